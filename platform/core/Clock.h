@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+namespace qor {
+
+// The one source of the current time. Tests install a clock they set (ManualClock).
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime Now() const = 0;
+};
+
+// Wall-clock time of the machine.
+class SystemClock final : public Clock {
+public:
+    QDateTime Now() const override;
+};
+
+// The clock in use; the system clock unless a test installed another.
+const Clock& CurrentClock();
+
+// Installs a clock for the whole process; nullptr restores the system clock.
+// The caller keeps ownership and keeps the clock alive while it is installed.
+void InstallClock(const Clock* clock);
+
+QDateTime Now();
+QDate Today();
+
+} // namespace qor

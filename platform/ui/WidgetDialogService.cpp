@@ -1,0 +1,121 @@
+#include "WidgetDialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qor {
+
+namespace {
+
+struct ButtonRole {
+    MsgDlgBtn button;
+    QMessageBox::StandardButton standard;  // NoButton: a button of our own
+    const char* text;                      // for buttons of our own
+};
+
+// In the order the buttons are offered.
+const ButtonRole kButtons[] = {
+    {mbYes, QMessageBox::Yes, nullptr},
+    {mbYesToAll, QMessageBox::YesToAll, nullptr},
+    {mbNo, QMessageBox::No, nullptr},
+    {mbNoToAll, QMessageBox::NoToAll, nullptr},
+    {mbOK, QMessageBox::Ok, nullptr},
+    {mbCancel, QMessageBox::Cancel, nullptr},
+    {mbAbort, QMessageBox::Abort, nullptr},
+    {mbRetry, QMessageBox::Retry, nullptr},
+    {mbIgnore, QMessageBox::Ignore, nullptr},
+    {mbAll, QMessageBox::NoButton, QT_TRANSLATE_NOOP("qor::WidgetDialogService", "All")},
+    {mbClose, QMessageBox::Close, nullptr},
+    {mbHelp, QMessageBox::Help, nullptr},
+};
+
+QMessageBox::Icon IconOf(MsgDlgType type)
+{
+    switch (type) {
+    case MsgDlgType::mtWarning: return QMessageBox::Warning;
+    case MsgDlgType::mtError: return QMessageBox::Critical;
+    case MsgDlgType::mtInformation: return QMessageBox::Information;
+    case MsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case MsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString CaptionOr(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+
+} // namespace
+
+QWidget* WidgetDialogService::Parent()
+{
+    return QApplication::activeWindow();
+}
+
+ModalResult WidgetDialogService::ShowMessage(const MessageRequest& request)
+{
+    QMessageBox box(IconOf(request.type), CaptionOr(request.caption), request.text, QMessageBox::NoButton,
+                    Parent());
+    QList<std::pair<QAbstractButton*, MsgDlgBtn>> offered;
+    for (const ButtonRole& role : kButtons) {
+        if (!(request.buttons & role.button))
+            continue;
+        QAbstractButton* button = role.standard != QMessageBox::NoButton
+            ? static_cast<QAbstractButton*>(box.addButton(role.standard))
+            : box.addButton(QCoreApplication::translate("qor::WidgetDialogService", role.text),
+                            QMessageBox::AcceptRole);
+        offered.append({button, role.button});
+        if (request.defaultButton == role.button)
+            box.setDefaultButton(static_cast<QPushButton*>(button));
+    }
+    if (offered.isEmpty())
+        offered.append({box.addButton(QMessageBox::Ok), mbOK});
+    box.exec();
+    for (const auto& [button, kind] : offered)
+        if (box.clickedButton() == button)
+            return ResultOfButton(kind);
+    return (request.buttons & mbCancel) ? mrCancel : mrNone;
+}
+
+std::optional<QString> WidgetDialogService::AskText(const InputRequest& request)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(Parent(), CaptionOr(request.caption), request.prompt,
+                                               request.password ? QLineEdit::Password : QLineEdit::Normal,
+                                               request.defaultValue, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QStringList WidgetDialogService::ChooseFiles(const FileRequest& request)
+{
+    QFileDialog dialog(Parent(), CaptionOr(request.caption), request.directory, request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    switch (request.kind) {
+    case FileRequest::Kind::Open:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileRequest::Kind::OpenMany:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileRequest::Kind::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    case FileRequest::Kind::Directory:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+} // namespace qor
