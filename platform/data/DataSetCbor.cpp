@@ -409,7 +409,7 @@ private:
         QVarLengthArray<char, 256> utf8;
         for (;;) {
             const qsizetype chunkSize = m_reader.currentStringChunkSize();
-            if (chunkSize < 0)
+            if (chunkSize < 0 || !ChunkFits(chunkSize))
                 FailUnreadable(what);
             const qsizetype offset = utf8.size();
             utf8.resize(offset + chunkSize);
@@ -431,15 +431,22 @@ private:
         if (!m_reader.isByteArray())
             FailType(what, u"a byte string");
         QByteArray bytes;
-        auto chunk = m_reader.readByteArray();
-        while (chunk.status == QCborStreamReader::Ok) {
+        for (;;) {
+            const qsizetype chunkSize = m_reader.currentStringChunkSize();
+            if (chunkSize >= 0 && !ChunkFits(chunkSize))
+                FailUnreadable(what);
+            auto chunk = m_reader.readByteArray();
+            if (chunk.status != QCborStreamReader::Ok)
+                break;
             bytes += chunk.data;
-            chunk = m_reader.readByteArray();
         }
-        if (chunk.status == QCborStreamReader::Error)
+        if (m_reader.lastError() != QCborError::NoError)
             FailUnreadable(what);
         return bytes;
     }
+
+    // A declared string length can be trusted only as far as the input reaches.
+    bool ChunkFits(qsizetype chunkSize) const { return chunkSize <= m_size - m_reader.currentOffset(); }
 
     qint64 m_size;
     QCborStreamReader m_reader;

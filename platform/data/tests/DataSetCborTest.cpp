@@ -321,6 +321,18 @@ Change FirstDefIs(QCborValue def)
     return [def](QCborArray& defs, QCborArray&, QCborArray&) { defs[0] = def; };
 }
 
+// A document whose text or byte string declares far more bytes than the input holds.
+QByteArray WithHugeDeclaredLength(bool bytesValue)
+{
+    const QByteArray huge = QByteArray::fromHex("0000010000000000"); // 2^40
+    if (!bytesValue)
+        return QByteArray::fromHex("847b") + huge;
+    QByteArray document = QByteArray::fromHex("846b") + "qor-dataset" + QByteArray::fromHex("01");
+    document += QByteArray::fromHex("8184624944") + QByteArray::fromHex("0b00f4"); // ID, Blob, 0, false
+    document += QByteArray::fromHex("8182005b") + huge;
+    return document;
+}
+
 struct Malformed {
     const char* label;
     std::function<QByteArray()> bytes;
@@ -357,6 +369,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DataSetMalformedTest, ::testing::Values(
     Malformed{"no rows", [] { return Changed([](auto&, auto&, auto& d) { d.removeLast(); }); }},
     Malformed{"extra top-level item", [] { return Changed([](auto&, auto&, auto& d) { d.append(1); }); }},
     Malformed{"rows not an array", [] { return Changed([](auto&, auto&, auto& d) { d[3] = 5; }); }},
+    Malformed{"text longer than the input", [] { return WithHugeDeclaredLength(false); }},
+    Malformed{"byte string longer than the input", [] { return WithHugeDeclaredLength(true); }},
     Malformed{"trailing bytes", [] { return Encode(ValidDocument()) + QByteArray(1, '\0'); }},
     Malformed{"unknown type code", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 99, 0, true})); }},
     Malformed{"type code zero", [] { return Changed(FirstDefIs(QCborArray{QStringLiteral("ID"), 0, 0, true})); }},

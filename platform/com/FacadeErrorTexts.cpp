@@ -1,0 +1,45 @@
+#include "FacadeErrors.h"
+
+#include <iterator>
+
+namespace qor {
+
+// Texts of the server's error codes (HRESULT 0x80040200 + code).
+const FacadeErrorText kFacadeErrorTexts[] = {
+    {12, "Session ticket has expired"},
+    {13, "Session not found"},
+    {15, "You dont have read access"},
+    {25, "Wrong Username/Password"},
+    {80, "Cannot delete document ,\nthere are linked documents."},
+    {88, "Incorrect EID. Stated EID already exits."},
+    {89, "Invalid EID."},
+    {101, "TmItem not found"},
+    {102, "TmItem version not found"},
+    {103, "TmItem is not available"},
+    {116, "User does not have access to TmItem"},
+    {136, "Message must be sent by owner"},
+    {144, "Health issue is canceled and can not be canceled again"},
+    {145, "Share is in use and can not be deleted"},
+    {146, "Access level is in use and can not be deleted"},
+    {147, "Unit is in use and can not be deleted"},
+    {151, "Start/end date overlapps a previous child care center registration"},
+    {152, "Start date can not be later then end date"},
+    {170, "Sequence ID missing."},
+    {171, "Origin Datarow ID missing."},
+    {172, "Sequence ID not stated."},
+    {173, "Multiple records not allowed"},
+    {183, "Record is in use and can not be deleted"},
+    {184, "Number not stated."},
+    {185, "Diagnose required."},
+    {186, "Wrong number of main diagnosis."},
+    {187, "Talon can only be deleted by owner."},
+    {192, "User must change password"},
+    {193, "Password has expired"},
+    {196, "Address for SMS-service not found"},
+    {197, "Administrative rights required"},
+    {206, "Casebook type is in use and can not be deleted."},
+    {207, "Not the latest version. Unable to save."},
+};
+const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
+
+} // namespace qor

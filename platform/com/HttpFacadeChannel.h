@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FacadeChannel.h"
+#include "FacadeWire.h"
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace httplib {
+class ClientImpl;
+enum class Error;
+}
+
+namespace qor {
+
+struct HttpChannelOptions {
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds readTimeout{120'000}; // for each read and write of a call
+    QString caFile;                                  // PEM CA certificates for https; empty: the system store
+    qint64 maxReplySize = kMaxFacadeMessageSize;
+};
+
+struct HttpServerAddress {
+    QString host; // lower case; an IPv6 address without its brackets
+    quint16 port = 0;
+    bool secure = false;
+
+    // "host:port" or "https://host:port", IPv6 addresses in brackets.
+    QString ToString() const;
+};
+
+// "host:port" or "https://host:port" (host a name, an IPv4 address or a bracketed IPv6 address;
+// port 1 to 65535); nullopt for anything else.
+std::optional<HttpServerAddress> ParseHttpServerName(const QString& name);
+
+// Facade calls as POST /facade with an application/cbor body, over HTTP or HTTPS. HTTPS always
+// verifies the server's certificate and host name, against caFile or the system CA store.
+// The connection is kept alive between calls. Calls may come from any thread; they are
+// serialised, one at a time per channel.
+//
+// Failures of the call itself raise EOleException naming the server: kServerUnavailable (no
+// connection), kCallTimedOut (connecting took longer than connectTimeout, or a read or write
+// failed after readTimeout), kServerNotTrusted (certificate or host name rejected),
+// kSecureConnectionFailed (TLS handshake, CA file), kCallFailed (connection lost, HTTP status
+// other than 200, reply over maxReplySize) and FacadeProtocolError (a reply that is not a facade
+// response).
+class HttpFacadeChannel final : public FacadeChannel {
+public:
+    explicit HttpFacadeChannel(const HttpServerAddress& address, HttpChannelOptions options = {});
+    ~HttpFacadeChannel() override;
+    HttpFacadeChannel(const HttpFacadeChannel&) = delete;
+    HttpFacadeChannel& operator=(const HttpFacadeChannel&) = delete;
+
+    QCborArray Call(const QString& coClass, const QString& operation, const QCborArray& args) override;
+
+private:
+    QByteArray Post(const QByteArray& request);
+    [[noreturn]] void RaiseSendFailure(httplib::Error error, bool pastReadTimeout) const;
+    QString VerificationProblem() const;
+
+    QString m_serverName;
+    HttpChannelOptions m_options;
+    std::mutex m_mutex;
+    std::unique_ptr<httplib::ClientImpl> m_client;
+};
+
+} // namespace qor

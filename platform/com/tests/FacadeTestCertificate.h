@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+namespace qor::test {
+
+// A throwaway self-signed certificate (its own CA) for one IPv4 address, with its key and a PEM
+// file of the certificate to trust it by.
+class TestCertificate {
+public:
+    explicit TestCertificate(const char* address = "127.0.0.1");
+    ~TestCertificate();
+    TestCertificate(const TestCertificate&) = delete;
+    TestCertificate& operator=(const TestCertificate&) = delete;
+
+    X509* Certificate() const { return m_certificate; }
+    EVP_PKEY* Key() const { return m_key; }
+    const QString& PemFile() const { return m_pemFile; }
+
+private:
+    EVP_PKEY* m_key = nullptr;
+    X509* m_certificate = nullptr;
+    QTemporaryDir m_dir;
+    QString m_pemFile;
+};
+
+} // namespace qor::test
