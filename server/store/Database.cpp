@@ -1,0 +1,224 @@
+#include "Database.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <list>
+#include <mutex>
+
+namespace qor {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+
+std::atomic<quint64> s_nextSerial{1};
+
+} // namespace
+
+// The connections of one Database. Its threads share it, so that whichever ends first, the
+// thread or the Database, closes the thread's connection.
+struct ConnectionRegistry {
+    std::mutex opening; // SQLite files: one connection at a time sets up the file
+    std::mutex mutex;
+    QSet<QString> names;
+    std::atomic<int> nextConnection{1};
+
+    void Add(const QString& name)
+    {
+        std::lock_guard lock(mutex);
+        names.insert(name);
+    }
+
+    void Remove(const QString& name)
+    {
+        std::lock_guard lock(mutex);
+        if (names.remove(name))
+            QSqlDatabase::removeDatabase(name);
+    }
+
+    void RemoveAll()
+    {
+        std::lock_guard lock(mutex);
+        for (const QString& name : std::as_const(names))
+            QSqlDatabase::removeDatabase(name);
+        names.clear();
+    }
+};
+
+// The per-thread state of every Database this thread used.
+class ThreadConnections {
+public:
+    ThreadConnections() = default;
+    ThreadConnections(const ThreadConnections&) = delete;
+    ThreadConnections& operator=(const ThreadConnections&) = delete;
+
+    ~ThreadConnections()
+    {
+        for (const Entry& entry : m_entries) {
+            if (const auto registry = entry.registry.lock())
+                registry->Remove(entry.state.connectionName);
+        }
+    }
+
+    Database::ThreadState* Find(quint64 serial)
+    {
+        for (Entry& entry : m_entries) {
+            if (entry.serial == serial)
+                return &entry.state;
+        }
+        return nullptr;
+    }
+
+    Database::ThreadState& Add(quint64 serial, const std::shared_ptr<ConnectionRegistry>& registry, QString name)
+    {
+        m_entries.remove_if([](const Entry& entry) { return entry.registry.expired(); });
+        Database::ThreadState state;
+        state.connectionName = std::move(name);
+        m_entries.push_back({serial, registry, std::move(state)});
+        return m_entries.back().state;
+    }
+
+private:
+    struct Entry {
+        quint64 serial;
+        std::weak_ptr<ConnectionRegistry> registry;
+        Database::ThreadState state;
+    };
+    std::list<Entry> m_entries; // a list: states are handed out by reference
+};
+
+namespace {
+thread_local ThreadConnections t_connections;
+} // namespace
+
+Database::Database(const QString& url)
+    : m_url(ParseDatabaseUrl(url)),
+      m_displayUrl(RedactedUrl(url)),
+      m_serial(s_nextSerial++),
+      m_registry(std::make_shared<ConnectionRegistry>())
+{
+    if (!m_url.memory)
+        return;
+    m_memoryUri = QStringLiteral("file:/qor-memory-%1-%2?vfs=memdb").arg(QCoreApplication::applicationPid()).arg(m_serial);
+    try {
+        // The memory lives while a connection to it is open: this one keeps it for our lifetime.
+        QSqlDatabase keeper = QSqlDatabase::database(AddConnection(), false);
+        Open(keeper);
+    } catch (...) {
+        m_registry->RemoveAll();
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    m_registry->RemoveAll();
+}
+
+QSqlDatabase Database::Connection()
+{
+    const ThreadState& state = State();
+    QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
+    if (!connection.isOpen() && !state.inTransaction)
+        Open(connection);
+    return connection;
+}
+
+bool Database::InTransaction() const
+{
+    const ThreadState* state = FindState();
+    return state && state->inTransaction;
+}
+
+std::optional<StoreErrorKind> Database::TransactionFailure() const
+{
+    const ThreadState* state = FindState();
+    return state && state->inTransaction ? state->failure : std::nullopt;
+}
+
+void Database::NoteFailure(StoreErrorKind kind)
+{
+    ThreadState* state = FindState();
+    if (state && state->inTransaction && !state->failure)
+        state->failure = kind;
+}
+
+Database::ThreadState& Database::State()
+{
+    if (ThreadState* state = FindState())
+        return *state;
+    return t_connections.Add(m_serial, m_registry, AddConnection());
+}
+
+Database::ThreadState* Database::FindState() const
+{
+    return t_connections.Find(m_serial);
+}
+
+QString Database::AddConnection()
+{
+    const QString name = QStringLiteral("qor-store-%1-%2").arg(m_serial).arg(m_registry->nextConnection++);
+    {
+        const bool sqlite = m_url.kind == DatabaseKind::SQLite;
+        QSqlDatabase connection = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+        if (sqlite) {
+            QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+            if (m_url.memory)
+                options += QStringLiteral(";QSQLITE_OPEN_URI");
+            connection.setDatabaseName(m_url.memory ? m_memoryUri : m_url.path);
+            connection.setConnectOptions(options);
+        } else {
+            connection.setHostName(m_url.host);
+            connection.setPort(m_url.port);
+            connection.setUserName(m_url.user);
+            connection.setPassword(m_url.password);
+            connection.setDatabaseName(m_url.database);
+            connection.setConnectOptions(m_url.options.join(QLatin1Char(';')));
+        }
+    }
+    m_registry->Add(name);
+    return name;
+}
+
+void Database::Open(QSqlDatabase& connection) const
+{
+    std::unique_lock<std::mutex> opening;
+    if (Kind() == DatabaseKind::SQLite)
+        opening = std::unique_lock(m_registry->opening);
+    connection.close(); // what a dropped connection left behind
+    if (!connection.open()) {
+        const StoreError error = SqlStoreError(Kind(), connection.lastError(), QStringLiteral("Cannot open %1").arg(m_displayUrl));
+        throw StoreError(StoreErrorKind::Connection, error.Message());
+    }
+    try {
+        Configure(connection);
+    } catch (...) {
+        connection.close();
+        throw;
+    }
+}
+
+void Database::Configure(QSqlDatabase& connection) const
+{
+    const auto run = [&](const QString& statement) {
+        QSqlQuery query(connection);
+        if (!query.exec(statement))
+            throw SqlStoreError(Kind(), query.lastError(), QStringLiteral("Cannot set up a connection to %1").arg(m_displayUrl));
+        return query.next() ? query.value(0) : QVariant();
+    };
+    if (Kind() == DatabaseKind::PostgreSQL) {
+        run(QStringLiteral("SET client_min_messages TO WARNING"));
+        return;
+    }
+    // The journal mode belongs to the file, and switching it needs the file to itself, which
+    // another connection in a transaction denies at once: only a new file is switched.
+    if (!m_url.memory && run(QStringLiteral("PRAGMA journal_mode")).toString() != u"wal")
+        run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    run(QStringLiteral("PRAGMA synchronous = FULL"));
+    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+} // namespace qor

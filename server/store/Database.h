@@ -1,0 +1,77 @@
+#pragma once
+
+#include "DatabaseKind.h"
+#include "DatabaseUrl.h"
+#include "StoreError.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace qor {
+
+class ThreadConnections;
+struct ConnectionRegistry;
+
+// One database, reached through one connection per thread (a Qt SQL connection belongs to the
+// thread that opened it). A thread's connection opens on its first use and closes when the
+// thread ends or the Database goes, whichever comes first; a connection the server dropped
+// reopens on the next use outside a transaction.
+//
+// SQLite connections run with foreign keys on, a 10 s busy timeout and synchronous=FULL; a
+// file uses write-ahead logging, so a committed transaction survives a crash of the process and
+// a power loss. "sqlite::memory:" is a database of this object's own, shared by its connections
+// and gone with it; without a write-ahead log there, a writing transaction keeps the other
+// connections' readers waiting until it ends.
+//
+// The Database must outlive every Transaction and SqlQuery on it, and no thread may use it while
+// it is destroyed.
+class Database {
+public:
+    // StoreError (Connection) for a malformed URL, or when an in-memory database cannot be made.
+    explicit Database(const QString& url);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    DatabaseKind Kind() const { return m_url.kind; }
+    // The URL without its password.
+    const QString& DisplayUrl() const { return m_displayUrl; }
+
+    // This thread's connection, opened if need be; StoreError (Connection) when it does not open.
+    QSqlDatabase Connection();
+
+    // Whether this thread has a Transaction open on this database.
+    bool InTransaction() const;
+    // The kind of the first failure in this thread's open transaction, if one failed.
+    std::optional<StoreErrorKind> TransactionFailure() const;
+    // Records a failure inside this thread's open transaction, which can then only roll back:
+    // further statements and its Commit throw. Does nothing outside a transaction. The store's own units call it for
+    // every error they raise; other code calls it when it gives up on a transaction's work.
+    void NoteFailure(StoreErrorKind kind);
+
+private:
+    friend class ThreadConnections;
+    friend class Transaction;
+
+    struct ThreadState {
+        QString connectionName;
+        bool inTransaction = false;
+        std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
+    };
+
+    ThreadState& State();
+    ThreadState* FindState() const; // nullptr before this thread's first use
+    QString AddConnection(); // registered, not opened yet
+    void Open(QSqlDatabase& connection) const;
+    void Configure(QSqlDatabase& connection) const;
+
+    DatabaseUrl m_url;
+    QString m_displayUrl;
+    quint64 m_serial;
+    QString m_memoryUri;
+    std::shared_ptr<ConnectionRegistry> m_registry;
+};
+
+} // namespace qor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qor {
+
+enum class DatabaseKind { SQLite, PostgreSQL };
+
+} // namespace qor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QList>
+#include <memory>
+
+namespace qor {
+
+class SqlQuery;
+
+// Reads the remaining rows of an executed query into a new dataset with the given fields, the
+// rows Unchanged. Each field takes the result column of its name (case-insensitive) and its
+// values exactly as StoredFromSql reads them, so the dataset looks the same from both
+// databases. StoreError for a field without a column or a value its type cannot take;
+// DataError for invalid field definitions.
+std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs);
+
+} // namespace qor

@@ -1,0 +1,138 @@
+#include "SqlQuery.h"
+
+#include "Database.h"
+#include "SqlValues.h"
+#include "StoreError.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace qor {
+
+namespace {
+
+constexpr qsizetype kShownStatementLength = 160;
+
+QString Shown(const QString& statement)
+{
+    const QString text = statement.simplified();
+    return text.size() > kShownStatementLength ? text.left(kShownStatementLength) + QStringLiteral("...") : text;
+}
+
+} // namespace
+
+SqlQuery::SqlQuery(Database& database, QString statement) : m_database(database), m_statement(std::move(statement))
+{
+}
+
+SqlQuery& SqlQuery::Bind(const QString& name, const QVariant& value)
+{
+    SetBinding({QLatin1Char(':') + name, -1, SqlParameter(value)});
+    return *this;
+}
+
+SqlQuery& SqlQuery::Bind(int position, const QVariant& value)
+{
+    SetBinding({QString(), position, SqlParameter(value)});
+    return *this;
+}
+
+void SqlQuery::SetBinding(Binding binding)
+{
+    for (Binding& existing : m_bindings) {
+        if (existing.name == binding.name && existing.position == binding.position) {
+            existing.value = std::move(binding.value);
+            return;
+        }
+    }
+    m_bindings.append(std::move(binding));
+}
+
+QSqlQuery& SqlQuery::Query()
+{
+    if (!m_query) {
+        m_query.emplace(m_database.Connection());
+        m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    }
+    return *m_query;
+}
+
+SqlQuery& SqlQuery::Exec()
+{
+    if (const auto failure = m_database.TransactionFailure()) {
+        throw StoreError(*failure, QStringLiteral("Cannot execute \"%1\": an earlier operation failed, the transaction can only roll back")
+                                       .arg(Shown(m_statement)));
+    }
+    QSqlQuery& query = Query();
+    if (m_bindings.isEmpty()) {
+        if (!query.exec(m_statement))
+            Fail(QStringLiteral("Cannot execute"), query);
+        return *this;
+    }
+    if (!m_prepared) {
+        if (!query.prepare(m_statement))
+            Fail(QStringLiteral("Cannot prepare"), query);
+        m_prepared = true;
+    }
+    for (const Binding& binding : std::as_const(m_bindings)) {
+        if (binding.position >= 0)
+            query.bindValue(binding.position, binding.value);
+        else
+            query.bindValue(binding.name, binding.value);
+    }
+    if (!query.exec())
+        Fail(QStringLiteral("Cannot execute"), query);
+    return *this;
+}
+
+QVariant SqlQuery::ExecScalar()
+{
+    Exec();
+    return Next() ? Value(0) : QVariant();
+}
+
+bool SqlQuery::Next()
+{
+    return m_query && m_query->next();
+}
+
+QVariant SqlQuery::Value(int column) const
+{
+    if (!m_query || !m_query->isValid() || column < 0 || column >= m_query->record().count()) {
+        throw StoreError(StoreErrorKind::Other,
+                         QStringLiteral("No column %1 in the current row of \"%2\"").arg(column).arg(Shown(m_statement)));
+    }
+    return m_query->value(column);
+}
+
+QVariant SqlQuery::Value(const QString& column) const
+{
+    const int index = m_query ? m_query->record().indexOf(column) : -1;
+    if (index < 0) {
+        throw StoreError(StoreErrorKind::Other,
+                         QStringLiteral("No column '%1' in the result of \"%2\"").arg(column, Shown(m_statement)));
+    }
+    return Value(index);
+}
+
+QSqlRecord SqlQuery::Record() const
+{
+    return m_query ? m_query->record() : QSqlRecord();
+}
+
+int SqlQuery::RowsAffected() const
+{
+    return m_query ? m_query->numRowsAffected() : -1;
+}
+
+void SqlQuery::Fail(const QString& action, const QSqlQuery& query)
+{
+    const QString context = QStringLiteral("%1 \"%2\"").arg(action, Shown(m_statement));
+    StoreError failure = SqlStoreError(m_database.Kind(), query.lastError(), context);
+    if (!query.driver() || !query.driver()->isOpen()) // the server dropped the connection
+        failure = StoreError(StoreErrorKind::Connection, failure.Message());
+    m_database.NoteFailure(failure.Kind());
+    throw failure;
+}
+
+} // namespace qor

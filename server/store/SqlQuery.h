@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace qor {
+
+class Database;
+
+// A statement on this thread's connection. The text is a constant of the code: values only
+// ever go in as bound parameters, named (":name") or by position ("?" or the named ones in
+// order), the same on both databases. A statement with bound values is prepared on its first
+// Exec and may run again with new values; one without runs as it is (PostgreSQL prepares no
+// DDL). Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
+// come as text.
+// Other statements may run while a result's rows are being walked (PostgreSQL results are read
+// whole for that).
+// Every failure is a StoreError; inside a transaction it also spoils the transaction, after
+// which statements are refused until it rolls back. Use it on the thread that made it.
+class SqlQuery {
+public:
+    SqlQuery(Database& database, QString statement);
+    SqlQuery(const SqlQuery&) = delete;
+    SqlQuery& operator=(const SqlQuery&) = delete;
+
+    SqlQuery& Bind(const QString& name, const QVariant& value); // the name without its ':'
+    SqlQuery& Bind(int position, const QVariant& value);        // 0-based
+
+    SqlQuery& Exec();
+    // Exec, then the first column of the first row; null without a row.
+    QVariant ExecScalar();
+
+    // Moves to the next row of the result; false after the last one.
+    bool Next();
+    // Columns of the current row; StoreError for a column the result does not have.
+    QVariant Value(int column) const;
+    QVariant Value(const QString& column) const;
+    QSqlRecord Record() const; // the result's columns
+    int RowsAffected() const;
+
+    const QString& Statement() const { return m_statement; }
+
+private:
+    struct Binding {
+        QString name; // empty when bound by position
+        int position = -1;
+        QVariant value;
+    };
+
+    void SetBinding(Binding binding); // replaces an earlier value for the same placeholder
+    [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
+    QSqlQuery& Query();
+
+    Database& m_database;
+    QString m_statement;
+    QList<Binding> m_bindings;
+    std::optional<QSqlQuery> m_query;
+    bool m_prepared = false;
+};
+
+} // namespace qor

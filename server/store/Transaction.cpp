@@ -1,0 +1,70 @@
+#include "Transaction.h"
+
+#include "Database.h"
+#include "SqlQuery.h"
+
+#include <QSqlQuery>
+
+namespace qor {
+
+namespace {
+
+QString BeginStatement(DatabaseKind kind, TransactionMode mode)
+{
+    if (kind == DatabaseKind::PostgreSQL)
+        return QStringLiteral("BEGIN");
+    return mode == TransactionMode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+} // namespace
+
+Transaction::Transaction(Database& database, TransactionMode mode) : m_database(database)
+{
+    if (m_database.InTransaction())
+        throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
+    SqlQuery(m_database, BeginStatement(m_database.Kind(), mode)).Exec();
+    Database::ThreadState& state = m_database.State();
+    state.inTransaction = true;
+    state.failure.reset();
+}
+
+Transaction::~Transaction()
+{
+    if (m_committed)
+        return;
+    // A failed COMMIT ends a PostgreSQL transaction; SQLite keeps it open.
+    if (!m_commitFailed || m_database.Kind() == DatabaseKind::SQLite) {
+        try {
+            QSqlQuery(m_database.Connection()).exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            // Without a connection nothing is left to undo.
+        }
+    }
+    End();
+}
+
+void Transaction::Commit()
+{
+    if (m_committed)
+        throw StoreError(StoreErrorKind::Other, QStringLiteral("The transaction was committed already"));
+    if (const auto failure = m_database.TransactionFailure())
+        throw StoreError(*failure, QStringLiteral("The transaction cannot commit: an operation in it failed"));
+    try {
+        SqlQuery(m_database, QStringLiteral("COMMIT")).Exec();
+    } catch (const StoreError&) {
+        m_commitFailed = true;
+        throw;
+    }
+    m_committed = true;
+    End();
+}
+
+void Transaction::End() noexcept
+{
+    if (Database::ThreadState* state = m_database.FindState()) {
+        state->inTransaction = false;
+        state->failure.reset();
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace qor {
+
+class Database;
+
+enum class TransactionMode {
+    Write,     // SQLite takes the write lock at the start (BEGIN IMMEDIATE), so a transaction
+               // never fails halfway for want of it; PostgreSQL: read committed
+    Exclusive, // SQLite keeps readers out as well (schema changes); PostgreSQL: as Write
+};
+
+// A transaction on this thread's connection: it begins on construction and rolls back on
+// destruction unless committed. Transactions do not nest: opening a second one on the same
+// thread and database is a StoreError. Once a statement inside it failed (or NoteFailure was
+// called), the transaction can only roll back, on both databases alike.
+// Begin, use and end it on one thread.
+class Transaction {
+public:
+    explicit Transaction(Database& database, TransactionMode mode = TransactionMode::Write);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // StoreError when the commit fails, when an earlier failure spoilt the transaction, or when
+    // it was committed already; the work is then rolled back by the destructor.
+    void Commit();
+
+private:
+    void End() noexcept;
+
+    Database& m_database;
+    bool m_committed = false;
+    bool m_commitFailed = false;
+};
+
+} // namespace qor

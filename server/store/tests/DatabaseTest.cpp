@@ -1,0 +1,150 @@
+#include "Database.h"
+#include "SqlQuery.h"
+#include "StoreTestBackend.h"
+#include "Transaction.h"
+
+#include <QSqlDatabase>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Backend;
+using test::BackendTest;
+
+class DatabaseTest : public BackendTest {};
+
+TEST_P(DatabaseTest, KindFollowsTheUrl)
+{
+    EXPECT_EQ(Db().Kind(), IsPostgres() ? DatabaseKind::PostgreSQL : DatabaseKind::SQLite);
+}
+
+TEST_P(DatabaseTest, EachThreadHasItsOwnConnectionClosedWhenTheThreadEnds)
+{
+    Exec("CREATE TABLE visits (id INTEGER PRIMARY KEY)");
+    const QString mine = Db().Connection().connectionName();
+    EXPECT_EQ(Db().Connection().connectionName(), mine);
+
+    QString theirs;
+    test::OnAnotherThread([&] {
+        theirs = Db().Connection().connectionName();
+        Transaction transaction(Db());
+        SqlQuery(Db(), "INSERT INTO visits (id) VALUES (1)").Exec();
+        transaction.Commit();
+    });
+
+    EXPECT_NE(theirs, mine);
+    EXPECT_FALSE(QSqlDatabase::contains(theirs));
+    EXPECT_TRUE(QSqlDatabase::contains(mine));
+    EXPECT_EQ(Count("FROM visits"), 1); // the same database, seen through this thread's connection
+}
+
+TEST_P(DatabaseTest, DestroyingTheDatabaseRemovesItsConnections)
+{
+    QString name;
+    {
+        Database second(Url());
+        name = second.Connection().connectionName();
+        EXPECT_TRUE(QSqlDatabase::contains(name));
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(name));
+}
+
+TEST_P(DatabaseTest, InTransactionIsPerThread)
+{
+    Transaction transaction(Db());
+    EXPECT_TRUE(Db().InTransaction());
+    bool inWorker = true;
+    test::OnAnotherThread([&] { inWorker = Db().InTransaction(); });
+    EXPECT_FALSE(inWorker);
+}
+
+QOR_ALL_BACKENDS(DatabaseTest);
+
+// ---- SQLite settings
+
+class SqliteSettingsTest : public BackendTest {};
+
+TEST_P(SqliteSettingsTest, ConnectionsAreDurableAndCheckForeignKeys)
+{
+    EXPECT_EQ(Scalar("PRAGMA foreign_keys").toInt(), 1);
+    EXPECT_EQ(Scalar("PRAGMA synchronous").toInt(), 2); // FULL
+    EXPECT_EQ(Scalar("PRAGMA busy_timeout").toInt(), 10000);
+    const char* journal = GetParam() == Backend::SQLiteFile ? "wal" : "memory";
+    EXPECT_EQ(Scalar("PRAGMA journal_mode").toString(), journal);
+}
+
+TEST(SqliteMemoryTest, EachDatabaseObjectHasItsOwnMemory)
+{
+    Database first("sqlite::memory:");
+    Database second("sqlite::memory:");
+    SqlQuery(first, "CREATE TABLE only_here (id INTEGER)").Exec();
+    EXPECT_THROW(SqlQuery(second, "SELECT COUNT(*) FROM only_here").Exec(), StoreError);
+}
+
+QOR_SQLITE_BACKENDS(SqliteSettingsTest);
+
+// ---- failing to connect
+
+struct UnreachableCase {
+    const char* url;
+};
+
+class UnreachableDatabaseTest : public ::testing::TestWithParam<UnreachableCase> {};
+
+TEST_P(UnreachableDatabaseTest, FirstUseIsAConnectionErrorWithoutThePassword)
+{
+    Database database(QString::fromUtf8(GetParam().url));
+    EXPECT_FALSE(database.DisplayUrl().contains(u"hunter2"));
+    try {
+        database.Connection();
+        FAIL() << "connected to " << GetParam().url;
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.Kind(), StoreErrorKind::Connection);
+        EXPECT_FALSE(error.Message().contains(u"hunter2")) << error.what();
+        EXPECT_TRUE(error.Message().contains(database.DisplayUrl())) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreachableDatabaseTest, ::testing::Values(
+    UnreachableCase{"sqlite:/nonexistent-folder/store.db"},
+    UnreachableCase{"postgresql://clinic:hunter2@127.0.0.1:1/records"}));
+
+// ---- PostgreSQL sessions
+
+class PostgresSessionTest : public BackendTest {};
+
+TEST_P(PostgresSessionTest, AWrongPasswordIsAConnectionError)
+{
+    QUrl url(Url());
+    url.setPassword(QStringLiteral("hunter2"));
+    Database database(url.toString(QUrl::FullyEncoded));
+    try {
+        database.Connection();
+        FAIL() << "logged in with a wrong password";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.Kind(), StoreErrorKind::Connection);
+        EXPECT_FALSE(error.Message().contains(u"hunter2")) << error.what();
+    }
+}
+
+TEST_P(PostgresSessionTest, ADroppedConnectionFailsOnceAndThenReopens)
+{
+    const qint64 session = Scalar("SELECT pg_backend_pid()").toLongLong();
+    Database other(Url());
+    ASSERT_TRUE(SqlQuery(other, "SELECT pg_terminate_backend(:pid, 10000)").Bind("pid", session).ExecScalar().toBool());
+
+    try {
+        Scalar("SELECT 1");
+        FAIL() << "the dropped connection still answered";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.Kind(), StoreErrorKind::Connection) << error.what();
+    }
+    EXPECT_NE(Scalar("SELECT pg_backend_pid()").toLongLong(), session);
+}
+
+QOR_POSTGRES_BACKEND(PostgresSessionTest);
+
+} // namespace
+} // namespace qor
