@@ -1,0 +1,30 @@
+#include "SettingsPaths.h"
+
+namespace qor {
+
+QString ModuleSettingsPath(TModuleID module)
+{
+    return QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(module);
+}
+
+QString LocalModuleSettingsPath(TModuleID module)
+{
+    return QStringLiteral("IniUser\\Module\\") + ModuleIDToStr(module);
+}
+
+QString FormSettingsPath(const QString& formName)
+{
+    return QStringLiteral("IniUser\\Forms\\") + formName;
+}
+
+QString FramesetSettingsPath()
+{
+    return QStringLiteral("dbUser\\Frameset");
+}
+
+QString ModuleFramesetSettingsPath()
+{
+    return QStringLiteral("dbUser\\Module\\Frameset");
+}
+
+} // namespace qor
