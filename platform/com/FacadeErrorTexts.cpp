@@ -39,6 +39,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {197, "Administrative rights required"},
     {206, "Casebook type is in use and can not be deleted."},
     {207, "Not the latest version. Unable to save."},
+    {241, "Client version does not match the server"},
+    {242, "You do not have write access"},
+    {243, "You do not have sign access"},
+    {244, "You are not a member of the unit"},
+    {250, "Data row not found"},
+    {251, "The data row version is signed already"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

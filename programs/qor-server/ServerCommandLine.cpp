@@ -1,0 +1,107 @@
+#include "ServerCommandLine.h"
+
+#include "ServerVersion.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+constexpr int kDefaultSessionTimeoutMinutes = 12 * 60;
+
+const QString kDescription = QStringLiteral(
+    "The application server: every facade call of the clients, over HTTP or HTTPS (POST /facade).\n"
+    "\n"
+    "Database URLs:\n"
+    "  sqlite:/path/file.db                        a SQLite file (relative paths from the working folder)\n"
+    "  postgresql://user:password@host:port/name   PostgreSQL; several servers may share one database\n"
+    "\n"
+    "The database is migrated at every start. SIGTERM or SIGINT stops the server cleanly: it takes\n"
+    "no new requests, finishes the running ones and closes the database.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  done, or stopped by SIGTERM/SIGINT\n"
+    "  1  the database, a migration, the listener or TLS failed\n"
+    "  2  invalid command line");
+
+struct Options {
+    QCommandLineOption db{QStringLiteral("db"), QStringLiteral("The database (required)."), QStringLiteral("URL")};
+    QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on (default 127.0.0.1:7400); port 0 takes a free port."),
+                              QStringLiteral("host:port"), QStringLiteral("127.0.0.1:7400")};
+    QCommandLineOption tlsCert{QStringLiteral("tls-cert"), QStringLiteral("PEM certificate: serve HTTPS (with --tls-key)."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption tlsKey{QStringLiteral("tls-key"), QStringLiteral("PEM private key of the certificate."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption sessionTimeout{QStringLiteral("session-timeout"),
+                                      QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
+                                      QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
+    QCommandLineOption migrate{QStringLiteral("migrate"), QStringLiteral("Migrate the database and exit.")};
+    QCommandLineOption initDemo{QStringLiteral("init-demo"),
+                                QStringLiteral("Migrate, add the demo units, users and journal types that are missing, and "
+                                               "exit. New users' passwords are printed once.")};
+    QCommandLineOption demoPassword{QStringLiteral("demo-password"),
+                                    QStringLiteral("Password of the demo users --init-demo creates; random ones otherwise."),
+                                    QStringLiteral("TEXT")};
+};
+
+int PositiveNumber(const QString& text, const QString& option)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number <= 0)
+        throw UsageError(QStringLiteral("--%1 needs a positive number, not \"%2\"").arg(option, text));
+    return number;
+}
+
+ServerTask TaskOf(const QCommandLineParser& parser, const Options& options)
+{
+    if (parser.isSet(options.migrate) && parser.isSet(options.initDemo))
+        throw UsageError(QStringLiteral("--migrate and --init-demo exclude each other"));
+    if (parser.isSet(options.demoPassword) && !parser.isSet(options.initDemo))
+        throw UsageError(QStringLiteral("--demo-password belongs to --init-demo"));
+    if (parser.isSet(options.migrate))
+        return ServerTask::Migrate;
+    return parser.isSet(options.initDemo) ? ServerTask::InitDemo : ServerTask::Serve;
+}
+
+} // namespace
+
+ServerCommand ParseServerCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(kDescription);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const Options options;
+    parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
+                       options.migrate, options.initDemo, options.demoPassword});
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(kExitSuccess);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError(QStringLiteral("Unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    if (!parser.isSet(options.db))
+        throw UsageError(QStringLiteral("--db is required"));
+    if (!ParseListenAddress(parser.value(options.listen)))
+        throw UsageError(QStringLiteral("--listen needs host:port, not \"%1\"").arg(parser.value(options.listen)));
+    if (parser.isSet(options.tlsCert) != parser.isSet(options.tlsKey))
+        throw UsageError(QStringLiteral("--tls-cert and --tls-key go together"));
+
+    ServerCommand command;
+    command.task = TaskOf(parser, options);
+    command.databaseUrl = parser.value(options.db);
+    command.demoPassword = parser.value(options.demoPassword);
+    command.listener.address = parser.value(options.listen);
+    command.listener.certificateFile = parser.value(options.tlsCert);
+    command.listener.keyFile = parser.value(options.tlsKey);
+    command.server.sessionIdleTimeout =
+        std::chrono::minutes(PositiveNumber(parser.value(options.sessionTimeout), options.sessionTimeout.names().constFirst()));
+    return command;
+}
+
+} // namespace qor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Error.h"
+#include "HttpListener.h"
+#include "ServerEndpoint.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qor {
+
+// Exit codes of qor-server.
+inline constexpr int kExitSuccess = 0; // done, or stopped by SIGTERM/SIGINT
+inline constexpr int kExitFailure = 1; // the database, a migration, the listener or TLS failed
+inline constexpr int kExitUsage = 2;   // invalid command line
+
+enum class ServerTask { Serve, Migrate, InitDemo };
+
+struct ServerCommand {
+    ServerTask task = ServerTask::Serve;
+    QString databaseUrl;
+    QString demoPassword;
+    HttpListenerOptions listener;
+    ServerOptions server;
+};
+
+// A command line that does not make sense; its text says why.
+class UsageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// What the command line asks for. Prints --help or --version and exits itself; UsageError for
+// anything wrong.
+ServerCommand ParseServerCommandLine(const QStringList& arguments);
+
+} // namespace qor

@@ -1,0 +1,94 @@
+// qor-server: the application server program. See --help.
+
+#include "Database.h"
+#include "DemoData.h"
+#include "HttpListener.h"
+#include "ServerAssembly.h"
+#include "ServerCommandLine.h"
+#include "ServerVersion.h"
+#include "ShutdownSignals.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <csignal>
+
+namespace qor {
+namespace {
+
+QTextStream& Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+QTextStream& Err()
+{
+    static QTextStream err(stderr);
+    return err;
+}
+
+void PrintDemoResult(const DemoResult& result, bool passwordsGenerated)
+{
+    for (const DemoAccount& account : result.createdAccounts) {
+        if (passwordsGenerated)
+            Out() << "Demo user " << account.loginName << " password " << account.password << '\n';
+        else
+            Out() << "Demo user " << account.loginName << " created\n";
+    }
+    Out() << "Demo data: " << result.createdRows << " rows added" << Qt::endl;
+}
+
+int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const ServerCommand& command)
+{
+    ShutdownSignals shutdown;
+    HttpListener listener(MakeServerEndpoint(std::move(database), command.server), command.listener);
+    QObject::connect(&shutdown, &ShutdownSignals::requested, &app, &QCoreApplication::quit);
+    Out() << "Listening on " << listener.Name() << Qt::endl;
+    app.exec();
+    listener.Stop();
+    Out() << "Stopped" << Qt::endl;
+    return kExitSuccess;
+}
+
+int Run(QCoreApplication& app, const ServerCommand& command)
+{
+    auto database = std::make_shared<Database>(command.databaseUrl);
+    const int applied = RunMigrations(*database, ServerMigrations());
+    switch (command.task) {
+    case ServerTask::Migrate:
+        Out() << "Database " << database->DisplayUrl() << " is up to date: " << applied << " migrations applied" << Qt::endl;
+        return kExitSuccess;
+    case ServerTask::InitDemo:
+        PrintDemoResult(InitServerDemo(*database, DemoOptions{command.demoPassword}), command.demoPassword.isEmpty());
+        return kExitSuccess;
+    case ServerTask::Serve:
+        break;
+    }
+    return Serve(app, std::move(database), command);
+}
+
+} // namespace
+} // namespace qor
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qor-server"));
+    QCoreApplication::setApplicationVersion(qor::ServerVersion());
+    // A client that goes away during a TLS write must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    qor::ServerCommand command;
+    try {
+        command = qor::ParseServerCommandLine(QCoreApplication::arguments());
+    } catch (const qor::UsageError& error) {
+        qor::Err() << "qor-server: " << error.Message() << "\nTry qor-server --help." << Qt::endl;
+        return qor::kExitUsage;
+    }
+    try {
+        return qor::Run(app, command);
+    } catch (const std::exception& error) {
+        qor::Err() << "qor-server: " << QString::fromUtf8(error.what()) << Qt::endl;
+        return qor::kExitFailure;
+    }
+}

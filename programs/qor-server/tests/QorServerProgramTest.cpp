@@ -1,0 +1,166 @@
+#include "FacadeWire.h"
+#include "HttpFacadeChannel.h"
+#include "QtPrinters.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class QorServerProgramTest : public ::testing::Test {
+protected:
+    QString DatabaseUrl() const { return "sqlite:" + m_dir.filePath("server.db"); }
+
+    static Finished Run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(QOR_SERVER_PROGRAM), arguments);
+        if (!process.waitForFinished(kWaitMs))
+            ADD_FAILURE() << "qor-server did not finish: " << arguments.join(' ').toStdString();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // The demo users and passwords an --init-demo run printed.
+    static QMap<QString, QString> PrintedPasswords(const QString& out)
+    {
+        static const QRegularExpression line("^Demo user (\\S+) password (\\S+)$", QRegularExpression::MultilineOption);
+        QMap<QString, QString> passwords;
+        for (auto match = line.globalMatch(out); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            passwords.insert(found.captured(1), found.captured(2));
+        }
+        return passwords;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(QorServerProgramTest, InitDemoPrintsGeneratedPasswordsOnceAndASecondRunAddsNothing)
+{
+    const Finished first = Run({"--db", DatabaseUrl(), "--init-demo"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QMap<QString, QString> passwords = PrintedPasswords(first.out);
+    EXPECT_EQ(passwords.keys(), (QStringList{"admin", "anna", "mads"})) << first.out.toStdString();
+    EXPECT_EQ(passwords.size(), QSet<QString>(passwords.cbegin(), passwords.cend()).size());
+    EXPECT_TRUE(first.out.contains("Demo data: 25 rows added")) << first.out.toStdString();
+
+    const Finished second = Run({"--db", DatabaseUrl(), "--init-demo"});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(PrintedPasswords(second.out).isEmpty()) << second.out.toStdString();
+    EXPECT_EQ(second.out.trimmed(), "Demo data: 0 rows added");
+    for (const QString& password : passwords)
+        EXPECT_FALSE(second.out.contains(password) || second.err.contains(password));
+}
+
+TEST_F(QorServerProgramTest, AGivenDemoPasswordIsNotPrinted)
+{
+    const Finished run = Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "chosen-pw"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Demo user anna created")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("chosen-pw"));
+}
+
+TEST_F(QorServerProgramTest, MigrateAppliesTheSchemaOnce)
+{
+    const Finished first = Run({"--db", DatabaseUrl(), "--migrate"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString applied = QStringLiteral(": %1 migrations applied").arg(ServerMigrations().size());
+    EXPECT_TRUE(first.out.contains(applied)) << first.out.toStdString();
+    const Finished second = Run({"--db", DatabaseUrl(), "--migrate"});
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains(": 0 migrations applied")) << second.out.toStdString();
+}
+
+TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
+{
+    const QString db = DatabaseUrl();
+    const QStringList wrong[] = {
+        {},
+        {"--db", db, "--listen", "localhost"},
+        {"--db", db, "--tls-cert", "cert.pem"},
+        {"--db", db, "--migrate", "--init-demo"},
+        {"--db", db, "--demo-password", "pw"},
+        {"--db", db, "--session-timeout", "0"},
+        {"--db", db, "--no-such-option"},
+        {"--db", db, "serve"},
+    };
+    for (const QStringList& arguments : wrong) {
+        const Finished run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("qor-server: ")) << run.err.toStdString();
+    }
+}
+
+TEST_F(QorServerProgramTest, AFailureOfTheDatabaseOrTheListenerExitsWithOne)
+{
+    const Finished noFolder = Run({"--db", "sqlite:" + m_dir.filePath("missing/folder/server.db"), "--migrate"});
+    EXPECT_EQ(noFolder.exitCode, 1) << noFolder.out.toStdString();
+    const Finished badUrl = Run({"--db", "mysql://host/db", "--migrate"});
+    EXPECT_EQ(badUrl.exitCode, 1);
+    const Finished noCertificate = Run({"--db", DatabaseUrl(), "--listen", "127.0.0.1:0", "--tls-cert",
+                                        m_dir.filePath("none.pem"), "--tls-key", m_dir.filePath("none.key")});
+    EXPECT_EQ(noCertificate.exitCode, 1);
+    EXPECT_TRUE(noCertificate.err.contains("cannot be loaded")) << noCertificate.err.toStdString();
+}
+
+TEST_F(QorServerProgramTest, HelpDocumentsTheDatabaseDefaultsAndExitCodes)
+{
+    const Finished help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"--db <URL>", "--listen <host:port>", "127.0.0.1:7400", "--init-demo", "--demo-password",
+                             "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes"})
+        EXPECT_TRUE(help.out.contains(text)) << text;
+}
+
+class QorServerSignalTest : public QorServerProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QorServerSignalTest, ServesOverHttpAndStopsCleanlyOnTheSignal)
+{
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "pw-demo"}).exitCode, 0);
+
+    QProcess server;
+    server.start(QStringLiteral(QOR_SERVER_PROGRAM), {"--db", DatabaseUrl(), "--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(server.waitForStarted(kWaitMs));
+    while (!server.canReadLine() && server.waitForReadyRead(kWaitMs)) {
+    }
+    const QString listening = QString::fromUtf8(server.readLine()).trimmed();
+    ASSERT_TRUE(listening.startsWith("Listening on 127.0.0.1:")) << listening.toStdString();
+
+    QCborArray login;
+    {
+        // Closed before the signal: an idle kept-alive connection would hold the stop for its timeout.
+        HttpFacadeChannel channel(*ParseHttpServerName(listening.mid(QStringLiteral("Listening on ").size())));
+        login = channel.Call("SessionFacade", "Login", {"mads", "pw-demo", "QorClient", ServerVersion().section('.', 0, 1)});
+    }
+    EXPECT_EQ(login.at(5), "mads");
+
+    ASSERT_EQ(::kill(pid_t(server.processId()), GetParam()), 0);
+    ASSERT_TRUE(server.waitForFinished(kWaitMs));
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.exitCode(), 0);
+    EXPECT_TRUE(server.readAllStandardOutput().contains("Stopped"));
+    const QString log = QString::fromUtf8(server.readAllStandardError());
+    EXPECT_TRUE(log.contains("SessionFacade.Login user=")) << log.toStdString();
+    EXPECT_FALSE(log.contains("pw-demo") || log.contains(login.at(0).toString())) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QorServerSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
+
+} // namespace
+} // namespace qor

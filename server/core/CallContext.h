@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Session.h"
+
+#include <optional>
+
+namespace qor {
+
+class Database;
+class SessionStore;
+
+// What a handler works with: the database, inside the call's transaction, and the caller's
+// session. Calls that take a ticket run with the session of that ticket; Login opens one.
+class CallContext {
+public:
+    CallContext(Database& database, const SessionStore& sessions);
+
+    Database& Db() const { return m_database; }
+
+    bool HasSession() const { return m_session.has_value(); }
+    // qor::Exception for a call that runs without a session.
+    const Session& CurrentSession() const;
+
+    // The session of the ticket becomes the call's; FacadeError 12 or 13 as SessionStore says.
+    void ResumeSession(const QString& ticket);
+    // Stores a new session, which becomes the call's, and returns it with its ticket.
+    const Session& OpenSession(Session session);
+    // Ends the call's session.
+    void EndSession();
+
+private:
+    Database& m_database;
+    const SessionStore& m_sessions;
+    std::optional<Session> m_session;
+};
+
+} // namespace qor

@@ -1,0 +1,59 @@
+#include "CoreSchema.h"
+
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+// Times in `sessions` are milliseconds since the epoch (UTC). A user's name, title and initial
+// live in `user_data`, one row per version: the newest row is the current one, older rows stay
+// for what was written under them.
+const QStringList kCoreTables = {
+    QStringLiteral("CREATE TABLE units ("
+                   "unit_id {id}, name VARCHAR(200) NOT NULL, country VARCHAR(2) NOT NULL DEFAULT '', "
+                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE users ("
+                   "user_id {id}, login_name VARCHAR(100) NOT NULL UNIQUE, password_hash VARCHAR(255) NOT NULL, "
+                   "system_admin BOOLEAN NOT NULL DEFAULT FALSE, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE user_data ("
+                   "user_data_id {id}, user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "name VARCHAR(200) NOT NULL, title VARCHAR(100) NOT NULL DEFAULT '', "
+                   "initial VARCHAR(20) NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX user_data_by_user ON user_data (user_id)"),
+    QStringLiteral("CREATE TABLE user_units ("
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "unit_admin BOOLEAN NOT NULL DEFAULT FALSE, default_unit BOOLEAN NOT NULL DEFAULT FALSE, "
+                   "PRIMARY KEY (user_id, unit_id))"),
+    QStringLiteral("CREATE TABLE journal_types ("
+                   "journal_type_id {id}, name VARCHAR(200) NOT NULL UNIQUE, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE journal_type_access ("
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "access_level SMALLINT NOT NULL CHECK (access_level BETWEEN 0 AND 3), "
+                   "PRIMARY KEY (unit_id, journal_type_id))"),
+    QStringLiteral("CREATE TABLE sessions ("
+                   "ticket_hash VARCHAR(64) PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "user_data_id INTEGER NOT NULL, unit_id INTEGER NOT NULL, admin_level SMALLINT NOT NULL, "
+                   "client_type VARCHAR(20) NOT NULL, created_at BIGINT NOT NULL, last_used_at BIGINT NOT NULL, "
+                   "ended_at BIGINT)"),
+    QStringLiteral("CREATE TABLE server_settings (name VARCHAR(100) PRIMARY KEY, value TEXT NOT NULL)"),
+};
+
+} // namespace
+
+QList<Migration> CoreMigrations()
+{
+    return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}}};
+}
+
+int AppliedSchemaVersion(Database& database, const QString& area)
+{
+    return SqlQuery(database, QStringLiteral("SELECT MAX(version) FROM schema_migrations WHERE area = :area"))
+        .Bind(QStringLiteral("area"), area)
+        .ExecScalar()
+        .toInt();
+}
+
+} // namespace qor

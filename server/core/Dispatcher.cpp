@@ -1,0 +1,19 @@
+#include "Dispatcher.h"
+
+#include "Error.h"
+
+namespace qor {
+
+void Dispatcher::Register(const QString& coClass, const QString& operation, FacadeHandler handler, TicketCheck ticket)
+{
+    if (!m_operations.try_emplace({coClass, operation}, FacadeOperation{std::move(handler), ticket}).second)
+        throw Exception(QStringLiteral("The facade operation %1.%2 is registered twice").arg(coClass, operation));
+}
+
+const FacadeOperation* Dispatcher::Find(const QString& coClass, const QString& operation) const
+{
+    const auto found = m_operations.find({coClass, operation});
+    return found == m_operations.end() ? nullptr : &found->second;
+}
+
+} // namespace qor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace qor {
+
+// Server codes the core raises (their texts are in the shared table, FacadeErrors.h).
+inline constexpr int kNoReadAccessCode = 15;
+inline constexpr int kWrongUserOrPasswordCode = 25;
+inline constexpr int kAdminRightsRequiredCode = 197;
+inline constexpr int kClientVersionMismatchCode = 241;
+inline constexpr int kNoWriteAccessCode = 242;
+inline constexpr int kNoSignAccessCode = 243;
+inline constexpr int kNotUnitMemberCode = 244;
+
+// A refusal a handler raises: the client receives HRESULT 0x80040200 + code.
+class FacadeError : public Exception {
+public:
+    // With the text of the shared table.
+    explicit FacadeError(int code);
+    // With a text of its own that says more than the table's.
+    FacadeError(int code, QString message);
+
+    int Code() const noexcept { return m_code; }
+    quint32 HResult() const noexcept;
+
+private:
+    int m_code;
+};
+
+} // namespace qor

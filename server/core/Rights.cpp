@@ -1,0 +1,86 @@
+#include "Rights.h"
+
+#include "CallContext.h"
+#include "FacadeError.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+bool HasRow(SqlQuery& query)
+{
+    query.Exec();
+    return query.Next();
+}
+
+int MissingAccessCode(JournalAccess need)
+{
+    switch (need) {
+    case JournalAccess::Read:
+        return kNoReadAccessCode;
+    case JournalAccess::Write:
+        return kNoWriteAccessCode;
+    case JournalAccess::Sign:
+        break;
+    }
+    return kNoSignAccessCode;
+}
+
+} // namespace
+
+int JournalTypeAccessLevel(Database& database, int unitId, int journalTypeId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT access_level FROM journal_type_access "
+                                             "WHERE unit_id = :unit AND journal_type_id = :type"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .ExecScalar()
+        .toInt();
+}
+
+bool IsUnitMember(Database& database, int userId, int unitId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT 1 FROM user_units WHERE user_id = :user AND unit_id = :unit"));
+    query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("unit"), unitId);
+    return HasRow(query);
+}
+
+int AdminLevelOf(Database& database, int userId, int unitId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT u.system_admin, m.unit_admin FROM users u "
+                                            "LEFT JOIN user_units m ON m.user_id = u.user_id AND m.unit_id = :unit "
+                                            "WHERE u.user_id = :user"));
+    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), userId);
+    if (!HasRow(query))
+        return kNoAdminLevel;
+    if (query.Value(0).toBool())
+        return kSystemAdminLevel;
+    return query.Value(1).toBool() ? kUnitAdminLevel : kNoAdminLevel;
+}
+
+void RequireUnitMember(const CallContext& context, int unitId)
+{
+    if (!IsUnitMember(context.Db(), context.CurrentSession().userId, unitId))
+        throw FacadeError(kNotUnitMemberCode);
+}
+
+void RequireJournalTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need)
+{
+    if (JournalTypeAccessLevel(context.Db(), context.CurrentSession().unitId, journalTypeId) < int(need))
+        throw FacadeError(MissingAccessCode(need));
+}
+
+void RequireAdminRights(const CallContext& context)
+{
+    if (context.CurrentSession().adminLevel < kUnitAdminLevel)
+        throw FacadeError(kAdminRightsRequiredCode);
+}
+
+void RequireSystemAdmin(const CallContext& context)
+{
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+        throw FacadeError(kAdminRightsRequiredCode);
+}
+
+} // namespace qor

@@ -1,0 +1,117 @@
+#include "ServerEndpoint.h"
+
+#include "CallContext.h"
+#include "Database.h"
+#include "FacadeError.h"
+#include "FacadeWire.h"
+#include "RequestLog.h"
+#include "StoreError.h"
+#include "Transaction.h"
+
+namespace qor {
+
+namespace {
+
+const QString kConcurrencyText = QStringLiteral(
+    "The record was changed by another user after you read it. Read it again and repeat your change.");
+const QString kInternalErrorText = QStringLiteral("The server could not complete the call because of an internal error.");
+
+QByteArray InternalErrorReply()
+{
+    static const QByteArray reply = EncodeError(kUnexpectedServerError, kInternalErrorText);
+    return reply;
+}
+
+QByteArray LoggedInternalError(const CallRecord& record, const QString& details)
+{
+    qCCritical(lcServer).noquote() << QStringLiteral("Internal error in %1 for user %2: %3")
+                                          .arg(FormatCallName(record))
+                                          .arg(record.userId)
+                                          .arg(details);
+    return InternalErrorReply();
+}
+
+// The reply for the exception being handled; the HRESULT goes into the record.
+QByteArray ErrorReply(CallRecord& record)
+{
+    try {
+        throw;
+    } catch (const FacadeError& error) {
+        record.result = error.HResult();
+        return EncodeError(record.result, error.Message());
+    } catch (const ConcurrencyError&) {
+        record.result = kConcurrencyViolation;
+        return EncodeError(record.result, kConcurrencyText);
+    } catch (const EOleException& error) {
+        record.result = error.ErrorCode();
+        return EncodeError(record.result, error.Message());
+    } catch (const std::exception& error) {
+        record.result = kUnexpectedServerError;
+        return LoggedInternalError(record, QString::fromUtf8(error.what()));
+    } catch (...) {
+        record.result = kUnexpectedServerError;
+        return LoggedInternalError(record, QStringLiteral("an exception of unknown type"));
+    }
+}
+
+} // namespace
+
+ServerEndpoint::ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options)
+    : m_database(std::move(database)), m_dispatcher(std::move(dispatcher)), m_sessions(options.sessionIdleTimeout)
+{
+}
+
+QByteArray ServerEndpoint::Handle(const QByteArray& request)
+{
+    const auto started = std::chrono::steady_clock::now();
+    CallRecord record;
+    QByteArray reply;
+    try {
+        reply = Respond(request, record);
+    } catch (...) {
+        try {
+            reply = ErrorReply(record);
+        } catch (...) {
+            record.result = kUnexpectedServerError;
+            reply = InternalErrorReply();
+        }
+    }
+    record.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    try {
+        LogCall(record);
+    } catch (...) {
+        // A log that cannot be written does not fail the call.
+    }
+    return reply;
+}
+
+QByteArray ServerEndpoint::Respond(const QByteArray& request, CallRecord& record)
+{
+    const FacadeRequest call = DecodeRequest(request);
+    record.coClass = call.coClass;
+    record.operation = call.operation;
+    const FacadeOperation* operation = m_dispatcher.Find(call.coClass, call.operation);
+    if (!operation)
+        throw EOleException(kUnknownOperation,
+                            QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
+    return Run(*operation, call.args, record);
+}
+
+QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallRecord& record)
+{
+    Transaction transaction(*m_database);
+    CallContext context(*m_database, m_sessions);
+    QCborArray handlerArgs = args;
+    if (operation.ticket == TicketCheck::Required) {
+        context.ResumeSession(ArgString(args, 0));
+        record.userId = context.CurrentSession().userId;
+        handlerArgs.removeFirst();
+    }
+    const QByteArray reply = EncodeResult(operation.handler(context, handlerArgs));
+    if (context.HasSession())
+        record.userId = context.CurrentSession().userId;
+    transaction.Commit();
+    return reply;
+}
+
+} // namespace qor

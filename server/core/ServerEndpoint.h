@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Dispatcher.h"
+#include "FacadeChannel.h"
+#include "SessionStore.h"
+
+#include <QByteArray>
+#include <chrono>
+#include <memory>
+
+namespace qor {
+
+class Database;
+struct CallRecord;
+
+struct ServerOptions {
+    // A session not used for this long has expired.
+    std::chrono::seconds sessionIdleTimeout = std::chrono::hours(12);
+};
+
+// The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
+// 12) and its handler run in one transaction, committed when the reply is ready; any failure
+// rolls back all of the call's writes. Failures become error replies:
+//   FacadeError              0x80040200 + code, its text
+//   ConcurrencyError         0x80040E38
+//   EOleException            its HRESULT and text (FacadeProtocolError for a malformed request
+//                            or argument)
+//   anything else            kUnexpectedServerError with a text that tells nothing of the
+//                            server's inside; the details go to the log ("qor.server")
+// An unknown co-class or operation is kUnknownOperation. Every call leaves a line in the request
+// log (RequestLog.h). Thread-safe: the database gives each thread a connection of its own.
+class ServerEndpoint final : public FacadeEndpoint {
+public:
+    ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options = {});
+
+    QByteArray Handle(const QByteArray& request) override;
+
+private:
+    QByteArray Respond(const QByteArray& request, CallRecord& record);
+    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallRecord& record);
+
+    std::shared_ptr<Database> m_database;
+    Dispatcher m_dispatcher;
+    SessionStore m_sessions;
+};
+
+} // namespace qor

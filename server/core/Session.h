@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace qor {
+
+// The program a session was opened from.
+enum class ClientType { QorClient, QorAdmin };
+
+QString ClientTypeName(ClientType type); // "QorClient", "QorAdmin"
+std::optional<ClientType> ClientTypeFromName(const QString& name);
+
+// Admin levels of a session.
+inline constexpr int kNoAdminLevel = 0;
+inline constexpr int kUnitAdminLevel = 1;   // administers the login unit
+inline constexpr int kSystemAdminLevel = 2; // system administrator
+
+// A logged-in user as every call after the login sees it.
+struct Session {
+    QString ticket;
+    int userId = 0;
+    int userDataId = 0;
+    int unitId = 0;
+    int adminLevel = kNoAdminLevel;
+    ClientType clientType = ClientType::QorClient;
+};
+
+} // namespace qor

@@ -1,0 +1,94 @@
+#include "SessionStore.h"
+
+#include "Clock.h"
+#include "Database.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "SqlQuery.h"
+#include "Tickets.h"
+
+namespace qor {
+
+namespace {
+
+constexpr qint64 kStaleMarginMs = 24LL * 60 * 60 * 1000;
+
+// Session times are milliseconds since the epoch (UTC), so that a clock change of the local
+// zone does not move an expiry.
+qint64 NowMs()
+{
+    return Now().toMSecsSinceEpoch();
+}
+
+void RemoveStaleSessions(Database& database, qint64 cutoffMs)
+{
+    SqlQuery(database, QStringLiteral("DELETE FROM sessions WHERE last_used_at < :cutoff"))
+        .Bind(QStringLiteral("cutoff"), cutoffMs)
+        .Exec();
+}
+
+} // namespace
+
+SessionStore::SessionStore(std::chrono::seconds idleTimeout) : m_idleTimeout(idleTimeout)
+{
+}
+
+Session SessionStore::Open(Database& database, Session session) const
+{
+    const qint64 now = NowMs();
+    const qint64 idleMs = std::chrono::milliseconds(m_idleTimeout).count();
+    RemoveStaleSessions(database, now - idleMs - kStaleMarginMs);
+    session.ticket = NewTicket();
+    SqlQuery(database, QStringLiteral("INSERT INTO sessions (ticket_hash, user_id, user_data_id, unit_id, admin_level, "
+                                      "client_type, created_at, last_used_at) "
+                                      "VALUES (:hash, :user, :data, :unit, :admin, :client, :now, :now)"))
+        .Bind(QStringLiteral("hash"), TicketHash(session.ticket))
+        .Bind(QStringLiteral("user"), session.userId)
+        .Bind(QStringLiteral("data"), session.userDataId)
+        .Bind(QStringLiteral("unit"), session.unitId)
+        .Bind(QStringLiteral("admin"), session.adminLevel)
+        .Bind(QStringLiteral("client"), ClientTypeName(session.clientType))
+        .Bind(QStringLiteral("now"), now)
+        .Exec();
+    return session;
+}
+
+Session SessionStore::Resolve(Database& database, const QString& ticket) const
+{
+    if (!IsTicketForm(ticket))
+        throw FacadeError(kSessionNotFoundCode);
+    const QString hash = TicketHash(ticket);
+    SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.admin_level, s.client_type, "
+                                            "s.last_used_at, s.ended_at, u.active "
+                                            "FROM sessions s JOIN users u ON u.user_id = s.user_id "
+                                            "WHERE s.ticket_hash = :hash"));
+    query.Bind(QStringLiteral("hash"), hash).Exec();
+    if (!query.Next() || !query.Value(6).isNull() || !query.Value(7).toBool())
+        throw FacadeError(kSessionNotFoundCode);
+    const qint64 now = NowMs();
+    if (now - query.Value(5).toLongLong() > std::chrono::milliseconds(m_idleTimeout).count())
+        throw FacadeError(kSessionExpiredCode);
+
+    Session session;
+    session.ticket = ticket;
+    session.userId = query.Value(0).toInt();
+    session.userDataId = query.Value(1).toInt();
+    session.unitId = query.Value(2).toInt();
+    session.adminLevel = query.Value(3).toInt();
+    session.clientType = ClientTypeFromName(query.Value(4).toString()).value_or(ClientType::QorClient);
+    SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
+        .Bind(QStringLiteral("now"), now)
+        .Bind(QStringLiteral("hash"), hash)
+        .Exec();
+    return session;
+}
+
+void SessionStore::End(Database& database, const QString& ticket) const
+{
+    SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE ticket_hash = :hash AND ended_at IS NULL"))
+        .Bind(QStringLiteral("now"), NowMs())
+        .Bind(QStringLiteral("hash"), TicketHash(ticket))
+        .Exec();
+}
+
+} // namespace qor

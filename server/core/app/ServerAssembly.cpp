@@ -1,0 +1,81 @@
+#include "ServerAssembly.h"
+
+#include "AdminTermFacadeOperations.h"
+#include "AppFolders.h"
+#include "CoreSchema.h"
+#include "DataRowTable.h"
+#include "Database.h"
+#include "DemoData.h"
+#include "EditPatientFacadeOperations.h"
+#include "Error.h"
+#include "FoundationDemoData.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
+#include "IncidentFacadeOperations.h"
+#include "PatientSchema.h"
+#include "SessionFacadeOperations.h"
+#include "SettingsFacadeOperations.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+namespace qor {
+
+namespace {
+
+bool HasUsers(Database& database)
+{
+    return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM users")).ExecScalar().toLongLong() > 0;
+}
+
+} // namespace
+
+QList<Migration> ServerMigrations()
+{
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
+        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations();
+}
+
+Dispatcher ServerDispatcher()
+{
+    Dispatcher dispatcher;
+    RegisterSessionFacade(dispatcher);
+    RegisterFrameSetFacade(dispatcher);
+    RegisterGetPatientFacade(dispatcher);
+    RegisterEditPatientFacade(dispatcher);
+    RegisterAdminTermFacade(dispatcher);
+    RegisterSettingsFacade(dispatcher);
+    RegisterIncidentFacade(dispatcher);
+    return dispatcher;
+}
+
+DemoResult InitServerDemo(Database& database, const DemoOptions& options)
+{
+    DemoResult result = InitDemo(database, options);
+    AddFoundationDemoData(database);
+    return result;
+}
+
+std::shared_ptr<ServerEndpoint> MakeServerEndpoint(std::shared_ptr<Database> database, ServerOptions options)
+{
+    return std::make_shared<ServerEndpoint>(std::move(database), ServerDispatcher(), options);
+}
+
+QString DefaultEmbeddedDatabasePath()
+{
+    return GetUserAppDataDir() + QStringLiteral("embedded.db");
+}
+
+std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword)
+{
+    if (demoPassword.isEmpty())
+        throw Exception(QStringLiteral("The embedded server needs a password for its demo users"));
+    const QString path = databasePath.isEmpty() ? DefaultEmbeddedDatabasePath() : databasePath;
+    auto database = std::make_shared<Database>(QStringLiteral("sqlite:") + path);
+    RunMigrations(*database, ServerMigrations());
+    if (!HasUsers(*database))
+        InitServerDemo(*database, DemoOptions{demoPassword});
+    return MakeServerEndpoint(std::move(database));
+}
+
+} // namespace qor

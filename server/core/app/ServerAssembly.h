@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DemoData.h"
+#include "Migrations.h"
+#include "ServerEndpoint.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace qor {
+
+class Database;
+
+// The schema of every area of the server, in the order they build on each other.
+QList<Migration> ServerMigrations();
+
+// Every facade operation of the server.
+Dispatcher ServerDispatcher();
+
+// The demo data of every area (DemoData.h); adds nothing on a second run.
+DemoResult InitServerDemo(Database& database, const DemoOptions& options);
+
+// The server on a database that is migrated already.
+std::shared_ptr<ServerEndpoint> MakeServerEndpoint(std::shared_ptr<Database> database, ServerOptions options = {});
+
+// The SQLite file of the embedded server when the server name gives none: "embedded.db" in the
+// user's data folder.
+QString DefaultEmbeddedDatabasePath();
+
+// The embedded server of one workstation, in process: opens the SQLite file (created when
+// missing; DefaultEmbeddedDatabasePath() for an empty path), migrates it and, while it holds no
+// user, fills it with the demo data, every demo user with the password given. The factory the
+// client programs register (FacadeConnections.h). qor::Exception for an empty password; the
+// store's errors when the file cannot be opened or migrated.
+std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword);
+
+} // namespace qor

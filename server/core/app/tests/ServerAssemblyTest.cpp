@@ -1,0 +1,81 @@
+#include "Database.h"
+#include "Error.h"
+#include "FacadeConnections.h"
+#include "FacadeWire.h"
+#include "QtPrinters.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SqlQuery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QCborArray LoginArgs(const QString& user, const QString& password)
+{
+    return {user, password, "QorClient", ServerVersion().section('.', 0, 1)};
+}
+
+int UserCount(const QString& path)
+{
+    Database database(QStringLiteral("sqlite:") + path);
+    return SqlQuery(database, "SELECT COUNT(*) FROM users").ExecScalar().toInt();
+}
+
+class EmbeddedServerTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetEmbeddedEndpointFactory(nullptr);
+        qunsetenv("QOR_HOME");
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath("workstation.db");
+};
+
+TEST_F(EmbeddedServerTest, ANewFileGetsTheSchemaAndTheDemoUsersWithThePasswordGiven)
+{
+    ASSERT_FALSE(QFile::exists(m_path));
+    InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw"));
+    EXPECT_TRUE(QFile::exists(m_path));
+    for (const char* user : {"admin", "anna", "mads"})
+        EXPECT_EQ(channel.Call("SessionFacade", "Login", LoginArgs(user, "local-pw")).size(), 7) << user;
+}
+
+TEST_F(EmbeddedServerTest, OpeningAgainKeepsUsersAndTheirChangedPasswords)
+{
+    {
+        InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw"));
+        channel.Call("SessionFacade", "ChangePassword", {"anna", "local-pw", "anna-own"});
+    }
+    InProcessFacadeChannel reopened(OpenEmbeddedServer(m_path, "local-pw"));
+    EXPECT_EQ(reopened.Call("SessionFacade", "Login", LoginArgs("anna", "anna-own")).at(5), "anna");
+    EXPECT_THROW(reopened.Call("SessionFacade", "Login", LoginArgs("anna", "local-pw")), EOleException);
+    EXPECT_EQ(UserCount(m_path), 3);
+}
+
+TEST_F(EmbeddedServerTest, ADemoPasswordIsRequired)
+{
+    EXPECT_THROW(OpenEmbeddedServer(m_path, ""), Exception);
+    EXPECT_FALSE(QFile::exists(m_path));
+}
+
+TEST_F(EmbeddedServerTest, ServesTheEmbeddedServerNamesOfTheClientChannels)
+{
+    const QString defaultPath = QDir(m_dir.path()).filePath("Kavlen/Qor/embedded.db");
+    qputenv("QOR_HOME", QFile::encodeName(m_dir.path()));
+    EXPECT_EQ(QDir::cleanPath(DefaultEmbeddedDatabasePath()), defaultPath);
+    SetEmbeddedEndpointFactory([](const QString& path) { return OpenEmbeddedServer(path, "local-pw"); });
+
+    EXPECT_EQ(CreateFacadeChannel("embedded:" + m_path)->Call("SessionFacade", "Login", LoginArgs("mads", "local-pw")).at(5), "mads");
+    EXPECT_EQ(CreateFacadeChannel("embedded")->Call("SessionFacade", "Login", LoginArgs("admin", "local-pw")).at(6), 2);
+    EXPECT_TRUE(QFile::exists(defaultPath));
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,330 @@
+#include "CallContext.h"
+#include "Database.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "ManualClock.h"
+#include "QtPrinters.h"
+#include "ServerEndpoint.h"
+#include "ServerTestData.h"
+#include "ServerTestDatabase.h"
+#include "SessionStore.h"
+#include "SqlQuery.h"
+#include "StoreError.h"
+
+#include <QCborMap>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace qor {
+namespace {
+
+using test::BackendTest;
+using test::CoreRows;
+
+constexpr auto kProbe = "Probe";
+const QString kInternalText = QStringLiteral("The server could not complete the call because of an internal error.");
+
+// How the handler of Probe.Write fails after it stored a unit.
+enum class Failure { None, Facade, FacadeOwnText, Raised, Concurrency, Argument, Store, Standard, NotAnException, SwallowedStoreError };
+
+[[noreturn]] void Fail(Failure failure, const QCborArray& args)
+{
+    switch (failure) {
+    case Failure::Facade:
+        throw FacadeError(kNoReadAccessCode);
+    case Failure::FacadeOwnText:
+        throw FacadeError(kClientVersionMismatchCode, "versions 1 and 2");
+    case Failure::Raised:
+        RaiseFacadeError(136);
+    case Failure::Concurrency:
+        throw ConcurrencyError("units row 7 changed");
+    case Failure::Argument:
+        ArgInt(args, 5);
+        break;
+    case Failure::Store:
+        throw StoreError(StoreErrorKind::Other, "statement on table units failed: disk I/O");
+    case Failure::Standard:
+        throw std::runtime_error("vector index 17 out of range");
+    case Failure::NotAnException:
+        throw 42;
+    case Failure::None:
+    case Failure::SwallowedStoreError:
+        break;
+    }
+    throw std::logic_error("unreachable failure kind");
+}
+
+class ServerEndpointTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        m_unitId = rows.AddUnit("Norrby");
+        m_userId = rows.AddUser({"anna", "pw"});
+        m_dispatcher.Register(kProbe, "WhoAmI", [](CallContext& context, const QCborArray& args) {
+            const Session& session = context.CurrentSession();
+            return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel, QCborValue(args)};
+        });
+        m_dispatcher.Register(kProbe, "Echo", [](CallContext&, const QCborArray& args) { return args; }, TicketCheck::None);
+        m_dispatcher.Register(kProbe, "Write", [](CallContext& context, const QCborArray& args) {
+            SqlQuery(context.Db(), "INSERT INTO units (name) VALUES (:name)").Bind("name", ArgString(args, 0)).Exec();
+            const auto failure = Failure(ArgInt(args, 1));
+            if (failure == Failure::SwallowedStoreError) {
+                try {
+                    SqlQuery(context.Db(), "INSERT INTO no_such_table (x) VALUES (1)").Exec();
+                } catch (const StoreError&) {
+                }
+            } else if (failure != Failure::None) {
+                Fail(failure, args);
+            }
+            return QCborArray{};
+        }, TicketCheck::None);
+    }
+
+    ServerEndpoint& Endpoint()
+    {
+        if (!m_endpoint)
+            m_endpoint = std::make_shared<ServerEndpoint>(SharedDb(), m_dispatcher, ServerOptions{m_idleTimeout});
+        return *m_endpoint;
+    }
+
+    QCborArray Call(const QString& coClass, const QString& operation, const QCborArray& args)
+    {
+        return DecodeResponse(Endpoint().Handle(EncodeRequest(coClass, operation, args)));
+    }
+
+    // The error reply of the call; fails the test when it succeeds.
+    EOleException ErrorOf(const QString& coClass, const QString& operation, const QCborArray& args)
+    {
+        return ErrorOfReply(Endpoint().Handle(EncodeRequest(coClass, operation, args)));
+    }
+
+    static EOleException ErrorOfReply(const QByteArray& reply)
+    {
+        try {
+            DecodeResponse(reply);
+        } catch (const EOleException& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the call succeeded";
+        return EOleException(0, {});
+    }
+
+    QString OpenTicket(int userId)
+    {
+        Session session;
+        session.userId = userId;
+        session.userDataId = 55;
+        session.unitId = m_unitId;
+        session.adminLevel = kUnitAdminLevel;
+        return SessionStore(m_idleTimeout).Open(Db(), session).ticket;
+    }
+
+    int UnitCount() { return CoreRows(Db()).Count("units"); }
+
+    Dispatcher m_dispatcher;
+    std::chrono::seconds m_idleTimeout = std::chrono::hours(1);
+    std::shared_ptr<ServerEndpoint> m_endpoint;
+    int m_unitId = 0;
+    int m_userId = 0;
+};
+
+TEST_P(ServerEndpointTest, AHandlerGetsTheSessionOfItsTicketAndTheArgumentsAfterIt)
+{
+    const QString ticket = OpenTicket(m_userId);
+    const QCborArray results = Call(kProbe, "WhoAmI", {ticket, 7, "x"});
+    EXPECT_EQ(results, (QCborArray{m_userId, 55, m_unitId, kUnitAdminLevel, QCborArray{7, "x"}}));
+    EXPECT_EQ(Call(kProbe, "Echo", {"no", "ticket"}), (QCborArray{"no", "ticket"}));
+}
+
+struct MalformedCase {
+    const char* name;
+    QByteArray request;
+};
+
+QByteArray Cbor(const QCborValue& value)
+{
+    return value.toCbor();
+}
+
+TEST_P(ServerEndpointTest, MalformedRequestsGetAProtocolErrorAndTheServerKeepsServing)
+{
+    const MalformedCase cases[] = {
+        {"garbage", QByteArray("\xff\x00\x13garbage", 10)},
+        {"empty", QByteArray()},
+        {"a map", Cbor(QCborMap{{"coClass", "Probe"}})},
+        {"a response", EncodeResult({1})},
+        {"wrong version", Cbor(QCborArray{"qor-facade", 2, "Probe", "Echo", QCborArray{}})},
+        {"no operation", Cbor(QCborArray{"qor-facade", 1, "Probe", "", QCborArray{}})},
+        {"trailing bytes", EncodeRequest("Probe", "Echo", {}) + QByteArray(1, '\0')},
+        {"a map argument", Cbor(QCborArray{"qor-facade", 1, "Probe", "Echo", QCborArray{QCborMap{}}})},
+    };
+    for (const MalformedCase& malformed : cases) {
+        const EOleException error = ErrorOfReply(Endpoint().Handle(malformed.request));
+        EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << malformed.name;
+    }
+    EXPECT_EQ(Call(kProbe, "Echo", {1}), QCborArray{1});
+}
+
+TEST_P(ServerEndpointTest, AnUnknownCoClassOrOperationIsRefusedByName)
+{
+    const std::pair<const char*, const char*> unknown[] = {{"Nobody", "Echo"}, {"Probe", "Nothing"}, {"probe", "Echo"}, {"Probe", "echo"}};
+    for (const auto& [coClass, operation] : unknown) {
+        const EOleException error = ErrorOf(coClass, operation, {});
+        EXPECT_EQ(error.ErrorCode(), kUnknownOperation) << coClass << "." << operation;
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("%1.%2").arg(coClass, operation))) << error.Message().toStdString();
+    }
+}
+
+struct TicketCase {
+    const char* name;
+    std::function<QCborArray()> args;
+    quint32 hresult;
+};
+
+TEST_P(ServerEndpointTest, CallsWithoutAnOpenSessionAreRefused)
+{
+    const quint32 notFound = kFacadeErrorBase + kSessionNotFoundCode;
+    const TicketCase cases[] = {
+        {"no ticket", [] { return QCborArray{}; }, kFacadeProtocolViolation},
+        {"a number", [] { return QCborArray{42}; }, kFacadeProtocolViolation},
+        {"not a ticket", [] { return QCborArray{"let-me-in"}; }, notFound},
+        {"unknown", [] { return QCborArray{QString(32, QLatin1Char('a'))}; }, notFound},
+        {"upper case", [this] { return QCborArray{OpenTicket(m_userId).toUpper()}; }, notFound},
+        {"ended",
+         [this] {
+             const QString ticket = OpenTicket(m_userId);
+             SessionStore(m_idleTimeout).End(Db(), ticket);
+             return QCborArray{ticket};
+         },
+         notFound},
+        {"user deactivated",
+         [this] {
+             const QString ticket = OpenTicket(m_userId);
+             SqlQuery(Db(), "UPDATE users SET active = :no").Bind("no", false).Exec();
+             return QCborArray{ticket};
+         },
+         notFound},
+    };
+    for (const TicketCase& ticketCase : cases) {
+        const EOleException error = ErrorOf(kProbe, "WhoAmI", ticketCase.args());
+        EXPECT_EQ(error.ErrorCode(), ticketCase.hresult) << ticketCase.name << ": " << error.Message().toStdString();
+        if (ticketCase.hresult == notFound) {
+            EXPECT_EQ(error.Message(), "Session not found") << ticketCase.name;
+        }
+    }
+}
+
+TEST_P(ServerEndpointTest, ASessionExpiresAfterItsIdleTimeoutSinceItsLastUse)
+{
+    test::ManualClock clock(QDateTime(QDate(2024, 3, 30), QTime(22, 0)));
+    const QString ticket = OpenTicket(m_userId);
+    const qint64 idleMs = std::chrono::milliseconds(m_idleTimeout).count();
+
+    clock.AdvanceMSecs(idleMs - 1000);
+    EXPECT_EQ(Call(kProbe, "WhoAmI", {ticket}).at(0), m_userId);
+    clock.AdvanceMSecs(idleMs - 1000); // counted from the last use
+    EXPECT_EQ(Call(kProbe, "WhoAmI", {ticket}).at(0), m_userId);
+    clock.AdvanceMSecs(idleMs + 1);
+    const EOleException expired = ErrorOf(kProbe, "WhoAmI", {ticket});
+    EXPECT_EQ(expired.ErrorCode(), kFacadeErrorBase + kSessionExpiredCode);
+    EXPECT_EQ(expired.Message(), "Session ticket has expired");
+}
+
+struct FailureCase {
+    const char* name;
+    Failure failure;
+    quint32 hresult;
+    QString text; // empty: any text
+};
+
+TEST_P(ServerEndpointTest, FailuresBecomeTheirRepliesAndLeaveNothingStored)
+{
+    const FailureCase cases[] = {
+        {"FacadeError", Failure::Facade, kFacadeErrorBase + kNoReadAccessCode, "You dont have read access"},
+        {"FacadeError with its own text", Failure::FacadeOwnText, kFacadeErrorBase + kClientVersionMismatchCode, "versions 1 and 2"},
+        {"RaiseFacadeError", Failure::Raised, kFacadeErrorBase + 136, "Message must be sent by owner"},
+        {"ConcurrencyError", Failure::Concurrency, kConcurrencyViolation,
+         "The record was changed by another user after you read it. Read it again and repeat your change."},
+        {"argument error", Failure::Argument, kFacadeProtocolViolation, ""},
+        {"StoreError", Failure::Store, kUnexpectedServerError, kInternalText},
+        {"std::exception", Failure::Standard, kUnexpectedServerError, kInternalText},
+        {"not an exception", Failure::NotAnException, kUnexpectedServerError, kInternalText},
+        {"store failure the handler swallowed", Failure::SwallowedStoreError, kUnexpectedServerError, kInternalText},
+    };
+    for (const FailureCase& failureCase : cases) {
+        const EOleException error = ErrorOf(kProbe, "Write", {failureCase.name, int(failureCase.failure)});
+        EXPECT_EQ(error.ErrorCode(), failureCase.hresult) << failureCase.name;
+        if (!failureCase.text.isEmpty()) {
+            EXPECT_EQ(error.Message(), failureCase.text) << failureCase.name;
+        }
+        EXPECT_EQ(UnitCount(), 1) << failureCase.name << " left its unit behind";
+    }
+    EXPECT_EQ(Call(kProbe, "Write", {"stored", int(Failure::None)}), QCborArray{});
+    EXPECT_EQ(UnitCount(), 2);
+}
+
+TEST_P(ServerEndpointTest, AnInternalErrorIsLoggedWithItsDetailsWhichTheClientNeverSees)
+{
+    test::CapturedLog log;
+    const EOleException error = ErrorOf(kProbe, "Write", {"x", int(Failure::Standard)});
+    EXPECT_FALSE(error.Message().contains("vector index")) << error.Message().toStdString();
+    const QStringList details = log.LinesOf("qor.server");
+    ASSERT_EQ(details.size(), 1) << log.Lines().join('\n').toStdString();
+    EXPECT_TRUE(details[0].contains("vector index 17 out of range")) << details[0].toStdString();
+    EXPECT_TRUE(details[0].contains("Probe.Write")) << details[0].toStdString();
+}
+
+TEST_P(ServerEndpointTest, EveryCallLeavesOneRequestLineWithoutItsArgumentsOrTicket)
+{
+    const QString ticket = OpenTicket(m_userId);
+    test::CapturedLog log;
+    Call(kProbe, "WhoAmI", {ticket, "Svensson, Karin"});
+    ErrorOf(kProbe, "WhoAmI", {QString(32, QLatin1Char('b'))});
+    Endpoint().Handle("not cbor");
+
+    const QStringList lines = log.LinesOf("qor.server.request");
+    ASSERT_EQ(lines.size(), 3) << log.Lines().join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Probe.WhoAmI user=%1 result=0x00000000 ms=").arg(m_userId))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Probe.WhoAmI user=0 result=0x8004020D ms=")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("?.? user=0 result=0x800706C0 ms=")) << lines[2].toStdString();
+    for (const QString& line : log.Lines()) {
+        EXPECT_FALSE(line.contains(ticket)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString(32, QLatin1Char('b')))) << line.toStdString();
+        EXPECT_FALSE(line.contains("Svensson")) << line.toStdString();
+    }
+}
+
+TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
+{
+    constexpr int kThreads = 4;
+    constexpr int kCallsEach = 10;
+    std::atomic<int> failures{0};
+    Endpoint();
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kCallsEach; ++i) {
+                    try {
+                        Call(kProbe, "Write", {QStringLiteral("unit %1-%2").arg(t).arg(i), int(Failure::None)});
+                    } catch (const EOleException&) {
+                        ++failures;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(UnitCount(), 1 + kThreads * kCallsEach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerEndpointTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

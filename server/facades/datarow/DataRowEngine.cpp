@@ -1,0 +1,357 @@
+#include "DataRowEngine.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetValue.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "FacadeWire.h"
+#include "Rights.h"
+#include "StoreError.h"
+
+namespace qor {
+
+namespace {
+
+FacadeError DataRowNotFound()
+{
+    return FacadeError(kDataRowNotFoundCode, QStringLiteral("Data row not found"));
+}
+
+constexpr int Col(DataRowColumn column)
+{
+    return int(column);
+}
+
+int IntOf(const DataRowValues& values, DataRowColumn column)
+{
+    return values[Col(column)].toInt();
+}
+
+bool FlagOf(const DataRowValues& values, DataRowColumn column)
+{
+    return values[Col(column)].toBool();
+}
+
+std::unique_ptr<DataSet> RowsToDataSet(const QList<FieldDef>& defs, const QList<DataRowValues>& rows)
+{
+    auto dataSet = std::make_unique<DataSet>();
+    for (const FieldDef& def : defs)
+        dataSet->AddFieldDef(def);
+    for (const DataRowValues& values : rows) {
+        dataSet->Append();
+        for (int i = 0; i < int(defs.size()); ++i) {
+            Field& field = dataSet->FieldByIndex(i);
+            if (values[i].isNull())
+                field.Clear();
+            else if (defs[i].type == FieldType::Currency)
+                field.SetAsCurrencyRaw(values[i].toLongLong());
+            else
+                field.SetValue(ToPublic(defs[i].type, values[i]));
+        }
+        dataSet->Post();
+    }
+    dataSet->AcceptChanges();
+    dataSet->First();
+    return dataSet;
+}
+
+QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
+{
+    QList<DataRowValues> rows;
+    if (row)
+        rows << *row;
+    return rows;
+}
+
+QCborArray DataSetResult(std::unique_ptr<DataSet> dataSet)
+{
+    return {FacadeValue::FromDataSet(*dataSet, MarshalOptions::AllRecords)};
+}
+
+// A private row is the business of its own unit only.
+bool MayView(const Session& session, const DataRowValues& row)
+{
+    return !FlagOf(row, DataRowColumn::Private) || IntOf(row, DataRowColumn::UnitID) == session.unitId;
+}
+
+void RequireReadable(const CallContext& context, const DataRowValues& row)
+{
+    RequireJournalTypeAccess(context, IntOf(row, DataRowColumn::JournalTypeID), JournalAccess::Read);
+    if (!MayView(context.CurrentSession(), row))
+        throw FacadeError(kNoReadAccessCode);
+}
+
+// The delta's rows in the module's layout: field i of the layout is field Source(i) of the delta.
+class DeltaLayout {
+public:
+    DeltaLayout(const QList<FieldDef>& layout, const DataSet& delta)
+    {
+        const QList<FieldDef>& given = delta.FieldDefs();
+        for (const FieldDef& def : layout) {
+            const qsizetype index = IndexOf(given, def.name);
+            if (index < 0 || given[index].type != def.type)
+                throw FacadeProtocolError(QStringLiteral("The recordset must have the field %1 of type %2")
+                                              .arg(def.name, FieldTypeName(def.type)));
+            m_sources << int(index);
+        }
+    }
+
+    DataRowValues Values(const QList<QVariant>& cells) const
+    {
+        DataRowValues values;
+        values.reserve(m_sources.size());
+        for (int source : m_sources)
+            values << cells[source];
+        return values;
+    }
+
+private:
+    static qsizetype IndexOf(const QList<FieldDef>& defs, const QString& name)
+    {
+        for (qsizetype i = 0; i < defs.size(); ++i) {
+            if (defs[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    QList<int> m_sources;
+};
+
+class RecordsetSave {
+public:
+    RecordsetSave(CallContext& context, const DataRowTable& table)
+        : m_context(context), m_table(table), m_session(context.CurrentSession()), m_now(WallClockMs(Now()))
+    {
+    }
+
+    DataRowValues Save(const DeltaLayout& layout, const DeltaRow& row)
+    {
+        switch (row.status) {
+        case RowStatus::New:
+            return SaveNew(layout.Values(row.values));
+        case RowStatus::Modified:
+            return SaveModified(layout.Values(row.originals), layout.Values(row.values));
+        case RowStatus::Deleted:
+            return SaveDeleted(layout.Values(row.originals));
+        case RowStatus::Unchanged:
+            break;
+        }
+        throw FacadeProtocolError(QStringLiteral("The recordset holds a row that is not part of a delta"));
+    }
+
+private:
+    DataRowValues SaveNew(DataRowValues values)
+    {
+        for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID}) {
+            if (values[Col(column)].isNull())
+                throw FacadeProtocolError(QStringLiteral("A new data row needs %1")
+                                              .arg(CommonDataRowFields()[Col(column)].name));
+        }
+        RequireJournalTypeAccess(m_context, IntOf(values, DataRowColumn::JournalTypeID), JournalAccess::Write);
+        ClaimForSessionUnit(values);
+        values[Col(DataRowColumn::DataRowID)] = m_table.AddRow(m_context.Db());
+        values[Col(DataRowColumn::Version)] = 1;
+        values[Col(DataRowColumn::FirstSignedVersion)] = QVariant();
+        return Store(std::move(values));
+    }
+
+    DataRowValues SaveModified(const DataRowValues& originals, DataRowValues values)
+    {
+        const DataRowValues newest = NewestForChange(originals);
+        for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID, DataRowColumn::UnitID}) {
+            if (values[Col(column)] != newest[Col(column)])
+                throw FacadeProtocolError(QStringLiteral("A data row keeps its patient, journal type and unit"));
+        }
+        return StoreNextVersion(newest, std::move(values));
+    }
+
+    DataRowValues SaveDeleted(const DataRowValues& originals)
+    {
+        const DataRowValues newest = NewestForChange(originals);
+        DataRowValues values = newest;
+        values[Col(DataRowColumn::Deleted)] = true;
+        return StoreNextVersion(newest, std::move(values));
+    }
+
+    // The newest version of the row the delta row was read from, when the caller may change it
+    // and it is still the version the delta row was based on.
+    DataRowValues NewestForChange(const DataRowValues& originals)
+    {
+        const int dataRowId = IntOf(originals, DataRowColumn::DataRowID);
+        const std::optional<DataRowValues> newest = m_table.Newest(m_context.Db(), dataRowId);
+        if (!newest)
+            throw DataRowNotFound();
+        RequireJournalTypeAccess(m_context, IntOf(*newest, DataRowColumn::JournalTypeID), JournalAccess::Write);
+        if (!MayView(m_session, *newest))
+            throw FacadeError(kNoWriteAccessCode);
+        if (originals[Col(DataRowColumn::Version)].isNull() ||
+            IntOf(originals, DataRowColumn::Version) != IntOf(*newest, DataRowColumn::Version))
+            throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+        return *newest;
+    }
+
+    DataRowValues StoreNextVersion(const DataRowValues& newest, DataRowValues values)
+    {
+        const int dataRowId = IntOf(newest, DataRowColumn::DataRowID);
+        const int version = IntOf(newest, DataRowColumn::Version);
+        if (!m_table.AdvanceNewest(m_context.Db(), dataRowId, version, version + 1))
+            throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+        values[Col(DataRowColumn::DataRowID)] = dataRowId;
+        values[Col(DataRowColumn::Version)] = version + 1;
+        values[Col(DataRowColumn::FirstSignedVersion)] = newest[Col(DataRowColumn::FirstSignedVersion)];
+        return Store(std::move(values));
+    }
+
+    // A new row belongs to the session's unit; null stands for it.
+    void ClaimForSessionUnit(DataRowValues& values) const
+    {
+        QVariant& unit = values[Col(DataRowColumn::UnitID)];
+        if (unit.isNull())
+            unit = m_session.unitId;
+        if (unit.toInt() != m_session.unitId)
+            throw FacadeError(kNotUnitMemberCode, QStringLiteral("A data row can only be saved for the unit of the session"));
+    }
+
+    // Fills what the server decides and inserts the version.
+    DataRowValues Store(DataRowValues values)
+    {
+        DefaultTo(values, DataRowColumn::DataDate, m_now);
+        DefaultTo(values, DataRowColumn::OwnedBy, m_session.userDataId);
+        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
+                                   DataRowColumn::Deleted})
+            DefaultTo(values, flag, false);
+        values[Col(DataRowColumn::Created)] = m_now;
+        values[Col(DataRowColumn::CreatedBy)] = m_session.userDataId;
+        values[Col(DataRowColumn::SignedBy)] = QVariant();
+        values[Col(DataRowColumn::SignedDate)] = QVariant();
+        m_table.InsertVersion(m_context.Db(), values);
+        return values;
+    }
+
+    static void DefaultTo(DataRowValues& values, DataRowColumn column, const QVariant& value)
+    {
+        if (values[Col(column)].isNull())
+            values[Col(column)] = value;
+    }
+
+    CallContext& m_context;
+    const DataRowTable& m_table;
+    const Session& m_session;
+    const qint64 m_now;
+};
+
+int NonNegativeArg(const QCborArray& args, qsizetype index)
+{
+    const int value = ArgInt(args, index);
+    if (value < 0)
+        throw FacadeProtocolError(QStringLiteral("Facade argument %1 must not be negative").arg(index));
+    return value;
+}
+
+} // namespace
+
+DataRowEngine::DataRowEngine(DataRowModule module) : m_table(std::make_shared<const DataRowTable>(std::move(module)))
+{
+}
+
+const DataRowModule& DataRowEngine::Module() const
+{
+    return m_table->Module();
+}
+
+Migration DataRowEngine::TableMigration() const
+{
+    return m_table->CreateTableMigration();
+}
+
+void DataRowEngine::Register(Dispatcher& dispatcher) const
+{
+    const QString& coClass = Module().coClass;
+    const DataRowEngine engine = *this;
+    dispatcher.Register(coClass, QStringLiteral("NewRecordset"),
+                        [engine](CallContext&, const QCborArray&) { return DataSetResult(engine.NewRecordset()); });
+    dispatcher.Register(coClass, QStringLiteral("SaveRecordset"), [engine](CallContext& context, const QCborArray& args) {
+        return DataSetResult(engine.SaveRecordset(context, *ArgDataSet(args, 0)));
+    });
+    dispatcher.Register(coClass, QStringLiteral("GetDataRows"), [engine](CallContext& context, const QCborArray& args) {
+        return DataSetResult(engine.GetDataRows(context, ArgInt(args, 0), ArgInt(args, 1)));
+    });
+    dispatcher.Register(coClass, QStringLiteral("GetDataRow"), [engine](CallContext& context, const QCborArray& args) {
+        return DataSetResult(engine.GetDataRow(context, ArgInt(args, 0)));
+    });
+    dispatcher.Register(coClass, QStringLiteral("SignDataRow"), [engine](CallContext& context, const QCborArray& args) {
+        engine.SignDataRow(context, ArgInt(args, 0), ArgInt(args, 1));
+        return QCborArray{};
+    });
+    dispatcher.Register(coClass, QStringLiteral("GetDataRowVersion"), [engine](CallContext& context, const QCborArray& args) {
+        return DataSetResult(engine.GetDataRowVersion(context, ArgInt(args, 0), ArgInt(args, 1)));
+    });
+    dispatcher.Register(coClass, QStringLiteral("GetMiniDataRows"), [engine](CallContext& context, const QCborArray& args) {
+        return DataSetResult(engine.GetMiniDataRows(context, ArgInt(args, 0), ArgInt(args, 1), NonNegativeArg(args, 2)));
+    });
+}
+
+std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const
+{
+    return RowsToDataSet(m_table->FieldDefs(), {});
+}
+
+std::unique_ptr<DataSet> DataRowEngine::SaveRecordset(CallContext& context, const DataSet& delta) const
+{
+    const DeltaLayout layout(m_table->FieldDefs(), delta);
+    RecordsetSave save(context, *m_table);
+    QList<DataRowValues> saved;
+    for (const DeltaRow& row : delta.DeltaRows())
+        saved << save.Save(layout, row);
+    return RowsToDataSet(m_table->FieldDefs(), saved);
+}
+
+std::unique_ptr<DataSet> DataRowEngine::GetDataRows(CallContext& context, int patientId, int journalTypeId) const
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    return RowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
+                                                                         context.CurrentSession().unitId, std::nullopt));
+}
+
+std::unique_ptr<DataSet> DataRowEngine::GetDataRow(CallContext& context, int dataRowId) const
+{
+    const std::optional<DataRowValues> row = m_table->Newest(context.Db(), dataRowId);
+    if (row)
+        RequireReadable(context, *row);
+    return RowsToDataSet(m_table->FieldDefs(), RowsOf(row));
+}
+
+void DataRowEngine::SignDataRow(CallContext& context, int dataRowId, int version) const
+{
+    const std::optional<DataRowValues> newest = m_table->Newest(context.Db(), dataRowId);
+    if (!newest)
+        throw DataRowNotFound();
+    RequireReadable(context, *newest);
+    RequireJournalTypeAccess(context, IntOf(*newest, DataRowColumn::JournalTypeID), JournalAccess::Sign);
+    if (version != IntOf(*newest, DataRowColumn::Version) || !m_table->LockNewest(context.Db(), dataRowId, version))
+        throw FacadeError(kNotLatestVersionCode, QStringLiteral("Not the latest version. Unable to sign."));
+    if (!m_table->SignVersion(context.Db(), dataRowId, version, context.CurrentSession().userDataId, WallClockMs(Now())))
+        throw FacadeError(kDataRowSignedAlreadyCode, QStringLiteral("The data row version is signed already"));
+}
+
+std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, int dataRowId, int version) const
+{
+    const std::optional<DataRowValues> row = m_table->Version(context.Db(), dataRowId, version);
+    if (row)
+        RequireReadable(context, *row);
+    return RowsToDataSet(m_table->FieldDefs(), RowsOf(row));
+}
+
+std::unique_ptr<DataSet> DataRowEngine::GetMiniDataRows(CallContext& context, int patientId, int journalTypeId,
+                                                        int maxRows) const
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    return RowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
+                                                                         context.CurrentSession().unitId, maxRows));
+}
+
+} // namespace qor

@@ -1,0 +1,11 @@
+#include "DemoNoteModule.h"
+
+namespace qor {
+
+DataRowModule DemoNoteModule()
+{
+    return {QStringLiteral("DemoNote"), QStringLiteral("demo_note_rows"),
+            {{QStringLiteral("Note"), FieldType::String, 2000}, {QStringLiteral("Value"), FieldType::Integer}}};
+}
+
+} // namespace qor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DataRowLayout.h"
+
+namespace qor {
+
+// The smallest clinical module, to try the data row engine on: co-class "DemoNote", a text
+// "Note" (up to 2000 characters) and an integer "Value", in the table demo_note_rows.
+DataRowModule DemoNoteModule();
+
+} // namespace qor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Dispatcher.h"
+#include "ServerTestDatabase.h"
+#include "Session.h"
+
+#include <QString>
+
+namespace qor::test {
+
+// A server with some facades on a fresh database of each backend, which the proxies reach as
+// kEmbeddedServerName over the in-process channel.
+class EmbeddedFacadeTest : public BackendTest {
+protected:
+    static constexpr auto kEmbeddedServerName = "embedded:facade-test";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The operations of the server under test; Migrations() gives its schema.
+    virtual void RegisterFacades(Dispatcher& dispatcher) const = 0;
+
+    // The ticket of a new session of the user at the unit.
+    QString OpenSession(int userId, int unitId, int adminLevel = kNoAdminLevel, int userDataId = 0);
+};
+
+} // namespace qor::test

@@ -1,0 +1,220 @@
+#include "FoundationDemoData.h"
+
+#include "Clock.h"
+#include "SqlQuery.h"
+#include "Zlib.h"
+
+#include <QDate>
+#include <QVariantHash>
+
+namespace qor {
+
+namespace {
+
+struct DemoPatient {
+    const char* codeNumber;
+    const char* codeNumberType;
+    QDate birthDate;
+    const char* name;
+    const char* sex;
+    const char* address1;
+    const char* zipCode;
+    const char* city;
+    const char* country;
+};
+
+const DemoPatient kPatients[] = {
+    {"19480312-2389", "P", {1948, 3, 12}, "Öberg, Märta Åsa", "F", "Storgatan 4", "172 31", "Sundbyberg", "Sverige"},
+    {"20150901-4417", "P", {2015, 9, 1}, "Lindqvist, Björn", "M", "Ängsvägen 12", "172 31", "Sundbyberg", "Sverige"},
+    {"050372-1993", "C", {1972, 3, 5}, "Kjærgaard, Søren", "M", "Østergade 7", "8000", "Aarhus C", "Danmark"},
+    {"110890-12753", "C", {1990, 8, 11}, "Bērziņa, Līga", "F", "Brīvības iela 21", "LV-1010", "Rīga", "Latvija"},
+};
+
+struct DemoZipCode {
+    const char* zipCode;
+    const char* city;
+};
+
+const DemoZipCode kZipCodes[] = {{"172 31", "Sundbyberg"}, {"8000", "Aarhus C"}, {"LV-1010", "Rīga"}};
+
+struct DemoUnitAddress {
+    const char* unit;
+    const char* address1;
+    const char* zipCode;
+    const char* city;
+    const char* phoneNumber;
+    const char* eid;
+};
+
+const DemoUnitAddress kUnitAddresses[] = {
+    {"Vårdcentralen Norrby", "Norrbyvägen 2", "172 31", "Sundbyberg", "08-123 45 60", "7350000000017"},
+    {"Lægehuset Østerby", "Østerbyvej 30", "8000", "Aarhus C", "86 12 34 56", ""},
+    {"Rīgas ģimenes ārstu prakse", "Brīvības iela 21", "LV-1010", "Rīga", "67 123 456", ""},
+};
+
+// A term and its values; the value terms are terms of their own.
+struct DemoTerm {
+    const char* name;
+    const char* description;
+    const char* inputType;
+    const char* unit;
+    QList<const char*> values;
+};
+
+const DemoTerm kTerms[] = {
+    {"Blood pressure", "Systolic over diastolic", "T", "mmHg", {}},
+    {"Smoking", "Tobacco use", "S", "", {"Never smoked", "Former smoker", "Smoker"}},
+    {"Body weight", "Weight without shoes", "N", "kg", {}},
+};
+
+constexpr int kDemoTermListId = 1;
+constexpr int kDemoTermGroupId = 1;
+
+const auto kFramesetSettingName = QStringLiteral("Frameset");
+const auto kFramesetSetting = QStringLiteral("HelpURL=https://help.example.org/qor\nShowPhoto=1\n");
+
+class DemoWriter {
+public:
+    explicit DemoWriter(Database& database) : m_database(database) {}
+
+    // The first column of the select's first row; null without one.
+    QVariant Find(const QString& select, const QVariantHash& bindings)
+    {
+        SqlQuery query(m_database, select);
+        BindAll(query, bindings);
+        return query.ExecScalar();
+    }
+
+    // Inserts unless the select finds a row; returns the id the select then finds.
+    QVariant Ensure(const QString& select, const QString& insert, const QVariantHash& bindings)
+    {
+        if (const QVariant found = Find(select, bindings); !found.isNull())
+            return found;
+        SqlQuery query(m_database, insert);
+        BindAll(query, bindings);
+        query.Exec();
+        ++m_added;
+        return Find(select, bindings);
+    }
+
+    int Added() const { return m_added; }
+
+private:
+    static void BindAll(SqlQuery& query, const QVariantHash& bindings)
+    {
+        for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+            if (query.Statement().contains(QLatin1Char(':') + it.key()))
+                query.Bind(it.key(), it.value());
+        }
+    }
+
+    Database& m_database;
+    int m_added = 0;
+};
+
+void AddPatients(DemoWriter& writer)
+{
+    for (const DemoPatient& patient : kPatients) {
+        writer.Ensure(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                      QStringLiteral("INSERT INTO patients (code_number, code_number_type, birth_date, name, sex, address1, "
+                                     "zip_code, city, country, created) "
+                                     "VALUES (:code, :type, :birth, :name, :sex, :address, :zip, :city, :country, :created)"),
+                      {{QStringLiteral("code"), QString::fromUtf8(patient.codeNumber)},
+                       {QStringLiteral("type"), QString::fromUtf8(patient.codeNumberType)},
+                       {QStringLiteral("birth"), patient.birthDate.startOfDay()},
+                       {QStringLiteral("name"), QString::fromUtf8(patient.name)},
+                       {QStringLiteral("sex"), QString::fromUtf8(patient.sex)},
+                       {QStringLiteral("address"), QString::fromUtf8(patient.address1)},
+                       {QStringLiteral("zip"), QString::fromUtf8(patient.zipCode)},
+                       {QStringLiteral("city"), QString::fromUtf8(patient.city)},
+                       {QStringLiteral("country"), QString::fromUtf8(patient.country)},
+                       {QStringLiteral("created"), Now()}});
+    }
+}
+
+void AddZipCodes(DemoWriter& writer)
+{
+    for (const DemoZipCode& zip : kZipCodes) {
+        writer.Ensure(QStringLiteral("SELECT zip_code FROM zip_codes WHERE zip_code = :zip"),
+                      QStringLiteral("INSERT INTO zip_codes (zip_code, city) VALUES (:zip, :city)"),
+                      {{QStringLiteral("zip"), QString::fromUtf8(zip.zipCode)}, {QStringLiteral("city"), QString::fromUtf8(zip.city)}});
+    }
+}
+
+void AddUnitAddresses(DemoWriter& writer)
+{
+    for (const DemoUnitAddress& address : kUnitAddresses) {
+        const QVariant unitId = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                            {{QStringLiteral("name"), QString::fromUtf8(address.unit)}});
+        if (unitId.isNull())
+            continue;
+        writer.Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
+                      QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
+                                     "VALUES (:unit, :address, :zip, :city, :phone, :eid)"),
+                      {{QStringLiteral("unit"), unitId},
+                       {QStringLiteral("address"), QString::fromUtf8(address.address1)},
+                       {QStringLiteral("zip"), QString::fromUtf8(address.zipCode)},
+                       {QStringLiteral("city"), QString::fromUtf8(address.city)},
+                       {QStringLiteral("phone"), QString::fromUtf8(address.phoneNumber)},
+                       {QStringLiteral("eid"), QString::fromUtf8(address.eid)}});
+    }
+}
+
+QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description, const QString& inputType,
+                    const QString& unit)
+{
+    return writer.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
+                         QStringLiteral("INSERT INTO terms (term_name, description, input_type, unit) "
+                                        "VALUES (:name, :description, :input, :unit)"),
+                         {{QStringLiteral("name"), name},
+                          {QStringLiteral("description"), description},
+                          {QStringLiteral("input"), inputType},
+                          {QStringLiteral("unit"), unit}});
+}
+
+void AddTerms(DemoWriter& writer)
+{
+    int position = 0;
+    for (const DemoTerm& term : kTerms) {
+        const QVariant termId = EnsureTerm(writer, QString::fromUtf8(term.name), QString::fromUtf8(term.description),
+                                           QString::fromUtf8(term.inputType), QString::fromUtf8(term.unit));
+        ++position;
+        const QVariantHash member = {{QStringLiteral("term"), termId}, {QStringLiteral("position"), position},
+                                     {QStringLiteral("list"), kDemoTermListId}, {QStringLiteral("group"), kDemoTermGroupId}};
+        writer.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :position)"),
+                      member);
+        writer.Ensure(QStringLiteral("SELECT term_id FROM term_group_members WHERE group_id = :group AND term_id = :term"),
+                      QStringLiteral("INSERT INTO term_group_members (group_id, term_id, sort_order) VALUES (:group, :term, :position)"),
+                      member);
+        int valuePosition = 0;
+        for (const char* value : term.values) {
+            const QVariant valueId = EnsureTerm(writer, QString::fromUtf8(value), {}, QStringLiteral("V"), {});
+            writer.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
+                          QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
+                          {{QStringLiteral("term"), termId}, {QStringLiteral("value"), valueId}, {QStringLiteral("position"), ++valuePosition}});
+        }
+    }
+}
+
+void AddFramesetSetting(DemoWriter& writer)
+{
+    writer.Ensure(QStringLiteral("SELECT name FROM system_settings WHERE name = :name"),
+                  QStringLiteral("INSERT INTO system_settings (name, setting) VALUES (:name, :setting)"),
+                  {{QStringLiteral("name"), kFramesetSettingName}, {QStringLiteral("setting"), ZlibCompress(kFramesetSetting.toUtf8())}});
+}
+
+} // namespace
+
+int AddFoundationDemoData(Database& database)
+{
+    DemoWriter writer(database);
+    AddPatients(writer);
+    AddZipCodes(writer);
+    AddUnitAddresses(writer);
+    AddTerms(writer);
+    AddFramesetSetting(writer);
+    return writer.Added();
+}
+
+} // namespace qor

@@ -1,0 +1,238 @@
+#include "FrameSetFacadeOperations.h"
+
+#include "AutoCorrections.h"
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "FacadeWire.h"
+#include "LookupRows.h"
+#include "Rights.h"
+#include "SharedLookups.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("FrameSet");
+
+const QList<FieldDef> kUserFields = {IntegerField("UserID"), IntegerField("DataID"), TextField("Name", 200),
+                                     TextField("Title", 100), TextField("Initial", 20)};
+const QList<FieldDef> kTermIdFields = {IntegerField("TermID")};
+
+// The rows of a statement with one bound id.
+QCborArray RowsById(CallContext& context, const QString& statement, const QList<FieldDef>& fields, int id)
+{
+    SqlQuery query(context.Db(), statement);
+    query.Bind(QStringLiteral("id"), id);
+    return RowsResult(query, fields);
+}
+
+int MemberUnitArg(CallContext& context, const QCborArray& args, qsizetype index)
+{
+    const int unitId = ArgInt(args, index);
+    RequireUnitMember(context, unitId);
+    return unitId;
+}
+
+QCborArray GetAccessLevel(CallContext& context, const QCborArray& args)
+{
+    const int unitId = MemberUnitArg(context, args, 0);
+    return {JournalTypeAccessLevel(context.Db(), unitId, ArgInt(args, 1))};
+}
+
+QCborArray GetJournalTypeAccess(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, a.access_level AS AccessType "
+                                   "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
+                                   "WHERE a.unit_id = :id AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id"),
+                    {IntegerField("JournalTypeID"), IntegerField("AccessType")}, MemberUnitArg(context, args, 0));
+}
+
+QCborArray GetJournalTypeUsers(CallContext& context, const QCborArray& args)
+{
+    const int unitId = MemberUnitArg(context, args, 0);
+    if (JournalTypeAccessLevel(context.Db(), unitId, ArgInt(args, 1)) < int(JournalAccess::Read))
+        throw FacadeError(kNoReadAccessCode);
+    return RowsById(context,
+                    QStringLiteral("SELECT u.user_id AS UserID, MAX(d.user_data_id) AS UserDataID FROM user_units m "
+                                   "JOIN users u ON u.user_id = m.user_id JOIN user_data d ON d.user_id = u.user_id "
+                                   "WHERE m.unit_id = :id AND u.active GROUP BY u.user_id ORDER BY u.user_id"),
+                    {IntegerField("UserID"), IntegerField("UserDataID")}, unitId);
+}
+
+QString ReasonCodeArg(const QCborArray& args, qsizetype index)
+{
+    const QString code = ArgString(args, index);
+    if (code != QLatin1String("C") && code != QLatin1String("E"))
+        throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"C\" or \"E\"").arg(index));
+    return code;
+}
+
+QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
+{
+    const int patientId = ArgInt(args, 0);
+    const int journalTypeId = ArgInt(args, 1);
+    const QString reasonCode = ReasonCodeArg(args, 2);
+    const QString comment = ArgString(args, 3);
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    const Session& session = context.CurrentSession();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO private_openings "
+                                          "(patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at) "
+                                          "VALUES (:patient, :type, :unit, :user, :reason, :comment, :at)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("unit"), session.unitId)
+        .Bind(QStringLiteral("user"), session.userId)
+        .Bind(QStringLiteral("reason"), reasonCode)
+        .Bind(QStringLiteral("comment"), comment)
+        .Bind(QStringLiteral("at"), Now())
+        .Exec();
+    return {};
+}
+
+QCborArray GetJournalTypes(CallContext& context, const QCborArray& args)
+{
+    return UnitJournalTypesResult(context.Db(), MemberUnitArg(context, args, 0));
+}
+
+QCborArray GetJournalType(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT t.name AS Name, COALESCE(p.use_time, FALSE) AS UseTime, "
+                                   "COALESCE(p.unit_private, FALSE) AS UnitPrivate FROM journal_types t "
+                                   "LEFT JOIN journal_type_properties p ON p.journal_type_id = t.journal_type_id "
+                                   "WHERE t.journal_type_id = :id"),
+                    {TextField("Name", 200), BooleanField("UseTime"), BooleanField("UnitPrivate")}, ArgInt(args, 0));
+}
+
+QCborArray GetPhoto(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context, QStringLiteral("SELECT Photo FROM patient_photos WHERE PatientID = :id"), {BlobField("Photo")},
+                    ArgInt(args, 0));
+}
+
+QCborArray GetSystemSetting(CallContext& context, const QCborArray& args)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT setting AS Setting FROM system_settings WHERE name = :name"));
+    query.Bind(QStringLiteral("name"), ArgString(args, 0));
+    return RowsResult(query, {BlobField("Setting")});
+}
+
+QCborArray GetPatient(CallContext& context, const QCborArray& args)
+{
+    return PatientRecordResult(context.Db(), ArgInt(args, 0));
+}
+
+QCborArray GetPatientPerson(CallContext& context, const QCborArray& args)
+{
+    return PatientPersonResult(context.Db(), ArgInt(args, 0));
+}
+
+QCborArray GetUnit(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
+                                   "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
+                                   "COALESCE(a.city, '') AS City, COALESCE(a.state, '') AS State, "
+                                   "COALESCE(a.phone_number, '') AS PhoneNumber, COALESCE(a.eid, '') AS Eid "
+                                   "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
+                    {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
+                     TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
+                     TextField("PhoneNumber", 40), TextField("Eid", 40)},
+                    ArgInt(args, 0));
+}
+
+QCborArray GetUserByDataID(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT user_id AS UserID, user_data_id AS DataID, name AS Name, title AS Title, "
+                                   "initial AS Initial FROM user_data WHERE user_data_id = :id"),
+                    kUserFields, ArgInt(args, 0));
+}
+
+QCborArray GetUserByUserID(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT user_id AS UserID, user_data_id AS DataID, name AS Name, title AS Title, "
+                                   "initial AS Initial FROM user_data WHERE user_data_id = "
+                                   "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = :id)"),
+                    kUserFields, ArgInt(args, 0));
+}
+
+QCborArray GetAdminRights(CallContext& context, const QCborArray& args)
+{
+    const int level = AdminLevelOf(context.Db(), context.CurrentSession().userId, ArgInt(args, 0));
+    return {level >= kUnitAdminLevel, level == kSystemAdminLevel};
+}
+
+QCborArray GetUnitUsers(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
+                                   "d.user_id AS UserID FROM user_units m JOIN users u ON u.user_id = m.user_id "
+                                   "JOIN user_data d ON d.user_id = u.user_id WHERE m.unit_id = :id AND u.active "
+                                   "AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
+                                   "ORDER BY d.name, d.user_id"),
+                    {TextField("Name", 200), TextField("Initial", 20), IntegerField("UserDataID"), IntegerField("UserID")},
+                    MemberUnitArg(context, args, 0));
+}
+
+QCborArray GetUnitCodes(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM unit_codes WHERE unit_id = :id ORDER BY term_id"),
+                    kTermIdFields, MemberUnitArg(context, args, 0));
+}
+
+QCborArray GetUserCodes(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM user_codes WHERE user_id = :id ORDER BY term_id"),
+                    kTermIdFields, ArgInt(args, 0));
+}
+
+QCborArray GetAutoCorrections(CallContext& context, const QCborArray&)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT UserID, KeySequence, Substitute FROM auto_corrections WHERE UserID = :id "
+                                   "ORDER BY KeySequence"),
+                    AutoCorrectionFields(), context.CurrentSession().userId);
+}
+
+QCborArray SaveAutoCorrections(CallContext& context, const QCborArray& args)
+{
+    return {SaveOwnAutoCorrections(context.Db(), context.CurrentSession().userId, *ArgDataSet(args, 0))};
+}
+
+} // namespace
+
+void RegisterFrameSetFacade(Dispatcher& dispatcher)
+{
+    const std::pair<const char*, FacadeHandler> operations[] = {
+        {"GetAccessLevel", GetAccessLevel},
+        {"GetJournalTypeAccess", GetJournalTypeAccess},
+        {"GetJournalTypeUsers", GetJournalTypeUsers},
+        {"LogPrivateOpening", LogPrivateOpening},
+        {"GetJournalTypes", GetJournalTypes},
+        {"GetJournalType", GetJournalType},
+        {"GetPhoto", GetPhoto},
+        {"GetSystemSetting", GetSystemSetting},
+        {"GetPatient", GetPatient},
+        {"GetPatientPerson", GetPatientPerson},
+        {"GetUnit", GetUnit},
+        {"GetUserByDataID", GetUserByDataID},
+        {"GetUserByUserID", GetUserByUserID},
+        {"GetAdminRights", GetAdminRights},
+        {"GetUnitUsers", GetUnitUsers},
+        {"GetUnitCodes", GetUnitCodes},
+        {"GetUserCodes", GetUserCodes},
+        {"GetAutoCorrections", GetAutoCorrections},
+        {"SaveAutoCorrections", SaveAutoCorrections},
+    };
+    for (const auto& [name, handler] : operations)
+        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
+}
+
+} // namespace qor

@@ -1,0 +1,42 @@
+#include "FrameSetSchema.h"
+
+namespace qor {
+
+namespace {
+
+const QStringList kFrameSetTables = {
+    QStringLiteral("CREATE TABLE unit_addresses (unit_id INTEGER PRIMARY KEY REFERENCES units (unit_id), "
+                   "address1 VARCHAR(200) NOT NULL DEFAULT '', address2 VARCHAR(200) NOT NULL DEFAULT '', "
+                   "zip_code VARCHAR(20) NOT NULL DEFAULT '', city VARCHAR(100) NOT NULL DEFAULT '', "
+                   "state VARCHAR(100) NOT NULL DEFAULT '', phone_number VARCHAR(40) NOT NULL DEFAULT '', "
+                   "eid VARCHAR(40) NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE TABLE journal_type_properties ("
+                   "journal_type_id INTEGER PRIMARY KEY REFERENCES journal_types (journal_type_id), "
+                   "use_time BOOLEAN NOT NULL DEFAULT FALSE, unit_private BOOLEAN NOT NULL DEFAULT FALSE)"),
+    QStringLiteral("CREATE TABLE private_openings (opening_id {id}, "
+                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "reason_code VARCHAR(1) NOT NULL CHECK (reason_code IN ('C', 'E')), "
+                   "comment TEXT NOT NULL, opened_at BIGINT NOT NULL)"),
+    QStringLiteral("CREATE TABLE system_settings (name VARCHAR(100) PRIMARY KEY, setting {blob} NOT NULL)"),
+    QStringLiteral("CREATE TABLE auto_corrections (UserID INTEGER NOT NULL REFERENCES users (user_id), "
+                   "KeySequence VARCHAR(100) NOT NULL, Substitute TEXT NOT NULL, PRIMARY KEY (UserID, KeySequence))"),
+    QStringLiteral("CREATE TABLE unit_codes (unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "term_id INTEGER NOT NULL REFERENCES terms (term_id), PRIMARY KEY (unit_id, term_id))"),
+    QStringLiteral("CREATE TABLE user_codes (user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "term_id INTEGER NOT NULL REFERENCES terms (term_id), PRIMARY KEY (user_id, term_id))"),
+};
+
+} // namespace
+
+QList<Migration> FrameSetMigrations()
+{
+    return {{QString(kFrameSetSchemaArea), 1,
+             QStringLiteral("unit addresses, journal type properties, private openings, system settings, "
+                            "autocorrections, unit and user codes"),
+             kFrameSetTables, {}}};
+}
+
+} // namespace qor

@@ -1,0 +1,479 @@
+#include "DataSet.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FoundationDemoData.h"
+#include "FrameSetFacadeProxy.h"
+#include "HttpListener.h"
+#include "LookupFacadeTest.h"
+#include "ManualClock.h"
+#include "QtPrinters.h"
+#include "ServerEndpoint.h"
+#include "SqlQuery.h"
+#include "Zlib.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::FailureOf;
+using test::FieldShape;
+using test::ServerCode;
+using test::ShapeOf;
+
+// Norrby: anna's unit, sign access to "Primary care", write to "Child health", none to
+// "School health". Riga: a unit anna is not a member of.
+class FrameSetFacadeTest : public test::LookupFacadeTest {
+protected:
+    void SetUp() override
+    {
+        LookupFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        test::CoreRows rows = Rows();
+        m_norrby = rows.AddUnit("Vårdcentralen Norrby");
+        m_riga = rows.AddUnit("Rīgas prakse");
+        m_primaryCare = rows.AddJournalType("Primary care");
+        m_childHealth = rows.AddJournalType("Child health");
+        m_schoolHealth = rows.AddJournalType("School health");
+        rows.SetAccess(m_norrby, m_primaryCare, 3);
+        rows.SetAccess(m_norrby, m_childHealth, 2);
+        rows.SetAccess(m_norrby, m_schoolHealth, 0);
+        rows.SetAccess(m_riga, m_primaryCare, 3);
+        m_anna = rows.AddUser({"anna", "pw"});
+        rows.AddUserData(m_anna, "Anna Lindkvist");
+        m_annaData = rows.AddUserData(m_anna, "Anna Lindqvist");
+        m_mads = rows.AddUser({"mads", "pw"});
+        m_madsData = rows.AddUserData(m_mads, "Mads Kjærgaard");
+        rows.AddMembership(m_anna, m_norrby, true);
+        rows.AddMembership(m_mads, m_norrby);
+        rows.AddMembership(m_mads, m_riga);
+        m_ticket = OpenSession(m_anna, m_norrby, 1);
+        m_frameSet = CoFrameSet::CreateRemote(ServerName());
+    }
+
+    int m_norrby = 0, m_riga = 0;
+    int m_primaryCare = 0, m_childHealth = 0, m_schoolHealth = 0;
+    int m_anna = 0, m_annaData = 0, m_mads = 0, m_madsData = 0;
+    QString m_ticket;
+    std::unique_ptr<IFrameSet> m_frameSet;
+};
+
+TEST_P(FrameSetFacadeTest, UnitScopedCallsRefuseNonMembers)
+{
+    const struct {
+        const char* operation;
+        std::function<void(IFrameSet&, const QString&, int unit, int type)> call;
+    } cases[] = {
+        {"GetAccessLevel", [](IFrameSet& f, const QString& t, int u, int j) { f.GetAccessLevel(t, u, j); }},
+        {"GetJournalTypeAccess", [](IFrameSet& f, const QString& t, int u, int) { f.GetJournalTypeAccess(t, u); }},
+        {"GetJournalTypeUsers", [](IFrameSet& f, const QString& t, int u, int j) { f.GetJournalTypeUsers(t, u, j); }},
+        {"GetJournalTypes", [](IFrameSet& f, const QString& t, int u, int) { f.GetJournalTypes(t, u); }},
+        {"GetUnitUsers", [](IFrameSet& f, const QString& t, int u, int) { f.GetUnitUsers(t, u); }},
+        {"GetUnitCodes", [](IFrameSet& f, const QString& t, int u, int) { f.GetUnitCodes(t, u); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        EXPECT_EQ(FailureOf([&] { c.call(*m_frameSet, m_ticket, m_riga, m_primaryCare); }), ServerCode(kNotUnitMemberCode));
+        EXPECT_EQ(FailureOf([&] { c.call(*m_frameSet, m_ticket, m_norrby, m_primaryCare); }), 0u);
+    }
+}
+
+TEST_P(FrameSetFacadeTest, AccessLevelsAreTheUnitsAndZeroWithoutAnEntry)
+{
+    const int unlisted = Rows().AddJournalType("Dental care");
+    const std::pair<int, int> cases[] = {{m_primaryCare, 3}, {m_childHealth, 2}, {m_schoolHealth, 0}, {unlisted, 0}};
+    for (const auto& [type, level] : cases)
+        EXPECT_EQ(m_frameSet->GetAccessLevel(m_ticket, m_norrby, type), level) << type;
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypeAccessListsTheActiveTypesWithAccess)
+{
+    Exec("UPDATE journal_types SET active = FALSE WHERE journal_type_id = :id", {{"id", m_childHealth}});
+    const auto access = m_frameSet->GetJournalTypeAccess(m_ticket, m_norrby);
+    EXPECT_EQ(ShapeOf(*access), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"AccessType", FieldType::Integer}}));
+    ASSERT_EQ(access->RecordCount(), 1);
+    EXPECT_EQ(access->FieldByName("JournalTypeID").AsInteger(), m_primaryCare);
+    EXPECT_EQ(access->FieldByName("AccessType").AsInteger(), 3);
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypesOfAUnitByName)
+{
+    const auto types = m_frameSet->GetJournalTypes(m_ticket, m_norrby);
+    EXPECT_EQ(ShapeOf(*types), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"Name", FieldType::String}}));
+    QStringList names;
+    for (types->First(); !types->Eof(); types->Next())
+        names.append(types->FieldByName("Name").AsString());
+    EXPECT_EQ(names, (QStringList{"Child health", "Primary care"}));
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypeUsersNeedReadAccessOfTheUnit)
+{
+    EXPECT_EQ(FailureOf([&] { m_frameSet->GetJournalTypeUsers(m_ticket, m_norrby, m_schoolHealth); }),
+              ServerCode(kNoReadAccessCode));
+    Exec("UPDATE users SET active = FALSE WHERE user_id = :id", {{"id", m_mads}});
+    const auto users = m_frameSet->GetJournalTypeUsers(m_ticket, m_norrby, m_childHealth);
+    EXPECT_EQ(ShapeOf(*users), (FieldShape{{"UserID", FieldType::Integer}, {"UserDataID", FieldType::Integer}}));
+    ASSERT_EQ(users->RecordCount(), 1);
+    EXPECT_EQ(users->FieldByName("UserID").AsInteger(), m_anna);
+    EXPECT_EQ(users->FieldByName("UserDataID").AsInteger(), m_annaData);
+}
+
+TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
+{
+    const test::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(14, 30)));
+    const int patient = AddPatient("Öberg, Märta", "19480312-2389");
+    m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", "Akut läge");
+
+    SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at "
+                         "FROM private_openings");
+    query.Exec();
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Value(0).toInt(), patient);
+    EXPECT_EQ(query.Value(1).toInt(), m_primaryCare);
+    EXPECT_EQ(query.Value(2).toInt(), m_norrby);
+    EXPECT_EQ(query.Value(3).toInt(), m_anna);
+    EXPECT_EQ(query.Value(4).toString(), "E");
+    EXPECT_EQ(query.Value(5).toString(), "Akut läge");
+    EXPECT_EQ(query.Value(6).toLongLong(), QDate(2024, 5, 6).toJulianDay() * 86400000 + (14 * 60 + 30) * 60000);
+    EXPECT_FALSE(query.Next());
+}
+
+TEST_P(FrameSetFacadeTest, PrivateOpeningRefusalsStoreNothing)
+{
+    const int patient = AddPatient("Öberg, Märta", "19480312-2389");
+    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_schoolHealth, "C", ""); }),
+              ServerCode(kNoReadAccessCode));
+    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "X", ""); }),
+              kFacadeProtocolViolation);
+    EXPECT_EQ(Rows().Count("private_openings"), 0);
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)
+{
+    Exec("INSERT INTO journal_type_properties (journal_type_id, use_time, unit_private) VALUES (:id, TRUE, TRUE)",
+         {{"id", m_childHealth}});
+    const struct {
+        int type;
+        const char* name;
+        bool flags;
+    } cases[] = {{m_childHealth, "Child health", true}, {m_primaryCare, "Primary care", false}};
+    for (const auto& c : cases) {
+        const auto type = m_frameSet->GetJournalType(m_ticket, c.type);
+        EXPECT_EQ(ShapeOf(*type), (FieldShape{{"Name", FieldType::String}, {"UseTime", FieldType::Boolean},
+                                              {"UnitPrivate", FieldType::Boolean}}));
+        ASSERT_EQ(type->RecordCount(), 1);
+        EXPECT_EQ(type->FieldByName("Name").AsString(), c.name);
+        EXPECT_EQ(type->FieldByName("UseTime").AsBoolean(), c.flags);
+        EXPECT_EQ(type->FieldByName("UnitPrivate").AsBoolean(), c.flags);
+    }
+    EXPECT_TRUE(m_frameSet->GetJournalType(m_ticket, 9999)->IsEmpty());
+}
+
+TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
+{
+    const int patient = AddPatient("Öberg, Märta Åsa", "19480312-2389");
+    Exec("UPDATE patients SET birth_date = :birth, sex = 'F', n_mark = '21', fd_unit_id = :unit, deceased = TRUE, "
+         "private_patient = TRUE WHERE patient_id = :id",
+         {{"birth", QDate(1948, 3, 12).startOfDay()}, {"unit", m_norrby}, {"id", patient}});
+
+    const auto record = m_frameSet->GetPatient(m_ticket, patient);
+    const FieldShape recordShape = {
+        {"PatientID", FieldType::Integer},   {"CodeNumber", FieldType::String},  {"CodeNumberType", FieldType::String},
+        {"BirthDate", FieldType::DateTime},  {"Name", FieldType::String},        {"NMark", FieldType::String},
+        {"Sex", FieldType::String},          {"Title", FieldType::String},       {"Address1", FieldType::String},
+        {"Address2", FieldType::String},     {"ZipCode", FieldType::String},     {"City", FieldType::String},
+        {"Country", FieldType::String},      {"HomePhone", FieldType::String},   {"MobilePhone", FieldType::String},
+        {"FDUserID", FieldType::Integer},    {"FDUnitID", FieldType::Integer},   {"FDStatus", FieldType::Integer},
+        {"InterpreterNeeded", FieldType::Boolean}, {"Deceased", FieldType::Boolean}, {"DeceasedDate", FieldType::DateTime},
+        {"Private", FieldType::Boolean},     {"DoubleReg", FieldType::Boolean},  {"Created", FieldType::DateTime}};
+    EXPECT_EQ(ShapeOf(*record), recordShape);
+    ASSERT_EQ(record->RecordCount(), 1);
+    EXPECT_EQ(record->FieldByName("Name").AsString(), "Öberg, Märta Åsa");
+    EXPECT_EQ(record->FieldByName("NMark").AsString(), "21");
+    EXPECT_EQ(record->FieldByName("BirthDate").AsDateTime(), QDate(1948, 3, 12).startOfDay());
+    EXPECT_EQ(record->FieldByName("FDUnitID").AsInteger(), m_norrby);
+    EXPECT_TRUE(record->FieldByName("FDUserID").IsNull());
+    EXPECT_TRUE(record->FieldByName("Private").AsBoolean());
+    EXPECT_TRUE(record->FieldByName("DeceasedDate").IsNull());
+
+    const auto person = m_frameSet->GetPatientPerson(m_ticket, patient);
+    EXPECT_EQ(ShapeOf(*person), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
+                                            {"Title", FieldType::String}, {"CodeNumber", FieldType::String},
+                                            {"CodeNumberType", FieldType::String}, {"BirthDate", FieldType::DateTime},
+                                            {"Sex", FieldType::String}, {"Deceased", FieldType::Boolean},
+                                            {"DeceasedDate", FieldType::DateTime}}));
+    ASSERT_EQ(person->RecordCount(), 1);
+    EXPECT_EQ(person->FieldByName("CodeNumber").AsString(), "19480312-2389");
+    EXPECT_TRUE(person->FieldByName("Deceased").AsBoolean());
+}
+
+TEST_P(FrameSetFacadeTest, LookupsOfMissingRowsAreEmpty)
+{
+    const struct {
+        const char* operation;
+        std::function<std::unique_ptr<DataSet>(IFrameSet&, const QString&)> call;
+    } cases[] = {
+        {"GetPatient", [](IFrameSet& f, const QString& t) { return f.GetPatient(t, 4711); }},
+        {"GetPatientPerson", [](IFrameSet& f, const QString& t) { return f.GetPatientPerson(t, 4711); }},
+        {"GetPhoto", [](IFrameSet& f, const QString& t) { return f.GetPhoto(t, 4711); }},
+        {"GetUnit", [](IFrameSet& f, const QString& t) { return f.GetUnit(t, 4711); }},
+        {"GetUserByDataID", [](IFrameSet& f, const QString& t) { return f.GetUserByDataID(t, 4711); }},
+        {"GetUserByUserID", [](IFrameSet& f, const QString& t) { return f.GetUserByUserID(t, 4711); }},
+        {"GetSystemSetting", [](IFrameSet& f, const QString& t) { return f.GetSystemSetting(t, "Frameset"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const auto rows = c.call(*m_frameSet, m_ticket);
+        EXPECT_GT(rows->FieldCount(), 0);
+        EXPECT_TRUE(rows->IsEmpty());
+    }
+}
+
+TEST_P(FrameSetFacadeTest, UnitWithAndWithoutAddress)
+{
+    Exec("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
+         "VALUES (:id, 'Norrbyvägen 2', '172 31', 'Sundbyberg', '08-123', '7350000000017')",
+         {{"id", m_norrby}});
+    const auto norrby = m_frameSet->GetUnit(m_ticket, m_norrby);
+    EXPECT_EQ(ShapeOf(*norrby),
+              (FieldShape{{"UnitID", FieldType::Integer}, {"Name", FieldType::String}, {"Address1", FieldType::String},
+                          {"Address2", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
+                          {"State", FieldType::String}, {"PhoneNumber", FieldType::String}, {"Eid", FieldType::String}}));
+    ASSERT_EQ(norrby->RecordCount(), 1);
+    EXPECT_EQ(norrby->FieldByName("Name").AsString(), "Vårdcentralen Norrby");
+    EXPECT_EQ(norrby->FieldByName("Address1").AsString(), "Norrbyvägen 2");
+    EXPECT_EQ(norrby->FieldByName("Eid").AsString(), "7350000000017");
+
+    const auto riga = m_frameSet->GetUnit(m_ticket, m_riga);
+    ASSERT_EQ(riga->RecordCount(), 1);
+    EXPECT_FALSE(riga->FieldByName("City").IsNull());
+    EXPECT_EQ(riga->FieldByName("City").AsString(), "");
+}
+
+TEST_P(FrameSetFacadeTest, UsersByDataIdAndByUserIdTakeTheirVersion)
+{
+    const int oldData = m_annaData - 1;
+    const struct {
+        std::unique_ptr<DataSet> rows;
+        int dataId;
+        const char* name;
+    } cases[] = {{m_frameSet->GetUserByDataID(m_ticket, oldData), oldData, "Anna Lindkvist"},
+                 {m_frameSet->GetUserByUserID(m_ticket, m_anna), m_annaData, "Anna Lindqvist"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShapeOf(*c.rows), (FieldShape{{"UserID", FieldType::Integer}, {"DataID", FieldType::Integer},
+                                                {"Name", FieldType::String}, {"Title", FieldType::String},
+                                                {"Initial", FieldType::String}}));
+        ASSERT_EQ(c.rows->RecordCount(), 1);
+        EXPECT_EQ(c.rows->FieldByName("UserID").AsInteger(), m_anna);
+        EXPECT_EQ(c.rows->FieldByName("DataID").AsInteger(), c.dataId);
+        EXPECT_EQ(c.rows->FieldByName("Name").AsString(), c.name);
+    }
+}
+
+TEST_P(FrameSetFacadeTest, AdminRightsOfTheCaller)
+{
+    const int admin = Rows().AddUser({"admin", "pw", true});
+    const struct {
+        int user;
+        int unit;
+        bool unitAdmin;
+        bool systemAdmin;
+    } cases[] = {{m_anna, m_norrby, true, false}, {m_anna, m_riga, false, false}, {m_mads, m_norrby, false, false},
+                 {admin, m_riga, true, true}};
+    for (const auto& c : cases) {
+        const AdminRights rights = m_frameSet->GetAdminRights(OpenSession(c.user, m_norrby), c.unit);
+        EXPECT_EQ(rights.unitAdmin, c.unitAdmin) << c.user << " at " << c.unit;
+        EXPECT_EQ(rights.systemAdmin, c.systemAdmin) << c.user << " at " << c.unit;
+    }
+}
+
+TEST_P(FrameSetFacadeTest, UnitUsersWithTheirNewestData)
+{
+    const auto users = m_frameSet->GetUnitUsers(m_ticket, m_norrby);
+    EXPECT_EQ(ShapeOf(*users), (FieldShape{{"Name", FieldType::String}, {"Initial", FieldType::String},
+                                           {"UserDataID", FieldType::Integer}, {"UserID", FieldType::Integer}}));
+    QList<std::pair<int, int>> ids;
+    for (users->First(); !users->Eof(); users->Next())
+        ids.append({users->FieldByName("UserID").AsInteger(), users->FieldByName("UserDataID").AsInteger()});
+    EXPECT_EQ(ids, (QList<std::pair<int, int>>{{m_anna, m_annaData}, {m_mads, m_madsData}}));
+}
+
+TEST_P(FrameSetFacadeTest, UnitAndUserCodes)
+{
+    const int first = Exec("INSERT INTO terms (term_name) VALUES ('Diabetes') RETURNING term_id").toInt();
+    const int second = Exec("INSERT INTO terms (term_name) VALUES ('Astma') RETURNING term_id").toInt();
+    Exec("INSERT INTO unit_codes (unit_id, term_id) VALUES (:unit, :term)", {{"unit", m_norrby}, {"term", second}});
+    Exec("INSERT INTO unit_codes (unit_id, term_id) VALUES (:unit, :term)", {{"unit", m_riga}, {"term", first}});
+    Exec("INSERT INTO user_codes (user_id, term_id) VALUES (:user, :term)", {{"user", m_mads}, {"term", first}});
+
+    const auto unitCodes = m_frameSet->GetUnitCodes(m_ticket, m_norrby);
+    EXPECT_EQ(ShapeOf(*unitCodes), (FieldShape{{"TermID", FieldType::Integer}}));
+    ASSERT_EQ(unitCodes->RecordCount(), 1);
+    EXPECT_EQ(unitCodes->FieldByName("TermID").AsInteger(), second);
+
+    const auto userCodes = m_frameSet->GetUserCodes(m_ticket, m_mads);
+    ASSERT_EQ(userCodes->RecordCount(), 1);
+    EXPECT_EQ(userCodes->FieldByName("TermID").AsInteger(), first);
+    EXPECT_TRUE(m_frameSet->GetUserCodes(m_ticket, m_anna)->IsEmpty());
+}
+
+TEST_P(FrameSetFacadeTest, PhotoAndSystemSettingAreTheStoredBytes)
+{
+    const int patient = AddPatient("Bērziņa, Līga", "110890-12753");
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
+    Exec("INSERT INTO patient_photos (PatientID, Photo) VALUES (:id, :photo)", {{"id", patient}, {"photo", jpeg}});
+    const QByteArray setting = ZlibCompress("HelpURL=https://help.example.org\n");
+    Exec("INSERT INTO system_settings (name, setting) VALUES ('Frameset', :setting)", {{"setting", setting}});
+
+    const auto photo = m_frameSet->GetPhoto(m_ticket, patient);
+    EXPECT_EQ(ShapeOf(*photo), (FieldShape{{"Photo", FieldType::Blob}}));
+    ASSERT_EQ(photo->RecordCount(), 1);
+    EXPECT_EQ(photo->FieldByName("Photo").AsBytes(), jpeg);
+
+    const auto stored = m_frameSet->GetSystemSetting(m_ticket, "Frameset");
+    EXPECT_EQ(ShapeOf(*stored), (FieldShape{{"Setting", FieldType::Blob}}));
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(ZlibDecompress(stored->FieldByName("Setting").AsBytes()), "HelpURL=https://help.example.org\n");
+}
+
+class AutoCorrectionsTest : public FrameSetFacadeTest {
+protected:
+    void SetUp() override
+    {
+        FrameSetFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddCorrection(m_anna, "mvh", "Med vänliga hälsningar");
+        AddCorrection(m_anna, "bt", "blodtryck");
+        AddCorrection(m_mads, "mvh", "Med venlig hilsen");
+    }
+
+    void AddCorrection(int user, const QString& keys, const QString& substitute)
+    {
+        Exec("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) VALUES (:user, :keys, :substitute)",
+             {{"user", user}, {"keys", keys}, {"substitute", substitute}});
+    }
+
+    // KeySequence=Substitute of the user's rows, by key sequence.
+    QStringList StoredOf(int user)
+    {
+        SqlQuery query(Db(), "SELECT KeySequence, Substitute FROM auto_corrections WHERE UserID = :user ORDER BY KeySequence");
+        query.Bind("user", user).Exec();
+        QStringList rows;
+        while (query.Next())
+            rows.append(query.Value(0).toString() + "=" + query.Value(1).toString());
+        return rows;
+    }
+
+    static void SetSubstitute(DataSet& rows, const QString& keys, const QString& substitute)
+    {
+        ASSERT_TRUE(rows.Locate("KeySequence", keys));
+        rows.Edit();
+        rows.FieldByName("Substitute").SetAsString(substitute);
+        rows.Post();
+    }
+};
+
+TEST_P(AutoCorrectionsTest, ReadsOnlyTheCallersRows)
+{
+    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    EXPECT_EQ(ShapeOf(*rows), (FieldShape{{"UserID", FieldType::Integer}, {"KeySequence", FieldType::String},
+                                          {"Substitute", FieldType::Memo}}));
+    QStringList keys;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        EXPECT_EQ(rows->FieldByName("UserID").AsInteger(), m_anna);
+        keys.append(rows->FieldByName("KeySequence").AsString());
+    }
+    EXPECT_EQ(keys, (QStringList{"bt", "mvh"}));
+}
+
+TEST_P(AutoCorrectionsTest, SavesNewChangedAndDeletedRows)
+{
+    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    SetSubstitute(*rows, "mvh", "Vänliga hälsningar");
+    ASSERT_TRUE(rows->Locate("KeySequence", "bt"));
+    rows->Delete();
+    rows->Append();
+    rows->FieldByName("UserID").SetAsInteger(m_anna);
+    rows->FieldByName("KeySequence").SetAsString("us");
+    rows->FieldByName("Substitute").SetAsString("undersökning");
+    rows->Post();
+
+    EXPECT_EQ(m_frameSet->SaveAutoCorrections(m_ticket, *rows), 3);
+    EXPECT_EQ(StoredOf(m_anna), (QStringList{"mvh=Vänliga hälsningar", "us=undersökning"}));
+    EXPECT_EQ(StoredOf(m_mads), (QStringList{"mvh=Med venlig hilsen"}));
+}
+
+TEST_P(AutoCorrectionsTest, RowsOfAnotherUserAreRefusedAndNothingIsStored)
+{
+    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    SetSubstitute(*rows, "bt", "blodtrycket");
+    rows->Append();
+    rows->FieldByName("UserID").SetAsInteger(m_mads);
+    rows->FieldByName("KeySequence").SetAsString("hej");
+    rows->FieldByName("Substitute").SetAsString("Hej hej");
+    rows->Post();
+    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *rows); }), ServerCode(kNoWriteAccessCode));
+
+    const auto madsRows = m_frameSet->GetAutoCorrections(OpenSession(m_mads, m_norrby));
+    SetSubstitute(*madsRows, "mvh", "Hilsen");
+    madsRows->Edit();
+    madsRows->FieldByName("UserID").SetAsInteger(m_anna);
+    madsRows->Post();
+    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *madsRows); }), ServerCode(kNoWriteAccessCode));
+
+    EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Med vänliga hälsningar"}));
+    EXPECT_EQ(StoredOf(m_mads), (QStringList{"mvh=Med venlig hilsen"}));
+}
+
+TEST_P(AutoCorrectionsTest, ARowChangedSinceItWasReadIsAConcurrencyViolation)
+{
+    const auto first = m_frameSet->GetAutoCorrections(m_ticket);
+    const auto second = m_frameSet->GetAutoCorrections(m_ticket);
+    SetSubstitute(*first, "mvh", "Hälsningar");
+    m_frameSet->SaveAutoCorrections(m_ticket, *first);
+
+    SetSubstitute(*second, "mvh", "Hälsningar från Anna");
+    SetSubstitute(*second, "bt", "blodtrycket");
+    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *second); }), kConcurrencyViolation);
+    EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Hälsningar"}));
+}
+
+TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
+{
+    const int riga = Rows().AddUnit("Rīgas ģimenes ārstu prakse");
+    EXPECT_GT(AddFoundationDemoData(Db()), 0);
+    const int patients = Rows().Count("patients");
+    EXPECT_EQ(AddFoundationDemoData(Db()), 0);
+    EXPECT_EQ(Rows().Count("patients"), patients);
+
+    const int latvian = Exec("SELECT patient_id FROM patients WHERE name = :name", {{"name", "Bērziņa, Līga"}}).toInt();
+    const auto person = m_frameSet->GetPatientPerson(m_ticket, latvian);
+    ASSERT_EQ(person->RecordCount(), 1);
+    EXPECT_EQ(person->FieldByName("BirthDate").AsDateTime(), QDate(1990, 8, 11).startOfDay());
+    EXPECT_EQ(m_frameSet->GetUnit(m_ticket, riga)->FieldByName("City").AsString(), "Rīga");
+    const auto setting = m_frameSet->GetSystemSetting(m_ticket, "Frameset");
+    ASSERT_EQ(setting->RecordCount(), 1);
+    EXPECT_TRUE(ZlibDecompress(setting->FieldByName("Setting").AsBytes()).startsWith("HelpURL="));
+}
+
+TEST_P(FrameSetFacadeTest, AnswersAlikeOverLoopbackHttp)
+{
+    HttpListenerOptions options;
+    options.address = "127.0.0.1:0";
+    HttpListener listener(Endpoint(), options);
+    const auto overHttp = CoFrameSet::CreateRemote(listener.Name());
+    EXPECT_EQ(overHttp->GetAccessLevel(m_ticket, m_norrby, m_childHealth), 2);
+    const auto unit = overHttp->GetUnit(m_ticket, m_norrby);
+    ASSERT_EQ(unit->RecordCount(), 1);
+    EXPECT_EQ(unit->FieldByName("Name").AsString(), "Vårdcentralen Norrby");
+    EXPECT_EQ(FailureOf([&] { overHttp->GetUnitUsers(m_ticket, m_riga); }), ServerCode(kNotUnitMemberCode));
+    listener.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrameSetFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, AutoCorrectionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,97 @@
+#include "LookupFacadeTest.h"
+
+#include "AdminTermFacadeOperations.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "EditPatientFacadeOperations.h"
+#include "FacadeConnections.h"
+#include "FacadeErrors.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
+#include "PatientSchema.h"
+#include "ServerEndpoint.h"
+#include "SessionStore.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <QDateTime>
+
+namespace qor::test {
+
+void LookupFacadeTest::SetUp()
+{
+    BackendTest::SetUp();
+    if (IsSkipped())
+        return;
+    Dispatcher dispatcher;
+    RegisterFrameSetFacade(dispatcher);
+    RegisterGetPatientFacade(dispatcher);
+    RegisterEditPatientFacade(dispatcher);
+    RegisterAdminTermFacade(dispatcher);
+    m_endpoint = std::make_shared<ServerEndpoint>(SharedDb(), std::move(dispatcher));
+    std::shared_ptr<FacadeEndpoint> endpoint = m_endpoint;
+    SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+}
+
+void LookupFacadeTest::TearDown()
+{
+    SetEmbeddedEndpointFactory(nullptr);
+    m_endpoint.reset();
+    BackendTest::TearDown();
+}
+
+QList<Migration> LookupFacadeTest::Migrations() const
+{
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
+}
+
+QString LookupFacadeTest::OpenSession(int userId, int unitId, int adminLevel)
+{
+    Session session;
+    session.userId = userId;
+    session.unitId = unitId;
+    session.adminLevel = adminLevel;
+    return SessionStore(std::chrono::hours(1)).Open(Db(), session).ticket;
+}
+
+QVariant LookupFacadeTest::Exec(const QString& statement, const QVariantHash& bindings)
+{
+    SqlQuery query(Db(), statement);
+    for (auto it = bindings.begin(); it != bindings.end(); ++it)
+        query.Bind(it.key(), it.value());
+    return query.ExecScalar();
+}
+
+int LookupFacadeTest::AddPatient(const QString& name, const QString& codeNumber)
+{
+    return Exec("INSERT INTO patients (name, code_number, created) VALUES (:name, :code, :created) RETURNING patient_id",
+                {{"name", name}, {"code", codeNumber}, {"created", QDateTime(QDate(2024, 1, 2), QTime(8, 0))}})
+        .toInt();
+}
+
+FieldShape ShapeOf(const DataSet& dataSet)
+{
+    FieldShape shape;
+    for (const FieldDef& def : dataSet.FieldDefs())
+        shape.append({def.name, def.type});
+    return shape;
+}
+
+quint32 FailureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return error.ErrorCode();
+    }
+    return 0;
+}
+
+quint32 ServerCode(int code)
+{
+    return kFacadeErrorBase + quint32(code);
+}
+
+} // namespace qor::test

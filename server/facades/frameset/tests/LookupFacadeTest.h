@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "ServerTestData.h"
+#include "ServerTestDatabase.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantHash>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace qor {
+class DataSet;
+class ServerEndpoint;
+}
+
+namespace qor::test {
+
+// A server with every lookup facade on a fresh database, reached by the client proxies as the
+// "embedded" server; on every backend.
+class LookupFacadeTest : public BackendTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QList<Migration> Migrations() const override;
+
+    static QString ServerName() { return QStringLiteral("embedded"); }
+    const std::shared_ptr<ServerEndpoint>& Endpoint() const { return m_endpoint; }
+    CoreRows Rows() const { return CoreRows(Db()); }
+
+    // A session of the user at the unit, as a login opens it; its ticket.
+    QString OpenSession(int userId, int unitId, int adminLevel = 0);
+    // Runs a statement of test data outside any transaction; the value of the first column of its
+    // first row, if any.
+    QVariant Exec(const QString& statement, const QVariantHash& bindings = {});
+    // A patient with the name and code number; the other columns keep their defaults.
+    int AddPatient(const QString& name, const QString& codeNumber);
+
+private:
+    std::shared_ptr<ServerEndpoint> m_endpoint;
+};
+
+// The names and types of the dataset's fields.
+using FieldShape = QList<std::pair<QString, FieldType>>;
+FieldShape ShapeOf(const DataSet& dataSet);
+
+// The HRESULT the call fails with; 0 when it succeeds.
+quint32 FailureOf(const std::function<void()>& call);
+// The HRESULT of a server code.
+quint32 ServerCode(int code);
+
+} // namespace qor::test

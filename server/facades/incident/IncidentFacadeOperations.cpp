@@ -1,0 +1,67 @@
+#include "IncidentFacadeOperations.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSetValue.h"
+#include "Dispatcher.h"
+#include "FacadeWire.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("IncidentFacade");
+
+QString TextArg(const QCborArray& args, qsizetype index, qsizetype maxLength)
+{
+    QString text = ArgString(args, index);
+    if (text.size() > maxLength)
+        throw FacadeProtocolError(
+            QStringLiteral("Facade argument %1 must not be longer than %2 characters").arg(index).arg(maxLength));
+    return text;
+}
+
+QVariant WallClockOrNull(const QDateTime& time)
+{
+    return time.isValid() ? QVariant(WallClockMs(time)) : QVariant();
+}
+
+QCborArray AddIncident(CallContext& context, const QCborArray& args)
+{
+    const QDateTime incidentTime = ArgDateTime(args, 0);
+    const Session& session = context.CurrentSession();
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO incidents (incident_date_time, computer_name, lan_user_name, "
+                                   "software_client, software_version, facade_server, bug_report, user_id, unit_id, "
+                                   "received_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING incident_id"));
+    insert.Bind(0, WallClockOrNull(incidentTime));
+    for (int index = 1; index <= 5; ++index)
+        insert.Bind(index, TextArg(args, index, kMaxIncidentTextLength));
+    insert.Bind(6, TextArg(args, 6, kMaxBugReportLength))
+        .Bind(7, session.userId)
+        .Bind(8, session.unitId)
+        .Bind(9, WallClockMs(Now()));
+    return {insert.ExecScalar().toInt()};
+}
+
+} // namespace
+
+QList<Migration> IncidentMigrations()
+{
+    return {{QString(kIncidentSchemaArea), 1, QStringLiteral("incidents"),
+             {QStringLiteral("CREATE TABLE incidents (incident_id {id}, incident_date_time BIGINT, "
+                             "computer_name VARCHAR(200) NOT NULL, lan_user_name VARCHAR(200) NOT NULL, "
+                             "software_client VARCHAR(200) NOT NULL, software_version VARCHAR(200) NOT NULL, "
+                             "facade_server VARCHAR(200) NOT NULL, bug_report TEXT NOT NULL, "
+                             "user_id INTEGER NOT NULL REFERENCES users (user_id), unit_id INTEGER NOT NULL, "
+                             "received_at BIGINT NOT NULL)")},
+             {}}};
+}
+
+void RegisterIncidentFacade(Dispatcher& dispatcher)
+{
+    dispatcher.Register(kCoClass, QStringLiteral("AddIncident"), AddIncident);
+}
+
+} // namespace qor

@@ -1,0 +1,161 @@
+#include "SessionFacadeOperations.h"
+
+#include "CallContext.h"
+#include "CoreSchema.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "FacadeWire.h"
+#include "Passwords.h"
+#include "Rights.h"
+#include "ServerSettings.h"
+#include "ServerVersion.h"
+#include "SqlQuery.h"
+
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("SessionFacade");
+
+struct UserAccount {
+    int userId = 0;
+    QString loginName;
+    QString passwordHash;
+    bool active = false;
+};
+
+std::optional<UserAccount> FindAccount(Database& database, const QString& loginName)
+{
+    SqlQuery query(database, QStringLiteral("SELECT user_id, login_name, password_hash, active FROM users "
+                                            "WHERE login_name = :name"));
+    query.Bind(QStringLiteral("name"), loginName).Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return UserAccount{query.Value(0).toInt(), query.Value(1).toString(), query.Value(2).toString(),
+                       query.Value(3).toBool()};
+}
+
+// The account when the password is right; 25 otherwise, after the same work in every case.
+UserAccount Authenticate(Database& database, const QString& loginName, const QString& password)
+{
+    const std::optional<UserAccount> account = FindAccount(database, loginName);
+    const bool matches = VerifyPassword(account ? account->passwordHash : QString(), password);
+    if (!account || !account->active || !matches)
+        throw FacadeError(kWrongUserOrPasswordCode);
+    return *account;
+}
+
+ClientType ClientTypeArg(const QCborArray& args, qsizetype index)
+{
+    if (const std::optional<ClientType> type = ClientTypeFromName(ArgString(args, index)))
+        return *type;
+    throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"%2\" or \"%3\"")
+                                  .arg(index)
+                                  .arg(ClientTypeName(ClientType::QorClient), ClientTypeName(ClientType::QorAdmin)));
+}
+
+// Major and minor of a "major.minor[...]" text; nullopt when it does not start so.
+std::optional<std::pair<int, int>> MajorMinor(const QString& version)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    if (parts.size() < 2)
+        return std::nullopt;
+    bool majorOk = false;
+    bool minorOk = false;
+    const int major = parts[0].toInt(&majorOk);
+    const int minor = parts[1].toInt(&minorOk);
+    if (!majorOk || !minorOk || major < 0 || minor < 0)
+        return std::nullopt;
+    return std::pair{major, minor};
+}
+
+void RequireMatchingVersion(Database& database, const QString& clientVersion)
+{
+    const QString server = ServerVersion();
+    const auto client = MajorMinor(clientVersion);
+    if (client && client == MajorMinor(server))
+        return;
+    throw FacadeError(kClientVersionMismatchCode,
+                      QStringLiteral("The client version %1 does not match this server. Server version %2, "
+                                     "manager version %3, database version %4.")
+                          .arg(clientVersion, server, QString::number(kFacadeWireVersion),
+                               QString::number(AppliedSchemaVersion(database, QString(kCoreSchemaArea)))));
+}
+
+int CurrentUserDataId(Database& database, int userId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+        .Bind(QStringLiteral("user"), userId)
+        .ExecScalar()
+        .toInt();
+}
+
+int LoginUnitId(Database& database, int userId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT m.unit_id FROM user_units m JOIN units u ON u.unit_id = m.unit_id "
+                                             "WHERE m.user_id = :user AND u.active "
+                                             "ORDER BY m.default_unit DESC, m.unit_id LIMIT 1"))
+        .Bind(QStringLiteral("user"), userId)
+        .ExecScalar()
+        .toInt();
+}
+
+QCborArray Login(CallContext& context, const QCborArray& args)
+{
+    const QString loginName = ArgString(args, 0);
+    const QString password = ArgString(args, 1);
+    const ClientType clientType = ClientTypeArg(args, 2);
+    const QString version = ArgString(args, 3);
+
+    Database& database = context.Db();
+    const UserAccount account = Authenticate(database, loginName, password);
+    RequireMatchingVersion(database, version);
+
+    Session session;
+    session.userId = account.userId;
+    session.userDataId = CurrentUserDataId(database, account.userId);
+    session.unitId = LoginUnitId(database, account.userId);
+    session.adminLevel = AdminLevelOf(database, account.userId, session.unitId);
+    session.clientType = clientType;
+    if (clientType == ClientType::QorAdmin && session.adminLevel == kNoAdminLevel)
+        throw FacadeError(kAdminRightsRequiredCode);
+
+    const Session& opened = context.OpenSession(session);
+    return {opened.ticket, opened.userId, opened.userDataId, opened.unitId,
+            ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
+}
+
+QCborArray Logout(CallContext& context, const QCborArray&)
+{
+    context.EndSession();
+    return {};
+}
+
+QCborArray ChangePassword(CallContext& context, const QCborArray& args)
+{
+    const QString loginName = ArgString(args, 0);
+    const QString oldPassword = ArgString(args, 1);
+    const QString newPassword = ArgString(args, 2);
+
+    const UserAccount account = Authenticate(context.Db(), loginName, oldPassword);
+    SqlQuery(context.Db(), QStringLiteral("UPDATE users SET password_hash = :hash WHERE user_id = :user"))
+        .Bind(QStringLiteral("hash"), HashPassword(newPassword))
+        .Bind(QStringLiteral("user"), account.userId)
+        .Exec();
+    return {};
+}
+
+} // namespace
+
+void RegisterSessionFacade(Dispatcher& dispatcher)
+{
+    dispatcher.Register(kCoClass, QStringLiteral("Login"), Login, TicketCheck::None);
+    dispatcher.Register(kCoClass, QStringLiteral("Logout"), Logout);
+    dispatcher.Register(kCoClass, QStringLiteral("ChangePassword"), ChangePassword, TicketCheck::None);
+}
+
+} // namespace qor

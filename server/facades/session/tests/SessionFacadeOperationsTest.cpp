@@ -1,0 +1,301 @@
+#include "CallContext.h"
+#include "CoreSchema.h"
+#include "Database.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "HttpFacadeChannel.h"
+#include "HttpListener.h"
+#include "ManualClock.h"
+#include "QtPrinters.h"
+#include "ServerEndpoint.h"
+#include "ServerSettings.h"
+#include "ServerTestData.h"
+#include "ServerTestDatabase.h"
+#include "ServerVersion.h"
+#include "SessionFacadeOperations.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::TestBackend;
+
+enum class Transport { InProcess, Http };
+
+using SessionParam = std::tuple<TestBackend, Transport>;
+
+const QString kCoClass = QStringLiteral("SessionFacade");
+const quint32 kWrongUserOrPassword = kFacadeErrorBase + kWrongUserOrPasswordCode;
+
+// The client version that matches the server: its major.minor.
+QString MatchingVersion()
+{
+    return ServerVersion().section(QLatin1Char('.'), 0, 1);
+}
+
+// Units Closed (inactive), Norrby and Osterby, in that order of ids, and the users
+//   anna   member of Norrby and of Osterby, her default; two versions of her data
+//   berit  administrator of Norrby, no default unit
+//   carl   member of Closed and Norrby
+//   root   system administrator, member of no unit
+//   dora   inactive
+// all with the password "pw-<name>". The server has the session facade and Probe.WhoAmI.
+class SessionFacadeTest : public ::testing::TestWithParam<SessionParam> {
+protected:
+    void SetUp() override
+    {
+        if (const auto reason = test::UnavailableReason(std::get<0>(GetParam())))
+            GTEST_SKIP() << *reason;
+        m_database = std::make_unique<test::TestDatabase>(std::get<0>(GetParam()), CoreMigrations());
+        Seed();
+
+        Dispatcher dispatcher;
+        RegisterSessionFacade(dispatcher);
+        dispatcher.Register("Probe", "WhoAmI", [](CallContext& context, const QCborArray&) {
+            const Session& session = context.CurrentSession();
+            return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel};
+        });
+        auto endpoint = std::make_shared<ServerEndpoint>(m_database->Get(), std::move(dispatcher));
+        if (std::get<1>(GetParam()) == Transport::InProcess) {
+            m_channel = std::make_unique<InProcessFacadeChannel>(endpoint);
+        } else {
+            HttpListenerOptions options;
+            options.address = "127.0.0.1:0";
+            m_listener = std::make_unique<HttpListener>(endpoint, options);
+            m_channel = std::make_unique<HttpFacadeChannel>(*ParseHttpServerName(m_listener->Name()));
+        }
+    }
+
+    void TearDown() override
+    {
+        m_channel.reset();
+        m_listener.reset();
+        m_database.reset();
+    }
+
+    void Seed()
+    {
+        Database& db = *m_database->Get();
+        test::CoreRows rows(db);
+        const int closed = rows.AddUnit("Closed", false);
+        m_norrby = rows.AddUnit("Norrby");
+        m_osterby = rows.AddUnit("Osterby");
+        m_anna = rows.AddUser({"anna", "pw-anna"});
+        rows.AddUserData(m_anna, "Anna Berg");
+        m_annaData = rows.AddUserData(m_anna, "Anna Lind");
+        rows.AddMembership(m_anna, m_norrby);
+        rows.AddMembership(m_anna, m_osterby, false, true);
+        m_berit = rows.AddUser({"berit", "pw-berit"});
+        rows.AddMembership(m_berit, m_norrby, true);
+        m_carl = rows.AddUser({"carl", "pw-carl"});
+        rows.AddMembership(m_carl, closed);
+        rows.AddMembership(m_carl, m_norrby);
+        m_root = rows.AddUser({"root", "pw-root", true});
+        rows.AddUser({"dora", "pw-dora", false, false});
+        SetServerSetting(db, QString(kCustomerInfoSetting), "Region Norrland");
+    }
+
+    QCborArray Call(const QString& coClass, const QString& operation, const QCborArray& args)
+    {
+        return m_channel->Call(coClass, operation, args);
+    }
+
+    QCborArray Login(const QString& user, const QString& password, const QString& clientType = "QorClient",
+                     const QString& version = MatchingVersion())
+    {
+        return Call(kCoClass, "Login", {user, password, clientType, version});
+    }
+
+    EOleException ErrorOf(const QString& coClass, const QString& operation, const QCborArray& args)
+    {
+        try {
+            Call(coClass, operation, args);
+        } catch (const EOleException& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the call " << operation.toStdString() << " succeeded";
+        return EOleException(0, {});
+    }
+
+    EOleException LoginError(const QString& user, const QString& password, const QString& clientType = "QorClient",
+                             const QString& version = MatchingVersion())
+    {
+        return ErrorOf(kCoClass, "Login", {user, password, clientType, version});
+    }
+
+    std::unique_ptr<test::TestDatabase> m_database;
+    std::unique_ptr<HttpListener> m_listener;
+    std::unique_ptr<FacadeChannel> m_channel;
+    int m_norrby = 0;
+    int m_osterby = 0;
+    int m_anna = 0;
+    int m_annaData = 0;
+    int m_berit = 0;
+    int m_carl = 0;
+    int m_root = 0;
+};
+
+TEST_P(SessionFacadeTest, LoginReturnsTheTicketAndEveryFieldOfTheUser)
+{
+    const QCborArray login = Login("anna", "pw-anna");
+    ASSERT_EQ(login.size(), 7);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(login.at(0).toString()).hasMatch()) << login.at(0).toString().toStdString();
+    EXPECT_EQ(login.at(1), m_anna);
+    EXPECT_EQ(login.at(2), m_annaData);
+    EXPECT_EQ(login.at(3), m_osterby);
+    EXPECT_EQ(login.at(4), "Region Norrland");
+    EXPECT_EQ(login.at(5), "anna");
+    EXPECT_EQ(login.at(6), kNoAdminLevel);
+
+    const QCborArray session = Call("Probe", "WhoAmI", {login.at(0)});
+    EXPECT_EQ(session, (QCborArray{m_anna, m_annaData, m_osterby, kNoAdminLevel}));
+}
+
+TEST_P(SessionFacadeTest, TheUnitIsTheDefaultOrFirstActiveOneAndTheAdminLevelFollowsIt)
+{
+    struct UnitCase {
+        const char* user;
+        int unitId;
+        int adminLevel;
+    };
+    const UnitCase cases[] = {{"anna", m_osterby, kNoAdminLevel},
+                              {"berit", m_norrby, kUnitAdminLevel},
+                              {"carl", m_norrby, kNoAdminLevel},
+                              {"root", 0, kSystemAdminLevel}};
+    for (const UnitCase& unitCase : cases) {
+        const QCborArray login = Login(unitCase.user, QStringLiteral("pw-") + unitCase.user);
+        EXPECT_EQ(login.at(3), unitCase.unitId) << unitCase.user;
+        EXPECT_EQ(login.at(6), unitCase.adminLevel) << unitCase.user;
+    }
+}
+
+TEST_P(SessionFacadeTest, TheTicketWorksUntilLogoutAndIsNotFoundAfterwards)
+{
+    const QString ticket = Login("berit", "pw-berit").at(0).toString();
+    const QString other = Login("berit", "pw-berit").at(0).toString();
+    EXPECT_EQ(Call("Probe", "WhoAmI", {ticket}).at(0), m_berit);
+
+    EXPECT_EQ(Call(kCoClass, "Logout", {ticket}), QCborArray{});
+    for (const char* operation : {"Logout", "WhoAmI"}) {
+        const EOleException error = ErrorOf(operation == QLatin1String("Logout") ? kCoClass : "Probe", operation, {ticket});
+        EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kSessionNotFoundCode) << operation;
+        EXPECT_EQ(error.Message(), "Session not found") << operation;
+    }
+    EXPECT_EQ(Call("Probe", "WhoAmI", {other}).at(0), m_berit);
+}
+
+TEST_P(SessionFacadeTest, UnknownUsersWrongAndInactiveAccountsGetTheSameAnswer)
+{
+    const std::pair<const char*, const char*> refused[] = {
+        {"anna", "pw-berit"}, {"anna", ""}, {"nobody", "pw-anna"}, {"Anna", "pw-anna"}, {"dora", "pw-dora"}, {"", ""}};
+    for (const auto& [user, password] : refused) {
+        const EOleException error = LoginError(user, password);
+        EXPECT_EQ(error.ErrorCode(), kWrongUserOrPassword) << user << " / " << password;
+        EXPECT_EQ(error.Message(), "Wrong Username/Password") << user << " / " << password;
+    }
+    EXPECT_EQ(test::CoreRows(*m_database->Get()).Count("sessions"), 0);
+}
+
+TEST_P(SessionFacadeTest, TheAdministrationClientNeedsAnAdminLevel)
+{
+    const EOleException refused = LoginError("anna", "pw-anna", "QorAdmin");
+    EXPECT_EQ(refused.ErrorCode(), kFacadeErrorBase + kAdminRightsRequiredCode);
+    EXPECT_EQ(refused.Message(), "Administrative rights required");
+    EXPECT_EQ(test::CoreRows(*m_database->Get()).Count("sessions"), 0);
+
+    EXPECT_EQ(Login("berit", "pw-berit", "QorAdmin").at(6), kUnitAdminLevel);
+    EXPECT_EQ(Login("root", "pw-root", "QorAdmin").at(6), kSystemAdminLevel);
+}
+
+TEST_P(SessionFacadeTest, AClientOfAnotherMajorOrMinorVersionIsToldTheServersVersions)
+{
+    const QString server = ServerVersion();
+    const int major = server.section('.', 0, 0).toInt();
+    const int minor = server.section('.', 1, 1).toInt();
+    const QString mismatches[] = {QStringLiteral("%1.%2").arg(major + 1).arg(minor), QStringLiteral("%1.%2").arg(major).arg(minor + 1),
+                                  QString::number(major), "", "one.two", QStringLiteral("%1.%2x").arg(major).arg(minor), "%1.%2"};
+    for (const QString& version : mismatches) {
+        const EOleException error = LoginError("anna", "pw-anna", "QorClient", version);
+        EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode) << version.toStdString();
+        EXPECT_EQ(error.Message(), QStringLiteral("The client version %1 does not match this server. Server version %2, "
+                                                  "manager version %3, database version %4.")
+                                       .arg(version, server, QString::number(kFacadeWireVersion), "1"));
+    }
+    for (const QString& version : {MatchingVersion(), MatchingVersion() + ".7", server})
+        EXPECT_EQ(Login("anna", "pw-anna", "QorClient", version).at(1), m_anna) << version.toStdString();
+}
+
+TEST_P(SessionFacadeTest, AnUnknownClientTypeIsAnArgumentError)
+{
+    for (const QCborValue& clientType : {QCborValue("QorWeb"), QCborValue("qorclient"), QCborValue(4)}) {
+        const EOleException error = ErrorOf(kCoClass, "Login", {"anna", "pw-anna", clientType, MatchingVersion()});
+        EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << clientType.toDiagnosticNotation().toStdString();
+    }
+}
+
+TEST_P(SessionFacadeTest, ChangePasswordNeedsTheOldPasswordAndReplacesIt)
+{
+    const EOleException wrongOld = ErrorOf(kCoClass, "ChangePassword", {"anna", "pw-berit", "new-anna"});
+    EXPECT_EQ(wrongOld.ErrorCode(), kWrongUserOrPassword);
+    const EOleException inactive = ErrorOf(kCoClass, "ChangePassword", {"dora", "pw-dora", "new-dora"});
+    EXPECT_EQ(inactive.ErrorCode(), kWrongUserOrPassword);
+    EXPECT_EQ(Login("anna", "pw-anna").at(1), m_anna);
+
+    EXPECT_EQ(Call(kCoClass, "ChangePassword", {"anna", "pw-anna", "new-anna"}), QCborArray{});
+    EXPECT_EQ(LoginError("anna", "pw-anna").ErrorCode(), kWrongUserOrPassword);
+    EXPECT_EQ(Login("anna", "new-anna").at(1), m_anna);
+    EXPECT_EQ(Login("berit", "pw-berit").at(1), m_berit);
+}
+
+TEST_P(SessionFacadeTest, TheRequestLogNamesCallsButNoPasswordTicketOrUserName)
+{
+    test::CapturedLog log;
+    const QString ticket = Login("anna", "pw-anna").at(0).toString();
+    Call("Probe", "WhoAmI", {ticket});
+    LoginError("anna", "guessed-pw");
+    Call(kCoClass, "ChangePassword", {"anna", "pw-anna", "fresh-secret"});
+    Call(kCoClass, "Logout", {ticket});
+
+    const QStringList lines = log.LinesOf("qor.server.request");
+    ASSERT_EQ(lines.size(), 5) << log.Lines().join('\n').toStdString();
+    const QString expected[] = {QStringLiteral("SessionFacade.Login user=%1 result=0x00000000 ").arg(m_anna),
+                                QStringLiteral("Probe.WhoAmI user=%1 result=0x00000000 ").arg(m_anna),
+                                QStringLiteral("SessionFacade.Login user=0 result=0x80040219 "),
+                                QStringLiteral("SessionFacade.ChangePassword user=0 result=0x00000000 "),
+                                QStringLiteral("SessionFacade.Logout user=%1 result=0x00000000 ").arg(m_anna)};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
+    for (const QString& line : log.Lines()) {
+        for (const QString& secret : {ticket, QStringLiteral("pw-anna"), QStringLiteral("guessed-pw"),
+                                      QStringLiteral("fresh-secret"), QStringLiteral("anna")})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+}
+
+TEST_P(SessionFacadeTest, ASessionUnusedForTwelveHoursHasExpired)
+{
+    test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+    const QString ticket = Login("carl", "pw-carl").at(0).toString();
+    clock.AdvanceMSecs(12LL * 3600 * 1000);
+    EXPECT_EQ(Call("Probe", "WhoAmI", {ticket}).at(0), m_carl);
+    clock.AdvanceMSecs(12LL * 3600 * 1000 + 1);
+    const EOleException error = ErrorOf("Probe", "WhoAmI", {ticket});
+    EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kSessionExpiredCode);
+    EXPECT_EQ(error.Message(), "Session ticket has expired");
+}
+
+std::string ParamName(const ::testing::TestParamInfo<SessionParam>& info)
+{
+    return test::BackendName(std::get<0>(info.param)) + (std::get<1>(info.param) == Transport::Http ? "OverHttp" : "InProcess");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, SessionFacadeTest,
+                         ::testing::Combine(::testing::ValuesIn(test::AllBackends()),
+                                            ::testing::Values(Transport::InProcess, Transport::Http)),
+                         ParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,70 @@
+#include "AdminTermFacadeOperations.h"
+
+#include "CallContext.h"
+#include "Dispatcher.h"
+#include "FacadeWire.h"
+#include "LookupRows.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("AdminTerm");
+
+const QList<FieldDef> kTermFields = {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description"),
+                                     MemoField("RegExp"),    TextField("Unit", 40),      TextField("InputType", 40)};
+const QList<FieldDef> kTermNameFields = {IntegerField("TermID"), TextField("TermName", 200)};
+
+constexpr auto kTermColumns = "t.term_id AS TermID, t.term_name AS TermName, t.description AS Description, "
+                              "t.reg_exp AS RegExp, t.unit AS Unit, t.input_type AS InputType";
+
+QCborArray TermRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields, int id)
+{
+    SqlQuery query(context.Db(), statement);
+    query.Bind(QStringLiteral("id"), id);
+    return RowsResult(query, fields);
+}
+
+QCborArray GetTerm(CallContext& context, const QCborArray& args)
+{
+    return TermRows(context, QStringLiteral("SELECT %1 FROM terms t WHERE t.term_id = :id").arg(QLatin1StringView(kTermColumns)),
+                    kTermFields, ArgInt(args, 0));
+}
+
+QCborArray GetTermValues(CallContext& context, const QCborArray& args)
+{
+    return TermRows(context,
+                    QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_values v "
+                                   "JOIN terms t ON t.term_id = v.value_term_id WHERE v.term_id = :id ORDER BY v.sort_order"),
+                    kTermNameFields, ArgInt(args, 0));
+}
+
+QCborArray GetTermList(CallContext& context, const QCborArray& args)
+{
+    return TermRows(context,
+                    QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_list_entries e "
+                                   "JOIN terms t ON t.term_id = e.term_id WHERE e.list_id = :id ORDER BY e.sort_order"),
+                    kTermNameFields, ArgInt(args, 0));
+}
+
+QCborArray GetTermGroup(CallContext& context, const QCborArray& args)
+{
+    return TermRows(context,
+                    QStringLiteral("SELECT %1 FROM term_group_members g JOIN terms t ON t.term_id = g.term_id "
+                                   "WHERE g.group_id = :id ORDER BY g.sort_order")
+                        .arg(QLatin1StringView(kTermColumns)),
+                    kTermFields, ArgInt(args, 0));
+}
+
+} // namespace
+
+void RegisterAdminTermFacade(Dispatcher& dispatcher)
+{
+    dispatcher.Register(kCoClass, QStringLiteral("GetTerm"), GetTerm);
+    dispatcher.Register(kCoClass, QStringLiteral("GetTermValues"), GetTermValues);
+    dispatcher.Register(kCoClass, QStringLiteral("GetTermList"), GetTermList);
+    dispatcher.Register(kCoClass, QStringLiteral("GetTermGroup"), GetTermGroup);
+}
+
+} // namespace qor

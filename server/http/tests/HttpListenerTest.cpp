@@ -1,0 +1,294 @@
+#include "FacadeChannel.h"
+#include "FacadeTestCertificate.h"
+#include "FacadeWire.h"
+#include "HttpFacadeChannel.h"
+#include "HttpListener.h"
+#include "QtPrinters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <future>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+// Answers each call with its co-class, operation and arguments; a malformed request as a server does.
+class EchoEndpoint final : public FacadeEndpoint {
+public:
+    QByteArray Handle(const QByteArray& request) override
+    {
+        try {
+            const FacadeRequest call = DecodeRequest(request);
+            return EncodeResult({call.coClass, call.operation, call.args});
+        } catch (const std::exception& error) {
+            return EncodeException(error);
+        }
+    }
+};
+
+// Holds each call until released, after saying it arrived.
+class HeldEndpoint final : public FacadeEndpoint {
+public:
+    QByteArray Handle(const QByteArray& request) override
+    {
+        m_arrived.set_value();
+        m_released.wait();
+        return EchoEndpoint().Handle(request);
+    }
+
+    void WaitUntilArrived() { m_arrivedFuture.wait(); }
+    void Release() { m_release.set_value(); }
+
+private:
+    std::promise<void> m_arrived;
+    std::future<void> m_arrivedFuture = m_arrived.get_future();
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+};
+
+HttpListenerOptions LoopbackOptions()
+{
+    HttpListenerOptions options;
+    options.address = "127.0.0.1:0";
+    return options;
+}
+
+QCborArray CallThrough(const HttpListener& listener, const HttpChannelOptions& options = {})
+{
+    HttpFacadeChannel channel(*ParseHttpServerName(listener.Name()), options);
+    return channel.Call("Probe", "Echo", {1, "two"});
+}
+
+const QCborArray kEchoed{"Probe", "Echo", QCborArray{1, "two"}};
+
+bool AcceptsConnections(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(port));
+    const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+class HttpListenerTest : public ::testing::Test {
+protected:
+    HttpListener& Listen(HttpListenerOptions options = LoopbackOptions())
+    {
+        m_listener = std::make_unique<HttpListener>(std::make_shared<EchoEndpoint>(), options);
+        return *m_listener;
+    }
+
+    httplib::Client Client() const { return httplib::Client("127.0.0.1", m_listener->Port()); }
+
+    std::unique_ptr<HttpListener> m_listener;
+};
+
+TEST_F(HttpListenerTest, AFacadeCallTravelsToTheEndpointAndBack)
+{
+    const HttpListener& listener = Listen();
+    EXPECT_GT(listener.Port(), 0);
+    EXPECT_EQ(listener.Name(), QStringLiteral("127.0.0.1:%1").arg(listener.Port()));
+    EXPECT_FALSE(listener.Secure());
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+}
+
+TEST_F(HttpListenerTest, OnlyCborPostsToTheFacadePathAreServed)
+{
+    Listen();
+    httplib::Client client = Client();
+    const std::string body = EncodeRequest("Probe", "Echo", {}).toStdString();
+    struct StatusCase {
+        const char* name;
+        std::function<httplib::Result()> send;
+        int status;
+    };
+    const StatusCase cases[] = {
+        {"GET", [&] { return client.Get("/facade"); }, 405},
+        {"PUT", [&] { return client.Put("/facade", body, "application/cbor"); }, 405},
+        {"DELETE", [&] { return client.Delete("/facade"); }, 405},
+        {"another path", [&] { return client.Post("/other", body, "application/cbor"); }, 404},
+        {"the root", [&] { return client.Post("/", body, "application/cbor"); }, 404},
+        {"text", [&] { return client.Post("/facade", body, "text/plain"); }, 415},
+        {"no content type", [&] { return client.Post("/facade", body, ""); }, 415},
+        {"cbor with a parameter", [&] { return client.Post("/facade", body, "Application/CBOR; q=1"); }, 200},
+    };
+    for (const StatusCase& statusCase : cases) {
+        const httplib::Result result = statusCase.send();
+        ASSERT_TRUE(result) << statusCase.name;
+        EXPECT_EQ(result->status, statusCase.status) << statusCase.name;
+    }
+    EXPECT_EQ(CallThrough(*m_listener), kEchoed);
+}
+
+TEST_F(HttpListenerTest, AMalformedBodyGetsTheEndpointsErrorReply)
+{
+    Listen();
+    const httplib::Result result = Client().Post("/facade", "\xff\xfe not cbor", "application/cbor");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->get_header_value("Content-Type"), "application/cbor");
+    try {
+        DecodeResponse(QByteArray::fromStdString(result->body));
+        FAIL() << "a result instead of an error";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
+    }
+}
+
+TEST_F(HttpListenerTest, ABodyOverTheCapGets413AndTheServerKeepsServing)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.maxBodySize = 4096;
+    Listen(options);
+    const std::string atCap(4096, 'x');
+    const std::string overCap(4097, 'x');
+
+    httplib::Client client = Client();
+    const httplib::Result sized = client.Post("/facade", overCap, "application/cbor");
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->status, 413);
+
+    httplib::Client chunkedClient = Client();
+    const httplib::Result chunked = chunkedClient.Post(
+        "/facade",
+        [&](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 4; ++i)
+                sink.write(overCap.data(), overCap.size());
+            sink.done();
+            return true;
+        },
+        "application/cbor");
+    ASSERT_TRUE(chunked);
+    EXPECT_EQ(chunked->status, 413);
+
+    const httplib::Result accepted = Client().Post("/facade", atCap, "application/cbor");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->status, 200);
+    EXPECT_EQ(CallThrough(*m_listener), kEchoed);
+}
+
+TEST_F(HttpListenerTest, StopLetsTheRequestsBeingServedFinish)
+{
+    auto endpoint = std::make_shared<HeldEndpoint>();
+    HttpListener listener(endpoint, LoopbackOptions());
+    std::future<QCborArray> call = std::async(std::launch::async, [&] { return CallThrough(listener); });
+    endpoint->WaitUntilArrived();
+
+    std::thread stopping([&] { listener.Stop(); });
+    while (AcceptsConnections(listener.Port()))
+        std::this_thread::yield();
+    endpoint->Release();
+    EXPECT_EQ(call.get(), kEchoed);
+    stopping.join();
+    EXPECT_FALSE(AcceptsConnections(listener.Port()));
+}
+
+// A certificate for 127.0.0.1 and its key as PEM files.
+class TlsFiles {
+public:
+    TlsFiles() : m_keyFile(m_dir.filePath("key.pem"))
+    {
+        FILE* file = std::fopen(QFile::encodeName(m_keyFile).constData(), "w");
+        const bool written = file && PEM_write_PrivateKey(file, m_certificate.Key(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        if (file)
+            std::fclose(file);
+        if (!written)
+            throw Exception("The test key cannot be written");
+    }
+
+    const QString& CertificateFile() const { return m_certificate.PemFile(); }
+    const QString& KeyFile() const { return m_keyFile; }
+
+private:
+    test::TestCertificate m_certificate;
+    QTemporaryDir m_dir;
+    QString m_keyFile;
+};
+
+TEST_F(HttpListenerTest, WithACertificateAndKeyItSpeaksHttpsOnly)
+{
+    const TlsFiles tls;
+    HttpListenerOptions options = LoopbackOptions();
+    options.certificateFile = tls.CertificateFile();
+    options.keyFile = tls.KeyFile();
+    const HttpListener& listener = Listen(options);
+    EXPECT_TRUE(listener.Secure());
+    EXPECT_EQ(listener.Name(), QStringLiteral("https://127.0.0.1:%1").arg(listener.Port()));
+
+    HttpChannelOptions trusting;
+    trusting.caFile = tls.CertificateFile();
+    EXPECT_EQ(CallThrough(listener, trusting), kEchoed);
+
+    HttpFacadeChannel plain(HttpServerAddress{"127.0.0.1", quint16(listener.Port()), false});
+    EXPECT_THROW(plain.Call("Probe", "Echo", {}), EOleException);
+}
+
+TEST(HttpListenerSetup, RefusesWhatItCannotListenWith)
+{
+    const TlsFiles tls;
+    const HttpListener taken(std::make_shared<EchoEndpoint>(), LoopbackOptions());
+    struct SetupCase {
+        const char* name;
+        QString address;
+        QString certificate;
+        QString key;
+    };
+    const SetupCase cases[] = {
+        {"no port", "127.0.0.1", {}, {}},
+        {"port in use", QStringLiteral("127.0.0.1:%1").arg(taken.Port()), {}, {}},
+        {"an address of no interface here", "192.0.2.1:0", {}, {}},
+        {"a certificate without a key", "127.0.0.1:0", tls.CertificateFile(), {}},
+        {"a key without a certificate", "127.0.0.1:0", {}, tls.KeyFile()},
+        {"a missing certificate file", "127.0.0.1:0", tls.CertificateFile() + ".missing", tls.KeyFile()},
+        {"the key as certificate", "127.0.0.1:0", tls.KeyFile(), tls.KeyFile()},
+    };
+    for (const SetupCase& setup : cases) {
+        HttpListenerOptions options;
+        options.address = setup.address;
+        options.certificateFile = setup.certificate;
+        options.keyFile = setup.key;
+        EXPECT_THROW(HttpListener(std::make_shared<EchoEndpoint>(), options), HttpListenerError) << setup.name;
+    }
+}
+
+struct AddressCase {
+    const char* text;
+    std::optional<ListenAddress> address;
+};
+
+class ListenAddressParse : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(ListenAddressParse, ReadsHostAndPort)
+{
+    const std::optional<ListenAddress> parsed = ParseListenAddress(GetParam().text);
+    ASSERT_EQ(parsed.has_value(), GetParam().address.has_value());
+    if (parsed) {
+        EXPECT_EQ(parsed->host, GetParam().address->host);
+        EXPECT_EQ(parsed->port, GetParam().address->port);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpListener, ListenAddressParse,
+    ::testing::Values(AddressCase{"127.0.0.1:7400", ListenAddress{"127.0.0.1", 7400}},
+                      AddressCase{"0.0.0.0:0", ListenAddress{"0.0.0.0", 0}},
+                      AddressCase{"clinic-server.local:65535", ListenAddress{"clinic-server.local", 65535}},
+                      AddressCase{"[::1]:8443", ListenAddress{"::1", 8443}},
+                      AddressCase{"127.0.0.1:65536", std::nullopt}, AddressCase{"127.0.0.1", std::nullopt},
+                      AddressCase{":7400", std::nullopt}, AddressCase{"::1:7400", std::nullopt},
+                      AddressCase{"host:-1", std::nullopt}, AddressCase{"host:74a", std::nullopt},
+                      AddressCase{"", std::nullopt}, AddressCase{"http://host:80", std::nullopt}));
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace qor {
+
+class DataSet;
+
+// The versioned data rows of one clinical module, answered by the module's co-class. Every
+// recordset has the common data row fields (DataRowID, Version, PatientID, JournalTypeID,
+// UnitID, OwnedBy, DataDate, UseTime, Private, Draft, Deleted, Created, CreatedBy, SignedBy,
+// SignedDate, FirstSignedVersion) and then the module's own.
+class IDRFacade {
+public:
+    virtual ~IDRFacade() = default;
+
+    // An empty recordset in the module's layout.
+    virtual std::unique_ptr<DataSet> NewRecordset(const QString& ticket) = 0;
+    // Sends the delta (new, modified and deleted rows); returns the versions the save made.
+    virtual std::unique_ptr<DataSet> SaveRecordset(const QString& ticket, DataSet& rs) = 0;
+    virtual std::unique_ptr<DataSet> GetDataRows(const QString& ticket, int patientId, int journalTypeId) = 0;
+    virtual std::unique_ptr<DataSet> GetDataRow(const QString& ticket, int dataRowId) = 0;
+    virtual void SignDataRow(const QString& ticket, int dataRowId, int version) = 0;
+    virtual std::unique_ptr<DataSet> GetDataRowVersion(const QString& ticket, int dataRowId, int version) = 0;
+    virtual std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId,
+                                                     int maxRows) = 0;
+};
+
+// The data row facade of the co-class on the server with that name (FacadeConnections.h).
+std::unique_ptr<IDRFacade> CreateDRFacade(const QString& coClass, const QString& serverName);
+
+} // namespace qor
