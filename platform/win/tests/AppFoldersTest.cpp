@@ -1,6 +1,7 @@
 #include "AppFolders.h"
 #include "Error.h"
-#include "WinScopedEnv.h"
+#include "ScopedEnv.h"
+#include "FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,10 @@
 #include <sys/stat.h>
 
 using namespace qor;
+using qor::test::ModeOf;
 using qor::test::ScopedEnv;
 
 namespace {
-
-mode_t ModeOf(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
-}
 
 class UserFolders : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "Registry.h"
-#include "WinScopedEnv.h"
+#include "ScopedEnv.h"
+#include "FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 using namespace qor;
+using qor::test::ModeOf;
 using qor::test::ScopedEnv;
 
 namespace {
@@ -23,14 +25,6 @@ QByteArray ContentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-mode_t ModeOf(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
 }
 
 void WriteFile(const QString& path, const QByteArray& content)

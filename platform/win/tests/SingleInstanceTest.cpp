@@ -1,6 +1,6 @@
 #include "Error.h"
 #include "SingleInstance.h"
-#include "WinScopedEnv.h"
+#include "ScopedEnv.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "WinScopedEnv.h"
+#include "ScopedEnv.h"
 #include "ZVTempFile.h"
 
 #include <QBuffer>

@@ -1,6 +1,7 @@
 #include "FoundationDemoData.h"
 
 #include "Clock.h"
+#include "CodeNumberDefinitions.h"
 #include "SqlQuery.h"
 #include "Zlib.h"
 
@@ -132,6 +133,18 @@ void AddPatients(DemoWriter& writer)
     }
 }
 
+void AddCodeNumberTypes(DemoWriter& writer)
+{
+    for (const CodeNumberDefinitionText& type : kDemoCodeNumberDefinitions) {
+        writer.Ensure(QStringLiteral("SELECT name FROM code_number_types WHERE name = :name"),
+                      QStringLiteral("INSERT INTO code_number_types (name, search_only, definition) "
+                                     "VALUES (:name, :searchOnly, :definition)"),
+                      {{QStringLiteral("name"), QString::fromLatin1(type.name)},
+                       {QStringLiteral("searchOnly"), false},
+                       {QStringLiteral("definition"), QString::fromUtf8(type.definition)}});
+    }
+}
+
 void AddZipCodes(DemoWriter& writer)
 {
     for (const DemoZipCode& zip : kZipCodes) {
@@ -210,6 +223,7 @@ int AddFoundationDemoData(Database& database)
 {
     DemoWriter writer(database);
     AddPatients(writer);
+    AddCodeNumberTypes(writer);
     AddZipCodes(writer);
     AddUnitAddresses(writer);
     AddTerms(writer);
