@@ -169,8 +169,13 @@ TEST_F(HttpListenerTest, ABodyOverTheCapGets413AndTheServerKeepsServing)
             return true;
         },
         "application/cbor");
-    ASSERT_TRUE(chunked);
-    EXPECT_EQ(chunked->status, 413);
+    // The server answers as soon as the cap is passed; a client still sending may see the
+    // connection close before it reads the answer.
+    if (chunked)
+        EXPECT_EQ(chunked->status, 413);
+    else
+        EXPECT_TRUE(chunked.error() == httplib::Error::Write || chunked.error() == httplib::Error::Read)
+            << httplib::to_string(chunked.error());
 
     const httplib::Result accepted = Client().Post("/facade", atCap, "application/cbor");
     ASSERT_TRUE(accepted);
