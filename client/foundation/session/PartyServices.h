@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ZVPerson.h"
+
+#include <QList>
+#include <QtGlobal>
+
+namespace qor {
+
+class TZVdaModule; // a data module; defined by the framework
+class TZVParty;
+
+// The kind of a frameset container.
+enum class ContainerType : quint8 {
+    ctNone = 0,
+    ctUser = 1,      // "My work"
+    ctCasebook = 2,
+    ctPatientAdm = 3, // patient administration
+};
+
+// The frameset container a party belongs to.
+class IPartyContainer {
+public:
+    virtual ~IPartyContainer() = default;
+    virtual ContainerType Kind() const = 0;
+    // In the container's order; the container keeps them.
+    virtual QList<TZVdaModule*> Modules() const = 0;
+    // Lets the user confirm the party's working date and care provider; false when cancelled.
+    virtual bool ConfirmWorkingDate(TZVParty& party) = 0;
+};
+
+// What a party takes from the session context.
+class IFrameDataServices {
+public:
+    virtual ~IFrameDataServices() = default;
+    virtual TZVPerson LoginUser() const = 0;
+};
+
+} // namespace qor
