@@ -95,6 +95,14 @@ public:
         const QCborValue delta = FacadeValue::FromDataSet(autoCorrections, MarshalOptions::ModifiedOnly);
         return ArgInt(Call("SaveAutoCorrections", {ticket, delta}), 0, FacadeItem::Result);
     }
+    std::unique_ptr<DataSet> GetUnitsWithEntries(const QString& ticket, int patientId, int journalTypeId) override
+    {
+        return DataSetResult(Call("GetUnitsWithEntries", {ticket, patientId, journalTypeId}));
+    }
+    std::unique_ptr<DataSet> GetUnitsWithPrivateEntries(const QString& ticket, int patientId, int journalTypeId) override
+    {
+        return DataSetResult(Call("GetUnitsWithPrivateEntries", {ticket, patientId, journalTypeId}));
+    }
 
 private:
     QCborArray Call(const char* operation, QCborArray args) const

@@ -40,6 +40,10 @@ public:
     virtual std::unique_ptr<DataSet> GetAutoCorrections(const QString& ticket) = 0;
     // Sends the changes of the dataset GetAutoCorrections gave; the number of rows stored.
     virtual int SaveAutoCorrections(const QString& ticket, DataSet& autoCorrections) = 0;
+    // UnitID of each unit holding entries of the patient in the casebook; of private ones only.
+    virtual std::unique_ptr<DataSet> GetUnitsWithEntries(const QString& ticket, int patientId, int journalTypeId) = 0;
+    virtual std::unique_ptr<DataSet> GetUnitsWithPrivateEntries(const QString& ticket, int patientId,
+                                                                int journalTypeId) = 0;
 };
 
 class CoFrameSet {

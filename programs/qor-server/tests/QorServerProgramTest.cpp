@@ -1,14 +1,21 @@
+#include "DataSet.h"
+#include "Database.h"
+#include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "QtPrinters.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
+#include "SqlQuery.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace qor {
 namespace {
@@ -157,6 +164,168 @@ TEST_P(QorServerSignalTest, ServesOverHttpAndStopsCleanlyOnTheSignal)
     const QString log = QString::fromUtf8(server.readAllStandardError());
     EXPECT_TRUE(log.contains("SessionFacade.Login user=")) << log.toStdString();
     EXPECT_FALSE(log.contains("pw-demo") || log.contains(login.at(0).toString())) << log.toStdString();
+}
+
+// A qor-server serving the SQLite file; the listening line read, so it takes calls.
+class RunningServer {
+public:
+    explicit RunningServer(const QString& databaseUrl)
+    {
+        m_process.start(QStringLiteral(QOR_SERVER_PROGRAM), {"--db", databaseUrl, "--listen", "127.0.0.1:0"});
+        m_process.waitForStarted(kWaitMs);
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitMs)) {
+        }
+        const QString listening = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (listening.startsWith("Listening on "))
+            m_address = ParseHttpServerName(listening.mid(QStringLiteral("Listening on ").size()));
+    }
+    ~RunningServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(kWaitMs);
+    }
+    RunningServer(const RunningServer&) = delete;
+    RunningServer& operator=(const RunningServer&) = delete;
+
+    bool Listening() const { return m_address.has_value(); }
+    const HttpServerAddress& Address() const { return *m_address; }
+    QProcess& Process() { return m_process; }
+
+    QString LogIn(const QString& user, const QString& password) const
+    {
+        HttpFacadeChannel channel(*m_address);
+        return channel.Call("SessionFacade", "Login", {user, password, "QorClient", ServerVersion().section('.', 0, 1)})
+            .at(0)
+            .toString();
+    }
+
+private:
+    QProcess m_process;
+    std::optional<HttpServerAddress> m_address;
+};
+
+// The successful saves of a burst, as the client saw them.
+class SaveLog {
+public:
+    void Succeeded(int save)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_succeeded << save;
+        m_changed.notify_all();
+    }
+    void Ended()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ended = true;
+        m_changed.notify_all();
+    }
+    // Waits until `count` saves succeeded; false when the burst ended first.
+    bool WaitFor(int count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_ended || m_succeeded.size() >= count; });
+        return m_succeeded.size() >= count;
+    }
+    QList<int> Succeeded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_succeeded;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QList<int> m_succeeded;
+    bool m_ended = false;
+};
+
+QString KeyOf(int save)
+{
+    return QStringLiteral("burst%1").arg(save, 5, 10, QLatin1Char('0'));
+}
+
+// Long enough that a torn write would show.
+QString SubstituteOf(int save)
+{
+    return QStringLiteral("Substitute of save %1; ").arg(save).repeated(400);
+}
+
+// One new autocorrection of the user, as the client sends it.
+QCborValue NewAutoCorrection(int userId, int save)
+{
+    DataSet rows;
+    rows.AddFieldDef({"UserID", FieldType::Integer, 0, true});
+    rows.AddFieldDef({"KeySequence", FieldType::String, 100, true});
+    rows.AddFieldDef({"Substitute", FieldType::Memo});
+    rows.Append();
+    rows.FieldByName("UserID").SetAsInteger(userId);
+    rows.FieldByName("KeySequence").SetAsString(KeyOf(save));
+    rows.FieldByName("Substitute").SetAsString(SubstituteOf(save));
+    rows.Post();
+    return FacadeValue::FromDataSet(rows, MarshalOptions::ModifiedOnly);
+}
+
+TEST_F(QorServerProgramTest, SavesTheClientSawSucceedOutliveAKillInTheMiddleOfABurst)
+{
+    constexpr int kSavesBeforeKill = 25;
+    constexpr int kBurst = 100000; // never reached: the kill ends the burst
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "pw-demo"}).exitCode, 0);
+
+    int lastAttempt = -1;
+    SaveLog log;
+    {
+        RunningServer server(DatabaseUrl());
+        ASSERT_TRUE(server.Listening());
+        HttpFacadeChannel loginChannel(server.Address());
+        const QCborArray login = loginChannel.Call("SessionFacade", "Login",
+                                                   {"mads", "pw-demo", "QorClient", ServerVersion().section('.', 0, 1)});
+        const QString ticket = login.at(0).toString();
+        const int userId = int(login.at(1).toInteger());
+        std::thread burst([&] {
+            HttpFacadeChannel channel(server.Address());
+            try {
+                for (int save = 0; save < kBurst; ++save) {
+                    lastAttempt = save;
+                    channel.Call("FrameSet", "SaveAutoCorrections", {ticket, NewAutoCorrection(userId, save)});
+                    log.Succeeded(save);
+                }
+            } catch (const EOleException&) {
+            }
+            log.Ended();
+        });
+        const bool reached = log.WaitFor(kSavesBeforeKill);
+        ::kill(pid_t(server.Process().processId()), SIGKILL);
+        burst.join();
+        ASSERT_TRUE(reached) << "the burst ended before the kill";
+        ASSERT_TRUE(server.Process().waitForFinished(kWaitMs));
+        EXPECT_EQ(server.Process().exitStatus(), QProcess::CrashExit);
+    }
+    const QList<int> succeeded = log.Succeeded();
+    ASSERT_GE(succeeded.size(), kSavesBeforeKill);
+    EXPECT_LT(succeeded.size(), kBurst);
+
+    RunningServer restarted(DatabaseUrl());
+    ASSERT_TRUE(restarted.Listening());
+    HttpFacadeChannel channel(restarted.Address());
+    const QString ticket = restarted.LogIn("mads", "pw-demo");
+    const std::unique_ptr<DataSet> stored = ArgDataSet(channel.Call("FrameSet", "GetAutoCorrections", {ticket}), 0);
+
+    // Each save stored whole or not at all, and only the last one attempted may be missing.
+    QList<int> storedSaves;
+    for (stored->First(); !stored->Eof(); stored->Next()) {
+        const QString key = stored->FieldByName("KeySequence").AsString();
+        const int save = key.mid(QStringLiteral("burst").size()).toInt();
+        ASSERT_EQ(key, KeyOf(save));
+        EXPECT_EQ(stored->FieldByName("Substitute").AsString(), SubstituteOf(save)) << key.toStdString();
+        storedSaves << save;
+    }
+    for (int save : succeeded)
+        EXPECT_TRUE(storedSaves.contains(save)) << "save " << save << " succeeded and is lost";
+    for (int save : storedSaves)
+        EXPECT_TRUE(succeeded.contains(save) || save == lastAttempt) << "save " << save << " was never made";
+
+    Database database(DatabaseUrl());
+    EXPECT_EQ(SqlQuery(database, "PRAGMA integrity_check").ExecScalar().toString(), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QorServerSignalTest, ::testing::Values(SIGTERM, SIGINT),

@@ -106,14 +106,65 @@ QString Qualified(const QStringList& columns, const QString& alias)
     return qualified.join(QStringLiteral(", "));
 }
 
+// The columns of the newest version that the head table repeats, named alike in both tables.
+const QStringList kHeadColumns = {QStringLiteral("patient_id"), QStringLiteral("journal_type_id"),
+                                  QStringLiteral("unit_id"), QStringLiteral("is_private"), QStringLiteral("deleted")};
+
+// Copies the head columns of every row of one module table from its newest version.
+void FillHeadsFrom(Database& database, const QString& moduleTable)
+{
+    if (!IsPlainIdentifier(moduleTable))
+        throw Exception(QStringLiteral("The data row table '%1' is not a plain identifier").arg(moduleTable));
+    QStringList assignments;
+    for (const QString& column : kHeadColumns)
+        assignments << QStringLiteral("%1 = (SELECT v.%1 FROM %2 v WHERE v.data_row_id = data_rows.data_row_id "
+                                      "AND v.version = data_rows.newest_version)")
+                           .arg(column, moduleTable);
+    SqlQuery(database, QStringLiteral("UPDATE data_rows SET %1 WHERE module_table = :table")
+                           .arg(assignments.join(QStringLiteral(", "))))
+        .Bind(QStringLiteral("table"), moduleTable)
+        .Exec();
+}
+
+void FillHeads(Database& database)
+{
+    QStringList tables;
+    SqlQuery query(database, QStringLiteral("SELECT DISTINCT module_table FROM data_rows"));
+    query.Exec();
+    while (query.Next())
+        tables << query.Value(0).toString();
+    for (const QString& table : tables)
+        FillHeadsFrom(database, table);
+}
+
 } // namespace
 
 QList<Migration> DataRowHeadMigrations()
 {
+    QStringList headColumns;
+    for (const char* definition : {"patient_id INTEGER", "journal_type_id INTEGER", "unit_id INTEGER",
+                                   "is_private BOOLEAN", "deleted BOOLEAN"})
+        headColumns << QStringLiteral("ALTER TABLE data_rows ADD COLUMN %1").arg(QLatin1StringView(definition));
+    headColumns << QStringLiteral("CREATE INDEX data_rows_by_patient ON data_rows (patient_id, journal_type_id)");
     return {{QString(kDataRowSchemaArea), 1, QStringLiteral("data row ids and their newest versions"),
              {QStringLiteral("CREATE TABLE data_rows (data_row_id {id}, module_table VARCHAR(60) NOT NULL, "
                              "newest_version INTEGER NOT NULL)")},
-             {}}};
+             {}},
+            {QString(kDataRowSchemaArea), 2,
+             QStringLiteral("patient, journal type, unit and flags of the newest versions in the head table"),
+             headColumns, FillHeads}};
+}
+
+QList<int> UnitsWithDataRows(Database& database, int patientId, int journalTypeId, bool privateOnly)
+{
+    SqlQuery query(database, QStringLiteral("SELECT DISTINCT unit_id FROM data_rows WHERE patient_id = :patient "
+                                            "AND journal_type_id = :type AND NOT deleted%1 ORDER BY unit_id")
+                                 .arg(privateOnly ? QStringLiteral(" AND is_private") : QString()));
+    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId).Exec();
+    QList<int> units;
+    while (query.Next())
+        units << query.Value(0).toInt();
+    return units;
 }
 
 DataRowTable::DataRowTable(DataRowModule module) : m_module(std::move(module))
@@ -199,6 +250,20 @@ void DataRowTable::InsertVersion(Database& database, const DataRowValues& values
     for (qsizetype i = 0; i < values.size(); ++i)
         query.Bind(int(i), SqlParameter(values[i]));
     query.Exec();
+    RecordNewest(database, values);
+}
+
+void DataRowTable::RecordNewest(Database& database, const DataRowValues& values) const
+{
+    SqlQuery(database, QStringLiteral("UPDATE data_rows SET patient_id = :patient, journal_type_id = :type, "
+                                      "unit_id = :unit, is_private = :private, deleted = :deleted WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("patient"), SqlParameter(values[int(DataRowColumn::PatientID)]))
+        .Bind(QStringLiteral("type"), SqlParameter(values[int(DataRowColumn::JournalTypeID)]))
+        .Bind(QStringLiteral("unit"), SqlParameter(values[int(DataRowColumn::UnitID)]))
+        .Bind(QStringLiteral("private"), SqlParameter(values[int(DataRowColumn::Private)]))
+        .Bind(QStringLiteral("deleted"), SqlParameter(values[int(DataRowColumn::Deleted)]))
+        .Bind(QStringLiteral("id"), SqlParameter(values[int(DataRowColumn::DataRowID)]))
+        .Exec();
 }
 
 bool DataRowTable::AdvanceNewest(Database& database, int dataRowId, int from, int to) const

@@ -15,9 +15,14 @@ class SqlQuery;
 // One version of a data row: a stored value (DataSetValue.h) per field of the module's layout.
 using DataRowValues = QList<QVariant>;
 
-// The shared table that numbers data rows and records each row's newest version.
+// The shared table that numbers data rows and records each row's newest version with its
+// patient, journal type, unit and private and deleted flags, whatever module holds it.
 inline constexpr auto kDataRowSchemaArea = QLatin1StringView("datarow");
 QList<Migration> DataRowHeadMigrations();
+
+// The units, by id, whose rows of the patient and journal type are not deleted in their newest
+// version, over every module; with privateOnly, only the rows that are private.
+QList<int> UnitsWithDataRows(Database& database, int patientId, int journalTypeId, bool privateOnly);
 
 // Where one module's versions live: a table with one row per version, keyed by data row id and
 // version, the common columns first. Statements only; rights and rules are the engine's.
@@ -43,6 +48,7 @@ public:
 
     // A new data row id whose newest version is 1 (the caller inserts it).
     int AddRow(Database& database) const;
+    // Inserts the version and records it in the head table as the row's newest.
     void InsertVersion(Database& database, const DataRowValues& values) const;
     // Makes `to` the newest version when `from` still is; false when it is not.
     bool AdvanceNewest(Database& database, int dataRowId, int from, int to) const;
@@ -53,6 +59,7 @@ public:
 
 private:
     QList<DataRowValues> ReadAll(SqlQuery& query) const;
+    void RecordNewest(Database& database, const DataRowValues& values) const;
 
     DataRowModule m_module;
     QList<FieldDef> m_fieldDefs;

@@ -3,6 +3,7 @@
 #include "AutoCorrections.h"
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataRowTable.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
@@ -206,6 +207,33 @@ QCborArray SaveAutoCorrections(CallContext& context, const QCborArray& args)
     return {SaveOwnAutoCorrections(context.Db(), context.CurrentSession().userId, *ArgDataSet(args, 0))};
 }
 
+// The units holding data rows of the patient in the journal type, as a dataset of UnitID.
+QCborArray UnitsWithEntriesResult(CallContext& context, const QCborArray& args, bool privateOnly)
+{
+    const int patientId = ArgInt(args, 0);
+    const int journalTypeId = ArgInt(args, 1);
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    DataSet units;
+    units.AddFieldDef(IntegerField("UnitID"));
+    for (int unitId : UnitsWithDataRows(context.Db(), patientId, journalTypeId, privateOnly)) {
+        units.Append();
+        units.FieldByIndex(0).SetAsInteger(unitId);
+        units.Post();
+    }
+    units.AcceptChanges();
+    return {FacadeValue::FromDataSet(units, MarshalOptions::AllRecords)};
+}
+
+QCborArray GetUnitsWithEntries(CallContext& context, const QCborArray& args)
+{
+    return UnitsWithEntriesResult(context, args, false);
+}
+
+QCborArray GetUnitsWithPrivateEntries(CallContext& context, const QCborArray& args)
+{
+    return UnitsWithEntriesResult(context, args, true);
+}
+
 } // namespace
 
 void RegisterFrameSetFacade(Dispatcher& dispatcher)
@@ -230,6 +258,8 @@ void RegisterFrameSetFacade(Dispatcher& dispatcher)
         {"GetUserCodes", GetUserCodes},
         {"GetAutoCorrections", GetAutoCorrections},
         {"SaveAutoCorrections", SaveAutoCorrections},
+        {"GetUnitsWithEntries", GetUnitsWithEntries},
+        {"GetUnitsWithPrivateEntries", GetUnitsWithPrivateEntries},
     };
     for (const auto& [name, handler] : operations)
         dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);

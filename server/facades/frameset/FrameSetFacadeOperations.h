@@ -33,6 +33,10 @@ class Dispatcher;
 //   SaveAutoCorrections (delta of that dataset) -> the number of rows stored; 242 when a row
 //     (or its original) belongs to another user; the concurrency violation when a row changed
 //     since it was read. Nothing is stored on a refusal.
+//   GetUnitsWithEntries (PatientID, JournalTypeID) -> UnitID of each unit holding data rows of
+//     the patient in the journal type, in any module, whose newest version is not deleted; 15
+//     unless the session's unit may read the journal type
+//   GetUnitsWithPrivateEntries (PatientID, JournalTypeID) -> the same of the private rows only
 void RegisterFrameSetFacade(Dispatcher& dispatcher);
 
 } // namespace qor
