@@ -12,7 +12,6 @@
 #include "SqlQuery.h"
 #include "Transaction.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -194,12 +193,3 @@ void BM_BareHttpRequest(benchmark::State& state)
 BENCHMARK(BM_BareHttpRequest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv); // Qt SQL loads its drivers through the application
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

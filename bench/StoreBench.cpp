@@ -5,7 +5,6 @@
 #include "SqlQuery.h"
 #include "Transaction.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -100,12 +99,3 @@ void BM_QueryToDataSet(benchmark::State& state)
 BENCHMARK(BM_QueryToDataSet)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv); // Qt SQL loads its drivers through the application
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
