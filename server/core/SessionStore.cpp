@@ -20,6 +20,10 @@ qint64 NowMs()
     return Now().toMSecsSinceEpoch();
 }
 
+// The idle time is refreshed at most this often, so that calls in quick succession do not each
+// write the session row.
+constexpr qint64 kLastUsedRefreshMs = 60'000;
+
 void RemoveStaleSessions(Database& database, qint64 cutoffMs)
 {
     SqlQuery(database, QStringLiteral("DELETE FROM sessions WHERE last_used_at < :cutoff"))
@@ -66,7 +70,8 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     if (!query.Next() || !query.Value(6).isNull() || !query.Value(7).toBool())
         throw FacadeError(kSessionNotFoundCode);
     const qint64 now = NowMs();
-    if (now - query.Value(5).toLongLong() > std::chrono::milliseconds(m_idleTimeout).count())
+    const qint64 lastUsed = query.Value(5).toLongLong();
+    if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count())
         throw FacadeError(kSessionExpiredCode);
 
     Session session;
@@ -76,10 +81,12 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     session.unitId = query.Value(2).toInt();
     session.adminLevel = query.Value(3).toInt();
     session.clientType = ClientTypeFromName(query.Value(4).toString()).value_or(ClientType::QorClient);
-    SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
-        .Bind(QStringLiteral("now"), now)
-        .Bind(QStringLiteral("hash"), hash)
-        .Exec();
+    if (now - lastUsed >= kLastUsedRefreshMs) {
+        SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
+            .Bind(QStringLiteral("now"), now)
+            .Bind(QStringLiteral("hash"), hash)
+            .Exec();
+    }
     return session;
 }
 

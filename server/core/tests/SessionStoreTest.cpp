@@ -99,6 +99,25 @@ TEST_P(SessionStoreTest, ExpiryCountsRealTimeAcrossAClockChangeOfTheZone)
     EXPECT_EQ(ResolveCode(used), 0);
 }
 
+TEST_P(SessionStoreTest, CallsInQuickSuccessionLeaveTheSessionRowAloneAndLaterOnesRefreshIt)
+{
+    const QString ticket = m_store.Open(Db(), m_session).ticket;
+    const auto lastUsed = [&] { return SqlQuery(Db(), "SELECT last_used_at FROM sessions").ExecScalar().toLongLong(); };
+    const qint64 opened = lastUsed();
+
+    m_clock.AdvanceMSecs(59'999);
+    EXPECT_EQ(ResolveCode(ticket), 0);
+    EXPECT_EQ(lastUsed(), opened);
+
+    m_clock.AdvanceMSecs(1);
+    EXPECT_EQ(ResolveCode(ticket), 0);
+    EXPECT_EQ(lastUsed(), opened + 60'000);
+
+    // The refreshed time counts: two hours after it, not after the opening, the session expires.
+    m_clock.AdvanceMSecs(std::chrono::milliseconds(2h).count());
+    EXPECT_EQ(ResolveCode(ticket), 0);
+}
+
 TEST_P(SessionStoreTest, SessionsIdleForADayPastTheirExpiryAreRemovedWhenTheNextOneOpens)
 {
     const QString old = m_store.Open(Db(), m_session).ticket;
