@@ -10,6 +10,8 @@ namespace qor {
 
 namespace {
 
+constexpr size_t kKeepAliveRequests = 10000;
+
 const std::string kFacadePath = "/facade";
 const std::string kCborType = "application/cbor";
 
@@ -98,6 +100,8 @@ HttpListener::HttpListener(std::shared_ptr<FacadeEndpoint> endpoint, const HttpL
     m_server->set_payload_max_length(size_t(options.maxBodySize));
     m_server->set_socket_options(AllowRestartOnly);
     m_server->set_tcp_nodelay(true); // a reply does not wait for the client's delayed acknowledgement
+    // A workstation keeps one connection for its session instead of reconnecting every few calls.
+    m_server->set_keep_alive_max_count(kKeepAliveRequests);
     Route(std::move(endpoint), options.maxBodySize);
 
     const std::string host = m_address.host.toStdString();
