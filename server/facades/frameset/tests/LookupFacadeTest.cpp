@@ -5,14 +5,11 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "EditPatientFacadeOperations.h"
-#include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "GetPatientFacadeOperations.h"
 #include "PatientSchema.h"
-#include "ServerEndpoint.h"
-#include "SessionStore.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
@@ -20,40 +17,17 @@
 
 namespace qor::test {
 
-void LookupFacadeTest::SetUp()
+void LookupFacadeTest::RegisterFacades(Dispatcher& dispatcher) const
 {
-    BackendTest::SetUp();
-    if (IsSkipped())
-        return;
-    Dispatcher dispatcher;
     RegisterFrameSetFacade(dispatcher);
     RegisterGetPatientFacade(dispatcher);
     RegisterEditPatientFacade(dispatcher);
     RegisterAdminTermFacade(dispatcher);
-    m_endpoint = std::make_shared<ServerEndpoint>(SharedDb(), std::move(dispatcher));
-    std::shared_ptr<FacadeEndpoint> endpoint = m_endpoint;
-    SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-}
-
-void LookupFacadeTest::TearDown()
-{
-    SetEmbeddedEndpointFactory(nullptr);
-    m_endpoint.reset();
-    BackendTest::TearDown();
 }
 
 QList<Migration> LookupFacadeTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
-}
-
-QString LookupFacadeTest::OpenSession(int userId, int unitId, int adminLevel)
-{
-    Session session;
-    session.userId = userId;
-    session.unitId = unitId;
-    session.adminLevel = adminLevel;
-    return SessionStore(std::chrono::hours(1)).Open(Db(), session).ticket;
 }
 
 QVariant LookupFacadeTest::Exec(const QString& statement, const QVariantHash& bindings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSetTypes.h"
+#include "EmbeddedFacadeFixture.h"
 #include "ServerTestData.h"
 #include "ServerTestDatabase.h"
 
@@ -13,33 +14,24 @@
 
 namespace qor {
 class DataSet;
-class ServerEndpoint;
 }
 
 namespace qor::test {
 
 // A server with every lookup facade on a fresh database, reached by the client proxies as the
-// "embedded" server; on every backend.
-class LookupFacadeTest : public BackendTest {
+// embedded server; on every backend.
+class LookupFacadeTest : public EmbeddedFacadeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void RegisterFacades(Dispatcher& dispatcher) const override;
     QList<Migration> Migrations() const override;
 
-    static QString ServerName() { return QStringLiteral("embedded"); }
-    const std::shared_ptr<ServerEndpoint>& Endpoint() const { return m_endpoint; }
+    static QString ServerName() { return QString::fromLatin1(kEmbeddedServerName); }
     CoreRows Rows() const { return CoreRows(Db()); }
-
-    // A session of the user at the unit, as a login opens it; its ticket.
-    QString OpenSession(int userId, int unitId, int adminLevel = 0);
     // Runs a statement of test data outside any transaction; the value of the first column of its
     // first row, if any.
     QVariant Exec(const QString& statement, const QVariantHash& bindings = {});
     // A patient with the name and code number; the other columns keep their defaults.
     int AddPatient(const QString& name, const QString& codeNumber);
-
-private:
-    std::shared_ptr<ServerEndpoint> m_endpoint;
 };
 
 // The names and types of the dataset's fields.

@@ -13,13 +13,15 @@ void EmbeddedFacadeTest::SetUp()
         return;
     Dispatcher dispatcher;
     RegisterFacades(dispatcher);
-    auto endpoint = std::make_shared<ServerEndpoint>(SharedDb(), std::move(dispatcher));
+    m_endpoint = std::make_shared<ServerEndpoint>(SharedDb(), std::move(dispatcher));
+    std::shared_ptr<FacadeEndpoint> endpoint = m_endpoint;
     SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
 }
 
 void EmbeddedFacadeTest::TearDown()
 {
     SetEmbeddedEndpointFactory(nullptr);
+    m_endpoint.reset();
     BackendTest::TearDown();
 }
 

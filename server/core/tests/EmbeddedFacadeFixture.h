@@ -5,6 +5,11 @@
 #include "Session.h"
 
 #include <QString>
+#include <memory>
+
+namespace qor {
+class ServerEndpoint;
+}
 
 namespace qor::test {
 
@@ -22,6 +27,11 @@ protected:
 
     // The ticket of a new session of the user at the unit.
     QString OpenSession(int userId, int unitId, int adminLevel = kNoAdminLevel, int userDataId = 0);
+
+    const std::shared_ptr<ServerEndpoint>& Endpoint() const { return m_endpoint; }
+
+private:
+    std::shared_ptr<ServerEndpoint> m_endpoint;
 };
 
 } // namespace qor::test
