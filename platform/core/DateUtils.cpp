@@ -300,6 +300,26 @@ QString DateTimeToShortStr(const QDateTime& value)
     return DateToShortStr(true, value);
 }
 
+namespace {
+
+QString LongTimeFormatWithoutZone(const QLocale& locale)
+{
+    static const QRegularExpression kZoneField(QStringLiteral("\\s*\\bt+\\b"));
+    return locale.timeFormat(QLocale::LongFormat).remove(kZoneField).trimmed();
+}
+
+} // namespace
+
+QString DateTimeToStr(const QDateTime& value)
+{
+    const QLocale locale;
+    const QDateTime local = value.toLocalTime();
+    const QString dateText = locale.toString(local.date(), QLocale::ShortFormat);
+    if (local.time() == QTime(0, 0))
+        return dateText;
+    return dateText + u' ' + locale.toString(local.time(), LongTimeFormatWithoutZone(locale));
+}
+
 QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate)
 {
     if (IsEmptyDate(fromDate) || !toDate.isValid())

@@ -45,6 +45,9 @@ bool TryStrToDateFlexible(const QString& text, QDate& date);
 QString TimeToShortStr(const QDateTime& value);
 QString DateToShortStr(bool withTime, const QDateTime& value);
 QString DateTimeToShortStr(const QDateTime& value);
+// The default locale's short date, a blank and its long time without the zone; the date alone at
+// exactly midnight.
+QString DateTimeToStr(const QDateTime& value);
 
 // The age at toDate of a person born at fromDate, in whole calendar months (a month from Jan 31 is
 // reached on the last day of February; a year from Feb 29 on Feb 28 of a common year):

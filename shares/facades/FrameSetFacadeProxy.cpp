@@ -103,6 +103,10 @@ public:
     {
         return DataSetResult(Call("GetUnitsWithPrivateEntries", {ticket, patientId, journalTypeId}));
     }
+    std::unique_ptr<DataSet> GetJournalTypeModules(const QString& ticket, int journalTypeId) override
+    {
+        return DataSetResult(Call("GetJournalTypeModules", {ticket, journalTypeId}));
+    }
 
 private:
     QCborArray Call(const char* operation, QCborArray args) const

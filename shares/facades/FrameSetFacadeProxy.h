@@ -44,6 +44,8 @@ public:
     virtual std::unique_ptr<DataSet> GetUnitsWithEntries(const QString& ticket, int patientId, int journalTypeId) = 0;
     virtual std::unique_ptr<DataSet> GetUnitsWithPrivateEntries(const QString& ticket, int patientId,
                                                                 int journalTypeId) = 0;
+    // ModuleID of each journal module the journal type permits.
+    virtual std::unique_ptr<DataSet> GetJournalTypeModules(const QString& ticket, int journalTypeId) = 0;
 };
 
 class CoFrameSet {

@@ -3,6 +3,7 @@
 #include "ZVPerson.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace qor {
@@ -34,6 +35,14 @@ class IFrameDataServices {
 public:
     virtual ~IFrameDataServices() = default;
     virtual TZVPerson LoginUser() const = 0;
+    // The facade server and the session's ticket; "" while logged out.
+    virtual QString ServerName() const = 0;
+    virtual QString Ticket() const = 0;
+    // The login unit.
+    virtual int UnitID() const = 0;
+    virtual QString UnitName() = 0;
+    // "" for an unknown journal type.
+    virtual QString GetCaseBookName(int journalTypeId) = 0;
 };
 
 } // namespace qor

@@ -10,7 +10,16 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace qor {
+
+namespace ModuleDataExchange {
+class TXMLQorModuleDataExchange;
+}
+namespace ModuleMessage {
+class TXMLQorModuleMessage;
+}
 
 // The journal type id of the patient administration.
 inline constexpr int kPatientAdmJournalTypeId = -100;
@@ -68,6 +77,14 @@ public:
     // The cleared person without frame data.
     TZVPerson GetLoginUser() const;
 
+    // A data-exchange document declared UTF-8: RequestIdent "", RequestModuleID -1 and Party
+    // (working date, care provider, login user, unit and, in a casebook or the patient
+    // administration, the patient). Without frame data the user is cleared and the unit is 0, "".
+    ModuleDataExchange::TXMLQorModuleDataExchange NewExchangeDocument() const;
+    // A module message declared UTF-8 whose Header holds the party context and Signed false;
+    // its dates are in the default date-time form (the time left out at exactly midnight).
+    ModuleMessage::TXMLQorModuleMessage NewMessageDocument() const;
+
     // Privacy of the open casebook.
     bool unitPrivate = false;
     bool patientPrivate = false;
@@ -82,6 +99,9 @@ public:
     void SetNewRowsPrivate(bool isPrivate) { m_newRowsPrivate = isPrivate; }
 
 private:
+    // The frame data, or a stand-in with a cleared user and no unit.
+    IFrameDataServices& FrameDataOrNone() const;
+
     int m_journalTypeId = 0;
     TZVPatient m_patient;
     TZVPerson m_careLiable;

@@ -345,6 +345,25 @@ TEST_F(DateUtilsTest, ShortTextsUseTheLocaleFormatsAndLeaveTheEmptyDateBlank)
     }
 }
 
+TEST_F(DateUtilsTest, DefaultTextHasTheLongTimeWithoutZoneUnlessExactlyMidnight)
+{
+    const struct {
+        const char* locale;
+        QDateTime value;
+        QString text;
+    } cases[] = {
+        {"sv_SE", At(2024, 3, 5, 14, 7, 9), "2024-03-05 14:07:09"},
+        {"da_DK", At(2024, 3, 5, 14, 7, 9), "05.03.2024 14.07.09"},
+        {"sv_SE", At(2024, 3, 5), "2024-03-05"},
+        {"sv_SE", At(2024, 3, 5, 0, 0, 1), "2024-03-05 00:00:01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + Text(c.value));
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(DateTimeToStr(c.value), c.text);
+    }
+}
+
 // --- Age -----------------------------------------------------------------------------------------
 
 TEST(FormatAge, SwitchesUnitsAtThreeMonthsAndAtOneYearSevenMonths)

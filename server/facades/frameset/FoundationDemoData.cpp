@@ -71,6 +71,18 @@ const DemoTerm kTerms[] = {
 constexpr int kDemoTermListId = 1;
 constexpr int kDemoTermGroupId = 1;
 
+// The journal modules each demo journal type permits, by module id.
+struct DemoJournalTypeModules {
+    const char* journalType;
+    QList<int> moduleIds;
+};
+
+const DemoJournalTypeModules kJournalTypeModules[] = {
+    {"Primary care", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30}},
+    {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 25, 26, 30}},
+    {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30}},
+};
+
 const auto kFramesetSettingName = QStringLiteral("Frameset");
 const auto kFramesetSetting = QStringLiteral("HelpURL=https://help.example.org/qor\nShowPhoto=1\n");
 
@@ -173,6 +185,22 @@ void AddUnitAddresses(DemoWriter& writer)
     }
 }
 
+void AddJournalTypeModules(DemoWriter& writer)
+{
+    for (const DemoJournalTypeModules& permitted : kJournalTypeModules) {
+        const QVariant typeId = writer.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
+                                            {{QStringLiteral("name"), QString::fromUtf8(permitted.journalType)}});
+        if (typeId.isNull())
+            continue;
+        for (int moduleId : permitted.moduleIds) {
+            writer.Ensure(QStringLiteral("SELECT module_id FROM journal_type_modules WHERE journal_type_id = :type "
+                                         "AND module_id = :module"),
+                          QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"),
+                          {{QStringLiteral("type"), typeId}, {QStringLiteral("module"), moduleId}});
+        }
+    }
+}
+
 QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description, const QString& inputType,
                     const QString& unit)
 {
@@ -226,6 +254,7 @@ int AddFoundationDemoData(Database& database)
     AddCodeNumberTypes(writer);
     AddZipCodes(writer);
     AddUnitAddresses(writer);
+    AddJournalTypeModules(writer);
     AddTerms(writer);
     AddFramesetSetting(writer);
     return writer.Added();

@@ -207,6 +207,14 @@ QCborArray SaveAutoCorrections(CallContext& context, const QCborArray& args)
     return {SaveOwnAutoCorrections(context.Db(), context.CurrentSession().userId, *ArgDataSet(args, 0))};
 }
 
+QCborArray GetJournalTypeModules(CallContext& context, const QCborArray& args)
+{
+    return RowsById(context,
+                    QStringLiteral("SELECT module_id AS ModuleID FROM journal_type_modules WHERE journal_type_id = :id "
+                                   "ORDER BY module_id"),
+                    {IntegerField("ModuleID")}, ArgInt(args, 0));
+}
+
 // The units holding data rows of the patient in the journal type, as a dataset of UnitID.
 QCborArray UnitsWithEntriesResult(CallContext& context, const QCborArray& args, bool privateOnly)
 {
@@ -260,6 +268,7 @@ void RegisterFrameSetFacade(Dispatcher& dispatcher)
         {"SaveAutoCorrections", SaveAutoCorrections},
         {"GetUnitsWithEntries", GetUnitsWithEntries},
         {"GetUnitsWithPrivateEntries", GetUnitsWithPrivateEntries},
+        {"GetJournalTypeModules", GetJournalTypeModules},
     };
     for (const auto& [name, handler] : operations)
         dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);

@@ -37,6 +37,8 @@ class Dispatcher;
 //     the patient in the journal type, in any module, whose newest version is not deleted; 15
 //     unless the session's unit may read the journal type
 //   GetUnitsWithPrivateEntries (PatientID, JournalTypeID) -> the same of the private rows only
+//   GetJournalTypeModules (JournalTypeID) -> ModuleID of each journal module the journal type
+//     permits, by ModuleID; none for an unknown journal type
 void RegisterFrameSetFacade(Dispatcher& dispatcher);
 
 } // namespace qor

@@ -29,6 +29,12 @@ const QStringList kFrameSetTables = {
                    "term_id INTEGER NOT NULL REFERENCES terms (term_id), PRIMARY KEY (user_id, term_id))"),
 };
 
+const QStringList kJournalTypeModuleTables = {
+    QStringLiteral("CREATE TABLE journal_type_modules ("
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "module_id INTEGER NOT NULL, PRIMARY KEY (journal_type_id, module_id))"),
+};
+
 } // namespace
 
 QList<Migration> FrameSetMigrations()
@@ -36,7 +42,9 @@ QList<Migration> FrameSetMigrations()
     return {{QString(kFrameSetSchemaArea), 1,
              QStringLiteral("unit addresses, journal type properties, private openings, system settings, "
                             "autocorrections, unit and user codes"),
-             kFrameSetTables, {}}};
+             kFrameSetTables, {}},
+            {QString(kFrameSetSchemaArea), 2, QStringLiteral("permitted modules of the journal types"),
+             kJournalTypeModuleTables, {}}};
 }
 
 } // namespace qor

@@ -1,5 +1,11 @@
 #include "ManualClock.h"
+#include "ModuleDataExchange.h"
+#include "ModuleMessage.h"
+#include "QtPrinters.h"
 #include "ZVParty.h"
+
+#include <QLocale>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +38,15 @@ public:
 class FakeFrameData final : public IFrameDataServices {
 public:
     TZVPerson LoginUser() const override { return user; }
+    QString ServerName() const override { return {}; }
+    QString Ticket() const override { return {}; }
+    int UnitID() const override { return unitId; }
+    QString UnitName() override { return unitName; }
+    QString GetCaseBookName(int journalTypeId) override { return caseBookNames.value(journalTypeId); }
     TZVPerson user;
+    int unitId = 0;
+    QString unitName;
+    QMap<int, QString> caseBookNames;
 };
 
 class PartyTest : public ::testing::Test {
@@ -155,6 +169,145 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckWorkingDateTest, ::testing::Values(
     CheckDateCase{"WithoutTime", ContainerType::ctCasebook, false, false, true, 0, false},
     CheckDateCase{"MyWork", ContainerType::ctUser, true, false, true, 0, false},
     CheckDateCase{"PatientAdministration", ContainerType::ctPatientAdm, true, false, true, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Documents -----------------------------------------------------------------------------------
+
+// A casebook party of patient 900 opened by user 7 at unit 12; short dates "yyyy-MM-dd" and
+// long times "HH:mm:ss".
+class PartyDocumentTest : public ::testing::Test {
+protected:
+    PartyDocumentTest()
+    {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        frameData.user.SetID(7);
+        frameData.user.SetName("Lind, Per");
+        frameData.user.SetTitle("RN");
+        frameData.unitId = 12;
+        frameData.unitName = "Ward 3";
+        frameData.caseBookNames = {{3, "Medicine"}};
+        party.SetContainer(&container);
+        party.SetFrameData(&frameData);
+        party.SetJournalTypeID(3);
+        party.SetDataDate(At(14, 20));
+        party.CareLiable().SetID(5);
+        party.CareLiable().SetName("Berg, Eva");
+        party.CareLiable().SetTitle("MD");
+        TZVPatient& patient = party.Patient();
+        patient.SetID(900);
+        patient.SetName("Doe, John");
+        patient.SetCodeNumber("19121212-1212");
+        patient.SetBirthDate(QDateTime(QDate(1912, 12, 12), QTime(0, 0)));
+        patient.SetTitle("Dr");
+    }
+    ~PartyDocumentTest() override { QLocale::setDefault(m_savedLocale); }
+
+    test::ManualClock clock{At(10, 37, 45)};
+    FakeContainer container{ContainerType::ctCasebook};
+    FakeFrameData frameData;
+    TZVParty party;
+
+private:
+    QLocale m_savedLocale;
+};
+
+constexpr const char* kExchangeStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<QorModuleDataExchange><RequestIdent/><RequestModuleID>-1</RequestModuleID>"
+    "<Party><DataDate>2024-03-15T14:20:00.000</DataDate>"
+    "<CareLiable><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></CareLiable>"
+    "<User><ID>7</ID><Title>RN</Title><Name>Lind, Per</Name></User>"
+    "<Unit><ID>12</ID><Name>Ward 3</Name></Unit>";
+constexpr const char* kExchangeEnd = "</Party></QorModuleDataExchange>\n";
+
+struct ExchangeCase {
+    const char* name;
+    ContainerType kind;
+    bool hasBirthDate;
+    const char* patient; // the Patient element, "" for none
+};
+
+class PartyExchangeDocument : public PartyDocumentTest, public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(PartyExchangeDocument, FillsThePartyInOrderWithThePatientOnlyInPatientContainers)
+{
+    const ExchangeCase& c = GetParam();
+    container.kind = c.kind;
+    if (!c.hasBirthDate)
+        party.Patient().SetBirthDate(QDateTime());
+
+    const ModuleDataExchange::TXMLQorModuleDataExchange document = party.NewExchangeDocument();
+
+    EXPECT_EQ(document.OwnerDocument().ToString(), QString(kExchangeStart) + c.patient + kExchangeEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartyExchangeDocument, ::testing::Values(
+    ExchangeCase{"MyWork", ContainerType::ctUser, true, ""},
+    ExchangeCase{"Casebook", ContainerType::ctCasebook, true,
+                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
+                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
+    ExchangeCase{"PatientAdministration", ContainerType::ctPatientAdm, true,
+                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate>1912-12-12</BirthDate>"
+                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"},
+    ExchangeCase{"NoBirthDate", ContainerType::ctPatientAdm, false,
+                 "<Patient><ID>900</ID><CodeNumber>19121212-1212</CodeNumber><BirthDate/>"
+                 "<Name>Doe, John</Name><Title>Dr</Title></Patient>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PartyDocumentTest, ExchangeDocumentWithoutFrameDataHasAClearedUserAndNoUnit)
+{
+    party.SetFrameData(nullptr);
+    ModuleDataExchange::TXMLQorPartyExchange exchangeParty = party.NewExchangeDocument().Party();
+    EXPECT_EQ(exchangeParty.User().ID(), -1);
+    EXPECT_EQ(exchangeParty.Unit().ID(), 0);
+    EXPECT_EQ(exchangeParty.Unit().Name(), QString());
+}
+
+TEST_F(PartyDocumentTest, MessageHeaderInProducerOrder)
+{
+    const ModuleMessage::TXMLQorModuleMessage document = party.NewMessageDocument();
+
+    EXPECT_EQ(document.OwnerDocument().ToString(), QString(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<QorModuleMessage><Header><Created>2024-03-15 10:37:45</Created><DataDate>2024-03-15</DataDate>"
+        "<OwnedBy><ID>5</ID><Name>Berg, Eva</Name><Title>MD</Title></OwnedBy>"
+        "<CreatedBy><ID>7</ID><Name>Lind, Per</Name><Title>RN</Title></CreatedBy>"
+        "<Patient><ID>900</ID><Name>Doe, John</Name><CodeNumber>19121212-1212</CodeNumber>"
+        "<BirthDate>1912-12-12</BirthDate><Title>Dr</Title></Patient>"
+        "<JournalType><ID>3</ID><Name>Medicine</Name></JournalType>"
+        "<Unit><ID>12</ID><Name>Ward 3</Name></Unit><Signed>false</Signed></Header></QorModuleMessage>\n"));
+}
+
+struct DateTextCase {
+    const char* name;
+    QDateTime now;
+    bool useTime;
+    QDateTime dataDate;
+    const char* created;
+    const char* dataDateText;
+};
+
+class PartyMessageDates : public PartyDocumentTest, public ::testing::WithParamInterface<DateTextCase> {};
+
+TEST_P(PartyMessageDates, LeaveTheTimeOutAtExactlyMidnight)
+{
+    const DateTextCase& c = GetParam();
+    clock.Set(c.now);
+    party.SetUseTime(c.useTime);
+    party.SetDataDate(c.dataDate);
+
+    ModuleMessage::TXMLHeader header = party.NewMessageDocument().Header();
+
+    EXPECT_EQ(header.Created(), QString(c.created));
+    EXPECT_EQ(header.DataDate(), QString(c.dataDateText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartyMessageDates, ::testing::Values(
+    DateTextCase{"CreatedAtMidnight", At(0, 0), true, At(14, 20), "2024-03-15", "2024-03-15 14:20:00"},
+    DateTextCase{"CreatedJustAfterMidnight", At(0, 0, 1), false, At(14, 20), "2024-03-15 00:00:01", "2024-03-15"},
+    DateTextCase{"CreatedAMillisecondAfterMidnight", At(0, 0, 0, 1), false, At(14, 20), "2024-03-15 00:00:00",
+                 "2024-03-15"},
+    DateTextCase{"WorkingDateAtMidnightWithTime", At(9, 5), true, At(0, 0), "2024-03-15 09:05:00", "2024-03-15"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -440,6 +440,39 @@ TEST_P(AutoCorrectionsTest, ARowChangedSinceItWasReadIsAConcurrencyViolation)
     EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Hälsningar"}));
 }
 
+// ModuleID of each row of the dataset, in order.
+QList<int> ModuleIdsOf(DataSet& modules)
+{
+    QList<int> ids;
+    for (modules.First(); !modules.Eof(); modules.Next())
+        ids.append(modules.FieldByName("ModuleID").AsInteger());
+    return ids;
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypeModulesAreThatTypesByModuleId)
+{
+    const auto permit = [&](int type, int module) {
+        Exec("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)",
+             {{"type", type}, {"module", module}});
+    };
+    permit(m_childHealth, 18);
+    permit(m_childHealth, 2);
+    permit(m_childHealth, 25);
+    permit(m_primaryCare, 4);
+
+    const auto modules = m_frameSet->GetJournalTypeModules(m_ticket, m_childHealth);
+    EXPECT_EQ(ShapeOf(*modules), (FieldShape{{"ModuleID", FieldType::Integer}}));
+    EXPECT_EQ(ModuleIdsOf(*modules), (QList<int>{2, 18, 25}));
+    EXPECT_TRUE(m_frameSet->GetJournalTypeModules(m_ticket, m_schoolHealth)->IsEmpty());
+    EXPECT_TRUE(m_frameSet->GetJournalTypeModules(m_ticket, 9999)->IsEmpty());
+}
+
+TEST_P(FrameSetFacadeTest, JournalTypeModulesNeedASession)
+{
+    EXPECT_EQ(FailureOf([&] { m_frameSet->GetJournalTypeModules("0123456789abcdef0123456789abcdef", m_primaryCare); }),
+              ServerCode(kSessionNotFoundCode));
+}
+
 TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
 {
     const int riga = Rows().AddUnit("Rīgas ģimenes ārstu prakse");
@@ -456,6 +489,9 @@ TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
     const auto setting = m_frameSet->GetSystemSetting(m_ticket, "Frameset");
     ASSERT_EQ(setting->RecordCount(), 1);
     EXPECT_TRUE(ZlibDecompress(setting->FieldByName("Setting").AsBytes()).startsWith("HelpURL="));
+    const auto childHealthModules = m_frameSet->GetJournalTypeModules(m_ticket, m_childHealth);
+    EXPECT_TRUE(ModuleIdsOf(*childHealthModules).contains(25));
+    EXPECT_FALSE(ModuleIdsOf(*childHealthModules).contains(1));
 }
 
 TEST_P(FrameSetFacadeTest, AnswersAlikeOverLoopbackHttp)

@@ -1,0 +1,63 @@
+#include "ControlHelpers.h"
+
+#include "DataSet.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace qor {
+
+namespace {
+
+bool NamesSizedControl(const QString& name)
+{
+    return name.contains(QLatin1String("edt")) || name.contains(QLatin1String("cmb"));
+}
+
+void SetMaxLength(QWidget* control, int length)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setMaxLength(length);
+        return;
+    }
+    if (control->metaObject()->indexOfProperty("maxLength") >= 0)
+        control->setProperty("maxLength", length);
+}
+
+} // namespace
+
+void SetControlMaxLengths(const DataSet& dataSet, QWidget* frame)
+{
+    const QList<QWidget*> controls = frame->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        if (!NamesSizedControl(name))
+            continue;
+        const Field* field = dataSet.FindField(name.mid(3));
+        if (field && field->DataType() == FieldType::String && field->Size() > 0)
+            SetMaxLength(control, field->Size());
+    }
+}
+
+int GetFileSizeOf(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return -1;
+    return static_cast<qint32>(static_cast<quint32>(info.size()));
+}
+
+QWidget* FindOwnerModuleFrame(const QObject* component)
+{
+    for (QObject* parent = component ? component->parent() : nullptr; parent; parent = parent->parent()) {
+        auto* widget = qobject_cast<QWidget*>(parent);
+        if (widget && dynamic_cast<IModuleFrameMarker*>(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace qor

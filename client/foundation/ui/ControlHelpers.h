@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace qor {
+
+class DataSet;
+
+// Every widget below frame whose object name contains "edt" or "cmb" and whose name from the
+// fourth character on names a sized string field of the dataset gets that size as its maximum
+// length: an editable combo box through its line edit, any other widget through its
+// "maxLength" property.
+void SetControlMaxLengths(const DataSet& dataSet, QWidget* frame);
+
+// The size of the file in its low 32 bits; -1 when there is no such file.
+int GetFileSizeOf(const QString& fileName);
+
+// Marks the module frame widgets: the framework's module frame derives from it.
+class IModuleFrameMarker {
+public:
+    virtual ~IModuleFrameMarker() = default;
+};
+
+// The first parent of component (itself excluded) that is a widget marked as a module frame;
+// nullptr when there is none.
+QWidget* FindOwnerModuleFrame(const QObject* component);
+
+} // namespace qor

@@ -1,0 +1,112 @@
+#include "SettingsDialog.h"
+
+#include "SettingsPage.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kPageRole = Qt::UserRole;
+constexpr int kSubPageRole = Qt::UserRole + 1;
+
+ISettingsPage* PageOf(const QTreeWidgetItem* item)
+{
+    return static_cast<ISettingsPage*>(item->data(0, kPageRole).value<void*>());
+}
+
+} // namespace
+
+TfrmSettings::TfrmSettings(QWidget* parent)
+    : QDialog(parent), m_tree(new QTreeWidget(this)), m_stack(new QStackedWidget(this))
+{
+    setWindowTitle(tr("Settings"));
+    setModal(true);
+    m_tree->setHeaderHidden(true);
+    m_generalGroup = new QTreeWidgetItem(m_tree, QStringList(tr("General")));
+    m_moduleGroup = new QTreeWidgetItem(m_tree, QStringList(tr("Module specific")));
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { ShowItem(item); });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSettings::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmSettings::reject);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_tree, 1);
+    body->addWidget(m_stack, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+}
+
+void TfrmSettings::AddPage(ISettingsPage* page)
+{
+    m_stack->addWidget(page->PageWidget());
+    QTreeWidgetItem* group = page->SettingsModuleId() == TModuleID::miNone ? m_generalGroup : m_moduleGroup;
+    QTreeWidgetItem* first = nullptr;
+    for (int index = 0; index < page->SubPageCount(); ++index) {
+        auto* item = new QTreeWidgetItem(group, QStringList(page->GetPageCaption(index)));
+        item->setData(0, kPageRole, QVariant::fromValue<void*>(page));
+        item->setData(0, kSubPageRole, index);
+        if (!first)
+            first = item;
+    }
+    group->setExpanded(true);
+    m_pages.push_back({page, first});
+}
+
+void TfrmSettings::SelectStartPage(TModuleID startModule)
+{
+    if (m_pages.empty())
+        return;
+    QTreeWidgetItem* start = m_pages.front().firstItem;
+    for (const PageEntry& entry : m_pages) {
+        if (startModule != TModuleID::miNone && entry.page->SettingsModuleId() == startModule) {
+            start = entry.firstItem;
+            break;
+        }
+    }
+    if (m_tree->currentItem() == start)
+        ShowItem(start);
+    else
+        m_tree->setCurrentItem(start);
+}
+
+ModalResult TfrmSettings::Execute(TModuleID startModule)
+{
+    SelectStartPage(startModule);
+    return exec() == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+void TfrmSettings::accept()
+{
+    for (const PageEntry& entry : m_pages)
+        entry.page->SavePage();
+    QDialog::accept();
+}
+
+void TfrmSettings::reject()
+{
+    for (const PageEntry& entry : m_pages)
+        entry.page->CancelPage();
+    QDialog::reject();
+}
+
+void TfrmSettings::ShowItem(QTreeWidgetItem* item)
+{
+    ISettingsPage* page = item ? PageOf(item) : nullptr;
+    if (!page)
+        return;
+    m_stack->setCurrentWidget(page->PageWidget());
+    page->SelectSubPage(item->data(0, kSubPageRole).toInt());
+    page->ActivatePage();
+    m_current = page;
+}
+
+} // namespace qor

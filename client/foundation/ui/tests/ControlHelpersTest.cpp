@@ -1,0 +1,108 @@
+#include "ControlHelpers.h"
+#include "DataSet.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class ControlMaxLengthsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataSet.AddFieldDef({QStringLiteral("Name"), FieldType::String, 40});
+        dataSet.AddFieldDef({QStringLiteral("City"), FieldType::String, 25});
+        dataSet.AddFieldDef({QStringLiteral("Notes"), FieldType::Memo});
+        dataSet.AddFieldDef({QStringLiteral("Street"), FieldType::String, 0});
+    }
+
+    template <typename Control>
+    Control* Add(const char* name, QWidget* parent = nullptr)
+    {
+        auto* control = new Control(parent ? parent : &frame);
+        control->setObjectName(QLatin1String(name));
+        return control;
+    }
+
+    DataSet dataSet;
+    QWidget frame;
+};
+
+TEST_F(ControlMaxLengthsTest, SizesEditsAndEditableCombosByTheFieldAfterThePrefix)
+{
+    auto* name = Add<QLineEdit>("edtName");
+    auto* nested = Add<QLineEdit>("edtcity", Add<QWidget>("pnlInner"));
+    auto* combo = Add<QComboBox>("cmbName");
+    combo->setEditable(true);
+
+    SetControlMaxLengths(dataSet, &frame);
+
+    EXPECT_EQ(name->maxLength(), 40);
+    EXPECT_EQ(nested->maxLength(), 25);
+    EXPECT_EQ(combo->lineEdit()->maxLength(), 40);
+}
+
+TEST_F(ControlMaxLengthsTest, LeavesControlsWithoutASizedStringField)
+{
+    const int unlimited = QLineEdit().maxLength();
+    auto* otherPrefix = Add<QLineEdit>("txtName");
+    auto* memo = Add<QLineEdit>("edtNotes");
+    auto* unsized = Add<QLineEdit>("edtStreet");
+    auto* missing = Add<QLineEdit>("edtPhone");
+    auto* fixedCombo = Add<QComboBox>("cmbCity");
+
+    SetControlMaxLengths(dataSet, &frame);
+
+    for (QLineEdit* edit : {otherPrefix, memo, unsized, missing})
+        EXPECT_EQ(edit->maxLength(), unlimited) << edit->objectName().toStdString();
+    EXPECT_FALSE(fixedCombo->property("maxLength").isValid());
+}
+
+TEST(GetFileSizeOfTest, GivesTheLow32BitsOrMinusOne)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.bin"));
+    const QString large = dir.filePath(QStringLiteral("large.bin"));
+    QFile smallFile(small);
+    ASSERT_TRUE(smallFile.open(QIODevice::WriteOnly));
+    smallFile.write("12345");
+    smallFile.close();
+    QFile largeFile(large);
+    ASSERT_TRUE(largeFile.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(largeFile.resize((qint64(1) << 32) + 7)); // sparse
+    largeFile.close();
+
+    EXPECT_EQ(GetFileSizeOf(small), 5);
+    EXPECT_EQ(GetFileSizeOf(large), 7);
+    EXPECT_EQ(GetFileSizeOf(dir.filePath(QStringLiteral("missing.bin"))), -1);
+    EXPECT_EQ(GetFileSizeOf(dir.path()), -1);
+}
+
+class TestModuleFrame : public QWidget, public IModuleFrameMarker {
+public:
+    using QWidget::QWidget;
+};
+
+TEST(FindOwnerModuleFrameTest, FindsTheNearestMarkedParent)
+{
+    TestModuleFrame outer;
+    auto* inner = new TestModuleFrame(&outer);
+    auto* panel = new QWidget(inner);
+    auto* edit = new QLineEdit(panel);
+
+    EXPECT_EQ(FindOwnerModuleFrame(edit), inner);
+    EXPECT_EQ(FindOwnerModuleFrame(inner), &outer);
+    EXPECT_EQ(FindOwnerModuleFrame(&outer), nullptr);
+
+    QWidget plain;
+    EXPECT_EQ(FindOwnerModuleFrame(new QLineEdit(&plain)), nullptr);
+    EXPECT_EQ(FindOwnerModuleFrame(nullptr), nullptr);
+}
+
+} // namespace
+} // namespace qor

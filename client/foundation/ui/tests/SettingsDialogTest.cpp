@@ -1,0 +1,158 @@
+#include "DimmerForm.h"
+#include "SettingsDialog.h"
+#include "SettingsPage.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+struct PageLog {
+    int activations = 0;
+    int saves = 0;
+    int cancels = 0;
+    int selectedSubPage = -1;
+};
+
+class FakePage : public QWidget, public ISettingsPage {
+public:
+    FakePage(TModuleID module, QStringList captions, PageLog& log)
+        : m_module(module), m_captions(std::move(captions)), m_log(log)
+    {
+    }
+
+    QWidget* PageWidget() override { return this; }
+    TModuleID SettingsModuleId() const override { return m_module; }
+    int SubPageCount() const override { return int(m_captions.size()); }
+    QString GetPageCaption(int index) const override { return m_captions.at(index); }
+    void SelectSubPage(int index) override { m_log.selectedSubPage = index; }
+    void ActivatePage() override { ++m_log.activations; }
+    void SavePage() override { ++m_log.saves; }
+    void CancelPage() override { ++m_log.cancels; }
+
+private:
+    TModuleID m_module;
+    QStringList m_captions;
+    PageLog& m_log;
+};
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        general = new FakePage(TModuleID::miNone, {QStringLiteral("General")}, generalLog);
+        planner = new FakePage(TModuleID::miPlanner,
+                               {QStringLiteral("Planner"), QStringLiteral("Views")}, plannerLog);
+        dialog.AddPage(general);
+        dialog.AddPage(planner);
+    }
+
+    void ClickLater(QDialogButtonBox::StandardButton which)
+    {
+        QTimer::singleShot(0, &dialog, [this, which] {
+            dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+        });
+    }
+
+    TfrmSettings dialog;
+    PageLog generalLog;
+    PageLog plannerLog;
+    FakePage* general = nullptr;
+    FakePage* planner = nullptr;
+};
+
+TEST_F(SettingsDialogTest, OkSavesEveryPage)
+{
+    ClickLater(QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.Execute(), mrOk);
+    EXPECT_EQ(generalLog.saves, 1);
+    EXPECT_EQ(plannerLog.saves, 1);
+    EXPECT_EQ(generalLog.cancels + plannerLog.cancels, 0);
+}
+
+TEST_F(SettingsDialogTest, CancelSavesNothing)
+{
+    ClickLater(QDialogButtonBox::Cancel);
+    EXPECT_EQ(dialog.Execute(), mrCancel);
+    EXPECT_EQ(generalLog.saves + plannerLog.saves, 0);
+    EXPECT_EQ(generalLog.cancels, 1);
+    EXPECT_EQ(plannerLog.cancels, 1);
+}
+
+TEST_F(SettingsDialogTest, StartModuleChoosesTheFirstPageShown)
+{
+    dialog.SelectStartPage(TModuleID::miNone);
+    EXPECT_EQ(dialog.CurrentPage(), general);
+    EXPECT_EQ(generalLog.activations, 1);
+
+    dialog.SelectStartPage(TModuleID::miPlanner);
+    EXPECT_EQ(dialog.CurrentPage(), planner);
+    EXPECT_EQ(plannerLog.selectedSubPage, 0);
+    EXPECT_EQ(plannerLog.activations, 1);
+
+    dialog.SelectStartPage(TModuleID::miLab);
+    EXPECT_EQ(dialog.CurrentPage(), general);
+}
+
+TEST_F(SettingsDialogTest, OwnsItsPages)
+{
+    QPointer<QWidget> page;
+    {
+        TfrmSettings owner;
+        PageLog log;
+        auto* own = new FakePage(TModuleID::miLab, {QStringLiteral("Lab")}, log);
+        page = own;
+        owner.AddPage(own);
+        EXPECT_EQ(owner.PageCount(), 1);
+    }
+    EXPECT_TRUE(page.isNull());
+}
+
+class DimmerFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mainWindow.setGeometry(40, 50, 300, 200);
+        mainWindow.show();
+        QApplication::setActiveWindow(&mainWindow);
+    }
+
+    QWidget mainWindow;
+    TDimmerForm dimmer;
+};
+
+TEST_F(DimmerFormTest, StartsWithAlpha100)
+{
+    EXPECT_EQ(dimmer.AlphaBlendValue(), 100);
+    EXPECT_NEAR(dimmer.windowOpacity(), 100 / 255.0, 0.01);
+    EXPECT_TRUE(dimmer.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(DimmerFormTest, CoversTheActiveMainWindow)
+{
+    ASSERT_TRUE(mainWindow.isActiveWindow());
+    EXPECT_TRUE(dimmer.ShowOver(&mainWindow));
+    EXPECT_TRUE(dimmer.isVisible());
+    EXPECT_EQ(dimmer.geometry(), mainWindow.frameGeometry());
+}
+
+TEST_F(DimmerFormTest, StaysHiddenWithAlphaZeroOrAnInactiveMainWindow)
+{
+    dimmer.SetAlphaBlendValue(0);
+    EXPECT_FALSE(dimmer.ShowOver(&mainWindow));
+    EXPECT_FALSE(dimmer.isVisible());
+
+    dimmer.SetAlphaBlendValue(300);
+    EXPECT_EQ(dimmer.AlphaBlendValue(), 255);
+    QWidget other;
+    EXPECT_FALSE(dimmer.ShowOver(&other));
+    EXPECT_FALSE(dimmer.isVisible());
+}
+
+} // namespace
+} // namespace qor

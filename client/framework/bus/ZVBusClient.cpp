@@ -1,0 +1,7 @@
+#include "ZVBusClient.h"
+
+namespace qor {
+
+TZVBusClient::~TZVBusClient() = default;
+
+} // namespace qor

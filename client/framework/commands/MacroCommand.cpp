@@ -1,0 +1,34 @@
+#include "MacroCommand.h"
+
+#include "CommandText.h"
+
+namespace qor {
+namespace {
+
+const QChar kStepSeparator = u'#';
+const QLatin1String kClose("Close");
+
+} // namespace
+
+void TZVMacroCommand::Parse(const QString& text)
+{
+    const QStringList fields = SplitCommandFields(text, kStepSeparator);
+    qsizetype index = 0;
+    m_close = !fields.isEmpty() && fields[0].compare(kClose, Qt::CaseInsensitive) == 0;
+    if (m_close)
+        ++index;
+    index = m_journal.ParseFields(fields, index);
+    const QString moduleText = fields.mid(index).join(kStepSeparator);
+    if (moduleText.isEmpty())
+        m_module.Clear();
+    else
+        m_module.Parse(moduleText);
+}
+
+QString TZVMacroCommand::ToString() const
+{
+    const QString closeField = m_close ? kClose + kStepSeparator : QString();
+    return closeField + m_journal.ToString() + m_module.ToString();
+}
+
+} // namespace qor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "JournalCommand.h"
+#include "OpenModuleCommand.h"
+
+#include <QString>
+
+namespace qor {
+
+// A complete command: ["Close#"] [journal part] module part. "Close#" makes the container close
+// the sending frame and open the rest in its place; the journal part sends it to the main window.
+class TZVMacroCommand {
+public:
+    bool Close() const { return m_close; }
+    void SetClose(bool close) { m_close = close; }
+
+    TZVOpenJournalCommand& Journal() { return m_journal; }
+    const TZVOpenJournalCommand& Journal() const { return m_journal; }
+    TZVOpenModuleCommand& Module() { return m_module; }
+    const TZVOpenModuleCommand& Module() const { return m_module; }
+
+    // Throws ECommandError for a journal part that does not read.
+    void Parse(const QString& text);
+    // The module part's text.
+    QString GetModuleText() const { return m_module.ToString(); }
+    // Parts not assigned are left out.
+    QString ToString() const;
+
+private:
+    bool m_close = false;
+    TZVOpenJournalCommand m_journal;
+    TZVOpenModuleCommand m_module;
+};
+
+} // namespace qor

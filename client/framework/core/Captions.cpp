@@ -1,0 +1,78 @@
+#include "Captions.h"
+
+#include "Error.h"
+
+#include <array>
+#include <utility>
+
+namespace qor {
+
+namespace {
+
+constexpr std::array<const char*, 31> kJournalModuleCaptions = {
+    "Prescription (SV)", "Diagnosis", "Warning", "Lab", "Casebook note", "Contact", "Procedure", "Document",
+    "Attention", "Summary", "Symbol", "Dictation", "Measurement", "Sickleave", "Growth", "Prescription",
+    "Drawing", "Vaccination", "Audiometry", "Status check", "Accident", "Health issue", "Optometry",
+    "Medical advice", "Child development", "Heredity", "Prescription (DK)", "Aid/Provisions (SV)",
+    "SickLeave (LV)", "Nutrition", "Ophthalmology",
+};
+
+constexpr std::pair<const char*, const char*> kMessageTypeCaptions[] = {
+    {"QorCasebook", "eCaseBook"},
+};
+
+constexpr std::array<const char*, 8> kAddressUsageCaptions = {
+    "Laboratory", "Pharmacy", "School", "Child care central", "Child care", "Radiology lab", "Debtor", "Creditor",
+};
+
+constexpr std::pair<const char*, const char*> kAttentionTypeTexts[] = {
+    {"A", "Hypersensitivity"}, {"B", "Contagious blood"}, {"I", "Contamination"},
+    {"L", "Breast-feeding"},   {"N", "Unspecified"},      {"P", "Pregnancy"},
+};
+
+// The caption at index, or the exception with the index in the text.
+template <size_t N>
+QString CaptionAt(const std::array<const char*, N>& captions, int index, int firstIndex, const char* notFound)
+{
+    const int position = index - firstIndex;
+    if (position < 0 || position >= int(N))
+        throw Exception(QString::fromLatin1(notFound).arg(index));
+    return QString::fromUtf8(captions[size_t(position)]);
+}
+
+} // namespace
+
+QString JournalModuleCaption(int moduleId)
+{
+    return CaptionAt(kJournalModuleCaptions, moduleId, 1, "ModuleID %1 not found");
+}
+
+void GetModuleName(int moduleId, QString& name)
+{
+    name = JournalModuleCaption(moduleId);
+}
+
+QString GetMessageTypeCaption(const QString& typeName)
+{
+    for (const auto& [name, caption] : kMessageTypeCaptions) {
+        if (typeName == QLatin1String(name))
+            return QString::fromUtf8(caption);
+    }
+    return QLatin1Char('[') + typeName + QLatin1Char(']');
+}
+
+QString GetAddressUsageCaption(int usageId)
+{
+    return CaptionAt(kAddressUsageCaptions, usageId, 0, "AddressUsageID %1 not found");
+}
+
+QString GetAttentionTypeText(const QString& code)
+{
+    for (const auto& [letter, text] : kAttentionTypeTexts) {
+        if (code == QLatin1String(letter))
+            return QString::fromUtf8(text);
+    }
+    return {};
+}
+
+} // namespace qor

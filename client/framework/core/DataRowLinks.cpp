@@ -1,0 +1,71 @@
+#include "DataRowLinks.h"
+
+#include "BusPoster.h"
+#include "DialogService.h"
+#include "Error.h"
+
+#include <utility>
+
+namespace qor {
+
+TDataRowLinkKind TZVDataRowLink::GetKind() const
+{
+    if (DataRowID != -1)
+        return TDataRowLinkKind::lkDataRow;
+    if (JournalTypeID != -1)
+        return TDataRowLinkKind::lkCasebook;
+    return TDataRowLinkKind::lkNone;
+}
+
+QString TZVDataRowLink::GetDisplayText() const
+{
+    return Text.isEmpty() ? Caption : Text;
+}
+
+TZVDataRowLinkList::TZVDataRowLinkList(IBusPoster* poster) : m_poster(poster) {}
+
+TZVDataRowLink& TZVDataRowLinkList::GetLink(int index)
+{
+    return const_cast<TZVDataRowLink&>(std::as_const(*this).GetLink(index));
+}
+
+const TZVDataRowLink& TZVDataRowLinkList::GetLink(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception(QStringLiteral("Link index out of range (%1)").arg(index));
+    return *m_links[size_t(index)];
+}
+
+TZVDataRowLink& TZVDataRowLinkList::AddLink()
+{
+    m_links.push_back(std::make_unique<TZVDataRowLink>());
+    if (m_poster)
+        m_poster->Post(WM_LINK_CLIPBOARD_CHANGED, 0, 0);
+    return *m_links.back();
+}
+
+void TZVDataRowLinkList::Clear()
+{
+    m_links.clear();
+    Subject.clear();
+    Text.clear();
+    ModuleName.clear();
+}
+
+void ReportLinkPasteProblem(int patientId, const TZVDataRowLinkList& links)
+{
+    int ownLinks = 0;
+    for (int i = 0; i < links.Count(); ++i)
+        ownLinks += links.GetLink(i).PatientID == patientId ? 1 : 0;
+    if (ownLinks == links.Count())
+        return;
+    MessageRequest warning;
+    warning.type = MsgDlgType::mtWarning;
+    warning.buttons = mbOK;
+    warning.text =
+        ownLinks > 0 ? QStringLiteral("The clipboard contains links from another patient. Those links could not be pasted.")
+                     : QStringLiteral("The clipboard contains another patient. The links cannot be pasted.");
+    Dialogs().ShowMessage(warning);
+}
+
+} // namespace qor

@@ -1,0 +1,93 @@
+#include "Error.h"
+#include "ModuleRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TZVdaModule* CreateNothing(QObject*)
+{
+    return nullptr;
+}
+
+ModuleClass ClassOf(const char* name, TModuleID id, ModuleContexts contexts)
+{
+    return {QString::fromLatin1(name), id, contexts, CreateNothing};
+}
+
+QStringList NamesOf(const QList<ModuleClass>& classes)
+{
+    QStringList names;
+    for (const ModuleClass& moduleClass : classes)
+        names.append(moduleClass.className);
+    return names;
+}
+
+TEST(ModuleRegistryTest, AClassIsAddedOnceAndKeepsItsFirstValues)
+{
+    ModuleRegistry registry;
+    EXPECT_TRUE(registry.Add(ClassOf("TZVVaccinationData", TModuleID::miVaccination, kContextCasebook)));
+    EXPECT_TRUE(registry.Add(ClassOf("TZVToDoData", TModuleID::miToDo, kContextMyWork)));
+    EXPECT_FALSE(registry.Add(ClassOf("TZVVaccinationData", TModuleID::miLab, kContextPatientAdm)));
+
+    ASSERT_EQ(NamesOf(registry.Classes()), (QStringList{"TZVVaccinationData", "TZVToDoData"}));
+    EXPECT_EQ(registry.Classes()[0].moduleId, TModuleID::miVaccination);
+    EXPECT_EQ(registry.Classes()[0].contexts, kContextCasebook);
+}
+
+TEST(ModuleRegistryTest, AClassNeedsANameAndAFactory)
+{
+    ModuleRegistry registry;
+    EXPECT_THROW(registry.Add(ClassOf("", TModuleID::miLab, 0)), Exception);
+    EXPECT_THROW(registry.Add({"TZVLabData", TModuleID::miLab, 0, nullptr}), Exception);
+    EXPECT_TRUE(registry.Classes().isEmpty());
+}
+
+TEST(ModuleRegistryTest, RegisterModuleClassFillsTheProcessRegistryOnce)
+{
+    const qsizetype before = GlobalModuleRegistry().Classes().size();
+    EXPECT_TRUE(RegisterModuleClass(ClassOf("TZVRegistryTestData", TModuleID::miTest, kContextMyWork)));
+    EXPECT_FALSE(RegisterModuleClass(ClassOf("TZVRegistryTestData", TModuleID::miTest, kContextMyWork)));
+    ASSERT_EQ(GlobalModuleRegistry().Classes().size(), before + 1);
+    EXPECT_EQ(GlobalModuleRegistry().Classes().last().className, "TZVRegistryTestData");
+}
+
+TEST(ModuleRegistryTest, ContainerKindDecidesWhichModulesItCreates)
+{
+    const struct {
+        ContainerType kind;
+        ModuleContexts contexts;
+        bool created;
+    } cases[] = {
+        {ContainerType::ctUser, 0, true},
+        {ContainerType::ctUser, kContextCasebook, true},
+        {ContainerType::ctCasebook, kContextCasebook | kContextMiniPanels, true},
+        {ContainerType::ctCasebook, kContextMyWork | kContextPatientAdm, false},
+        {ContainerType::ctPatientAdm, kContextPatientAdm, true},
+        {ContainerType::ctPatientAdm, kContextCasebook, false},
+        {ContainerType::ctNone, kContextMyWork | kContextCasebook | kContextPatientAdm, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContainerCreatesModule(c.kind, c.contexts), c.created)
+            << int(c.kind) << " 0x" << std::hex << c.contexts;
+}
+
+TEST(ModuleRegistryTest, ClassesForAContainerKeepRegistrationOrder)
+{
+    ModuleRegistry registry;
+    registry.Add(ClassOf("TZVToDoData", TModuleID::miToDo, kContextMyWork));
+    registry.Add(ClassOf("TZVSMSData", TModuleID::miSMS, kContextPatientAdm));
+    registry.Add(ClassOf("TZVMeasurementData", TModuleID::miMeasurement, kContextCasebook | kContextPatientAdm));
+    registry.Add(ClassOf("TZVDiagnoseData", TModuleID::miDiagnose, kContextCasebook | kContextMyWork));
+
+    EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctUser)),
+              (QStringList{"TZVToDoData", "TZVSMSData", "TZVMeasurementData", "TZVDiagnoseData"}));
+    EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctCasebook)),
+              (QStringList{"TZVMeasurementData", "TZVDiagnoseData"}));
+    EXPECT_EQ(NamesOf(registry.ClassesForContainer(ContainerType::ctPatientAdm)),
+              (QStringList{"TZVSMSData", "TZVMeasurementData"}));
+}
+
+} // namespace
+} // namespace qor
