@@ -1,0 +1,197 @@
+#include "ZVSlidePanel.h"
+
+#include "Timer.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qor {
+
+QString PanelStateToStr(TPanelState state)
+{
+    return state == TPanelState::spSlide ? QStringLiteral("spSlide") : QStringLiteral("spFixed");
+}
+
+TPanelState StrToPanelState(const QString& text)
+{
+    return text.compare(QLatin1String("spSlide"), Qt::CaseInsensitive) == 0 ? TPanelState::spSlide
+                                                                             : TPanelState::spFixed;
+}
+
+TZVCustomSlidePanel::TZVCustomSlidePanel(QWidget* parent)
+    : QFrame(parent)
+    , m_client(new QWidget(this))
+    , m_pin(new QToolButton(this))
+    , m_arrow(new QToolButton(this))
+    , m_slideTimer(new Timer(this))
+{
+    m_client->setObjectName(QStringLiteral("pnlClient"));
+    m_pin->setObjectName(QStringLiteral("btnPin"));
+    m_arrow->setObjectName(QStringLiteral("btnArrow"));
+    m_pin->setAutoRaise(true);
+    m_arrow->setAutoRaise(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(m_arrow);
+    buttons->addStretch();
+    buttons->addWidget(m_pin);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(1);
+    layout->addLayout(buttons);
+    layout->addWidget(m_client, 1);
+
+    m_slideTimer->SetSingleShot(true);
+    m_slideTimer->SetInterval(kDefaultSlideInterval);
+    connect(m_slideTimer, &Timer::timeout, this, &TZVCustomSlidePanel::SlideTimerFired);
+    connect(m_pin, &QToolButton::clicked, this, &TZVCustomSlidePanel::PinClicked);
+    connect(m_arrow, &QToolButton::clicked, this, &TZVCustomSlidePanel::SlideOutNow);
+    UpdateButtons();
+}
+
+TZVCustomSlidePanel::~TZVCustomSlidePanel() = default;
+
+void TZVCustomSlidePanel::SetPanelState(TPanelState state)
+{
+    m_slideTimer->Stop();
+    m_state = state;
+    SetOpen(state == TPanelState::spFixed);
+}
+
+void TZVCustomSlidePanel::SetPanelWidth(int width)
+{
+    m_panelWidth = std::max(width, kStripWidth);
+    UpdateButtons();
+}
+
+int TZVCustomSlidePanel::SlideInterval() const
+{
+    return m_slideTimer->Interval();
+}
+
+void TZVCustomSlidePanel::SetSlideInterval(int msecs)
+{
+    m_slideTimer->SetInterval(msecs);
+}
+
+void TZVCustomSlidePanel::SetLeftSide(bool leftSide)
+{
+    m_leftSide = leftSide;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetImageList(const QList<QIcon>& images)
+{
+    m_images = images;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetFixedIndex(int index)
+{
+    m_fixedIndex = index;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetSlideIndex(int index)
+{
+    m_slideIndex = index;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetArrowLeft(int index)
+{
+    m_arrowLeft = index;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetArrowRight(int index)
+{
+    m_arrowRight = index;
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SlideOutNow()
+{
+    m_slideTimer->Stop();
+    if (m_state == TPanelState::spSlide && !m_open) {
+        SetOpen(true);
+        raise();
+    }
+}
+
+void TZVCustomSlidePanel::SlideInNow()
+{
+    m_slideTimer->Stop();
+    if (m_state == TPanelState::spSlide && m_open)
+        SetOpen(false);
+}
+
+void TZVCustomSlidePanel::enterEvent(QEnterEvent* event)
+{
+    QFrame::enterEvent(event);
+    if (m_state == TPanelState::spSlide) {
+        // Resting on a folded panel opens it; coming back to an open one keeps it open.
+        if (m_open)
+            m_slideTimer->Stop();
+        else
+            m_slideTimer->Start();
+    }
+}
+
+void TZVCustomSlidePanel::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    if (m_state == TPanelState::spSlide) {
+        if (m_open)
+            m_slideTimer->Start();
+        else
+            m_slideTimer->Stop();
+    }
+}
+
+void TZVCustomSlidePanel::SlideTimerFired()
+{
+    if (m_state == TPanelState::spSlide)
+        m_open ? SlideInNow() : SlideOutNow();
+}
+
+void TZVCustomSlidePanel::PinClicked()
+{
+    SetPanelState(m_state == TPanelState::spFixed ? TPanelState::spSlide : TPanelState::spFixed);
+    emit ButtonClick();
+}
+
+void TZVCustomSlidePanel::SetOpen(bool open)
+{
+    const bool changed = open != m_open;
+    m_open = open;
+    m_client->setVisible(open);
+    UpdateButtons();
+    if (!changed)
+        return;
+    if (open)
+        emit SlideOut();
+    else
+        emit SlideIn();
+}
+
+QIcon TZVCustomSlidePanel::Image(int index) const
+{
+    return index >= 0 && index < m_images.size() ? m_images.at(index) : QIcon();
+}
+
+void TZVCustomSlidePanel::UpdateButtons()
+{
+    setFixedWidth(m_open ? m_panelWidth : kStripWidth);
+    m_pin->setVisible(m_open);
+    m_pin->setIcon(Image(m_state == TPanelState::spFixed ? m_fixedIndex : m_slideIndex));
+    m_arrow->setVisible(!m_open);
+    // A folded panel points towards the side it opens to.
+    m_arrow->setIcon(Image(m_leftSide ? m_arrowRight : m_arrowLeft));
+}
+
+} // namespace qor

@@ -1,0 +1,151 @@
+#include "ZVSlidePanel.h"
+
+#include "ManualTimers.h"
+
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QIcon Swatch(Qt::GlobalColor color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+class SlidePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel = new TZVSlidePanel(&frame);
+        panel->setObjectName(QStringLiteral("ZVSlidePanel"));
+        panel->SetPanelWidth(180);
+        panel->SetImageList({Swatch(Qt::red), Swatch(Qt::green), Swatch(Qt::blue), Swatch(Qt::yellow)});
+        panel->SetFixedIndex(0);
+        panel->SetSlideIndex(1);
+        panel->SetArrowLeft(2);
+        panel->SetArrowRight(3);
+        frame.resize(400, 300);
+        frame.show();
+    }
+
+    QToolButton* Button(const char* name) { return panel->findChild<QToolButton*>(QLatin1String(name)); }
+    QColor IconColor(QToolButton* button) { return button->icon().pixmap(16, 16).toImage().pixelColor(8, 8); }
+    void Enter()
+    {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(panel, &enter);
+    }
+    void Leave()
+    {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel, &leave);
+    }
+
+    test::ManualTimers timers;
+    QWidget frame;
+    TZVSlidePanel* panel = nullptr;
+};
+
+TEST_F(SlidePanelTest, StartsFixedAndOpenWithTheFixedImage)
+{
+    EXPECT_EQ(panel->PanelState(), TPanelState::spFixed);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->width(), 180);
+    EXPECT_TRUE(panel->Client()->isVisible());
+    EXPECT_EQ(IconColor(Button("btnPin")), QColor(Qt::red));
+    EXPECT_FALSE(Button("btnArrow")->isVisible());
+}
+
+TEST_F(SlidePanelTest, SlidingStateFoldsToAStripWithTheArrow)
+{
+    QSignalSpy slideIn(panel, &TZVCustomSlidePanel::SlideIn);
+    panel->SetPanelState(TPanelState::spSlide);
+
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(panel->width(), TZVCustomSlidePanel::kStripWidth);
+    EXPECT_FALSE(panel->Client()->isVisible());
+    EXPECT_TRUE(Button("btnArrow")->isVisible());
+    EXPECT_EQ(IconColor(Button("btnArrow")), QColor(Qt::blue));
+    EXPECT_EQ(slideIn.count(), 1);
+
+    panel->SetLeftSide(true);
+    EXPECT_EQ(IconColor(Button("btnArrow")), QColor(Qt::yellow));
+}
+
+TEST_F(SlidePanelTest, PinButtonSwitchesTheStateThenReportsTheClick)
+{
+    std::vector<TPanelState> statesSeenByClick;
+    QObject::connect(panel, &TZVCustomSlidePanel::ButtonClick, panel,
+            [&] { statesSeenByClick.push_back(panel->PanelState()); });
+
+    QTest::mouseClick(Button("btnPin"), Qt::LeftButton);
+    panel->SlideOutNow();
+    EXPECT_EQ(IconColor(Button("btnPin")), QColor(Qt::green));
+    QTest::mouseClick(Button("btnPin"), Qt::LeftButton);
+
+    EXPECT_EQ(statesSeenByClick, (std::vector{TPanelState::spSlide, TPanelState::spFixed}));
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->width(), 180);
+}
+
+TEST_F(SlidePanelTest, ArrowOpensAndLeavingFoldsAfterTheSlideInterval)
+{
+    panel->SetPanelState(TPanelState::spSlide);
+    QSignalSpy slideOut(panel, &TZVCustomSlidePanel::SlideOut);
+    QSignalSpy slideIn(panel, &TZVCustomSlidePanel::SlideIn);
+
+    QTest::mouseClick(Button("btnArrow"), Qt::LeftButton);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->width(), 180);
+    EXPECT_EQ(slideOut.count(), 1);
+
+    Leave();
+    timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval - 1);
+    EXPECT_TRUE(panel->IsOpen());
+    timers.Advance(1);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(slideIn.count(), 1);
+}
+
+TEST_F(SlidePanelTest, RestingOnTheStripOpensComingBackKeepsItOpen)
+{
+    panel->SetPanelState(TPanelState::spSlide);
+    Enter();
+    timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval);
+    ASSERT_TRUE(panel->IsOpen());
+
+    Leave();
+    timers.Advance(200);
+    Enter();
+    timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval * 2);
+    EXPECT_TRUE(panel->IsOpen());
+}
+
+TEST_F(SlidePanelTest, FixedPanelIgnoresTheMouse)
+{
+    QSignalSpy slideIn(panel, &TZVCustomSlidePanel::SlideIn);
+    Leave();
+    timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval * 2);
+    panel->SlideInNow();
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(slideIn.count(), 0);
+    EXPECT_EQ(timers.ActiveCount(), 0);
+}
+
+TEST(PanelStateText, RoundTripsAndDefaultsToFixed)
+{
+    EXPECT_EQ(PanelStateToStr(TPanelState::spSlide), QStringLiteral("spSlide"));
+    EXPECT_EQ(PanelStateToStr(TPanelState::spFixed), QStringLiteral("spFixed"));
+    EXPECT_EQ(StrToPanelState(QStringLiteral("spSlide")), TPanelState::spSlide);
+    EXPECT_EQ(StrToPanelState(QStringLiteral("spFixed")), TPanelState::spFixed);
+    EXPECT_EQ(StrToPanelState(QString()), TPanelState::spFixed);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,175 @@
+#include "ZVDropDownMonthCalendar.h"
+
+#include "Clock.h"
+#include "DateUtils.h"
+#include "ZVMonthCalendar.h"
+#include "ZVfrmPopUp.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+bool IsAltKey(const QKeyEvent& event, Qt::Key key)
+{
+    return event.key() == key && event.modifiers() == Qt::AltModifier;
+}
+
+} // namespace
+
+TZVCustomDropDownMonthCalendar::TZVCustomDropDownMonthCalendar(QWidget* parent)
+    : QLineEdit(parent)
+    , m_popUp(new TZVfrmPopUp(this, 1))
+    , m_calendar(new TZVCustomMonthCalendar)
+{
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_calendar->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    m_popUp->SetAutoSize(true);
+    m_popUp->SetContent(m_calendar);
+    m_calendar->focusProxy()->installEventFilter(this);
+
+    QAction* dropDown = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(dropDown, &QAction::triggered, this, &TZVCustomDropDownMonthCalendar::DropDown);
+    connect(this, &QLineEdit::textChanged, this, &TZVCustomDropDownMonthCalendar::OnChange);
+    connect(this, &QLineEdit::editingFinished, this, &TZVCustomDropDownMonthCalendar::TakeText);
+    connect(m_calendar, &QCalendarWidget::activated, this, &TZVCustomDropDownMonthCalendar::SelectDate);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &TZVCustomDropDownMonthCalendar::SelectDate);
+    connect(m_calendar, &TZVCustomMonthCalendar::OnCancel, m_popUp, &TZVfrmPopUp::HidePopUp);
+    connect(m_popUp, &TZVfrmPopUp::OnPopHide, this, &TZVCustomDropDownMonthCalendar::PopUpHidden);
+
+    SetDate(Today());
+}
+
+QDate TZVCustomDropDownMonthCalendar::GetDate() const
+{
+    if (text() == ShownText())
+        return m_value;
+    QDate typed;
+    return TryStrToDateFlexible(text(), typed) ? Clamped(typed) : QDate();
+}
+
+void TZVCustomDropDownMonthCalendar::SetDate(const QDate& date)
+{
+    TakeValue(date.isValid() ? Clamped(date) : QDate());
+    if (m_value.isValid())
+        m_calendar->setSelectedDate(m_value);
+}
+
+bool TZVCustomDropDownMonthCalendar::IsDateEmpty() const
+{
+    return GetDate().isNull();
+}
+
+void TZVCustomDropDownMonthCalendar::Clear()
+{
+    TakeValue(QDate());
+}
+
+void TZVCustomDropDownMonthCalendar::SetAllowEmpty(bool value)
+{
+    m_allowEmpty = value;
+    SetDate(value ? QDate() : m_lastDate);
+}
+
+bool TZVCustomDropDownMonthCalendar::IsDroppedDown() const
+{
+    return m_popUp->isVisible();
+}
+
+void TZVCustomDropDownMonthCalendar::DropDown()
+{
+    if (IsDroppedDown())
+        return;
+    const QDate shown = GetDate();
+    m_calendar->setSelectedDate(shown.isValid() ? shown : Clamped(Today()));
+    m_popUp->ShowAt(QPoint(0, 0), height());
+}
+
+void TZVCustomDropDownMonthCalendar::CloseUp()
+{
+    m_popUp->HidePopUp();
+}
+
+void TZVCustomDropDownMonthCalendar::keyPressEvent(QKeyEvent* event)
+{
+    if (IsAltKey(*event, Qt::Key_Down)) {
+        DropDown();
+        return;
+    }
+    if (IsAltKey(*event, Qt::Key_Up)) {
+        CloseUp();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool TZVCustomDropDownMonthCalendar::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsAltKey(*static_cast<QKeyEvent*>(event), Qt::Key_Up)) {
+        CloseUp();
+        return true;
+    }
+    return QLineEdit::eventFilter(object, event);
+}
+
+void TZVCustomDropDownMonthCalendar::TakeText()
+{
+    if (text() == ShownText())
+        return;
+    QString displayValue = text();
+    bool error = false;
+    if (m_onValidate)
+        m_onValidate(displayValue, error);
+    QDate typed;
+    if (!error && displayValue.trimmed().isEmpty() && m_allowEmpty)
+        TakeValue(QDate());
+    else if (!error && TryStrToDateFlexible(displayValue, typed))
+        SetDate(typed);
+    else
+        ShowValue();
+}
+
+void TZVCustomDropDownMonthCalendar::TakeValue(const QDate& date)
+{
+    const bool changed = date != m_value;
+    m_value = date;
+    if (date.isValid())
+        m_lastDate = date;
+    ShowValue();
+    if (changed)
+        emit OnEditValueChanged();
+}
+
+void TZVCustomDropDownMonthCalendar::ShowValue()
+{
+    setText(ShownText());
+}
+
+void TZVCustomDropDownMonthCalendar::SelectDate(const QDate& date)
+{
+    SetDate(date);
+    m_popUp->CloseWithResult(kPopUpResultOk);
+}
+
+void TZVCustomDropDownMonthCalendar::PopUpHidden()
+{
+    emit OnCloseUp();
+    emit OnPopUpClose(this, m_popUp->ModalResult() == kPopUpResultOk);
+}
+
+QDate TZVCustomDropDownMonthCalendar::Clamped(const QDate& date) const
+{
+    return std::clamp(date, m_calendar->minimumDate(), m_calendar->maximumDate());
+}
+
+QString TZVCustomDropDownMonthCalendar::ShownText() const
+{
+    return m_value.isValid() ? DateToShortStr(false, QDateTime(m_value, QTime(0, 0))) : QString();
+}
+
+} // namespace qor

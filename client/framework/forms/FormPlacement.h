@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+namespace qor {
+
+// A window's placement in the settings item "IniUser\Forms\" + the window's objectName, kept
+// as the text "x;y;width;height": the frame's top-left corner in global coordinates and the
+// client size, whole pixels, e.g. "120;80;640;480".
+
+// Applies the stored placement: the position, and the size too unless keepSize. False (and the
+// window unchanged) without frame data or settings tree, without a name, when nothing is stored
+// or when the stored text is not four whole numbers with a positive size.
+bool RestoreFormPlacement(QWidget* form, bool keepSize);
+
+// Stores the window's placement; nothing without frame data, settings tree or name.
+void SaveFormPlacement(const QWidget* form);
+
+// A window that does not fit into the available area of its screen is centred on that screen.
+void EnsureFormOnScreen(QWidget* form);
+
+} // namespace qor

@@ -1,0 +1,191 @@
+#include "ImageCatalog.h"
+
+namespace qor {
+
+namespace {
+
+const ImageListDefinition kLists[] = {
+    {ImageModuleKind::Second, "Common_Images16", 16, 66},
+    {ImageModuleKind::Second, "Common_Sign14", 14, 7},
+    {ImageModuleKind::Second, "cxModules_16", 16, 76},
+    {ImageModuleKind::Second, "cxModules_24", 24, 76},
+    {ImageModuleKind::Second, "cxModules_32", 32, 76},
+    {ImageModuleKind::Second, "cxMain_16", 16, 41},
+    {ImageModuleKind::Second, "cxMain_StatusBar16", 16, 6},
+    {ImageModuleKind::Second, "UnitPrivate_24x24", 24, 1},
+    {ImageModuleKind::Second, "Patient_List16", 16, 6},
+    {ImageModuleKind::Second, "PatientAttributes_Actions16", 16, 4},
+    {ImageModuleKind::Second, "Planner_Action16", 16, 8},
+    {ImageModuleKind::Second, "Prescription_EditImages12", 12, 1},
+    {ImageModuleKind::Second, "Prescription_EditImages16", 16, 7},
+    {ImageModuleKind::Second, "Prescription_EditImages22", 22, 4},
+    {ImageModuleKind::Second, "ZVppPDlg_PrinterTypes", 16, 2},
+    {ImageModuleKind::Second, "WebBrowser_Tool16", 16, 8},
+    {ImageModuleKind::Second, "WebBrowser_ToolDisabled16", 16, 8, true},
+    {ImageModuleKind::First, "DocWatch_Action16", 16, 1},
+    {ImageModuleKind::First, "Vaccination_Action16", 16, 4},
+    {ImageModuleKind::First, "Measure_Edit16", 16, 4},
+    {ImageModuleKind::First, "Diagnose_EditImage16", 16, 8},
+    {ImageModuleKind::First, "Economy_16", 16, 4},
+    {ImageModuleKind::First, "Case_ActionIcon16", 16, 5},
+    {ImageModuleKind::First, "ClassAdmin_ActionIcon16", 16, 4},
+};
+
+// The module lists share one table: the same picture at 16, 24 and 32 pixels.
+#define QOR_MODULE_IMAGE(index, picture)                                                                               \
+    {"cxModules_16", index, picture}, {"cxModules_24", index, picture}, {"cxModules_32", index, picture}
+
+// The web-browser tool bar: the disabled list holds the same pictures, greyed.
+#define QOR_BROWSER_IMAGE(index, picture)                                                                              \
+    {"WebBrowser_Tool16", index, picture}, {"WebBrowser_ToolDisabled16", index, picture}
+
+const FixedImage kFixed[] = {
+    {"Common_Images16", 0, "patient"},          // patient
+    {"Common_Images16", 1, "paperclip"},        // linked rows, attachments, electronic result
+    {"Common_Images16", 2, "priority_high"},    // high priority, urgent order
+    {"Common_Images16", 3, "priority_low"},     // low priority
+    {"Common_Images16", 4, "casebook"},         // casebook note, template group
+    {"Common_Images16", 6, "house"},            // unit note, resource
+    {"Common_Images16", 7, "zoom_in"},          // zoom in (chart)
+    {"Common_Images16", 8, "zoom_out"},         // zoom out (chart)
+    {"Common_Images16", 9, "zoom_out"},         // zoom out (curves)
+    {"Common_Images16", 10, "zoom_in"},         // zoom in (curves)
+    {"Common_Images16", 11, "zoom_reset"},      // reset zoom
+    {"Common_Images16", 16, "list"},            // common list
+    {"Common_Images16", 18, "user"},            // user, private list
+    {"Common_Images16", 19, "group_selected"},  // selected group
+    {"Common_Images16", 20, "flask"},           // has results
+    {"Common_Images16", 22, "lock"},            // private health issue
+    {"Common_Images16", 32, "male"},            // sex male
+    {"Common_Images16", 33, "female"},          // sex female or other
+    {"Common_Images16", 36, "mobile"},          // mobile number
+    {"Common_Images16", 37, "phone"},           // phone number
+    {"Common_Images16", 38, "lock"},            // unit-private marker
+    {"Common_Images16", 44, "id_unknown"},      // unknown id
+    {"Common_Images16", 45, "id_known"},        // recognised id
+    {"Common_Images16", 47, "arrow_left"},      // slide panel: fixed and slide buttons
+    {"Common_Images16", 48, "arrow_right"},     // slide panel: right arrow
+    {"Common_Images16", 51, "filter"},          // filter indicator
+    {"Common_Images16", 53, "interpreter"},     // needs an interpreter
+    {"Common_Images16", 60, "collision"},       // booking collision
+    {"Common_Images16", 64, "collapse_all"},    // collapse all
+    {"Common_Images16", 65, "expand_all"},      // expand all
+
+    {"Common_Sign14", 0, "sign_ok"},              // signed, unchanged
+    {"Common_Sign14", 1, "sign_changed"},         // changed after signing, signer known
+    {"Common_Sign14", 2, "sign_changed_unknown"}, // changed after signing, no signer
+    {"Common_Sign14", 3, "blank"},                // never signed: shows nothing
+    {"Common_Sign14", 4, "draft"},                // draft, never signed
+    {"Common_Sign14", 5, "draft_changed"},        // draft changed after signing
+    {"Common_Sign14", 6, "draft_signed"},         // draft, signed and unchanged
+
+    QOR_MODULE_IMAGE(0, "module_card_reader"),       // card reader
+    QOR_MODULE_IMAGE(1, "module_absence"),           // absence
+    QOR_MODULE_IMAGE(7, "module_attestation"),       // attestation
+    QOR_MODULE_IMAGE(13, "module_child_development"), // child development
+    QOR_MODULE_IMAGE(14, "module_class_admin"),      // class administration, attendance
+    QOR_MODULE_IMAGE(16, "module_communication"),    // outgoing message
+    QOR_MODULE_IMAGE(21, "module_document"),         // document overview
+    QOR_MODULE_IMAGE(29, "module_access_log"),       // journal access log
+    QOR_MODULE_IMAGE(30, "module_lab"),              // lab results
+    QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
+    QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription
+    QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
+    QOR_MODULE_IMAGE(46, "module_sick_leave"),       // sick leave
+    QOR_MODULE_IMAGE(48, "module_sms"),              // SMS
+    QOR_MODULE_IMAGE(49, "module_status"),           // status
+    QOR_MODULE_IMAGE(51, "module_talon"),            // talon
+    QOR_MODULE_IMAGE(53, "module_todo"),             // to do
+    QOR_MODULE_IMAGE(70, "module_class_note"),       // class note
+    QOR_MODULE_IMAGE(75, "module_doc_watch"),        // document tracking
+
+    {"cxMain_16", 39, "casebook"},         // open casebook
+    {"cxMain_16", 40, "casebook_changed"}, // open casebook with unsaved changes
+
+    {"cxMain_StatusBar16", 0, "macro"},    // running macro
+    {"cxMain_StatusBar16", 1, "house"},    // current unit
+    {"cxMain_StatusBar16", 2, "patients"}, // patients in open casebooks
+    {"cxMain_StatusBar16", 3, "casebook"}, // active casebook
+    {"cxMain_StatusBar16", 4, "server"},   // facade server
+    {"cxMain_StatusBar16", 5, "blank"},    // last panel: nothing
+
+    {"UnitPrivate_24x24", 0, "lock"}, // unit-private patient
+
+    {"Patient_List16", 0, "patient"},          // plain
+    {"Patient_List16", 2, "casebook"},         // open casebook
+    {"Patient_List16", 3, "patients"},         // double registered
+    {"Patient_List16", 4, "casebook_changed"}, // modified casebook
+    {"Patient_List16", 5, "former_identity"},  // former identity
+
+    {"PatientAttributes_Actions16", 1, "employer"},  // main employer
+    {"PatientAttributes_Actions16", 2, "house"},     // active address
+    {"PatientAttributes_Actions16", 3, "custodian"}, // custodian
+
+    {"Prescription_EditImages12", 0, "pill_box"}, // dose-dispensed patient
+
+    {"Prescription_EditImages16", 0, "narcotic_1"},      // addictive drug, first class
+    {"Prescription_EditImages16", 1, "narcotic_2"},      // addictive drug, second class
+    {"Prescription_EditImages16", 2, "package"},         // package
+    {"Prescription_EditImages16", 3, "rx"},              // prescription required
+    {"Prescription_EditImages16", 4, "recommended"},     // recommended article
+    {"Prescription_EditImages16", 5, "interchangeable"}, // interchangeable
+    {"Prescription_EditImages16", 6, "package"},         // package
+
+    {"Prescription_EditImages22", 0, "pregnancy"},      // pregnancy warning
+    {"Prescription_EditImages22", 1, "breast_feeding"}, // breast-feeding warning
+    {"Prescription_EditImages22", 2, "interaction"},    // interaction warning
+    {"Prescription_EditImages22", 3, "warning"},        // traffic warning
+
+    {"ZVppPDlg_PrinterTypes", 0, "printer"},         // printer type 0
+    {"ZVppPDlg_PrinterTypes", 1, "printer_network"}, // printer type 1
+
+    QOR_BROWSER_IMAGE(0, "close"),    // close
+    QOR_BROWSER_IMAGE(1, "back"),     // back
+    QOR_BROWSER_IMAGE(2, "forward"),  // forward
+    QOR_BROWSER_IMAGE(3, "stop"),     // stop
+    QOR_BROWSER_IMAGE(4, "refresh"),  // refresh
+    QOR_BROWSER_IMAGE(5, "bookmark"), // save link
+    QOR_BROWSER_IMAGE(6, "settings"), // settings
+    QOR_BROWSER_IMAGE(7, "go"),       // go to address
+
+    {"DocWatch_Action16", 0, "flag"}, // tracker set
+
+    {"Vaccination_Action16", 2, "contraindication"}, // contraindication
+    {"Vaccination_Action16", 3, "warning"},          // adverse reaction
+
+    {"Measure_Edit16", 0, "folder_closed"}, // folder
+    {"Measure_Edit16", 3, "item"},          // item
+
+    {"Diagnose_EditImage16", 0, "folder_closed"}, // folder closed
+    {"Diagnose_EditImage16", 3, "item"},          // item
+    {"Diagnose_EditImage16", 4, "folder_open"},   // folder open
+    {"Diagnose_EditImage16", 6, "paperclip"},     // forced link "A"
+    {"Diagnose_EditImage16", 7, "list"},          // forced link "L"
+
+    {"Economy_16", 0, "company"},  // payer: company
+    {"Economy_16", 1, "patient"},  // payer: patient
+    {"Economy_16", 2, "patients"}, // payer: relative
+    {"Economy_16", 3, "lock"},     // private payer
+
+    {"Case_ActionIcon16", 0, "case_ended"},   // case ended
+    {"Case_ActionIcon16", 1, "case_pending"}, // case pending
+    {"Case_ActionIcon16", 2, "exclamation"},  // deviation
+    {"Case_ActionIcon16", 4, "paperclip"},    // links
+};
+
+#undef QOR_MODULE_IMAGE
+#undef QOR_BROWSER_IMAGE
+
+} // namespace
+
+std::span<const ImageListDefinition> ImageListDefinitions()
+{
+    return kLists;
+}
+
+std::span<const FixedImage> FixedImages()
+{
+    return kFixed;
+}
+
+} // namespace qor

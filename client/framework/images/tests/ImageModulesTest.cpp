@@ -1,0 +1,129 @@
+#include "ImageCatalog.h"
+#include "ImageModules.h"
+#include "Pictures.h"
+
+#include "Error.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace qor {
+namespace {
+
+class ImageModulesTest : public ::testing::Test {
+protected:
+    const ImageList* Find(const char* name) const
+    {
+        const QString listName = QString::fromLatin1(name);
+        if (const ImageList* list = module2.FindList(listName))
+            return list;
+        return module1.FindList(listName);
+    }
+
+    TZVImageModule2 module2;
+    TZVImageModule module1;
+};
+
+TEST_F(ImageModulesTest, EveryListHasItsSizeAndCount)
+{
+    for (const ImageListDefinition& definition : ImageListDefinitions()) {
+        const ImageList* list = Find(definition.name);
+        ASSERT_NE(list, nullptr) << definition.name;
+        EXPECT_EQ(list->Size(), definition.size) << definition.name;
+        EXPECT_EQ(list->Count(), definition.count) << definition.name;
+        for (int index = 0; index < list->Count(); ++index)
+            EXPECT_EQ(list->GetPixmap(index).size(), QSize(definition.size, definition.size)) << definition.name;
+    }
+}
+
+TEST_F(ImageModulesTest, ListsBelongToTheirModule)
+{
+    for (const ImageListDefinition& definition : ImageListDefinitions()) {
+        const QString name = QString::fromLatin1(definition.name);
+        const bool inSecond = definition.module == ImageModuleKind::Second;
+        EXPECT_EQ(module2.FindList(name) != nullptr, inSecond) << definition.name;
+        EXPECT_EQ(module1.FindList(name) != nullptr, !inSecond) << definition.name;
+    }
+}
+
+TEST_F(ImageModulesTest, EveryFixedIndexShowsItsOwnPicture)
+{
+    for (const FixedImage& fixed : FixedImages()) {
+        const ImageList* list = Find(fixed.list);
+        ASSERT_NE(list, nullptr) << fixed.list;
+        const QPixmap pixmap = list->GetPixmap(fixed.index);
+        ASSERT_FALSE(pixmap.isNull()) << fixed.list << " " << fixed.index;
+        EXPECT_EQ(pixmap.size(), QSize(list->Size(), list->Size())) << fixed.list << " " << fixed.index;
+        const QImage placeholder = RenderPicture(QStringLiteral("placeholder"), list->Size()).toImage();
+        EXPECT_NE(pixmap.toImage().convertToFormat(placeholder.format()), placeholder)
+            << fixed.list << " " << fixed.index << " shows the placeholder";
+    }
+}
+
+TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
+{
+    struct Case {
+        const ImageList& list;
+        int index;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {module2.Common_Images16(), 0, "patient"},
+        {module2.Common_Images16(), 18, "user"},
+        {module2.Common_Images16(), 32, "male"},
+        {module2.Common_Images16(), 33, "female"},
+        {module2.Common_Images16(), 38, "lock"},
+        {module2.Common_Images16(), 51, "filter"},
+        {module2.Common_Images16(), 64, "collapse_all"},
+        {module2.Common_Images16(), 65, "expand_all"},
+        {module2.cxMain_16(), 39, "casebook"},
+        {module2.cxMain_16(), 40, "casebook_changed"},
+        {module2.Patient_List16(), 3, "patients"},
+        {module2.PatientAttributes_Actions16(), 3, "custodian"},
+        {module2.Prescription_EditImages22(), 3, "warning"},
+        {module1.Economy_16(), 0, "company"},
+        {module1.Case_ActionIcon16(), 2, "exclamation"},
+    };
+    for (const Case& c : cases) {
+        const QImage expected = RenderPicture(QString::fromLatin1(c.picture), c.list.Size()).toImage();
+        EXPECT_EQ(c.list.GetPixmap(c.index).toImage().convertToFormat(expected.format()), expected)
+            << qPrintable(c.list.Name()) << " " << c.index;
+    }
+}
+
+TEST_F(ImageModulesTest, NeverSignedShowsNothing)
+{
+    const QImage image = module2.Common_Sign14().GetPixmap(3).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(qAlpha(image.pixel(x, y)), 0) << x << "," << y;
+}
+
+TEST_F(ImageModulesTest, DisabledBrowserPicturesAreGreyAndFaded)
+{
+    const ImageList& normal = module2.WebBrowser_Tool16();
+    const ImageList& disabled = module2.WebBrowser_ToolDisabled16();
+    ASSERT_EQ(normal.Count(), disabled.Count());
+    // Centre of the green "go" picture.
+    const QColor plain = normal.GetPixmap(7).toImage().pixelColor(8, 3);
+    const QColor greyed = disabled.GetPixmap(7).toImage().pixelColor(8, 3);
+    EXPECT_NE(plain.red(), plain.green());
+    EXPECT_EQ(greyed.red(), greyed.green());
+    EXPECT_EQ(greyed.green(), greyed.blue());
+    EXPECT_LT(greyed.alpha(), plain.alpha());
+}
+
+TEST_F(ImageModulesTest, UnknownListIsNotFound)
+{
+    EXPECT_EQ(module2.FindList(QStringLiteral("DocWatch_Action16")), nullptr);
+    EXPECT_EQ(module2.FindList(QStringLiteral("NoSuchList")), nullptr);
+}
+
+TEST(PicturesTest, MissingPictureThrows)
+{
+    EXPECT_THROW(RenderPicture(QStringLiteral("no_such_picture"), 16), Exception);
+}
+
+} // namespace
+} // namespace qor

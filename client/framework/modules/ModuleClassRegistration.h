@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ModuleRegistry.h"
+#include "ZVdaModule.h"
+
+#include <concepts>
+
+namespace qor {
+
+// A data-module class the registry can hold: built from its owner, with its class values.
+template <typename T>
+concept DataModuleClass = std::derived_from<T, TZVdaModule> && std::constructible_from<T, QObject*> && requires {
+    { T::kModuleID } -> std::convertible_to<TModuleID>;
+    { T::kModuleContexts } -> std::convertible_to<qor::ModuleContexts>;
+};
+
+// The registry's entry of the class: its name without namespace, its class values and a factory.
+template <DataModuleClass T>
+ModuleClass ModuleClassOf()
+{
+    return ModuleClass{BareClassName(T::staticMetaObject), T::kModuleID, T::kModuleContexts,
+                       [](QObject* owner) -> TZVdaModule* { return new T(owner); }};
+}
+
+// Adds the class to the process's registry once; true when it was added.
+template <DataModuleClass T>
+bool RegisterModuleClass()
+{
+    return RegisterModuleClass(ModuleClassOf<T>());
+}
+
+} // namespace qor

@@ -1,0 +1,255 @@
+#include "ZVdaModule.h"
+
+#include "ActiveParty.h"
+#include "ModuleCommandList.h"
+#include "ModuleFrameBinding.h"
+#include "OpenModuleCommand.h"
+#include "SessionRights.h"
+#include "UserRights.h"
+#include "ZVApplicationEvents.h"
+#include "ZVParty.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMetaObject>
+#include <QPainter>
+#include <QWidget>
+
+namespace qor {
+
+namespace {
+
+std::unique_ptr<QMenu> NewMainMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("MainMenu"));
+    return menu;
+}
+
+QMenu* AddMenuItem(QMenu& mainMenu, const QString& name, const QString& title, int groupIndex)
+{
+    QMenu* item = mainMenu.addMenu(title);
+    item->setObjectName(name);
+    item->menuAction()->setObjectName(name);
+    item->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
+    return item;
+}
+
+// The frame's class name and the first number from 1 that no sibling's name has taken.
+QString UniqueFrameName(const QWidget& frame)
+{
+    const QString base = BareClassName(*frame.metaObject());
+    const QObject* parent = frame.parent();
+    for (int number = 1;; ++number) {
+        const QString name = base + QString::number(number);
+        if (!parent || !parent->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return name;
+    }
+}
+
+} // namespace
+
+QIcon TModuleImage::Icon() const
+{
+    if (!list || index < 0 || index >= list->size())
+        return {};
+    return list->at(index);
+}
+
+QString BareClassName(const QMetaObject& metaObject)
+{
+    const QString name = QString::fromLatin1(metaObject.className());
+    const int separator = name.lastIndexOf(QLatin1String("::"));
+    return separator < 0 ? name : name.mid(separator + 2);
+}
+
+TZVdaModule::TZVdaModule(QObject* owner, TZVBusDispatcher& bus)
+    : QObject(owner),
+      m_caption(QStringLiteral("NoName")),
+      m_mainMenu(NewMainMenu()),
+      m_menuCreate(AddMenuItem(*m_mainMenu, QStringLiteral("mnuCreate"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate)),
+      m_menuVisa(AddMenuItem(*m_mainMenu, QStringLiteral("mnuVisa"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView)),
+      m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
+{
+    m_events->SetEnabled(false);
+}
+
+TZVdaModule::~TZVdaModule() = default;
+
+QString TZVdaModule::ClassName() const
+{
+    return BareClassName(*metaObject());
+}
+
+void TZVdaModule::ExecuteCommand(QObject* sender, const QString& commandText)
+{
+    if (commandText.isEmpty() || !m_onExecuteCommand)
+        return;
+    const TExecuteCommandHandler handler = m_onExecuteCommand;
+    handler(sender, commandText);
+}
+
+void TZVdaModule::PostModuleNotify(int value)
+{
+    m_events->PostModuleNotify(value);
+}
+
+void TZVdaModule::SetMessageFlags(TBusFlags flags)
+{
+    m_events->SetFlags(flags);
+}
+
+void TZVdaModule::NotifyStateChange(int kind, int value)
+{
+    if (!m_onStateChange)
+        return;
+    const TStateChangeHandler handler = m_onStateChange;
+    handler(*this, kind, value);
+}
+
+QPixmap TZVdaModule::GetCommandBitmap(const QString& commandName, const QSize& size) const
+{
+    const QIcon icon = GetModuleImage(commandName).Icon();
+    if (icon.isNull())
+        return {};
+    QPixmap bitmap(size);
+    bitmap.fill(Qt::transparent);
+    QPainter painter(&bitmap);
+    icon.paint(&painter, bitmap.rect());
+    return bitmap;
+}
+
+TZVActionManager* TZVdaModule::GetPermittedActionManager(ContainerType kind)
+{
+    TZVUserRights* rights = SessionUserRights();
+    if (!rights || !m_party || !rights->IsModuleAllowed(m_party->JournalTypeID(), ModuleID()))
+        return nullptr;
+    return GetActionManager(kind);
+}
+
+void TZVdaModule::GetMiniFrameList(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    caption = m_caption;
+    visible = true;
+    items.clear();
+    GetMiniVariants(framesetKind, caption, visible, items);
+}
+
+void TZVdaModule::CreateFrameForCommand(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+{
+    CreateFrame(owner, frame, command);
+    if (frame)
+        BindFrame(*frame, command);
+}
+
+void TZVdaModule::CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame,
+                                        const TZVOpenModuleCommand& command)
+{
+    if (!module) {
+        frame = nullptr;
+        return;
+    }
+    module->CreateFrameForCommand(owner, frame, command);
+}
+
+void TZVdaModule::BindFrame(QWidget& frame, const TZVOpenModuleCommand& command)
+{
+    if (frame.objectName().isEmpty())
+        frame.setObjectName(UniqueFrameName(frame));
+    auto* binding = dynamic_cast<IModuleFrameBinding*>(&frame);
+    if (!binding)
+        return;
+    binding->BindToModule(TModuleFrameBinding{m_party, command.ParamCommand().ToString(), command.ToString(),
+                                              command.GetCommand(), this, ModuleID()});
+}
+
+void TZVdaModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) {}
+
+void TZVdaModule::CreateEvents() {}
+
+void TZVdaModule::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) {}
+
+void TZVdaModule::StartMessages()
+{
+    if (!m_eventsCreated) {
+        m_eventsCreated = true;
+        CreateEvents();
+    }
+    m_events->SetEnabled(true);
+}
+
+void TZVdaModule::FramesetOpened(bool showPopUps) {}
+
+bool TZVdaModule::AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                                       const QString& actionName)
+{
+    return true;
+}
+
+QMenu* TZVdaModule::GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault)
+{
+    useDefault = true;
+    return nullptr;
+}
+
+void TZVdaModule::AttachModuleList(TZVImageViewList* list)
+{
+    m_imageViewList = list;
+}
+
+QString TZVdaModule::GetCommandCaption(const QString& commandText) const
+{
+    return m_caption;
+}
+
+QSize TZVdaModule::GetMiniDefaultSize(const QString& miniName) const
+{
+    return QSize(300, 100);
+}
+
+TModuleImage TZVdaModule::GetModuleImage(const QString& commandName) const
+{
+    return {};
+}
+
+bool TZVdaModule::EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result)
+{
+    return false;
+}
+
+void TZVdaModule::RenderDataRowPreview(IDataRow& target) {}
+
+void TZVdaModule::FlushMessages()
+{
+    m_events->FlushMessages();
+}
+
+bool TZVdaModule::CanChangeParty()
+{
+    return true;
+}
+
+bool TZVdaModule::CanCloseParty()
+{
+    return true;
+}
+
+void TZVdaModule::NotifyTimer() {}
+
+void TZVdaModule::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    list.Add(QStringLiteral("Overview"), TModuleCommand::mcOverView);
+    list.Add(QStringLiteral("New"), TModuleCommand::mcNew);
+}
+
+bool TZVdaModule::SendDataRow(int dataRowID)
+{
+    return false;
+}
+
+bool TZVdaModule::QueryPartyActive() const
+{
+    return IsActiveParty(m_party);
+}
+
+} // namespace qor

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "BusFlags.h"
+#include "ModuleContexts.h"
+#include "ModuleIds.h"
+#include "PartyServices.h"
+#include "ZVBusClient.h"
+#include "ZVBusDispatcher.h"
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QMetaObject;
+class QWidget;
+
+namespace qor {
+
+namespace ModuleDataExchange {
+class TXMLQorModuleDataExchange;
+}
+
+class IDataRow;
+class TZVActionManager;
+class TZVApplicationEvents;
+class TZVCustomTreeNavigator;
+class TZVImageViewList;
+class TZVNavigatorItem;
+class TZVOpenModuleCommand;
+class TZVOpenModuleCommandList;
+class TZVParty;
+
+// The image that stands for a module command: an index into an image list.
+struct TModuleImage {
+    const QList<QIcon>* list = nullptr;
+    int index = -1;
+
+    // The null icon when the list holds no image at the index.
+    QIcon Icon() const;
+};
+
+// A mini panel's caption and parameter text.
+struct TMiniParams {
+    QString caption;
+    QString parameter;
+};
+
+// NotifyStateChange(kModuleStateMenu, kModuleMenuChanged): the module's menu changed.
+inline constexpr int kModuleStateMenu = 4;
+inline constexpr int kModuleMenuChanged = 6;
+
+// Group indexes of the main menu's items, kept in their menu actions' "groupIndex" property for
+// the container's merge.
+inline constexpr int kMenuGroupCreate = 4;
+inline constexpr int kMenuGroupView = 5;
+inline constexpr char kMenuGroupIndexProperty[] = "groupIndex";
+
+// The class name without its namespace.
+QString BareClassName(const QMetaObject& metaObject);
+
+// The base of every clinical module's data module: one per open party and module, created by the
+// frameset container, which sets the party and binds the command and state-change handlers
+// before StartMessages. Its bus endpoint hears nothing until then.
+//
+// A module class declares static constexpr kModuleID and kModuleContexts for the registry
+// (ModuleClassRegistration.h), answers them from ModuleID and ModuleContexts and can be built
+// from its owner alone.
+class TZVdaModule : public QObject, public TZVBusClient {
+    Q_OBJECT
+
+public:
+    using TExecuteCommandHandler = std::function<void(QObject* sender, const QString& commandText)>;
+    using TStateChangeHandler = std::function<void(TZVdaModule& module, int kind, int value)>;
+
+    // Caption "NoName", no image index, the endpoint on bus and disabled.
+    explicit TZVdaModule(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVdaModule() override;
+
+    // The class of the module as made, without namespace.
+    QString ClassName() const;
+    const QString& Caption() const { return m_caption; }
+    void SetCaption(const QString& caption) { m_caption = caption; }
+
+    // Set by the container; kept, not owned.
+    TZVParty* Party() const { return m_party; }
+    void SetParty(TZVParty* party) { m_party = party; }
+
+    // The module's menu with the items mnuCreate ("ModuleMenuNew", the module's New actions) and
+    // mnuVisa ("ModuleMenuOverview", its overviews); the module owns it.
+    QMenu& MainMenu() const { return *m_mainMenu; }
+    QMenu& MenuCreate() const { return *m_menuCreate; }
+    QMenu& MenuVisa() const { return *m_menuVisa; }
+
+    // The plain index of the New action's image before the module overlay; -1 until set.
+    int OrgImageIndex() const { return m_orgImageIndex; }
+    void SetOrgImageIndex(int index) { m_orgImageIndex = index; }
+
+    // The party's module button strip given by AttachModuleList; nullptr before.
+    TZVImageViewList* ImageViewList() const { return m_imageViewList; }
+    TZVApplicationEvents& Events() const { return *m_events; }
+
+    // Hands a non-empty command string to the container's handler; nothing without one.
+    void SetOnExecuteCommand(TExecuteCommandHandler handler) { m_onExecuteCommand = std::move(handler); }
+    void ExecuteCommand(QObject* sender, const QString& commandText);
+    // Posts 1039 with the value through the module's endpoint.
+    void PostModuleNotify(int value);
+    void SetMessageFlags(TBusFlags flags);
+    // Fires the container's state-change handler; nothing without one.
+    void SetOnStateChange(TStateChangeHandler handler) { m_onStateChange = std::move(handler); }
+    void NotifyStateChange(int kind, int value);
+    void NotifyMenuChanged() { NotifyStateChange(kModuleStateMenu, kModuleMenuChanged); }
+
+    // The module's image for the command drawn into a transparent bitmap of the size; a null
+    // pixmap when the module gives none.
+    QPixmap GetCommandBitmap(const QString& commandName, const QSize& size) const;
+    // The action manager of the container kind when the session's rights allow the module for the
+    // party's journal type; nullptr without the right, without installed rights or without a party.
+    // Errors fetching the rights pass out.
+    TZVActionManager* GetPermittedActionManager(ContainerType kind);
+    // The module's mini panels: caption the module caption, visible, no items, then GetMiniVariants.
+    void GetMiniFrameList(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items);
+    // Lets the module create the frame for the command; a frame without a name gets a unique one
+    // among its siblings, and a frame implementing IModuleFrameBinding is bound to the module. Frame
+    // stays nullptr when the module offers none. The caller places and frees the frame.
+    void CreateFrameForCommand(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
+    // The same for module; frame nullptr without a module.
+    static void CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame,
+                                      const TZVOpenModuleCommand& command);
+
+    // --- Overridables, in slot order. The bus handlers and DoBusMessage are TZVBusClient's. ---
+
+    // The module's frame for the command kind; frame may bring the rich view (mcPatientPreView)
+    // or the report manager (mcPatAttribPrint) in. The base leaves frame as it is.
+    virtual void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
+    // Binds the endpoint's subscriptions; called once, by the first StartMessages, before the
+    // endpoint is enabled. Nothing in the base.
+    virtual void CreateEvents();
+    virtual TZVActionManager* GetActionManager(ContainerType kind) = 0;
+    // Items: one line per mini panel, its parameter, ";" and its caption. Nothing in the base.
+    virtual void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items);
+    // Enables the endpoint; overrides call it first.
+    virtual void StartMessages();
+    // The container has been built. Nothing in the base.
+    virtual void FramesetOpened(bool showPopUps);
+    virtual ::qor::ModuleContexts ModuleContexts() const = 0;
+    virtual TModuleID ModuleID() const = 0;
+    // Whether a "Send to" action of the module takes the document; true in the base.
+    virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                                      const QString& actionName);
+    // The module's menu adapted to its container's kind.
+    virtual QMenu* GetMainMenu() = 0;
+    // The popup of the module's navigator node; nullptr with useDefault true in the base.
+    virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);
+    // Adds the module's navigator items; the module's node.
+    virtual TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) = 0;
+    // The base keeps the list.
+    virtual void AttachModuleList(TZVImageViewList* list);
+    // The caption of one of the module's commands; the module caption in the base.
+    virtual QString GetCommandCaption(const QString& commandText) const;
+    // 300 wide and 100 high in the base.
+    virtual QSize GetMiniDefaultSize(const QString& miniName) const;
+    // None in the base.
+    virtual TModuleImage GetModuleImage(const QString& commandName) const;
+    // Lets the user edit a mini panel's parameters into result; true when edited. False in the base.
+    virtual bool EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result);
+    // Writes the display items of target's row. Nothing in the base.
+    virtual void RenderDataRowPreview(IDataRow& target);
+    // Delivers the endpoint's queued messages that can be delivered now.
+    virtual void FlushMessages();
+    // Whether the user may switch away from / close the party; true in the base.
+    virtual bool CanChangeParty();
+    virtual bool CanCloseParty();
+    // The main window's 60-second tick. Nothing in the base.
+    virtual void NotifyTimer();
+    // The commands the module offers in menus and macro editors; "Overview" (mcOverView) and
+    // "New" (mcNew) in the base.
+    virtual void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list);
+    // Sends the row as an electronic message; true when the row was found and handed on. False in
+    // the base.
+    virtual bool SendDataRow(int dataRowID);
+
+    // TZVBusClient
+    TModuleID BusModuleID() const override { return ModuleID(); }
+    bool QueryPartyActive() const override;
+    bool QueryCanFocus() const override { return true; }
+
+private:
+    void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
+
+    QString m_caption;
+    TZVParty* m_party = nullptr;
+    std::unique_ptr<QMenu> m_mainMenu;
+    QMenu* m_menuCreate = nullptr;
+    QMenu* m_menuVisa = nullptr;
+    int m_orgImageIndex = -1;
+    TZVImageViewList* m_imageViewList = nullptr;
+    std::unique_ptr<TZVApplicationEvents> m_events;
+    bool m_eventsCreated = false;
+    TExecuteCommandHandler m_onExecuteCommand;
+    TStateChangeHandler m_onStateChange;
+};
+
+} // namespace qor

@@ -1,0 +1,102 @@
+#include "ZVCustomcxTreeList.h"
+
+#include "TreeListModel.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+namespace qor {
+
+TZVCustomcxTreeList::TZVCustomcxTreeList(TreeListModel& model, QWidget* parent)
+    : QTreeView(parent), m_model(model)
+{
+    setModel(&model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragEnabled(false);
+    m_timer.SetSingleShot(true);
+    m_timer.SetInterval(kSelectRowDelayMs);
+    connect(&m_timer, &Timer::timeout, this, &TZVCustomcxTreeList::ReportSelection);
+    // A reset drops the current row without a currentChanged call.
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_paused)
+            SelectionMoved();
+    });
+}
+
+void TZVCustomcxTreeList::SetSelectRowTimer(bool on)
+{
+    m_useTimer = on;
+    if (!on)
+        m_timer.Stop();
+}
+
+void TZVCustomcxTreeList::SetDragMode(TZVDragMode mode)
+{
+    m_dragMode = mode;
+    setDragEnabled(mode == TZVDragMode::dmAutomatic);
+}
+
+int TZVCustomcxTreeList::CurrentRowIndex() const
+{
+    const TZVTreeListRow* row = m_model.RowOf(currentIndex());
+    return row ? row->GetAbsoluteIndex() : -1;
+}
+
+void TZVCustomcxTreeList::PauseSelectionReports()
+{
+    m_paused = true;
+    m_timer.Stop();
+}
+
+void TZVCustomcxTreeList::ResumeSelectionReports()
+{
+    m_paused = false;
+    SelectionMoved();
+}
+
+void TZVCustomcxTreeList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (!m_paused)
+        SelectionMoved();
+}
+
+TZVCustomcxTreeList::Selection TZVCustomcxTreeList::CurrentSelection() const
+{
+    Selection selection;
+    selection.index = CurrentRowIndex();
+    const TZVTreeListRow* row = m_model.GetRow(selection.index);
+    const TZVTreeListCell* cell = row ? row->GetCell(m_keyColumn) : nullptr;
+    if (cell)
+        selection.key = cell->GetText();
+    return selection;
+}
+
+bool TZVCustomcxTreeList::SameSelection(const Selection& a, const Selection& b) const
+{
+    if (m_keyColumn < 0)
+        return a.index == b.index;
+    return (a.index < 0) == (b.index < 0) && a.key == b.key;
+}
+
+void TZVCustomcxTreeList::SelectionMoved()
+{
+    if (m_useTimer)
+        m_timer.Start();
+    else
+        ReportSelection();
+}
+
+void TZVCustomcxTreeList::ReportSelection()
+{
+    const Selection selection = CurrentSelection();
+    if (m_lastReported && SameSelection(*m_lastReported, selection))
+        return;
+    m_lastReported = selection;
+    if (m_onSelectRow)
+        m_onSelectRow(selection.index);
+}
+
+} // namespace qor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Timer.h"
+
+#include <QString>
+#include <QTreeView>
+
+#include <functional>
+#include <optional>
+
+namespace qor {
+
+class TreeListModel;
+
+enum class TZVDragMode { dmManual, dmAutomatic };
+
+// The grid inside a tree list: a tree view over the list's model that reports the selected row,
+// at once or, with the select-row timer, 200 ms after the selection comes to rest. With a key
+// column a selection counts as changed only when that column's text changed.
+class TZVCustomcxTreeList final : public QTreeView {
+    Q_OBJECT
+
+public:
+    static constexpr int kSelectRowDelayMs = 200;
+    using SelectRowHandler = std::function<void(int absoluteIndex)>;
+
+    explicit TZVCustomcxTreeList(TreeListModel& model, QWidget* parent = nullptr);
+
+    bool GetSelectRowTimer() const { return m_useTimer; }
+    void SetSelectRowTimer(bool on);
+    // The next report fires even when the selection is the last one reported.
+    void ResetLastSelection() { m_lastReported.reset(); }
+
+    // -1: compare the row index instead of a cell text.
+    int GetKeyColumn() const { return m_keyColumn; }
+    void SetKeyColumn(int column) { m_keyColumn = column; }
+
+    TZVDragMode GetDragMode() const { return m_dragMode; }
+    void SetDragMode(TZVDragMode mode);
+
+    // The absolute index of the focused row, -1 without one.
+    int CurrentRowIndex() const;
+
+    // While paused no selection is reported; resuming reports a changed selection (after the
+    // delay when the timer is on).
+    void PauseSelectionReports();
+    void ResumeSelectionReports();
+
+    void SetOnSelectRow(SelectRowHandler handler) { m_onSelectRow = std::move(handler); }
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    struct Selection {
+        int index = -1;
+        QString key;
+    };
+
+    Selection CurrentSelection() const;
+    bool SameSelection(const Selection& a, const Selection& b) const;
+    void SelectionMoved();
+    void ReportSelection();
+
+    TreeListModel& m_model;
+    Timer m_timer;
+    bool m_useTimer = false;
+    bool m_paused = false;
+    int m_keyColumn = -1;
+    TZVDragMode m_dragMode = TZVDragMode::dmManual;
+    std::optional<Selection> m_lastReported = Selection{};
+    SelectRowHandler m_onSelectRow;
+};
+
+} // namespace qor

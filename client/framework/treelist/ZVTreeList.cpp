@@ -1,0 +1,360 @@
+#include "ZVTreeList.h"
+
+#include "GridLineDelegate.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qor {
+
+TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
+    : QFrame(parent),
+      m_model(new TreeListModel(this)),
+      m_grid(new TZVCustomcxTreeList(*m_model, this)),
+      m_gridLines(new GridLineDelegate(m_grid))
+{
+    m_grid->setObjectName(QStringLiteral("cxTreeList"));
+    m_grid->setItemDelegate(m_gridLines);
+    m_grid->header()->setStretchLastSection(false);
+    m_model->SetFont(font());
+    m_model->SetDisabledFont(font());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    connect(m_model, &TreeListModel::columnLayoutChanged, this,
+            &TZVCustomTreeList::ApplyColumnLayout);
+    connect(m_grid->header(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                if (TZVTreeListColumn* column = GetColumn(section); column && size > 0)
+                    column->SetWidth(size);
+            });
+    connect(m_grid, &QTreeView::expanded, this, &TZVCustomTreeList::RowExpanded);
+    ApplyColumnLayout(0);
+    ApplyColors();
+}
+
+TZVCustomTreeList::~TZVCustomTreeList() = default;
+
+void TZVCustomTreeList::SetColCount(int count)
+{
+    m_model->SetColCount(count);
+}
+
+int TZVCustomTreeList::GetColCount() const
+{
+    return m_model->GetColCount();
+}
+
+TZVTreeListColumn* TZVCustomTreeList::GetColumn(int index) const
+{
+    return m_model->GetColumn(index);
+}
+
+void TZVCustomTreeList::SetImages(const QList<QIcon>& images)
+{
+    m_model->SetImages(images);
+}
+
+const QList<QIcon>& TZVCustomTreeList::GetImages() const
+{
+    return m_model->GetImages();
+}
+
+void TZVCustomTreeList::SetOptions(unsigned options)
+{
+    m_options = options;
+    m_model->SetChecksShown(options & tgoChecked);
+}
+
+const TZVTreeListColors& TZVCustomTreeList::GetColors() const
+{
+    return m_model->GetColors();
+}
+
+void TZVCustomTreeList::SetColors(const TZVTreeListColors& colors)
+{
+    m_model->SetColors(colors);
+    ApplyColors();
+}
+
+void TZVCustomTreeList::SetDisabledFont(const QFont& font)
+{
+    m_model->SetDisabledFont(font);
+}
+
+TZVTreeListRow* TZVCustomTreeList::AddRow(int level, bool expanded, const QString& text)
+{
+    TZVTreeListRow* row = m_model->AppendRowAtLevel(level, text);
+    row->SetExpanded(expanded);
+    return row;
+}
+
+TZVTreeListRow* TZVCustomTreeList::AddRowGetNode(int level, bool expanded, const QString& text,
+                                                 QModelIndex& node)
+{
+    TZVTreeListRow* row = AddRow(level, expanded, text);
+    node = m_model->IndexOf(*row);
+    return row;
+}
+
+TZVTreeListRow* TZVCustomTreeList::AddRowAtLevel(int level, const QString& text)
+{
+    return m_model->AppendRowAtLevel(level, text);
+}
+
+void TZVCustomTreeList::DeleteRow(int index)
+{
+    if (TZVTreeListRow* row = m_model->GetRow(index))
+        m_model->DeleteRow(*row);
+}
+
+void TZVCustomTreeList::Clear()
+{
+    m_model->Clear();
+}
+
+int TZVCustomTreeList::GetRowCount() const
+{
+    return m_model->GetRowCount();
+}
+
+TZVTreeListRow* TZVCustomTreeList::GetRow(int index) const
+{
+    return m_model->GetRow(index);
+}
+
+TZVTreeListCell* TZVCustomTreeList::GetCell(int col, int row) const
+{
+    const TZVTreeListRow* found = m_model->GetRow(row);
+    return found ? found->GetCell(col) : nullptr;
+}
+
+int TZVCustomTreeList::GetCheckedCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetRowCount(); ++i)
+        count += GetRow(i)->GetChecked() ? 1 : 0;
+    return count;
+}
+
+int TZVCustomTreeList::GetSelectedIndex() const
+{
+    return m_grid->CurrentRowIndex();
+}
+
+void TZVCustomTreeList::SetSelectedIndex(int index)
+{
+    const TZVTreeListRow* row = m_model->GetRow(index);
+    if (!row)
+        return;
+    const QModelIndex node = m_model->IndexOf(*row);
+    m_grid->setCurrentIndex(node);
+    m_grid->scrollTo(node);
+}
+
+int TZVCustomTreeList::FindRow(int col, const QString& text) const
+{
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const TZVTreeListCell* cell = GetRow(i)->GetCell(col);
+        if (cell && cell->GetText() == text)
+            return i;
+    }
+    return -1;
+}
+
+void TZVCustomTreeList::SelectFirstRow()
+{
+    if (GetRowCount() == 0)
+        return;
+    int first = 0;
+    while (first < GetRowCount() && GetRow(first)->GetIsGroup())
+        ++first;
+    SetSelectedIndex(first < GetRowCount() ? first : 0);
+    m_grid->setFocus();
+}
+
+void TZVCustomTreeList::ExpandMarkedRows()
+{
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const TZVTreeListRow* row = GetRow(i);
+        if (row->GetExpanded())
+            m_grid->expand(m_model->IndexOf(*row));
+    }
+}
+
+void TZVCustomTreeList::ExpandAll()
+{
+    m_grid->expandAll();
+}
+
+void TZVCustomTreeList::FitColumns()
+{
+    int fixedWidth = 0;
+    QList<TZVTreeListColumn*> autoColumns;
+    for (int i = 0; i < GetColCount(); ++i) {
+        TZVTreeListColumn* column = GetColumn(i);
+        if (!column->GetVisible())
+            continue;
+        if (column->GetAutoWidth())
+            autoColumns.append(column);
+        else
+            fixedWidth += column->GetWidth();
+    }
+    if (autoColumns.isEmpty())
+        return;
+    const int minimum = m_grid->header()->minimumSectionSize();
+    const int free = std::max(m_grid->viewport()->width() - fixedWidth, 0);
+    const int count = int(autoColumns.size());
+    for (int i = 0; i < count; ++i) {
+        const int remainder = i == count - 1 ? free % count : 0;
+        autoColumns[i]->SetWidth(std::max(free / count + remainder, minimum));
+    }
+}
+
+void TZVCustomTreeList::BeginUpdate()
+{
+    if (m_updateCount++ == 0) {
+        m_grid->PauseSelectionReports();
+        m_grid->setUpdatesEnabled(false);
+    }
+}
+
+void TZVCustomTreeList::EndUpdate()
+{
+    if (m_updateCount == 0 || --m_updateCount > 0)
+        return;
+    m_grid->setUpdatesEnabled(true);
+    m_grid->ResumeSelectionReports();
+}
+
+void TZVCustomTreeList::SetOnCanCheck(RowQuery handler)
+{
+    m_model->SetOnCanCheck(std::move(handler));
+}
+
+void TZVCustomTreeList::SetOnSelectRow(SelectRowHandler handler)
+{
+    m_grid->SetOnSelectRow(std::move(handler));
+}
+
+bool TZVCustomTreeList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid)
+        return HandleKey(event) || QFrame::eventFilter(watched, event);
+    if (watched == m_grid->viewport())
+        return HandleMouse(event) || QFrame::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
+}
+
+void TZVCustomTreeList::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_model->SetFont(font());
+}
+
+void TZVCustomTreeList::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (HasAutoWidthColumn())
+        FitColumns();
+}
+
+bool TZVCustomTreeList::HandleKey(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const bool pressed = event->type() == QEvent::KeyPress;
+    int key = keyEvent->key();
+    if (const KeyHandler& handler = pressed ? m_onKeyDown : m_onKeyUp) {
+        handler(key, keyEvent->modifiers());
+        if (key == 0)
+            return true;
+    }
+    if (!pressed)
+        return false;
+    if (m_onCopy && keyEvent->matches(QKeySequence::Copy)) {
+        m_onCopy();
+        return true;
+    }
+    if (m_onPaste && keyEvent->matches(QKeySequence::Paste)) {
+        m_onPaste();
+        return true;
+    }
+    return false;
+}
+
+bool TZVCustomTreeList::HandleMouse(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_onClick) {
+        m_onClick();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (m_onDblClick)
+            m_onDblClick();
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        TZVTreeListRow* row = m_model->RowOf(m_grid->indexAt(at));
+        if (row && m_onRowDblClick)
+            m_onRowDblClick(*row);
+    }
+    return false;
+}
+
+void TZVCustomTreeList::RowExpanded(const QModelIndex& index)
+{
+    TZVTreeListRow* row = m_model->RowOf(index);
+    if (!row || !m_onExpanding)
+        return;
+    bool allow = true;
+    m_onExpanding(*row, allow);
+    if (!allow)
+        m_grid->collapse(index);
+}
+
+void TZVCustomTreeList::ApplyColumnLayout(int column)
+{
+    const TZVTreeListColumn* found = GetColumn(column);
+    if (!found)
+        return;
+    m_grid->header()->resizeSection(column, found->GetWidth());
+    m_grid->header()->setSectionHidden(column, !found->GetVisible());
+}
+
+void TZVCustomTreeList::ApplyColors()
+{
+    const TZVTreeListColors& colors = m_model->GetColors();
+    QPalette palette = m_grid->palette();
+    if (colors.bandRow.isValid())
+        palette.setColor(QPalette::AlternateBase, colors.bandRow);
+    if (colors.highlight.isValid())
+        palette.setColor(QPalette::Highlight, colors.highlight);
+    m_grid->setPalette(palette);
+    m_grid->setAlternatingRowColors(colors.bandedRows);
+    m_gridLines->SetLineColor(colors.gridLine);
+    m_grid->viewport()->update();
+}
+
+bool TZVCustomTreeList::HasAutoWidthColumn() const
+{
+    for (int i = 0; i < GetColCount(); ++i) {
+        if (GetColumn(i)->GetAutoWidth())
+            return true;
+    }
+    return false;
+}
+
+} // namespace qor

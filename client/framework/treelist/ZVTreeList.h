@@ -1,0 +1,149 @@
+#pragma once
+
+#include "ZVTreeListColors.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QList>
+#include <QModelIndex>
+
+#include <functional>
+
+namespace qor {
+
+class GridLineDelegate;
+class TreeListModel;
+class TZVCustomcxTreeList;
+class TZVTreeListCell;
+class TZVTreeListColumn;
+class TZVTreeListRow;
+
+// Options of a tree list.
+enum TZVTreeListOption : unsigned {
+    // Rows carry check boxes (group rows never).
+    tgoChecked = 0x01,
+};
+
+// The tree list of the overviews: rows addressed by absolute index in display order over all
+// levels (collapsed ones included), columns, check marks, group rows and the row events.
+class TZVCustomTreeList : public QFrame {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void()>;
+    using RowHandler = std::function<void(TZVTreeListRow& row)>;
+    using RowQuery = std::function<void(TZVTreeListRow& row, bool& allow)>;
+    // Setting key to 0 swallows the key.
+    using KeyHandler = std::function<void(int& key, Qt::KeyboardModifiers modifiers)>;
+    using SelectRowHandler = std::function<void(int absoluteIndex)>;
+
+    explicit TZVCustomTreeList(QWidget* parent = nullptr);
+    ~TZVCustomTreeList() override;
+
+    TZVCustomcxTreeList& GetGrid() const { return *m_grid; }
+    TreeListModel& GetModel() const { return *m_model; }
+
+    void SetColCount(int count);
+    int GetColCount() const;
+    // Null outside the columns.
+    TZVTreeListColumn* GetColumn(int index) const;
+    void SetImages(const QList<QIcon>& images);
+    const QList<QIcon>& GetImages() const;
+
+    unsigned GetOptions() const { return m_options; }
+    void SetOptions(unsigned options);
+
+    const TZVTreeListColors& GetColors() const;
+    void SetColors(const TZVTreeListColors& colors);
+    // The font of disabled rows.
+    void SetDisabledFont(const QFont& font);
+
+    // Level 0 appends a top-level row, level n a child of the last row of level n-1 (throws
+    // qor::Exception without one). The text goes into the first cell; Expanded sets the mark
+    // ExpandMarkedRows applies.
+    TZVTreeListRow* AddRow(int level, bool expanded, const QString& text);
+    TZVTreeListRow* AddRowGetNode(int level, bool expanded, const QString& text, QModelIndex& node);
+    TZVTreeListRow* AddRowAtLevel(int level, const QString& text);
+    // Removes the row and its children; nothing outside the rows.
+    void DeleteRow(int index);
+    void Clear();
+
+    int GetRowCount() const;
+    // Null outside the rows.
+    TZVTreeListRow* GetRow(int index) const;
+    // Null for negative indexes and outside the rows and columns.
+    TZVTreeListCell* GetCell(int col, int row) const;
+    int GetCheckedCount() const;
+
+    // The focused row, -1 without one.
+    int GetSelectedIndex() const;
+    // Focuses the row and makes it visible; nothing for negative or unknown indexes.
+    void SetSelectedIndex(int index);
+    // The first row whose text in Col equals Text, -1 when none.
+    int FindRow(int col, const QString& text) const;
+    // Focuses the first row that is not a group row (else the first row), makes it visible and
+    // gives the grid the focus.
+    void SelectFirstRow();
+
+    // Expands every row whose expanded mark is set; their children keep their own state.
+    void ExpandMarkedRows();
+    void ExpandAll();
+    // The visible auto-width columns share what the other visible columns leave of the width.
+    void FitColumns();
+
+    // Counted; while updating the grid does not repaint and the select-row timer pauses.
+    void BeginUpdate();
+    void EndUpdate();
+    bool IsUpdating() const { return m_updateCount > 0; }
+
+    void SetOnCopy(Handler handler) { m_onCopy = std::move(handler); }
+    void SetOnPaste(Handler handler) { m_onPaste = std::move(handler); }
+    void SetOnClick(Handler handler) { m_onClick = std::move(handler); }
+    void SetOnDblClick(Handler handler) { m_onDblClick = std::move(handler); }
+    void SetOnRowDblClick(RowHandler handler) { m_onRowDblClick = std::move(handler); }
+    // Asked after the user expands a row; refusing collapses it again.
+    void SetOnExpanding(RowQuery handler) { m_onExpanding = std::move(handler); }
+    void SetOnKeyDown(KeyHandler handler) { m_onKeyDown = std::move(handler); }
+    void SetOnKeyUp(KeyHandler handler) { m_onKeyUp = std::move(handler); }
+    // Asked before the user checks or unchecks a row.
+    void SetOnCanCheck(RowQuery handler);
+    void SetOnSelectRow(SelectRowHandler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Rows without a font of their own follow the list's font.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyColumnLayout(int column);
+    void ApplyColors();
+    bool HandleKey(QEvent* event);
+    bool HandleMouse(QEvent* event);
+    void RowExpanded(const QModelIndex& index);
+    bool HasAutoWidthColumn() const;
+
+    TreeListModel* m_model;
+    TZVCustomcxTreeList* m_grid;
+    GridLineDelegate* m_gridLines;
+    unsigned m_options = 0;
+    int m_updateCount = 0;
+    Handler m_onCopy;
+    Handler m_onPaste;
+    Handler m_onClick;
+    Handler m_onDblClick;
+    RowHandler m_onRowDblClick;
+    RowQuery m_onExpanding;
+    KeyHandler m_onKeyDown;
+    KeyHandler m_onKeyUp;
+};
+
+// The tree list as forms place it.
+class TZVTreeList final : public TZVCustomTreeList {
+    Q_OBJECT
+
+public:
+    using TZVCustomTreeList::TZVCustomTreeList;
+};
+
+} // namespace qor

@@ -1,0 +1,67 @@
+#include "ZVTreeListColumn.h"
+
+#include "Error.h"
+#include "TreeListModel.h"
+
+namespace qor {
+
+TZVTreeListColumn::TZVTreeListColumn(TreeListModel& model, int index)
+    : m_model(model), m_index(index)
+{
+}
+
+void TZVTreeListColumn::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    m_model.ColumnChanged(m_index);
+}
+
+void TZVTreeListColumn::SetWidth(int width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    m_model.ColumnLayoutChanged(m_index);
+}
+
+void TZVTreeListColumn::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    m_model.ColumnLayoutChanged(m_index);
+}
+
+void TZVTreeListColumn::SetImages(const QList<QIcon>& images)
+{
+    m_images = images;
+    m_model.ColumnChanged(m_index);
+}
+
+void TZVTreeListColumn::SetAutoWidth(bool autoWidth)
+{
+    m_autoWidth = autoWidth;
+    m_model.ColumnLayoutChanged(m_index);
+}
+
+void TZVTreeListColumn::SetAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        throw Exception(QStringLiteral("Invalid column alignment: %1").arg(alignment));
+    m_alignment = alignment;
+    m_model.ColumnChanged(m_index);
+}
+
+Qt::Alignment TZVTreeListColumn::GetQtAlignment() const
+{
+    switch (m_alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+namespace qor {
+
+class TreeListModel;
+
+// A column of a tree list: caption, width, visibility, tag, its own images, the single-line
+// mark, auto width and alignment (0 left, 1 right, 2 centre; caption and cells alike).
+class TZVTreeListColumn {
+public:
+    TZVTreeListColumn(TreeListModel& model, int index);
+
+    int GetIndex() const { return m_index; }
+
+    const QString& GetCaption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+
+    int GetWidth() const { return m_width; }
+    void SetWidth(int width);
+
+    bool GetVisible() const { return m_visible; }
+    void SetVisible(bool visible);
+
+    int GetTag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
+
+    // Cell images of this column; empty means the tree's images.
+    const QList<QIcon>& GetImages() const { return m_images; }
+    void SetImages(const QList<QIcon>& images);
+
+    // Single-line cells drop CR and show LF as a blank.
+    bool GetSingleLine() const { return m_singleLine; }
+    void SetSingleLine(bool singleLine) { m_singleLine = singleLine; }
+
+    // The column shares the free width of the list when it is fitted.
+    bool GetAutoWidth() const { return m_autoWidth; }
+    void SetAutoWidth(bool autoWidth);
+
+    int GetAlignment() const { return m_alignment; }
+    // Throws qor::Exception for values other than 0, 1 and 2.
+    void SetAlignment(int alignment);
+    Qt::Alignment GetQtAlignment() const;
+
+private:
+    TreeListModel& m_model;
+    int m_index;
+    QString m_caption;
+    int m_width = 100;
+    bool m_visible = true;
+    int m_tag = 0;
+    QList<QIcon> m_images;
+    bool m_singleLine = false;
+    bool m_autoWidth = false;
+    int m_alignment = 0;
+};
+
+} // namespace qor

@@ -1,0 +1,177 @@
+#include "QtPrinters.h"
+#include "TreeListModel.h"
+#include "TreeListTestSupport.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::AddRows;
+
+class TreeListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.SetColCount(4);
+        AddRows(tree, {"0:A", "1:A1", "0:B"});
+        tree.resize(600, 300);
+        tree.show();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    int HeaderWidth(int column) const { return tree.GetGrid().header()->sectionSize(column); }
+    int ViewportWidth() const { return tree.GetGrid().viewport()->width(); }
+
+    TZVTreeList tree;
+};
+
+TEST_F(TreeListViewTest, ColumnWidthAndVisibilityGoToTheHeader)
+{
+    tree.GetColumn(1)->SetWidth(77);
+    tree.GetColumn(2)->SetVisible(false);
+    EXPECT_EQ(HeaderWidth(1), 77);
+    EXPECT_TRUE(tree.GetGrid().header()->isSectionHidden(2));
+    tree.GetGrid().header()->resizeSection(3, 55);
+    EXPECT_EQ(tree.GetColumn(3)->GetWidth(), 55);
+    tree.SetColCount(5);
+    EXPECT_EQ(HeaderWidth(1), 77);
+    EXPECT_EQ(HeaderWidth(3), 55);
+    EXPECT_TRUE(tree.GetGrid().header()->isSectionHidden(2));
+}
+
+TEST_F(TreeListViewTest, RowsWithoutAFontOfTheirOwnFollowTheListsFont)
+{
+    QFont own = tree.font();
+    own.setItalic(true);
+    tree.GetRow(0)->SetFont(own);
+    QFont larger = tree.font();
+    larger.setPointSize(larger.pointSize() + 6);
+    tree.setFont(larger);
+    EXPECT_EQ(tree.GetRow(1)->GetFont().pointSize(), larger.pointSize());
+    EXPECT_EQ(tree.GetRow(0)->GetFont().pointSize(), own.pointSize());
+}
+
+TEST_F(TreeListViewTest, FitColumnsSharesTheFreeWidthAmongVisibleAutoWidthColumns)
+{
+    tree.GetColumn(0)->SetWidth(100);
+    tree.GetColumn(1)->SetAutoWidth(true);
+    tree.GetColumn(2)->SetAutoWidth(true);
+    tree.GetColumn(3)->SetWidth(50);
+    tree.FitColumns();
+    const int free = ViewportWidth() - 150;
+    EXPECT_EQ(HeaderWidth(1), free / 2);
+    EXPECT_EQ(HeaderWidth(2), free - free / 2);
+    EXPECT_EQ(HeaderWidth(0) + HeaderWidth(1) + HeaderWidth(2) + HeaderWidth(3), ViewportWidth());
+}
+
+TEST_F(TreeListViewTest, FitColumnsLeavesHiddenColumnsOut)
+{
+    tree.GetColumn(0)->SetWidth(100);
+    tree.GetColumn(1)->SetAutoWidth(true);
+    tree.GetColumn(2)->SetAutoWidth(true);
+    tree.GetColumn(2)->SetVisible(false);
+    tree.GetColumn(3)->SetVisible(false);
+    tree.FitColumns();
+    EXPECT_EQ(tree.GetColumn(1)->GetWidth(), ViewportWidth() - 100);
+}
+
+TEST_F(TreeListViewTest, ResizingRefitsAutoWidthColumns)
+{
+    tree.GetColumn(0)->SetWidth(100);
+    tree.GetColumn(1)->SetVisible(false);
+    tree.GetColumn(2)->SetVisible(false);
+    tree.GetColumn(3)->SetAutoWidth(true);
+    tree.resize(400, 300);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(tree.GetColumn(3)->GetWidth(), ViewportWidth() - 100);
+}
+
+TEST_F(TreeListViewTest, CopyAndPasteKeysRunTheHandlers)
+{
+    int copies = 0;
+    int pastes = 0;
+    tree.SetOnCopy([&] { ++copies; });
+    tree.SetOnPaste([&] { ++pastes; });
+    QTest::keyClick(&tree.GetGrid(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&tree.GetGrid(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&tree.GetGrid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(pastes, 2);
+}
+
+TEST_F(TreeListViewTest, KeyDownCanSwallowAKey)
+{
+    tree.SetSelectedIndex(0);
+    QList<int> downs;
+    QList<int> ups;
+    tree.SetOnKeyDown([&](int& key, Qt::KeyboardModifiers) {
+        downs << key;
+        if (key == Qt::Key_Down)
+            key = 0;
+    });
+    tree.SetOnKeyUp([&](int& key, Qt::KeyboardModifiers) { ups << key; });
+    QTest::keyClick(&tree.GetGrid(), Qt::Key_Down);
+    EXPECT_EQ(tree.GetSelectedIndex(), 0);
+    tree.SetOnKeyDown(nullptr);
+    QTest::keyClick(&tree.GetGrid(), Qt::Key_Down);
+    EXPECT_EQ(tree.GetSelectedIndex(), 2);
+    EXPECT_EQ(downs, QList<int>{Qt::Key_Down});
+    EXPECT_EQ(ups, (QList<int>{Qt::Key_Down, Qt::Key_Down}));
+}
+
+TEST_F(TreeListViewTest, DoubleClickOnARowReportsThatRow)
+{
+    int clicks = 0;
+    QList<int> rows;
+    tree.SetOnDblClick([&] { ++clicks; });
+    tree.SetOnRowDblClick([&](TZVTreeListRow& row) { rows << row.GetAbsoluteIndex(); });
+    const QRect bRect = tree.GetGrid().visualRect(tree.GetModel().IndexOf(*tree.GetRow(2)));
+    QTest::mouseDClick(tree.GetGrid().viewport(), Qt::LeftButton, {}, bRect.center());
+    QTest::mouseDClick(tree.GetGrid().viewport(), Qt::LeftButton, {}, QPoint(5, 290));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(rows, QList<int>{2});
+}
+
+TEST_F(TreeListViewTest, ExpandingAsksTheHandlerWhichMayLoadChildrenOrRefuse)
+{
+    tree.GetRow(2)->SetHasChildren(true);
+    tree.SetOnExpanding([](TZVTreeListRow& row, bool& allow) {
+        if (row.GetCell(0)->GetText() == "B")
+            row.AddChildRow("B1");
+        else
+            allow = false;
+    });
+    const QModelIndex a = tree.GetModel().IndexOf(*tree.GetRow(0));
+    const QModelIndex b = tree.GetModel().IndexOf(*tree.GetRow(2));
+    tree.GetGrid().expand(b);
+    tree.GetGrid().expand(a);
+    EXPECT_TRUE(tree.GetGrid().isExpanded(b));
+    EXPECT_FALSE(tree.GetGrid().isExpanded(a));
+    EXPECT_EQ(test::RowTexts(tree), "A,A1,B,B1");
+}
+
+TEST_F(TreeListViewTest, BandingFollowsTheColoursSwitch)
+{
+    TZVTreeListColors colors;
+    colors.bandedRows = true;
+    colors.bandRow = QColor(240, 240, 200);
+    tree.SetColors(colors);
+    EXPECT_TRUE(tree.GetGrid().alternatingRowColors());
+    EXPECT_EQ(tree.GetGrid().palette().color(QPalette::AlternateBase), QColor(240, 240, 200));
+    colors.bandedRows = false;
+    tree.SetColors(colors);
+    EXPECT_FALSE(tree.GetGrid().alternatingRowColors());
+}
+
+} // namespace
+} // namespace qor

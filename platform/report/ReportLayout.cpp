@@ -1,0 +1,80 @@
+#include "ReportLayout.h"
+
+#include "ReportError.h"
+
+#include <QStringList>
+
+namespace qor {
+
+QString FontSpec::ToText() const
+{
+    QString text = family + u',' + QString::number(pointSize);
+    if (bold)
+        text += QStringLiteral(",bold");
+    if (italic)
+        text += QStringLiteral(",italic");
+    return text;
+}
+
+FontSpec FontSpec::Parse(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    FontSpec font;
+    bool sizeOk = false;
+    if (parts.size() >= 2) {
+        font.family = parts[0].trimmed();
+        font.pointSize = parts[1].toDouble(&sizeOk);
+    }
+    for (qsizetype i = 2; sizeOk && i < parts.size(); ++i) {
+        if (parts[i] == u"bold")
+            font.bold = true;
+        else if (parts[i] == u"italic")
+            font.italic = true;
+        else
+            sizeOk = false;
+    }
+    if (!sizeOk || font.family.isEmpty() || font.pointSize <= 0 || font.pointSize > 1000)
+        throw ReportError(ReportFault::InvalidLayout, QStringLiteral("Invalid font \"%1\".").arg(text));
+    return font;
+}
+
+SubReport::SubReport() : report(std::make_unique<Report>()) {}
+
+SubReport::SubReport(const SubReport& other)
+    : ComponentBase(other), pipeline(other.pipeline), mode(other.mode), report(std::make_unique<Report>(*other.report))
+{
+}
+
+SubReport& SubReport::operator=(const SubReport& other)
+{
+    if (this != &other) {
+        SubReport copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+SubReport::SubReport(SubReport&&) noexcept = default;
+SubReport& SubReport::operator=(SubReport&&) noexcept = default;
+SubReport::~SubReport() = default;
+
+const ComponentBase& Common(const Component& component)
+{
+    return std::visit([](const auto& kind) -> const ComponentBase& { return kind; }, component);
+}
+
+ComponentBase& Common(Component& component)
+{
+    return std::visit([](auto& kind) -> ComponentBase& { return kind; }, component);
+}
+
+const Band* Report::FindBand(BandKind kind) const
+{
+    for (const Band& band : bands) {
+        if (band.kind == kind)
+            return &band;
+    }
+    return nullptr;
+}
+
+} // namespace qor

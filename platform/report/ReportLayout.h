@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <memory>
+#include <variant>
+#include <vector>
+
+// The layout model: a Layout holds the page setup and the main Report; a Report is a list of
+// bands, a band a list of components. Units are 1/96 inch.
+
+namespace qor {
+
+struct FontSpec {
+    QString family = QStringLiteral("DejaVu Sans");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const FontSpec&) const = default;
+    // "Family,size[,bold][,italic]"; Parse throws ReportError(InvalidLayout) on anything else.
+    QString ToText() const;
+    static FontSpec Parse(const QString& text);
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int Bottom() const { return top + height; }
+};
+
+// What every component has.
+struct ComponentBase {
+    QString name;
+    QString userName;
+    int tag = 0;
+    Geometry geometry;
+    bool visible = true;
+    QString visibleWhen; // a condition; empty: always
+    FontSpec font;
+    QColor color = Qt::black;
+    bool transparent = true;
+    bool wordWrap = false;
+    TextAlign align = TextAlign::Left;
+    bool autoSize = false;
+    // Moves down by the growth of stretching components that end above it.
+    bool shiftWithParent = false;
+};
+
+struct Label : ComponentBase {
+    QString text;
+};
+
+struct Memo : ComponentBase {
+    QString text;
+    bool stretch = false;
+};
+
+// Data-aware components name a pipeline (by name or user name) and a field (by alias or name).
+struct DataSource {
+    QString pipeline;
+    QString field;
+};
+
+struct DbText : ComponentBase {
+    DataSource source;
+    QString format; // "date:short", "number:0.00", ...
+};
+
+struct DbMemo : ComponentBase {
+    DataSource source;
+    bool stretch = false;
+};
+
+struct Variable : ComponentBase {
+    QString expression;
+    QString format;
+};
+
+struct Line : ComponentBase {
+    bool vertical = false;
+    double penWidth = 1;
+};
+
+enum class ShapeKind { Rectangle, Ellipse };
+
+struct Shape : ComponentBase {
+    ShapeKind kind = ShapeKind::Rectangle;
+    double penWidth = 1;
+    QColor fill = Qt::white; // painted unless transparent
+};
+
+struct Image : ComponentBase {
+    QByteArray data; // PNG, JPEG or BMP bytes
+};
+
+struct Report;
+
+enum class SubReportMode {
+    Child,   // inline below its place, stretching with its rows
+    Section, // on pages of its own
+};
+
+struct SubReport : ComponentBase {
+    SubReport();
+    SubReport(const SubReport& other);
+    SubReport& operator=(const SubReport& other);
+    SubReport(SubReport&&) noexcept;
+    SubReport& operator=(SubReport&&) noexcept;
+    ~SubReport();
+
+    QString pipeline;
+    SubReportMode mode = SubReportMode::Child;
+    std::unique_ptr<Report> report; // never null
+};
+
+using Component = std::variant<Label, Memo, DbText, DbMemo, Variable, Line, Shape, Image, SubReport>;
+
+const ComponentBase& Common(const Component& component);
+ComponentBase& Common(Component& component);
+
+enum class BandKind { Title, PageHeader, GroupHeader, GroupFooter, Detail, Summary, PageFooter };
+
+struct Band {
+    BandKind kind = BandKind::Detail;
+    int height = 0;
+    QString groupField; // group bands: the value that starts a new group
+    bool newPage = false; // group header: each group starts on a new page
+    std::vector<Component> components;
+};
+
+struct Report {
+    QString mainPipeline; // empty: the detail band prints once
+    std::vector<Band> bands;
+
+    const Band* FindBand(BandKind kind) const;
+};
+
+enum class Orientation { Portrait, Landscape };
+
+struct PageSetup {
+    QString paper = QStringLiteral("A4");
+    Orientation orientation = Orientation::Portrait;
+    int marginLeft = 38;
+    int marginTop = 38;
+    int marginRight = 38;
+    int marginBottom = 38;
+};
+
+struct Layout {
+    PageSetup page;
+    Report report;
+};
+
+} // namespace qor

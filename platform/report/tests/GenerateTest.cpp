@@ -1,0 +1,143 @@
+#include "LayoutXml.h"
+#include "QtPrinters.h"
+#include "ReportEngine.h"
+#include "ReportError.h"
+#include "ReportTestSupport.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::GenerateLayoutFile;
+using test::PageTexts;
+
+QStringList AllTexts(const PageList& pages)
+{
+    QStringList texts;
+    for (std::size_t p = 0; p < pages.Pages().size(); ++p)
+        texts << PageTexts(pages, int(p));
+    return texts;
+}
+
+TEST(GenerateTest, AStretchedMemoSplitsOverThreePagesLineByLine)
+{
+    test::ReportData data;
+    data.SetLongComments(60);
+    data.warnings->SetFilter([](const Record& r) { return r["DatarowId"].AsInteger() == 1; });
+    data.warnings->SetFiltered(true);
+
+    const PageList pages = GenerateLayoutFile("pagesplit", data.context);
+
+    ASSERT_EQ(pages.Pages().size(), 3u);
+    QStringList memoLines;
+    for (int p = 0; p < 3; ++p) {
+        const QStringList texts = PageTexts(pages, p);
+        EXPECT_EQ(texts.front(), QStringLiteral("Page %1 of 3").arg(p + 1));
+        EXPECT_EQ(texts.mid(texts.size() - 2), QStringList({"05/03/2024", "14:30"}));
+        const QStringList lines = texts.filter(QRegularExpression("^Line \\d+$"));
+        EXPECT_FALSE(lines.isEmpty()) << "page " << p + 1;
+        memoLines << lines;
+    }
+    QStringList expected;
+    for (int i = 1; i <= 60; ++i)
+        expected << QStringLiteral("Line %1").arg(i);
+    EXPECT_EQ(memoLines, expected);
+    EXPECT_EQ(PageTexts(pages, 0).at(1), "Penicillin allergy"); // the record's other fields stay on its first page
+}
+
+TEST(GenerateTest, ADetailLinkedOnDatarowIdPrintsTheMastersOwnRows)
+{
+    test::ReportData data;
+    data.LinkJournal();
+
+    const PageList pages = GenerateLayoutFile("masterdetail", data.context);
+
+    EXPECT_EQ(AllTexts(pages), QStringList({"Penicillin allergy", "Tested 2019", "Confirmed 2021", "Latex allergy",
+                                            "Pacemaker", "Model X2", "Diabetes", "Type 1"}));
+}
+
+TEST(GenerateTest, AFilterSetAfterRegistrationChangesTheOutput)
+{
+    test::ReportData data;
+    const QStringList before = AllTexts(GenerateLayoutFile("list", data.context));
+
+    data.warnings->SetFilter([](const Record& r) { return r["Category"].AsString() == "B"; });
+    data.warnings->SetFiltered(true);
+    data.warnings->SetSort("Text");
+    const QStringList after = AllTexts(GenerateLayoutFile("list", data.context));
+
+    EXPECT_EQ(before, QStringList({"Warnings", "1", "Penicillin allergy", "2", "Latex allergy", "3", "Pacemaker", "4",
+                                   "Diabetes", "End"}));
+    EXPECT_EQ(after, QStringList({"Warnings", "4", "Diabetes", "3", "Pacemaker", "End"}));
+}
+
+TEST(GenerateTest, GenerationLeavesTheModulesCursorAlone)
+{
+    test::ReportData data;
+    data.warnings->MoveBy(2);
+    int scrolls = 0;
+    data.warnings->AfterScroll = [&](DataSet&) { ++scrolls; };
+
+    GenerateLayoutFile("list", data.context);
+
+    EXPECT_EQ(data.warnings->RecNo(), 3);
+    EXPECT_EQ(scrolls, 0);
+}
+
+TEST(GenerateTest, AGroupWithNewPageStartsEachGroupOnItsOwnPage)
+{
+    test::ReportData data;
+    Layout layout = LoadLayout(test::ReadTestFile("layouts/groups.xml"));
+    for (Band& band : layout.report.bands)
+        band.newPage = band.kind == BandKind::GroupHeader;
+    test::MiniEvaluator evaluator;
+    GenerateOptions options;
+    options.locale = test::TestLocale();
+    const PageList pages = ReportEngine(evaluator).Generate(layout, data.context, options);
+
+    ASSERT_EQ(pages.Pages().size(), 2u);
+    EXPECT_EQ(PageTexts(pages, 0), QStringList({"Page 1", "Category A", "Penicillin allergy", "Latex allergy", "Confidential"}));
+    EXPECT_EQ(PageTexts(pages, 1), QStringList({"Page 2", "Category B", "Pacemaker", "Diabetes", "Confidential"}));
+}
+
+struct FaultCase {
+    const char* name;
+    QString pipeline;
+    QString field;
+    ReportFault fault;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GenerateFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(GenerateFaultTest, ANameTheContextLacksFailsTheGeneration)
+{
+    test::ReportData data;
+    Layout layout;
+    DbText text;
+    text.name = "T";
+    text.geometry = {0, 0, 100, 20};
+    text.source = {GetParam().pipeline, GetParam().field};
+    layout.report.bands.push_back(Band{BandKind::Detail, 20, {}, false, {text}});
+    test::MiniEvaluator evaluator;
+    try {
+        ReportEngine(evaluator).Generate(layout, data.context);
+        FAIL();
+    } catch (const ReportError& error) {
+        EXPECT_EQ(error.Fault(), GetParam().fault) << error.Message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GenerateFaultTest,
+                         ::testing::Values(FaultCase{"UnknownPipeline", "Nope", "Text", ReportFault::UnknownPipeline},
+                                           FaultCase{"UnknownField", "Warning", "Nope", ReportFault::UnknownField}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,124 @@
+#include "RichFormats.h"
+
+#include "RichStyleSheet.h"
+
+#include <QBrush>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace qor {
+
+namespace {
+
+QTextCharFormat::VerticalAlignment VerticalAlignmentOf(RichVerticalPosition position)
+{
+    switch (position) {
+    case RichVerticalPosition::Subscript:
+        return QTextCharFormat::AlignSubScript;
+    case RichVerticalPosition::Superscript:
+        return QTextCharFormat::AlignSuperScript;
+    case RichVerticalPosition::Normal:
+        break;
+    }
+    return QTextCharFormat::AlignNormal;
+}
+
+Qt::Alignment AlignmentOf(RichAlignment alignment)
+{
+    switch (alignment) {
+    case RichAlignment::Center:
+        return Qt::AlignHCenter;
+    case RichAlignment::Right:
+        return Qt::AlignRight;
+    case RichAlignment::Justify:
+        return Qt::AlignJustify;
+    case RichAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void RestyleFragments(QTextDocument& document, const QTextBlock& block, const RichStyleSheet& sheet)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int textStyle = TextStyleOf(fragment.charFormat());
+        if (textStyle < 0)
+            continue;
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(RichCharFormat(sheet, textStyle));
+    }
+}
+
+} // namespace
+
+QTextCharFormat RichCharFormat(const RichStyleSheet& sheet, int textStyle)
+{
+    const RichTextStyle& style = sheet.TextStyle(textStyle);
+    QTextCharFormat format;
+    format.setFontFamilies({style.fontFamily});
+    format.setFontPointSize(style.pointSize);
+    format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.italic);
+    format.setFontUnderline(style.underline);
+    format.setFontStrikeOut(style.strikeOut);
+    format.setForeground(style.color);
+    format.setBackground(style.backColor.isValid() ? QBrush(style.backColor) : QBrush());
+    format.setVerticalAlignment(VerticalAlignmentOf(style.position));
+    format.setProperty(kRichTextStyleProperty, textStyle);
+    return format;
+}
+
+QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
+{
+    const RichParaStyle& style = sheet.ParaStyle(paraStyle);
+    QTextBlockFormat format;
+    format.setAlignment(AlignmentOf(style.alignment));
+    format.setLeftMargin(style.leftIndent);
+    format.setRightMargin(style.rightIndent);
+    format.setTextIndent(style.firstIndent);
+    format.setTopMargin(style.spaceBefore);
+    format.setBottomMargin(style.spaceAfter);
+    format.setProperty(kRichParaStyleProperty, paraStyle);
+    return format;
+}
+
+int TextStyleOf(const QTextCharFormat& format)
+{
+    return format.hasProperty(kRichTextStyleProperty) ? format.intProperty(kRichTextStyleProperty) : -1;
+}
+
+int ParaStyleOf(const QTextBlockFormat& format)
+{
+    return format.hasProperty(kRichParaStyleProperty) ? format.intProperty(kRichParaStyleProperty) : -1;
+}
+
+void SetItemTag(QTextCharFormat& format, int tag)
+{
+    format.setProperty(kRichItemTagProperty, tag);
+}
+
+int ItemTagOf(const QTextCharFormat& format)
+{
+    return format.intProperty(kRichItemTagProperty);
+}
+
+void RestyleDocument(QTextDocument& document, const RichStyleSheet& sheet)
+{
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int paraStyle = ParaStyleOf(block.blockFormat());
+        if (paraStyle >= 0) {
+            QTextCursor cursor(block);
+            cursor.mergeBlockFormat(RichBlockFormat(sheet, paraStyle));
+        }
+        RestyleFragments(document, block, sheet);
+    }
+    edit.endEditBlock();
+}
+
+} // namespace qor
