@@ -7,8 +7,8 @@
 
 namespace qor {
 
-TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : QDialog(parent)
+TOKBottomDlg::TOKBottomDlg(QWidget* parent, const QString& name)
+    : TZVStoredPosForm(parent, name)
     , m_bevel(new QFrame(this))
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
     , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ZVStoredPosForm.h"
 
 class QFrame;
 class QPushButton;
@@ -8,12 +8,12 @@ class QPushButton;
 namespace qor {
 
 // The standard dialog: a framed area for the dialog's controls above the buttons "OK" (default,
-// accepts) and "Cancel" (rejects, also on Escape).
-class TOKBottomDlg : public QDialog {
+// accepts) and "Cancel" (rejects, also on Escape); keeps its placement under its name.
+class TOKBottomDlg : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
-    explicit TOKBottomDlg(QWidget* parent = nullptr);
+    explicit TOKBottomDlg(QWidget* parent = nullptr, const QString& name = QString());
 
     QFrame* Bevel() const { return m_bevel; }
     QPushButton* OKBtn() const { return m_ok; }

@@ -1,6 +1,6 @@
 #include "MessageDialogs.h"
 
-#include "FormHelp.h"
+#include "HelpService.h"
 
 namespace qor {
 
@@ -44,7 +44,7 @@ ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, Ms
         const ModalResult result = Dialogs().ShowMessage(request);
         if (result != mrHelp || !helpOpensTopic)
             return result;
-        ShowHelpContext(helpCtx);
+        Help().ShowHelpTopic(helpCtx);
     }
 }
 

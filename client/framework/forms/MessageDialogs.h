@@ -8,7 +8,7 @@ namespace qor {
 
 // Modal message dialogs through the dialog service. Without a default button (0, or one not
 // offered) the default is OK when offered, else Yes, else Retry. When the buttons include Help
-// and helpCtx is not 0, Help opens that help context (FormHelp.h) and the dialog is asked again.
+// and helpCtx is not 0, Help opens that help context (HelpService.h) and the dialog is asked again.
 // The result is the modal result of the button pressed: 1 OK, 6 Yes, 7 No, ...
 
 // Without a caption of its own (the program's title).

@@ -1,6 +1,6 @@
 #include "ZVStoredPosForm.h"
 
-#include "FormHelp.h"
+#include "HelpService.h"
 #include "FormPlacement.h"
 
 #include <QLayout>
@@ -45,9 +45,19 @@ bool TZVStoredPosForm::IsSizeable() const
     return !layout() || layout()->sizeConstraint() != QLayout::SetFixedSize;
 }
 
+int TZVStoredPosForm::HelpContext() const
+{
+    return HelpContextOf(this);
+}
+
+void TZVStoredPosForm::SetHelpContext(int helpContext)
+{
+    qor::SetHelpContext(this, helpContext);
+}
+
 void TZVStoredPosForm::ShowHelp()
 {
-    ShowHelpContext(m_helpContext);
+    Help().ShowHelpTopic(HelpContext());
 }
 
 void TZVStoredPosForm::setVisible(bool visible)

@@ -29,11 +29,12 @@ public:
     // Not sizeable: a fixed size, by equal minimum and maximum or by the layout's constraint.
     bool IsSizeable() const;
 
-    int HelpContext() const { return m_helpContext; }
-    void SetHelpContext(int helpContext) { m_helpContext = helpContext; }
+    // The help context kept on the form (HelpService.h).
+    int HelpContext() const;
+    void SetHelpContext(int helpContext);
 
 public slots:
-    // Opens the help topic of the help context (FormHelp.h).
+    // Opens the help of the help context through the help service.
     void ShowHelp();
 
 public:
@@ -43,7 +44,6 @@ private:
     bool m_constructed = false;
     bool m_positionRestored = false;
     bool m_shown = false;
-    int m_helpContext = 0;
 };
 
 } // namespace qor

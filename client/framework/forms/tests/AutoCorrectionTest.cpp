@@ -1,100 +1,46 @@
 #include "DataSet.h"
-#include "FacadeConnections.h"
-#include "FacadeWire.h"
+#include "FrameDataServerFixture.h"
 #include "FrameSetFacadeProxy.h"
-#include "ServerAssembly.h"
-#include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
 #include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace qor {
 namespace {
 
-const auto kPassword = QStringLiteral("forms-pw");
-
-// Passes every request to the embedded server and counts the autocorrection reads.
-class CountingEndpoint final : public FacadeEndpoint {
-public:
-    explicit CountingEndpoint(std::shared_ptr<FacadeEndpoint> server) : m_server(std::move(server)) {}
-
-    QByteArray Handle(const QByteArray& request) override
-    {
-        if (DecodeRequest(request).operation == QStringLiteral("GetAutoCorrections"))
-            ++reads;
-        return m_server->Handle(request);
-    }
-
-    int reads = 0;
-
-private:
-    std::shared_ptr<FacadeEndpoint> m_server;
-};
-
-struct SuiteServer {
-    QTemporaryDir folder;
-    QString serverName = QStringLiteral("embedded:") + folder.filePath(QStringLiteral("forms.db"));
-    std::shared_ptr<CountingEndpoint> endpoint;
-};
-
-// An embedded demo server for the suite on which anna has saved two autocorrections, and a
-// session of anna in the frame data of each test.
-class AutoCorrectionTest : public ::testing::Test {
+// The suite's demo server on which anna has saved two autocorrections, and a session of anna in
+// the frame data of each test.
+class AutoCorrectionTest : public test::FrameDataServerTest {
 protected:
     static void SetUpTestSuite()
     {
-        SuiteServer& server = Suite().emplace();
-        server.endpoint = std::make_shared<CountingEndpoint>(
-            OpenEmbeddedServer(server.folder.filePath(QStringLiteral("forms.db")), kPassword));
-        std::shared_ptr<FacadeEndpoint> endpoint = server.endpoint;
-        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-        SaveCorrections(Login(), {{"bt", "blodtryck"}, {"mvh", "Med vänliga hälsningar"}});
-    }
-
-    static void TearDownTestSuite()
-    {
-        SetEmbeddedEndpointFactory(nullptr);
-        Suite().reset();
+        FrameDataServerTest::SetUpTestSuite();
+        SaveCorrections(AnnasLogin(), {{"bt", "blodtryck"}, {"mvh", "Med vänliga hälsningar"}});
     }
 
     void SetUp() override
     {
-        m_frameData.StartSession(Suite()->serverName, Login());
-        Suite()->endpoint->reads = 0;
+        FrameDataServerTest::SetUp();
+        StartSessionAs(QStringLiteral("anna"));
     }
 
-    static int Reads() { return Suite()->endpoint->reads; }
+    static int Reads() { return Calls().CallsOf(QStringLiteral("GetAutoCorrections")); }
+    static LoginResult AnnasLogin() { return Login(QStringLiteral("anna")); }
 
-    static LoginResult Login()
-    {
-        return CoSessionFacade::CreateRemote(Suite()->serverName)
-            ->Login(QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1));
-    }
-
-    TZVFrameData m_frameData;
     TZVAutoCorrection m_corrections;
 
 private:
-    static std::optional<SuiteServer>& Suite()
-    {
-        static std::optional<SuiteServer> suite;
-        return suite;
-    }
-
     static void SaveCorrections(const LoginResult& login, std::initializer_list<std::pair<const char*, const char*>> rows)
     {
-        std::unique_ptr<IFrameSet> frameSet = CoFrameSet::CreateRemote(Suite()->serverName);
+        std::unique_ptr<IFrameSet> frameSet = CoFrameSet::CreateRemote(ServerName());
         std::unique_ptr<DataSet> corrections = frameSet->GetAutoCorrections(login.Ticket);
         for (const auto& [keys, substitute] : rows) {
             corrections->Append();
@@ -194,7 +140,7 @@ TEST_F(AutoCorrectionTest, ANewSessionReadsTheListAgain)
     const QString serverName = m_frameData.ServerName();
     m_frameData.EndSession();
     EXPECT_FALSE(m_corrections.FindSubstitute(QStringLiteral("bt"), substitute)) << "without a session";
-    m_frameData.StartSession(serverName, Login());
+    m_frameData.StartSession(serverName, AnnasLogin());
     EXPECT_TRUE(m_corrections.FindSubstitute(QStringLiteral("bt"), substitute));
     EXPECT_EQ(Reads(), 2);
 }

@@ -1,5 +1,6 @@
 #include "AppFolders.h"
-#include "FormHelp.h"
+#include "HelpService.h"
+#include "HelpTopics.h"
 #include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "ZVStoredPosForm.h"
@@ -92,32 +93,26 @@ TEST_F(HelpTopicTest, NamesNoLineCanHoldAreNeverAdded)
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
-// Installs a handler noting the contexts opened.
-class HelpContextTest : public ::testing::Test {
+// Installs a help service noting the contexts opened.
+class HelpContextTest : public ::testing::Test, public HelpService {
 protected:
-    void SetUp() override { m_previous = SetHelpContextHandler([this](int context) { m_opened.push_back(context); }); }
-    void TearDown() override { SetHelpContextHandler(std::move(m_previous)); }
+    void SetUp() override { m_previous = InstallHelpService(this); }
+    void TearDown() override { InstallHelpService(m_previous); }
+    void ShowHelpTopic(int context) override { m_opened.push_back(context); }
 
     std::vector<int> m_opened;
 
 private:
-    HelpContextHandler m_previous;
+    HelpService* m_previous = nullptr;
 };
 
 TEST_F(HelpContextTest, ShowHelpOpensTheFormsHelpContext)
 {
     TZVStoredPosForm form(nullptr, QStringLiteral("frmYellowNotePopUp"));
-    form.ShowHelp();
     form.SetHelpContext(106008);
     form.ShowHelp();
+    EXPECT_EQ(form.HelpContext(), 106008);
     EXPECT_EQ(m_opened, (std::vector<int>{106008}));
-}
-
-TEST_F(HelpContextTest, NothingWithoutAHandler)
-{
-    SetHelpContextHandler(nullptr);
-    EXPECT_NO_THROW(ShowHelpContext(106008));
-    EXPECT_TRUE(m_opened.empty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "FormHelp.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ScriptedDialogs.h"
 
@@ -35,15 +35,16 @@ private:
 };
 
 // Notes the help contexts opened while it lives.
-class RecordedHelp {
+class RecordedHelp final : public HelpService {
 public:
-    RecordedHelp() : m_previous(SetHelpContextHandler([this](int context) { contexts.push_back(context); })) {}
-    ~RecordedHelp() { SetHelpContextHandler(std::move(m_previous)); }
+    RecordedHelp() : m_previous(InstallHelpService(this)) {}
+    ~RecordedHelp() override { InstallHelpService(m_previous); }
+    void ShowHelpTopic(int context) override { contexts.push_back(context); }
 
     std::vector<int> contexts;
 
 private:
-    HelpContextHandler m_previous;
+    HelpService* m_previous;
 };
 
 TEST(MessageDialogsTest, TypeButtonsCaptionAndResultReachTheDialogService)

@@ -1,4 +1,4 @@
-#include "FormHelp.h"
+#include "HelpTopics.h"
 
 #include "AppFolders.h"
 #include "DialogService.h"
@@ -16,12 +16,6 @@ namespace {
 
 const auto kHelpTopicFile = QStringLiteral("QorHelp.hpt");
 const auto kDeveloperMarkerFile = QStringLiteral("debug.ini");
-
-HelpContextHandler& InstalledHandler()
-{
-    static HelpContextHandler handler;
-    return handler;
-}
 
 // A name the list can hold on a line of its own.
 bool IsListableName(const QString& name)
@@ -63,17 +57,6 @@ void ReportUnknownTopic(const QString& name)
 }
 
 } // namespace
-
-HelpContextHandler SetHelpContextHandler(HelpContextHandler handler)
-{
-    return std::exchange(InstalledHandler(), std::move(handler));
-}
-
-void ShowHelpContext(int helpContext)
-{
-    if (helpContext != 0 && InstalledHandler())
-        InstalledHandler()(helpContext);
-}
 
 int LookupHelpTopic(const QString& name)
 {

@@ -2,18 +2,7 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace qor {
-
-// Opens the help topic of a help context; the main window installs it.
-using HelpContextHandler = std::function<void(int helpContext)>;
-
-// Installs the process's help handler and returns the one it replaces; an empty one removes it.
-HelpContextHandler SetHelpContextHandler(HelpContextHandler handler);
-
-// Passes a help context other than 0 to the installed handler; nothing without one.
-void ShowHelpContext(int helpContext);
 
 // The number registered for name in the help-topic list "QorHelp.hpt" (name=number lines, UTF-8,
 // names compared without regard to case) in the user's data folder; 0 when the file, the name or
