@@ -11,6 +11,14 @@ namespace {
 
 constexpr auto kCoClass = QLatin1StringView("FrameSet");
 
+QCborArray UnitIds(const QList<int>& unitIds)
+{
+    QCborArray items;
+    for (int unitId : unitIds)
+        items.append(unitId);
+    return items;
+}
+
 class FrameSetProxy final : public IFrameSet {
 public:
     explicit FrameSetProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
@@ -31,6 +39,13 @@ public:
                            const QString& comment) override
     {
         Call("LogPrivateOpening", {ticket, patientId, journalTypeId, reasonCode, comment});
+    }
+    void SaveCasebookUnits(const QString& ticket, int patientId, int journalTypeId, const QList<int>& unitFilter,
+                           const QList<int>& privateUnitFilter, const QString& privateReasonCode,
+                           const QString& privateReasonText) override
+    {
+        Call("SaveCasebookUnits", {ticket, patientId, journalTypeId, UnitIds(unitFilter), UnitIds(privateUnitFilter),
+                                   privateReasonCode, privateReasonText});
     }
     std::unique_ptr<DataSet> GetJournalTypes(const QString& ticket, int unitId) override
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,11 @@ public:
     // reasonCode "C" or "E".
     virtual void LogPrivateOpening(const QString& ticket, int patientId, int journalTypeId, const QString& reasonCode,
                                    const QString& comment) = 0;
+    // Replaces the units whose entries and private entries the caller sees in the patient's
+    // casebook; privateReasonCode "C" or "E", "" only without private units.
+    virtual void SaveCasebookUnits(const QString& ticket, int patientId, int journalTypeId, const QList<int>& unitFilter,
+                                   const QList<int>& privateUnitFilter, const QString& privateReasonCode,
+                                   const QString& privateReasonText) = 0;
     virtual std::unique_ptr<DataSet> GetJournalTypes(const QString& ticket, int unitId) = 0;
     virtual std::unique_ptr<DataSet> GetJournalType(const QString& ticket, int journalTypeId) = 0;
     virtual std::unique_ptr<DataSet> GetPhoto(const QString& ticket, int patientId) = 0;

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "InstalledService.h"
+
 namespace qor {
 
 class TZVUserRights;
 
 // The rights of the session in progress; nullptr while none is installed.
-TZVUserRights* SessionUserRights();
+inline TZVUserRights* SessionUserRights()
+{
+    return InstalledService<TZVUserRights>::Get();
+}
 
 // Installs the session's rights for the whole process (the main window at login); nullptr removes
 // them. The caller keeps ownership and keeps the rights alive while they are installed.
-void InstallSessionUserRights(TZVUserRights* rights);
+inline void InstallSessionUserRights(TZVUserRights* rights)
+{
+    InstalledService<TZVUserRights>::Install(rights);
+}
 
 } // namespace qor

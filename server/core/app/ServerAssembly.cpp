@@ -14,6 +14,9 @@
 #include "GetPatientFacadeOperations.h"
 #include "IncidentFacadeOperations.h"
 #include "PatientSchema.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
 #include "SessionFacadeOperations.h"
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
@@ -22,6 +25,20 @@
 namespace qor {
 
 namespace {
+
+Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
+{
+    Dispatcher dispatcher;
+    RegisterSessionFacade(dispatcher, processAccountLogin);
+    RegisterFrameSetFacade(dispatcher);
+    RegisterGetPatientFacade(dispatcher);
+    RegisterEditPatientFacade(dispatcher);
+    RegisterAdminTermFacade(dispatcher);
+    RegisterSettingsFacade(dispatcher);
+    RegisterIncidentFacade(dispatcher);
+    RegisterReportFacade(dispatcher);
+    return dispatcher;
+}
 
 bool HasUsers(Database& database)
 {
@@ -33,26 +50,19 @@ bool HasUsers(Database& database)
 QList<Migration> ServerMigrations()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations();
+        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations();
 }
 
 Dispatcher ServerDispatcher()
 {
-    Dispatcher dispatcher;
-    RegisterSessionFacade(dispatcher);
-    RegisterFrameSetFacade(dispatcher);
-    RegisterGetPatientFacade(dispatcher);
-    RegisterEditPatientFacade(dispatcher);
-    RegisterAdminTermFacade(dispatcher);
-    RegisterSettingsFacade(dispatcher);
-    RegisterIncidentFacade(dispatcher);
-    return dispatcher;
+    return DispatcherOf(ProcessAccountLogin::Refused);
 }
 
 DemoResult InitServerDemo(Database& database, const DemoOptions& options)
 {
     DemoResult result = InitDemo(database, options);
     AddFoundationDemoData(database);
+    AddReportDemoData(database);
     return result;
 }
 
@@ -75,7 +85,7 @@ std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, 
     RunMigrations(*database, ServerMigrations());
     if (!HasUsers(*database))
         InitServerDemo(*database, DemoOptions{demoPassword});
-    return MakeServerEndpoint(std::move(database));
+    return std::make_shared<ServerEndpoint>(std::move(database), DispatcherOf(ProcessAccountLogin::Trusted));
 }
 
 } // namespace qor

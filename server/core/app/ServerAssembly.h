@@ -15,7 +15,8 @@ class Database;
 // The schema of every area of the server, in the order they build on each other.
 QList<Migration> ServerMigrations();
 
-// Every facade operation of the server.
+// Every facade operation of a server reached over the network: it refuses the login by the
+// process's account.
 Dispatcher ServerDispatcher();
 
 // The demo data of every area (DemoData.h); adds nothing on a second run.
@@ -30,7 +31,9 @@ QString DefaultEmbeddedDatabasePath();
 
 // The embedded server of one workstation, in process: opens the SQLite file (created when
 // missing; DefaultEmbeddedDatabasePath() for an empty path), migrates it and, while it holds no
-// user, fills it with the demo data, every demo user with the password given. The factory the
+// user, fills it with the demo data, every demo user with the password given. Only its caller
+// can reach it, so it takes the account running the process as the identity of
+// SessionFacade.LoginAsProcessAccount. The factory the
 // client programs register (FacadeConnections.h). qor::Exception for an empty password; the
 // store's errors when the file cannot be opened or migrated.
 std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword);

@@ -2,6 +2,7 @@
 
 #include "AutoCorrections.h"
 #include "CallContext.h"
+#include "CasebookUnits.h"
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
@@ -12,6 +13,8 @@
 #include "Rights.h"
 #include "SharedLookups.h"
 #include "SqlQuery.h"
+
+#include <algorithm>
 
 namespace qor {
 
@@ -73,13 +76,10 @@ QString ReasonCodeArg(const QCborArray& args, qsizetype index)
     return code;
 }
 
-QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
+// Logs that the caller opened the patient's private entries in the journal type, and why.
+void RecordPrivateOpening(CallContext& context, int patientId, int journalTypeId, const QString& reasonCode,
+                          const QString& comment)
 {
-    const int patientId = ArgInt(args, 0);
-    const int journalTypeId = ArgInt(args, 1);
-    const QString reasonCode = ReasonCodeArg(args, 2);
-    const QString comment = ArgString(args, 3);
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     const Session& session = context.CurrentSession();
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO private_openings "
                                           "(patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at) "
@@ -92,6 +92,53 @@ QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
         .Bind(QStringLiteral("comment"), comment)
         .Bind(QStringLiteral("at"), Now())
         .Exec();
+}
+
+QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
+{
+    const int patientId = ArgInt(args, 0);
+    const int journalTypeId = ArgInt(args, 1);
+    const QString reasonCode = ReasonCodeArg(args, 2);
+    const QString comment = ArgString(args, 3);
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    RecordPrivateOpening(context, patientId, journalTypeId, reasonCode, comment);
+    return {};
+}
+
+// An array of ids of existing units, each once and in ascending order.
+QList<int> UnitIdsArg(CallContext& context, const QCborArray& args, qsizetype index)
+{
+    QList<int> unitIds;
+    for (const QCborValue& item : ArgArray(args, index)) {
+        if (!item.isInteger() || item.toInteger() != int(item.toInteger()))
+            throw FacadeProtocolError(QStringLiteral("Facade argument %1 must hold unit ids").arg(index));
+        unitIds.append(int(item.toInteger()));
+    }
+    std::sort(unitIds.begin(), unitIds.end());
+    unitIds.erase(std::unique(unitIds.begin(), unitIds.end()), unitIds.end());
+    for (int unitId : unitIds) {
+        SqlQuery known(context.Db(), QStringLiteral("SELECT COUNT(*) FROM units WHERE unit_id = :id"));
+        if (known.Bind(QStringLiteral("id"), unitId).ExecScalar().toInt() == 0)
+            throw FacadeProtocolError(QStringLiteral("Facade argument %1 names the unknown unit %2").arg(index).arg(unitId));
+    }
+    return unitIds;
+}
+
+// Stores the casebook's units for the caller; opening private entries of units not shown before
+// needs a reason, which is logged.
+QCborArray SaveCasebookUnits(CallContext& context, const QCborArray& args)
+{
+    const Session& session = context.CurrentSession();
+    const CasebookChoiceKey key{session.userId, session.unitId, ArgInt(args, 0), ArgInt(args, 1)};
+    const CasebookUnits choice{UnitIdsArg(context, args, 2), UnitIdsArg(context, args, 3)};
+    const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
+    const QString reasonCode = opensPrivateEntries || !ArgString(args, 4).isEmpty() ? ReasonCodeArg(args, 4) : QString();
+    const QString reasonText = ArgString(args, 5);
+    RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
+    const bool privateUnitsChanged = LoadCasebookUnits(context.Db(), key).privateUnits != choice.privateUnits;
+    StoreCasebookUnits(context.Db(), key, choice);
+    if (opensPrivateEntries && privateUnitsChanged)
+        RecordPrivateOpening(context, key.patientId, key.journalTypeId, reasonCode, reasonText);
     return {};
 }
 
@@ -251,6 +298,7 @@ void RegisterFrameSetFacade(Dispatcher& dispatcher)
         {"GetJournalTypeAccess", GetJournalTypeAccess},
         {"GetJournalTypeUsers", GetJournalTypeUsers},
         {"LogPrivateOpening", LogPrivateOpening},
+        {"SaveCasebookUnits", SaveCasebookUnits},
         {"GetJournalTypes", GetJournalTypes},
         {"GetJournalType", GetJournalType},
         {"GetPhoto", GetPhoto},

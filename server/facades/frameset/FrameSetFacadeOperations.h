@@ -16,6 +16,10 @@ class Dispatcher;
 //   LogPrivateOpening (PatientID, JournalTypeID, ReasonCode "C" or "E", Comment) -> nothing;
 //     records who opened the patient's private entries, when and why; 15 unless the session's
 //     unit may read the journal type
+//   SaveCasebookUnits (PatientID, JournalTypeID, UnitFilter, PrivateUnitFilter: arrays of unit
+//     ids, PrivateReasonCode "C" or "E" ("" allowed without private units), PrivateReasonText)
+//     -> nothing; replaces the units the caller sees in the patient's casebook; a changed,
+//     non-empty private filter is logged as a private opening; 15 as LogPrivateOpening
 //   GetJournalTypes (UnitID) -> JournalTypeID, Name; 244
 //   GetJournalType (JournalTypeID) -> Name, UseTime, UnitPrivate
 //   GetPhoto (PatientID) -> Photo

@@ -35,6 +35,17 @@ const QStringList kJournalTypeModuleTables = {
                    "module_id INTEGER NOT NULL, PRIMARY KEY (journal_type_id, module_id))"),
 };
 
+const QStringList kCasebookUnitTables = {
+    QStringLiteral("CREATE TABLE casebook_unit_filters ("
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "session_unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "private_entries BOOLEAN NOT NULL, "
+                   "PRIMARY KEY (user_id, session_unit_id, patient_id, journal_type_id, private_entries, unit_id))"),
+};
+
 } // namespace
 
 QList<Migration> FrameSetMigrations()
@@ -44,7 +55,9 @@ QList<Migration> FrameSetMigrations()
                             "autocorrections, unit and user codes"),
              kFrameSetTables, {}},
             {QString(kFrameSetSchemaArea), 2, QStringLiteral("permitted modules of the journal types"),
-             kJournalTypeModuleTables, {}}};
+             kJournalTypeModuleTables, {}},
+            {QString(kFrameSetSchemaArea), 3, QStringLiteral("units shown in the users' casebooks"),
+             kCasebookUnitTables, {}}};
 }
 
 } // namespace qor

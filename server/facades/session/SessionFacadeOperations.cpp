@@ -11,9 +11,14 @@
 #include "ServerVersion.h"
 #include "SqlQuery.h"
 
+#include <QList>
 #include <QStringList>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace qor {
 
@@ -94,31 +99,48 @@ int CurrentUserDataId(Database& database, int userId)
         .toInt();
 }
 
-int LoginUnitId(Database& database, int userId)
+struct LoginUnit {
+    int unitId = 0;
+    QString name;
+};
+
+// The user's active units, the one a login takes by default first, then by id.
+QList<LoginUnit> ActiveUnits(Database& database, int userId)
 {
-    return SqlQuery(database, QStringLiteral("SELECT m.unit_id FROM user_units m JOIN units u ON u.unit_id = m.unit_id "
-                                             "WHERE m.user_id = :user AND u.active "
-                                             "ORDER BY m.default_unit DESC, m.unit_id LIMIT 1"))
-        .Bind(QStringLiteral("user"), userId)
-        .ExecScalar()
-        .toInt();
+    SqlQuery query(database, QStringLiteral("SELECT m.unit_id, u.name FROM user_units m JOIN units u ON u.unit_id = m.unit_id "
+                                            "WHERE m.user_id = :user AND u.active "
+                                            "ORDER BY m.default_unit DESC, m.unit_id"));
+    query.Bind(QStringLiteral("user"), userId).Exec();
+    QList<LoginUnit> units;
+    while (query.Next())
+        units.append({query.Value(0).toInt(), query.Value(1).toString()});
+    return units;
 }
 
-QCborArray Login(CallContext& context, const QCborArray& args)
+// The unit asked for (0: the default one, 0 again without any); 244 for a unit that is not an
+// active one of the user.
+int LoginUnitId(Database& database, int userId, int requestedUnitId)
 {
-    const QString loginName = ArgString(args, 0);
-    const QString password = ArgString(args, 1);
-    const ClientType clientType = ClientTypeArg(args, 2);
-    const QString version = ArgString(args, 3);
+    const QList<LoginUnit> units = ActiveUnits(database, userId);
+    if (requestedUnitId == 0)
+        return units.isEmpty() ? 0 : units.first().unitId;
+    for (const LoginUnit& unit : units) {
+        if (unit.unitId == requestedUnitId)
+            return unit.unitId;
+    }
+    throw FacadeError(kNotUnitMemberCode);
+}
 
+QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, ClientType clientType,
+                            const QString& version, int requestedUnitId)
+{
     Database& database = context.Db();
-    const UserAccount account = Authenticate(database, loginName, password);
     RequireMatchingVersion(database, version);
 
     Session session;
     session.userId = account.userId;
     session.userDataId = CurrentUserDataId(database, account.userId);
-    session.unitId = LoginUnitId(database, account.userId);
+    session.unitId = LoginUnitId(database, account.userId, requestedUnitId);
     session.adminLevel = AdminLevelOf(database, account.userId, session.unitId);
     session.clientType = clientType;
     if (clientType == ClientType::QorAdmin && session.adminLevel == kNoAdminLevel)
@@ -127,6 +149,41 @@ QCborArray Login(CallContext& context, const QCborArray& args)
     const Session& opened = context.OpenSession(session);
     return {opened.ticket, opened.userId, opened.userDataId, opened.unitId,
             ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
+}
+
+QCborArray Login(CallContext& context, const QCborArray& args)
+{
+    const QString loginName = ArgString(args, 0);
+    const QString password = ArgString(args, 1);
+    const ClientType clientType = ClientTypeArg(args, 2);
+    const QString version = ArgString(args, 3);
+    const int requestedUnitId = args.size() > 4 ? ArgInt(args, 4) : 0;
+
+    const UserAccount account = Authenticate(context.Db(), loginName, password);
+    return OpenLoginSession(context, account, clientType, version, requestedUnitId);
+}
+
+QCborArray GetLoginUnits(CallContext& context, const QCborArray& args)
+{
+    const UserAccount account = Authenticate(context.Db(), ArgString(args, 0), ArgString(args, 1));
+    QCborArray units;
+    for (const LoginUnit& unit : ActiveUnits(context.Db(), account.userId))
+        units.append(QCborArray{unit.unitId, unit.name});
+    return {units};
+}
+
+QCborArray LoginAsProcessAccount(CallContext& context, const QCborArray& args, ProcessAccountLogin trust)
+{
+    const ClientType clientType = ClientTypeArg(args, 0);
+    const QString version = ArgString(args, 1);
+    if (trust != ProcessAccountLogin::Trusted)
+        throw FacadeError(kWrongUserOrPasswordCode);
+    const QString accountName = ProcessAccountName();
+    const std::optional<UserAccount> account =
+        accountName.isEmpty() ? std::nullopt : FindAccount(context.Db(), accountName);
+    if (!account || !account->active)
+        throw FacadeError(kWrongUserOrPasswordCode);
+    return OpenLoginSession(context, *account, clientType, version, 0);
 }
 
 QCborArray Logout(CallContext& context, const QCborArray&)
@@ -151,9 +208,27 @@ QCborArray ChangePassword(CallContext& context, const QCborArray& args)
 
 } // namespace
 
-void RegisterSessionFacade(Dispatcher& dispatcher)
+QString ProcessAccountName()
+{
+    const long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(bufferSize > 0 ? size_t(bufferSize) : size_t(16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return {};
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
+void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin)
 {
     dispatcher.Register(kCoClass, QStringLiteral("Login"), Login, TicketCheck::None);
+    dispatcher.Register(kCoClass, QStringLiteral("GetLoginUnits"), GetLoginUnits, TicketCheck::None);
+    dispatcher.Register(
+        kCoClass, QStringLiteral("LoginAsProcessAccount"),
+        [processAccountLogin](CallContext& context, const QCborArray& args) {
+            return LoginAsProcessAccount(context, args, processAccountLogin);
+        },
+        TicketCheck::None);
     dispatcher.Register(kCoClass, QStringLiteral("Logout"), Logout);
     dispatcher.Register(kCoClass, QStringLiteral("ChangePassword"), ChangePassword, TicketCheck::None);
 }

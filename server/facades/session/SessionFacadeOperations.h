@@ -1,19 +1,38 @@
 #pragma once
 
+#include <QString>
+
 namespace qor {
 
 class Dispatcher;
 
+// Whether the server takes the account that runs its process as the caller's identity. Only the
+// embedded server, which answers nobody but its own process, may; a server reached over the
+// network must refuse.
+enum class ProcessAccountLogin { Refused, Trusted };
+
+// The name of the operating-system account this process runs as; empty when it has none.
+QString ProcessAccountName();
+
 // The co-class "SessionFacade":
-//   Login (user name, password, client type "QorClient" or "QorAdmin", version "major.minor"),
-//     no ticket -> ticket, user id, user data id, unit id, customer info, login name, admin level.
+//   Login (user name, password, client type "QorClient" or "QorAdmin", version "major.minor"
+//     [, unit id]), no ticket -> ticket, user id, user data id, unit id, customer info, login
+//     name, admin level.
 //     A wrong password, an unknown and an inactive user are all refused with 25 after the same
 //     work; a version whose major.minor differs from the server's with 241, its text giving the
 //     server, manager (wire format) and database versions; "QorAdmin" without an admin level
-//     with 197. The unit is the user's default unit, else the first active one; 0 without any.
+//     with 197. The unit is the one asked for, refused with 244 unless the user is a
+//     member of it and it is active; without one (or 0) the user's default unit, else the first
+//     active one; 0 without any.
+//   GetLoginUnits (user name, password), no ticket -> the user's active units as an array of
+//     [unit id, name], the one Login chooses by default first, then by id; 25 as Login.
+//   LoginAsProcessAccount (client type, version), no ticket -> the results of Login, for the user
+//     whose login name is the process's account name. With ProcessAccountLogin::Refused, and
+//     when no active user has that name, 25.
 //   Logout (ticket) ends the session.
 //   ChangePassword (user name, old password, new password), no ticket: 25 as Login, else the
 //     new password replaces the old one.
-void RegisterSessionFacade(Dispatcher& dispatcher);
+void RegisterSessionFacade(Dispatcher& dispatcher,
+                           ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused);
 
 } // namespace qor

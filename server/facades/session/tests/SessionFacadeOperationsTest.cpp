@@ -14,6 +14,7 @@
 #include "ServerTestDatabase.h"
 #include "ServerVersion.h"
 #include "SessionFacadeOperations.h"
+#include "SqlQuery.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -51,9 +52,16 @@ protected:
             GTEST_SKIP() << *reason;
         m_database = std::make_unique<test::TestDatabase>(std::get<0>(GetParam()), CoreMigrations());
         Seed();
+        Serve(ProcessAccountLogin::Refused);
+    }
 
+    // Serves the database through a new endpoint over the test's transport.
+    void Serve(ProcessAccountLogin processAccountLogin)
+    {
+        m_channel.reset();
+        m_listener.reset();
         Dispatcher dispatcher;
-        RegisterSessionFacade(dispatcher);
+        RegisterSessionFacade(dispatcher, processAccountLogin);
         dispatcher.Register("Probe", "WhoAmI", [](CallContext& context, const QCborArray&) {
             const Session& session = context.CurrentSession();
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel};
@@ -80,7 +88,7 @@ protected:
     {
         Database& db = *m_database->Get();
         test::CoreRows rows(db);
-        const int closed = rows.AddUnit("Closed", false);
+        m_closed = rows.AddUnit("Closed", false);
         m_norrby = rows.AddUnit("Norrby");
         m_osterby = rows.AddUnit("Osterby");
         m_anna = rows.AddUser({"anna", "pw-anna"});
@@ -91,7 +99,7 @@ protected:
         m_berit = rows.AddUser({"berit", "pw-berit"});
         rows.AddMembership(m_berit, m_norrby, true);
         m_carl = rows.AddUser({"carl", "pw-carl"});
-        rows.AddMembership(m_carl, closed);
+        rows.AddMembership(m_carl, m_closed);
         rows.AddMembership(m_carl, m_norrby);
         m_root = rows.AddUser({"root", "pw-root", true});
         rows.AddUser({"dora", "pw-dora", false, false});
@@ -129,6 +137,7 @@ protected:
     std::unique_ptr<test::TestDatabase> m_database;
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<FacadeChannel> m_channel;
+    int m_closed = 0;
     int m_norrby = 0;
     int m_osterby = 0;
     int m_anna = 0;
@@ -287,12 +296,127 @@ TEST_P(SessionFacadeTest, ASessionUnusedForTwelveHoursHasExpired)
     EXPECT_EQ(error.Message(), "Session ticket has expired");
 }
 
+TEST_P(SessionFacadeTest, LoginTakesTheUnitAskedForOnlyWhenTheUserIsAnActiveMember)
+{
+    struct UnitCase {
+        const char* user;
+        int requested;
+        int unitId; // 0: refused with 244
+        int adminLevel;
+    };
+    const UnitCase cases[] = {{"anna", 0, m_osterby, kNoAdminLevel},  {"anna", m_norrby, m_norrby, kNoAdminLevel},
+                              {"berit", m_norrby, m_norrby, kUnitAdminLevel}, {"berit", m_osterby, 0, 0},
+                              {"carl", m_closed, 0, 0},                     {"anna", 9999, 0, 0},
+                              {"anna", -1, 0, 0}};
+    for (const UnitCase& unitCase : cases) {
+        const QCborArray args{unitCase.user, QStringLiteral("pw-") + unitCase.user, "QorClient", MatchingVersion(),
+                              unitCase.requested};
+        if (unitCase.unitId == 0) {
+            const EOleException error = ErrorOf(kCoClass, "Login", args);
+            EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kNotUnitMemberCode) << unitCase.user << " " << unitCase.requested;
+            continue;
+        }
+        const QCborArray login = Call(kCoClass, "Login", args);
+        EXPECT_EQ(login.at(3), unitCase.unitId) << unitCase.user << " " << unitCase.requested;
+        EXPECT_EQ(login.at(6), unitCase.adminLevel) << unitCase.user << " " << unitCase.requested;
+        EXPECT_EQ(Call("Probe", "WhoAmI", {login.at(0)}).at(2), unitCase.unitId) << unitCase.user;
+    }
+}
+
+TEST_P(SessionFacadeTest, GetLoginUnitsListsTheActiveUnitsDefaultFirstOnlyForTheRightPassword)
+{
+    EXPECT_EQ(Call(kCoClass, "GetLoginUnits", {"anna", "pw-anna"}),
+              (QCborArray{QCborArray{QCborArray{m_osterby, "Osterby"}, QCborArray{m_norrby, "Norrby"}}}));
+    EXPECT_EQ(Call(kCoClass, "GetLoginUnits", {"carl", "pw-carl"}), (QCborArray{QCborArray{QCborArray{m_norrby, "Norrby"}}}));
+    EXPECT_EQ(Call(kCoClass, "GetLoginUnits", {"root", "pw-root"}), (QCborArray{QCborArray{}}));
+    for (const auto& [user, password] : {std::pair{"anna", "pw-berit"}, std::pair{"nobody", ""}, std::pair{"dora", "pw-dora"}})
+        EXPECT_EQ(ErrorOf(kCoClass, "GetLoginUnits", {user, password}).ErrorCode(), kWrongUserOrPassword) << user;
+    EXPECT_EQ(test::CoreRows(*m_database->Get()).Count("sessions"), 0);
+}
+
+class ProcessAccountLoginTest : public SessionFacadeTest {
+protected:
+    void SetUp() override
+    {
+        SessionFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_FALSE(ProcessAccountName().isEmpty());
+        // A seeded user may share its name with the account running the tests.
+        FreeTheProcessAccountName();
+    }
+
+    void FreeTheProcessAccountName()
+    {
+        SqlQuery(*m_database->Get(), "UPDATE users SET login_name = login_name || '-' || user_id WHERE login_name = :name")
+            .Bind("name", ProcessAccountName())
+            .Exec();
+    }
+
+    // Gives the user, and no other, the login name of the account running the tests.
+    void NameAfterTheProcessAccount(int userId)
+    {
+        FreeTheProcessAccountName();
+        SqlQuery(*m_database->Get(), "UPDATE users SET login_name = :name WHERE user_id = :user")
+            .Bind("name", ProcessAccountName())
+            .Bind("user", userId)
+            .Exec();
+    }
+
+    QCborArray ProcessLoginArgs(const QString& clientType = "QorClient") const { return {clientType, MatchingVersion()}; }
+};
+
+TEST_P(ProcessAccountLoginTest, ATrustingServerLogsInTheUserNamedAfterTheAccount)
+{
+    NameAfterTheProcessAccount(m_berit);
+    Serve(ProcessAccountLogin::Trusted);
+
+    const QCborArray login = Call(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs());
+    ASSERT_EQ(login.size(), 7);
+    EXPECT_EQ(login.at(1), m_berit);
+    EXPECT_EQ(login.at(3), m_norrby);
+    EXPECT_EQ(login.at(5), ProcessAccountName());
+    EXPECT_EQ(login.at(6), kUnitAdminLevel);
+    EXPECT_EQ(Call("Probe", "WhoAmI", {login.at(0)}).at(0), m_berit);
+
+    const EOleException oldVersion = ErrorOf(kCoClass, "LoginAsProcessAccount", {"QorClient", "0.0"});
+    EXPECT_EQ(oldVersion.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode);
+}
+
+TEST_P(ProcessAccountLoginTest, AServerReachedOverTheNetworkRefusesEvenANamedAccount)
+{
+    NameAfterTheProcessAccount(m_berit);
+
+    const EOleException error = ErrorOf(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs());
+    EXPECT_EQ(error.ErrorCode(), kWrongUserOrPassword);
+    EXPECT_EQ(test::CoreRows(*m_database->Get()).Count("sessions"), 0);
+}
+
+TEST_P(ProcessAccountLoginTest, ATrustingServerRefusesAnAccountNoActiveUserIsNamedAfter)
+{
+    Serve(ProcessAccountLogin::Trusted);
+    EXPECT_EQ(ErrorOf(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs()).ErrorCode(), kWrongUserOrPassword);
+
+    SqlQuery(*m_database->Get(), "UPDATE users SET active = FALSE WHERE user_id = :user").Bind("user", m_berit).Exec();
+    NameAfterTheProcessAccount(m_berit);
+    EXPECT_EQ(ErrorOf(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs()).ErrorCode(), kWrongUserOrPassword);
+
+    NameAfterTheProcessAccount(m_anna);
+    EXPECT_EQ(ErrorOf(kCoClass, "LoginAsProcessAccount", ProcessLoginArgs("QorAdmin")).ErrorCode(),
+              kFacadeErrorBase + kAdminRightsRequiredCode);
+    EXPECT_EQ(test::CoreRows(*m_database->Get()).Count("sessions"), 0);
+}
+
 std::string ParamName(const ::testing::TestParamInfo<SessionParam>& info)
 {
     return test::BackendName(std::get<0>(info.param)) + (std::get<1>(info.param) == Transport::Http ? "OverHttp" : "InProcess");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SessionFacadeTest,
+                         ::testing::Combine(::testing::ValuesIn(test::AllBackends()),
+                                            ::testing::Values(Transport::InProcess, Transport::Http)),
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Servers, ProcessAccountLoginTest,
                          ::testing::Combine(::testing::ValuesIn(test::AllBackends()),
                                             ::testing::Values(Transport::InProcess, Transport::Http)),
                          ParamName);

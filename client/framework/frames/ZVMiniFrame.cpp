@@ -1,0 +1,124 @@
+#include "ZVMiniFrame.h"
+
+#include "ActiveParty.h"
+#include "OpenModuleCommand.h"
+#include "SessionRights.h"
+#include "UserRights.h"
+#include "ZVApplicationEvents.h"
+#include "ZVParty.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace qor {
+
+TZVMiniFrame::TZVMiniFrame(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVModuleFrame(owner), m_events(std::make_unique<TZVApplicationEvents>(*this, bus))
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TZVMiniFrame::~TZVMiniFrame() = default;
+
+void TZVMiniFrame::BindToModule(const TModuleFrameBinding& binding)
+{
+    SetParty(binding.party);
+    SetParams(binding.params);
+    SetDataModule(binding.module);
+    SetModuleId(binding.moduleId);
+    if (!m_eventsCreated) {
+        m_eventsCreated = true;
+        CreateEvents();
+    }
+}
+
+void TZVMiniFrame::SetMessageFlags(TBusFlags flags)
+{
+    m_events->SetFlags(flags);
+}
+
+void TZVMiniFrame::ClearMessageQueue()
+{
+    m_events->ClearQueue();
+}
+
+bool TZVMiniFrame::IsModuleAllowed() const
+{
+    TZVUserRights* rights = SessionUserRights();
+    return m_enabledMark && rights && Party() && rights->IsModuleAllowed(Party()->JournalTypeID(), ModuleId());
+}
+
+void TZVMiniFrame::AddNewOffer(QMenu& popup)
+{
+    if (!m_offersNew)
+        return;
+    QAction* action = popup.addAction(QStringLiteral("New ") + GetNewCaption());
+    action->setObjectName(QStringLiteral("actMiniNew"));
+    action->setEnabled(IsModuleAllowed());
+    connect(action, &QAction::triggered, this, &TZVMiniFrame::NewItem);
+}
+
+void TZVMiniFrame::ExecuteCommand(QObject* sender, const QString& commandText)
+{
+    if (commandText.isEmpty() || !IsIdle() || !m_onExecuteCommand)
+        return;
+    const TExecuteCommandHandler handler = m_onExecuteCommand;
+    handler(sender, commandText);
+}
+
+bool TZVMiniFrame::QueryPartyActive() const
+{
+    return IsActiveParty(Party());
+}
+
+bool TZVMiniFrame::QueryCanFocus() const
+{
+    return isVisible() && isEnabled();
+}
+
+void TZVMiniFrame::CreateEvents() {}
+
+void TZVMiniFrame::LoadData() {}
+
+void TZVMiniFrame::OpenOverview() {}
+
+void TZVMiniFrame::FlushMessages()
+{
+    m_events->FlushMessages();
+}
+
+void TZVMiniFrame::RefreshData() {}
+
+void TZVMiniFrame::NewItem()
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(ModuleId()));
+    command.SetCommand(TModuleCommand::mcNew);
+    command.ParamCommand().SetViewState(TViewState::vsNew);
+    command.ParamCommand().SetDataRowID(-1);
+    ExecuteCommand(this, command.ToString());
+}
+
+QString TZVMiniFrame::GetNewCaption() const
+{
+    return Caption();
+}
+
+void TZVMiniFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    TZVModuleFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        OpenOverview();
+}
+
+void TZVMiniFrame::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OpenOverview();
+    else
+        TZVModuleFrame::keyPressEvent(event);
+}
+
+} // namespace qor

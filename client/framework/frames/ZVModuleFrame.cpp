@@ -1,0 +1,32 @@
+#include "ZVModuleFrame.h"
+
+#include "ZVFrameData.h"
+
+namespace qor {
+
+TZVModuleFrame::TZVModuleFrame(QWidget* owner) : QFrame(owner) {}
+
+TZVModuleFrame::~TZVModuleFrame()
+{
+    if (TZVFrameData* frameData = FrameData())
+        for (; m_busyCount > 0; --m_busyCount)
+            frameData->EndWait();
+}
+
+void TZVModuleFrame::BeginBusy()
+{
+    ++m_busyCount;
+    if (TZVFrameData* frameData = FrameData())
+        frameData->BeginWait();
+}
+
+void TZVModuleFrame::EndBusy()
+{
+    if (m_busyCount == 0)
+        return;
+    --m_busyCount;
+    if (TZVFrameData* frameData = FrameData())
+        frameData->EndWait();
+}
+
+} // namespace qor

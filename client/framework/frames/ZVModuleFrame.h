@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ControlHelpers.h"
+#include "ModuleIds.h"
+#include "ViewStates.h"
+
+#include <QFrame>
+#include <QString>
+
+namespace qor {
+
+class TZVParty;
+class TZVdaModule;
+
+// The root of every module frame: its module id, data module, party, view state and the
+// parameter text of the command that opened it, and a counted busy state. Busy frames skip
+// reloads, user commands and change marks.
+class TZVModuleFrame : public QFrame, public IModuleFrameMarker {
+    Q_OBJECT
+
+public:
+    explicit TZVModuleFrame(QWidget* owner = nullptr);
+    ~TZVModuleFrame() override;
+
+    TModuleID ModuleId() const { return m_moduleId; }
+    void SetModuleId(TModuleID moduleId) { m_moduleId = moduleId; }
+    // Kept, not owned.
+    TZVdaModule* DataModule() const { return m_dataModule; }
+    void SetDataModule(TZVdaModule* module) { m_dataModule = module; }
+    // Kept, not owned.
+    TZVParty* Party() const { return m_party; }
+    TViewState ViewState() const { return m_viewState; }
+    void SetViewState(TViewState viewState) { m_viewState = viewState; }
+    // The parameter part of the opening command.
+    const QString& Params() const { return m_params; }
+    // The frame's own text: tab, page or mini panel caption.
+    const QString& Caption() const { return m_caption; }
+    void SetCaption(const QString& caption) { m_caption = caption; }
+
+    // Counts up and shows the wait cursor through the frame data.
+    virtual void BeginBusy();
+    // Counts down, never below 0; the wait cursor follows.
+    virtual void EndBusy();
+    bool IsIdle() const { return m_busyCount == 0; }
+
+protected:
+    void StoreParty(TZVParty* party) { m_party = party; }
+    void StoreParams(const QString& params) { m_params = params; }
+
+private:
+    TModuleID m_moduleId = TModuleID::miNone;
+    TZVdaModule* m_dataModule = nullptr;
+    TZVParty* m_party = nullptr;
+    TViewState m_viewState = TViewState::vsNone;
+    QString m_params;
+    QString m_caption;
+    int m_busyCount = 0;
+};
+
+} // namespace qor

@@ -1,0 +1,91 @@
+#include "ZVToolFrame.h"
+
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+// The container kind whose colours the frame's workspace takes; "My work" without a container.
+int ColorKindOf(const TZVParty* party)
+{
+    const ContainerType kind = party ? party->GetContainerType() : ContainerType::ctNone;
+    return kind == ContainerType::ctNone ? int(ContainerType::ctUser) : int(kind);
+}
+
+} // namespace
+
+TZVToolFrame::TZVToolFrame(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVFrame(owner, bus),
+      m_caption(new QFrame(this)),
+      m_captionLabel(new QLabel(m_caption)),
+      m_toolBar(new QToolBar(this)),
+      m_body(new QHBoxLayout),
+      m_workColumn(new QVBoxLayout),
+      m_workSpace(new QScrollArea(this)),
+      m_back(new TZVShadowPanel)
+{
+    m_caption->setObjectName(QStringLiteral("pnlCaption"));
+    m_captionLabel->setObjectName(QStringLiteral("lblCaption"));
+    auto* captionLayout = new QHBoxLayout(m_caption);
+    captionLayout->setContentsMargins(4, 2, 4, 2);
+    captionLayout->addWidget(m_captionLabel);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_workSpace->setObjectName(QStringLiteral("scrWorkSpace"));
+    m_workSpace->setWidgetResizable(true);
+    m_workSpace->setFocusPolicy(Qt::NoFocus);
+    m_back->setObjectName(QStringLiteral("pnlBack"));
+    m_workSpace->setWidget(m_back);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_toolBar);
+    layout->addLayout(m_body, 1);
+    m_body->setSpacing(0);
+    m_body->addLayout(m_workColumn, 1);
+    m_workColumn->setSpacing(0);
+    m_workColumn->addWidget(m_workSpace, 1);
+}
+
+void TZVToolFrame::InitializeFrame()
+{
+    TZVFrame::InitializeFrame();
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->FramesetColor().GetFlatCaption())
+        ApplyWorkspaceGradient();
+}
+
+void TZVToolFrame::SetCaptionHidden(bool hidden)
+{
+    m_caption->setVisible(!hidden);
+}
+
+void TZVToolFrame::ApplyWorkspaceGradient()
+{
+    QColor start = palette().color(QPalette::Window);
+    if (TZVFrameData* frameData = FrameData())
+        start = frameData->FramesetColor().GetWorkspaceColor(ColorKindOf(Party())).GetTabColor();
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, palette().color(QPalette::Window));
+    QWidget* viewport = m_workSpace->viewport();
+    QPalette colors = viewport->palette();
+    colors.setBrush(QPalette::Window, gradient);
+    viewport->setPalette(colors);
+    viewport->setAutoFillBackground(true);
+    m_back->SetShadow(false);
+}
+
+} // namespace qor

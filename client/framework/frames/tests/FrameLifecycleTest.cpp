@@ -1,0 +1,141 @@
+#include "FrameTestSupport.h"
+#include "ModuleContexts.h"
+#include "RegItem.h"
+#include "SettingsPaths.h"
+#include "ZVCustomSettings.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+const QString kUserPath = ModuleSettingsPath(TModuleID::miLab);
+const QString kLocalPath = LocalModuleSettingsPath(TModuleID::miLab);
+
+class FrameSettingsTest : public FrameFixture {};
+
+TEST_F(FrameSettingsTest, InitializeReadsTheStoredUserItemAndShowsTheFrame)
+{
+    TZVCustomSettings(&Settings()).WriteInteger(kUserPath + QStringLiteral("\\Lab_Width"), 240);
+    TTestFrame* frame = NewFrame();
+
+    frame->InitializeFrame();
+
+    EXPECT_TRUE(frame->userItemLoaded);
+    EXPECT_EQ(frame->loadedWidth, 240);
+    EXPECT_TRUE(frame->localItemLoaded);
+    EXPECT_TRUE(frame->IsInitialized());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(FrameSettingsTest, AMissingUserItemIsCreatedOnlyForAModuleWithASettingsPage)
+{
+    const struct {
+        qor::ModuleContexts contexts;
+        bool created;
+    } cases[] = {{kContextSettings | kContextCasebook, true}, {kContextCasebook, false}, {0, false}};
+    for (const auto& c : cases) {
+        Settings().DeletePath(kUserPath);
+        TTestFrame* frame = NewFrame(TModuleID::miLab, c.contexts);
+
+        frame->InitializeFrame();
+
+        SCOPED_TRACE(testing::Message() << "contexts " << c.contexts);
+        EXPECT_EQ(frame->userItemLoaded, c.created);
+        EXPECT_EQ(Settings().Find(kUserPath) != nullptr, c.created);
+        EXPECT_TRUE(frame->localItemLoaded);
+        ASSERT_NE(Settings().Find(kLocalPath), nullptr);
+        EXPECT_EQ(Settings().Find(kLocalPath)->DataType(), TRegDataType::dtKey);
+        delete frame;
+    }
+}
+
+TEST_F(FrameSettingsTest, SavingWritesTheFramesKeysUnderItsPrefix)
+{
+    TTestFrame* frame = NewFrame();
+    frame->InitializeFrame();
+    frame->width = 310;
+
+    frame->SaveSettings();
+
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadInteger(kUserPath + QStringLiteral("\\Lab_Width"), -1), 310);
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadString(kLocalPath + QStringLiteral("\\Lab_Slide"), QString()),
+              QStringLiteral("spSlide"));
+}
+
+TEST_F(FrameSettingsTest, AnEmptyUserItemIsDroppedWhenTheFrameGoes)
+{
+    TTestFrame* frame = NewFrame(TModuleID::miLab, kContextSettings);
+    frame->InitializeFrame();
+    ASSERT_NE(Settings().Find(kUserPath), nullptr);
+
+    delete frame;
+
+    EXPECT_EQ(Settings().Find(kUserPath), nullptr);
+    EXPECT_NE(Settings().Find(kLocalPath), nullptr);
+}
+
+TEST_F(FrameSettingsTest, AFrameNeverInitializedLeavesTheTreeAlone)
+{
+    TZVCustomSettings(&Settings()).WriteInteger(kUserPath + QStringLiteral("\\Lab_Width"), 5);
+    TTestFrame* frame = NewFrame();
+    frame->width = 99;
+
+    delete frame;
+
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadInteger(kUserPath + QStringLiteral("\\Lab_Width"), -1), 5);
+    EXPECT_EQ(Settings().Find(kLocalPath), nullptr);
+}
+
+TEST_F(FrameSettingsTest, TheSlidePanelStateComesBackFromTheLocalItem)
+{
+    TTestFrame* first = NewFrame();
+    first->InitializeFrame();
+    EXPECT_EQ(first->SlidePanel()->PanelState(), TPanelState::spSlide);
+    first->ToggleSlide();
+    first->SaveSettings();
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadString(kLocalPath + QStringLiteral("\\Lab_Slide"), QString()),
+              QStringLiteral("spFixed"));
+
+    TTestFrame* second = NewFrame();
+    second->InitializeFrame();
+
+    EXPECT_EQ(second->SlidePanel()->PanelState(), TPanelState::spFixed);
+}
+
+class ToolFrameGradientTest : public FrameFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(ToolFrameGradientTest, TheWorkspaceGetsItsGradientUnlessTheSchemaIsFlat)
+{
+    const bool flat = GetParam();
+    m_frameData.FramesetColor().SetFlatCaption(flat);
+    TTestFrame* frame = NewFrame();
+    ASSERT_EQ(frame->findChild<QScrollArea*>(QStringLiteral("scrWorkSpace")), frame->WorkSpace());
+    ASSERT_NE(frame->findChild<TZVShadowPanel*>(QStringLiteral("pnlBack")), nullptr);
+
+    frame->InitializeFrame();
+
+    const QBrush brush = frame->WorkSpace()->viewport()->palette().brush(QPalette::Window);
+    EXPECT_EQ(brush.gradient() != nullptr, !flat);
+    EXPECT_EQ(frame->BackPanel()->Shadow(), flat);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatOrNot, ToolFrameGradientTest, testing::Bool());
+
+TEST_F(FrameSettingsTest, AHiddenCaptionHidesTheCaptionBar)
+{
+    TTestFrame* frame = NewFrame();
+    frame->InitializeFrame();
+    ASSERT_TRUE(frame->CaptionPanel()->isVisible());
+
+    frame->SetCaptionHidden(true);
+
+    EXPECT_FALSE(frame->findChild<QFrame*>(QStringLiteral("pnlCaption"))->isVisible());
+}
+
+} // namespace
+} // namespace qor::test

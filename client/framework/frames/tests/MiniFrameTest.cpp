@@ -1,0 +1,123 @@
+#include "FrameSetFacadeProxy.h"
+#include "SessionRights.h"
+#include "UserRights.h"
+#include "ZVMiniFrame.h"
+#include "ZVParty.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// A mini frame that counts its activations.
+class TCountingMini final : public TZVMiniFrame {
+    Q_OBJECT
+
+public:
+    using TZVMiniFrame::TZVMiniFrame;
+    void OpenOverview() override { ++overviews; }
+    int overviews = 0;
+};
+
+class MiniFrameTest : public ::testing::Test {
+protected:
+    MiniFrameTest()
+    {
+        m_mini.BindToModule(TModuleFrameBinding{&m_party, QStringLiteral("2"), QString(), TModuleCommand::mcMini,
+                                                nullptr, TModuleID::miLab});
+        m_mini.SetCaption(QStringLiteral("Lab"));
+        m_mini.SetOnExecuteCommand([this](QObject* sender, const QString& text) {
+            m_senders.append(sender);
+            m_commands.append(text);
+        });
+    }
+    ~MiniFrameTest() override { InstallSessionUserRights(nullptr); }
+
+    QAction* NewOffer()
+    {
+        m_popup.clear();
+        m_mini.AddNewOffer(m_popup);
+        return m_popup.findChild<QAction*>(QStringLiteral("actMiniNew"));
+    }
+
+    TZVBusDispatcher m_bus;
+    TZVParty m_party;
+    TCountingMini m_mini{nullptr, m_bus};
+    QMenu m_popup;
+    QList<QObject*> m_senders;
+    QStringList m_commands;
+};
+
+TEST_F(MiniFrameTest, StartsEmptyDisabledAndWithoutTheNewOffer)
+{
+    TZVMiniFrame mini(nullptr, m_bus);
+    EXPECT_TRUE(mini.Caption().isEmpty());
+    EXPECT_FALSE(mini.EnabledMark());
+    EXPECT_FALSE(mini.OffersNew());
+    EXPECT_EQ(m_mini.Params(), QStringLiteral("2"));
+    EXPECT_EQ(m_mini.Party(), &m_party);
+}
+
+TEST_F(MiniFrameTest, NewItemOpensTheModulesEditorForANewRow)
+{
+    m_mini.NewItem();
+
+    EXPECT_EQ(m_commands, QStringList{QStringLiteral("miLab;mcNew;vsNew:-1:")});
+    EXPECT_EQ(m_senders, QList<QObject*>{&m_mini});
+}
+
+TEST_F(MiniFrameTest, EmptyCommandsAndBusyMiniFramesRunNothing)
+{
+    m_mini.ExecuteCommand(&m_mini, QString());
+    m_mini.BeginBusy();
+    m_mini.NewItem();
+    EXPECT_TRUE(m_commands.isEmpty());
+}
+
+TEST_F(MiniFrameTest, TheNewOfferNeedsTheSwitchAndIsEnabledByTheRights)
+{
+    TZVUserRights rights(nullptr, QString(), QString());
+    EXPECT_EQ(NewOffer(), nullptr);
+
+    m_mini.SetOffersNew(true);
+    const struct {
+        bool enabledMark;
+        bool rightsInstalled;
+        bool enabled;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        m_mini.SetEnabledMark(c.enabledMark);
+        InstallSessionUserRights(c.rightsInstalled ? &rights : nullptr);
+
+        QAction* offer = NewOffer();
+
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->text(), QStringLiteral("New Lab"));
+        EXPECT_EQ(offer->isEnabled(), c.enabled) << "mark " << c.enabledMark << " rights " << c.rightsInstalled;
+    }
+    m_mini.SetEnabledMark(true);
+    InstallSessionUserRights(&rights);
+    NewOffer()->trigger();
+    EXPECT_EQ(m_commands, QStringList{QStringLiteral("miLab;mcNew;vsNew:-1:")});
+}
+
+TEST_F(MiniFrameTest, AClickOrEnterOpensTheOverview)
+{
+    m_mini.resize(100, 60);
+    m_mini.show();
+
+    QTest::mouseClick(&m_mini, Qt::LeftButton);
+    QTest::keyClick(&m_mini, Qt::Key_Return);
+    QTest::keyClick(&m_mini, Qt::Key_Space);
+
+    EXPECT_EQ(m_mini.overviews, 2);
+}
+
+} // namespace
+} // namespace qor
+
+#include "MiniFrameTest.moc"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MacroContext.h"
+#include "ModuleCommandList.h"
+#include "ModuleRegistry.h"
+#include "RegItem.h"
+#include "ZVParty.h"
+#include "ZVdaModule.h"
+
+#include <QMap>
+
+namespace qor::test {
+
+// The session values the macro dialogs ask for: unit 7 "Ward 7" and two casebook types.
+class FakeMacroFrameData final : public IFrameDataServices {
+public:
+    TZVPerson LoginUser() const override { return TZVPerson(); }
+    QString ServerName() const override { return QString(); }
+    QString Ticket() const override { return QString(); }
+    int UnitID() const override { return 7; }
+    QString UnitName() override { return QStringLiteral("Ward 7"); }
+    QString GetCaseBookName(int journalTypeId) override { return m_caseBooks.value(journalTypeId); }
+
+private:
+    QMap<int, QString> m_caseBooks{{12, QStringLiteral("Diabetes")}, {-100, QStringLiteral("Patientadministration")}};
+};
+
+// A module whose caption is its id's text and whose commands are the base ones plus, with a party,
+// "Casebook <journal type>" (mcView), to show which casebook type the module was handed.
+class TMacroTestModule : public TZVdaModule {
+public:
+    TMacroTestModule(QObject* owner, TModuleID id, qor::ModuleContexts contexts)
+        : TZVdaModule(owner), m_id(id), m_contexts(contexts)
+    {
+        SetCaption(ModuleIDToStr(id));
+    }
+
+    TZVActionManager* GetActionManager(ContainerType) override { return nullptr; }
+    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
+    TModuleID ModuleID() const override { return m_id; }
+    QMenu* GetMainMenu() override { return &MainMenu(); }
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override
+    {
+        TZVdaModule::GetModuleCommands(kind, list);
+        if (Party())
+            list.Add(QStringLiteral("Casebook %1").arg(Party()->JournalTypeID()), TModuleCommand::mcView);
+    }
+
+private:
+    TModuleID m_id;
+    qor::ModuleContexts m_contexts;
+};
+
+template <TModuleID id, ModuleContexts contexts>
+ModuleClass TestModuleClass()
+{
+    return ModuleClass{ModuleIDToStr(id), id, contexts,
+                       [](QObject* owner) -> TZVdaModule* { return new TMacroTestModule(owner, id, contexts); }};
+}
+
+// Lab in "My work" and casebooks, Measure in casebooks only, Contact in patient administration.
+inline ModuleRegistry MakeTestRegistry()
+{
+    ModuleRegistry registry;
+    registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork | kContextCasebook>());
+    registry.Add(TestModuleClass<TModuleID::miMeasure, kContextCasebook>());
+    registry.Add(TestModuleClass<TModuleID::miContact, kContextPatientAdm>());
+    return registry;
+}
+
+// An empty settings tree, the fake session and the test registry, as the dialogs take them.
+struct MacroSessionFixture {
+    TRegItem settings;
+    FakeMacroFrameData frameData;
+    ModuleRegistry modules = MakeTestRegistry();
+    TMacroSession session{settings, frameData, modules};
+};
+
+} // namespace qor::test

@@ -1,0 +1,45 @@
+#include "ModuleCatalog.h"
+
+#include "Captions.h"
+#include "ModuleRegistry.h"
+#include "ZVdaModule.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kLastJournalModule = 31;
+
+} // namespace
+
+TModuleID TZVModuleCatalog::ModuleIdOf(const TZVdaModule& module) const
+{
+    return module.ModuleID();
+}
+
+QString TZVModuleCatalog::ModuleName(int moduleNumber) const
+{
+    const ModuleClass* moduleClass = ClassOf(moduleNumber);
+    if (!moduleClass)
+        return {};
+    if (moduleNumber >= 1 && moduleNumber <= kLastJournalModule)
+        return JournalModuleCaption(moduleNumber);
+    return moduleClass->className;
+}
+
+int TZVModuleCatalog::ModuleContexts(int moduleNumber) const
+{
+    const ModuleClass* moduleClass = ClassOf(moduleNumber);
+    return moduleClass ? int(moduleClass->contexts) : 0;
+}
+
+const ModuleClass* TZVModuleCatalog::ClassOf(int moduleNumber) const
+{
+    for (const ModuleClass& moduleClass : m_registry.Classes()) {
+        if (int(moduleClass.moduleId) == moduleNumber)
+            return &moduleClass;
+    }
+    return nullptr;
+}
+
+} // namespace qor

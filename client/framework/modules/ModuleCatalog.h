@@ -1,0 +1,28 @@
+#pragma once
+
+#include "IModuleCatalog.h"
+
+namespace qor {
+
+class ModuleRegistry;
+struct ModuleClass;
+
+// The data module classes of a module registry, for the frame data.
+class TZVModuleCatalog final : public IModuleCatalog {
+public:
+    // The registry is kept, not owned.
+    explicit TZVModuleCatalog(const ModuleRegistry& registry) : m_registry(registry) {}
+
+    TModuleID ModuleIdOf(const TZVdaModule& module) const override;
+    // The caption of a registered journal module (1 to 31); the class name of another registered
+    // module; "" for a module number no class is registered for.
+    QString ModuleName(int moduleNumber) const override;
+    int ModuleContexts(int moduleNumber) const override;
+
+private:
+    const ModuleClass* ClassOf(int moduleNumber) const;
+
+    const ModuleRegistry& m_registry;
+};
+
+} // namespace qor

@@ -1,0 +1,61 @@
+#include "ModuleCatalog.h"
+#include "ModuleClassRegistration.h"
+#include "TestModules.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TZVdaModule* NoModule(QObject*)
+{
+    return nullptr;
+}
+
+// A registry with the lab test class and a non-journal class with other contexts.
+class ModuleCatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_registry.Add(ModuleClassOf<test::TBareLabModule>());
+        m_registry.Add({QStringLiteral("TZVCalendarData"), TModuleID(120), kContextMyWork | kContextSettings, NoModule});
+    }
+
+    ModuleRegistry m_registry;
+    TZVModuleCatalog m_catalog{m_registry};
+};
+
+TEST_F(ModuleCatalogTest, RegisteredClassesAnswerTheirNameAndContexts)
+{
+    const struct {
+        int moduleNumber;
+        const char* name;
+        int contexts;
+    } cases[] = {
+        {int(TModuleID::miLab), "Lab", int(kContextMyWork | kContextCasebook)},
+        {120, "TZVCalendarData", int(kContextMyWork | kContextSettings)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moduleNumber);
+        EXPECT_EQ(m_catalog.ModuleName(c.moduleNumber), QString::fromUtf8(c.name));
+        EXPECT_EQ(m_catalog.ModuleContexts(c.moduleNumber), c.contexts);
+    }
+}
+
+TEST_F(ModuleCatalogTest, UnregisteredNumbersAnswerEmpty)
+{
+    for (int moduleNumber : {int(TModuleID::miDiagnose), 0, 121, -1, 255, 100000}) {
+        SCOPED_TRACE(moduleNumber);
+        EXPECT_EQ(m_catalog.ModuleName(moduleNumber), QString());
+        EXPECT_EQ(m_catalog.ModuleContexts(moduleNumber), 0);
+    }
+}
+
+TEST_F(ModuleCatalogTest, AModuleIsKnownByItsOwnId)
+{
+    test::TBareLabModule module(nullptr);
+    EXPECT_EQ(m_catalog.ModuleIdOf(module), TModuleID::miLab);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,11 @@
+#include "PrintDialogState.h"
+
+namespace qor {
+
+PrintDialogState& ProcessPrintDialogState()
+{
+    static PrintDialogState state;
+    return state;
+}
+
+} // namespace qor

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PageList.h"
+#include "PageRequest.h"
+#include "ReportLayout.h"
+#include "ReportPipeline.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qor {
+
+class DataSet;
+class TZVParty;
+struct PrintJob;
+
+// The report engine's user-interface language.
+enum class ReportLanguage : int {
+    lgDefault = 0,
+    lgDanish = 1,
+    lgDutch = 2,
+    lgEnglish = 3,
+    lgFrench = 4,
+    lgGerman = 5,
+    lgItalian = 6,
+    lgPortuguese = 8,
+    lgSpanish = 9,
+    lgSwedish = 11,
+    lgNorwegian = 12,
+};
+
+// The text with every character that is not an ASCII letter or digit replaced by "_".
+QString MakeComponentName(const QString& text);
+
+// Calls with every floating-point exception masked; the previous environment comes back
+// afterwards, also when the call throws.
+void CallWithFPUExceptionsMasked(const std::function<void()>& call);
+
+// Records a printout of the party's patient (0 for none) at the report facade.
+void LogPrintout(const TZVParty& party, const QString& reportItemName, const QString& reportName);
+
+// One report layout with the pipelines that feed it, printed through the print dialog.
+class TZVReport {
+public:
+    // The page request is shared with the creator, which keeps it.
+    explicit TZVReport(PageRequest& pageRequest);
+    TZVReport(const TZVReport&) = delete;
+    TZVReport& operator=(const TZVReport&) = delete;
+
+    // Pipeline and user name pass through MakeComponentName. The dataset must outlive the report.
+    Pipeline& AddPipeline(DataSet& data, const QString& name, bool isMain, const QString& userName);
+    // Links the second pipeline as detail of the first on the fields (";"-separated).
+    void LinkDetailDataSet(const QString& relationFields);
+    void SetPipelinesVisible(bool visible);
+    const DataContext& Context() const { return m_context; }
+
+    // Throws ReportError for a blob that is not a valid layout.
+    void LoadTemplate(const QByteArray& bytes);
+    QByteArray SaveTemplate() const;
+    PageList Generate() const;
+
+    // Through the installed print dialog, or directly on the last printer: true when the pages
+    // reached a printer or a file, which is then logged when a party is set. A dialog closed
+    // without OK sets the process's printCancelled and prints nothing.
+    bool Print();
+    // Writes the archive file without dialog and without logging.
+    void PrintToArchive(const QString& fileName) const;
+
+    void SetDirectPrint(bool directPrint) { m_directPrint = directPrint; }
+    void SetPrinterName(const QString& printerName) { m_printerName = printerName; }
+    void SetParty(const TZVParty* party) { m_party = party; }
+    void SetReportItemName(const QString& name) { m_reportItemName = name; }
+    void SetReportName(const QString& name) { m_reportName = name; }
+    void SetAllowPrintToArchive(bool allow) { m_allowPrintToArchive = allow; }
+    void SetOptionsFrame(QWidget* frame);
+    void SetDesignAllowed(bool allowed);
+
+    // From the primary language (low byte) of a language id; any other gives lgDefault.
+    static void SetLanguageFromLangID(int langId);
+    static ReportLanguage Language();
+
+private:
+    // Sends the pages where the job says; true when a printer or file got them.
+    static bool SendToDevice(const PageList& pages, const PrintJob& job);
+
+    PageRequest& m_pageRequest;
+    DataContext m_context;
+    Layout m_layout;
+    QString m_mainPipeline;
+    bool m_directPrint = false;
+    bool m_allowPrintToArchive = false;
+    QString m_printerName;
+    const TZVParty* m_party = nullptr;
+    QString m_reportItemName;
+    QString m_reportName;
+};
+
+} // namespace qor

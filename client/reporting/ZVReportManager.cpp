@@ -1,0 +1,427 @@
+#include "ZVReportManager.h"
+
+#include "DataSet.h"
+#include "Error.h"
+#include "MessageDialogs.h"
+#include "PrintDialogState.h"
+#include "ReportFacadeProxy.h"
+#include "ReportManagerDialogs.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVReport.h"
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+int g_lastReportDefId = 0;
+
+const auto kNoPrintouts = QStringLiteral("No printouts defined");
+
+void ShowError(const QString& text)
+{
+    ShowMessageDlg(text, MsgDlgType::mtError, mbOK);
+}
+
+// The first row of rows with the extra string fields added after the row's own.
+std::unique_ptr<DataSet> FirstRowWith(DataSet& rows, const QStringList& extraFields)
+{
+    auto copy = std::make_unique<DataSet>();
+    for (const FieldDef& def : rows.FieldDefs())
+        copy->AddFieldDef(def);
+    for (const QString& name : extraFields)
+        copy->AddFieldDef({name, FieldType::String, 200});
+    rows.First();
+    if (rows.Eof())
+        return copy;
+    copy->Append();
+    for (int index = 0; index < rows.FieldCount(); ++index)
+        copy->FieldByIndex(index).SetValue(rows.FieldByIndex(index).Value());
+    copy->Post();
+    return copy;
+}
+
+// The facade calls of one kind of code table: its terms, and the codes of one owner.
+struct CodeSource {
+    std::unique_ptr<DataSet> (IReport::*terms)(const QString&);
+    std::unique_ptr<DataSet> (IReport::*codes)(const QString&, int);
+};
+
+CodeSource CodeSourceOf(const QString& pipelineName)
+{
+    if (pipelineName == QLatin1String("PatientCodes"))
+        return {&IReport::GetPatientCodeTerms, &IReport::GetPatientCodes};
+    if (pipelineName == QLatin1String("UnitCodes"))
+        return {&IReport::GetUnitCodeTerms, &IReport::GetUnitCodes};
+    if (pipelineName == QLatin1String("AddressCodes"))
+        return {&IReport::GetAddressCodeTerms, &IReport::GetAddressCodes};
+    return {&IReport::GetPersonCodeTerms, &IReport::GetPersonCodes};
+}
+
+} // namespace
+
+int LastReportDefId()
+{
+    return g_lastReportDefId;
+}
+
+// One record with a field "F<TermId>" per term; layouts name the fields by term name.
+struct TZVReportManager::CodeTable {
+    QString name;
+    DataSet data;
+    QList<std::pair<QString, QString>> aliases; // alias, field
+};
+
+TZVReportManager::TZVReportManager()
+{
+    ProcessPrintDialogState().printCancelled = false;
+}
+
+TZVReportManager::~TZVReportManager() = default;
+
+void TZVReportManager::CheckName(const char* operation, const QString& name) const
+{
+    if (name.isEmpty())
+        ShowError(QStringLiteral("%1: \"DataSet.Name\" not assigned").arg(QLatin1String(operation)));
+}
+
+void TZVReportManager::AddMainDataSet(DataSet& data, const QString& name)
+{
+    CheckName("AddMainDataSet", name);
+    m_main = {&data, name};
+}
+
+void TZVReportManager::AddRelaDataset(DataSet& data, const QString& name)
+{
+    CheckName("AddRelaDataset", name);
+    m_related = {&data, name};
+}
+
+void TZVReportManager::AddXDataset(DataSet& data, const QString& name)
+{
+    CheckName("AddXDataset", name);
+    m_extra.append({&data, name});
+}
+
+IReport& TZVReportManager::Facade()
+{
+    if (!m_facade)
+        m_facade = CoReport::CreateRemote(Party->FrameData()->ServerName());
+    return *m_facade;
+}
+
+QString TZVReportManager::Ticket() const
+{
+    return Party->FrameData()->Ticket();
+}
+
+std::optional<TZVReportManager::ItemFlags> TZVReportManager::ReadItem(const QString& reportItemName)
+{
+    auto item = Facade().GetReportItem(Ticket(), reportItemName);
+    if (item->IsEmpty())
+        return std::nullopt;
+    item->First();
+    return ItemFlags{item->FieldByName(QStringLiteral("PatientPipe")).AsBoolean(),
+                     item->FieldByName(QStringLiteral("CareliablePipe")).AsBoolean(),
+                     item->FieldByName(QStringLiteral("UserPipe")).AsBoolean(),
+                     item->FieldByName(QStringLiteral("UnitPipe")).AsBoolean()};
+}
+
+void TZVReportManager::ComputeAdministrator()
+{
+    const TZVFrameData* frameData = FrameData();
+    m_isSystemAdministrator = frameData && frameData->AdminLevel() == 2;
+}
+
+bool TZVReportManager::NotCancelled() const
+{
+    return !ProcessPrintDialogState().printCancelled;
+}
+
+void TZVReportManager::ShowAdministration()
+{
+    if (ReportManagerDialogs* dialogs = InstalledReportManagerDialogs())
+        dialogs->ShowAdministration(AdministrationMode::Printouts, *Party, ReportName);
+}
+
+bool TZVReportManager::SelectAndPrint()
+{
+    if (!m_keepLastReport)
+        g_lastReportDefId = -1;
+    if (ReportName.isEmpty() || !Party)
+        return false;
+    ComputeAdministrator();
+    if (!ReadItem(ReportName)) {
+        ShowError(QStringLiteral("No data in report item"));
+        return false;
+    }
+    auto definitions = Facade().GetReportDefinitions(Ticket(), ReportName);
+    if (definitions->IsEmpty()) {
+        if (m_isSystemAdministrator)
+            ShowAdministration();
+        else
+            ShowError(kNoPrintouts);
+        return false;
+    }
+    definitions->SetSort(QStringLiteral("Name ASC"));
+    QList<PrintoutEntry> entries;
+    for (definitions->First(); !definitions->Eof(); definitions->Next()) {
+        if (definitions->FieldByName(QStringLiteral("Active")).AsBoolean())
+            entries.append({definitions->FieldByName(QStringLiteral("ReportDefId")).AsInteger(),
+                            definitions->FieldByName(QStringLiteral("Name")).AsString()});
+    }
+    if (entries.isEmpty() && !m_isSystemAdministrator) {
+        ShowError(kNoPrintouts);
+        return false;
+    }
+    const auto print = [this](int reportDefId, const QString&) { return RunReportDefinition(reportDefId, false); };
+    const auto remembered = std::find_if(entries.begin(), entries.end(),
+                                         [](const PrintoutEntry& entry) { return entry.reportDefId == g_lastReportDefId; });
+    if (m_directPrint && remembered != entries.end()) {
+        print(remembered->reportDefId, remembered->name);
+        return NotCancelled();
+    }
+    if (!m_directPrint && entries.size() == 1) {
+        print(entries.first().reportDefId, entries.first().name);
+        if (ProcessPrintDialogState().designRequested) {
+            ShowAdministration();
+            return false;
+        }
+        return NotCancelled();
+    }
+    ReportManagerDialogs* dialogs = InstalledReportManagerDialogs();
+    if (!dialogs)
+        throw Exception(QStringLiteral("No report manager dialogs are installed"));
+    const PrintoutListResult result = dialogs->ShowPrintoutList(entries, m_isSystemAdministrator, print);
+    if (result == PrintoutListResult::Design || ProcessPrintDialogState().designRequested)
+        ShowAdministration();
+    return result == PrintoutListResult::Printed && NotCancelled();
+}
+
+bool TZVReportManager::PrintReportDefinition(int reportDefId, const QString& reportItemName)
+{
+    ComputeAdministrator();
+    ReportName = reportItemName;
+    const bool run = RunReportDefinition(reportDefId, true);
+    if (!run)
+        ShowError(kNoPrintouts);
+    return run;
+}
+
+std::unique_ptr<TZVReport> TZVReportManager::NewReport()
+{
+    auto report = std::make_unique<TZVReport>(m_pageRequest);
+    report->SetOptionsFrame(m_optionsFrame);
+    report->SetDesignAllowed(m_isSystemAdministrator);
+    if (!m_printerName.isEmpty())
+        report->SetPrinterName(m_printerName);
+    return report;
+}
+
+bool TZVReportManager::RunReportDefinition(int reportDefId, bool hideDesign)
+{
+    g_lastReportDefId = reportDefId;
+    auto report = NewReport();
+    report->SetDesignAllowed(m_isSystemAdministrator && !hideDesign);
+    report->SetDirectPrint(m_directPrint);
+    const std::optional<ItemFlags> flags = ReadItem(ReportName);
+    if (!flags || reportDefId == 0)
+        return false;
+    AddModulePipelines(*report);
+    AddStandardPipelines(*report, *flags);
+    auto definition = Facade().GetReportDefinition(Ticket(), reportDefId);
+    if (definition->RecordCount() != 1)
+        return false;
+    definition->First();
+    const QByteArray layout = definition->FieldByName(QStringLiteral("Template")).AsBytes();
+    if (!layout.isEmpty())
+        report->LoadTemplate(layout);
+    report->SetParty(Party);
+    report->SetReportItemName(ReportName);
+    report->SetReportName(definition->FieldByName(QStringLiteral("Name")).AsString());
+    report->Print();
+    return true;
+}
+
+void TZVReportManager::AddModulePipelines(TZVReport& report)
+{
+    if (m_main.data)
+        report.AddPipeline(*m_main.data, QStringLiteral("MainDataSet"), true, m_main.name);
+    if (m_related.data) {
+        report.AddPipeline(*m_related.data, QStringLiteral("XtraDataSet"), false, m_related.name);
+        if (m_main.data && !m_relationFields.isEmpty())
+            report.LinkDetailDataSet(m_relationFields);
+    }
+    for (int index = 0; index < m_extra.size(); ++index)
+        report.AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);
+}
+
+void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& flags)
+{
+    if (flags.patient)
+        AddPatientPipelines(report);
+    if (flags.careliable)
+        AddPersonPipelines(report, QStringLiteral("Careliable"), CareliableID >= 0 ? CareliableID : Party->CareLiable().ID());
+    if (flags.user)
+        AddPersonPipelines(report, QStringLiteral("User"), Party->FrameData()->LoginUser().ID());
+    if (flags.unit)
+        AddUnitPipelines(report);
+    Facade().GetAddressCodeTerms(Ticket());
+    if (m_addressId != -1)
+        AddCodePipeline(report, QStringLiteral("AddressCodes"), m_addressId);
+}
+
+void TZVReportManager::AddPatientPipelines(TZVReport& report)
+{
+    const bool overridden = m_patientId >= 0;
+    const int patientId = overridden ? m_patientId : Party->Patient().ID();
+    auto rows = Facade().GetPatient(Ticket(), patientId);
+    auto patient = FirstRowWith(*rows, {QStringLiteral("DisplayCodeNumber"), QStringLiteral("FirstName"),
+                                        QStringLiteral("SurName")});
+    if (!patient->IsEmpty()) {
+        TZVPatient names;
+        if (overridden) {
+            names.SetName(patient->FieldByName(QStringLiteral("Name")).AsString());
+            names.SetNMark(patient->FieldByName(QStringLiteral("NMark")).AsString());
+        } else {
+            names.Assign(Party->Patient());
+        }
+        TZVPerson code;
+        code.SetCodeNumber(patient->FieldByName(QStringLiteral("CodeNumber")).AsString());
+        code.SetCodeNumberType(patient->FieldByName(QStringLiteral("CodeNumberType")).AsString());
+        code.SetBirthDate(patient->FieldByName(QStringLiteral("BirthDate")).AsDateTime());
+        patient->Edit();
+        patient->FieldByName(QStringLiteral("DisplayCodeNumber")).SetAsString(code.GetDisplayCodeNumber());
+        patient->FieldByName(QStringLiteral("FirstName")).SetAsString(names.FirstName());
+        patient->FieldByName(QStringLiteral("SurName")).SetAsString(names.LastName());
+        patient->Post();
+    }
+    AddFetchedPipeline(report, QStringLiteral("Patient"), std::move(patient));
+    AddFetchedPipeline(report, QStringLiteral("ActivePatientAddr"), Facade().GetPatientAddresses(Ticket(), patientId));
+    if (!overridden && Party->JournalTypeID() > 0)
+        AddFetchedPipeline(report, QStringLiteral("PatientWarnings"),
+                             Facade().GetPatientWarnings(Ticket(), Party->Patient().ID(), Party->JournalTypeID()));
+    AddCodePipeline(report, QStringLiteral("PatientCodes"), patientId);
+}
+
+void TZVReportManager::AddPersonPipelines(TZVReport& report, const QString& name, int personId)
+{
+    AddFetchedPipeline(report, name, Facade().GetPerson(Ticket(), personId));
+    AddCodePipeline(report, name + QStringLiteral("Codes"), personId);
+}
+
+void TZVReportManager::AddUnitPipelines(TZVReport& report)
+{
+    const int unitId = UnitID >= 0 ? UnitID : Party->FrameData()->UnitID();
+    AddFetchedPipeline(report, QStringLiteral("Unit"), Facade().GetUnit(Ticket(), unitId));
+    AddCodePipeline(report, QStringLiteral("UnitCodes"), unitId);
+}
+
+void TZVReportManager::AddFetchedPipeline(TZVReport& report, const QString& name, std::unique_ptr<DataSet> rows)
+{
+    rows->First();
+    report.AddPipeline(*rows, name, false, name);
+    m_standardData.emplace_back(name, std::move(rows));
+}
+
+void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, int ownerId)
+{
+    auto known = std::find_if(m_codeTables.begin(), m_codeTables.end(),
+                              [&name](const std::unique_ptr<CodeTable>& table) { return table->name == name; });
+    if (known == m_codeTables.end()) {
+        const CodeSource source = CodeSourceOf(name);
+        auto terms = (Facade().*source.terms)(Ticket());
+        if (terms->IsEmpty())
+            return;
+        auto table = std::make_unique<CodeTable>();
+        table->name = name;
+        for (terms->First(); !terms->Eof(); terms->Next()) {
+            const QString field = QStringLiteral("F%1").arg(terms->FieldByName(QStringLiteral("TermId")).AsInteger());
+            table->data.AddFieldDef({field, FieldType::String, 50});
+            table->aliases.append({MakeComponentName(terms->FieldByName(QStringLiteral("TermName")).AsString().trimmed()), field});
+        }
+        table->data.Append();
+        auto codes = (Facade().*source.codes)(Ticket(), ownerId);
+        for (codes->First(); !codes->Eof(); codes->Next()) {
+            const QString field = QStringLiteral("F%1").arg(codes->FieldByName(QStringLiteral("TermId")).AsInteger());
+            if (Field* target = table->data.FindField(field))
+                target->SetAsString(codes->FieldByName(QStringLiteral("Code")).AsString());
+        }
+        table->data.Post();
+        known = m_codeTables.insert(m_codeTables.end(), std::move(table));
+    }
+    Pipeline& pipeline = report.AddPipeline((*known)->data, name, false, name);
+    for (const auto& [alias, field] : (*known)->aliases)
+        pipeline.AddFieldAlias(alias, field);
+}
+
+std::unique_ptr<TZVReport> TZVReportManager::CreateFormReport(int docFormId)
+{
+    if (docFormId == 0 || !Party)
+        return nullptr;
+    auto report = NewReport();
+    AddStandardPipelines(*report, ItemFlags{true, true, true, true});
+    for (int index = 0; index < m_extra.size(); ++index)
+        report->AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);
+    auto form = Facade().GetDocForm(Ticket(), docFormId);
+    if (form->RecordCount() != 1)
+        return nullptr;
+    form->First();
+    m_formName = form->FieldByName(QStringLiteral("FormName")).AsString();
+    const QByteArray layout = form->FieldByName(QStringLiteral("Form")).AsBytes();
+    if (layout.isEmpty())
+        return nullptr;
+    report->LoadTemplate(layout);
+    return report;
+}
+
+std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QUuid& guid, const QString& reportItemName,
+                                                            const QString& templateName)
+{
+    ComputeAdministrator();
+    auto report = NewReport();
+    report->SetParty(Party);
+    const std::optional<ItemFlags> flags = ReadItem(reportItemName);
+    if (!flags)
+        return nullptr;
+    AddModulePipelines(*report);
+    AddStandardPipelines(*report, *flags);
+    auto stored = Facade().GetTemplate(Ticket(), guid, templateName);
+    if (stored->RecordCount() != 1)
+        return nullptr;
+    stored->First();
+    const QByteArray layout = stored->FieldByName(QStringLiteral("Template")).AsBytes();
+    if (!layout.isEmpty())
+        report->LoadTemplate(layout);
+    return report;
+}
+
+void TZVReportManager::PrintTemplateByGuid(const QUuid& guid, const QString& reportItemName,
+                                           const QString& templateName, const QString& reportName)
+{
+    auto report = TemplateReport(guid, reportItemName, templateName);
+    if (!report)
+        return;
+    report->SetAllowPrintToArchive(AllowPrintToArchive);
+    report->SetReportItemName(reportItemName);
+    report->SetReportName(reportName);
+    report->SetPipelinesVisible(true);
+    report->Print();
+}
+
+void TZVReportManager::ArchiveTemplateByGuid(const QUuid& guid, const QString& reportItemName,
+                                             const QString& templateName, const QString& fileName)
+{
+    auto report = TemplateReport(guid, reportItemName, templateName);
+    if (!report)
+        return;
+    if (fileName.isEmpty()) {
+        ShowError(QStringLiteral("Filename is empty"));
+        return;
+    }
+    report->PrintToArchive(fileName);
+}
+
+} // namespace qor

@@ -1,0 +1,126 @@
+#include "PageView.h"
+#include "PreviewContainer.h"
+#include "ZVPreview.h"
+
+#include "QtPrinters.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class PreviewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        PageList pages;
+        pages.Pages().resize(3, Page{QSizeF(794, 1123), {}});
+        container.Preview()->SetPages(std::move(pages));
+        container.show();
+    }
+
+    PageView& View() { return *container.Preview()->View(); }
+    QToolButton* Button(const char* name) { return container.findChild<QToolButton*>(QString::fromUtf8(name)); }
+    QString Text(const char* name) { return container.findChild<QLineEdit*>(QString::fromUtf8(name))->text(); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(&container, Qt::Key(key), modifiers); }
+
+    TfrmPreviewContainer container;
+};
+
+TEST_F(PreviewTest, StartsOnPageOneAtOneHundredPercent)
+{
+    EXPECT_EQ(container.windowTitle(), "Preview");
+    EXPECT_EQ(Text("edtPercent"), " 100 %");
+    EXPECT_EQ(Text("edtPageNo"), " 1");
+    EXPECT_FALSE(Button("tbnFirst")->isEnabled());
+    EXPECT_FALSE(Button("tbnPrevious")->isEnabled());
+    EXPECT_TRUE(Button("tbnNext")->isEnabled());
+    EXPECT_TRUE(Button("tbnLast")->isEnabled());
+}
+
+TEST_F(PreviewTest, PagingButtonsFollowThePage)
+{
+    Button("tbnLast")->click();
+    EXPECT_EQ(Text("edtPageNo"), " 3");
+    EXPECT_FALSE(Button("tbnNext")->isEnabled());
+    EXPECT_FALSE(Button("tbnLast")->isEnabled());
+    EXPECT_TRUE(Button("tbnFirst")->isEnabled());
+    Button("tbnPrevious")->click();
+    EXPECT_EQ(View().CurrentPage(), 2);
+}
+
+TEST_F(PreviewTest, ZoomButtonsStepByTenWithinTheLimits)
+{
+    EXPECT_EQ(Button("tbnZoomOut")->toolTip(), "Zoom in (Num +)");
+    for (int i = 0; i < 20; ++i)
+        Button("tbnZoomOut")->click();
+    EXPECT_EQ(View().ZoomPercent(), 250);
+    EXPECT_EQ(Text("edtPercent"), " 250 %");
+    for (int i = 0; i < 30; ++i)
+        Button("tbnZoomIn")->click();
+    EXPECT_EQ(View().ZoomPercent(), 25);
+    Button("tbn100")->click();
+    EXPECT_EQ(View().ZoomPercent(), 100);
+    Button("tbnPage")->click();
+    EXPECT_EQ(View().Zoom(), ZoomMode::WholePage);
+    Button("tbnWidth")->click();
+    EXPECT_EQ(View().Zoom(), ZoomMode::PageWidth);
+}
+
+struct KeyCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int page;
+    int percent;
+};
+
+TEST_F(PreviewTest, KeysPageAndZoom)
+{
+    const KeyCase cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 2, 100},  {Qt::Key_Enter, Qt::KeypadModifier, 3, 100},
+        {Qt::Key_Backspace, Qt::NoModifier, 2, 100}, {Qt::Key_Return, Qt::ControlModifier, 3, 100},
+        {Qt::Key_Backspace, Qt::ControlModifier, 1, 100}, {Qt::Key_Plus, Qt::KeypadModifier, 1, 110},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1, 100}, {Qt::Key_Minus, Qt::KeypadModifier, 1, 90},
+        {Qt::Key_S, Qt::NoModifier, 1, 100},
+    };
+    for (const KeyCase& c : cases) {
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(View().CurrentPage(), c.page) << c.key;
+        EXPECT_EQ(View().ZoomPercent(), c.percent) << c.key;
+    }
+    Key(Qt::Key_H);
+    EXPECT_EQ(View().Zoom(), ZoomMode::WholePage);
+    Key(Qt::Key_B);
+    EXPECT_EQ(View().Zoom(), ZoomMode::PageWidth);
+}
+
+TEST_F(PreviewTest, SpaceTogglesMaximised)
+{
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(container.windowState() & Qt::WindowMaximized);
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(container.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(PreviewTest, ArrowKeysScrollThePage)
+{
+    View().SetZoomPercent(200);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    EXPECT_GT(View().ScrollPosition().y(), 0);
+    EXPECT_GT(View().ScrollPosition().x(), 0);
+}
+
+TEST_F(PreviewTest, CloseButtonClosesTheWindow)
+{
+    container.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    EXPECT_FALSE(container.isVisible());
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,137 @@
+#include "MainLogin.h"
+
+#include "Error.h"
+#include "FacadeErrors.h"
+#include "LoginForm.h"
+#include "LoginSettings.h"
+#include "MessageDialogs.h"
+#include "SessionFacadeProxy.h"
+#include "SplashScreen.h"
+#include "SystemInfo.h"
+
+#include <QDialog>
+#include <QLoggingCategory>
+#include <optional>
+
+namespace qor {
+namespace {
+
+Q_LOGGING_CATEGORY(lcMainLogin, "qor.login")
+
+const QString kClientType = QStringLiteral("QorClient");
+
+// A session the login opened, with the user name to remember.
+struct OpenedSession {
+    QString server;
+    QString userName;
+    LoginResult login;
+};
+
+// The level the server reported; anything it does not define grants nothing.
+quint8 AdminLevelOf(int level)
+{
+    switch (level) {
+    case kSystemAdmin:
+        return kSystemAdmin;
+    case kUnitAdmin:
+        return kUnitAdmin;
+    default:
+        return kNoAdmin;
+    }
+}
+
+TUserRec UserRecOf(const OpenedSession& session)
+{
+    TUserRec userRec;
+    userRec.server = session.server;
+    userRec.ticket = session.login.Ticket;
+    userRec.userDataId = session.login.UserDataID;
+    userRec.unitId = session.login.UnitID;
+    userRec.customerInfo = session.login.CustomerInfo;
+    userRec.loginName = session.login.LoginName;
+    userRec.userId = session.login.UserID;
+    return userRec;
+}
+
+// Signs on as the account running the client, behind the splash screen, which stays on success.
+std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
+{
+    ShowSplashScreen();
+    try {
+        const LoginResult login = CoSessionFacade::CreateRemote(server)->LoginAsProcessAccount(kClientType, GetExeVersion());
+        return OpenedSession{server, login.LoginName, login};
+    } catch (const Exception& error) {
+        qCInfo(lcMainLogin).noquote() << "Automatic login on" << server << "refused:" << error.Message();
+        CloseSplashScreen();
+        return std::nullopt;
+    }
+}
+
+// The dialog's login: the server's text for a refusal, the dialog then stays for another try.
+bool LoginWithCredentials(const LoginCredentials& credentials, std::optional<OpenedSession>& session)
+{
+    try {
+        const LoginResult login = CoSessionFacade::CreateRemote(credentials.server)
+                                      ->Login(credentials.userName, credentials.password, kClientType,
+                                              GetExeVersion(), credentials.unitId);
+        session = OpenedSession{credentials.server, credentials.userName, login};
+        return true;
+    } catch (const Exception& error) {
+        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+        return false;
+    }
+}
+
+QList<LoginUnit> UnitsOf(const LoginCredentials& credentials)
+{
+    return CoSessionFacade::CreateRemote(credentials.server)->GetLoginUnits(credentials.userName, credentials.password);
+}
+
+std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, const QString& message,
+                                                bool lockUserAndUnit, const TUserRec& userRec,
+                                                const LoginDialogRunner& runDialog)
+{
+    std::optional<OpenedSession> session;
+    TfrmLogin dialog(UnitsOf, [&session](const LoginCredentials& credentials) {
+        return LoginWithCredentials(credentials, session);
+    });
+    const bool keepSession = lockUserAndUnit && !userRec.server.isEmpty();
+    dialog.SetServers(settings.ServerChoices(), keepSession ? userRec.server : settings.PreferredServer());
+    dialog.SetUserName(lockUserAndUnit ? userRec.loginName : settings.lastUser);
+    dialog.SetMessage(message);
+    if (lockUserAndUnit)
+        dialog.LockUserAndUnit(userRec.unitId);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return session;
+}
+
+} // namespace
+
+bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
+                  quint8& adminLevel, const LoginDialogRunner& runDialog)
+{
+    const LoginSettings settings = LoadLoginSettings();
+    std::optional<OpenedSession> session;
+    if (settings.AutomaticLogin() && !noAutomaticLogin)
+        session = LoginAsProcessAccount(settings.PreferredServer());
+    if (!session)
+        session = LoginThroughDialog(settings, message, lockUserAndUnit, userRec, runDialog);
+    if (!session)
+        return false;
+
+    userRec = UserRecOf(*session);
+    adminLevel = AdminLevelOf(session->login.AdminLevel);
+    SaveLastLogin(session->server, session->userName);
+    NotifySessionStarted();
+    return true;
+}
+
+bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
+                  quint8& adminLevel)
+{
+    return RunMainLogin(message, lockUserAndUnit, noAutomaticLogin, userRec, adminLevel,
+                        [](TfrmLogin& dialog) { return dialog.exec(); });
+}
+
+} // namespace qor

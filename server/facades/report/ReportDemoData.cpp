@@ -1,0 +1,203 @@
+#include "ReportDemoData.h"
+
+#include "Clock.h"
+#include "SqlQuery.h"
+
+#include <QVariantHash>
+
+namespace qor {
+
+namespace {
+
+const char* const kPatientCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report>
+    <band kind="detail" height="80">
+      <label name="PatientCaption" left="0" top="0" width="140" height="20">Patient:</label>
+      <dbText name="PatientName" left="140" top="0" width="360" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="140" top="20" width="360" height="20" pipeline="Patient" field="DisplayCodeNumber"/>
+      <label name="UnitCaption" left="0" top="40" width="140" height="20">Unit:</label>
+      <dbText name="UnitName" left="140" top="40" width="360" height="20" pipeline="Unit" field="Name"/>
+      <label name="ProviderCaption" left="0" top="60" width="140" height="20">Provider number:</label>
+      <dbText name="ProviderNumber" left="140" top="60" width="360" height="20" pipeline="UnitCodes" field="Provider_number"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kWarningList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Warning">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Warnings</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Category" left="0" top="0" width="60" height="20" pipeline="Warning" field="Category"/>
+      <dbText name="Text" left="60" top="0" width="500" height="20" pipeline="Warning" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kWarningListCompact = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="20 20 20 20"/>
+  <report mainPipeline="Warning">
+    <band kind="detail" height="16">
+      <dbText name="Text" left="0" top="0" width="400" height="16" pipeline="Warning" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+struct DemoItem {
+    const char* name;
+    bool patientPipe;
+    bool careliablePipe;
+    bool userPipe;
+    bool unitPipe;
+};
+
+const DemoItem kItems[] = {
+    {"Patient_Card", true, false, true, true},
+    {"Warning_List1", false, false, false, false},
+};
+
+struct DemoDefinition {
+    const char* item;
+    const char* name;
+    bool active;
+    const char* layout;
+};
+
+const DemoDefinition kDefinitions[] = {
+    {"Patient_Card", "Patient card", true, kPatientCard},
+    {"Patient_Card", "Patient card (retired)", false, kPatientCard},
+    {"Warning_List1", "Warning list", true, kWarningList},
+    {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
+};
+
+struct DemoUnitCode {
+    const char* unit;
+    const char* code;
+};
+
+const auto kProviderNumberTerm = QStringLiteral("Provider number");
+const DemoUnitCode kUnitCodes[] = {{"Vårdcentralen Norrby", "SE-4711-01"}, {"Lægehuset Østerby", "DK-0815"}};
+
+class DemoRows {
+public:
+    explicit DemoRows(Database& database) : m_database(database) {}
+
+    QVariant Find(const QString& select, const QVariantHash& bindings)
+    {
+        SqlQuery query(m_database, select);
+        Bind(query, bindings);
+        return query.ExecScalar();
+    }
+
+    // Inserts unless the select finds a row.
+    void Ensure(const QString& select, const QString& insert, const QVariantHash& bindings)
+    {
+        if (!Find(select, bindings).isNull())
+            return;
+        SqlQuery query(m_database, insert);
+        Bind(query, bindings);
+        query.Exec();
+        ++m_added;
+    }
+
+    int Added() const { return m_added; }
+
+private:
+    static void Bind(SqlQuery& query, const QVariantHash& bindings)
+    {
+        for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+            if (query.Statement().contains(QLatin1Char(':') + it.key()))
+                query.Bind(it.key(), it.value());
+        }
+    }
+
+    Database& m_database;
+    int m_added = 0;
+};
+
+void AddItems(DemoRows& rows)
+{
+    for (const DemoItem& item : kItems)
+        rows.Ensure(QStringLiteral("SELECT ReportName FROM report_items WHERE ReportName = :name"),
+                    QStringLiteral("INSERT INTO report_items (ReportName, PatientPipe, CareliablePipe, UserPipe, UnitPipe) "
+                                   "VALUES (:name, :patient, :careliable, :user, :unit)"),
+                    {{QStringLiteral("name"), QString::fromLatin1(item.name)},
+                     {QStringLiteral("patient"), item.patientPipe},
+                     {QStringLiteral("careliable"), item.careliablePipe},
+                     {QStringLiteral("user"), item.userPipe},
+                     {QStringLiteral("unit"), item.unitPipe}});
+}
+
+void AddDefinitions(DemoRows& rows)
+{
+    for (const DemoDefinition& definition : kDefinitions)
+        rows.Ensure(QStringLiteral("SELECT ReportDefId FROM report_definitions WHERE ReportName = :item AND Name = :name"),
+                    QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
+                                   "VALUES (:item, :name, :active, :modified, :template)"),
+                    {{QStringLiteral("item"), QString::fromLatin1(definition.item)},
+                     {QStringLiteral("name"), QString::fromLatin1(definition.name)},
+                     {QStringLiteral("active"), definition.active},
+                     {QStringLiteral("modified"), Now()},
+                     {QStringLiteral("template"), QByteArray(definition.layout)}});
+}
+
+void AddUnitCodes(DemoRows& rows)
+{
+    rows.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
+                QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, 'Code of the unit')"),
+                {{QStringLiteral("name"), kProviderNumberTerm}});
+    const QVariant termId = rows.Find(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
+                                      {{QStringLiteral("name"), kProviderNumberTerm}});
+    rows.Ensure(QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = 'unit' AND term_id = :term"),
+                QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES ('unit', :term)"),
+                {{QStringLiteral("term"), termId}});
+    for (const DemoUnitCode& code : kUnitCodes) {
+        const QVariant unitId = rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                          {{QStringLiteral("name"), QString::fromUtf8(code.unit)}});
+        if (unitId.isNull())
+            continue;
+        rows.Ensure(QStringLiteral("SELECT code FROM report_code_values WHERE scope = 'unit' AND owner_id = :unit "
+                                   "AND term_id = :term"),
+                    QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) "
+                                   "VALUES ('unit', :unit, :term, :code)"),
+                    {{QStringLiteral("unit"), unitId}, {QStringLiteral("term"), termId},
+                     {QStringLiteral("code"), QString::fromLatin1(code.code)}});
+    }
+}
+
+void AddWarning(DemoRows& rows)
+{
+    const QVariantHash keys = {
+        {QStringLiteral("patient"), rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {})},
+        {QStringLiteral("type"), rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {})},
+    };
+    if (keys.value(QStringLiteral("patient")).isNull() || keys.value(QStringLiteral("type")).isNull())
+        return;
+    rows.Ensure(QStringLiteral("SELECT warning_id FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type"),
+                QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, category, text) "
+                               "VALUES (:patient, :type, 'A', 'Penicillin allergy')"),
+                keys);
+}
+
+} // namespace
+
+int AddReportDemoData(Database& database)
+{
+    DemoRows rows(database);
+    AddItems(rows);
+    AddDefinitions(rows);
+    AddUnitCodes(rows);
+    AddWarning(rows);
+    return rows.Added();
+}
+
+} // namespace qor

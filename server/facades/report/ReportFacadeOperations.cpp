@@ -1,0 +1,328 @@
+#include "ReportFacadeOperations.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DeltaApply.h"
+#include "Dispatcher.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "LookupRows.h"
+#include "Rights.h"
+#include "SharedLookups.h"
+#include "SqlQuery.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("Report");
+
+// A table whose rows the clients edit: its fields, its select and how a delta is written.
+struct EditableTable {
+    QList<FieldDef> fields;
+    QString select; // ends where a WHERE clause may follow
+    TableSpec spec;
+};
+
+QList<ColumnSpec> ColumnsOf(const QList<FieldDef>& fields)
+{
+    QList<ColumnSpec> columns;
+    for (const FieldDef& field : fields)
+        columns.append({field.name, field.type});
+    return columns;
+}
+
+EditableTable MakeEditableTable(const QString& table, const QString& key, const QList<FieldDef>& fields)
+{
+    QStringList names;
+    for (const FieldDef& field : fields)
+        names.append(field.name);
+    return {fields, QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table),
+            TableSpec{table, {key}, ColumnsOf(fields), key}};
+}
+
+const EditableTable& Definitions()
+{
+    static const EditableTable table = MakeEditableTable(
+        QStringLiteral("report_definitions"), QStringLiteral("ReportDefId"),
+        {IntegerField("ReportDefId"), TextField("ReportName", 60), TextField("Name", 100), BooleanField("Active"),
+         DateTimeField("Modified"), BlobField("Template")});
+    return table;
+}
+
+const EditableTable& DocForms()
+{
+    static const EditableTable table = MakeEditableTable(
+        QStringLiteral("doc_forms"), QStringLiteral("DocFormId"),
+        {IntegerField("DocFormId"), TextField("FormName", 100), BooleanField("Active"), DateTimeField("Modified"),
+         BlobField("Form")});
+    return table;
+}
+
+const EditableTable& Templates()
+{
+    static const EditableTable table = MakeEditableTable(
+        QStringLiteral("report_templates"), QStringLiteral("TemplateId"),
+        {IntegerField("TemplateId"), TextField("TemplateGuid", 38), TextField("TemplateName", 100),
+         DateTimeField("Modified"), BlobField("Template")});
+    return table;
+}
+
+// The rows of a statement with named bindings.
+QCborArray Rows(CallContext& context, const QString& statement, const QList<FieldDef>& fields,
+                const QList<std::pair<QString, QVariant>>& bindings)
+{
+    SqlQuery query(context.Db(), statement);
+    for (const auto& [name, value] : bindings)
+        query.Bind(name, value);
+    return RowsResult(query, fields);
+}
+
+QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where,
+                     const QList<std::pair<QString, QVariant>>& bindings)
+{
+    return Rows(context, table.select + QLatin1Char(' ') + where, table.fields, bindings);
+}
+
+// Stamps Modified on the new and changed rows, then writes the delta; the number of rows sent.
+int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
+{
+    RequireSystemAdmin(context);
+    const QDateTime now = Now();
+    for (delta.First(); !delta.Eof(); delta.Next()) {
+        if (delta.UpdateStatus() == RowStatus::Unchanged)
+            continue;
+        delta.Edit();
+        delta.FieldByName(QStringLiteral("Modified")).SetAsDateTime(now);
+        delta.Post();
+    }
+    ApplyDelta(context.Db(), table.spec, delta);
+    return int(delta.DeltaRows().size());
+}
+
+QCborArray GetPerson(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT user_id AS PersonId, user_data_id AS DataId, name AS Name, title AS Title, "
+                               "initial AS Initials FROM user_data WHERE user_data_id = "
+                               "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = :id)"),
+                {IntegerField("PersonId"), IntegerField("DataId"), TextField("Name", 200), TextField("Title", 100),
+                 TextField("Initials", 20)},
+                {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QCborArray GetPatient(CallContext& context, const QCborArray& args)
+{
+    return PatientRecordResult(context.Db(), ArgInt(args, 0));
+}
+
+QCborArray GetReportItem(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT ReportName, PatientPipe, CareliablePipe, UserPipe, UnitPipe FROM report_items "
+                               "WHERE ReportName = :name"),
+                {TextField("ReportName", 60), BooleanField("PatientPipe"), BooleanField("CareliablePipe"),
+                 BooleanField("UserPipe"), BooleanField("UnitPipe")},
+                {{QStringLiteral("name"), ArgString(args, 0)}});
+}
+
+QCborArray GetReportDefinition(CallContext& context, const QCborArray& args)
+{
+    return TableRows(context, Definitions(), QStringLiteral("WHERE ReportDefId = :id"),
+                     {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QCborArray GetReportDefinitions(CallContext& context, const QCborArray& args)
+{
+    return TableRows(context, Definitions(), QStringLiteral("WHERE ReportName = :name ORDER BY ReportDefId"),
+                     {{QStringLiteral("name"), ArgString(args, 0)}});
+}
+
+QCborArray SaveReportDefinitions(CallContext& context, const QCborArray& args)
+{
+    return {SaveDelta(context, Definitions(), *ArgDataSet(args, 0))};
+}
+
+QCborArray NewReportDefinition(CallContext& context, const QCborArray&)
+{
+    return TableRows(context, Definitions(), QStringLiteral("WHERE 1 = 0"), {});
+}
+
+QCborArray GetUnit(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT u.unit_id AS UnitId, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
+                               "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
+                               "COALESCE(a.city, '') AS City, COALESCE(a.phone_number, '') AS PhoneNumber, "
+                               "COALESCE(a.eid, '') AS Eid FROM units u "
+                               "LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
+                {IntegerField("UnitId"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
+                 TextField("ZipCode", 20), TextField("City", 100), TextField("PhoneNumber", 40), TextField("Eid", 40)},
+                {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QCborArray NewDocForm(CallContext& context, const QCborArray&)
+{
+    return TableRows(context, DocForms(), QStringLiteral("WHERE 1 = 0"), {});
+}
+
+QCborArray GetDocForm(CallContext& context, const QCborArray& args)
+{
+    return TableRows(context, DocForms(), QStringLiteral("WHERE DocFormId = :id"), {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QCborArray GetDocForms(CallContext& context, const QCborArray&)
+{
+    return TableRows(context, DocForms(), QStringLiteral("ORDER BY DocFormId"), {});
+}
+
+QCborArray SaveDocForms(CallContext& context, const QCborArray& args)
+{
+    return {SaveDelta(context, DocForms(), *ArgDataSet(args, 0))};
+}
+
+QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT address_id AS AddressId, domiciled AS Domiciled, address1 AS Address1, "
+                               "address2 AS Address2, zip_code AS ZipCode, city AS City, state AS State, "
+                               "care_of AS CareOf FROM patient_addresses WHERE patient_id = :id ORDER BY address_id"),
+                {IntegerField("AddressId"), BooleanField("Domiciled"), TextField("Address1", 200),
+                 TextField("Address2", 200), TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
+                 TextField("CareOf", 200)},
+                {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QList<std::pair<QString, QVariant>> PatientInCasebook(const QCborArray& args)
+{
+    return {{QStringLiteral("patient"), ArgInt(args, 0)}, {QStringLiteral("type"), ArgInt(args, 1)}};
+}
+
+QCborArray GetPatientWarnings(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT warning_id AS WarningId, category AS Category, text AS Text, comment AS Comment "
+                               "FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type "
+                               "ORDER BY warning_id"),
+                {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
+                PatientInCasebook(args));
+}
+
+QCborArray GetPatientAttentions(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT text AS Text, atc_code AS ATCCode, atc_code_desc AS ATCCodeDesc, "
+                               "comment AS Comment, category AS Category FROM patient_attentions "
+                               "WHERE patient_id = :patient AND journal_type_id = :type ORDER BY attention_id"),
+                {TextField("Text", 40), TextField("ATCCode", 8), TextField("ATCCodeDesc", 100), MemoField("Comment"),
+                 TextField("Category", 1)},
+                PatientInCasebook(args));
+}
+
+QCborArray GetSchoolAttendance(CallContext& context, const QCborArray& args)
+{
+    return Rows(context,
+                QStringLiteral("SELECT start_date AS StartDate, end_date AS EndDate, class_id AS ClassId, "
+                               "class_name AS ClassName FROM school_attendance WHERE patient_id = :id "
+                               "ORDER BY start_date"),
+                {DateTimeField("StartDate"), DateTimeField("EndDate"), IntegerField("ClassId"),
+                 TextField("ClassName", 100)},
+                {{QStringLiteral("id"), ArgInt(args, 0)}});
+}
+
+QCborArray GetTemplate(CallContext& context, const QCborArray& args)
+{
+    const QUuid guid(ArgString(args, 0));
+    if (guid.isNull())
+        throw FacadeProtocolError(QStringLiteral("Facade argument 0 must be a GUID"));
+    return TableRows(context, Templates(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
+                     {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), ArgString(args, 1)}});
+}
+
+QCborArray NewTemplate(CallContext& context, const QCborArray&)
+{
+    return TableRows(context, Templates(), QStringLiteral("WHERE 1 = 0"), {});
+}
+
+QCborArray SaveTemplate(CallContext& context, const QCborArray& args)
+{
+    SaveDelta(context, Templates(), *ArgDataSet(args, 0));
+    return {};
+}
+
+QCborArray LogPrintout(CallContext& context, const QCborArray& args)
+{
+    const int unitId = ArgInt(args, 0);
+    RequireUnitMember(context, unitId);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO printout_log (user_id, unit_id, report_item, report_name, "
+                                          "patient_id, journal_type_id, printed_at) "
+                                          "VALUES (:user, :unit, :item, :name, :patient, :type, :at)"))
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("item"), ArgString(args, 1))
+        .Bind(QStringLiteral("name"), ArgString(args, 2))
+        .Bind(QStringLiteral("patient"), std::max(ArgInt(args, 3), 0))
+        .Bind(QStringLiteral("type"), std::max(ArgInt(args, 4), 0))
+        .Bind(QStringLiteral("at"), Now())
+        .Exec();
+    return {};
+}
+
+// The code terms of a scope, and the codes of one person, patient, unit or address in it.
+void RegisterCodeTable(Dispatcher& dispatcher, const QString& kind, const QString& scope)
+{
+    dispatcher.Register(kCoClass, QStringLiteral("Get%1CodeTerms").arg(kind), [scope](CallContext& context, const QCborArray&) {
+        return Rows(context,
+                    QStringLiteral("SELECT c.term_id AS TermId, t.term_name AS TermName FROM report_code_terms c "
+                                   "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY c.term_id"),
+                    {IntegerField("TermId"), TextField("TermName", 200)}, {{QStringLiteral("scope"), scope}});
+    });
+    dispatcher.Register(kCoClass, QStringLiteral("Get%1Codes").arg(kind), [scope](CallContext& context, const QCborArray& args) {
+        return Rows(context,
+                    QStringLiteral("SELECT term_id AS TermId, code AS Code FROM report_code_values "
+                                   "WHERE scope = :scope AND owner_id = :id ORDER BY term_id"),
+                    {IntegerField("TermId"), TextField("Code", 50)},
+                    {{QStringLiteral("scope"), scope}, {QStringLiteral("id"), ArgInt(args, 0)}});
+    });
+}
+
+} // namespace
+
+void RegisterReportFacade(Dispatcher& dispatcher)
+{
+    const std::pair<const char*, FacadeHandler> operations[] = {
+        {"GetPerson", GetPerson},
+        {"GetPatient", GetPatient},
+        {"GetReportItem", GetReportItem},
+        {"GetReportDefinition", GetReportDefinition},
+        {"GetReportDefinitions", GetReportDefinitions},
+        {"SaveReportDefinitions", SaveReportDefinitions},
+        {"NewReportDefinition", NewReportDefinition},
+        {"GetUnit", GetUnit},
+        {"NewDocForm", NewDocForm},
+        {"GetDocForm", GetDocForm},
+        {"GetDocForms", GetDocForms},
+        {"SaveDocForms", SaveDocForms},
+        {"GetPatientAddresses", GetPatientAddresses},
+        {"GetPatientWarnings", GetPatientWarnings},
+        {"GetTemplate", GetTemplate},
+        {"NewTemplate", NewTemplate},
+        {"SaveTemplate", SaveTemplate},
+        {"GetPatientAttentions", GetPatientAttentions},
+        {"GetSchoolAttendance", GetSchoolAttendance},
+        {"LogPrintout", LogPrintout},
+    };
+    for (const auto& [name, handler] : operations)
+        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
+    RegisterCodeTable(dispatcher, QStringLiteral("Person"), QStringLiteral("person"));
+    RegisterCodeTable(dispatcher, QStringLiteral("Patient"), QStringLiteral("patient"));
+    RegisterCodeTable(dispatcher, QStringLiteral("Unit"), QStringLiteral("unit"));
+    RegisterCodeTable(dispatcher, QStringLiteral("Address"), QStringLiteral("address"));
+}
+
+} // namespace qor

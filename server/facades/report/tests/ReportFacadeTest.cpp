@@ -1,0 +1,205 @@
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeErrors.h"
+#include "FrameSetSchema.h"
+#include "LayoutXml.h"
+#include "PatientSchema.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
+#include "ReportFacadeProxy.h"
+#include "ReportSchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::CoreRows;
+
+constexpr int kAdminRightsRequired = 197;
+constexpr int kNotUnitMember = 244;
+
+class ReportFacadeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        m_unitId = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
+        m_otherUnitId = rows.AddUnit(QStringLiteral("Elsewhere"));
+        const int anna = rows.AddUser({"anna", "pw"});
+        const int admin = rows.AddUser({"admin", "pw", true});
+        rows.AddMembership(anna, m_unitId);
+        rows.AddMembership(admin, m_unitId, true);
+        m_userTicket = OpenSession(anna, m_unitId);
+        m_adminTicket = OpenSession(admin, m_unitId, kSystemAdminLevel);
+        SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES ('Öberg, Märta Åsa', '19480312-2389', 0)").Exec();
+        SqlQuery(Db(), "INSERT INTO journal_types (name) VALUES ('Primary care')").Exec();
+        AddReportDemoData(Db());
+        m_report = CoReport::CreateRemote(kEmbeddedServerName);
+    }
+
+    static int ErrorCodeOf(const std::function<void()>& call)
+    {
+        try {
+            call();
+        } catch (const EOleException& error) {
+            return FacadeErrorCode(error.ErrorCode());
+        }
+        return -1;
+    }
+
+    // A new definition of the item, sent with the ticket; the rows stored.
+    int SaveNewDefinition(const QString& ticket, const QString& name)
+    {
+        auto definitions = m_report->NewReportDefinition(ticket);
+        definitions->Append();
+        definitions->FieldByName("ReportName").SetAsString("Warning_List1");
+        definitions->FieldByName("Name").SetAsString(name);
+        definitions->FieldByName("Active").SetAsBoolean(true);
+        definitions->FieldByName("Template").SetAsBytes("<qor-layout/>");
+        definitions->Post();
+        return m_report->SaveReportDefinitions(ticket, *definitions);
+    }
+
+    QStringList DefinitionNames(const QString& item)
+    {
+        QStringList names;
+        auto definitions = m_report->GetReportDefinitions(m_userTicket, item);
+        for (definitions->First(); !definitions->Eof(); definitions->Next())
+            names.append(definitions->FieldByName("Name").AsString());
+        return names;
+    }
+
+    int m_unitId = 0;
+    int m_otherUnitId = 0;
+    QString m_userTicket;
+    QString m_adminTicket;
+    std::unique_ptr<IReport> m_report;
+};
+
+TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
+{
+    auto item = m_report->GetReportItem(m_userTicket, "Patient_Card");
+    ASSERT_EQ(item->RecordCount(), 1);
+    EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean());
+    EXPECT_TRUE(item->FieldByName("UnitPipe").AsBoolean());
+    EXPECT_FALSE(item->FieldByName("CareliablePipe").AsBoolean());
+    EXPECT_EQ(m_report->GetReportItem(m_userTicket, "No_Such_Item")->RecordCount(), 0);
+
+    EXPECT_EQ(DefinitionNames("Patient_Card"), QStringList({"Patient card", "Patient card (retired)"}));
+    auto definitions = m_report->GetReportDefinitions(m_userTicket, "Patient_Card");
+    for (definitions->First(); !definitions->Eof(); definitions->Next()) {
+        EXPECT_NO_THROW(LoadLayout(definitions->FieldByName("Template").AsBytes()));
+        EXPECT_TRUE(definitions->FieldByName("Modified").AsDateTime().isValid());
+    }
+    definitions->First();
+    const int id = definitions->FieldByName("ReportDefId").AsInteger();
+    auto one = m_report->GetReportDefinition(m_userTicket, id);
+    ASSERT_EQ(one->RecordCount(), 1);
+    EXPECT_EQ(one->FieldByName("Name").AsString(), "Patient card");
+}
+
+TEST_P(ReportFacadeTest, ASystemAdministratorSavesDefinitionsAndOthersAreRefused)
+{
+    EXPECT_EQ(SaveNewDefinition(m_adminTicket, "Warning list, large"), 1);
+    EXPECT_TRUE(DefinitionNames("Warning_List1").contains("Warning list, large"));
+
+    EXPECT_EQ(ErrorCodeOf([&] { SaveNewDefinition(m_userTicket, "Not mine to add"); }), kAdminRightsRequired);
+    EXPECT_FALSE(DefinitionNames("Warning_List1").contains("Not mine to add"));
+}
+
+TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
+{
+    auto definitions = m_report->GetReportDefinitions(m_adminTicket, "Warning_List1");
+    ASSERT_EQ(definitions->RecordCount(), 2);
+    definitions->First();
+    definitions->Edit();
+    definitions->FieldByName("Name").SetAsString("Warnings, renamed");
+    definitions->FieldByName("Active").SetAsBoolean(false);
+    definitions->Post();
+    definitions->Next();
+    definitions->Delete();
+    EXPECT_EQ(m_report->SaveReportDefinitions(m_adminTicket, *definitions), 2);
+
+    auto stored = m_report->GetReportDefinitions(m_userTicket, "Warning_List1");
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName("Name").AsString(), "Warnings, renamed");
+    EXPECT_FALSE(stored->FieldByName("Active").AsBoolean());
+}
+
+TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
+{
+    auto forms = m_report->NewDocForm(m_userTicket);
+    forms->Append();
+    forms->FieldByName("FormName").SetAsString("Referral");
+    forms->FieldByName("Active").SetAsBoolean(true);
+    forms->Post();
+    EXPECT_EQ(ErrorCodeOf([&] { m_report->SaveDocForms(m_userTicket, *forms); }), kAdminRightsRequired);
+    EXPECT_EQ(m_report->SaveDocForms(m_adminTicket, *forms), 1);
+    auto stored = m_report->GetDocForms(m_userTicket);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(m_report->GetDocForm(m_userTicket, stored->FieldByName("DocFormId").AsInteger())->RecordCount(), 1);
+
+    const QUuid guid = QUuid::fromString(QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}"));
+    EXPECT_EQ(m_report->GetTemplate(m_userTicket, guid, "Label")->RecordCount(), 0);
+    auto templates = m_report->NewTemplate(m_adminTicket);
+    templates->Append();
+    templates->FieldByName("TemplateGuid").SetAsString(guid.toString(QUuid::WithBraces));
+    templates->FieldByName("TemplateName").SetAsString("Label");
+    templates->FieldByName("Template").SetAsBytes("layout");
+    templates->Post();
+    EXPECT_EQ(ErrorCodeOf([&] { m_report->SaveTemplate(m_userTicket, *templates); }), kAdminRightsRequired);
+    m_report->SaveTemplate(m_adminTicket, *templates);
+    auto found = m_report->GetTemplate(m_userTicket, guid, "Label");
+    ASSERT_EQ(found->RecordCount(), 1);
+    EXPECT_EQ(found->FieldByName("Template").AsBytes(), QByteArray("layout"));
+    EXPECT_EQ(m_report->GetTemplate(m_userTicket, guid, "Other")->RecordCount(), 0);
+}
+
+TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
+{
+    auto terms = m_report->GetUnitCodeTerms(m_userTicket);
+    ASSERT_EQ(terms->RecordCount(), 1);
+    EXPECT_EQ(terms->FieldByName("TermName").AsString(), "Provider number");
+    auto codes = m_report->GetUnitCodes(m_userTicket, m_unitId);
+    ASSERT_EQ(codes->RecordCount(), 1);
+    EXPECT_EQ(codes->FieldByName("TermId").AsInteger(), terms->FieldByName("TermId").AsInteger());
+    EXPECT_EQ(codes->FieldByName("Code").AsString(), "SE-4711-01");
+    EXPECT_EQ(m_report->GetPersonCodeTerms(m_userTicket)->RecordCount(), 0);
+    EXPECT_EQ(m_report->GetUnitCodes(m_userTicket, m_otherUnitId)->RecordCount(), 0);
+}
+
+TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
+{
+    m_report->LogPrintout(m_userTicket, m_unitId, "Patient_Card", "Patient card", -1, 7);
+    SqlQuery query(Db(), "SELECT unit_id, report_item, report_name, patient_id, journal_type_id FROM printout_log");
+    query.Exec();
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Value(0).toInt(), m_unitId);
+    EXPECT_EQ(query.Value(1).toString(), "Patient_Card");
+    EXPECT_EQ(query.Value(2).toString(), "Patient card");
+    EXPECT_EQ(query.Value(3).toInt(), 0);
+    EXPECT_EQ(query.Value(4).toInt(), 7);
+    EXPECT_FALSE(query.Next());
+
+    EXPECT_EQ(ErrorCodeOf([&] { m_report->LogPrintout(m_userTicket, m_otherUnitId, "Patient_Card", "x", 1, 1); }),
+              kNotUnitMember);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
