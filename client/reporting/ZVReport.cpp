@@ -7,6 +7,7 @@
 #include "PrintDialogState.h"
 #include "PrintJob.h"
 #include "ReportArchive.h"
+#include "ReportDesigner.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "ReportFacadeProxy.h"
@@ -147,6 +148,16 @@ PageList TZVReport::Generate() const
     PageList pages;
     CallWithFPUExceptionsMasked([&] { pages = ReportEngine(evaluator).Generate(layout, m_context, options); });
     return pages;
+}
+
+bool TZVReport::Design(const QString& caption)
+{
+    ReportDesigner* designer = InstalledReportDesigner();
+    if (!designer)
+        throw Exception(QStringLiteral("No report designer is installed"));
+    if (!m_printerName.isEmpty())
+        ProcessPrintDialogState().lastPrinterName = m_printerName;
+    return designer->Design(m_layout, caption, m_context);
 }
 
 bool TZVReport::Print()

@@ -61,6 +61,9 @@ public:
     void LoadTemplate(const QByteArray& bytes);
     QByteArray SaveTemplate() const;
     PageList Generate() const;
+    // Opens the installed designer on the layout; false when the user discarded the changes.
+    // Throws Exception when no designer is installed.
+    bool Design(const QString& caption);
 
     // Through the installed print dialog, or directly on the last printer: true when the pages
     // reached a printer or a file, which is then logged when a party is set. A dialog closed

@@ -1,15 +1,21 @@
 #include "ZVReportManager.h"
 
+#include "Captions.h"
 #include "DataSet.h"
 #include "Error.h"
+#include "FormInput.h"
 #include "MessageDialogs.h"
 #include "PrintDialogState.h"
+#include "ReportDesigner.h"
 #include "ReportFacadeProxy.h"
 #include "ReportManagerDialogs.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReport.h"
+#include "ZVStoredPosForm.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 namespace qor {
@@ -48,6 +54,35 @@ struct CodeSource {
     std::unique_ptr<DataSet> (IReport::*terms)(const QString&);
     std::unique_ptr<DataSet> (IReport::*codes)(const QString&, int);
 };
+
+// The attention rows with the text of their category letter.
+std::unique_ptr<DataSet> AttentionsWithCategoryText(DataSet& rows)
+{
+    const FieldDef copied[] = {
+        {QStringLiteral("Text"), FieldType::String, 40},      {QStringLiteral("ATCCode"), FieldType::String, 8},
+        {QStringLiteral("ATCCodeDesc"), FieldType::String, 100}, {QStringLiteral("Comment"), FieldType::Memo},
+        {QStringLiteral("Category"), FieldType::String, 1},
+    };
+    const QString categoryText = QStringLiteral("CategoryText");
+    auto attentions = std::make_unique<DataSet>();
+    for (const FieldDef& def : copied)
+        attentions->AddFieldDef(def);
+    attentions->AddFieldDef({categoryText, FieldType::String, 40});
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        attentions->Append();
+        for (const FieldDef& def : copied)
+            attentions->FieldByName(def.name).SetValue(rows.FieldByName(def.name).Value());
+        attentions->FieldByName(categoryText)
+            .SetAsString(GetAttentionTypeText(rows.FieldByName(QStringLiteral("Category")).AsString()));
+        attentions->Post();
+    }
+    return attentions;
+}
+
+bool Confirm(const QString& question)
+{
+    return MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) == mrYes;
+}
 
 CodeSource CodeSourceOf(const QString& pipelineName)
 {
@@ -142,8 +177,26 @@ bool TZVReportManager::NotCancelled() const
 
 void TZVReportManager::ShowAdministration()
 {
-    if (ReportManagerDialogs* dialogs = InstalledReportManagerDialogs())
-        dialogs->ShowAdministration(AdministrationMode::Printouts, *Party, ReportName);
+    ReportManagerDialogs* dialogs = InstalledReportManagerDialogs();
+    if (!dialogs)
+        return;
+    dialogs->ShowAdministration({AdministrationMode::Printouts, Party, ReportName,
+                                 [this](int id, const QString& caption, bool hideDesign, QByteArray* stream) {
+                                     return RunReportDefinition(id, caption, hideDesign, stream);
+                                 }});
+}
+
+void TZVReportManager::EditForms()
+{
+    if (!Party)
+        throw Exception(QStringLiteral("Forms design needs a party"));
+    ReportManagerDialogs* dialogs = InstalledReportManagerDialogs();
+    if (!dialogs)
+        throw Exception(QStringLiteral("No report manager dialogs are installed"));
+    dialogs->ShowAdministration({AdministrationMode::Forms, Party, QString(),
+                                 [this](int id, const QString& caption, bool, QByteArray* stream) {
+                                     return ShowForm(id, caption, stream);
+                                 }});
 }
 
 bool TZVReportManager::SelectAndPrint()
@@ -176,7 +229,9 @@ bool TZVReportManager::SelectAndPrint()
         ShowError(kNoPrintouts);
         return false;
     }
-    const auto print = [this](int reportDefId, const QString&) { return RunReportDefinition(reportDefId, false); };
+    const auto print = [this](int reportDefId, const QString& name) {
+        return RunReportDefinition(reportDefId, name, false, nullptr);
+    };
     const auto remembered = std::find_if(entries.begin(), entries.end(),
                                          [](const PrintoutEntry& entry) { return entry.reportDefId == g_lastReportDefId; });
     if (m_directPrint && remembered != entries.end()) {
@@ -194,7 +249,8 @@ bool TZVReportManager::SelectAndPrint()
     ReportManagerDialogs* dialogs = InstalledReportManagerDialogs();
     if (!dialogs)
         throw Exception(QStringLiteral("No report manager dialogs are installed"));
-    const PrintoutListResult result = dialogs->ShowPrintoutList(entries, m_isSystemAdministrator, print);
+    const bool designVisible = m_isSystemAdministrator && InstalledReportDesigner();
+    const PrintoutListResult result = dialogs->ShowPrintoutList(entries, designVisible, print);
     if (result == PrintoutListResult::Design || ProcessPrintDialogState().designRequested)
         ShowAdministration();
     return result == PrintoutListResult::Printed && NotCancelled();
@@ -204,7 +260,7 @@ bool TZVReportManager::PrintReportDefinition(int reportDefId, const QString& rep
 {
     ComputeAdministrator();
     ReportName = reportItemName;
-    const bool run = RunReportDefinition(reportDefId, true);
+    const bool run = RunReportDefinition(reportDefId, QString(), true, nullptr);
     if (!run)
         ShowError(kNoPrintouts);
     return run;
@@ -214,34 +270,51 @@ std::unique_ptr<TZVReport> TZVReportManager::NewReport()
 {
     auto report = std::make_unique<TZVReport>(m_pageRequest);
     report->SetOptionsFrame(m_optionsFrame);
-    report->SetDesignAllowed(m_isSystemAdministrator);
+    report->SetDesignAllowed(m_isSystemAdministrator && InstalledReportDesigner());
     if (!m_printerName.isEmpty())
         report->SetPrinterName(m_printerName);
     return report;
 }
 
-bool TZVReportManager::RunReportDefinition(int reportDefId, bool hideDesign)
+bool TZVReportManager::RunReportDefinition(int reportDefId, const QString& caption, bool hideDesign,
+                                           QByteArray* stream)
 {
     g_lastReportDefId = reportDefId;
     auto report = NewReport();
-    report->SetDesignAllowed(m_isSystemAdministrator && !hideDesign);
+    report->SetDesignAllowed(m_isSystemAdministrator && InstalledReportDesigner() && !hideDesign);
     report->SetDirectPrint(m_directPrint);
     const std::optional<ItemFlags> flags = ReadItem(ReportName);
-    if (!flags || reportDefId == 0)
+    if (!flags)
         return false;
     AddModulePipelines(*report);
-    AddStandardPipelines(*report, *flags);
-    auto definition = Facade().GetReportDefinition(Ticket(), reportDefId);
-    if (definition->RecordCount() != 1)
+    AddStandardPipelines(*report, *flags, SchoolAttendance::With);
+    QString definitionName;
+    if (reportDefId != 0) {
+        auto definition = Facade().GetReportDefinition(Ticket(), reportDefId);
+        if (definition->RecordCount() != 1)
+            return false;
+        definition->First();
+        const QByteArray layout = definition->FieldByName(QStringLiteral("Template")).AsBytes();
+        if (!layout.isEmpty())
+            report->LoadTemplate(layout);
+        definitionName = definition->FieldByName(QStringLiteral("Name")).AsString();
+    }
+    if (stream)
+        return DesignInto(*report, caption, *stream);
+    if (reportDefId == 0)
         return false;
-    definition->First();
-    const QByteArray layout = definition->FieldByName(QStringLiteral("Template")).AsBytes();
-    if (!layout.isEmpty())
-        report->LoadTemplate(layout);
     report->SetParty(Party);
     report->SetReportItemName(ReportName);
-    report->SetReportName(definition->FieldByName(QStringLiteral("Name")).AsString());
+    report->SetReportName(definitionName);
     report->Print();
+    return true;
+}
+
+bool TZVReportManager::DesignInto(TZVReport& report, const QString& caption, QByteArray& stream)
+{
+    if (InstalledReportDesigner() && !report.Design(caption))
+        return false;
+    stream = report.SaveTemplate();
     return true;
 }
 
@@ -258,10 +331,11 @@ void TZVReportManager::AddModulePipelines(TZVReport& report)
         report.AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);
 }
 
-void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& flags)
+void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& flags,
+                                            SchoolAttendance schoolAttendance)
 {
     if (flags.patient)
-        AddPatientPipelines(report);
+        AddPatientPipelines(report, schoolAttendance);
     if (flags.careliable)
         AddPersonPipelines(report, QStringLiteral("Careliable"), CareliableID >= 0 ? CareliableID : Party->CareLiable().ID());
     if (flags.user)
@@ -273,7 +347,7 @@ void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& 
         AddCodePipeline(report, QStringLiteral("AddressCodes"), m_addressId);
 }
 
-void TZVReportManager::AddPatientPipelines(TZVReport& report)
+void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance schoolAttendance)
 {
     const bool overridden = m_patientId >= 0;
     const int patientId = overridden ? m_patientId : Party->Patient().ID();
@@ -304,6 +378,22 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report)
         AddFetchedPipeline(report, QStringLiteral("PatientWarnings"),
                              Facade().GetPatientWarnings(Ticket(), Party->Patient().ID(), Party->JournalTypeID()));
     AddCodePipeline(report, QStringLiteral("PatientCodes"), patientId);
+    if (!overridden && Party->JournalTypeID() > 0)
+        AddAttentionsPipeline(report);
+    if (schoolAttendance == SchoolAttendance::With && Party->Patient().ID() > 0 && Party->JournalTypeID() > 0)
+        AddSchoolAttendancePipeline(report);
+}
+
+void TZVReportManager::AddAttentionsPipeline(TZVReport& report)
+{
+    auto rows = Facade().GetPatientAttentions(Ticket(), Party->Patient().ID(), Party->JournalTypeID());
+    AddFetchedPipeline(report, QStringLiteral("PatientAttentions"), AttentionsWithCategoryText(*rows));
+}
+
+void TZVReportManager::AddSchoolAttendancePipeline(TZVReport& report)
+{
+    AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendance"),
+                       Facade().GetSchoolAttendance(Ticket(), Party->Patient().ID()));
 }
 
 void TZVReportManager::AddPersonPipelines(TZVReport& report, const QString& name, int personId)
@@ -357,19 +447,33 @@ void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, i
         pipeline.AddFieldAlias(alias, field);
 }
 
-std::unique_ptr<TZVReport> TZVReportManager::CreateFormReport(int docFormId)
+std::unique_ptr<TZVReport> TZVReportManager::FormReport()
 {
-    if (docFormId == 0 || !Party)
-        return nullptr;
     auto report = NewReport();
-    AddStandardPipelines(*report, ItemFlags{true, true, true, true});
+    AddStandardPipelines(*report, ItemFlags{true, true, true, true}, SchoolAttendance::With);
     for (int index = 0; index < m_extra.size(); ++index)
         report->AddPipeline(*m_extra[index].data, QStringLiteral("XData%1").arg(index), false, m_extra[index].name);
+    return report;
+}
+
+std::unique_ptr<DataSet> TZVReportManager::FetchForm(int docFormId)
+{
     auto form = Facade().GetDocForm(Ticket(), docFormId);
     if (form->RecordCount() != 1)
         return nullptr;
     form->First();
     m_formName = form->FieldByName(QStringLiteral("FormName")).AsString();
+    return form;
+}
+
+std::unique_ptr<TZVReport> TZVReportManager::CreateFormReport(int docFormId)
+{
+    if (docFormId == 0 || !Party)
+        return nullptr;
+    auto report = FormReport();
+    const auto form = FetchForm(docFormId);
+    if (!form)
+        return nullptr;
     const QByteArray layout = form->FieldByName(QStringLiteral("Form")).AsBytes();
     if (layout.isEmpty())
         return nullptr;
@@ -377,8 +481,39 @@ std::unique_ptr<TZVReport> TZVReportManager::CreateFormReport(int docFormId)
     return report;
 }
 
-std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QUuid& guid, const QString& reportItemName,
-                                                            const QString& templateName)
+bool TZVReportManager::ShowForm(int docFormId, const QString& caption, QByteArray* stream)
+{
+    if (!Party)
+        return false;
+    auto report = FormReport();
+    if (docFormId != 0) {
+        const auto form = FetchForm(docFormId);
+        if (!form)
+            return false;
+        const QByteArray layout = form->FieldByName(QStringLiteral("Form")).AsBytes();
+        if (!layout.isEmpty())
+            report->LoadTemplate(layout);
+    }
+    if (stream)
+        return DesignInto(*report, caption, *stream);
+    ShowFormWindow(*report);
+    return true;
+}
+
+void TZVReportManager::ShowFormWindow(TZVReport& report)
+{
+    TZVStoredPosForm window(nullptr, QStringLiteral("FormInPut"));
+    window.setWindowTitle(m_formName);
+    window.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height() - 50;
+    window.resize(height * 10 / 12, height);
+    window.AfterConstruction();
+    if (FormInput* input = InstalledFormInput())
+        input->ShowFormInWindow(window, report);
+    window.exec();
+}
+
+std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QString& reportItemName)
 {
     ComputeAdministrator();
     auto report = NewReport();
@@ -387,41 +522,66 @@ std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QUuid& guid, c
     if (!flags)
         return nullptr;
     AddModulePipelines(*report);
-    AddStandardPipelines(*report, *flags);
+    AddStandardPipelines(*report, *flags, SchoolAttendance::Without);
+    return report;
+}
+
+std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report, const QUuid& guid,
+                                                              const QString& templateName)
+{
     auto stored = Facade().GetTemplate(Ticket(), guid, templateName);
     if (stored->RecordCount() != 1)
         return nullptr;
     stored->First();
     const QByteArray layout = stored->FieldByName(QStringLiteral("Template")).AsBytes();
     if (!layout.isEmpty())
-        report->LoadTemplate(layout);
-    return report;
+        report.LoadTemplate(layout);
+    return stored;
 }
 
 void TZVReportManager::PrintTemplateByGuid(const QUuid& guid, const QString& reportItemName,
                                            const QString& templateName, const QString& reportName)
 {
-    auto report = TemplateReport(guid, reportItemName, templateName);
-    if (!report)
+    auto report = TemplateReport(reportItemName);
+    if (!report || !LoadStoredTemplate(*report, guid, templateName))
         return;
+    report->SetPipelinesVisible(true);
     report->SetAllowPrintToArchive(AllowPrintToArchive);
     report->SetReportItemName(reportItemName);
     report->SetReportName(reportName);
-    report->SetPipelinesVisible(true);
     report->Print();
 }
 
 void TZVReportManager::ArchiveTemplateByGuid(const QUuid& guid, const QString& reportItemName,
                                              const QString& templateName, const QString& fileName)
 {
-    auto report = TemplateReport(guid, reportItemName, templateName);
-    if (!report)
+    auto report = TemplateReport(reportItemName);
+    if (!report || !LoadStoredTemplate(*report, guid, templateName))
         return;
+    report->SetPipelinesVisible(true);
     if (fileName.isEmpty()) {
         ShowError(QStringLiteral("Filename is empty"));
         return;
     }
     report->PrintToArchive(fileName);
+}
+
+void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& reportItemName,
+                                            const QString& templateName, const QString& caption)
+{
+    auto report = TemplateReport(reportItemName);
+    if (!report)
+        return;
+    const auto stored = LoadStoredTemplate(*report, guid, templateName);
+    if (!stored)
+        return;
+    report->SetPipelinesVisible(true);
+    if (!report->Design(caption) || !Confirm(QStringLiteral("Do you want to save changes?")))
+        return;
+    stored->Edit();
+    stored->FieldByName(QStringLiteral("Template")).SetAsBytes(report->SaveTemplate());
+    stored->Post();
+    Facade().SaveTemplate(Ticket(), *stored);
 }
 
 } // namespace qor

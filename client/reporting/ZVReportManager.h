@@ -2,6 +2,7 @@
 
 #include "PageRequest.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -54,8 +55,16 @@ public:
     // True when a printout was started and no print dialog was cancelled since creation.
     bool SelectAndPrint();
     bool PrintReportDefinition(int reportDefId, const QString& reportItemName);
-    // Prints a definition; false when the item or the definition is missing.
-    bool RunReportDefinition(int reportDefId, bool hideDesign);
+    // Runs a definition (0: a new layout, only with a stream). Without a stream it is printed;
+    // with one the designer opens under the caption and the layout is left in the stream. False
+    // when the item or the definition is missing, or the designer's changes were discarded.
+    bool RunReportDefinition(int reportDefId, const QString& caption, bool hideDesign, QByteArray* stream);
+    // The administration dialog in forms mode; ShowForm runs its forms. Needs Party.
+    void EditForms();
+    // A document form (0: a new one) over every standard pipeline. With a stream the designer
+    // opens under the caption and the layout is left in the stream; without one the form is shown
+    // in the fill-in window. False when the form is missing or the changes were discarded.
+    bool ShowForm(int docFormId, const QString& caption, QByteArray* stream);
     // A report over every standard pipeline with the form's layout; nullptr for form id 0, a
     // missing form or an empty layout.
     std::unique_ptr<TZVReport> CreateFormReport(int docFormId);
@@ -66,6 +75,10 @@ public:
     // Writes a stored template's pages as an archive file, without dialog and logging.
     void ArchiveTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
                                const QString& fileName);
+    // Opens the designer on a stored template and saves it back when the user says so. Throws
+    // Exception when no designer is installed.
+    void DesignTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
+                              const QString& caption);
 
 private:
     struct NamedDataSet {
@@ -88,15 +101,25 @@ private:
     bool NotCancelled() const;
     std::unique_ptr<TZVReport> NewReport();
     void AddModulePipelines(TZVReport& report);
-    void AddStandardPipelines(TZVReport& report, const ItemFlags& flags);
-    void AddPatientPipelines(TZVReport& report);
+    enum class SchoolAttendance { With, Without };
+    void AddStandardPipelines(TZVReport& report, const ItemFlags& flags, SchoolAttendance schoolAttendance);
+    void AddPatientPipelines(TZVReport& report, SchoolAttendance schoolAttendance);
+    void AddAttentionsPipeline(TZVReport& report);
+    void AddSchoolAttendancePipeline(TZVReport& report);
     void AddPersonPipelines(TZVReport& report, const QString& name, int personId);
     void AddUnitPipelines(TZVReport& report);
     void AddFetchedPipeline(TZVReport& report, const QString& name, std::unique_ptr<DataSet> rows);
     void AddCodePipeline(TZVReport& report, const QString& name, int ownerId);
     void ShowAdministration();
-    std::unique_ptr<TZVReport> TemplateReport(const QUuid& guid, const QString& reportItemName,
-                                              const QString& templateName);
+    // Designs the report into the stream when a designer is installed; false when discarded.
+    static bool DesignInto(TZVReport& report, const QString& caption, QByteArray& stream);
+    std::unique_ptr<TZVReport> FormReport();
+    // The form's row; nullptr unless exactly one came back. Sets FormName.
+    std::unique_ptr<DataSet> FetchForm(int docFormId);
+    void ShowFormWindow(TZVReport& report);
+    // The stored template's row, nullptr unless exactly one came back; the report gets its layout.
+    std::unique_ptr<DataSet> LoadStoredTemplate(TZVReport& report, const QUuid& guid, const QString& templateName);
+    std::unique_ptr<TZVReport> TemplateReport(const QString& reportItemName);
 
     std::unique_ptr<IReport> m_facade;
     NamedDataSet m_main{nullptr, {}};

@@ -14,13 +14,22 @@ void Pipeline::AddFieldAlias(const QString& alias, const QString& fieldName)
 {
     const QString key = alias.toLower();
     if (!m_aliases.contains(key))
-        m_aliases.insert(key, fieldName);
+        m_aliases.insert(key, {alias, fieldName});
+}
+
+QString Pipeline::AliasOf(const QString& fieldName) const
+{
+    for (const Alias& alias : m_aliases) {
+        if (alias.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return alias.alias;
+    }
+    return QString();
 }
 
 QString Pipeline::ResolveField(const QString& aliasOrName) const
 {
     const auto alias = m_aliases.constFind(aliasOrName.toLower());
-    const QString fieldName = alias != m_aliases.cend() ? *alias : aliasOrName;
+    const QString fieldName = alias != m_aliases.cend() ? alias->fieldName : aliasOrName;
     const Field* field = m_data->FindField(fieldName);
     return field ? field->FieldName() : QString();
 }

@@ -25,6 +25,8 @@ public:
     void AddFieldAlias(const QString& alias, const QString& fieldName);
     // The field name for an alias or a field name; empty when the dataset has neither.
     QString ResolveField(const QString& aliasOrName) const;
+    // An alias of the field as written (the alphabetically first of several); empty when none.
+    QString AliasOf(const QString& fieldName) const;
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible) { m_visible = visible; }
@@ -45,7 +47,11 @@ private:
     QString m_name;
     QString m_userName;
     DataSet* m_data;
-    QMap<QString, QString> m_aliases; // lower-case alias -> field name
+    struct Alias {
+        QString alias;
+        QString fieldName;
+    };
+    QMap<QString, Alias> m_aliases; // by the alias in lower case
     bool m_visible = true;
     bool m_skipWhenEmpty = true;
     const Pipeline* m_master = nullptr;

@@ -102,6 +102,9 @@ HttpListener::HttpListener(std::shared_ptr<FacadeEndpoint> endpoint, const HttpL
     m_server->set_tcp_nodelay(true); // a reply does not wait for the client's delayed acknowledgement
     // A workstation keeps one connection for its session instead of reconnecting every few calls.
     m_server->set_keep_alive_max_count(kKeepAliveRequests);
+    // An idle connection closes after a second; the calls of one user action come closer than
+    // that, and Stop() waits for idle connections no longer.
+    m_server->set_keep_alive_timeout(1);
     Route(std::move(endpoint), options.maxBodySize);
 
     const std::string host = m_address.host.toStdString();

@@ -6,6 +6,21 @@
 
 namespace qor {
 
+ModuleContexts KindContext(ContainerType kind)
+{
+    switch (kind) {
+    case ContainerType::ctUser:
+        return kContextMyWork;
+    case ContainerType::ctCasebook:
+        return kContextCasebook;
+    case ContainerType::ctPatientAdm:
+        return kContextPatientAdm;
+    case ContainerType::ctNone:
+        break;
+    }
+    return 0;
+}
+
 bool ContainerCreatesModule(ContainerType kind, ModuleContexts contexts)
 {
     switch (kind) {

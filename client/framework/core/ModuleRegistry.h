@@ -26,6 +26,9 @@ struct ModuleClass {
 
 // Whether a container of the kind creates modules with these contexts: "My work" every module,
 // a casebook those in casebooks, patient administration those in patient administration.
+// The context bit that puts a module into the navigator, the menus and the timer of a container
+// kind; 0 for ctNone.
+ModuleContexts KindContext(ContainerType kind);
 bool ContainerCreatesModule(ContainerType kind, ModuleContexts contexts);
 
 // The data-module classes, in the order they were registered.

@@ -19,21 +19,6 @@
 namespace qor {
 namespace {
 
-ModuleContexts ContextOfMode(ContainerType mode)
-{
-    switch (mode) {
-    case ContainerType::ctUser:
-        return kContextMyWork;
-    case ContainerType::ctCasebook:
-        return kContextCasebook;
-    case ContainerType::ctPatientAdm:
-        return kContextPatientAdm;
-    case ContainerType::ctNone:
-        break;
-    }
-    return 0;
-}
-
 } // namespace
 
 TfrmMacroCommand::TfrmMacroCommand(const ModuleRegistry& modules, QWidget* parent)
@@ -92,7 +77,7 @@ void TfrmMacroCommand::Rebuild()
     m_commands->BeginUpdate();
     m_commands->Clear();
     m_entries.clear();
-    const ModuleContexts context = ContextOfMode(m_mode);
+    const ModuleContexts context = KindContext(m_mode);
     for (const ModuleClass& moduleClass : m_modules.Classes()) {
         if (context != 0 && (moduleClass.contexts & context) != 0)
             AddModuleRows(moduleClass);

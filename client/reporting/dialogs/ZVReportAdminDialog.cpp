@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "ReportDesigner.h"
 #include "ReportFacadeProxy.h"
 #include "ZVRepoPropDlg.h"
 
@@ -97,6 +98,7 @@ void TZVReportAdminDialog::SetReportName(const QString& reportName)
 void TZVReportAdminDialog::showEvent(QShowEvent* event)
 {
     setWindowTitle(m_mode == Mode::Forms ? QStringLiteral("Forms design") : QStringLiteral("Edit printouts"));
+    m_design->setVisible(InstalledReportDesigner() != nullptr);
     TZVStoredPosForm::showEvent(event);
     if (m_firstActivation) {
         m_firstActivation = false;

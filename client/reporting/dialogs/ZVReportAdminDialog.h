@@ -16,7 +16,8 @@ class DataSet;
 class IReport;
 
 // The administration of the layouts of one report item ("Edit printouts") or of the document
-// forms ("Forms design"): create, copy, rename, activate, design, print and delete.
+// forms ("Forms design"): create, copy, rename, activate, design, print and delete. Design is
+// shown only while a report designer is installed.
 class TZVReportAdminDialog : public TZVStoredPosForm {
     Q_OBJECT
 

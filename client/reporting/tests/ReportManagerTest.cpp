@@ -62,7 +62,7 @@ public:
             print(entries.first().reportDefId, entries.first().name);
         return result;
     }
-    void ShowAdministration(AdministrationMode, const TZVParty&, const QString&) override { ++administrationShown; }
+    void ShowAdministration(const AdministrationRequest&) override { ++administrationShown; }
 };
 
 class ReportManagerTest : public test::FrameDataServerTest {
@@ -170,8 +170,9 @@ TEST_F(ReportManagerTest, SelectAndPrintDecisionTable)
         EXPECT_EQ(m_printDialog.shown, c.printDialogs);
         EXPECT_EQ(Calls().CallsOf("LogPrintout"), c.logs);
         EXPECT_EQ(int(messages.Calls().size()), c.errorBoxes);
-        if (c.item.isEmpty())
+        if (c.item.isEmpty()) {
             EXPECT_EQ(Calls().CallCount(), 0);
+        }
     }
 }
 

@@ -56,6 +56,8 @@ TEST_F(PipelineResolveTest, ResolvesFieldsByAliasThenName)
     EXPECT_EQ(pipeline.ResolveField("Name"), "Id");
     EXPECT_EQ(pipeline.ResolveField("id"), "Id");
     EXPECT_EQ(pipeline.ResolveField("Missing"), "");
+    EXPECT_EQ(pipeline.AliasOf("name"), "Namn") << "as written, found without regard to case";
+    EXPECT_EQ(pipeline.AliasOf("Missing"), "");
 }
 
 TEST(PipelineLinkTest, LinkTurnsSkipWhenEmptyOffAndSplitsTheFields)

@@ -76,15 +76,19 @@ QString DefaultEmbeddedDatabasePath()
     return GetUserAppDataDir() + QStringLiteral("embedded.db");
 }
 
-std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword)
+std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword,
+                                                  bool* demoCreated)
 {
     if (demoPassword.isEmpty())
         throw Exception(QStringLiteral("The embedded server needs a password for its demo users"));
     const QString path = databasePath.isEmpty() ? DefaultEmbeddedDatabasePath() : databasePath;
     auto database = std::make_shared<Database>(QStringLiteral("sqlite:") + path);
     RunMigrations(*database, ServerMigrations());
-    if (!HasUsers(*database))
+    const bool createDemo = !HasUsers(*database);
+    if (createDemo)
         InitServerDemo(*database, DemoOptions{demoPassword});
+    if (demoCreated)
+        *demoCreated = createDemo;
     return std::make_shared<ServerEndpoint>(std::move(database), DispatcherOf(ProcessAccountLogin::Trusted));
 }
 

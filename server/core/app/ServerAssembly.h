@@ -31,11 +31,13 @@ QString DefaultEmbeddedDatabasePath();
 
 // The embedded server of one workstation, in process: opens the SQLite file (created when
 // missing; DefaultEmbeddedDatabasePath() for an empty path), migrates it and, while it holds no
-// user, fills it with the demo data, every demo user with the password given. Only its caller
+// user, fills it with the demo data, every demo user with the password given (demoCreated, when
+// given, tells whether it did). Only its caller
 // can reach it, so it takes the account running the process as the identity of
 // SessionFacade.LoginAsProcessAccount. The factory the
 // client programs register (FacadeConnections.h). qor::Exception for an empty password; the
 // store's errors when the file cannot be opened or migrated.
-std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword);
+std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, const QString& demoPassword,
+                                                  bool* demoCreated = nullptr);
 
 } // namespace qor

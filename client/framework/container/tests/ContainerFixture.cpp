@@ -1,0 +1,30 @@
+#include "ContainerFixture.h"
+
+
+
+namespace qor::test {
+
+ContainerTest::ContainerTest()
+{
+    m_registry.Add(TestModuleClass<TModuleID::miLab, kContextMyWork | kContextCasebook>());
+    m_registry.Add(TestModuleClass<TModuleID::miTimeSerie, kContextMyWork>());
+}
+
+std::unique_ptr<TZVFramesetContainer> ContainerTest::NewContainer(ContainerType kind)
+{
+    auto container = std::make_unique<TZVFramesetContainer>(nullptr, kind, m_registry);
+    container->resize(800, 600);
+    container->show();
+    container->OpenParty();
+    return container;
+}
+
+TContainerTestModule& ContainerTest::ModuleOf(TZVFramesetContainer& container, TModuleID moduleId)
+{
+    TContainerTestModule* module = TestModuleOf(container.GetModules(), moduleId);
+    if (!module)
+        throw Exception(QStringLiteral("no module %1").arg(int(moduleId)));
+    return *module;
+}
+
+} // namespace qor::test

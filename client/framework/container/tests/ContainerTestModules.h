@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ModuleRegistry.h"
+#include "ZVActionManager.h"
+#include "ZVFrame.h"
+#include "ZVdaModule.h"
+
+#include <QList>
+
+namespace qor::test {
+
+// The overview of the test module: it records the rows other endpoints announce.
+class TLabOverviewFrame final : public TZVFrame {
+    Q_OBJECT
+
+public:
+    explicit TLabOverviewFrame(QWidget* owner) : TZVFrame(owner) {}
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override { changedRows.append(dataRowID); }
+    QList<int> changedRows;
+};
+
+// The edit frame of the test module; it may refuse to close.
+class TLabEditFrame final : public TZVFrame {
+    Q_OBJECT
+
+public:
+    explicit TLabEditFrame(QWidget* owner) : TZVFrame(owner) {}
+    bool CanCloseFrame() override { return closable; }
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override { changedRows.append(dataRowID); }
+    bool closable = true;
+    QList<int> changedRows;
+};
+
+// A data module whose id and contexts its class entry chooses: an overview frame for mcOverView,
+// an edit frame for mcNew, mcEdit and mcView. Its timer hook counts and may throw.
+class TContainerTestModule final : public TZVdaModule {
+public:
+    TContainerTestModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts);
+
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
+    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
+    TModuleID ModuleID() const override { return m_moduleId; }
+    QMenu* GetMainMenu() override { return &MainMenu(); }
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    bool CanCloseParty() override { return closable; }
+    void NotifyTimer() override;
+
+    bool closable = true;
+    bool timerFails = false;
+    int timerTicks = 0;
+
+private:
+    TModuleID m_moduleId;
+    qor::ModuleContexts m_contexts;
+    TZVActionManager m_actions;
+};
+
+// The registry entry of a test module class.
+template <TModuleID Id, qor::ModuleContexts Contexts>
+ModuleClass TestModuleClass()
+{
+    return ModuleClass{QStringLiteral("TestModule%1").arg(int(Id)), Id, Contexts,
+                       [](QObject* owner) -> TZVdaModule* { return new TContainerTestModule(owner, Id, Contexts); }};
+}
+
+// The test module of a container by id; nullptr when it has none.
+TContainerTestModule* TestModuleOf(const QList<TZVdaModule*>& modules, TModuleID moduleId);
+
+} // namespace qor::test

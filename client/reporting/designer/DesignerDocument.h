@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DesignerItems.h"
+#include "ReportLayout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QUndoStack>
+#include <QVariant>
+
+namespace qor {
+
+// The layout being designed, its selection and its undo history. Every change is one undo
+// command that also brings back the selection it was made with.
+class DesignerDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesignerDocument(Layout layout, QObject* parent = nullptr);
+
+    const Layout& GetLayout() const { return m_layout; }
+    QUndoStack& UndoStack() { return m_undoStack; }
+
+    const ItemRef& Selection() const { return m_selection; }
+    // A reference to no item of the layout selects nothing.
+    void Select(const ItemRef& item);
+    // The selected band, or the band of the selected component; -1 when nothing is selected.
+    int SelectedBand() const { return m_selection.band; }
+
+    // Throws qor::Exception, leaving the layout as it is, for an unknown item, property or value.
+    void SetProperty(const ItemRef& item, const QString& name, const QVariant& value);
+    void SetGeometry(const ItemRef& component, const Geometry& geometry);
+    // The new item becomes the selection.
+    void AddBand(BandKind kind);
+    void AddComponent(int band, ComponentKind kind, const QPoint& position);
+    void AddDataText(int band, const DataSource& source, const QPoint& position);
+    void RemoveItem(const ItemRef& item);
+    // A layout edited as a whole (the XML text); the selection is kept where it still exists.
+    void ReplaceLayout(Layout layout);
+
+signals:
+    void layoutChanged();
+    void selectionChanged();
+
+private:
+    friend class LayoutChangeCommand;
+
+    void Change(const QString& text, Layout after, const ItemRef& selectionAfter);
+    void Restore(const Layout& layout, const ItemRef& selection);
+    void InsertComponent(int band, Component component, const QPoint& position, const QString& text);
+
+    Layout m_layout;
+    ItemRef m_selection;
+    QUndoStack m_undoStack;
+};
+
+} // namespace qor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ReportLayout.h"
+
+class QPainter;
+class QRect;
+
+namespace qor {
+
+// Draws a component into its rectangle as it prints; data components show their source as
+// "[Pipeline.Field]", variables their expression, subreports a frame naming their pipeline.
+void PaintComponent(QPainter& painter, const Component& component, const QRect& rect);
+
+} // namespace qor

@@ -1,0 +1,263 @@
+#include "ReportDesignerWindow.h"
+
+#include "DesignerDocument.h"
+#include "DesignerPage.h"
+#include "DesignerPropertyTable.h"
+#include "DesignerSettings.h"
+#include "DesignerTree.h"
+#include "DesignerXmlTab.h"
+#include "DialogService.h"
+#include "Error.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr int kMaxGrid = 64;
+
+QString PaletteText(const QString& word)
+{
+    QString text = word;
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QAction* NewSeparator(QObject* parent)
+{
+    auto* separator = new QAction(parent);
+    separator->setSeparator(true);
+    return separator;
+}
+
+} // namespace
+
+ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vector<DesignerPipeline>& pipelines,
+                                           const QString& caption, QWidget* parent)
+    : TZVStoredPosForm(parent, QStringLiteral("ReportDesigner")), m_document(new DesignerDocument(layout, this)),
+      m_page(new DesignerPage(*m_document)), m_properties(new DesignerPropertyTable), m_xml(new DesignerXmlTab),
+      m_tabs(new QTabWidget), m_mainSplitter(new QSplitter(Qt::Horizontal)), m_sideSplitter(new QSplitter(Qt::Vertical)),
+      m_gridSize(new QSpinBox), m_snap(new QCheckBox(tr("Snap to grid"))), m_showGrid(new QCheckBox(tr("Show grid")))
+{
+    setWindowTitle(caption);
+    setWindowState(Qt::WindowMaximized);
+    setModal(true);
+
+    m_sideSplitter->setObjectName(QStringLiteral("splSide"));
+    m_sideSplitter->addWidget(new DesignerTree(*m_document));
+    m_sideSplitter->addWidget(new DesignerFieldList(pipelines));
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("sbDesign"));
+    scroll->setWidget(m_page);
+    m_tabs->setObjectName(QStringLiteral("tabsDesigner"));
+    m_tabs->addTab(scroll, tr("Design"));
+    m_tabs->addTab(m_xml, tr("XML"));
+
+    m_mainSplitter->setObjectName(QStringLiteral("splMain"));
+    m_mainSplitter->addWidget(m_sideSplitter);
+    m_mainSplitter->addWidget(m_tabs);
+    m_mainSplitter->addWidget(m_properties);
+    m_mainSplitter->setStretchFactor(1, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName(QStringLiteral("btnBox"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(NewToolBars());
+    main->addWidget(m_mainSplitter, 1);
+    main->addWidget(buttons);
+
+    connect(m_document, &DesignerDocument::selectionChanged, this, &ReportDesignerWindow::ShowSelectionProperties);
+    connect(m_document, &DesignerDocument::layoutChanged, this, &ReportDesignerWindow::ShowSelectionProperties);
+    connect(m_document, &DesignerDocument::layoutChanged, this, [this] { m_xml->ShowLayout(m_document->GetLayout()); });
+    connect(m_properties, &DesignerPropertyTable::propertyEdited, this, &ReportDesignerWindow::EditProperty);
+    connect(m_xml, &DesignerXmlTab::layoutEdited, m_document, &DesignerDocument::ReplaceLayout);
+
+    RestoreSettings();
+    m_xml->ShowLayout(m_document->GetLayout());
+    ShowSelectionProperties();
+    AfterConstruction();
+}
+
+ReportDesignerWindow::~ReportDesignerWindow() = default;
+
+const Layout& ReportDesignerWindow::EditedLayout() const
+{
+    return m_document->GetLayout();
+}
+
+QWidget* ReportDesignerWindow::NewToolBars()
+{
+    auto* tools = new QToolBar;
+    tools->setObjectName(QStringLiteral("tbDesigner"));
+    QAction* undo = m_document->UndoStack().createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("actUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_document->UndoStack().createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("actRedo"));
+    redo->setShortcut(QKeySequence::Redo);
+    QAction* remove = new QAction(tr("Delete"), this);
+    remove->setObjectName(QStringLiteral("actDelete"));
+    connect(remove, &QAction::triggered, this, [this] {
+        if (!m_document->Selection().IsNone())
+            m_document->RemoveItem(m_document->Selection());
+    });
+    tools->addActions({undo, redo, remove});
+    tools->addSeparator();
+    tools->addWidget(NewGridControls());
+
+    auto* palette = new QToolBar;
+    palette->setObjectName(QStringLiteral("tbPalette"));
+    AddPaletteActions(palette);
+
+    auto* bars = new QWidget;
+    auto* layout = new QVBoxLayout(bars);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tools);
+    layout->addWidget(palette);
+    return bars;
+}
+
+QWidget* ReportDesignerWindow::NewGridControls()
+{
+    m_gridSize->setObjectName(QStringLiteral("spnGridSize"));
+    m_gridSize->setRange(2, kMaxGrid);
+    m_snap->setObjectName(QStringLiteral("chkSnapToGrid"));
+    m_showGrid->setObjectName(QStringLiteral("chkShowGrid"));
+    connect(m_gridSize, &QSpinBox::valueChanged, this, &ReportDesignerWindow::ApplyGrid);
+    connect(m_snap, &QCheckBox::toggled, this, &ReportDesignerWindow::ApplyGrid);
+    connect(m_showGrid, &QCheckBox::toggled, this, &ReportDesignerWindow::ApplyGrid);
+    auto* controls = new QWidget;
+    auto* layout = new QHBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Grid")));
+    layout->addWidget(m_gridSize);
+    layout->addWidget(m_snap);
+    layout->addWidget(m_showGrid);
+    return controls;
+}
+
+void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
+{
+    for (ComponentKind kind : kComponentKinds) {
+        auto* action = new QAction(PaletteText(KindWord(kind)), this);
+        action->setObjectName(QStringLiteral("add_") + KindWord(kind));
+        connect(action, &QAction::triggered, this, [this, kind] { AddComponentFromPalette(kind); });
+        palette->addAction(action);
+        m_componentActions.push_back(action);
+    }
+    palette->addAction(NewSeparator(this));
+    for (BandKind kind : kBandKinds) {
+        auto* action = new QAction(PaletteText(KindWord(kind)), this);
+        action->setObjectName(QStringLiteral("add_") + KindWord(kind));
+        connect(action, &QAction::triggered, this, [this, kind] { m_document->AddBand(kind); });
+        palette->addAction(action);
+    }
+    const auto enableComponents = [this] {
+        for (QAction* action : m_componentActions)
+            action->setEnabled(!m_document->GetLayout().report.bands.empty());
+    };
+    connect(m_document, &DesignerDocument::layoutChanged, this, enableComponents);
+    enableComponents();
+}
+
+int ReportDesignerWindow::PaletteTargetBand() const
+{
+    if (m_document->SelectedBand() >= 0)
+        return m_document->SelectedBand();
+    const auto& bands = m_document->GetLayout().report.bands;
+    const auto detail = std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
+    return detail != bands.end() ? int(detail - bands.begin()) : 0;
+}
+
+void ReportDesignerWindow::AddComponentFromPalette(ComponentKind kind)
+{
+    if (!m_document->GetLayout().report.bands.empty())
+        m_document->AddComponent(PaletteTargetBand(), kind, QPoint(0, 0));
+}
+
+void ReportDesignerWindow::ShowSelectionProperties()
+{
+    const ItemRef& selection = m_document->Selection();
+    const Layout& layout = m_document->GetLayout();
+    if (selection.IsComponent())
+        m_properties->ShowProperties(PropertiesOf(ComponentAt(layout, selection)));
+    else if (selection.IsBand())
+        m_properties->ShowProperties(PropertiesOf(BandAt(layout, selection)));
+    else
+        m_properties->ShowProperties({});
+}
+
+void ReportDesignerWindow::EditProperty(const QString& name, const QVariant& value)
+{
+    try {
+        m_document->SetProperty(m_document->Selection(), name, value);
+    } catch (const Exception& error) {
+        ShowSelectionProperties();
+        Dialogs().ShowMessage({windowTitle(), error.Message(), MsgDlgType::mtError, mbOK});
+    }
+}
+
+void ReportDesignerWindow::ApplyGrid()
+{
+    m_page->SetGrid(m_gridSize->value(), m_snap->isChecked(), m_showGrid->isChecked());
+}
+
+void ReportDesignerWindow::RestoreSettings()
+{
+    const DesignerSettings settings = ReadDesignerSettings();
+    const QSignalBlocker blockSize(m_gridSize);
+    const QSignalBlocker blockSnap(m_snap);
+    const QSignalBlocker blockShow(m_showGrid);
+    m_gridSize->setValue(settings.gridSize);
+    m_snap->setChecked(settings.snapToGrid);
+    m_showGrid->setChecked(settings.showGrid);
+    ApplyGrid();
+    if (!settings.windowState.isEmpty()) {
+        QDataStream stream(settings.windowState);
+        QByteArray main;
+        QByteArray side;
+        stream >> main >> side;
+        m_mainSplitter->restoreState(main);
+        m_sideSplitter->restoreState(side);
+    }
+}
+
+void ReportDesignerWindow::done(int result)
+{
+    DesignerSettings settings{m_gridSize->value(), m_snap->isChecked(), m_showGrid->isChecked(), {}};
+    QDataStream stream(&settings.windowState, QIODevice::WriteOnly);
+    stream << m_mainSplitter->saveState() << m_sideSplitter->saveState();
+    WriteDesignerSettings(settings);
+    TZVStoredPosForm::done(result);
+}
+
+bool DesignLayout(Layout& layout, const std::vector<DesignerPipeline>& pipelines, const QString& caption,
+                  QWidget* parent)
+{
+    ReportDesignerWindow window(layout, pipelines, caption, parent);
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    layout = window.EditedLayout();
+    return true;
+}
+
+} // namespace qor

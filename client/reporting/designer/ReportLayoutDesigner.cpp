@@ -1,0 +1,14 @@
+#include "ReportLayoutDesigner.h"
+
+#include "ReportDesignerWindow.h"
+
+#include <QApplication>
+
+namespace qor {
+
+bool ReportLayoutDesigner::Design(Layout& layout, const QString& caption, const DataContext& data)
+{
+    return DesignLayout(layout, DescribePipelines(data), caption, m_owner ? m_owner : QApplication::activeWindow());
+}
+
+} // namespace qor

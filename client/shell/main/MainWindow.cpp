@@ -1,0 +1,415 @@
+#include "MainWindow.h"
+
+#include "BusMessages.h"
+#include "CrashHandler.h"
+#include "Error.h"
+#include "FacadeErrors.h"
+#include "FlushErrorLog.h"
+#include "FormPlacement.h"
+#include "FrameSetFacadeProxy.h"
+#include "FramesetSettings.h"
+#include "IncidentFacadeProxy.h"
+#include "LoginForm.h"
+#include "MessageDialogs.h"
+#include "SessionFacadeProxy.h"
+#include "SessionReportContext.h"
+#include "SessionRights.h"
+#include "SplashScreen.h"
+#include "Timer.h"
+#include "UserRights.h"
+#include "WinMessages.h"
+#include "ZVBusDispatcher.h"
+#include "ZVFrameData.h"
+#include "ZVSettings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMainWindow, "qor.main")
+
+constexpr int kNotifyIntervalMSecs = 60000;
+constexpr int kRemoveDoubleClickMSecs = 1000;
+// The size before any placement was stored.
+constexpr QSize kDefaultSize(1024, 720);
+
+LoginResult LoginResultOf(const TUserRec& userRec, quint8 adminLevel)
+{
+    LoginResult login;
+    login.Ticket = userRec.ticket;
+    login.UserID = userRec.userId;
+    login.UserDataID = userRec.userDataId;
+    login.UnitID = userRec.unitId;
+    login.CustomerInfo = userRec.customerInfo;
+    login.LoginName = userRec.loginName;
+    login.AdminLevel = adminLevel;
+    return login;
+}
+
+// The frame data's busy cursor for one scope.
+class BusyScope {
+public:
+    explicit BusyScope(TZVFrameData& frameData) : m_frameData(frameData) { m_frameData.BeginWait(); }
+    ~BusyScope() { m_frameData.EndWait(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    TZVFrameData& m_frameData;
+};
+
+QWidget* NamedPanel(const char* name, QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+} // namespace
+
+int RunLoginDialogModally(TfrmLogin& dialog)
+{
+    return dialog.exec();
+}
+
+TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
+    : QMainWindow(parent), m_runLoginDialog(std::move(runLoginDialog))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Qor"));
+    BuildControls();
+    resize(kDefaultSize);
+
+    m_tmrNotify = new Timer(this);
+    m_tmrNotify->setObjectName(QStringLiteral("tmrNotify"));
+    m_tmrNotify->SetInterval(kNotifyIntervalMSecs);
+    m_tmrRemoveDblClik = new Timer(this);
+    m_tmrRemoveDblClik->setObjectName(QStringLiteral("tmrRemoveDblClik"));
+    m_tmrRemoveDblClik->SetInterval(kRemoveDoubleClickMSecs);
+    m_tmrRemoveDblClik->SetSingleShot(true);
+    connect(m_tmrRemoveDblClik, &Timer::timeout, this, [this] { m_closing = false; });
+}
+
+TfrmMain::~TfrmMain()
+{
+    try {
+        if (m_frameData && m_frameData->InSession())
+            ClearSession();
+    } catch (...) {
+        // The frame data goes with the window anyway.
+    }
+}
+
+void TfrmMain::BuildControls()
+{
+    menuBar()->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    m_mainPopupMenu = new QMenu(this);
+    m_mainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+    m_navigatorPopupMenu = new QMenu(this);
+    m_navigatorPopupMenu->setObjectName(QStringLiteral("PopupMenu_Navigator"));
+    setCentralWidget(BuildWorkspace());
+    BuildStatusBar();
+    BuildActions();
+}
+
+// The navigator beside the workspace, which holds the tab strip and the containers' framesets.
+QWidget* TfrmMain::BuildWorkspace()
+{
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->addWidget(NamedPanel("pnlNavigator", splitter));
+    QWidget* workspace = NamedPanel("pnlWorksp", splitter);
+    auto* layout = new QVBoxLayout(workspace);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(NamedPanel("PanelTabsHolder", workspace));
+    layout->addWidget(NamedPanel("pnlFrameset", workspace), 1);
+    splitter->addWidget(workspace);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
+}
+
+void TfrmMain::BuildStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    m_unitPanel = new QLabel(this);
+    m_unitPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
+    m_serverPanel = new QLabel(this);
+    m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
+    statusBar()->addWidget(m_unitPanel, 1);
+    statusBar()->addPermanentWidget(m_serverPanel);
+}
+
+void TfrmMain::BuildActions()
+{
+    auto* changeUser = new QAction(QStringLiteral("Log out/Change user..."), this);
+    changeUser->setObjectName(QStringLiteral("act01ChangeUser"));
+    connect(changeUser, &QAction::triggered, this, &TfrmMain::act01ChangeUserExecute);
+    addAction(changeUser);
+}
+
+bool TfrmMain::IsLoggedIn() const
+{
+    return m_frameData && !m_frameData->Ticket().isEmpty();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    // The login runs once the window is on the screen, outside the show itself.
+    QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
+}
+
+void TfrmMain::FormShow()
+{
+    if (IsLoggedIn())
+        return;
+    if (!Login(QString(), false, false)) {
+        CloseProgram();
+        return;
+    }
+    RestoreFormPlacement(this, false);
+    CloseSplashScreen();
+}
+
+bool TfrmMain::Login(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin)
+{
+    TUserRec userRec = m_userRec;
+    quint8 adminLevel = m_adminLevel;
+    if (!RunMainLogin(message, lockUserAndUnit, noAutomaticLogin, userRec, adminLevel, m_runLoginDialog))
+        return false;
+    m_userRec = userRec;
+    m_adminLevel = adminLevel;
+    try {
+        SetUpSession();
+    } catch (const std::exception& error) {
+        if (!HandleFacadeException(error))
+            ShowMessageDlg(QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK);
+        EndSession();
+        return false;
+    }
+    emit SessionStarted();
+    return true;
+}
+
+void TfrmMain::SetUpSession()
+{
+    if (!m_frameData)
+        m_frameData = std::make_unique<TZVFrameData>();
+    m_frameData->SetMainForm(this);
+    m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
+    ConnectSessionHandlers();
+
+    m_userRights = std::make_unique<TZVUserRights>(CoFrameSet::CreateRemote(m_userRec.server), m_userRec.ticket,
+                                                   m_userRec.customerInfo);
+    InstallSessionUserRights(m_userRights.get());
+    m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
+    SetCrashReportContext(m_reportContext.get());
+    LoadSettingsTree();
+}
+
+void TfrmMain::ConnectSessionHandlers()
+{
+    m_frameData->SetOnGetContainers([this] { return m_containers; });
+    m_frameData->SetOnGetActiveContainerIndex([this] { return m_activeIndex; });
+    m_frameData->SetOnGetUserContainerIndex([this] { return m_lastCasebookIndex; });
+}
+
+// Every login starts from the stored settings: changes not saved before are dropped.
+void TfrmMain::LoadSettingsTree()
+{
+    FlushLocalErrorLog();
+    TZVSettings settings;
+    settings.SetUserRec(m_frameData->GetUserRec());
+    {
+        BusyScope busy(*m_frameData);
+        m_frameData->SetSettings(settings.LoadAll());
+    }
+    m_unitPanel->setText(m_frameData->UnitName());
+    m_serverPanel->setText(m_frameData->ServerName());
+    ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
+    m_tmrNotify->Start();
+}
+
+// Entries the server refuses stay in the log for the next login; a log that cannot be read
+// does not stop the login either.
+void TfrmMain::FlushLocalErrorLog()
+{
+    try {
+        FlushErrorLog(*CoIncident::CreateRemote(m_userRec.server), m_userRec.ticket, *m_reportContext);
+    } catch (const std::exception& error) {
+        qCWarning(lcMainWindow).noquote() << "The error log was not sent:" << QString::fromUtf8(error.what());
+    }
+}
+
+void TfrmMain::SaveSettingsTree()
+{
+    SaveFormPlacement(this);
+    TRegItem* tree = m_frameData->Settings();
+    if (!tree)
+        return;
+    if (!TZVFramesetSettings(tree).GetSaveOnExit()) {
+        if (TRegItem* userBranch = tree->Find(QStringLiteral("User")))
+            userBranch->SetChanged(false);
+    }
+    TZVSettings settings;
+    settings.SetUserRec(m_frameData->GetUserRec());
+    BusyScope busy(*m_frameData);
+    settings.SaveChanged(*tree);
+}
+
+void TfrmMain::EndSession()
+{
+    m_tmrNotify->Stop();
+    if (IsLoggedIn()) {
+        BusyScope busy(*m_frameData);
+        try {
+            SaveSettingsTree();
+            CoSessionFacade::CreateRemote(m_userRec.server)->Logout(m_userRec.ticket);
+        } catch (const std::exception& error) {
+            qCWarning(lcMainWindow).noquote() << "Ending the session failed:" << QString::fromUtf8(error.what());
+        }
+    }
+    if (m_frameData && m_frameData->InSession())
+        ClearSession();
+}
+
+// Forgets the session on this side: rights, report context and the frame data's ticket.
+void TfrmMain::ClearSession()
+{
+    SetCrashReportContext(nullptr);
+    InstallSessionUserRights(nullptr);
+    m_userRights.reset();
+    m_frameData->EndSession();
+    m_reportContext.reset();
+}
+
+void TfrmMain::EndProgram()
+{
+    m_tmrNotify->Stop();
+    if (m_frameData && m_frameData->InSession())
+        ClearSession();
+    m_containers.clear();
+    m_activeIndex = -1;
+    CloseProgram();
+}
+
+// Closing the window ends the run loop even while the window is hidden.
+void TfrmMain::CloseProgram()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery()) {
+        FormClose();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// A second request while one is handled is ignored; tmrRemoveDblClik then lets the next one in.
+bool TfrmMain::FormCloseQuery()
+{
+    m_tmrRemoveDblClik->Stop();
+    if (PopupMenuOpen())
+        return false;
+    if (m_closing) {
+        m_tmrRemoveDblClik->Start();
+        return false;
+    }
+    m_closing = true;
+    const bool canClose = CloseAllContainers();
+    m_closing = canClose;
+    return canClose;
+}
+
+bool TfrmMain::PopupMenuOpen() const
+{
+    return m_mainPopupMenu->isVisible() || m_navigatorPopupMenu->isVisible();
+}
+
+// The window holds no casebook container yet, so none can refuse.
+bool TfrmMain::CloseAllContainers()
+{
+    return true;
+}
+
+void TfrmMain::FormClose()
+{
+    if (!IsLoggedIn()) {
+        m_tmrNotify->Stop();
+        return;
+    }
+    EndSession();
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    WinMessageEvent* message = AsWinMessage(event);
+    if (message && message->Msg() == kSessionExpiredMessage) {
+        message->SetResult(TicketExpired());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// The same user logs in again into the same unit; the containers stay open.
+qintptr TfrmMain::TicketExpired()
+{
+    m_tmrNotify->Stop();
+    hide();
+    const bool loggedIn = Login(QString::fromLatin1(kTicketExpiredMessage), true, true);
+    CloseSplashScreen();
+    if (!loggedIn) {
+        EndProgram();
+        return 0;
+    }
+    show();
+    return 1;
+}
+
+void TfrmMain::act01ChangeUserExecute()
+{
+    if (!CloseAllContainers())
+        return;
+    hide();
+    EndSession();
+    m_frameData.reset();
+    if (!Login(QString(), false, true)) {
+        CloseProgram();
+        return;
+    }
+    show();
+    CloseSplashScreen();
+}
+
+void TfrmMain::SessionEvent1SessionLock()
+{
+    m_tmrNotify->Stop();
+}
+
+void TfrmMain::SessionEvent1SessionUnLock()
+{
+    if (IsLoggedIn())
+        m_tmrNotify->Start();
+}
+
+} // namespace qor

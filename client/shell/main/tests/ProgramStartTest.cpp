@@ -1,0 +1,144 @@
+#include "FacadeConnections.h"
+#include "FacadeErrors.h"
+#include "ProgramStart.h"
+#include "QtPrinters.h"
+#include "ScopedEnv.h"
+#include "ScriptedDialogs.h"
+#include "ServerVersion.h"
+#include "SessionFacadeProxy.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(ProgramStartTest, TheInstanceKeyBelongsToTheUserDataFolder)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QString firstKey;
+    QString secondKey;
+    {
+        test::ScopedEnv home("QOR_HOME", first.path().toUtf8());
+        firstKey = SingleInstanceKey();
+        EXPECT_EQ(SingleInstanceKey(), firstKey);
+    }
+    {
+        test::ScopedEnv home("QOR_HOME", second.path().toUtf8());
+        secondKey = SingleInstanceKey();
+    }
+    EXPECT_NE(firstKey, secondKey);
+    EXPECT_TRUE(firstKey.startsWith("Qor-"));
+}
+
+TEST(ProgramStartTest, ASecondStartShowsOneErrorWithOk)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    ShowAlreadyRunning();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, "Application already running.");
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(dialogs.Calls()[0].buttons, MsgDlgButtons(mbOK));
+}
+
+TEST(ProgramStartTest, WidgetsWithoutAFaceUseTheDefaultFont)
+{
+    const QFont before = QApplication::font();
+    ApplyDefaultFont();
+    QLabel label(QStringLiteral("text"));
+    EXPECT_EQ(label.font().family(), "DejaVu Sans");
+    EXPECT_EQ(QFontInfo(label.font()).family(), "DejaVu Sans");
+    EXPECT_EQ(label.font().pointSizeF(), before.pointSizeF());
+    QApplication::setFont(before);
+}
+
+TEST(ProgramStartTest, TheScreenshotOptionGivesItsFile)
+{
+    struct OptionCase {
+        QStringList arguments;
+        const char* path;
+    };
+    const OptionCase cases[] = {
+        {{"qor"}, ""},
+        {{"qor", "--screenshot=/tmp/main.png"}, "/tmp/main.png"},
+        {{"qor", "--other", "--screenshot=a b.png"}, "a b.png"},
+        {{"qor", "--screenshot"}, ""},
+    };
+    for (const OptionCase& optionCase : cases)
+        EXPECT_EQ(ScreenshotPathOf(optionCase.arguments), optionCase.path) << optionCase.arguments.join(' ').toStdString();
+}
+
+// The password the demo users got, from the message shown when the demo data was created.
+QString ShownDemoPassword(const test::ScriptedDialogs& dialogs)
+{
+    const QString prefix = QString::fromLatin1(kDemoPasswordMessage).arg(QString());
+    for (const test::DialogCall& call : dialogs.Calls()) {
+        if (call.text.startsWith(prefix))
+            return call.text.mid(prefix.size());
+    }
+    return QString();
+}
+
+LoginResult LoginAsAnna(const QString& server, const QString& password)
+{
+    return CoSessionFacade::CreateRemote(server)->Login(QStringLiteral("anna"), password, QStringLiteral("QorClient"),
+                                                        ServerVersion().section('.', 0, 1));
+}
+
+TEST(ProgramStartTest, WithoutAConfiguredPasswordTheNewDemoDataGetsARandomOneShownOnce)
+{
+    QTemporaryDir home;
+    test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
+    test::ScopedEnv password("QOR_DEMO_PASSWORD", std::nullopt);
+    const QString server = QStringLiteral("embedded:") + home.filePath("start.db");
+    RegisterEmbeddedServer(EmbeddedDemoPassword());
+
+    QString shown;
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_NE(CreateFacadeChannel(server), nullptr);
+        shown = ShownDemoPassword(dialogs);
+    }
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_FALSE(LoginAsAnna(server, shown).Ticket.isEmpty());
+    {
+        test::ScriptedDialogs dialogs;
+        EXPECT_NE(CreateFacadeChannel(server), nullptr);
+        EXPECT_TRUE(dialogs.Calls().empty()) << "the demo data exists; no new password";
+    }
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+TEST(ProgramStartTest, AConfiguredPasswordIsTheDemoUsersPasswordAndIsNotShown)
+{
+    QTemporaryDir home;
+    test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
+    test::ScopedEnv password("QOR_DEMO_PASSWORD", QByteArray("from-env"));
+    EXPECT_EQ(EmbeddedDemoPassword(), "from-env");
+    const QString server = QStringLiteral("embedded:") + home.filePath("start.db");
+    RegisterEmbeddedServer(EmbeddedDemoPassword());
+    test::ScriptedDialogs dialogs;
+    EXPECT_FALSE(LoginAsAnna(server, QStringLiteral("from-env")).Ticket.isEmpty());
+    EXPECT_TRUE(QFile::exists(home.filePath("start.db")));
+    EXPECT_TRUE(dialogs.Calls().empty());
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+TEST(ProgramStartTest, BringToFrontRestoresAMinimizedWindow)
+{
+    QMainWindow window;
+    window.showMinimized();
+    BringToFront(window);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+} // namespace qor

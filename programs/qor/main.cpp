@@ -1,0 +1,70 @@
+// qor: the client program.
+
+#include "ConsoleDialogService.h"
+#include "CrashHandler.h"
+#include "DialogService.h"
+#include "FacadeConnections.h"
+#include "MainWindow.h"
+#include "PrintDialogRegistration.h"
+#include "ProgramStart.h"
+#include "ReportLayoutDesigner.h"
+#include "ReportManagerDialogsRegistration.h"
+#include "SingleInstance.h"
+#include "SystemPrinterOutput.h"
+#include "WidgetDialogService.h"
+#include "ZVReport.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcProgram, "qor.program")
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qor"));
+    qor::InstallCrashHandler();
+
+    qor::WidgetDialogService widgetDialogs;
+    qor::ConsoleDialogService consoleDialogs;
+    qor::InstallDialogService(qor::NonInteractiveRequested() ? static_cast<qor::DialogService*>(&consoleDialogs)
+                                                             : &widgetDialogs);
+
+    qor::SingleInstanceGuard instance(qor::SingleInstanceKey());
+    if (!instance.TryBecomePrimary(QApplication::arguments())) {
+        qor::ShowAlreadyRunning();
+        return 0;
+    }
+    qCInfo(lcProgram) << "Running as the first instance";
+
+    qor::ApplyDefaultFont();
+    qor::TZVReport::SetLanguageFromLangID(qor::UserDefaultLangID());
+    qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
+
+    // The reporting services every print goes through, for the whole run.
+    qor::PrintDialogRegistration printDialog;
+    qor::ReportManagerDialogsRegistration reportDialogs;
+    qor::PrinterOutputRegistration printerOutput;
+    qor::ReportLayoutDesigner designer;
+    qor::InstallReportDesigner(&designer);
+
+    int status = 0;
+    {
+        qor::TfrmMain mainWindow;
+        QObject::connect(&instance, &qor::SingleInstanceGuard::ActivationRequested, &mainWindow,
+                         [&mainWindow] { qor::BringToFront(mainWindow); });
+        const QString screenshot = qor::ScreenshotPathOf(QApplication::arguments());
+        if (!screenshot.isEmpty())
+            qor::SaveScreenshotAfterLogin(mainWindow, screenshot);
+        mainWindow.show();
+        status = app.exec();
+    }
+    qor::InstallReportDesigner(nullptr);
+    qor::SetEmbeddedEndpointFactory(nullptr);
+    qor::InstallDialogService(nullptr);
+    return status;
+}
