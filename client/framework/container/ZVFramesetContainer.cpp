@@ -6,6 +6,7 @@
 #include "FrameSetFacadeProxy.h"
 #include "FramesetPage.h"
 #include "FramesetSettings.h"
+#include "FramesetTabDrag.h"
 #include "JournalCommand.h"
 #include "MacroStorage.h"
 #include "MessageDialogs.h"
@@ -21,6 +22,7 @@
 #include "ZVdaModule.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -37,6 +39,8 @@ namespace {
 
 const QChar kStepSeparator = u'#';
 const QLatin1String kCloseField("Close");
+// Marks a command string as a macro; no step of its own.
+const QLatin1String kMakeMacroField("MkMacro");
 const QLatin1String kSplitHorizontalStep("SplitH");
 const QLatin1String kSplitVerticalStep("SplitV");
 const QLatin1String kTabStep("Tab;");
@@ -103,6 +107,7 @@ TZVFramesetContainer::TZVFramesetContainer(QWidget* owner, ContainerType kind, c
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_bottomBar);
 
+    new TFramesetTabDragSource(*m_tabs, [this] { return m_dropTabSplit && PageCount() > 1; });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { NotifyState(this, kContainerStateSelectedTab); });
     connect(qApp, &QApplication::focusChanged, this, &TZVFramesetContainer::OnFocusChanged);
 }
@@ -192,6 +197,12 @@ void TZVFramesetContainer::UpdateColors()
     if (colors.GetTabFontColor().isValid())
         palette.setColor(QPalette::WindowText, colors.GetTabFontColor());
     m_tabs->tabBar()->setPalette(palette);
+    QPalette navigatorPalette = m_navigator->palette();
+    if (colors.GetTabColor().isValid())
+        navigatorPalette.setColor(QPalette::Base, colors.GetTabColor());
+    if (colors.GetTabFontColor().isValid())
+        navigatorPalette.setColor(QPalette::Text, colors.GetTabFontColor());
+    m_navigator->setPalette(navigatorPalette);
 }
 
 bool TZVFramesetContainer::ConfirmWorkingDate(TZVParty& party)
@@ -368,6 +379,8 @@ void TZVFramesetContainer::RunSteps(const QStringList& steps)
 
 void TZVFramesetContainer::RunStep(const QString& step)
 {
+    if (IsStep(step, kMakeMacroField))
+        return;
     if (IsStep(step, kSplitHorizontalStep))
         SplitCurrentTab(true);
     else if (IsStep(step, kSplitVerticalStep))
@@ -464,12 +477,9 @@ void TZVFramesetContainer::PlaceFrame(TZVFrame& frame, const TZVdaModule& module
     TZVFramesetPage* page = m_splitNext && CurrentPage() && CurrentPage()->CanTakeFrame() ? CurrentPage() : nullptr;
     m_splitNext = false;
     if (!page) {
-        page = new TZVFramesetPage(m_tabs);
-        page->setObjectName(QStringLiteral("Page_") + frame.objectName());
+        page = NewPage(frame, m_insertIndex);
         if (m_insertIndex >= 0)
-            m_tabs->insertTab(m_insertIndex++, page, QString());
-        else
-            m_tabs->addTab(page, QString());
+            ++m_insertIndex;
     }
     page->AddFrame(frame);
     m_tabs->setCurrentWidget(page);
@@ -526,6 +536,59 @@ void TZVFramesetContainer::UpdateTabCaption(TZVFramesetPage& page)
 }
 
 // --- Pages ---
+
+TZVFramesetPage* TZVFramesetContainer::NewPage(const TZVFrame& frame, int index)
+{
+    auto* page = new TZVFramesetPage(m_tabs);
+    page->setObjectName(QStringLiteral("Page_") + frame.objectName());
+    page->setAcceptDrops(true);
+    page->installEventFilter(this);
+    m_tabs->insertTab(index, page, QString());
+    return page;
+}
+
+bool TZVFramesetContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    auto* page = qobject_cast<TZVFramesetPage*>(watched);
+    if (!page || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return QWidget::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    TZVFramesetPage* dragged = TabDraggedOnto(*page, drop->mimeData());
+    if (!dragged) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        SplitWithDraggedTab(*page, *dragged, SplitDropAt(page->size(), drop->position().toPoint()));
+    return true;
+}
+
+TZVFramesetPage* TZVFramesetContainer::TabDraggedOnto(const TZVFramesetPage& target, const QMimeData* data) const
+{
+    if (!m_dropTabSplit || &target != CurrentPage() || !target.CanTakeFrame())
+        return nullptr;
+    const auto* tab = qobject_cast<const TFramesetTabMimeData*>(data);
+    TZVFramesetPage* dragged = tab ? tab->Page() : nullptr;
+    if (!dragged || dragged == &target || m_tabs->indexOf(dragged) < 0 || !dragged->ActiveFrame())
+        return nullptr;
+    return dragged;
+}
+
+void TZVFramesetContainer::SplitWithDraggedTab(TZVFramesetPage& target, TZVFramesetPage& dragged, const TSplitDrop& where)
+{
+    TZVFrame& frame = *dragged.ActiveFrame();
+    target.SetHorizontal(where.horizontal);
+    target.AddFrame(frame);
+    if (where.first)
+        target.SwapSides();
+    m_splitNext = false;
+    RemoveEmptyPage(&dragged);
+    m_tabs->setCurrentWidget(&target);
+    UpdateTabCaption(target);
+    NotifyState(&frame, kContainerStateFrameActions);
+}
 
 TZVFramesetPage* TZVFramesetContainer::CurrentPage() const
 {
@@ -630,9 +693,7 @@ void TZVFramesetContainer::UnsplitCurrentTab()
     if (!page || !page->IsSplit())
         return;
     TZVFrame* second = page->Frames().last();
-    auto* own = new TZVFramesetPage(m_tabs);
-    own->setObjectName(QStringLiteral("Page_") + second->objectName());
-    m_tabs->insertTab(m_tabs->indexOf(page) + 1, own, QString());
+    TZVFramesetPage* own = NewPage(*second, m_tabs->indexOf(page) + 1);
     own->AddFrame(*second);
     UpdateTabCaption(*page);
     UpdateTabCaption(*own);

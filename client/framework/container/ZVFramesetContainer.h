@@ -16,6 +16,7 @@
 #include <memory>
 
 class QMenuBar;
+class QMimeData;
 class QTabWidget;
 
 namespace qor {
@@ -27,6 +28,7 @@ class TZVImageViewList;
 class TZVOpenModuleCommand;
 class TZVParty;
 class TZVdaModule;
+struct TSplitDrop;
 
 // The flag the main window acts on in the container's state changes.
 inline constexpr int kContainerStateNotify = 0x08;
@@ -81,7 +83,7 @@ public:
     // Frees the container's party and takes party, which becomes the party of the modules and
     // frames.
     void SetParty(std::unique_ptr<TZVParty> party);
-    // The tab colours of the container's kind from the frame data's colour schema.
+    // The tab and navigator colours of the container's kind from the frame data's colour schema.
     void UpdateColors();
 
     // --- Fields ---
@@ -93,6 +95,7 @@ public:
     bool IsFramesetBuilt() const { return m_framesetBuilt; }
     bool NoPopUps() const { return m_noPopUps; }
     void SetNoPopUps(bool noPopUps) { m_noPopUps = noPopUps; }
+    // While on, a tab dragged onto the current page joins it as its second frame.
     bool DropTabSplit() const { return m_dropTabSplit; }
     void SetDropTabSplit(bool dropTabSplit) { m_dropTabSplit = dropTabSplit; }
     // Read from the casebook facade when a casebook's frameset is built.
@@ -194,6 +197,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Drops of dragged tabs onto the pages.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateModules();
@@ -215,6 +220,12 @@ private:
     void CloseFrameTab(TZVFrame& frame);
     void FreeFrame(TZVFrame& frame);
     void ShowFrame(TZVFrame& frame);
+
+    // A page for frame at index, appended for -1; it takes dropped tabs.
+    TZVFramesetPage* NewPage(const TZVFrame& frame, int index);
+    // The page dragged onto target when it may join it; nullptr otherwise.
+    TZVFramesetPage* TabDraggedOnto(const TZVFramesetPage& target, const QMimeData* data) const;
+    void SplitWithDraggedTab(TZVFramesetPage& target, TZVFramesetPage& dragged, const TSplitDrop& where);
 
     TZVFramesetPage* CurrentPage() const;
     TZVFramesetPage* PageOf(const TZVFrame& frame) const;

@@ -3,18 +3,20 @@
 #include "ModuleRegistry.h"
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
+#include "ZVToolFrame.h"
 #include "ZVdaModule.h"
 
 #include <QList>
 
 namespace qor::test {
 
-// The overview of the test module: it records the rows other endpoints announce.
-class TLabOverviewFrame final : public TZVFrame {
+// The overview of the test module, with a caption bar: it records the rows other endpoints
+// announce.
+class TLabOverviewFrame final : public TZVToolFrame {
     Q_OBJECT
 
 public:
-    explicit TLabOverviewFrame(QWidget* owner) : TZVFrame(owner) {}
+    explicit TLabOverviewFrame(QWidget* owner) : TZVToolFrame(owner) {}
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override { changedRows.append(dataRowID); }
     QList<int> changedRows;
 };
