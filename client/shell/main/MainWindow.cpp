@@ -19,6 +19,7 @@
 #include "UserRights.h"
 #include "WinMessages.h"
 #include "ZVBusDispatcher.h"
+#include "ZVFramesetContainer.h"
 #include "ZVFrameData.h"
 #include "ZVSettings.h"
 
@@ -105,6 +106,7 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     try {
+        FreeAllContainers();
         if (m_frameData && m_frameData->InSession())
             ClearSession();
     } catch (...) {
@@ -129,12 +131,18 @@ QWidget* TfrmMain::BuildWorkspace()
 {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
-    splitter->addWidget(NamedPanel("pnlNavigator", splitter));
+    m_navigatorPanel = NamedPanel("pnlNavigator", splitter);
+    new QVBoxLayout(m_navigatorPanel);
+    m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(m_navigatorPanel);
     QWidget* workspace = NamedPanel("pnlWorksp", splitter);
     auto* layout = new QVBoxLayout(workspace);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(NamedPanel("PanelTabsHolder", workspace));
-    layout->addWidget(NamedPanel("pnlFrameset", workspace), 1);
+    m_framesetPanel = NamedPanel("pnlFrameset", workspace);
+    new QVBoxLayout(m_framesetPanel);
+    m_framesetPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_framesetPanel, 1);
     splitter->addWidget(workspace);
     splitter->setStretchFactor(1, 1);
     return splitter;
@@ -220,11 +228,18 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
+    if (m_containers.isEmpty())
+        CreateMyWorkContainer();
 }
 
 void TfrmMain::ConnectSessionHandlers()
 {
-    m_frameData->SetOnGetContainers([this] { return m_containers; });
+    m_frameData->SetOnGetContainers([this] {
+        QList<IFramesetContainer*> containers;
+        for (TZVFramesetContainer* container : m_containers)
+            containers.append(container);
+        return containers;
+    });
     m_frameData->SetOnGetActiveContainerIndex([this] { return m_activeIndex; });
     m_frameData->SetOnGetUserContainerIndex([this] { return m_lastCasebookIndex; });
 }
@@ -303,8 +318,7 @@ void TfrmMain::EndProgram()
     m_tmrNotify->Stop();
     if (m_frameData && m_frameData->InSession())
         ClearSession();
-    m_containers.clear();
-    m_activeIndex = -1;
+    FreeAllContainers();
     CloseProgram();
 }
 
@@ -346,12 +360,6 @@ bool TfrmMain::PopupMenuOpen() const
     return m_mainPopupMenu->isVisible() || m_navigatorPopupMenu->isVisible();
 }
 
-// The window holds no casebook container yet, so none can refuse.
-bool TfrmMain::CloseAllContainers()
-{
-    return true;
-}
-
 void TfrmMain::FormClose()
 {
     if (!IsLoggedIn()) {
@@ -382,6 +390,7 @@ qintptr TfrmMain::TicketExpired()
         EndProgram();
         return 0;
     }
+    SaveCasebookUnitsAfterReLogin();
     show();
     return 1;
 }

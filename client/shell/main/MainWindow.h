@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -13,14 +14,34 @@ class QMenu;
 
 namespace qor {
 
-class IFramesetContainer;
 class SessionReportContext;
+class TZVFramesetContainer;
+class TZVMacroCommand;
+class TZVParty;
 class TZVFrameData;
 class TZVUserRights;
 class Timer;
 
 // The text of the re-login after the server ended the session.
 inline constexpr auto kTicketExpiredMessage = "Ticket has expired. Try logging in again.";
+
+// At most "My work" and this many casebooks are open at once.
+inline constexpr int kMaxOpenCasebooks = 15;
+inline constexpr auto kTooManyCasebooksMessage =
+    "You can only have %s open casebooks. Please close at least one before open a new.";
+inline constexpr auto kNoReadAccessMessage = "You don´t have read access to this type of casebook!";
+// The command that closes the active casebook.
+inline constexpr auto kCloseJournalCommand = "[CLOSE_JOURNAL]";
+
+// What the access check decided for a casebook being opened.
+struct TCasebookAccess {
+    bool AllowEdit = false;
+    bool AllowNew = false;
+    // The casebook facade's level for the journal type: 0 none, 1 read only, 2 edit, 3 full.
+    int Level = 0;
+    // 1 open the casebook, 2 do not open.
+    int State = 2;
+};
 
 // Runs the login dialog modally (QDialog::exec).
 int RunLoginDialogModally(TfrmLogin& dialog);
@@ -49,6 +70,32 @@ public:
     quint8 AdminLevel() const { return m_adminLevel; }
     int ActiveIndex() const { return m_activeIndex; }
     int LastCasebookIndex() const { return m_lastCasebookIndex; }
+
+    // --- Containers: index 0 is "My work", the others one casebook each ---
+    int ContainerCount() const { return int(m_containers.size()); }
+    // nullptr for an index out of range.
+    TZVFramesetContainer* ContainerAt(int index) const;
+    bool HasActiveContainer() const { return m_activeIndex >= 0 && m_activeIndex < ContainerCount(); }
+    TZVFramesetContainer* ActiveContainer() const;
+    TZVFramesetContainer* MyWorkContainer() const { return ContainerAt(0); }
+
+    // The one way to open, activate or close a casebook: kCloseJournalCommand closes the active
+    // casebook; a journal part activates its casebook or opens it; module steps then run in the
+    // active container, else the default macro of a newly opened casebook. Throws ECommandError
+    // for a command that does not read.
+    void ExecuteCommand(const QString& commandText);
+    // Patient 0 and journal type 0 is "My work"; -1 when no container shows the casebook.
+    int FindContainer(int patientId, int journalTypeId) const;
+    // Shows the container, building its frameset on its first show.
+    void ShowContainer(int index);
+    // Shows the container once the active one lets its party go and the work-for applies.
+    bool ActivateContainer(int index, const TZVMacroCommand& command);
+    // Closes the active container unless it refuses; "My work" is shown when it was a casebook.
+    void CloseActiveCasebook();
+    // Closes the container after its modules and modified frames allowed it.
+    bool CloseContainer(int index);
+    // From the last container down to "My work"; the first refusal stops.
+    bool CloseAllContainers();
 
 public slots:
     // The desktop session was locked / unlocked: the module polling pauses meanwhile.
@@ -82,13 +129,32 @@ private:
     bool FormCloseQuery();
     void FormClose();
     bool PopupMenuOpen() const;
-    bool CloseAllContainers();
+
+    // Containers (MainWindowContainers.cpp).
+    void CreateMyWorkContainer();
+    TZVFramesetContainer* CreateContainer(std::unique_ptr<TZVParty> party, bool keepDefaults);
+    void WireContainer(TZVFramesetContainer& container);
+    void OnContainerStateChange(int flags, int kind);
+    bool OpenNewCasebook(const TZVMacroCommand& command, QString& defaultMacroId, bool& userList);
+    bool OpenCasebookContainer(const TZVMacroCommand& command);
+    std::unique_ptr<TZVParty> NewCasebookParty(const TZVMacroCommand& command);
+    TCasebookAccess CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor, const TZVMacroCommand& command);
+    int CasebookAccessLevel(int journalTypeId);
+    bool AlwaysAskWorkingDate() const;
+    bool CanDocumentFor(int userId, int journalTypeId);
+    bool ApplyWorkFor(int index, const TZVMacroCommand& command);
+    void RunPendingSteps(const QString& defaultMacroId, bool userList);
+    bool CanCloseContainer(int index);
+    void RemoveContainer(int index);
+    void FreeAllContainers();
+    void SaveCasebookUnitsAfterReLogin();
 
     qintptr TicketExpired();
     void act01ChangeUserExecute();
 
     LoginDialogRunner m_runLoginDialog;
-    QList<IFramesetContainer*> m_containers;
+    QList<TZVFramesetContainer*> m_containers;
+    QStringList m_pendingSteps;
     std::unique_ptr<TZVFrameData> m_frameData;
     std::unique_ptr<TZVUserRights> m_userRights;
     std::unique_ptr<SessionReportContext> m_reportContext;
@@ -103,6 +169,8 @@ private:
     QMenu* m_navigatorPopupMenu = nullptr;
     QLabel* m_unitPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
+    QWidget* m_navigatorPanel = nullptr;
+    QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
 };

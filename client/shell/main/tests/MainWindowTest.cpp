@@ -1,3 +1,4 @@
+#include "Database.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FrameSetFacadeProxy.h"
@@ -12,9 +13,12 @@
 #include "ServerAssembly.h"
 #include "SessionFacadeProxy.h"
 #include "SessionRights.h"
+#include "SqlQuery.h"
 #include "Timer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
 #include "ZVSettings.h"
 
 #include <QAction>
@@ -147,6 +151,18 @@ protected:
         ASSERT_TRUE(Window().IsLoggedIn());
     }
 
+    // The server ends the session; the next facade call reports it through the normal handling.
+    void ExpireTheSession()
+    {
+        CoSessionFacade::CreateRemote(kServer)->Logout(Window().UserRec().ticket);
+        try {
+            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(Window().UserRec().ticket, Window().UserRec().unitId, 1);
+            ADD_FAILURE() << "the ended session still answers";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(HandleFacadeException(error));
+        }
+    }
+
     Timer& NotifyTimer() { return *Window().findChild<Timer*>(QStringLiteral("tmrNotify")); }
 
     static bool TicketIsAlive(const QString& ticket)
@@ -199,6 +215,60 @@ protected:
     std::unique_ptr<TfrmMain> m_window;
 
     static inline std::optional<QTemporaryDir> s_folder;
+};
+
+// The casebooks of the demo data, reached by the command entry of the window.
+class ContainerTest : public MainWindowTest {
+protected:
+    static Database& Db()
+    {
+        static Database database(QStringLiteral("sqlite:") + s_folder->filePath(QStringLiteral("main.db")));
+        return database;
+    }
+
+    static int IdOf(const char* statement, const QString& name)
+    {
+        const QVariant id = SqlQuery(Db(), QString::fromLatin1(statement)).Bind(QStringLiteral("name"), name).ExecScalar();
+        EXPECT_FALSE(id.isNull()) << name.toStdString();
+        return id.toInt();
+    }
+    static int JournalType(const char* name)
+    {
+        return IdOf("SELECT journal_type_id FROM journal_types WHERE name = :name", QString::fromUtf8(name));
+    }
+    static int PatientByCode(const char* codeNumber)
+    {
+        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", QString::fromUtf8(codeNumber));
+    }
+    // A patient of the test's own, made once per code number.
+    static int EnsurePatient(const QString& codeNumber)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) SELECT :name, :code, :created "
+                                      "WHERE NOT EXISTS (SELECT 1 FROM patients WHERE code_number = :code)"))
+            .Bind(QStringLiteral("name"), QStringLiteral("Test, Patient ") + codeNumber)
+            .Bind(QStringLiteral("code"), codeNumber)
+            .Bind(QStringLiteral("created"), QDateTime(QDate(2024, 1, 2), QTime(8, 0)))
+            .Exec();
+        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", codeNumber);
+    }
+
+    static QString OpenCommand(int journalTypeId, int patientId)
+    {
+        return QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#").arg(journalTypeId).arg(patientId);
+    }
+
+    QList<QString> Messages() const
+    {
+        QList<QString> texts;
+        for (const test::DialogCall& call : m_dialogs.Calls())
+            texts.append(call.text);
+        return texts;
+    }
+
+    const int m_primaryCare = JournalType("Primary care");
+    const int m_childHealth = JournalType("Child health");
+    const int m_schoolHealth = JournalType("School health");
+    const int m_maerta = PatientByCode("19480312-2389");
 };
 
 TEST_F(MainWindowTest, TheFirstShowLogsInThroughTheDialogAndSetsUpTheSession)
@@ -290,20 +360,7 @@ TEST_F(MainWindowTest, SaveOnExitDecidesWhetherTheUserBranchIsWritten)
     }
 }
 
-// The server ends the session; the next facade call reports it through the normal handling.
-class ExpiredTicketTest : public MainWindowTest {
-protected:
-    void ExpireTheSession()
-    {
-        CoSessionFacade::CreateRemote(kServer)->Logout(Window().UserRec().ticket);
-        try {
-            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(Window().UserRec().ticket, Window().UserRec().unitId, 1);
-            ADD_FAILURE() << "the ended session still answers";
-        } catch (const std::exception& error) {
-            EXPECT_TRUE(HandleFacadeException(error));
-        }
-    }
-};
+class ExpiredTicketTest : public MainWindowTest {};
 
 TEST_F(ExpiredTicketTest, TheSameUserLogsInAgainWithTheMessageAndTheSameWindowGoesOn)
 {
@@ -416,6 +473,192 @@ TEST_F(MainWindowTest, TheSessionLockPausesThePollingWhileLoggedIn)
     EXPECT_FALSE(NotifyTimer().IsActive());
     Window().SessionEvent1SessionUnLock();
     EXPECT_TRUE(NotifyTimer().IsActive());
+}
+
+TEST_F(ContainerTest, TheLoginShowsMyWorkWithTheLoginUserAsCareProvider)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    ASSERT_EQ(Window().ContainerCount(), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 0);
+    TZVFramesetContainer* myWork = Window().MyWorkContainer();
+    ASSERT_NE(myWork, nullptr);
+    EXPECT_EQ(Window().ActiveContainer(), myWork);
+    EXPECT_EQ(myWork->Kind(), ContainerType::ctUser);
+    EXPECT_TRUE(myWork->isVisible());
+    EXPECT_TRUE(myWork->IsFramesetBuilt());
+    EXPECT_EQ(myWork->Party().CareLiable().ID(), FrameData()->LoginUser().ID());
+    EXPECT_EQ(FrameData()->GetContainers().size(), 1);
+}
+
+TEST_F(ContainerTest, AJournalCommandOpensTheCasebookOnceAndSwitchesBetweenContainers)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_EQ(Window().LastCasebookIndex(), 1);
+    TZVFramesetContainer* casebook = Window().ContainerAt(1);
+    EXPECT_EQ(casebook->Kind(), ContainerType::ctCasebook);
+    EXPECT_EQ(casebook->Party().Patient().ID(), m_maerta);
+    EXPECT_EQ(casebook->Party().Patient().Name(), "Öberg, Märta Åsa");
+    EXPECT_EQ(casebook->Party().JournalTypeID(), m_primaryCare);
+    EXPECT_EQ(casebook->Party().EditRule(), 3);
+    EXPECT_TRUE(casebook->Party().AllowEdit());
+    EXPECT_TRUE(casebook->NoPopUps());
+    EXPECT_TRUE(casebook->isVisible());
+    EXPECT_FALSE(Window().MyWorkContainer()->isVisible());
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_primaryCare), 1);
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), -1);
+
+    // "My work" answers to (0, 0) and leaves the last casebook as it was.
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 1);
+    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+
+    // The open casebook is activated, not opened again.
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveContainer(), casebook);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ContainerTest, TheUnitsAccessLevelDecidesWhetherAndHowTheCasebookOpens)
+{
+    struct AccessCase {
+        const char* user;
+        const char* journalType;
+        int level;
+        bool allowEdit;
+        bool allowNew;
+    };
+    const AccessCase cases[] = {
+        {"mads", "School health", 0, false, false},
+        {"anna", "School health", 1, false, false},
+        {"mads", "Child health", 2, true, true},
+        {"anna", "Child health", 3, true, true},
+    };
+    for (const AccessCase& access : cases) {
+        SCOPED_TRACE(std::string(access.user) + " " + access.journalType);
+        m_window.reset();
+        test::ScriptedDialogs dialogs;
+        if (access.level == 0)
+            dialogs.AnswerMessage(mrOk);
+        ShowAndLogIn(QString::fromLatin1(access.user));
+
+        Window().ExecuteCommand(OpenCommand(JournalType(access.journalType), m_maerta));
+
+        if (access.level == 0) {
+            ASSERT_EQ(dialogs.Calls().size(), 1u);
+            EXPECT_EQ(dialogs.Calls()[0].text, "You don´t have read access to this type of casebook!");
+            EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtInformation);
+            EXPECT_EQ(Window().ContainerCount(), 1);
+            EXPECT_EQ(Window().ActiveIndex(), 0);
+            EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Calls().empty());
+        ASSERT_EQ(Window().ContainerCount(), 2);
+        const TZVParty& party = Window().ActiveContainer()->Party();
+        EXPECT_EQ(party.EditRule(), access.level);
+        EXPECT_EQ(party.AllowEdit(), access.allowEdit);
+        EXPECT_EQ(party.AllowNew(), access.allowNew);
+    }
+}
+
+TEST_F(ContainerTest, AnUnknownPatientOpensNothingAndShowsMyWork)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, 987654));
+
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ContainerTest, OneCasebookMoreThanTheLimitShowsTheLimitText)
+{
+    QList<int> patients = {m_maerta, PatientByCode("20150901-4417"), PatientByCode("050372-1993"),
+                           PatientByCode("110890-12753"), EnsurePatient(QStringLiteral("limit-1")),
+                           EnsurePatient(QStringLiteral("limit-2"))};
+    ShowAndLogIn(QStringLiteral("anna"));
+    for (int patient : patients.mid(0, 5)) {
+        for (int journalType : {m_primaryCare, m_childHealth, m_schoolHealth})
+            Window().ExecuteCommand(OpenCommand(journalType, patient));
+    }
+    ASSERT_EQ(Window().ContainerCount(), 16);
+    ASSERT_TRUE(m_dialogs.Calls().empty());
+    TZVFramesetContainer* lastOpened = Window().ActiveContainer();
+
+    m_dialogs.AnswerMessage(mrOk);
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, patients[5]) + QStringLiteral("miDocument;mcNew#"));
+
+    EXPECT_EQ(Messages(), QList<QString>{"You can only have 15 open casebooks. Please close at least one before open a new."});
+    EXPECT_EQ(Window().ContainerCount(), 16);
+    EXPECT_EQ(Window().ActiveContainer(), lastOpened);
+    EXPECT_FALSE(lastOpened->IsMacroRunning());
+    EXPECT_EQ(Window().FindContainer(patients[5], m_primaryCare), -1);
+}
+
+TEST_F(ContainerTest, CloseJournalClosesTheActiveCasebookAndReturnsToMyWork)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    ASSERT_EQ(Window().ContainerCount(), 3);
+
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), -1);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    EXPECT_EQ(Window().ContainerCount(), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 0);
+    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+}
+
+TEST_F(ContainerTest, ClosingTheWindowClosesEveryContainer)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    ASSERT_TRUE(Window().close());
+
+    EXPECT_EQ(Window().ContainerCount(), 0);
+    EXPECT_EQ(Window().ActiveContainer(), nullptr);
+}
+
+TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer* myWork = Window().MyWorkContainer();
+    TZVFramesetContainer* casebook = Window().ActiveContainer();
+    QCoreApplication::sendPostedEvents();
+
+    ExpireTheSession();
+    ExpectLogin(QStringLiteral("anna"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+
+    ASSERT_TRUE(Window().IsLoggedIn());
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().MyWorkContainer(), myWork);
+    EXPECT_EQ(Window().ContainerAt(1), casebook);
+    EXPECT_EQ(Window().ActiveContainer(), casebook);
+    EXPECT_EQ(casebook->Party().Patient().ID(), m_maerta);
+    // The casebook works on with the new ticket.
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    EXPECT_EQ(Window().ContainerCount(), 3);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
 } // namespace

@@ -1,0 +1,467 @@
+#include "MainWindow.h"
+
+#include "CommandText.h"
+#include "DataSet.h"
+#include "FrameSetFacadeProxy.h"
+#include "FramesetSettings.h"
+#include "MacroCommand.h"
+#include "MacroStorage.h"
+#include "MessageDialogs.h"
+#include "PartyWorkingDate.h"
+#include "RegItem.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+
+#include <QLayout>
+#include <QLoggingCategory>
+#include <QMenuBar>
+#include <algorithm>
+#include <utility>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcContainers, "qor.main.containers")
+
+constexpr int kMaxContainers = kMaxOpenCasebooks + 1;
+constexpr int kLevelNone = 0;
+constexpr int kLevelRead = 1;
+constexpr int kLevelEdit = 2;
+constexpr int kLevelFull = 3;
+constexpr int kStateOpen = 1;
+// Ids above this in the work-for are user data ids, else user ids.
+constexpr int kFirstUserDataId = 100000;
+const QChar kStepSeparator = u'#';
+const QString kAlwaysAskWorkingDatePath = QStringLiteral("dbUser\\Module\\frmWorkFor");
+
+// The busy cursor of the frame data for one scope.
+class WaitScope {
+public:
+    explicit WaitScope(TZVFrameData& frameData) : m_frameData(frameData) { m_frameData.BeginWait(); }
+    ~WaitScope() { m_frameData.EndWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    TZVFrameData& m_frameData;
+};
+
+// The "#"-separated fields of text up to the first empty one.
+QStringList StepsOf(const QString& text)
+{
+    QStringList steps;
+    for (const QString& field : SplitCommandFields(text, kStepSeparator)) {
+        if (field.isEmpty())
+            break;
+        steps.append(field);
+    }
+    return steps;
+}
+
+ContainerType KindOfNewContainer(bool first, int journalTypeId)
+{
+    if (first)
+        return ContainerType::ctUser;
+    return journalTypeId == kPatientAdmJournalTypeId ? ContainerType::ctPatientAdm : ContainerType::ctCasebook;
+}
+
+} // namespace
+
+TZVFramesetContainer* TfrmMain::ContainerAt(int index) const
+{
+    return index >= 0 && index < ContainerCount() ? m_containers[index] : nullptr;
+}
+
+TZVFramesetContainer* TfrmMain::ActiveContainer() const
+{
+    return HasActiveContainer() ? m_containers[m_activeIndex] : nullptr;
+}
+
+// "My work": the login user's party, the user as care provider, shown at once.
+void TfrmMain::CreateMyWorkContainer()
+{
+    auto party = std::make_unique<TZVParty>();
+    party->SetFrameData(m_frameData.get());
+    party->CareLiable().Assign(m_frameData->LoginUser());
+    if (!CreateContainer(std::move(party), false))
+        return;
+    m_lastCasebookIndex = 0;
+    m_activeIndex = 0;
+    ShowContainer(0);
+}
+
+TZVFramesetContainer* TfrmMain::CreateContainer(std::unique_ptr<TZVParty> party, bool keepDefaults)
+{
+    const ContainerType kind = KindOfNewContainer(m_containers.isEmpty(), party->JournalTypeID());
+    try {
+        auto container = std::make_unique<TZVFramesetContainer>(m_framesetPanel, kind);
+        WireContainer(*container);
+        container->SetParty(std::move(party));
+        if (keepDefaults)
+            container->GetParty().SetWorkingDateConfirmed(true);
+        m_framesetPanel->layout()->addWidget(container.get());
+        m_containers.append(container.release());
+        return m_containers.last();
+    } catch (const std::exception& error) {
+        qCWarning(lcContainers).noquote() << "A container could not be created:" << QString::fromUtf8(error.what());
+        return nullptr;
+    }
+}
+
+void TfrmMain::WireContainer(TZVFramesetContainer& container)
+{
+    container.hide();
+    container.SetFlat(m_frameData->FramesetColor().GetFlatCaption());
+    container.SetNavigatorParent(m_navigatorPanel);
+    container.SetOnStateChange([this](QObject*, int flags, int kind) { OnContainerStateChange(flags, kind); });
+    container.SetMainMenuBar(menuBar());
+    container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });
+    container.SetOnIsActive([this](const TZVFramesetContainer& asking) { return ActiveContainer() == &asking; });
+    container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
+}
+
+// Kind 8 asks to close the casebook.
+void TfrmMain::OnContainerStateChange(int flags, int kind)
+{
+    constexpr int kCloseCasebook = 8;
+    if ((flags & kContainerStateNotify) && kind == kCloseCasebook)
+        QMetaObject::invokeMethod(this, &TfrmMain::CloseActiveCasebook, Qt::QueuedConnection);
+}
+
+void TfrmMain::ExecuteCommand(const QString& commandText)
+{
+    if (commandText == QLatin1String(kCloseJournalCommand)) {
+        if (TZVFramesetContainer* active = ActiveContainer())
+            active->StopMacro();
+        CloseActiveCasebook();
+        return;
+    }
+    TZVMacroCommand command;
+    command.Parse(commandText);
+    if (command.Module().HasModule())
+        m_pendingSteps = StepsOf(command.GetModuleText());
+
+    const TZVOpenJournalCommand& journal = command.Journal();
+    const int index = journal.Assigned() ? FindContainer(journal.PatientID(), journal.JournalTypeID()) : -1;
+    QString defaultMacroId;
+    bool userList = false;
+    const bool shown = index >= 0 ? ActivateContainer(index, command)
+                                  : OpenNewCasebook(command, defaultMacroId, userList);
+    if (!shown)
+        m_pendingSteps.clear();
+    RunPendingSteps(defaultMacroId, userList);
+}
+
+// The command's steps, else the default macro of the casebook just opened (not for a deceased
+// patient).
+void TfrmMain::RunPendingSteps(const QString& defaultMacroId, bool userList)
+{
+    TZVFramesetContainer* active = ActiveContainer();
+    if (!active)
+        return;
+    if (!m_pendingSteps.isEmpty()) {
+        const QStringList steps = std::exchange(m_pendingSteps, {});
+        active->StartMacro(steps);
+        return;
+    }
+    if (defaultMacroId.isEmpty() || active->Party().Patient().Deceased() || !m_frameData->Settings())
+        return;
+    const QString text =
+        GetMacroCommandString(*m_frameData->Settings(), userList, int(active->Kind()), defaultMacroId);
+    const QStringList steps = StepsOf(text);
+    if (!steps.isEmpty())
+        active->StartMacro(steps);
+}
+
+int TfrmMain::FindContainer(int patientId, int journalTypeId) const
+{
+    if (patientId == 0 && journalTypeId == 0)
+        return m_containers.isEmpty() ? -1 : 0;
+    for (int index = 1; index < ContainerCount(); ++index) {
+        const TZVParty& party = m_containers[index]->Party();
+        if (party.Patient().ID() == patientId && party.JournalTypeID() == journalTypeId)
+            return index;
+    }
+    return -1;
+}
+
+void TfrmMain::ShowContainer(int index)
+{
+    if (index < 0 || index >= ContainerCount() || m_activeIndex < 0 || m_activeIndex >= ContainerCount())
+        return;
+    TZVFramesetContainer& container = *m_containers[index];
+    m_activeIndex = index;
+    if (index > 0)
+        m_lastCasebookIndex = index;
+    for (TZVFramesetContainer* other : std::as_const(m_containers)) {
+        if (other != &container)
+            other->hide();
+    }
+    if (!container.IsFramesetBuilt()) {
+        if (TRegItem* settings = m_frameData->Settings())
+            container.SetTabsAtBottom(TZVFramesetSettings(settings).GetTabPos() == QLatin1String("Down"));
+        container.OpenParty();
+    }
+    container.show();
+}
+
+bool TfrmMain::ActivateContainer(int index, const TZVMacroCommand& command)
+{
+    m_activeIndex = std::min(m_activeIndex, ContainerCount() - 1);
+    if (index == m_activeIndex)
+        return ApplyWorkFor(index, command);
+    TZVFramesetContainer* active = ActiveContainer();
+    if ((active && !active->CanChangeParty()) || !ApplyWorkFor(index, command))
+        return false;
+    ShowContainer(index);
+    return true;
+}
+
+// An assigned work-for of a command for an open casebook: shown asks for the working date and
+// care provider, silent takes them.
+bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
+{
+    const TZVWorkForCommand& workFor = command.Journal().WorkFor();
+    if (!workFor.Assigned() || index == 0)
+        return true;
+    TZVParty& party = m_containers[index]->GetParty();
+    if (workFor.Show())
+        return SelectPartyWorkingDate(party, true, this);
+    if (CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
+        return false;
+    party.SetDataDate(workFor.Date().startOfDay());
+    if (workFor.UserID() >= 0)
+        party.CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
+    return true;
+}
+
+bool TfrmMain::OpenNewCasebook(const TZVMacroCommand& command, QString& defaultMacroId, bool& userList)
+{
+    if (ContainerCount() >= kMaxContainers) {
+        ShowMessageDlg(QString::fromLatin1(kTooManyCasebooksMessage).replace(QLatin1String("%s"),
+                                                                              QString::number(kMaxOpenCasebooks)),
+                       MsgDlgType::mtInformation, mbOK);
+        return false;
+    }
+    TZVFramesetContainer* active = ActiveContainer();
+    if (active && !active->CanChangeParty())
+        return false;
+    if (!OpenCasebookContainer(command))
+        return false;
+    const TZVOpenJournalCommand& journal = command.Journal();
+    if (journal.RunDefaultMacro() && m_frameData->Settings() &&
+        TUserModFramesetSettings(m_frameData->Settings()).GetRunDefaultMacro()) {
+        const int contextKind = journal.JournalTypeID() == kPatientAdmJournalTypeId ? 3 : 2;
+        const TCommandIDRec macro =
+            TMactoListCommand(*m_frameData->Settings()).FindDefaultMacro(contextKind, journal.JournalTypeID());
+        defaultMacroId = macro.MacroID;
+        userList = macro.UserList;
+    }
+    return true;
+}
+
+bool TfrmMain::OpenCasebookContainer(const TZVMacroCommand& command)
+{
+    std::unique_ptr<TZVParty> party = NewCasebookParty(command);
+    const TZVWorkForCommand& workFor = command.Journal().WorkFor();
+    const TCasebookAccess access = CheckCasebookAccess(*party, workFor.Show(), !workFor.Assigned(), command);
+    if (access.Level <= kLevelNone || access.State != kStateOpen) {
+        ShowContainer(0);
+        return false;
+    }
+    party->SetAllowEdit(access.AllowEdit);
+    party->SetAllowNew(access.AllowNew);
+    party->SetEditRule(access.Level);
+    TZVFramesetContainer* container = CreateContainer(std::move(party), workFor.Assigned());
+    if (!container) {
+        ShowContainer(0);
+        return false;
+    }
+    container->SetNoPopUps(!command.Journal().ShowPopUps());
+    ShowContainer(ContainerCount() - 1);
+    return true;
+}
+
+// The party of the command's casebook, its patient loaded; a shown work-for without date or user
+// takes those of "My work".
+std::unique_ptr<TZVParty> TfrmMain::NewCasebookParty(const TZVMacroCommand& command)
+{
+    const TZVOpenJournalCommand& journal = command.Journal();
+    auto party = std::make_unique<TZVParty>();
+    party->SetFrameData(m_frameData.get());
+    party->SetJournalTypeID(journal.JournalTypeID());
+    if (journal.PatientID() >= 0)
+        party->Patient().Assign(m_frameData->GetPatient(journal.PatientID()));
+    if (party->Patient().ID() < 0)
+        return party;
+    party->SetUseTime(m_frameData->GetCaseBookUseTime(journal.JournalTypeID()));
+    party->unitPrivate = m_frameData->GetCaseBookUnitPrivate(journal.JournalTypeID());
+    party->patientPrivate = party->Patient().isPrivate;
+
+    const TZVWorkForCommand& workFor = journal.WorkFor();
+    if (!workFor.Assigned())
+        return party;
+    const TZVParty& myWork = MyWorkContainer()->Party();
+    const QDate date = workFor.Show() && workFor.Date() == QDate(1899, 12, 30) ? myWork.DataDate().date()
+                                                                                 : workFor.Date();
+    const int userDataId = workFor.Show() && workFor.UserID() == -1 ? myWork.CareLiable().DataID() : workFor.UserID();
+    party->SetDataDate(date.startOfDay());
+    party->CareLiable().Assign(m_frameData->GetUserByDataID(userDataId));
+    return party;
+}
+
+TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor,
+                                              const TZVMacroCommand& command)
+{
+    TCasebookAccess access;
+    if (party.Patient().ID() < 0)
+        return access;
+    const TZVPerson& myWorkCareProvider = MyWorkContainer()->Party().CareLiable();
+    const bool patientAdm = party.JournalTypeID() == kPatientAdmJournalTypeId;
+    if (patientAdm) {
+        party.CareLiable().Assign(myWorkCareProvider);
+        access.Level = kLevelFull;
+    } else {
+        access.Level = CasebookAccessLevel(party.JournalTypeID());
+        if (command.Journal().WorkFor().UserID() < 0)
+            party.CareLiable().Assign(access.Level < kLevelEdit ? m_frameData->LoginUser() : myWorkCareProvider);
+    }
+    const bool askAlways = show || (noWorkFor && AlwaysAskWorkingDate());
+    switch (access.Level) {
+    case kLevelNone:
+        ShowMessageDlg(QString::fromUtf8(kNoReadAccessMessage), MsgDlgType::mtInformation, mbOK);
+        break;
+    case kLevelRead:
+        access.State = kStateOpen;
+        break;
+    case kLevelEdit:
+        access.AllowEdit = true;
+        if (!askAlways && CanDocumentFor(myWorkCareProvider.ID(), party.JournalTypeID())) {
+            access.AllowNew = true;
+            access.State = kStateOpen;
+        } else if (SelectPartyWorkingDate(party, true, this)) {
+            access.State = kStateOpen;
+            access.AllowNew = CanDocumentFor(party.CareLiable().ID(), party.JournalTypeID());
+        }
+        break;
+    case kLevelFull:
+        access.AllowEdit = true;
+        access.AllowNew = true;
+        if (patientAdm || !askAlways || SelectPartyWorkingDate(party, true, this))
+            access.State = kStateOpen;
+        break;
+    default:
+        break;
+    }
+    return access;
+}
+
+int TfrmMain::CasebookAccessLevel(int journalTypeId)
+{
+    WaitScope wait(*m_frameData);
+    return CoFrameSet::CreateRemote(m_frameData->ServerName())
+        ->GetAccessLevel(m_frameData->Ticket(), m_frameData->UnitID(), journalTypeId);
+}
+
+// "Always show this dialogue when opening a casebook".
+bool TfrmMain::AlwaysAskWorkingDate() const
+{
+    const TRegItem* settings = m_frameData->Settings();
+    const TRegItem* item = settings ? settings->Find(kAlwaysAskWorkingDatePath) : nullptr;
+    return item && item->GetValueText() == QLatin1String("1");
+}
+
+// Whether the user is among the care providers of the journal type at the session's unit.
+bool TfrmMain::CanDocumentFor(int userId, int journalTypeId)
+{
+    WaitScope wait(*m_frameData);
+    std::unique_ptr<DataSet> users = CoFrameSet::CreateRemote(m_frameData->ServerName())
+                                         ->GetJournalTypeUsers(m_frameData->Ticket(), m_frameData->UnitID(),
+                                                               journalTypeId);
+    const QString column = userId > kFirstUserDataId ? QStringLiteral("UserDataID") : QStringLiteral("UserID");
+    for (users->First(); !users->Eof(); users->Next()) {
+        if (users->FieldByName(column).AsInteger() == userId)
+            return true;
+    }
+    return false;
+}
+
+bool TfrmMain::CanCloseContainer(int index)
+{
+    TZVFramesetContainer& container = *m_containers[index];
+    return container.CanCloseParty() && !container.QuerySaveModifiedFrames();
+}
+
+bool TfrmMain::CloseContainer(int index)
+{
+    if (index < 0 || index >= ContainerCount())
+        return false;
+    if (index != m_activeIndex && !ActivateContainer(index, TZVMacroCommand()))
+        return false;
+    if (!CanCloseContainer(index))
+        return false;
+    RemoveContainer(index);
+    return true;
+}
+
+void TfrmMain::RemoveContainer(int index)
+{
+    TZVFramesetContainer* container = m_containers.takeAt(index);
+    delete container;
+    if (m_activeIndex >= ContainerCount())
+        m_activeIndex = ContainerCount() - 1;
+    if (m_lastCasebookIndex >= ContainerCount())
+        m_lastCasebookIndex = ContainerCount() > 1 ? ContainerCount() - 1 : std::min(0, ContainerCount() - 1);
+}
+
+bool TfrmMain::CloseAllContainers()
+{
+    for (int index = ContainerCount() - 1; index >= 0; --index) {
+        if (!CloseContainer(index))
+            return false;
+    }
+    m_activeIndex = -1;
+    return true;
+}
+
+void TfrmMain::CloseActiveCasebook()
+{
+    if (!HasActiveContainer() || m_activeIndex == 0)
+        return;
+    if (!CloseContainer(m_activeIndex))
+        return;
+    if (ContainerCount() < 2) {
+        m_lastCasebookIndex = 0;
+        m_activeIndex = 0;
+    }
+    ShowContainer(ContainerCount() < 2 ? 0 : m_lastCasebookIndex);
+}
+
+// Program end after a lost session: nothing is asked.
+void TfrmMain::FreeAllContainers()
+{
+    while (!m_containers.isEmpty()) {
+        try {
+            delete m_containers.takeLast();
+        } catch (const std::exception& error) {
+            qCWarning(lcContainers).noquote() << "A container failed to close:" << QString::fromUtf8(error.what());
+        }
+    }
+    m_activeIndex = -1;
+}
+
+// The new session needs each open casebook's unit choice again.
+void TfrmMain::SaveCasebookUnitsAfterReLogin()
+{
+    for (TZVFramesetContainer* container : std::as_const(m_containers)) {
+        try {
+            container->SaveCasebookUnits();
+        } catch (const std::exception& error) {
+            qCWarning(lcContainers).noquote() << "The casebook units were not saved:" << QString::fromUtf8(error.what());
+        }
+    }
+}
+
+} // namespace qor
