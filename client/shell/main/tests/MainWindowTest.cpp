@@ -661,5 +661,33 @@ TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
+TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    const int loginUnit = Window().UserRec().unitId;
+    Window().ActiveContainer()->GetParty().unitFilter = {loginUnit};
+    const auto storedUnits = [this] {
+        SqlQuery query(Db(), QStringLiteral("SELECT unit_id FROM casebook_unit_filters WHERE patient_id = :patient "
+                                            "AND journal_type_id = :type AND private_entries = :private"));
+        query.Bind(QStringLiteral("patient"), m_maerta).Bind(QStringLiteral("type"), m_primaryCare);
+        query.Bind(QStringLiteral("private"), false).Exec();
+        QList<int> units;
+        while (query.Next())
+            units.append(query.Value(0).toInt());
+        return units;
+    };
+    SqlQuery(Db(), QStringLiteral("DELETE FROM casebook_unit_filters")).Exec();
+
+    ExpireTheSession();
+    ExpectLogin(QStringLiteral("anna"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+
+    ASSERT_TRUE(Window().IsLoggedIn());
+    EXPECT_EQ(storedUnits(), QList<int>{loginUnit});
+}
+
 } // namespace
 } // namespace qor
