@@ -2,9 +2,34 @@
 
 #include "ReportError.h"
 
+#include <QPageSize>
 #include <QStringList>
 
 namespace qor {
+
+namespace {
+
+QPageSize::PageSizeId PaperId(const QString& paper)
+{
+    static const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
+        {"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5},
+        {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    for (const auto& [name, id] : papers) {
+        if (paper == QLatin1String(name))
+            return id;
+    }
+    return QPageSize::A4;
+}
+
+} // namespace
+
+QSizeF PageSizePx96(const PageSetup& page)
+{
+    QSizeF px = QPageSize(PaperId(page.paper)).size(QPageSize::Millimeter) * (96 / 25.4);
+    if (page.orientation == Orientation::Landscape)
+        px.transpose();
+    return px;
+}
 
 QString FontSpec::ToText() const
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <variant>
@@ -157,5 +158,8 @@ struct Layout {
     PageSetup page;
     Report report;
 };
+
+// The paper in 1/96 inch, turned for landscape; A4 for a paper name it does not know.
+QSizeF PageSizePx96(const PageSetup& page);
 
 } // namespace qor

@@ -63,12 +63,13 @@ QDateTime TZVParty::GetDataDate() const
     return QDateTime(m_dataDate.date(), QTime(0, 0), m_dataDate.timeSpec());
 }
 
-void TZVParty::CheckWorkingDate()
+bool TZVParty::CheckWorkingDate()
 {
     if (GetContainerType() != ContainerType::ctCasebook || !m_useTime || m_workingDateConfirmed)
-        return;
+        return true;
     if (m_container->ConfirmWorkingDate(*this))
         m_workingDateConfirmed = true;
+    return m_workingDateConfirmed;
 }
 
 ContainerType TZVParty::GetContainerType() const

@@ -68,8 +68,9 @@ public:
     bool WorkingDateConfirmed() const { return m_workingDateConfirmed; }
     void SetWorkingDateConfirmed(bool confirmed) { m_workingDateConfirmed = confirmed; }
     // In a casebook whose working date uses time and is not yet confirmed, asks the container to
-    // let the user confirm it.
-    void CheckWorkingDate();
+    // let the user confirm it. Whether the working date stands confirmed afterwards (always, where
+    // none is needed).
+    bool CheckWorkingDate();
 
     ContainerType GetContainerType() const;
     // Empty without a container.

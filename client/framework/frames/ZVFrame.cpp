@@ -34,12 +34,6 @@ TRegItem* SettingsRoot()
     return frameData ? frameData->Settings() : nullptr;
 }
 
-// Whether the party still has to confirm its working date.
-bool WorkingDateUnconfirmed(const TZVParty& party)
-{
-    return party.GetContainerType() == ContainerType::ctCasebook && party.UseTime() && !party.WorkingDateConfirmed();
-}
-
 bool HasRowOfModule(const ModuleDataExchange::TXMLQorDataRowTypeList& rows, TModuleID moduleId)
 {
     for (int i = 0; i < rows.Count(); ++i) {
@@ -412,8 +406,7 @@ bool TZVFrame::Save()
     TZVParty* party = Party();
     if (ViewState() != TViewState::vsNew || !IsJournalModule(ModuleId()) || !party)
         return true;
-    party->CheckWorkingDate();
-    return !WorkingDateUnconfirmed(*party);
+    return party->CheckWorkingDate();
 }
 
 void TZVFrame::TogglePreview() {}

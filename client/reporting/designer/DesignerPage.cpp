@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPageSize>
 #include <QPainter>
 
 #include <cmath>
@@ -18,17 +17,6 @@ namespace qor {
 namespace {
 
 constexpr int kMinimumGrid = 2;
-
-QSizeF PaperSizePx96(const PageSetup& page)
-{
-    QPageSize size(QPageSize::A4);
-    for (QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A5, QPageSize::Letter, QPageSize::Legal}) {
-        if (QPageSize(id).key() == page.paper)
-            size = QPageSize(id);
-    }
-    const QSizeF px = size.size(QPageSize::Millimeter) * (96 / 25.4);
-    return page.orientation == Orientation::Landscape ? px.transposed() : px;
-}
 
 QRect RectOf(const Geometry& geometry, const QPoint& origin)
 {
@@ -59,7 +47,7 @@ void DesignerPage::SetGrid(int size, bool snap, bool show)
 int DesignerPage::PageWidth() const
 {
     const PageSetup& page = m_document.GetLayout().page;
-    return qRound(PaperSizePx96(page).width()) - page.marginLeft - page.marginRight;
+    return qRound(PageSizePx96(page).width()) - page.marginLeft - page.marginRight;
 }
 
 QRect DesignerPage::BandRect(int band) const

@@ -1,8 +1,8 @@
 #include "FoundationDemoData.h"
 
 #include "Clock.h"
+#include "DemoWriter.h"
 #include "CodeNumberDefinitions.h"
-#include "SqlQuery.h"
 #include "Zlib.h"
 
 #include <QDate>
@@ -85,45 +85,6 @@ const DemoJournalTypeModules kJournalTypeModules[] = {
 
 const auto kFramesetSettingName = QStringLiteral("Frameset");
 const auto kFramesetSetting = QStringLiteral("HelpURL=https://help.example.org/qor\nShowPhoto=1\n");
-
-class DemoWriter {
-public:
-    explicit DemoWriter(Database& database) : m_database(database) {}
-
-    // The first column of the select's first row; null without one.
-    QVariant Find(const QString& select, const QVariantHash& bindings)
-    {
-        SqlQuery query(m_database, select);
-        BindAll(query, bindings);
-        return query.ExecScalar();
-    }
-
-    // Inserts unless the select finds a row; returns the id the select then finds.
-    QVariant Ensure(const QString& select, const QString& insert, const QVariantHash& bindings)
-    {
-        if (const QVariant found = Find(select, bindings); !found.isNull())
-            return found;
-        SqlQuery query(m_database, insert);
-        BindAll(query, bindings);
-        query.Exec();
-        ++m_added;
-        return Find(select, bindings);
-    }
-
-    int Added() const { return m_added; }
-
-private:
-    static void BindAll(SqlQuery& query, const QVariantHash& bindings)
-    {
-        for (auto it = bindings.begin(); it != bindings.end(); ++it) {
-            if (query.Statement().contains(QLatin1Char(':') + it.key()))
-                query.Bind(it.key(), it.value());
-        }
-    }
-
-    Database& m_database;
-    int m_added = 0;
-};
 
 void AddPatients(DemoWriter& writer)
 {

@@ -1,7 +1,7 @@
 #include "ReportDemoData.h"
 
 #include "Clock.h"
-#include "SqlQuery.h"
+#include "DemoWriter.h"
 
 #include <QVariantHash>
 
@@ -87,44 +87,7 @@ struct DemoUnitCode {
 const auto kProviderNumberTerm = QStringLiteral("Provider number");
 const DemoUnitCode kUnitCodes[] = {{"Vårdcentralen Norrby", "SE-4711-01"}, {"Lægehuset Østerby", "DK-0815"}};
 
-class DemoRows {
-public:
-    explicit DemoRows(Database& database) : m_database(database) {}
-
-    QVariant Find(const QString& select, const QVariantHash& bindings)
-    {
-        SqlQuery query(m_database, select);
-        Bind(query, bindings);
-        return query.ExecScalar();
-    }
-
-    // Inserts unless the select finds a row.
-    void Ensure(const QString& select, const QString& insert, const QVariantHash& bindings)
-    {
-        if (!Find(select, bindings).isNull())
-            return;
-        SqlQuery query(m_database, insert);
-        Bind(query, bindings);
-        query.Exec();
-        ++m_added;
-    }
-
-    int Added() const { return m_added; }
-
-private:
-    static void Bind(SqlQuery& query, const QVariantHash& bindings)
-    {
-        for (auto it = bindings.begin(); it != bindings.end(); ++it) {
-            if (query.Statement().contains(QLatin1Char(':') + it.key()))
-                query.Bind(it.key(), it.value());
-        }
-    }
-
-    Database& m_database;
-    int m_added = 0;
-};
-
-void AddItems(DemoRows& rows)
+void AddItems(DemoWriter& rows)
 {
     for (const DemoItem& item : kItems)
         rows.Ensure(QStringLiteral("SELECT ReportName FROM report_items WHERE ReportName = :name"),
@@ -137,7 +100,7 @@ void AddItems(DemoRows& rows)
                      {QStringLiteral("unit"), item.unitPipe}});
 }
 
-void AddDefinitions(DemoRows& rows)
+void AddDefinitions(DemoWriter& rows)
 {
     for (const DemoDefinition& definition : kDefinitions)
         rows.Ensure(QStringLiteral("SELECT ReportDefId FROM report_definitions WHERE ReportName = :item AND Name = :name"),
@@ -150,7 +113,7 @@ void AddDefinitions(DemoRows& rows)
                      {QStringLiteral("template"), QByteArray(definition.layout)}});
 }
 
-void AddUnitCodes(DemoRows& rows)
+void AddUnitCodes(DemoWriter& rows)
 {
     rows.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
                 QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, 'Code of the unit')"),
@@ -174,7 +137,7 @@ void AddUnitCodes(DemoRows& rows)
     }
 }
 
-void AddWarning(DemoRows& rows)
+void AddWarning(DemoWriter& rows)
 {
     const QVariantHash keys = {
         {QStringLiteral("patient"), rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {})},
@@ -192,7 +155,7 @@ void AddWarning(DemoRows& rows)
 
 int AddReportDemoData(Database& database)
 {
-    DemoRows rows(database);
+    DemoWriter rows(database);
     AddItems(rows);
     AddDefinitions(rows);
     AddUnitCodes(rows);

@@ -1,0 +1,37 @@
+#include "DemoWriter.h"
+
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+void BindNamed(SqlQuery& query, const QVariantHash& bindings)
+{
+    for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+        if (query.Statement().contains(QLatin1Char(':') + it.key()))
+            query.Bind(it.key(), it.value());
+    }
+}
+
+} // namespace
+
+QVariant DemoWriter::Find(const QString& select, const QVariantHash& bindings)
+{
+    SqlQuery query(m_database, select);
+    BindNamed(query, bindings);
+    return query.ExecScalar();
+}
+
+QVariant DemoWriter::Ensure(const QString& select, const QString& insert, const QVariantHash& bindings)
+{
+    if (const QVariant found = Find(select, bindings); !found.isNull())
+        return found;
+    SqlQuery query(m_database, insert);
+    BindNamed(query, bindings);
+    query.Exec();
+    ++m_added;
+    return Find(select, bindings);
+}
+
+} // namespace qor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantHash>
+
+namespace qor {
+
+class Database;
+
+// Writes demo rows that are not there yet, so a second run adds nothing. Bindings are passed by
+// name; a statement takes the ones it names.
+class DemoWriter {
+public:
+    explicit DemoWriter(Database& database) : m_database(database) {}
+
+    // The first column of the select's first row; null without one.
+    QVariant Find(const QString& select, const QVariantHash& bindings);
+    // Inserts unless the select finds a row; returns the id the select then finds.
+    QVariant Ensure(const QString& select, const QString& insert, const QVariantHash& bindings);
+
+    // Rows inserted so far.
+    int Added() const { return m_added; }
+
+private:
+    Database& m_database;
+    int m_added = 0;
+};
+
+} // namespace qor
