@@ -46,6 +46,18 @@ void RaiseFacadeError(int code)
     throw EOleException(kFacadeErrorBase + quint32(code), FacadeErrorMessage(code));
 }
 
+bool EndsSession(quint32 hresult)
+{
+    const int code = FacadeErrorCode(hresult);
+    return code == kSessionExpiredCode || code == kSessionNotFoundCode;
+}
+
+bool EndsSession(const std::exception& error)
+{
+    const auto* ole = dynamic_cast<const EOleException*>(&error);
+    return ole && EndsSession(ole->ErrorCode());
+}
+
 namespace {
 
 // The session-ended handler and whether it already ran for the current session.
@@ -59,12 +71,6 @@ SessionEndState& SessionEnd()
 {
     static SessionEndState state;
     return state;
-}
-
-bool EndsSession(quint32 hresult)
-{
-    const int code = FacadeErrorCode(hresult);
-    return code == kSessionExpiredCode || code == kSessionNotFoundCode;
 }
 
 // Runs the handler unless it already ran this session; false when there is none.

@@ -68,6 +68,9 @@ inline int FacadeErrorNumber(quint32 hresult) { return FacadeErrorCode(hresult);
 // Server codes 12 (ticket expired) and 13 (session not found) end the session.
 inline constexpr int kSessionExpiredCode = 12;
 inline constexpr int kSessionNotFoundCode = 13;
+// The HRESULT or error carries one of those two codes.
+bool EndsSession(quint32 hresult);
+bool EndsSession(const std::exception& error);
 
 // The client's reaction to the end of its session; nullptr removes it.
 void SetSessionEndedHandler(std::function<void()> handler);

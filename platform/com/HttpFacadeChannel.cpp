@@ -1,5 +1,7 @@
 #include "HttpFacadeChannel.h"
 
+#include "HttpReplyCollector.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <httplib.h>
@@ -12,7 +14,6 @@ namespace {
 
 const std::string kFacadePath = "/facade";
 const std::string kCborContentType = "application/cbor";
-constexpr int kHttpOk = 200;
 
 // A peer that closes a TLS connection during a write would otherwise end the process.
 void IgnoreBrokenPipes()
@@ -32,43 +33,6 @@ std::unique_ptr<httplib::ClientImpl> MakeClient(const HttpServerAddress& address
         return std::make_unique<httplib::SSLClient>(host, address.port);
     return std::make_unique<httplib::ClientImpl>(host, address.port);
 }
-
-// Collects a reply body, refusing a status other than 200 and a body over the size limit.
-class ReplyCollector {
-public:
-    explicit ReplyCollector(qint64 maxSize) : m_maxSize(maxSize) {}
-
-    bool Start(const httplib::Response& response)
-    {
-        m_status = response.status;
-        if (m_status != kHttpOk)
-            return false;
-        const std::string length = response.get_header_value("Content-Length");
-        if (!length.empty() && QByteArray::fromStdString(length).toLongLong() > m_maxSize)
-            m_tooLarge = true;
-        return !m_tooLarge;
-    }
-
-    bool Append(const char* data, size_t length)
-    {
-        if (m_body.size() + qint64(length) > m_maxSize) {
-            m_tooLarge = true;
-            return false;
-        }
-        m_body.append(data, qsizetype(length));
-        return true;
-    }
-
-    int Status() const { return m_status; }
-    bool TooLarge() const { return m_tooLarge; }
-    const QByteArray& Body() const { return m_body; }
-
-private:
-    qint64 m_maxSize;
-    int m_status = 0;
-    bool m_tooLarge = false;
-    QByteArray m_body;
-};
 
 } // namespace
 
@@ -139,7 +103,7 @@ QByteArray HttpFacadeChannel::Post(const QByteArray& body)
     request.set_header("Content-Type", kCborContentType);
     request.set_header("Accept", kCborContentType);
     request.body.assign(body.constData(), size_t(body.size()));
-    ReplyCollector reply(m_options.maxReplySize);
+    HttpReplyCollector reply(m_options.maxReplySize);
     request.response_handler = [&reply](const httplib::Response& response) { return reply.Start(response); };
     request.content_receiver = [&reply](const char* data, size_t length, uint64_t, uint64_t) {
         return reply.Append(data, length);

@@ -5,6 +5,8 @@
 #include "DialogService.h"
 #include "FacadeConnections.h"
 #include "MainWindow.h"
+#include "PatientCardDialogsRegistration.h"
+#include "Patientattributes2_Data.h"
 #include "PrintDialogRegistration.h"
 #include "ProgramStart.h"
 #include "ReportLayoutDesigner.h"
@@ -12,6 +14,7 @@
 #include "SingleInstance.h"
 #include "SystemPrinterOutput.h"
 #include "WidgetDialogService.h"
+#include "ZVPatientPropertyData.h"
 #include "ZVReport.h"
 
 #include <QApplication>
@@ -51,6 +54,11 @@ int main(int argc, char** argv)
     qor::PrinterOutputRegistration printerOutput;
     qor::ReportLayoutDesigner designer;
     qor::InstallReportDesigner(&designer);
+
+    // The client's modules, and the patient card's dialogs for the parts that register patients.
+    qor::RegisterPatientAttributesModule();
+    qor::RegisterPatientPropertyData();
+    qor::PatientCardDialogsRegistration patientCardDialogs;
 
     int status = 0;
     {

@@ -3,6 +3,7 @@
 #include "CommandText.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "FacadeErrors.h"
 #include "FrameSetFacadeProxy.h"
 #include "FramesetPage.h"
 #include "FramesetSettings.h"
@@ -904,6 +905,9 @@ void TZVFramesetContainer::NotifyModulesTimer()
         try {
             module->NotifyTimer();
         } catch (const std::exception& error) {
+            // An ended session goes to whoever polls, which starts the re-login.
+            if (EndsSession(error))
+                throw;
             qCWarning(lcContainer).noquote() << module->ClassName() << "timer failed:" << error.what();
         }
     }

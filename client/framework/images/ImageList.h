@@ -23,12 +23,14 @@ public:
 
     QPixmap GetPixmap(int index) const;
     QIcon GetIcon(int index) const;
+    // Every picture as an icon, by index (what a module image refers to).
+    const QList<QIcon>& Icons() const { return m_icons; }
 
 private:
     QString m_name;
     int m_size;
     QVector<QPixmap> m_pixmaps;
-    QVector<QIcon> m_icons;
+    QList<QIcon> m_icons;
 };
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "CrashHandler.h"
+#include "DesktopSessionLock.h"
 #include "Error.h"
 #include "FacadeErrors.h"
 #include "FlushErrorLog.h"
@@ -11,9 +12,11 @@
 #include "IncidentFacadeProxy.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
+#include "NotifyPolling.h"
 #include "SessionFacadeProxy.h"
 #include "SessionReportContext.h"
 #include "SessionRights.h"
+#include "SessionWaitScope.h"
 #include "SplashScreen.h"
 #include "Timer.h"
 #include "UserRights.h"
@@ -24,8 +27,8 @@
 #include "ZVSettings.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -59,18 +62,6 @@ LoginResult LoginResultOf(const TUserRec& userRec, quint8 adminLevel)
     return login;
 }
 
-// The frame data's busy cursor for one scope.
-class BusyScope {
-public:
-    explicit BusyScope(TZVFrameData& frameData) : m_frameData(frameData) { m_frameData.BeginWait(); }
-    ~BusyScope() { m_frameData.EndWait(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    TZVFrameData& m_frameData;
-};
-
 QWidget* NamedPanel(const char* name, QWidget* parent)
 {
     auto* panel = new QWidget(parent);
@@ -96,11 +87,13 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     m_tmrNotify = new Timer(this);
     m_tmrNotify->setObjectName(QStringLiteral("tmrNotify"));
     m_tmrNotify->SetInterval(kNotifyIntervalMSecs);
+    connect(m_tmrNotify, &Timer::timeout, this, &TfrmMain::tmrNotifyTimer);
     m_tmrRemoveDblClik = new Timer(this);
     m_tmrRemoveDblClik->setObjectName(QStringLiteral("tmrRemoveDblClik"));
     m_tmrRemoveDblClik->SetInterval(kRemoveDoubleClickMSecs);
     m_tmrRemoveDblClik->SetSingleShot(true);
     connect(m_tmrRemoveDblClik, &Timer::timeout, this, [this] { m_closing = false; });
+    WatchSessionLock();
 }
 
 TfrmMain::~TfrmMain()
@@ -251,7 +244,7 @@ void TfrmMain::LoadSettingsTree()
     TZVSettings settings;
     settings.SetUserRec(m_frameData->GetUserRec());
     {
-        BusyScope busy(*m_frameData);
+        SessionWaitScope busy(*m_frameData);
         m_frameData->SetSettings(settings.LoadAll());
     }
     m_unitPanel->setText(m_frameData->UnitName());
@@ -283,7 +276,7 @@ void TfrmMain::SaveSettingsTree()
     }
     TZVSettings settings;
     settings.SetUserRec(m_frameData->GetUserRec());
-    BusyScope busy(*m_frameData);
+    SessionWaitScope busy(*m_frameData);
     settings.SaveChanged(*tree);
 }
 
@@ -291,7 +284,7 @@ void TfrmMain::EndSession()
 {
     m_tmrNotify->Stop();
     if (IsLoggedIn()) {
-        BusyScope busy(*m_frameData);
+        SessionWaitScope busy(*m_frameData);
         try {
             SaveSettingsTree();
             CoSessionFacade::CreateRemote(m_userRec.server)->Logout(m_userRec.ticket);
@@ -329,46 +322,6 @@ void TfrmMain::CloseProgram()
     QCoreApplication::exit(0);
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    if (FormCloseQuery()) {
-        FormClose();
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-// A second request while one is handled is ignored; tmrRemoveDblClik then lets the next one in.
-bool TfrmMain::FormCloseQuery()
-{
-    m_tmrRemoveDblClik->Stop();
-    if (PopupMenuOpen())
-        return false;
-    if (m_closing) {
-        m_tmrRemoveDblClik->Start();
-        return false;
-    }
-    m_closing = true;
-    const bool canClose = CloseAllContainers();
-    m_closing = canClose;
-    return canClose;
-}
-
-bool TfrmMain::PopupMenuOpen() const
-{
-    return m_mainPopupMenu->isVisible() || m_navigatorPopupMenu->isVisible();
-}
-
-void TfrmMain::FormClose()
-{
-    if (!IsLoggedIn()) {
-        m_tmrNotify->Stop();
-        return;
-    }
-    EndSession();
-}
-
 bool TfrmMain::event(QEvent* event)
 {
     WinMessageEvent* message = AsWinMessage(event);
@@ -377,22 +330,6 @@ bool TfrmMain::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-// The same user logs in again into the same unit; the containers stay open.
-qintptr TfrmMain::TicketExpired()
-{
-    m_tmrNotify->Stop();
-    hide();
-    const bool loggedIn = Login(QString::fromLatin1(kTicketExpiredMessage), true, true);
-    CloseSplashScreen();
-    if (!loggedIn) {
-        EndProgram();
-        return 0;
-    }
-    SaveCasebookUnitsAfterReLogin();
-    show();
-    return 1;
 }
 
 void TfrmMain::act01ChangeUserExecute()
@@ -408,6 +345,23 @@ void TfrmMain::act01ChangeUserExecute()
     }
     show();
     CloseSplashScreen();
+}
+
+// Without a desktop there is no session to lock.
+void TfrmMain::WatchSessionLock()
+{
+    auto* sessionLock = new TDesktopSessionLock(this);
+    sessionLock->setObjectName(QStringLiteral("SessionEvent1"));
+    connect(sessionLock, &TDesktopSessionLock::Locked, this, &TfrmMain::SessionEvent1SessionLock);
+    connect(sessionLock, &TDesktopSessionLock::Unlocked, this, &TfrmMain::SessionEvent1SessionUnLock);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        sessionLock->Watch(SystemBusAddress());
+}
+
+void TfrmMain::tmrNotifyTimer()
+{
+    if (IsLoggedIn())
+        PollContainerModules(m_containers);
 }
 
 void TfrmMain::SessionEvent1SessionLock()

@@ -15,11 +15,14 @@ class QMenu;
 namespace qor {
 
 class SessionReportContext;
+struct TCommandIDRec;
 class TZVFramesetContainer;
 class TZVMacroCommand;
+class TZVOpenJournalCommand;
 class TZVParty;
 class TZVFrameData;
 class TZVUserRights;
+class TZVWorkForCommand;
 class Timer;
 
 // The text of the re-login after the server ended the session.
@@ -32,6 +35,16 @@ inline constexpr auto kTooManyCasebooksMessage =
 inline constexpr auto kNoReadAccessMessage = "You don´t have read access to this type of casebook!";
 // The command that closes the active casebook.
 inline constexpr auto kCloseJournalCommand = "[CLOSE_JOURNAL]";
+// The confirmation of a silent work-for: casebook type, code number and name of the patient,
+// working date and the care provider's name.
+inline constexpr auto kOpenWithWorkForQuestion =
+    "Open case book %s for patient %s %s with working date %s and document for %s? ";
+inline constexpr auto kCasebookAlreadyOpen = "This Casebook is already open!";
+inline constexpr auto kSwitchWithWorkForQuestion = "Do you want to switch to Casebook type %s for patient %s %s and set "
+                                                   "working date to %s and document for to %s?";
+// Asked when the re-login after a lost session failed while frames hold unsaved changes.
+inline constexpr auto kEditingCloseWarning = "Qor is editing! If you close, data will be lost!";
+inline constexpr auto kEditingCloseQuestion = "Do you want to close?";
 
 // What the access check decided for a casebook being opened.
 struct TCasebookAccess {
@@ -80,9 +93,10 @@ public:
     TZVFramesetContainer* MyWorkContainer() const { return ContainerAt(0); }
 
     // The one way to open, activate or close a casebook: kCloseJournalCommand closes the active
-    // casebook; a journal part activates its casebook or opens it; module steps then run in the
-    // active container, else the default macro of a newly opened casebook. Throws ECommandError
-    // for a command that does not read.
+    // casebook; a journal part activates its casebook or opens it, a journal part without patient
+    // or casebook lets the user find them; module steps then run in the active container, else the
+    // macro that came with the casebook opened or found. Throws ECommandError for a command that
+    // does not read.
     void ExecuteCommand(const QString& commandText);
     // Patient 0 and journal type 0 is "My work"; -1 when no container shows the casebook.
     int FindContainer(int patientId, int journalTypeId) const;
@@ -96,6 +110,11 @@ public:
     bool CloseContainer(int index);
     // From the last container down to "My work"; the first refusal stops.
     bool CloseAllContainers();
+    // Whether a frame of some container holds unsaved changes.
+    bool AnyContainerModified() const;
+    // Stops the pending steps and every container's macro; false when a container dropped
+    // queued steps.
+    bool StopAllMacros();
 
 public slots:
     // The desktop session was locked / unlocked: the module polling pauses meanwhile.
@@ -126,30 +145,44 @@ private:
     void ClearSession();
     void CloseProgram();
 
+    // Closing (MainWindowClosing.cpp).
     bool FormCloseQuery();
     void FormClose();
     bool PopupMenuOpen() const;
+    qintptr TicketExpired();
+    bool ConfirmCloseWhileEditing();
+
+    void WatchSessionLock();
+    void tmrNotifyTimer();
 
     // Containers (MainWindowContainers.cpp).
     void CreateMyWorkContainer();
     TZVFramesetContainer* CreateContainer(std::unique_ptr<TZVParty> party, bool keepDefaults);
     void WireContainer(TZVFramesetContainer& container);
     void OnContainerStateChange(int flags, int kind);
-    bool OpenNewCasebook(const TZVMacroCommand& command, QString& defaultMacroId, bool& userList);
-    bool OpenCasebookContainer(const TZVMacroCommand& command);
-    std::unique_ptr<TZVParty> NewCasebookParty(const TZVMacroCommand& command);
-    TCasebookAccess CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor, const TZVMacroCommand& command);
+    bool OpenNewCasebook(const TZVMacroCommand& command, TCommandIDRec& macro);
+    TCommandIDRec DefaultMacro(int journalTypeId) const;
+    // Through the find-patient dialog (MainWindowFindPatient.cpp).
+    bool OpenFoundCasebook(const TZVMacroCommand& command, TCommandIDRec& macro);
+    // The journal type and patient -1 take the command's.
+    bool OpenCasebookContainer(const TZVMacroCommand& command, int journalTypeId, int patientId);
+    std::unique_ptr<TZVParty> NewCasebookParty(const TZVOpenJournalCommand& journal);
+    TCasebookAccess CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor, const TZVOpenJournalCommand& journal);
     int CasebookAccessLevel(int journalTypeId);
-    bool AlwaysAskWorkingDate() const;
-    bool CanDocumentFor(int userId, int journalTypeId);
     bool ApplyWorkFor(int index, const TZVMacroCommand& command);
-    void RunPendingSteps(const QString& defaultMacroId, bool userList);
+    void RunPendingSteps(const TCommandIDRec& macro);
     bool CanCloseContainer(int index);
     void RemoveContainer(int index);
     void FreeAllContainers();
     void SaveCasebookUnitsAfterReLogin();
 
-    qintptr TicketExpired();
+    // Work-for of a command (MainWindowWorkFor.cpp).
+    bool AlwaysAskWorkingDate() const;
+    bool CanDocumentFor(int userId, int journalTypeId);
+    bool PrepareNewCasebookWorkFor(TZVWorkForCommand& workFor, int journalTypeId, int patientId);
+    bool ConfirmWorkFor(int index, TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook);
+    QString WorkForQuestion(const TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook);
+
     void act01ChangeUserExecute();
 
     LoginDialogRunner m_runLoginDialog;

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "CommandText.h"
-#include "DataSet.h"
 #include "FrameSetFacadeProxy.h"
 #include "FramesetSettings.h"
 #include "MacroCommand.h"
@@ -9,10 +8,12 @@
 #include "MessageDialogs.h"
 #include "PartyWorkingDate.h"
 #include "RegItem.h"
+#include "SessionWaitScope.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenuBar>
@@ -31,22 +32,7 @@ constexpr int kLevelRead = 1;
 constexpr int kLevelEdit = 2;
 constexpr int kLevelFull = 3;
 constexpr int kStateOpen = 1;
-// Ids above this in the work-for are user data ids, else user ids.
-constexpr int kFirstUserDataId = 100000;
 const QChar kStepSeparator = u'#';
-const QString kAlwaysAskWorkingDatePath = QStringLiteral("dbUser\\Module\\frmWorkFor");
-
-// The busy cursor of the frame data for one scope.
-class WaitScope {
-public:
-    explicit WaitScope(TZVFrameData& frameData) : m_frameData(frameData) { m_frameData.BeginWait(); }
-    ~WaitScope() { m_frameData.EndWait(); }
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
-
-private:
-    TZVFrameData& m_frameData;
-};
 
 // The "#"-separated fields of text up to the first empty one.
 QStringList StepsOf(const QString& text)
@@ -145,18 +131,16 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
 
     const TZVOpenJournalCommand& journal = command.Journal();
     const int index = journal.Assigned() ? FindContainer(journal.PatientID(), journal.JournalTypeID()) : -1;
-    QString defaultMacroId;
-    bool userList = false;
-    const bool shown = index >= 0 ? ActivateContainer(index, command)
-                                  : OpenNewCasebook(command, defaultMacroId, userList);
+    TCommandIDRec macro;
+    const bool shown = index >= 0 ? ActivateContainer(index, command) : OpenNewCasebook(command, macro);
     if (!shown)
         m_pendingSteps.clear();
-    RunPendingSteps(defaultMacroId, userList);
+    RunPendingSteps(macro);
 }
 
-// The command's steps, else the default macro of the casebook just opened (not for a deceased
-// patient).
-void TfrmMain::RunPendingSteps(const QString& defaultMacroId, bool userList)
+// The command's steps, else the macro that came with the casebook just opened or chosen (not for
+// a deceased patient).
+void TfrmMain::RunPendingSteps(const TCommandIDRec& macro)
 {
     TZVFramesetContainer* active = ActiveContainer();
     if (!active)
@@ -166,10 +150,9 @@ void TfrmMain::RunPendingSteps(const QString& defaultMacroId, bool userList)
         active->StartMacro(steps);
         return;
     }
-    if (defaultMacroId.isEmpty() || active->Party().Patient().Deceased() || !m_frameData->Settings())
+    if (macro.MacroID.isEmpty() || active->Party().Patient().Deceased() || !m_frameData->Settings())
         return;
-    const QString text =
-        GetMacroCommandString(*m_frameData->Settings(), userList, int(active->Kind()), defaultMacroId);
+    const QString text = GetMacroCommandString(*m_frameData->Settings(), macro.UserList, int(active->Kind()), macro.MacroID);
     const QStringList steps = StepsOf(text);
     if (!steps.isEmpty())
         active->StartMacro(steps);
@@ -220,24 +203,27 @@ bool TfrmMain::ActivateContainer(int index, const TZVMacroCommand& command)
 }
 
 // An assigned work-for of a command for an open casebook: shown asks for the working date and
-// care provider, silent takes them.
+// care provider; silent is confirmed, then takes them when the casebook is still readable.
 bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
 {
-    const TZVWorkForCommand& workFor = command.Journal().WorkFor();
-    if (!workFor.Assigned() || index == 0)
+    const TZVOpenJournalCommand& journal = command.Journal();
+    if (!journal.WorkFor().Assigned() || index == 0)
         return true;
     TZVParty& party = m_containers[index]->GetParty();
-    if (workFor.Show())
+    if (journal.WorkFor().Show())
         return SelectPartyWorkingDate(party, true, this);
-    if (CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
+    TZVWorkForCommand workFor = journal.WorkFor();
+    if (!ConfirmWorkFor(index, workFor, journal.JournalTypeID(), journal.PatientID(), false) ||
+        CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
         return false;
     party.SetDataDate(workFor.Date().startOfDay());
-    if (workFor.UserID() >= 0)
-        party.CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
+    party.CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
     return true;
 }
 
-bool TfrmMain::OpenNewCasebook(const TZVMacroCommand& command, QString& defaultMacroId, bool& userList)
+// Within the container limit, once the active container lets its party go; a journal part
+// without patient or journal type lets the user find them.
+bool TfrmMain::OpenNewCasebook(const TZVMacroCommand& command, TCommandIDRec& macro)
 {
     if (ContainerCount() >= kMaxContainers) {
         ShowMessageDlg(QString::fromLatin1(kTooManyCasebooksMessage).replace(QLatin1String("%s"),
@@ -248,25 +234,38 @@ bool TfrmMain::OpenNewCasebook(const TZVMacroCommand& command, QString& defaultM
     TZVFramesetContainer* active = ActiveContainer();
     if (active && !active->CanChangeParty())
         return false;
-    if (!OpenCasebookContainer(command))
-        return false;
     const TZVOpenJournalCommand& journal = command.Journal();
-    if (journal.RunDefaultMacro() && m_frameData->Settings() &&
-        TUserModFramesetSettings(m_frameData->Settings()).GetRunDefaultMacro()) {
-        const int contextKind = journal.JournalTypeID() == kPatientAdmJournalTypeId ? 3 : 2;
-        const TCommandIDRec macro =
-            TMactoListCommand(*m_frameData->Settings()).FindDefaultMacro(contextKind, journal.JournalTypeID());
-        defaultMacroId = macro.MacroID;
-        userList = macro.UserList;
-    }
+    if (journal.JournalTypeID() == -1 || journal.PatientID() == -1)
+        return OpenFoundCasebook(command, macro);
+    if (!OpenCasebookContainer(command, -1, -1))
+        return false;
+    if (journal.RunDefaultMacro())
+        macro = DefaultMacro(journal.JournalTypeID());
     return true;
 }
 
-bool TfrmMain::OpenCasebookContainer(const TZVMacroCommand& command)
+// The casebook type's stored default macro while the user's "RunDefaultMacro" is on.
+TCommandIDRec TfrmMain::DefaultMacro(int journalTypeId) const
 {
-    std::unique_ptr<TZVParty> party = NewCasebookParty(command);
-    const TZVWorkForCommand& workFor = command.Journal().WorkFor();
-    const TCasebookAccess access = CheckCasebookAccess(*party, workFor.Show(), !workFor.Assigned(), command);
+    TRegItem* settings = m_frameData->Settings();
+    if (!settings || !TUserModFramesetSettings(settings).GetRunDefaultMacro())
+        return {};
+    const int contextKind = journalTypeId == kPatientAdmJournalTypeId ? 3 : 2;
+    return TMactoListCommand(*settings).FindDefaultMacro(contextKind, journalTypeId);
+}
+
+bool TfrmMain::OpenCasebookContainer(const TZVMacroCommand& command, int journalTypeId, int patientId)
+{
+    TZVOpenJournalCommand journal = command.Journal();
+    if (journalTypeId != -1 || patientId != -1) {
+        journal.SetJournalTypeID(journalTypeId);
+        journal.SetPatientID(patientId);
+    }
+    TZVWorkForCommand& workFor = journal.WorkFor();
+    if (workFor.Assigned() && !PrepareNewCasebookWorkFor(workFor, journal.JournalTypeID(), journal.PatientID()))
+        return false;
+    std::unique_ptr<TZVParty> party = NewCasebookParty(journal);
+    const TCasebookAccess access = CheckCasebookAccess(*party, workFor.Show(), !workFor.Assigned(), journal);
     if (access.Level <= kLevelNone || access.State != kStateOpen) {
         ShowContainer(0);
         return false;
@@ -279,16 +278,15 @@ bool TfrmMain::OpenCasebookContainer(const TZVMacroCommand& command)
         ShowContainer(0);
         return false;
     }
-    container->SetNoPopUps(!command.Journal().ShowPopUps());
+    container->SetNoPopUps(!journal.ShowPopUps());
     ShowContainer(ContainerCount() - 1);
     return true;
 }
 
-// The party of the command's casebook, its patient loaded; a shown work-for without date or user
-// takes those of "My work".
-std::unique_ptr<TZVParty> TfrmMain::NewCasebookParty(const TZVMacroCommand& command)
+// The party of the journal part's casebook, its patient loaded; with a work-for, its working date
+// and care provider.
+std::unique_ptr<TZVParty> TfrmMain::NewCasebookParty(const TZVOpenJournalCommand& journal)
 {
-    const TZVOpenJournalCommand& journal = command.Journal();
     auto party = std::make_unique<TZVParty>();
     party->SetFrameData(m_frameData.get());
     party->SetJournalTypeID(journal.JournalTypeID());
@@ -299,21 +297,16 @@ std::unique_ptr<TZVParty> TfrmMain::NewCasebookParty(const TZVMacroCommand& comm
     party->SetUseTime(m_frameData->GetCaseBookUseTime(journal.JournalTypeID()));
     party->unitPrivate = m_frameData->GetCaseBookUnitPrivate(journal.JournalTypeID());
     party->patientPrivate = party->Patient().isPrivate;
-
     const TZVWorkForCommand& workFor = journal.WorkFor();
-    if (!workFor.Assigned())
-        return party;
-    const TZVParty& myWork = MyWorkContainer()->Party();
-    const QDate date = workFor.Show() && workFor.Date() == QDate(1899, 12, 30) ? myWork.DataDate().date()
-                                                                                 : workFor.Date();
-    const int userDataId = workFor.Show() && workFor.UserID() == -1 ? myWork.CareLiable().DataID() : workFor.UserID();
-    party->SetDataDate(date.startOfDay());
-    party->CareLiable().Assign(m_frameData->GetUserByDataID(userDataId));
+    if (workFor.Assigned()) {
+        party->SetDataDate(workFor.Date().startOfDay());
+        party->CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
+    }
     return party;
 }
 
 TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool noWorkFor,
-                                              const TZVMacroCommand& command)
+                                              const TZVOpenJournalCommand& journal)
 {
     TCasebookAccess access;
     if (party.Patient().ID() < 0)
@@ -325,7 +318,7 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
         access.Level = kLevelFull;
     } else {
         access.Level = CasebookAccessLevel(party.JournalTypeID());
-        if (command.Journal().WorkFor().UserID() < 0)
+        if (journal.WorkFor().UserID() < 0)
             party.CareLiable().Assign(access.Level < kLevelEdit ? m_frameData->LoginUser() : myWorkCareProvider);
     }
     const bool askAlways = show || (noWorkFor && AlwaysAskWorkingDate());
@@ -360,32 +353,9 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
 
 int TfrmMain::CasebookAccessLevel(int journalTypeId)
 {
-    WaitScope wait(*m_frameData);
+    SessionWaitScope wait(*m_frameData);
     return CoFrameSet::CreateRemote(m_frameData->ServerName())
         ->GetAccessLevel(m_frameData->Ticket(), m_frameData->UnitID(), journalTypeId);
-}
-
-// "Always show this dialogue when opening a casebook".
-bool TfrmMain::AlwaysAskWorkingDate() const
-{
-    const TRegItem* settings = m_frameData->Settings();
-    const TRegItem* item = settings ? settings->Find(kAlwaysAskWorkingDatePath) : nullptr;
-    return item && item->GetValueText() == QLatin1String("1");
-}
-
-// Whether the user is among the care providers of the journal type at the session's unit.
-bool TfrmMain::CanDocumentFor(int userId, int journalTypeId)
-{
-    WaitScope wait(*m_frameData);
-    std::unique_ptr<DataSet> users = CoFrameSet::CreateRemote(m_frameData->ServerName())
-                                         ->GetJournalTypeUsers(m_frameData->Ticket(), m_frameData->UnitID(),
-                                                               journalTypeId);
-    const QString column = userId > kFirstUserDataId ? QStringLiteral("UserDataID") : QStringLiteral("UserID");
-    for (users->First(); !users->Eof(); users->Next()) {
-        if (users->FieldByName(column).AsInteger() == userId)
-            return true;
-    }
-    return false;
 }
 
 bool TfrmMain::CanCloseContainer(int index)
@@ -394,14 +364,22 @@ bool TfrmMain::CanCloseContainer(int index)
     return container.CanCloseParty() && !container.QuerySaveModifiedFrames();
 }
 
+// The container is shown for its questions: a container other than the active one is activated
+// first (what that switch posted is delivered before the container goes), and the one left active
+// after the active container closed may still be hidden.
 bool TfrmMain::CloseContainer(int index)
 {
     if (index < 0 || index >= ContainerCount())
         return false;
-    if (index != m_activeIndex && !ActivateContainer(index, TZVMacroCommand()))
+    const bool switched = index != m_activeIndex;
+    if (switched && !ActivateContainer(index, TZVMacroCommand()))
         return false;
+    if (m_containers[index]->isHidden())
+        ShowContainer(index);
     if (!CanCloseContainer(index))
         return false;
+    if (switched)
+        QCoreApplication::sendPostedEvents();
     RemoveContainer(index);
     return true;
 }

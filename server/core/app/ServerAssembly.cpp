@@ -13,6 +13,8 @@
 #include "FrameSetSchema.h"
 #include "GetPatientFacadeOperations.h"
 #include "IncidentFacadeOperations.h"
+#include "PatientAttributesContainerFacadeOperations.h"
+#include "PatientDemoData.h"
 #include "PatientSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
@@ -33,6 +35,7 @@ Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
     RegisterFrameSetFacade(dispatcher);
     RegisterGetPatientFacade(dispatcher);
     RegisterEditPatientFacade(dispatcher);
+    RegisterPatientAttributesContainerFacade(dispatcher);
     RegisterAdminTermFacade(dispatcher);
     RegisterSettingsFacade(dispatcher);
     RegisterIncidentFacade(dispatcher);
@@ -63,6 +66,7 @@ DemoResult InitServerDemo(Database& database, const DemoOptions& options)
     DemoResult result = InitDemo(database, options);
     AddFoundationDemoData(database);
     AddReportDemoData(database);
+    AddPatientDemoData(database);
     return result;
 }
 

@@ -4,9 +4,19 @@
 #include "DataSet.h"
 #include "DeltaApply.h"
 #include "Dispatcher.h"
+#include "EditPatientDoubleReg.h"
+#include "EditPatientLookups.h"
+#include "EditPatientRecord.h"
+#include "EditPatientRelations.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientSchema.h"
+#include "PatientSearch.h"
+#include "SharedLookups.h"
 #include "SqlQuery.h"
+
+#include <optional>
+#include <utility>
 
 namespace qor {
 
@@ -46,13 +56,6 @@ QCborArray SavePatientPhoto(CallContext& context, const QCborArray& args)
     return {};
 }
 
-QCborArray GetZipCode(CallContext& context, const QCborArray& args)
-{
-    SqlQuery query(context.Db(), QStringLiteral("SELECT city AS City FROM zip_codes WHERE zip_code = :zip"));
-    query.Bind(QStringLiteral("zip"), ArgString(args, 0).trimmed());
-    return RowsResult(query, {TextField("City", 100)});
-}
-
 QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT domiciled, address1 AS Address1, address2 AS Address2, "
@@ -68,15 +71,124 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                               TextField("DistrictCode", 20), TextField("CareOf", 200)});
 }
 
+// The handler of a read that takes the one argument of its kind after the ticket.
+FacadeHandler ById(QCborArray (*read)(Database&, int))
+{
+    return [read](CallContext& context, const QCborArray& args) { return read(context.Db(), ArgInt(args, 0)); };
+}
+
+FacadeHandler ByText(QCborArray (*read)(Database&, const QString&))
+{
+    return [read](CallContext& context, const QCborArray& args) { return read(context.Db(), ArgString(args, 0)); };
+}
+
+FacadeHandler WithoutArguments(QCborArray (*read)(Database&))
+{
+    return [read](CallContext& context, const QCborArray&) { return read(context.Db()); };
+}
+
+FacadeHandler TermList(int listId)
+{
+    return [listId](CallContext& context, const QCborArray&) { return TermListResult(context.Db(), listId); };
+}
+
+FacadeHandler CodeOwnerLookup(int (*find)(Database&, const QString&, const QString&))
+{
+    return [find](CallContext& context, const QCborArray& args) {
+        return QCborArray{find(context.Db(), ArgString(args, 0), ArgString(args, 1))};
+    };
+}
+
+QCborArray SavePatientData(CallContext& context, const QCborArray& args)
+{
+    return {SavePatientRecord(context.Db(), *ArgDataSet(args, 0))};
+}
+
+QCborArray SaveAddressRows(CallContext& context, const QCborArray& args)
+{
+    SaveAddresses(context.Db(), *ArgDataSet(args, 0));
+    return {};
+}
+
+QCborArray SaveRelativeRows(CallContext& context, const QCborArray& args)
+{
+    return {SaveRelatives(context.Db(), *ArgDataSet(args, 0))};
+}
+
+QCborArray SaveEmployerRows(CallContext& context, const QCborArray& args)
+{
+    SaveEmployers(context.Db(), *ArgDataSet(args, 0));
+    return {};
+}
+
+// The codes, and optionally the patient whose codes they are, so that the last code can go too.
+QCborArray SaveCodeRows(CallContext& context, const QCborArray& args)
+{
+    const std::optional<int> patientId = args.size() > 1 ? std::optional<int>(ArgInt(args, 1)) : std::nullopt;
+    SavePatientCodes(context.Db(), *ArgDataSet(args, 0), patientId);
+    return {};
+}
+
+QCborArray SetDoubleReg(CallContext& context, const QCborArray& args)
+{
+    SetDoubleRegistration(context.Db(), ArgInt(args, 0), ArgInt(args, 1));
+    return {};
+}
+
+QCborArray RemoveDoubleReg(CallContext& context, const QCborArray& args)
+{
+    RemoveDoubleRegistration(context.Db(), ArgInt(args, 0));
+    return {};
+}
+
+QCborArray GetEmptyPatientList(CallContext&, const QCborArray&)
+{
+    return NoPatientsResult();
+}
+
 } // namespace
 
 void RegisterEditPatientFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("GetPatientIdentity"), GetPatientIdentity);
-    dispatcher.Register(kCoClass, QStringLiteral("GetPatientPhoto"), GetPatientPhoto);
-    dispatcher.Register(kCoClass, QStringLiteral("SavePatientPhoto"), SavePatientPhoto);
-    dispatcher.Register(kCoClass, QStringLiteral("GetZipCode"), GetZipCode);
-    dispatcher.Register(kCoClass, QStringLiteral("GetPatientAddresses"), GetPatientAddresses);
+    const std::pair<const char*, FacadeHandler> operations[] = {
+        {"GetPatientIdentity", GetPatientIdentity},
+        {"GetPatientPhoto", GetPatientPhoto},
+        {"SavePatientPhoto", SavePatientPhoto},
+        {"GetZipCode", ByText(ZipCityResult)},
+        {"GetPatientAddresses", GetPatientAddresses},
+        {"GetPatientData", ById(EditablePatientResult)},
+        {"SavePatientData", SavePatientData},
+        {"GetAddresses", ById(AddressesResult)},
+        {"SaveAddresses", SaveAddressRows},
+        {"GetRelatives", ById(RelativesResult)},
+        {"SaveRelatives", SaveRelativeRows},
+        {"GetRelativeTypes", WithoutArguments(RelativeTypesResult)},
+        {"GetEmployers", ById(EmployersResult)},
+        {"SaveEmployers", SaveEmployerRows},
+        {"GetCodeTerms", WithoutArguments(CodeTermsResult)},
+        {"GetPatientCodes", ById(PatientCodesResult)},
+        {"SavePatientCodes", SaveCodeRows},
+        {"GetCodeNumberHistory", ById(CodeNumberHistoryResult)},
+        {"GetCodeNumberTypes", WithoutArguments(CodeNumberTypesResult)},
+        {"GetDoubleRegMaster", ById(DoubleRegMasterResult)},
+        {"GetDoubleRegChildren", ById(DoubleRegChildrenResult)},
+        {"SetDoubleReg", SetDoubleReg},
+        {"RemoveDoubleReg", RemoveDoubleReg},
+        {"GetNationalities", TermList(kNationalityTermList)},
+        {"GetLanguages", TermList(kLanguageTermList)},
+        {"GetTitles", TermList(kTitleTermList)},
+        {"GetMaritalStatuses", TermList(kMaritalStatusTermList)},
+        {"GetFamilyDoctorStatuses", TermList(kFamilyDoctorStatusTermList)},
+        {"GetUnits", WithoutArguments(UnitsResult)},
+        {"GetUnitUsers", ById(UnitUsersResult)},
+        {"GetUser", ById(UserResult)},
+        {"GetEmptyPatientList", GetEmptyPatientList},
+        {"GetZipCodes", ByText(ZipPlacesResult)},
+        {"GetFamilyDoctorUser", CodeOwnerLookup(FamilyDoctorUserId)},
+        {"GetFamilyDoctorUnit", CodeOwnerLookup(FamilyDoctorUnitId)},
+    };
+    for (const auto& [name, handler] : operations)
+        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
 }
 
 } // namespace qor

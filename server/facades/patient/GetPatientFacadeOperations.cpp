@@ -1,9 +1,13 @@
 #include "GetPatientFacadeOperations.h"
 
 #include "CallContext.h"
+#include "Clock.h"
 #include "Dispatcher.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientSearch.h"
+#include "PersonRegister.h"
+#include "RecentPatients.h"
 #include "Rights.h"
 #include "SharedLookups.h"
 #include "SqlQuery.h"
@@ -14,6 +18,11 @@ namespace {
 
 constexpr auto kCoClass = QLatin1StringView("GetPatient");
 
+QDate ArgDate(const QCborArray& args, qsizetype index)
+{
+    return ArgDateTime(args, index).date();
+}
+
 QCborArray GetJournalTypes(CallContext& context, const QCborArray& args)
 {
     const int unitId = ArgInt(args, 0);
@@ -23,18 +32,58 @@ QCborArray GetJournalTypes(CallContext& context, const QCborArray& args)
 
 QCborArray FindByCodeNumber(CallContext& context, const QCborArray& args)
 {
-    const QString codeNumber = ArgString(args, 0).trimmed();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT patient_id AS PatientID, name AS Name FROM patients "
-                                                "WHERE code_number = :code AND code_number <> '' ORDER BY patient_id"));
-    query.Bind(QStringLiteral("code"), codeNumber);
-    return RowsResult(query, {IntegerField("PatientID"), TextField("Name", 200)});
+    return PatientsByCodeNumber(context.Db(), ArgString(args, 0));
+}
+
+QCborArray SearchPatientList(CallContext& context, const QCborArray& args)
+{
+    return PatientsByName(context.Db(), ArgString(args, 0), ArgDate(args, 1), ArgInt(args, 2));
+}
+
+QCborArray FindByFormerCodeNumber(CallContext& context, const QCborArray& args)
+{
+    return PatientsByFormerCodeNumber(context.Db(), ArgString(args, 0));
+}
+
+QCborArray FindByBirthDate(CallContext& context, const QCborArray& args)
+{
+    return PatientsByBirthDate(context.Db(), ArgDate(args, 0));
 }
 
 QCborArray GetCodeNumberTypes(CallContext& context, const QCborArray&)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, search_only AS SearchOnly, definition AS Definition "
-                                                "FROM code_number_types ORDER BY name"));
-    return RowsResult(query, {TextField("Name", 10), BooleanField("SearchOnly"), MemoField("Definition")});
+    return CodeNumberTypesResult(context.Db());
+}
+
+QCborArray GetRecentPatientList(CallContext& context, const QCborArray& args)
+{
+    const int count = ArgInt(args, 0);
+    const int unitId = ArgInt(args, 1);
+    RequireUnitMember(context, unitId);
+    return RecentPatientsResult(context.Db(), unitId, count);
+}
+
+QCborArray RegisterRecentPatient(CallContext& context, const QCborArray& args)
+{
+    const int patientId = ArgInt(args, 0);
+    const int unitId = ArgInt(args, 1);
+    RequireUnitMember(context, unitId);
+    RecordRecentPatient(context.Db(), unitId, patientId, Now());
+    return {};
+}
+
+QCborArray IsRegisterAvailable(CallContext& context, const QCborArray&)
+{
+    return {ConfiguredPersonRegister(context.Db()).has_value()};
+}
+
+QCborArray GetRegisterPatientAttributes(CallContext& context, const QCborArray& args)
+{
+    const QString codeNumber = ArgString(args, 0);
+    const std::optional<PersonRegisterConfig> config = ConfiguredPersonRegister(context.Db());
+    if (!config)
+        return {QString()};
+    return {PersonRegisterClient(*config).PatientAttributes(codeNumber)};
 }
 
 } // namespace
@@ -43,7 +92,14 @@ void RegisterGetPatientFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(kCoClass, QStringLiteral("GetJournalTypes"), GetJournalTypes);
     dispatcher.Register(kCoClass, QStringLiteral("FindByCodeNumber"), FindByCodeNumber);
+    dispatcher.Register(kCoClass, QStringLiteral("SearchPatientList"), SearchPatientList);
+    dispatcher.Register(kCoClass, QStringLiteral("FindByFormerCodeNumber"), FindByFormerCodeNumber);
+    dispatcher.Register(kCoClass, QStringLiteral("FindByBirthDate"), FindByBirthDate);
     dispatcher.Register(kCoClass, QStringLiteral("GetCodeNumberTypes"), GetCodeNumberTypes);
+    dispatcher.Register(kCoClass, QStringLiteral("GetRecentPatientList"), GetRecentPatientList);
+    dispatcher.Register(kCoClass, QStringLiteral("RegisterRecentPatient"), RegisterRecentPatient);
+    dispatcher.Register(kCoClass, QStringLiteral("IsRegisterAvailable"), IsRegisterAvailable);
+    dispatcher.Register(kCoClass, QStringLiteral("GetRegisterPatientAttributes"), GetRegisterPatientAttributes);
 }
 
 } // namespace qor

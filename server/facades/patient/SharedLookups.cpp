@@ -62,4 +62,11 @@ QCborArray UnitJournalTypesResult(Database& database, int unitId)
     return RowsResult(query, {IntegerField("JournalTypeID"), TextField("Name", 200)});
 }
 
+QCborArray CodeNumberTypesResult(Database& database)
+{
+    SqlQuery query(database, QStringLiteral("SELECT name AS Name, search_only AS SearchOnly, definition AS Definition "
+                                            "FROM code_number_types ORDER BY name"));
+    return RowsResult(query, {TextField("Name", 10), BooleanField("SearchOnly"), MemoField("Definition")});
+}
+
 } // namespace qor

@@ -16,5 +16,7 @@ QCborArray PatientRecordResult(Database& database, int patientId);
 QCborArray PatientPersonResult(Database& database, int patientId);
 // JournalTypeID, Name of the active journal types the unit has any access to.
 QCborArray UnitJournalTypesResult(Database& database, int unitId);
+// Name, SearchOnly, Definition (an XML text) of every code-number type, by name.
+QCborArray CodeNumberTypesResult(Database& database);
 
 } // namespace qor

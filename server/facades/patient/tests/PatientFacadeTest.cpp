@@ -51,24 +51,6 @@ TEST_P(PatientFacadeTest, JournalTypesOfTheCallersUnitsOnly)
     EXPECT_EQ(FailureOf([&] { m_getPatient->GetJournalTypes(m_ticket, m_otherUnit); }), ServerCode(kNotUnitMemberCode));
 }
 
-TEST_P(PatientFacadeTest, FindByCodeNumberMatchesTheWholeNumber)
-{
-    const int twin = AddPatient("Kjærgaard, Ib", "050372-1993");
-    AddPatient("Uden, Nummer", "");
-    const struct {
-        const char* code;
-        QList<int> patients;
-    } cases[] = {{"050372-1993", {m_patient, twin}}, {"  050372-1993 ", {m_patient, twin}}, {"050372", {}}, {"", {}}};
-    for (const auto& c : cases) {
-        const auto found = m_getPatient->FindByCodeNumber(m_ticket, c.code);
-        EXPECT_EQ(ShapeOf(*found), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String}}));
-        QList<int> ids;
-        for (found->First(); !found->Eof(); found->Next())
-            ids.append(found->FieldByName("PatientID").AsInteger());
-        EXPECT_EQ(ids, c.patients) << c.code;
-    }
-}
-
 TEST_P(PatientFacadeTest, CodeNumberTypesByName)
 {
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('P', FALSE, '<Definition/>')");

@@ -1,0 +1,279 @@
+#include "Patientattributes2_Data.h"
+
+#include "CodeNumberTypeSource.h"
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "Error.h"
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "PatTypes.h"
+#include "Patientattributes2_GetPatient.h"
+#include "Patientattributes2_Settings.h"
+#include "RegExpEval.h"
+#include "SelectZip.h"
+#include "ZVFrameData.h"
+
+#include <QLoggingCategory>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPatientAttributes, "qor.patient.attributes")
+
+// The frame data holding the session's server and ticket; Exception without one.
+TZVFrameData& SessionFrameData()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        throw Exception(QStringLiteral("The patient attributes need a session"));
+    return *frameData;
+}
+
+// Sets the evaluator to run the rule over input.
+void PrepareRule(TZVRegExpEval& eval, const QString& input, const QString& regExp, const QString& formula)
+{
+    eval.SetInput(input);
+    eval.SetRegExp(regExp);
+    eval.SetFormula(formula);
+}
+
+// False only when a check matches the number and evaluates to false.
+bool PassesChecks(const TCodeNumberDefinition& definition, const QString& normalized)
+{
+    TZVRegExpEval eval;
+    for (int index = 0; index < definition.CheckCount(); ++index) {
+        const TCodeNumberCheck check = definition.Check(index);
+        PrepareRule(eval, normalized, check.RegCheck(), check.EvalCheck());
+        bool passed = true;
+        if (eval.EvalBoolean(passed) && !passed)
+            return false;
+    }
+    return true;
+}
+
+QDate DateOfOleDate(double value)
+{
+    if (value == kEmptyDate)
+        return {};
+    try {
+        return OleDateToDateTime(value).date();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+const QString kZipCode = QStringLiteral("ZipCode");
+const QString kDistrict = QStringLiteral("District");
+
+} // namespace
+
+// --- TPatCodeNumber ---
+
+bool TPatCodeNumber::Validate()
+{
+    const QString text = m_text;
+    Classify(text);
+    return m_kind != kCodeNumberKindInvalid;
+}
+
+void TPatCodeNumber::Classify(const QString& text)
+{
+    m_text.clear();
+    m_valid = false;
+    m_kind = text.isEmpty() ? QString(kCodeNumberKindBlank) : QString(kCodeNumberKindInvalid);
+    for (const TCodeNumberDefinition& definition : LoadedDefinitions()) {
+        QString normalized;
+        if (!MatchDefinition(text, definition, normalized))
+            continue;
+        if (definition.SearchOnly())
+            m_kind = kCodeNumberKindReadOnly;
+        else
+            Accept(definition, normalized);
+        return;
+    }
+}
+
+void TPatCodeNumber::Accept(const TCodeNumberDefinition& definition, const QString& normalized)
+{
+    m_kind = kCodeNumberKindValid;
+    m_text = normalized;
+    m_valid = true;
+    BirthDate(definition, normalized, m_derivedBirthDate);
+    Sex(definition, normalized, m_derivedSex);
+}
+
+void TPatCodeNumber::LoadDefinitions()
+{
+    TZVFrameData& frameData = SessionFrameData();
+    DataSet rows;
+    GetCodeNumberDefinitions(rows, frameData.ServerName(), frameData.Ticket());
+    for (const TCodeNumberTypeRow& row : CodeNumberTypeRowsOf(rows)) {
+        try {
+            TCodeNumberDocument document = LoadCodeNumberDefinition(row.name, row.searchOnly, row.definition);
+            m_definitions.append(document.Root());
+            m_documents.push_back(std::move(document));
+        } catch (const Exception& error) {
+            qCWarning(lcPatientAttributes) << "Code-number type" << row.name << "left out:" << error.Message();
+        }
+    }
+}
+
+const QList<TCodeNumberDefinition>& TPatCodeNumber::LoadedDefinitions()
+{
+    if (m_definitions.isEmpty())
+        LoadDefinitions();
+    return m_definitions;
+}
+
+bool TPatCodeNumber::MatchDefinition(const QString& text, const TCodeNumberDefinition& definition, QString& normalized)
+{
+    if (text.isEmpty())
+        return false;
+    TZVRegExpEval eval;
+    PrepareRule(eval, text, definition.RegCodeNumber(), definition.GetCodeNumber());
+    QString number;
+    if (!eval.EvalString(number) || number.isEmpty())
+        return false;
+    normalized = number;
+    return PassesChecks(definition, number);
+}
+
+bool TPatCodeNumber::BirthDate(const TCodeNumberDefinition& definition, const QString& normalized, QDate& date)
+{
+    date = QDate();
+    TZVRegExpEval eval;
+    PrepareRule(eval, normalized, definition.RegBirthDate(), definition.GetBirthDate());
+    double value = kEmptyDate;
+    if (!eval.EvalDate(value))
+        return false;
+    date = DateOfOleDate(value);
+    return date.isValid();
+}
+
+bool TPatCodeNumber::Sex(const TCodeNumberDefinition& definition, const QString& normalized, QString& sex)
+{
+    sex.clear();
+    if (definition.RegSex().isEmpty())
+        return false;
+    TZVRegExpEval eval;
+    PrepareRule(eval, normalized, definition.RegSex(), definition.GetSex());
+    return eval.EvalString(sex);
+}
+
+// --- TZVPatientattributes2Data ---
+
+TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus) : TZVdaModule(owner, bus)
+{
+    SetCaption(tr("Patient"));
+}
+
+TZVPatientattributes2Data::~TZVPatientattributes2Data() = default;
+
+QString TZVPatientattributes2Data::AddressTypeText(int number)
+{
+    switch (number) {
+    case 1:
+        return tr("Work");
+    case 2:
+        return tr("Summer address");
+    case 3:
+        return tr("Temporary");
+    case 4:
+        return tr("Previous address");
+    case 5:
+        return tr("Other");
+    case 6:
+        return tr("Unspecified");
+    default:
+        return {};
+    }
+}
+
+bool TZVPatientattributes2Data::LookupZipCode(DataSet& dataSet, const QString& zip, bool onlyWhenChanged)
+{
+    if (onlyWhenChanged && dataSet.FieldByName(kZipCode).AsString() == zip)
+        return false;
+    TZVSelectZip lookup;
+    lookup.SetZipCode(zip);
+    if (!lookup.Execute())
+        return false;
+    dataSet.Edit();
+    dataSet.FieldByName(kZipCode).SetAsString(lookup.ZipCode());
+    dataSet.FieldByName(QStringLiteral("City")).SetAsString(lookup.City());
+    dataSet.FieldByName(QStringLiteral("State")).SetAsString(lookup.State());
+    if (dataSet.FindField(kDistrict)) {
+        dataSet.FieldByName(kDistrict).SetAsString(lookup.District());
+        dataSet.FieldByName(QStringLiteral("CityCode")).SetAsString(lookup.CityCode());
+        dataSet.FieldByName(QStringLiteral("StateCode")).SetAsString(lookup.StateCode());
+        dataSet.FieldByName(QStringLiteral("DistrictCode")).SetAsString(lookup.DistrictCode());
+    }
+    dataSet.Post();
+    return true;
+}
+
+bool TZVPatientattributes2Data::FindPatientByCodeNumber(const QString& codeNumber, int& patientId)
+{
+    patientId = -1;
+    for (const TCodeNumberDefinition& definition : m_codeNumbers.LoadedDefinitions()) {
+        QString normalized;
+        if (!TPatCodeNumber::MatchDefinition(codeNumber, definition, normalized))
+            continue;
+        TZVFrameData& frameData = SessionFrameData();
+        const std::unique_ptr<DataSet> patients =
+            FindPatientsByCodeNumber(frameData.ServerName(), frameData.Ticket(), normalized);
+        if (patients->IsEmpty())
+            return false;
+        patients->First();
+        patientId = patients->FieldByName(QStringLiteral("PatientID")).AsInteger();
+        return true;
+    }
+    return false;
+}
+
+void TZVPatientattributes2Data::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+{
+    switch (command.GetCommand()) {
+    case TModuleCommand::mcSettings: {
+        auto* page = new TZVPatientattributesSettingsFrame(owner);
+        page->SetModuleId(kModuleID);
+        page->SetDataModule(this);
+        frame = page;
+        break;
+    }
+    case TModuleCommand::mcGetPatient:
+        frame = new TfrmPatientattributesGetPatient(owner);
+        break;
+    default:
+        frame = nullptr;
+        break;
+    }
+}
+
+void TZVPatientattributes2Data::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible,
+                                                QStringList& items)
+{
+    items << QStringLiteral("0;") + tr("Patient") << QStringLiteral("1;") + tr("Relatives")
+          << QStringLiteral("2;") + tr("Family doctor") << QStringLiteral("3;") + tr("Patient codes")
+          << QStringLiteral("4;") + tr("Picture") << QStringLiteral("5;") + tr("Comments");
+}
+
+QSize TZVPatientattributes2Data::GetMiniDefaultSize(const QString& miniName) const
+{
+    if (miniName == QLatin1String("4"))
+        return QSize(100, 150);
+    return QSize(300, 100);
+}
+
+TModuleImage TZVPatientattributes2Data::GetModuleImage(const QString& commandName) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), kModuleImageIndex};
+}
+
+bool RegisterPatientAttributesModule()
+{
+    return RegisterModuleClass<TZVPatientattributes2Data>();
+}
+
+} // namespace qor

@@ -1,0 +1,109 @@
+#include "ZVPatientPropertyData.h"
+
+#include "ActionImage.h"
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "frmPatientPropertyEdit.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kPatientPropertyImageIndex = 40;
+const QString kPatientAttributesCaption = QStringLiteral("Patient attributes");
+// The main menu's category of the patient administration.
+const QString kPatientAdmCategoryName = QStringLiteral("mnuCategory1");
+const QString kPatientAdmCategoryTitle = QStringLiteral("Patientadministration");
+
+QMenu& CategoryMenu(QMenu& mainMenu)
+{
+    if (auto* category = mainMenu.findChild<QMenu*>(kPatientAdmCategoryName, Qt::FindDirectChildrenOnly))
+        return *category;
+    QMenu* category = mainMenu.addMenu(kPatientAdmCategoryTitle);
+    category->setObjectName(kPatientAdmCategoryName);
+    category->menuAction()->setObjectName(kPatientAdmCategoryName);
+    return *category;
+}
+
+} // namespace
+
+TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModule(owner, bus),
+      m_actionManager(this),
+      m_viewPatientProperty(m_actionManager.AddAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption)),
+      m_menuItem(MenuVisa().addAction(kPatientAttributesCaption))
+{
+    SetCaption(kPatientAttributesCaption);
+    m_actionManager.setObjectName(QStringLiteral("ActionManager1"));
+    m_viewPatientProperty->setToolTip(kPatientAttributesCaption);
+    m_viewPatientProperty->setProperty("Category", QStringLiteral("catOverView"));
+    SetActionImageIndex(*m_viewPatientProperty, kPatientPropertyImageIndex);
+    m_viewPatientProperty->setIcon(ImageModule2().cxModules_16().GetIcon(kPatientPropertyImageIndex));
+    connect(m_viewPatientProperty, &QAction::triggered, this, &TZVPatientPropertyData::act07ViewPatientPropertyExecute);
+    m_menuItem->setObjectName(QStringLiteral("muViewPatientProperty"));
+    m_menuItem->setIcon(m_viewPatientProperty->icon());
+    connect(m_menuItem, &QAction::triggered, m_viewPatientProperty, &QAction::trigger);
+}
+
+void TZVPatientPropertyData::RunCommand(TModuleCommand kind, TViewState viewState)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(kind);
+    command.ParamCommand().SetViewState(viewState);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TZVPatientPropertyData::act07ViewPatientPropertyExecute()
+{
+    RunCommand(TModuleCommand::mcOverView, TViewState::vsNone);
+}
+
+void TZVPatientPropertyData::act07NewPatientPropertyExecute()
+{
+    RunCommand(TModuleCommand::mcNew, TViewState::vsNew);
+}
+
+void TZVPatientPropertyData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+{
+    if (command.GetCommand() == TModuleCommand::mcNew || command.GetCommand() == TModuleCommand::mcEdit)
+        frame = new TfrmPatientPropertyEdit(owner);
+}
+
+TZVActionManager* TZVPatientPropertyData::GetActionManager(ContainerType kind)
+{
+    return &m_actionManager;
+}
+
+QMenu* TZVPatientPropertyData::GetMainMenu()
+{
+    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
+        MenuVisa().removeAction(m_menuItem);
+        CategoryMenu(MainMenu()).addAction(m_menuItem);
+    }
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVPatientPropertyData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_viewPatientProperty,
+                                    -1, nullptr);
+}
+
+TModuleImage TZVPatientPropertyData::GetModuleImage(const QString& commandName) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), ActionImageIndex(*m_viewPatientProperty)};
+}
+
+bool RegisterPatientPropertyData()
+{
+    return RegisterModuleClass<TZVPatientPropertyData>();
+}
+
+} // namespace qor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ModuleContexts.h"
+#include "ModuleCommands.h"
+#include "ModuleIds.h"
+#include "ViewStates.h"
+#include "ZVActionManager.h"
+#include "ZVBusDispatcher.h"
+#include "ZVdaModule.h"
+
+class QAction;
+
+namespace qor {
+
+// The patient-attribute container module (126, "miPatAttribContainer"): no data of its own; it
+// gives the patient card its screens in a casebook (the edit frame for mcNew and mcEdit) and its
+// navigator item under patient administration. It contributes no patient-attribute frame.
+class TZVPatientPropertyData : public TZVdaModule {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miPatAttribContainer;
+    // Casebooks and patient administration.
+    static constexpr ::qor::ModuleContexts kModuleContexts = kContextCasebook | kContextPatientAdm;
+
+    explicit TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    TZVActionManager& ActionManager1() { return m_actionManager; }
+    // "Patient attributes": opens the module's overview.
+    QAction& act07ViewPatientProperty() const { return *m_viewPatientProperty; }
+    // Opens the edit frame for a new patient (mcNew, vsNew).
+    void act07NewPatientPropertyExecute();
+
+    // mcNew and mcEdit: TfrmPatientPropertyEdit; every other kind: none.
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType kind) override;
+    ::qor::ModuleContexts ModuleContexts() const override { return kModuleContexts; }
+    TModuleID ModuleID() const override { return kModuleID; }
+    // In a casebook the item muViewPatientProperty moves from the overviews into the patient
+    // administration category ("mnuCategory1").
+    QMenu* GetMainMenu() override;
+    // One item in the patient administration group, act07ViewPatientProperty as its overview.
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // act07ViewPatientProperty's picture in the 32-pixel module list.
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+
+private:
+    void act07ViewPatientPropertyExecute();
+    void RunCommand(TModuleCommand kind, TViewState viewState);
+
+    TZVActionManager m_actionManager;
+    QAction* m_viewPatientProperty;
+    QAction* m_menuItem;
+};
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterPatientPropertyData();
+
+} // namespace qor

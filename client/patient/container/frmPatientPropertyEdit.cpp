@@ -1,0 +1,179 @@
+#include "frmPatientPropertyEdit.h"
+
+#include "HelpService.h"
+#include "PartyToolBars.h"
+#include "PatientAttributesContainerProxy.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVdaModule.h"
+#include "frmPatientPropertyTab.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPatientEdit, "qor.patientcard.edit")
+
+constexpr int kSaveButtonTag = 7;
+// What the frame tells its container after the party's patient was reloaded.
+constexpr int kPatientReloadedState = 4;
+const QSize kBackPanelSize(770, 530);
+
+QToolButton* AddToolButton(QToolBar& toolBar, const QString& name, const QString& text)
+{
+    auto* button = new QToolButton(&toolBar);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar.addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus),
+      m_host(new TfrmPatientPropertyTab(BackPanel(), bus))
+{
+    QToolButton* cancel = AddToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
+    m_btnSave = AddToolButton(*ToolBar(), QStringLiteral("btnSave"), QStringLiteral("&Save"));
+    m_btnUpdate = AddToolButton(*ToolBar(), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
+    QToolButton* reload = AddToolButton(*ToolBar(), QStringLiteral("btnRefrech"), QStringLiteral("Reload current tab"));
+    SetCaption(QStringLiteral("New Patient attributes"));
+    CaptionLabel()->setText(Caption());
+    SetCanRefresh(true);
+    WorkSpace()->setBackgroundRole(QPalette::Dark);
+    BackPanel()->SetShadowWidth(TZVShadowPanel::kDefaultShadowWidth);
+    BackPanel()->setMinimumSize(kBackPanelSize);
+    auto* backLayout = new QVBoxLayout(BackPanel());
+    backLayout->addWidget(m_host);
+    m_btnSave->setEnabled(false);
+    m_btnSave->setProperty("tag", kSaveButtonTag);
+    m_btnUpdate->setEnabled(false);
+
+    m_host->SetOnChange([this](TZVPatientPropertyFrame&) { MarkModified(); });
+    m_host->SetOnPageShown([this](TZVPatientPropertyFrame& frame) { SetHelpContext(this, HelpContextOf(&frame)); });
+    m_host->SetOnPageKeyDown([this](QObject&, int&) { CloseFrame(); });
+    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSave, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::SaveClicked);
+    connect(reload, &QToolButton::clicked, this, &TfrmPatientPropertyEdit::RefreshData);
+    WorkSpace()->viewport()->installEventFilter(this);
+    BackPanel()->installEventFilter(this);
+}
+
+TfrmPatientPropertyEdit::~TfrmPatientPropertyEdit()
+{
+    try {
+        if (!m_saved && m_host->IsModified())
+            m_host->CancelPages();
+    } catch (const std::exception& error) {
+        qCWarning(lcPatientEdit) << "Patient card pages not cancelled:" << error.what();
+    }
+}
+
+bool TfrmPatientPropertyEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        setFocus(Qt::MouseFocusReason);
+    return TZVToolFrame::eventFilter(watched, event);
+}
+
+void TfrmPatientPropertyEdit::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    // A party without a patient registers a new one.
+    m_host->SetPatientID(Party() ? std::max(Party()->Patient().ID(), 0) : 0);
+    m_host->SetStartCommand(Params());
+    m_host->BuildPages();
+    TZVFrameData* frameData = FrameData();
+    m_registerUpdateOffered =
+        frameData && CoPatientAttributesContainer::CreateRemote(frameData->ServerName())->IsUpdateOffered(frameData->Ticket());
+    if (ViewState() == TViewState::vsEdit) {
+        SetCaption(QStringLiteral("Edit Patient attributes"));
+        CaptionLabel()->setText(Caption());
+    }
+    if (ViewState() == TViewState::vsEdit || ViewState() == TViewState::vsNew)
+        UpdateButtons();
+    CollectAccelerators(false, false);
+}
+
+void TfrmPatientPropertyEdit::UpdateButtons()
+{
+    FrameToolBarInput input;
+    if (const TZVParty* party = Party())
+        input.party = party->Rights();
+    input.modified = IsModified();
+    input.viewState = ViewState();
+    input.moduleId = ModuleId();
+    input.canEdit = true;
+    if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveButtonTag))
+        m_btnSave->setEnabled(*enabled);
+    // Updating from the register needs the update dialog, which the card does not have yet.
+    m_btnUpdate->setEnabled(false);
+}
+
+void TfrmPatientPropertyEdit::RefreshData()
+{
+    TZVToolFrame::RefreshData();
+    m_host->RefreshCurrentPage();
+    if (!m_host->IsModified())
+        ClearModified();
+}
+
+bool TfrmPatientPropertyEdit::Save()
+{
+    if (!TZVToolFrame::Save())
+        return false;
+    m_saved = m_host->Save();
+    if (m_saved) {
+        ReloadPartyPatient();
+        if (DataModule())
+            DataModule()->NotifyStateChange(kPatientReloadedState, kPatientReloadedState);
+        ClearModified();
+    }
+    return m_saved;
+}
+
+void TfrmPatientPropertyEdit::ReloadPartyPatient()
+{
+    TZVFrameData* frameData = FrameData();
+    if (Party() && frameData)
+        Party()->Patient() = frameData->GetPatient(m_host->PatientID());
+}
+
+void TfrmPatientPropertyEdit::SaveClicked()
+{
+    if (Save())
+        CloseFrame();
+}
+
+bool TfrmPatientPropertyEdit::MarkModified()
+{
+    const bool marked = TZVToolFrame::MarkModified();
+    UpdateButtons();
+    return marked;
+}
+
+void TfrmPatientPropertyEdit::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateButtons();
+}
+
+void TfrmPatientPropertyEdit::DoWorkForChanged(const TZVParty* party)
+{
+    UpdateButtons();
+}
+
+} // namespace qor

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "FrameDataServerFixture.h"
+#include "HelpService.h"
+#include "IFramesetContainer.h"
+#include "ManualTimers.h"
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "ZVActionManager.h"
+#include "ZVdaModule.h"
+#include "ZVGetPatientBaseFrame.h"
+#include "ZVParty.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMetaObject>
+#include <QPointer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qor {
+class Database;
+}
+
+namespace qor::test {
+
+// What the search pages of a test did, kept beyond their lifetime.
+struct PageLog {
+    QStringList savedStates;
+};
+
+// A search page whose answers a test sets and which records what the dialog asked of it.
+class TTestSearchPage final : public TZVGetPatientFrame {
+    Q_OBJECT
+
+public:
+    TTestSearchPage(QWidget* owner, PageLog& log) : TZVGetPatientFrame(owner), m_log(log) {}
+
+    bool HasSelection() override { return hasSelection; }
+    bool IsFirstPage() override { return firstPage; }
+    void ActivatePage() override;
+    void PageEntered() override { ++enteredCount; }
+    void SavePageState() override { m_log.savedStates.append(Caption()); }
+    // Records the text; a page with a preset match chooses it and asks for acceptance.
+    void SearchPresetText() override;
+    void TogglePreview() override { ++previewToggles; }
+    quint8 GetDoubleRegistration(int patientID) override { return marks.value(patientID, 0); }
+    QString GetPatientName(int patientID) override { return names.value(patientID); }
+
+    // The user picks the patients (none for an empty list or [-1]).
+    void Choose(const TDynIntegerArray& ids);
+    // The user double-clicks the patient's row.
+    void ChooseAndAccept(int patientID);
+    // The page proposes the casebook with a chosen patient.
+    void Propose(int patientID, int journalTypeID);
+
+    bool hasSelection = false;
+    bool firstPage = false;
+    int activationCount = 0;
+    int enteredCount = 0;
+    int previewToggles = 0;
+    QStringList searchedTexts;
+    int presetMatch = -1;
+    QHash<int, quint8> marks;
+    QHash<int, QString> names;
+
+private:
+    PageLog& m_log;
+};
+
+// A module of "My work" that contributes a search page with its caption for command kind 9.
+class TTestSearchModule final : public TZVdaModule {
+    Q_OBJECT
+
+public:
+    TTestSearchModule(TModuleID moduleId, qor::ModuleContexts contexts, QString caption, PageLog& log);
+
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
+    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
+    TModuleID ModuleID() const override { return m_moduleId; }
+    QMenu* GetMainMenu() override { return &MainMenu(); }
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
+
+    // The page made for the last command; null once the dialog freed it.
+    QPointer<TTestSearchPage> page;
+    QStringList commands;
+    bool offersPage = true;
+    // Gives the page its answers as it is made.
+    std::function<void(TTestSearchPage&)> preparePage;
+
+private:
+    TModuleID m_moduleId;
+    qor::ModuleContexts m_contexts;
+    QString m_caption;
+    PageLog& m_log;
+    TZVActionManager m_actions;
+};
+
+// A frameset container with a party: "My work" holding the test modules, or an open casebook.
+class TTestContainer final : public IFramesetContainer {
+public:
+    TTestContainer(ContainerType kind, int patientID, int journalTypeID);
+
+    ContainerType Kind() const override { return m_kind; }
+    QList<TZVdaModule*> Modules() const override { return modules; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+    const TZVParty& Party() const override { return m_party; }
+    void ExecuteCommand(const QString&) override {}
+
+    QList<TZVdaModule*> modules;
+
+private:
+    ContainerType m_kind;
+    TZVParty m_party;
+};
+
+// Opens help contexts by noting them.
+class RecordingHelp final : public HelpService {
+public:
+    RecordingHelp() : m_previous(InstallHelpService(this)) {}
+    ~RecordingHelp() override { InstallHelpService(m_previous); }
+    void ShowHelpTopic(int context) override { contexts.append(context); }
+
+    QList<int> contexts;
+
+private:
+    HelpService* m_previous;
+};
+
+// Runs act on the modal dialog of that type once its event loop runs. Acts close the dialog.
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog&)> act, int triesLeft = 200)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [act = std::move(act), triesLeft]() mutable {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog) {
+                act(*dialog);
+            } else if (triesLeft > 0) {
+                WhenModal<Dialog>(std::move(act), triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "the expected dialog did not open";
+                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    other->reject();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// A patient row of the test database.
+struct TestPatient {
+    explicit TestPatient(QString name, QString sex = QString()) : name(std::move(name)), sex(std::move(sex)) {}
+
+    QString name;
+    QString title;
+    QString sex;
+    QString codeNumber;
+    QString codeNumberType = QStringLiteral("P");
+    QDate birthDate{1970, 1, 2};
+    QString address1;
+    QString zipCode;
+    QString city;
+    QString country;
+    QString homePhone;
+    int fdUserId = 0;
+    int fdUnitId = 0;
+    int fdStatus = 0;
+    bool deceased = false;
+    QDate deceasedDate;
+    bool doubleRegistered = false;
+};
+
+// anna's session at her unit with an empty settings tree, "My work" as the only container,
+// scripted dialogs and stepped timers.
+class FindPatientTest : public FrameDataServerTest {
+protected:
+    FindPatientTest();
+    ~FindPatientTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    TTestSearchModule& AddSearchModule(TModuleID moduleId, const QString& caption,
+                                       qor::ModuleContexts contexts = kContextPatientSearch | kContextMyWork);
+    // A casebook container of the patient and journal type after "My work".
+    void OpenCasebook(int patientID, int journalTypeID);
+
+    TUserModFramesetSettings Settings() const;
+    // Adds the patient to the server's database; its id.
+    int AddPatient(const TestPatient& patient) const;
+    void AddPhoto(int patientID, const QImage& picture) const;
+    // The JPEG bytes of a plain picture.
+    static QByteArray JpegOf(const QImage& picture);
+    // The unit's patient ids as recorded opened, newest first.
+    QList<int> RecentPatients() const;
+
+    std::unique_ptr<Database> m_database;
+    PageLog m_log;
+    ScriptedDialogs m_dialogs;
+    ManualTimers m_timers;
+    std::vector<std::unique_ptr<TTestSearchModule>> m_modules;
+    std::vector<std::unique_ptr<TTestContainer>> m_containers;
+};
+
+} // namespace qor::test

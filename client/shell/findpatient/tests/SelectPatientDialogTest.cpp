@@ -1,0 +1,501 @@
+#include "EditPatientFacadeProxy.h"
+#include "FindPatientTestSupport.h"
+#include "FramesetSettings.h"
+#include "PatientAttributesXML.h"
+#include "SettingsPaths.h"
+#include "uFormDoubbleRegDia.h"
+#include "ufrmSelectPatient.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::TTestSearchModule;
+using test::TTestSearchPage;
+using test::WhenModal;
+
+template <typename Control>
+Control* Find(const QWidget& dialog, const char* name)
+{
+    auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+bool OkEnabled(const TfrmSelectPatient& dialog)
+{
+    return Find<QPushButton>(dialog, "btnOK")->isEnabled();
+}
+
+void ClickOk(TfrmSelectPatient& dialog)
+{
+    Find<QPushButton>(dialog, "btnOK")->click();
+}
+
+// The page the test module made, as the dialog shows it.
+TTestSearchPage& PageOf(const TTestSearchModule& module)
+{
+    EXPECT_NE(module.page, nullptr);
+    return *module.page;
+}
+
+class SelectPatientTest : public test::FindPatientTest {
+protected:
+    void SetUp() override
+    {
+        FindPatientTest::SetUp();
+        m_patient = AddPatient(test::TestPatient(QStringLiteral("Berg, Eva"), QStringLiteral("F")));
+    }
+
+    // The patient part only, with one search page.
+    TTestSearchModule& PatientsOnly()
+    {
+        m_find.SetPatientListVisible(true);
+        m_find.SetJournalSelectVisible(false);
+        return AddSearchModule(TModuleID::miPatAttributes, QStringLiteral("Patients"));
+    }
+
+    static QStringList ListEntries(const TfrmSelectPatient& dialog)
+    {
+        QStringList entries;
+        const auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        for (int row = 0; row < list->count(); ++row)
+            entries.append(list->item(row)->text());
+        return entries;
+    }
+
+    static void ChooseEntry(TfrmSelectPatient& dialog, const QString& text)
+    {
+        auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        list->setCurrentItem(list->findItems(text, Qt::MatchExactly).value(0));
+    }
+
+    int m_patient = 0;
+    TGetPatientInterfaceImplementor m_find;
+};
+
+TEST_F(SelectPatientTest, WithNeitherPartNothingIsShownAndNothingChosen)
+{
+    AddSearchModule(TModuleID::miPatAttributes, QStringLiteral("Patients"));
+    EXPECT_FALSE(m_find.Execute());
+    EXPECT_EQ(m_find.Dialog(), nullptr);
+    EXPECT_EQ(m_modules.front()->commands.size(), 0);
+}
+
+TEST_F(SelectPatientTest, CasebookOnlyEnablesOkOnAChoiceAndConfirmsByADoubleClick)
+{
+    m_find.SetJournalSelectVisible(true);
+    m_find.SetPatientID(m_patient);
+    const QString primaryCare = QStringLiteral("Primary care");
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("getPatient2"));
+        EXPECT_EQ(ListEntries(dialog), QStringList({QStringLiteral("[Patient administration]"), QStringLiteral("Child health"),
+                                                    primaryCare, QStringLiteral("School health")}));
+        EXPECT_TRUE(Find<QTabWidget>(dialog, "PageControl")->isHidden());
+        EXPECT_TRUE(Find<QGroupBox>(dialog, "grpCaseBook")->isHidden());
+        EXPECT_TRUE(Find<QGroupBox>(dialog, "grpMacro")->isVisible());
+        EXPECT_FALSE(OkEnabled(dialog));
+
+        ChooseEntry(dialog, primaryCare);
+        EXPECT_TRUE(OkEnabled(dialog));
+        auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        emit list->itemDoubleClicked(list->currentItem());
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the double click did not confirm";
+            dialog.reject();
+        }
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    EXPECT_EQ(m_find.GetSelectedPatients(), TDynIntegerArray({m_patient}));
+    EXPECT_EQ(m_find.GetJournalTypeID(), Ids().primaryCareJournalTypeId);
+    EXPECT_EQ(RecentPatients().value(0), m_patient);
+}
+
+TEST_F(SelectPatientTest, CasebookOnlyPresetToPatientAdministrationSelectsItsEntry)
+{
+    m_find.SetJournalSelectVisible(true);
+    m_find.SetPatientID(m_patient);
+    m_find.SetJournalTypeID(-100);
+    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(Find<QListWidget>(dialog, "lstCaseBook")->currentRow(), 0);
+        EXPECT_TRUE(OkEnabled(dialog));
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    EXPECT_EQ(m_find.GetJournalTypeID(), -100);
+}
+
+TEST_F(SelectPatientTest, PatientsOnlyEnablesOkByTheCurrentPagesSelection)
+{
+    TTestSearchModule& first = PatientsOnly();
+    TTestSearchModule& second = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
+    const int other = AddPatient(test::TestPatient(QStringLiteral("Dahl, Kim")));
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("getPatient3"));
+        EXPECT_TRUE(Find<QWidget>(dialog, "pnlCaseBook")->isHidden());
+        EXPECT_FALSE(OkEnabled(dialog));
+        PageOf(first).Choose({m_patient});
+        EXPECT_TRUE(OkEnabled(dialog));
+
+        Find<QTabWidget>(dialog, "PageControl")->setCurrentIndex(1);
+        EXPECT_FALSE(OkEnabled(dialog));
+        EXPECT_EQ(PageOf(second).activationCount, 1);
+        PageOf(second).Choose({other});
+        EXPECT_TRUE(OkEnabled(dialog));
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    EXPECT_EQ(m_find.GetSelectedPatients(), TDynIntegerArray({other}));
+    EXPECT_EQ(Settings().GetDefaultModuleTab(), int(TModuleID::miInPatient));
+}
+
+TEST_F(SelectPatientTest, ADoubleClickOnAPatientRowConfirmsTheDialog)
+{
+    TTestSearchModule& module = PatientsOnly();
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PageOf(module).ChooseAndAccept(m_patient);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the page's acceptance did not press OK";
+            dialog.reject();
+        }
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    EXPECT_EQ(m_find.GetSelectedPatients(), TDynIntegerArray({m_patient}));
+}
+
+TEST_F(SelectPatientTest, APageThatKeepsNoPatientYieldsNothing)
+{
+    TTestSearchModule& module = PatientsOnly();
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PageOf(module).hasSelection = true;
+        PageOf(module).NotifySelectionChanged();
+        ClickOk(dialog);
+    });
+    EXPECT_FALSE(m_find.Execute());
+}
+
+TEST_F(SelectPatientTest, CancelYieldsNothing)
+{
+    TTestSearchModule& module = PatientsOnly();
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PageOf(module).Choose({m_patient});
+        Find<QPushButton>(dialog, "btnCancel")->click();
+    });
+    EXPECT_FALSE(m_find.Execute());
+    EXPECT_NE(RecentPatients().value(0), m_patient);
+}
+
+TEST_F(SelectPatientTest, PagesComeFromTheSearchModulesOfMyWorkWithTheFirstPageInFront)
+{
+    m_find.SetPatientListVisible(true);
+    TTestSearchModule& register_ = AddSearchModule(TModuleID::miPatAttributes, QStringLiteral("Register"));
+    TTestSearchModule& noSearch = AddSearchModule(TModuleID::miLab, QStringLiteral("Lab"), kContextMyWork);
+    TTestSearchModule& noPage = AddSearchModule(TModuleID::miClassAdmin, QStringLiteral("Classes"));
+    noPage.offersPage = false;
+    TTestSearchModule& withoutId = AddSearchModule(TModuleID::miNone, QStringLiteral("Nameless"));
+    TTestSearchModule& ward = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
+    ward.preparePage = [](TTestSearchPage& page) { page.firstPage = true; };
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        const auto* tabs = Find<QTabWidget>(dialog, "PageControl");
+        ASSERT_EQ(tabs->count(), 2);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("Ward"));
+        EXPECT_EQ(tabs->tabText(1), QStringLiteral("Register"));
+        EXPECT_EQ(dialog.Pages(), (QList<TZVGetPatientFrame*>{ward.page, register_.page}));
+        dialog.reject();
+    });
+    EXPECT_FALSE(m_find.Execute());
+    EXPECT_EQ(register_.commands, QStringList({QStringLiteral("miPatAttributes;mcGetPatient;-1:")}));
+    EXPECT_TRUE(noSearch.commands.isEmpty());
+    EXPECT_TRUE(withoutId.commands.isEmpty());
+    EXPECT_EQ(noPage.commands.size(), 1);
+}
+
+TEST_F(SelectPatientTest, OnlyPagesThatWereShownSaveTheirStateWithTheDialog)
+{
+    PatientsOnly();
+    AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
+    {
+        TGetPatientInterfaceImplementor find;
+        find.SetPatientListVisible(true);
+        WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) { dialog.reject(); });
+        find.Execute();
+        EXPECT_TRUE(m_log.savedStates.isEmpty());
+    }
+    EXPECT_EQ(m_log.savedStates, QStringList({QStringLiteral("Patients")}));
+}
+
+struct AutoTabCase {
+    const char* name;
+    bool useAutoTab;
+    int storedAfterwards;
+};
+
+class AutoTabTest : public SelectPatientTest, public ::testing::WithParamInterface<AutoTabCase> {};
+
+// The stored page opens first; confirming on another page stores that one only with UseAutoTab.
+TEST_P(AutoTabTest, TheStoredPageOpensFirst)
+{
+    TTestSearchModule& first = PatientsOnly();
+    TTestSearchModule& second = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
+    Settings().WriteBool(QStringLiteral("UseAutoTab"), GetParam().useAutoTab);
+    Settings().SetDefaultModuleTab(int(TModuleID::miInPatient));
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        auto* tabs = Find<QTabWidget>(dialog, "PageControl");
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(PageOf(first).activationCount, 0);
+        EXPECT_EQ(PageOf(second).activationCount, 1);
+        EXPECT_EQ(dialog.UseAutoTab(), GetParam().useAutoTab);
+        tabs->setCurrentIndex(0);
+        PageOf(first).Choose({m_patient});
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(m_find.Execute());
+    EXPECT_EQ(Settings().GetDefaultModuleTab(), GetParam().storedAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AutoTabTest,
+    ::testing::Values(AutoTabCase{"On", true, int(TModuleID::miPatAttributes)},
+                      AutoTabCase{"Off", false, int(TModuleID::miInPatient)}),
+    [](const ::testing::TestParamInfo<AutoTabCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelectPatientTest, APresetSearchAcceptedWhileShowingConfirmsOnTheTimersTick)
+{
+    TTestSearchModule& module = PatientsOnly();
+    module.preparePage = [this](TTestSearchPage& page) { page.presetMatch = m_patient; };
+    m_find.SetSearchText(QStringLiteral("19700102"));
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(PageOf(module).searchedTexts, QStringList({QStringLiteral("19700102")}));
+        m_timers.Advance(99);
+        EXPECT_TRUE(dialog.isVisible());
+        m_timers.Advance(1);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the timer did not confirm";
+            dialog.reject();
+        }
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    EXPECT_EQ(m_find.GetSelectedPatients(), TDynIntegerArray({m_patient}));
+}
+
+TEST_F(SelectPatientTest, OutsidePatientDataIsHandedToThePagesAndSearchedByItsCodeNumber)
+{
+    TTestSearchModule& module = PatientsOnly();
+    PatientAttributes::TXMLPatientAttributes document = PatientAttributes::NewPatientAttributes();
+    document.Patient().SetCodeNumber(QStringLiteral("19121212-1212"));
+    m_find.SetPatientAttributes(document);
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(PageOf(module).searchedTexts, QStringList({QStringLiteral("19121212-1212")}));
+        EXPECT_TRUE(PageOf(module).PatientAttributes().has_value());
+        dialog.reject();
+    });
+    m_find.Execute();
+}
+
+TEST_F(SelectPatientTest, WithoutPresetTextOrDocumentNoSearchRuns)
+{
+    TTestSearchModule& module = PatientsOnly();
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_TRUE(PageOf(module).searchedTexts.isEmpty());
+        EXPECT_FALSE(PageOf(module).PatientAttributes().has_value());
+        dialog.reject();
+    });
+    m_find.Execute();
+}
+
+struct QuestionCase {
+    const char* name;
+    bool confirm;
+};
+
+class DoubleRegisteredWithoutMasterTest : public SelectPatientTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+// A patient marked double registered without a master record: confirming keeps the patient,
+// cancelling gives nothing.
+TEST_P(DoubleRegisteredWithoutMasterTest, AsksWithoutMaster)
+{
+    TTestSearchModule& module = PatientsOnly();
+    module.preparePage = [this](TTestSearchPage& page) {
+        page.marks[m_patient] = 3;
+        page.names[m_patient] = QStringLiteral("Berg, Eva");
+    };
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PageOf(module).Choose({m_patient});
+        WhenModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
+            EXPECT_TRUE(question.QuestionText().startsWith(QStringLiteral("The patient Berg, Eva id double registered")));
+            EXPECT_TRUE(Find<QWidget>(question, "Panel1")->isHidden());
+            Find<QPushButton>(question, GetParam().confirm ? "btnOK" : "btnCancel")->click();
+        });
+        ClickOk(dialog);
+    });
+    EXPECT_EQ(m_find.Execute(), GetParam().confirm);
+    EXPECT_EQ(RecentPatients().value(0) == m_patient, GetParam().confirm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DoubleRegisteredWithoutMasterTest,
+    ::testing::Values(QuestionCase{"Confirmed", true}, QuestionCase{"Cancelled", false}),
+    [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+
+struct MasterCase {
+    const char* name;
+    bool takeMaster;
+};
+
+class DoubleRegisteredWithMasterTest : public SelectPatientTest, public ::testing::WithParamInterface<MasterCase> {};
+
+// The chosen record is the one returned and the one recorded as opened.
+TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
+{
+    test::TestPatient masterRecord(QStringLiteral("Berg, Eva Maria"));
+    masterRecord.codeNumber = QStringLiteral(" 19700102-1234 ");
+    const int master = AddPatient(masterRecord);
+    CoEditPatient::CreateRemote(ServerName())->SetDoubleReg(m_frameData.Ticket(), master, m_patient);
+    TTestSearchModule& module = PatientsOnly();
+    module.preparePage = [this](TTestSearchPage& page) {
+        page.marks[m_patient] = 3;
+        page.names[m_patient] = QStringLiteral("Berg, Eva");
+    };
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        PageOf(module).Choose({m_patient});
+        WhenModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
+            EXPECT_EQ(question.MasterText(), QStringLiteral("Berg, Eva Maria 19700102-1234"));
+            EXPECT_TRUE(question.IsMasterChosen());
+            if (!GetParam().takeMaster)
+                Find<QRadioButton>(question, "rbutChild")->setChecked(true);
+            Find<QPushButton>(question, "btnOK")->click();
+        });
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(m_find.Execute());
+    m_find.ReadSelection();
+    const int expected = GetParam().takeMaster ? master : m_patient;
+    EXPECT_EQ(m_find.GetSelectedPatients(), TDynIntegerArray({expected}));
+    EXPECT_EQ(RecentPatients().value(0), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DoubleRegisteredWithMasterTest,
+    ::testing::Values(MasterCase{"Master", true}, MasterCase{"Patient", false}),
+    [](const ::testing::TestParamInfo<MasterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelectPatientTest, PreviewActionHelpAndFocusGoToTheCurrentPage)
+{
+    TTestSearchModule& module = PatientsOnly();
+    module.preparePage = [](TTestSearchPage& page) { SetHelpContext(&page, 5501); };
+    m_find.SetPreviewShortCut(QKeySequence(Qt::Key_F7));
+    test::RecordingHelp help;
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        Find<QPushButton>(dialog, "btnCancel")->setFocus();
+        PageOf(module).setFocus();
+        EXPECT_EQ(PageOf(module).enteredCount, 1);
+        EXPECT_EQ(dialog.HelpContext(), 5501);
+        auto* preview = Find<QAction>(dialog, "act01Preview");
+        EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::Key_F7));
+        preview->trigger();
+        Find<QPushButton>(dialog, "btnHelp")->click();
+        dialog.reject();
+    });
+    m_find.Execute();
+    EXPECT_EQ(PageOf(module).previewToggles, 1);
+    EXPECT_EQ(help.contexts, QList<int>({5501}));
+}
+
+TEST_F(SelectPatientTest, WithoutPagesHelpOpensTheDialogsContext)
+{
+    m_find.SetJournalSelectVisible(true);
+    m_find.SetPatientID(m_patient);
+    test::RecordingHelp help;
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        dialog.SetHelpContext(5600);
+        Find<QPushButton>(dialog, "btnHelp")->click();
+        dialog.reject();
+    });
+    m_find.Execute();
+    EXPECT_EQ(help.contexts, QList<int>({5600}));
+}
+
+struct ViewModeCase {
+    bool patients;
+    bool casebook;
+    const char* name;
+    QSize size;
+};
+
+class ViewModeTest : public SelectPatientTest, public ::testing::WithParamInterface<ViewModeCase> {};
+
+TEST_P(ViewModeTest, EachModeHasItsStoredPositionKeyAndSize)
+{
+    const ViewModeCase& given = GetParam();
+    m_find.SetPatientListVisible(given.patients);
+    m_find.SetJournalSelectVisible(given.casebook);
+    m_find.SetPatientID(m_patient);
+    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(dialog.objectName(), QString::fromLatin1(given.name));
+        EXPECT_EQ(dialog.size(), given.size);
+        dialog.reject();
+    });
+    m_find.Execute();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ViewModeTest,
+                         ::testing::Values(ViewModeCase{true, true, "getPatient1", {550, 528}},
+                                           ViewModeCase{false, true, "getPatient2", {458, 422}},
+                                           ViewModeCase{true, false, "getPatient3", {550, 464}}));
+
+TEST_F(SelectPatientTest, AStoredPositionKeepsItsSize)
+{
+    TZVCustomSettings(m_frameData.Settings())
+        .WriteString(FormSettingsPath(QStringLiteral("getPatient3")), QStringLiteral("20;30;610;480"));
+    PatientsOnly();
+    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(dialog.size(), QSize(610, 480));
+        dialog.reject();
+    });
+    m_find.Execute();
+}
+
+struct OpenCasebooksCase {
+    int casebooks;
+    bool shown;
+    const char* text;
+};
+
+class OpenCasebooksTest : public SelectPatientTest, public ::testing::WithParamInterface<OpenCasebooksCase> {};
+
+TEST_P(OpenCasebooksTest, TellsHowManyCasebooksAreOpen)
+{
+    for (int casebook = 0; casebook < GetParam().casebooks; ++casebook)
+        OpenCasebook(m_patient, Ids().primaryCareJournalTypeId);
+    m_find.SetPatientListVisible(true);
+    m_find.SetJournalSelectVisible(true);
+    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+        const auto* line = Find<QLabel>(dialog, "pnlOpenCasebook");
+        EXPECT_EQ(line->isVisible(), GetParam().shown);
+        EXPECT_EQ(line->text(), QString::fromLatin1(GetParam().text));
+        dialog.reject();
+    });
+    m_find.Execute();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, OpenCasebooksTest,
+                         ::testing::Values(OpenCasebooksCase{0, false, "There are 0 open casebooks"},
+                                           OpenCasebooksCase{1, true, "There is 1 open casebook"},
+                                           OpenCasebooksCase{2, true, "There are 2 open casebooks"}));
+
+} // namespace
+} // namespace qor

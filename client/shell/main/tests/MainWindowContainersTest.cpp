@@ -1,0 +1,221 @@
+#include "MainWindowFixture.h"
+
+namespace qor::test {
+namespace {
+
+TEST_F(ContainerTest, TheLoginShowsMyWorkWithTheLoginUserAsCareProvider)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    ASSERT_EQ(Window().ContainerCount(), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 0);
+    TZVFramesetContainer* myWork = Window().MyWorkContainer();
+    ASSERT_NE(myWork, nullptr);
+    EXPECT_EQ(Window().ActiveContainer(), myWork);
+    EXPECT_EQ(myWork->Kind(), ContainerType::ctUser);
+    EXPECT_TRUE(myWork->isVisible());
+    EXPECT_TRUE(myWork->IsFramesetBuilt());
+    EXPECT_EQ(myWork->Party().CareLiable().ID(), FrameData()->LoginUser().ID());
+    EXPECT_EQ(FrameData()->GetContainers().size(), 1);
+}
+
+TEST_F(ContainerTest, AJournalCommandOpensTheCasebookOnceAndSwitchesBetweenContainers)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_EQ(Window().LastCasebookIndex(), 1);
+    TZVFramesetContainer* casebook = Window().ContainerAt(1);
+    EXPECT_EQ(casebook->Kind(), ContainerType::ctCasebook);
+    EXPECT_EQ(casebook->Party().Patient().ID(), m_maerta);
+    EXPECT_EQ(casebook->Party().Patient().Name(), "Öberg, Märta Åsa");
+    EXPECT_EQ(casebook->Party().JournalTypeID(), m_primaryCare);
+    EXPECT_EQ(casebook->Party().EditRule(), 3);
+    EXPECT_TRUE(casebook->Party().AllowEdit());
+    EXPECT_TRUE(casebook->NoPopUps());
+    EXPECT_TRUE(casebook->isVisible());
+    EXPECT_FALSE(Window().MyWorkContainer()->isVisible());
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_primaryCare), 1);
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), -1);
+
+    // "My work" answers to (0, 0) and leaves the last casebook as it was.
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 1);
+    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+
+    // The open casebook is activated, not opened again.
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveContainer(), casebook);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ContainerTest, TheUnitsAccessLevelDecidesWhetherAndHowTheCasebookOpens)
+{
+    struct AccessCase {
+        const char* user;
+        const char* journalType;
+        int level;
+        bool allowEdit;
+        bool allowNew;
+    };
+    const AccessCase cases[] = {
+        {"mads", "School health", 0, false, false},
+        {"anna", "School health", 1, false, false},
+        {"mads", "Child health", 2, true, true},
+        {"anna", "Child health", 3, true, true},
+    };
+    for (const AccessCase& access : cases) {
+        SCOPED_TRACE(std::string(access.user) + " " + access.journalType);
+        m_window.reset();
+        ScriptedDialogs dialogs;
+        if (access.level == 0)
+            dialogs.AnswerMessage(mrOk);
+        ShowAndLogIn(QString::fromLatin1(access.user));
+
+        Window().ExecuteCommand(OpenCommand(JournalType(access.journalType), m_maerta));
+
+        if (access.level == 0) {
+            ASSERT_EQ(dialogs.Calls().size(), 1u);
+            EXPECT_EQ(dialogs.Calls()[0].text, "You don´t have read access to this type of casebook!");
+            EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtInformation);
+            EXPECT_EQ(Window().ContainerCount(), 1);
+            EXPECT_EQ(Window().ActiveIndex(), 0);
+            EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Calls().empty());
+        ASSERT_EQ(Window().ContainerCount(), 2);
+        const TZVParty& party = Window().ActiveContainer()->Party();
+        EXPECT_EQ(party.EditRule(), access.level);
+        EXPECT_EQ(party.AllowEdit(), access.allowEdit);
+        EXPECT_EQ(party.AllowNew(), access.allowNew);
+    }
+}
+
+TEST_F(ContainerTest, AnUnknownPatientOpensNothingAndShowsMyWork)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, 987654));
+
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ContainerTest, OneCasebookMoreThanTheLimitShowsTheLimitText)
+{
+    QList<int> patients = {m_maerta, PatientByCode("20150901-4417"), PatientByCode("050372-1993"),
+                           PatientByCode("110890-12753"), EnsurePatient(QStringLiteral("limit-1")),
+                           EnsurePatient(QStringLiteral("limit-2"))};
+    ShowAndLogIn(QStringLiteral("anna"));
+    for (int patient : patients.mid(0, 5)) {
+        for (int journalType : {m_primaryCare, m_childHealth, m_schoolHealth})
+            Window().ExecuteCommand(OpenCommand(journalType, patient));
+    }
+    ASSERT_EQ(Window().ContainerCount(), 16);
+    ASSERT_TRUE(m_dialogs.Calls().empty());
+    TZVFramesetContainer* lastOpened = Window().ActiveContainer();
+
+    m_dialogs.AnswerMessage(mrOk);
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, patients[5]) + QStringLiteral("miDocument;mcNew#"));
+
+    EXPECT_EQ(Messages(), QList<QString>{"You can only have 15 open casebooks. Please close at least one before open a new."});
+    EXPECT_EQ(Window().ContainerCount(), 16);
+    EXPECT_EQ(Window().ActiveContainer(), lastOpened);
+    EXPECT_FALSE(lastOpened->IsMacroRunning());
+    EXPECT_EQ(Window().FindContainer(patients[5], m_primaryCare), -1);
+}
+
+TEST_F(ContainerTest, CloseJournalClosesTheActiveCasebookAndReturnsToMyWork)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    ASSERT_EQ(Window().ContainerCount(), 3);
+
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    EXPECT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), -1);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    EXPECT_EQ(Window().ContainerCount(), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_EQ(Window().LastCasebookIndex(), 0);
+    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+}
+
+TEST_F(ContainerTest, ClosingTheWindowClosesEveryContainer)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    ASSERT_TRUE(Window().close());
+
+    EXPECT_EQ(Window().ContainerCount(), 0);
+    EXPECT_EQ(Window().ActiveContainer(), nullptr);
+}
+
+TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer* myWork = Window().MyWorkContainer();
+    TZVFramesetContainer* casebook = Window().ActiveContainer();
+    QCoreApplication::sendPostedEvents();
+
+    ExpireTheSession();
+    ExpectLogin(QStringLiteral("anna"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+
+    ASSERT_TRUE(Window().IsLoggedIn());
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().MyWorkContainer(), myWork);
+    EXPECT_EQ(Window().ContainerAt(1), casebook);
+    EXPECT_EQ(Window().ActiveContainer(), casebook);
+    EXPECT_EQ(casebook->Party().Patient().ID(), m_maerta);
+    // The casebook works on with the new ticket.
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    EXPECT_EQ(Window().ContainerCount(), 3);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    const int loginUnit = Window().UserRec().unitId;
+    Window().ActiveContainer()->GetParty().unitFilter = {loginUnit};
+    const auto storedUnits = [this] {
+        SqlQuery query(Db(), QStringLiteral("SELECT unit_id FROM casebook_unit_filters WHERE patient_id = :patient "
+                                            "AND journal_type_id = :type AND private_entries = :private"));
+        query.Bind(QStringLiteral("patient"), m_maerta).Bind(QStringLiteral("type"), m_primaryCare);
+        query.Bind(QStringLiteral("private"), false).Exec();
+        QList<int> units;
+        while (query.Next())
+            units.append(query.Value(0).toInt());
+        return units;
+    };
+    SqlQuery(Db(), QStringLiteral("DELETE FROM casebook_unit_filters")).Exec();
+
+    ExpireTheSession();
+    ExpectLogin(QStringLiteral("anna"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+
+    ASSERT_TRUE(Window().IsLoggedIn());
+    EXPECT_EQ(storedUnits(), QList<int>{loginUnit});
+}
+
+} // namespace
+} // namespace qor::test

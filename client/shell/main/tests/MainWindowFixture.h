@@ -1,0 +1,305 @@
+#pragma once
+
+#include "Database.h"
+#include "FacadeConnections.h"
+#include "FacadeErrors.h"
+#include "FrameSetFacadeProxy.h"
+#include "FramesetSettings.h"
+#include "LoginForm.h"
+#include "MainWindow.h"
+#include "ManualTimers.h"
+#include "QtPrinters.h"
+#include "RegItem.h"
+#include "ScopedEnv.h"
+#include "ScriptedDialogs.h"
+#include "ServerAssembly.h"
+#include "SessionFacadeProxy.h"
+#include "SessionRights.h"
+#include "ShellTestModule.h"
+#include "SqlQuery.h"
+#include "Timer.h"
+#include "ZVBusDispatcher.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+#include "ZVSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qor::test {
+
+inline constexpr auto kPassword = "main-pw";
+inline const QString kServer = QStringLiteral("embedded");
+inline const QString kProbePath = QStringLiteral("ShellTest\\Value");
+
+template <typename T>
+T* Control(QWidget& parent, const char* name)
+{
+    T* control = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+// What the login dialog looked like when it came.
+struct SeenDialog {
+    QString message;
+    bool userNameEnabled = true;
+    bool unitEnabled = true;
+    QString cancelText;
+};
+
+// Types into the login dialog as a user would and presses OK; the unit list loads when the
+// password field is left.
+inline int LogInAs(TfrmLogin& dialog, const QString& userName)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* user = Control<QLineEdit>(dialog, "edtUserName");
+    if (user->isEnabled()) {
+        user->clear();
+        QTest::keyClicks(user, userName);
+    }
+    auto* password = Control<QLineEdit>(dialog, "edtPassword");
+    password->setFocus();
+    QTest::keyClicks(password, QString::fromLatin1(kPassword));
+    QTest::keyClick(password, Qt::Key_Tab);
+    QTest::mouseClick(Control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    return dialog.result();
+}
+
+inline int Cancel(TfrmLogin& dialog)
+{
+    QTest::mouseClick(Control<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+    return dialog.result();
+}
+
+// One embedded demo server for the suite; a fresh user folder, manual timers and scripted
+// dialogs for each test. Each login dialog is answered by the next step of the script.
+class MainWindowTest : public ::testing::Test {
+protected:
+    using DialogStep = std::function<int(TfrmLogin&)>;
+
+    static void SetUpTestSuite()
+    {
+        RegisterShellTestModules();
+        s_folder.emplace();
+        std::shared_ptr<FacadeEndpoint> endpoint =
+            OpenEmbeddedServer(s_folder->filePath(QStringLiteral("main.db")), QString::fromLatin1(kPassword));
+        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+    }
+
+    static void TearDownTestSuite()
+    {
+        SetEmbeddedEndpointFactory(nullptr);
+        s_database.reset();
+        s_folder.reset();
+    }
+
+    // Messages an earlier test posted go before the probe listens.
+    void SetUp() override
+    {
+        QCoreApplication::sendPostedEvents();
+        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_busProbe,
+                         [this](uint msg, quintptr, qintptr) { m_busMessages.append(msg); });
+    }
+
+    TfrmMain& Window()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<TfrmMain>([this](TfrmLogin& dialog) { return AnswerLogin(dialog); });
+        }
+        return *m_window;
+    }
+
+    int AnswerLogin(TfrmLogin& dialog)
+    {
+        m_seen.push_back({Control<QLabel>(dialog, "lblMessage")->text(),
+                          Control<QLineEdit>(dialog, "edtUserName")->isEnabled(),
+                          Control<QComboBox>(dialog, "cbUnit")->isEnabled(),
+                          Control<QPushButton>(dialog, "btnCancel")->text()});
+        if (m_steps.empty()) {
+            ADD_FAILURE() << "an unexpected login dialog";
+            return QDialog::Rejected;
+        }
+        DialogStep step = std::move(m_steps.front());
+        m_steps.pop_front();
+        return step(dialog);
+    }
+
+    void ExpectLogin(const QString& userName)
+    {
+        m_steps.push_back([userName](TfrmLogin& dialog) { return LogInAs(dialog, userName); });
+    }
+    void ExpectCancel() { m_steps.push_back(Cancel); }
+
+    // Shows the window and lets its first-show login run.
+    void ShowAndLogIn(const QString& userName)
+    {
+        ExpectLogin(userName);
+        Window().show();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(Window().IsLoggedIn());
+    }
+
+    // The server ends the session; the next facade call reports it through the normal handling.
+    void ExpireTheSession()
+    {
+        CoSessionFacade::CreateRemote(kServer)->Logout(Window().UserRec().ticket);
+        try {
+            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(Window().UserRec().ticket, Window().UserRec().unitId, 1);
+            ADD_FAILURE() << "the ended session still answers";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(HandleFacadeException(error));
+        }
+    }
+
+    Timer& NotifyTimer() { return *Window().findChild<Timer*>(QStringLiteral("tmrNotify")); }
+
+    static bool TicketIsAlive(const QString& ticket)
+    {
+        try {
+            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(ticket, 1, 1);
+            return true;
+        } catch (const EOleException& error) {
+            const int code = FacadeErrorCode(error.ErrorCode());
+            EXPECT_TRUE(code == kSessionExpiredCode || code == kSessionNotFoundCode) << error.Message().toStdString();
+            return false;
+        }
+    }
+
+    // The settings stored for the user of the window's session, read as a later login would.
+    std::unique_ptr<TRegItem> StoredSettings(const TUserRec& userRec)
+    {
+        const LoginResult login = CoSessionFacade::CreateRemote(kServer)->Login(
+            userRec.loginName, QString::fromLatin1(kPassword), QStringLiteral("QorClient"), QStringLiteral("1.0"),
+            userRec.unitId);
+        TUserRec reader = userRec;
+        reader.ticket = login.Ticket;
+        TZVSettings settings;
+        settings.SetUserRec(reader);
+        std::unique_ptr<TRegItem> tree = settings.LoadAll();
+        CoSessionFacade::CreateRemote(kServer)->Logout(login.Ticket);
+        return tree;
+    }
+
+    static QString ProbeValue(const TRegItem& tree, const QString& branch)
+    {
+        const TRegItem* item = tree.Find(branch + QLatin1Char('\\') + kProbePath);
+        return item ? item->GetValueText() : QString();
+    }
+
+    static void WriteProbe(TRegItem& tree, const QString& branch, const QString& value)
+    {
+        bool create = true;
+        tree.FindOrAdd(branch + QLatin1Char('\\') + kProbePath, create)->SetValue(value);
+    }
+
+    QTemporaryDir m_home;
+    ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
+    ManualTimers m_timers;
+    ScriptedDialogs m_dialogs;
+    std::deque<DialogStep> m_steps;
+    std::vector<SeenDialog> m_seen;
+    QObject m_busProbe;
+    QList<uint> m_busMessages;
+    std::unique_ptr<TfrmMain> m_window;
+
+    static inline std::optional<QTemporaryDir> s_folder;
+    // The suite's server database, opened by the tests on first use.
+    static inline std::optional<Database> s_database;
+};
+
+// The casebooks of the demo data, reached by the command entry of the window.
+class ContainerTest : public MainWindowTest {
+protected:
+    static Database& Db()
+    {
+        if (!s_database)
+            s_database.emplace(QStringLiteral("sqlite:") + s_folder->filePath(QStringLiteral("main.db")));
+        return *s_database;
+    }
+
+    static int IdOf(const char* statement, const QString& name)
+    {
+        const QVariant id = SqlQuery(Db(), QString::fromLatin1(statement)).Bind(QStringLiteral("name"), name).ExecScalar();
+        EXPECT_FALSE(id.isNull()) << name.toStdString();
+        return id.toInt();
+    }
+    static int JournalType(const char* name)
+    {
+        return IdOf("SELECT journal_type_id FROM journal_types WHERE name = :name", QString::fromUtf8(name));
+    }
+    static int PatientByCode(const char* codeNumber)
+    {
+        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", QString::fromUtf8(codeNumber));
+    }
+    // A patient of the test's own, made once per code number.
+    static int EnsurePatient(const QString& codeNumber)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) SELECT :name, :code, :created "
+                                      "WHERE NOT EXISTS (SELECT 1 FROM patients WHERE code_number = :code)"))
+            .Bind(QStringLiteral("name"), QStringLiteral("Test, Patient ") + codeNumber)
+            .Bind(QStringLiteral("code"), codeNumber)
+            .Bind(QStringLiteral("created"), QDateTime(QDate(2024, 1, 2), QTime(8, 0)))
+            .Exec();
+        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", codeNumber);
+    }
+
+    // The current data of a demo user.
+    static int UserDataId(const char* loginName)
+    {
+        return IdOf("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                    "WHERE u.login_name = :name",
+                    QString::fromLatin1(loginName));
+    }
+
+    static QString OpenCommand(int journalTypeId, int patientId)
+    {
+        return QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#").arg(journalTypeId).arg(patientId);
+    }
+
+    // Opens the casebook with the test module's edit frame and changes the frame.
+    TZVFrame* OpenModifiedFrame(int journalTypeId, int patientId)
+    {
+        Window().ExecuteCommand(OpenCommand(journalTypeId, patientId) + ShellEditCommand(1));
+        TZVFramesetContainer* casebook = Window().ActiveContainer();
+        TZVFrame* frame = casebook ? casebook->GetActiveFrame() : nullptr;
+        EXPECT_NE(frame, nullptr);
+        if (frame) {
+            EXPECT_TRUE(frame->MarkModified());
+        }
+        EXPECT_TRUE(casebook && casebook->HasModifiedFrames());
+        return frame;
+    }
+
+    QList<QString> Messages() const
+    {
+        QList<QString> texts;
+        for (const DialogCall& call : m_dialogs.Calls())
+            texts.append(call.text);
+        return texts;
+    }
+
+    const int m_primaryCare = JournalType("Primary care");
+    const int m_childHealth = JournalType("Child health");
+    const int m_schoolHealth = JournalType("School health");
+    const int m_maerta = PatientByCode("19480312-2389");
+};
+
+} // namespace qor::test

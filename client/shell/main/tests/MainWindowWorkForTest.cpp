@@ -1,0 +1,131 @@
+#include "MainWindowFixture.h"
+
+#include <QLocale>
+
+namespace qor::test {
+namespace {
+
+const QDate kWorkDate(2024, 3, 5);
+const QDate kNoDate(1899, 12, 30);
+
+QString SilentWorkFor(int userDataId, const QDate& date)
+{
+    return QStringLiteral("WorkFor:%1:%2:Silent#").arg(userDataId).arg(date.toString(Qt::ISODate));
+}
+
+QString ShortDate(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+// The demo patient's code number is of a type that is displayed as her birth date.
+const QDate kMaertaBirthDate(1948, 3, 12);
+
+class WorkForTest : public ContainerTest {
+protected:
+    QString OpenQuestion(const QDate& date, const QString& userName) const
+    {
+        return QStringLiteral("Open case book Primary care for patient %1 Öberg, Märta Åsa with working date %2 and "
+                              "document for %3? ")
+            .arg(ShortDate(kMaertaBirthDate), ShortDate(date), userName);
+    }
+
+    QString SwitchQuestion(const QDate& date, const QString& userName) const
+    {
+        return QStringLiteral("This Casebook is already open!\n\nDo you want to switch to Casebook type Primary care "
+                              "for patient %1 Öberg, Märta Åsa and set working date to %2 and document for to %3?")
+            .arg(ShortDate(kMaertaBirthDate), ShortDate(date), userName);
+    }
+
+    void ExpectOneQuestion(const QString& text)
+    {
+        ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+        EXPECT_EQ(m_dialogs.Calls()[0].caption, "Open casebook");
+        EXPECT_EQ(m_dialogs.Calls()[0].text, text);
+        EXPECT_EQ(m_dialogs.Calls()[0].buttons, mbOKCancel);
+    }
+
+    const int m_admin = UserDataId("admin");
+    const int m_anna = UserDataId("anna");
+};
+
+struct OpenCase {
+    const char* name;
+    const char* user;  // nullptr: the work-for names no user
+    QDate date;        // kNoDate: the work-for names no date
+    ModalResult answer;  // mrNone: no question
+    bool opens;
+};
+
+class SilentOpenTest : public WorkForTest, public ::testing::WithParamInterface<OpenCase> {};
+
+// What the question shows is what the new casebook takes: a missing user or date is "My work"'s.
+TEST_P(SilentOpenTest, ASilentWorkForIsConfirmedBeforeTheCasebookOpens)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const TZVParty& myWork = Window().MyWorkContainer()->Party();
+    const int user = GetParam().user ? UserDataId(GetParam().user) : -1;
+    const int expectedUser = GetParam().user ? user : myWork.CareLiable().DataID();
+    const QDate expectedDate = GetParam().date == kNoDate ? myWork.DataDate().date() : GetParam().date;
+    if (GetParam().answer != mrNone)
+        m_dialogs.AnswerMessage(GetParam().answer);
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + SilentWorkFor(user, GetParam().date) +
+                            ShellEditCommand(1));
+
+    if (GetParam().answer == mrNone)
+        EXPECT_TRUE(m_dialogs.Calls().empty());
+    else
+        ExpectOneQuestion(OpenQuestion(expectedDate, FrameData()->GetUserByDataID(expectedUser).Name()));
+    if (!GetParam().opens) {
+        EXPECT_EQ(Window().ContainerCount(), 1);
+        EXPECT_EQ(Window().ActiveIndex(), 0);
+        EXPECT_EQ(Window().MyWorkContainer()->PageCount(), 0) << "the command's steps were dropped";
+        return;
+    }
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    const TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    EXPECT_EQ(casebook.Party().Patient().ID(), m_maerta);
+    EXPECT_EQ(casebook.Party().CareLiable().DataID(), expectedUser);
+    EXPECT_EQ(casebook.Party().DataDate().date(), expectedDate);
+    EXPECT_EQ(casebook.PageCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SilentOpenTest,
+    ::testing::Values(OpenCase{"Confirmed", "admin", kWorkDate, mrOk, true},
+                      OpenCase{"Cancelled", "admin", kWorkDate, mrCancel, false},
+                      OpenCase{"MissingUserAndDateFromMyWork", nullptr, kNoDate, mrOk, true},
+                      OpenCase{"UserNotOfTheUnitRefusedSilently", "mads", kWorkDate, mrNone, false}),
+    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkForTest, ASilentWorkForForAnOpenCasebookAsksToSwitchAndSetsItsDateAndCareProvider)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    const QString command = OpenCommand(m_primaryCare, m_maerta) + SilentWorkFor(m_admin, kWorkDate);
+
+    m_dialogs.AnswerMessage(mrCancel);
+    Window().ExecuteCommand(command);
+    ExpectOneQuestion(SwitchQuestion(kWorkDate, QStringLiteral("System Administrator")));
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    const TZVParty& party = Window().ContainerAt(1)->Party();
+    EXPECT_EQ(party.CareLiable().DataID(), m_anna);
+
+    m_dialogs.AnswerMessage(mrOk);
+    Window().ExecuteCommand(command);
+    EXPECT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_EQ(party.CareLiable().DataID(), m_admin);
+    EXPECT_EQ(party.DataDate().date(), kWorkDate);
+
+    // The casebook already works for that user on that date: nothing is asked.
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(command);
+    EXPECT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+}
+
+} // namespace
+} // namespace qor::test

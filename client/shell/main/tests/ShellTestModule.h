@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ZVActionManager.h"
+#include "ZVFrame.h"
+#include "ZVGetPatientBaseFrame.h"
+#include "ZVdaModule.h"
+
+#include <functional>
+
+namespace qor::test {
+
+// The edit frame of the shell test module.
+class TShellEditFrame final : public TZVFrame {
+    Q_OBJECT
+
+public:
+    explicit TShellEditFrame(QWidget* owner) : TZVFrame(owner) {}
+};
+
+// A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
+// and a timer hook that counts its ticks and then runs onTick when set.
+class TShellTestModule final : public TZVdaModule {
+public:
+    explicit TShellTestModule(QObject* owner) : TZVdaModule(owner) {}
+
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
+    qor::ModuleContexts ModuleContexts() const override;
+    TModuleID ModuleID() const override { return TModuleID::miLab; }
+    QMenu* GetMainMenu() override { return &MainMenu(); }
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
+    void NotifyTimer() override;
+
+    int timerTicks = 0;
+    std::function<void()> onTick;
+
+private:
+    TZVActionManager m_actions;
+};
+
+// The search page of the shell search module: it has a selection while a patient is chosen.
+class TShellSearchPage final : public TZVGetPatientFrame {
+    Q_OBJECT
+
+public:
+    explicit TShellSearchPage(QWidget* owner) : TZVGetPatientFrame(owner) {}
+
+    bool HasSelection() override { return !GetSelectedPatients().isEmpty() && GetSelectedPatients().first() >= 0; }
+};
+
+// A module of "My work" that offers a patient search page (command kind 9).
+class TShellSearchModule final : public TZVdaModule {
+public:
+    explicit TShellSearchModule(QObject* owner) : TZVdaModule(owner) {}
+
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
+    qor::ModuleContexts ModuleContexts() const override { return kContextPatientSearch | kContextMyWork; }
+    TModuleID ModuleID() const override { return TModuleID::miBookMemo; }
+    QMenu* GetMainMenu() override { return &MainMenu(); }
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
+
+private:
+    TZVActionManager m_actions;
+};
+
+// Adds the classes of both test modules to the process's registry once.
+void RegisterShellTestModules();
+
+// The test module of a container; nullptr when it has none.
+TShellTestModule* ShellTestModuleOf(const QList<TZVdaModule*>& modules);
+
+// The command that opens the module's edit frame of a row.
+inline QString ShellEditCommand(int row)
+{
+    return QStringLiteral("miLab;mcEdit;vsEdit:%1:").arg(row);
+}
+
+} // namespace qor::test

@@ -1,0 +1,193 @@
+#include "EditPatientRecord.h"
+
+#include "Clock.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "EditPatientFacadeOperations.h"
+#include "EditPatientTables.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "LookupRows.h"
+#include "PatientNameKey.h"
+#include "PatientSchema.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+constexpr auto kClassifiedType = QLatin1StringView("C");
+
+const EditableTable kPatientRecord = {
+    QStringLiteral("patients"),
+    {
+        {QStringLiteral("patient_id"), IntegerField("PatientID")},
+        {QStringLiteral("code_number_type"), TextField("CodeNumberType", 10), QString()},
+        {QStringLiteral("code_number"), TextField("CodeNumber", 40), QString()},
+        {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
+        {QStringLiteral("name"), TextField("Name", 200)},
+        {QStringLiteral("n_mark"), TextField("NMark", 2), QString()},
+        {QStringLiteral("sex"), TextField("Sex", 10), QString()},
+        {QStringLiteral("title"), TextField("Title", 100), QString()},
+        {QStringLiteral("home_phone"), TextField("PhoneNumber", 40), QString()},
+        {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40), QString()},
+        {QStringLiteral("email"), TextField("Email", 100)},
+        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
+        {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
+        {QStringLiteral("deceased"), BooleanField("Deceased"), false},
+        {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
+        {QStringLiteral("private_patient"), BooleanField("Private"), false},
+        {QStringLiteral("double_registered"), BooleanField("DoubleReg"), false},
+        {QStringLiteral("fd_user_id"), IntegerField("FDUserID")},
+        {QStringLiteral("fd_unit_id"), IntegerField("FDUnitID")},
+        {QStringLiteral("fd_changed"), DateTimeField("FDChanged")},
+        {QStringLiteral("fd_status"), IntegerField("FDStatus"), 0},
+        {QStringLiteral("nationality_id"), IntegerField("NationalityID")},
+        {QStringLiteral("marital_status_id"), IntegerField("MartialStatusID")},
+        {QStringLiteral("language_id"), IntegerField("LanguageID")},
+        {QStringLiteral("interpreter_needed"), BooleanField("InterpreterNeeded"), false},
+        {QStringLiteral("comment"), MemoField("Comment")},
+        {QStringLiteral("created"), DateTimeField("Created")},
+    }};
+
+struct CodeNumber {
+    QString number;
+    QString type;
+
+    bool operator==(const CodeNumber&) const = default;
+};
+
+// The one row of a patient delta, current in the dataset.
+RowStatus TakeOnlyRow(DataSet& delta)
+{
+    const QList<DeltaRow> rows = delta.DeltaRows();
+    if (rows.size() > 1)
+        throw FacadeProtocolError(QStringLiteral("SavePatientData takes the row of one patient"));
+    if (rows.isEmpty())
+        return RowStatus::Unchanged;
+    if (rows.first().status == RowStatus::Deleted)
+        throw FacadeProtocolError(QStringLiteral("SavePatientData does not delete patients"));
+    delta.First();
+    return rows.first().status;
+}
+
+void RequireName(const QString& name)
+{
+    const PatientNameKey key = NameKeyOf(name);
+    if (key.family.isEmpty() && key.given.isEmpty())
+        throw FacadeError(kPatientNameMissingCode, QStringLiteral("Patient name may not be empty."));
+}
+
+void RequireUniqueCodeNumber(Database& database, const CodeNumber& code, qint64 patientId)
+{
+    if (code.type != kClassifiedType || code.number.isEmpty())
+        return;
+    SqlQuery holder(database, QStringLiteral("SELECT name FROM patients WHERE code_number = :code AND patient_id <> :patient "
+                                             "ORDER BY patient_id"));
+    holder.Bind(QStringLiteral("code"), code.number).Bind(QStringLiteral("patient"), patientId).Exec();
+    if (holder.Next()) {
+        throw FacadeError(kDuplicateCodeNumberCode,
+                          QStringLiteral("There is already a patient named %1 registered with patient ID %2, "
+                                         "patient id\u00B4s must be unique.")
+                              .arg(holder.Value(0).toString(), code.number));
+    }
+}
+
+// A new patient is created now; a stored one keeps its creation time, whatever the row says.
+void SetCreated(DataSet& delta, RowStatus status)
+{
+    Field& created = delta.FieldByName(QStringLiteral("Created"));
+    const QVariant value = status == RowStatus::New ? QVariant(Now()) : created.OldValue();
+    delta.Edit();
+    created.SetValue(value);
+    delta.Post();
+}
+
+QString TextOf(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+CodeNumber CurrentCodeNumber(const DataSet& delta)
+{
+    return {delta.FieldByName(QStringLiteral("CodeNumber")).AsString(), delta.FieldByName(QStringLiteral("CodeNumberType")).AsString()};
+}
+
+CodeNumber ReadCodeNumber(const DataSet& delta)
+{
+    return {TextOf(delta.FieldByName(QStringLiteral("CodeNumber")).OldValue()),
+            TextOf(delta.FieldByName(QStringLiteral("CodeNumberType")).OldValue())};
+}
+
+// The code number becomes the newest of the patient's history; the placeholder of a patient
+// known by the birth date only is no code number.
+void RecordCodeNumber(Database& database, qint64 patientId, const CodeNumber& code)
+{
+    if (code.number.isEmpty() || code.type == kBirthDateOnlyType)
+        return;
+    SqlQuery(database, QStringLiteral("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
+                                      "VALUES (:patient, :code, :type, :created) ON CONFLICT (patient_id, code_number) "
+                                      "DO UPDATE SET code_number_type = excluded.code_number_type, created = excluded.created"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("code"), code.number)
+        .Bind(QStringLiteral("type"), code.type)
+        .Bind(QStringLiteral("created"), Now())
+        .Exec();
+}
+
+} // namespace
+
+QCborArray EditablePatientResult(Database& database, int patientId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT %1 FROM patients WHERE patient_id = :patient").arg(kPatientRecord.SelectList()));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return RowsResult(query, kPatientRecord.Fields());
+}
+
+int SavePatientRecord(Database& database, DataSet& delta)
+{
+    const RowStatus status = TakeOnlyRow(delta);
+    if (status == RowStatus::Unchanged)
+        return 0;
+    const bool inserting = status == RowStatus::New;
+    const QString name = delta.FieldByName(QStringLiteral("Name")).AsString();
+    RequireName(name);
+    qint64 patientId = inserting ? 0 : delta.FieldByName(QStringLiteral("PatientID")).OldValue().toLongLong();
+    if (!inserting)
+        RequirePatient(database, patientId);
+    const CodeNumber code = CurrentCodeNumber(delta);
+    const bool codeChanged = inserting || code != ReadCodeNumber(delta);
+    if (codeChanged) {
+        LockPatientIdentities(database);
+        RequireUniqueCodeNumber(database, code, patientId);
+    }
+    SetCreated(delta, status);
+
+    const QList<qint64> keys = ApplyEditedRows(database, kPatientRecord, delta);
+    if (inserting)
+        patientId = keys.first();
+    if (inserting || name != TextOf(delta.FieldByName(QStringLiteral("Name")).OldValue()))
+        StorePatientNameKey(database, patientId, name);
+    if (codeChanged)
+        RecordCodeNumber(database, patientId, code);
+    return int(patientId);
+}
+
+void RequirePatient(Database& database, qint64 patientId)
+{
+    const QVariant found = SqlQuery(database, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :patient"))
+                               .Bind(QStringLiteral("patient"), patientId)
+                               .ExecScalar();
+    if (found.isNull())
+        throw FacadeError(kPatientNotFoundCode, QStringLiteral("Patient %1 does not exist").arg(patientId));
+}
+
+void LockPatientIdentities(Database& database)
+{
+    if (database.Kind() != DatabaseKind::PostgreSQL)
+        return;
+    // The key is any number the patient area keeps for itself.
+    SqlQuery(database, QStringLiteral("SELECT pg_advisory_xact_lock(104001)")).Exec();
+}
+
+} // namespace qor

@@ -1,0 +1,262 @@
+#include "EditPatientRelations.h"
+
+#include "DataSet.h"
+#include "EditPatientFacadeOperations.h"
+#include "EditPatientRecord.h"
+#include "EditPatientTables.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "LookupRows.h"
+#include "SqlQuery.h"
+
+#include <QSet>
+
+namespace qor {
+
+namespace {
+
+// The scope of the patients' codes in the code tables of the report area.
+constexpr auto kPatientCodeScope = QLatin1StringView("patient");
+
+const EditableTable kAddresses = {
+    QStringLiteral("patient_addresses"),
+    {
+        {QStringLiteral("address_id"), IntegerField("AddressID")},
+        {QStringLiteral("patient_id"), IntegerField("PatientID")},
+        {QStringLiteral("address_type"), IntegerField("AddressType"), 0},
+        {QStringLiteral("active"), BooleanField("Active"), false},
+        {QStringLiteral("domiciled"), BooleanField("Domiciled"), false},
+        {QStringLiteral("care_of"), TextField("CareOf", 200), QString()},
+        {QStringLiteral("address1"), TextField("Address1", 200), QString()},
+        {QStringLiteral("address2"), TextField("Address2", 200), QString()},
+        {QStringLiteral("zip_code"), TextField("ZipCode", 20), QString()},
+        {QStringLiteral("city"), TextField("City", 100), QString()},
+        {QStringLiteral("district"), TextField("District", 100), QString()},
+        {QStringLiteral("state"), TextField("State", 100), QString()},
+        {QStringLiteral("country"), TextField("Country", 100), QString()},
+        {QStringLiteral("city_code"), TextField("CityCode", 20), QString()},
+        {QStringLiteral("district_code"), TextField("DistrictCode", 20), QString()},
+        {QStringLiteral("state_code"), TextField("StateCode", 20), QString()},
+        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
+    }};
+
+const EditableTable kRelatives = {
+    QStringLiteral("patient_relatives"),
+    {
+        {QStringLiteral("relative_id"), IntegerField("RelativeID")},
+        {QStringLiteral("patient_id"), IntegerField("PatientID")},
+        {QStringLiteral("relative_type_id"), IntegerField("RelativeTypeID")},
+        {QStringLiteral("custodian"), BooleanField("Custodian"), false},
+        {QStringLiteral("code_number"), TextField("CodeNumber", 40)},
+        {QStringLiteral("name"), TextField("Name", 200)},
+        {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
+        {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
+        {QStringLiteral("care_of"), TextField("CareOf", 200)},
+        {QStringLiteral("address1"), TextField("Address1", 200)},
+        {QStringLiteral("address2"), TextField("Address2", 200)},
+        {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
+        {QStringLiteral("city"), TextField("City", 100)},
+        {QStringLiteral("country"), TextField("Country", 100)},
+        {QStringLiteral("state"), TextField("State", 100)},
+        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
+        {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40)},
+        {QStringLiteral("email"), TextField("Email", 100)},
+        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
+        {QStringLiteral("profession"), TextField("Profession", 100)},
+        {QStringLiteral("language_id"), IntegerField("LanguageID")},
+        {QStringLiteral("deceased"), BooleanField("Deceased"), false},
+        {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
+    }};
+
+const EditableTable kEmployers = {
+    QStringLiteral("patient_employers"),
+    {
+        {QStringLiteral("employment_id"), IntegerField("EmploymentID")},
+        {QStringLiteral("patient_id"), IntegerField("PatientID")},
+        {QStringLiteral("employer_id"), IntegerField("EmployerID"), -1},
+        {QStringLiteral("main_employer"), BooleanField("MainEmployer"), false},
+        {QStringLiteral("profession"), TextField("Profession", 100)},
+        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
+        {QStringLiteral("hired_nr"), TextField("HiredNr", 40)},
+        {QStringLiteral("hired_from"), DateTimeField("HiredFrom")},
+        {QStringLiteral("hired_to"), DateTimeField("HiredTo")},
+        {QStringLiteral("name"), TextField("Name", 200)},
+        {QStringLiteral("address1"), TextField("Address1", 200)},
+        {QStringLiteral("address2"), TextField("Address2", 200)},
+        {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
+        {QStringLiteral("city"), TextField("City", 100)},
+        {QStringLiteral("country"), TextField("Country", 100)},
+        {QStringLiteral("state"), TextField("State", 100)},
+        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
+        {QStringLiteral("fax_number"), TextField("FaxNumber", 40)},
+        {QStringLiteral("email"), TextField("Email", 100)},
+        {QStringLiteral("home_page"), TextField("HomePage", 200)},
+    }};
+
+QCborArray PatientRows(Database& database, const EditableTable& table, const QString& order, int patientId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT %1 FROM %2 WHERE patient_id = :patient ORDER BY %3")
+                                 .arg(table.SelectList(), table.table, order));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return RowsResult(query, table.Fields());
+}
+
+// The patients the delta's rows belong to or belonged to, each of which must exist.
+QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta)
+{
+    const QSet<qint64> patients = DeltaValuesOf(delta, QStringLiteral("PatientID"));
+    for (const qint64 patientId : patients)
+        RequirePatient(database, patientId);
+    return patients;
+}
+
+void CopyDomicileToPatient(Database& database, qint64 patientId)
+{
+    SqlQuery domicile(database, QStringLiteral("SELECT address1, address2, zip_code, city, country FROM patient_addresses "
+                                               "WHERE patient_id = :patient AND address_type = 0 ORDER BY address_id"));
+    domicile.Bind(QStringLiteral("patient"), patientId).Exec();
+    const bool found = domicile.Next();
+    const auto column = [&](int index) { return found ? domicile.Value(index).toString() : QString(); };
+    SqlQuery(database, QStringLiteral("UPDATE patients SET address1 = :address1, address2 = :address2, zip_code = :zip, "
+                                      "city = :city, country = :country WHERE patient_id = :patient"))
+        .Bind(QStringLiteral("address1"), column(0))
+        .Bind(QStringLiteral("address2"), column(1))
+        .Bind(QStringLiteral("zip"), column(2))
+        .Bind(QStringLiteral("city"), column(3))
+        .Bind(QStringLiteral("country"), column(4))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+}
+
+void RequireRelativeNames(const DataSet& delta)
+{
+    const int name = delta.FieldByName(QStringLiteral("Name")).Index();
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status != RowStatus::Deleted && row.values[name].toString().trimmed().isEmpty())
+            throw FacadeError(kRelativeNameMissingCode, QStringLiteral("Relative name missing"));
+    }
+}
+
+struct PatientCode {
+    qint64 patientId;
+    qint64 termId;
+    QString code;
+};
+
+void RequireCodeTerm(Database& database, qint64 termId)
+{
+    const QVariant found = SqlQuery(database, QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"))
+                               .Bind(QStringLiteral("scope"), QString(kPatientCodeScope))
+                               .Bind(QStringLiteral("term"), termId)
+                               .ExecScalar();
+    if (found.isNull())
+        throw FacadeError(kUnknownCodeTermCode, QStringLiteral("Term %1 is not a patient code").arg(termId));
+}
+
+void ClearPatientCodes(Database& database, qint64 patientId)
+{
+    SqlQuery(database, QStringLiteral("DELETE FROM report_code_values WHERE scope = :scope AND owner_id = :patient"))
+        .Bind(QStringLiteral("scope"), QString(kPatientCodeScope))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+}
+
+void InsertPatientCode(Database& database, const PatientCode& code)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) "
+                                      "VALUES (:scope, :patient, :term, :code)"))
+        .Bind(QStringLiteral("scope"), QString(kPatientCodeScope))
+        .Bind(QStringLiteral("patient"), code.patientId)
+        .Bind(QStringLiteral("term"), code.termId)
+        .Bind(QStringLiteral("code"), code.code)
+        .Exec();
+}
+
+} // namespace
+
+QCborArray AddressesResult(Database& database, int patientId)
+{
+    return PatientRows(database, kAddresses, QStringLiteral("address_type, address_id"), patientId);
+}
+
+void SaveAddresses(Database& database, const DataSet& delta)
+{
+    const QSet<qint64> patients = RequirePatientsOf(database, delta);
+    ApplyEditedRows(database, kAddresses, delta);
+    for (const qint64 patientId : patients)
+        CopyDomicileToPatient(database, patientId);
+}
+
+QCborArray RelativesResult(Database& database, int patientId)
+{
+    return PatientRows(database, kRelatives, QStringLiteral("relative_id"), patientId);
+}
+
+int SaveRelatives(Database& database, const DataSet& delta)
+{
+    RequirePatientsOf(database, delta);
+    RequireRelativeNames(delta);
+    ApplyEditedRows(database, kRelatives, delta);
+    return int(delta.DeltaRows().size());
+}
+
+QCborArray EmployersResult(Database& database, int patientId)
+{
+    return PatientRows(database, kEmployers, QStringLiteral("employment_id"), patientId);
+}
+
+void SaveEmployers(Database& database, const DataSet& delta)
+{
+    RequirePatientsOf(database, delta);
+    ApplyEditedRows(database, kEmployers, delta);
+}
+
+QCborArray CodeTermsResult(Database& database)
+{
+    SqlQuery query(database, QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
+                                            "FROM report_code_terms c JOIN terms t ON t.term_id = c.term_id "
+                                            "WHERE c.scope = :scope ORDER BY t.term_name, t.term_id"));
+    query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope));
+    return RowsResult(query, {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description")});
+}
+
+QCborArray PatientCodesResult(Database& database, int patientId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT v.owner_id AS PatientID, v.term_id AS TermID, t.term_name AS TermName, "
+                                            "v.code AS Code FROM report_code_values v JOIN terms t ON t.term_id = v.term_id "
+                                            "WHERE v.scope = :scope AND v.owner_id = :patient ORDER BY t.term_name, v.term_id"));
+    query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope)).Bind(QStringLiteral("patient"), patientId);
+    return RowsResult(query, {IntegerField("PatientID"), IntegerField("TermID"), TextField("TermName", 200), TextField("Code", 50)});
+}
+
+void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> patientId)
+{
+    QSet<qint64> patients;
+    if (patientId)
+        patients.insert(*patientId);
+    QList<PatientCode> kept;
+    QSet<std::pair<qint64, qint64>> named;
+    const Field& patient = codes.FieldByName(QStringLiteral("PatientID"));
+    const Field& term = codes.FieldByName(QStringLiteral("TermID"));
+    const Field& code = codes.FieldByName(QStringLiteral("Code"));
+    for (codes.First(); !codes.Eof(); codes.Next()) {
+        patients.insert(patient.AsLargeInt());
+        if (code.AsString().trimmed().isEmpty())
+            continue;
+        const std::pair<qint64, qint64> key{patient.AsLargeInt(), term.AsLargeInt()};
+        if (named.contains(key))
+            throw FacadeProtocolError(QStringLiteral("The codes name term %1 twice for patient %2").arg(key.second).arg(key.first));
+        named.insert(key);
+        kept.append({key.first, key.second, code.AsString()});
+    }
+    for (const qint64 id : patients) {
+        RequirePatient(database, id);
+        ClearPatientCodes(database, id);
+    }
+    for (const PatientCode& row : kept) {
+        RequireCodeTerm(database, row.termId);
+        InsertPatientCode(database, row);
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,142 @@
+#include "EditPatientTables.h"
+
+#include "DataSet.h"
+#include "DataSetValue.h"
+#include "DeltaApply.h"
+#include "FacadeErrors.h"
+
+#include <memory>
+
+namespace qor {
+
+namespace {
+
+// The delta's fields that the table's columns take, by column.
+QList<int> SourceFields(const EditableTable& table, const DataSet& delta)
+{
+    QList<int> fields;
+    for (const EditableColumn& column : table.columns) {
+        const Field* field = delta.FindField(column.field.name);
+        if (!field)
+            throw FacadeProtocolError(QStringLiteral("The rows for %1 lack the field %2").arg(table.table, column.field.name));
+        fields.append(field->Index());
+    }
+    return fields;
+}
+
+// The delta again with its fields named as the columns, which is how ApplyDelta takes it.
+class ColumnDelta {
+public:
+    ColumnDelta(const EditableTable& table, const DataSet& delta) : m_table(table), m_delta(delta), m_sources(SourceFields(table, delta))
+    {
+        for (const EditableColumn& column : table.columns)
+            m_rows.AddFieldDef({column.column, column.field.type, 0, false});
+        const QList<DeltaRow> rows = delta.DeltaRows();
+        AddStoredRows(rows);
+        for (const DeltaRow& row : rows) {
+            if (row.status == RowStatus::New) {
+                m_rows.Append();
+                Write(row.values, row.values);
+                m_rows.Post();
+            }
+        }
+    }
+
+    const DataSet& Rows() const { return m_rows; }
+
+private:
+    // Modified and Deleted rows as they were read, then their changes.
+    void AddStoredRows(const QList<DeltaRow>& rows)
+    {
+        for (const DeltaRow& row : rows) {
+            if (row.status == RowStatus::New)
+                continue;
+            m_rows.Append();
+            Write(row.originals, row.originals);
+            m_rows.Post();
+        }
+        m_rows.AcceptChanges();
+        m_rows.First();
+        for (const DeltaRow& row : rows) {
+            if (row.status == RowStatus::Deleted) {
+                m_rows.Delete();
+            } else if (row.status == RowStatus::Modified) {
+                m_rows.Edit();
+                Write(row.values, row.originals);
+                m_rows.Post();
+                m_rows.Next();
+            }
+        }
+    }
+
+    // The cells into the current record; the key keeps the value the row was read with.
+    void Write(const QList<QVariant>& cells, const QList<QVariant>& keyCells)
+    {
+        for (int i = 0; i < m_table.columns.size(); ++i) {
+            const EditableColumn& column = m_table.columns[i];
+            const QList<QVariant>& source = i == 0 ? keyCells : cells;
+            QVariant value = ToPublic(m_delta.FieldByIndex(m_sources[i]).DataType(), source[m_sources[i]]);
+            if (!value.isValid())
+                value = column.nullAs;
+            m_rows.FieldByIndex(i).SetValue(value);
+        }
+    }
+
+    const EditableTable& m_table;
+    const DataSet& m_delta;
+    const QList<int> m_sources;
+    DataSet m_rows;
+};
+
+TableSpec SpecOf(const EditableTable& table)
+{
+    TableSpec spec{table.table, {table.columns.first().column}, {}, table.columns.first().column};
+    for (const EditableColumn& column : table.columns)
+        spec.columns.append({column.column, column.field.type});
+    return spec;
+}
+
+} // namespace
+
+QList<FieldDef> EditableTable::Fields() const
+{
+    QList<FieldDef> fields;
+    for (const EditableColumn& column : columns)
+        fields.append(column.field);
+    return fields;
+}
+
+QString EditableTable::SelectList() const
+{
+    QStringList items;
+    for (const EditableColumn& column : columns)
+        items.append(QStringLiteral("%1 AS %2").arg(column.column, column.field.name));
+    return items.join(QStringLiteral(", "));
+}
+
+QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta)
+{
+    const ColumnDelta rows(table, delta);
+    const DeltaResult result = ApplyDelta(database, SpecOf(table), rows.Rows());
+    QList<qint64> keys;
+    for (const AppliedRow& row : result.rows) {
+        if (row.status == RowStatus::New)
+            keys.append(row.generatedKey.toLongLong());
+    }
+    return keys;
+}
+
+QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName)
+{
+    const int field = delta.FieldByName(fieldName).Index();
+    QSet<qint64> values;
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        for (const QList<QVariant>* cells : {&row.values, &row.originals}) {
+            if (field < cells->size() && !cells->at(field).isNull())
+                values.insert(cells->at(field).toLongLong());
+        }
+    }
+    return values;
+}
+
+} // namespace qor

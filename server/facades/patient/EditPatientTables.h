@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DataSetTypes.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+namespace qor {
+
+class DataSet;
+class Database;
+
+// A column of a table the patient card edits, and the dataset field it travels as.
+struct EditableColumn {
+    QString column;
+    FieldDef field;
+    // Stored instead of null in a column that takes no null; invalid: null is stored.
+    QVariant nullAs = {};
+};
+
+// A table the patient card reads and saves by delta. Its first column is the key, which the
+// database numbers.
+struct EditableTable {
+    QString table;
+    QList<EditableColumn> columns;
+
+    QList<FieldDef> Fields() const;
+    // "column AS Field, ..." of every column, for the select of the table's rows.
+    QString SelectList() const;
+};
+
+// Writes a delta whose fields are named as the table's dataset fields (extra fields are left
+// alone) through ApplyDelta, with its optimistic checks: a row changed or deleted since it was
+// read is a ConcurrencyError and spoils the call's transaction. Null values of a column with
+// `nullAs` are stored as that value; the key of a stored row is never changed. Returns the keys
+// the database gave the New rows, in delta order. FacadeProtocolError for a delta without one
+// of the table's fields.
+QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta);
+
+// Every value an integer field holds or held in the rows of a delta, nulls left out.
+QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName);
+
+} // namespace qor

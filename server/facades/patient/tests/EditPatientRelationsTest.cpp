@@ -1,0 +1,291 @@
+#include "DataSet.h"
+#include "EditPatientFacadeOperations.h"
+#include "EditPatientFixture.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "QtPrinters.h"
+#include "ServerEndpoint.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace qor {
+namespace {
+
+using test::AppendRow;
+using test::Change;
+using test::FailureOf;
+using test::FieldShape;
+using test::ServerCode;
+using test::ShapeOf;
+using test::TextsOf;
+
+class PatientRelationsTest : public test::EditPatientTest {
+protected:
+    void SetUp() override
+    {
+        EditPatientTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_patient = SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
+    }
+
+    int m_patient = 0;
+};
+
+TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithThePatient)
+{
+    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    EXPECT_EQ(ShapeOf(*addresses),
+              (FieldShape{{"AddressID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"AddressType", FieldType::Integer},
+                          {"Active", FieldType::Boolean}, {"Domiciled", FieldType::Boolean}, {"CareOf", FieldType::String},
+                          {"Address1", FieldType::String}, {"Address2", FieldType::String}, {"ZipCode", FieldType::String},
+                          {"City", FieldType::String}, {"District", FieldType::String}, {"State", FieldType::String},
+                          {"Country", FieldType::String}, {"CityCode", FieldType::String}, {"DistrictCode", FieldType::String},
+                          {"StateCode", FieldType::String}, {"PhoneNumber", FieldType::String}}));
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 2}, {"Address1", "Sommerhusvej 1"}, {"City", "Skagen"}});
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", "0"}, {"Active", true}, {"Domiciled", true},
+                           {"Address1", "Østergade 7"}, {"ZipCode", "8000"}, {"City", "Aarhus C"}, {"CareOf", QVariant()}});
+    m_editPatient->SaveAddresses(m_ticket, *addresses);
+
+    addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    EXPECT_EQ(TextsOf(*addresses, "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"})) << "the domicile first";
+    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("City").AsString(), "Aarhus C");
+
+    addresses->First();
+    Change(*addresses, {{"City", "Aarhus N"}, {"ZipCode", "8200"}});
+    addresses->Next();
+    addresses->Delete();
+    m_editPatient->SaveAddresses(m_ticket, *addresses);
+    addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    EXPECT_EQ(TextsOf(*addresses, "City"), QStringList{"Aarhus N"});
+    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("ZipCode").AsString(), "8200");
+
+    addresses->Delete();
+    m_editPatient->SaveAddresses(m_ticket, *addresses);
+    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("City").AsString(), "")
+        << "without a domicile the patient shows no address";
+}
+
+TEST_P(PatientRelationsTest, AnAddressChangedSinceItWasReadIsRefused)
+{
+    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 1}, {"City", "Aarhus C"}});
+    m_editPatient->SaveAddresses(m_ticket, *addresses);
+    const auto mine = m_editPatient->GetAddresses(m_ticket, m_patient);
+    const auto theirs = m_editPatient->GetAddresses(m_ticket, m_patient);
+    Change(*theirs, {{"City", "Risskov"}});
+    m_editPatient->SaveAddresses(m_ticket, *theirs);
+
+    Change(*mine, {{"Active", true}});
+    AppendRow(*mine, {{"PatientID", m_patient}, {"AddressType", 3}, {"City", "Odense"}});
+    EXPECT_EQ(FailureOf([&] { m_editPatient->SaveAddresses(m_ticket, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(TextsOf(*m_editPatient->GetAddresses(m_ticket, m_patient), "City"), QStringList{"Risskov"});
+}
+
+// Rows of a patient that does not exist, for instance of a new patient the card did not store.
+TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
+{
+    const struct {
+        const char* rows;
+        std::function<void(int)> save;
+    } saves[] = {
+        {"addresses", [&](int patientId) {
+             auto rows = m_editPatient->GetAddresses(m_ticket, 0);
+             AppendRow(*rows, {{"PatientID", patientId}, {"AddressType", 1}});
+             m_editPatient->SaveAddresses(m_ticket, *rows);
+         }},
+        {"relatives", [&](int patientId) {
+             auto rows = m_editPatient->GetRelatives(m_ticket, 0);
+             AppendRow(*rows, {{"PatientID", patientId}, {"Name", "Kjærgaard, Mette"}});
+             m_editPatient->SaveRelatives(m_ticket, *rows);
+         }},
+        {"employers", [&](int patientId) {
+             auto rows = m_editPatient->GetEmployers(m_ticket, 0);
+             AppendRow(*rows, {{"PatientID", patientId}, {"EmployerID", 4}});
+             m_editPatient->SaveEmployers(m_ticket, *rows);
+         }},
+        {"codes", [&](int patientId) {
+             auto rows = m_editPatient->GetPatientCodes(m_ticket, 0);
+             AppendRow(*rows, {{"PatientID", patientId}, {"TermID", 1}, {"Code", "x"}});
+             m_editPatient->SavePatientCodes(m_ticket, *rows, patientId);
+         }},
+    };
+    for (const auto& save : saves) {
+        EXPECT_EQ(FailureOf([&] { save.save(0); }), ServerCode(kPatientNotFoundCode)) << save.rows;
+        EXPECT_EQ(FailureOf([&] { save.save(m_patient + 1); }), ServerCode(kPatientNotFoundCode)) << save.rows;
+    }
+}
+
+TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
+{
+    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    EXPECT_EQ(ShapeOf(*relatives),
+              (FieldShape{{"RelativeID", FieldType::Integer}, {"PatientID", FieldType::Integer},
+                          {"RelativeTypeID", FieldType::Integer}, {"Custodian", FieldType::Boolean},
+                          {"CodeNumber", FieldType::String}, {"Name", FieldType::String}, {"BirthDate", FieldType::DateTime},
+                          {"BirthPlace", FieldType::String}, {"CareOf", FieldType::String}, {"Address1", FieldType::String},
+                          {"Address2", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
+                          {"Country", FieldType::String}, {"State", FieldType::String}, {"PhoneNumber", FieldType::String},
+                          {"MobilePhone", FieldType::String}, {"Email", FieldType::String}, {"WorkPhone", FieldType::String},
+                          {"Profession", FieldType::String}, {"LanguageID", FieldType::Integer}, {"Deceased", FieldType::Boolean},
+                          {"DeceasedDate", FieldType::DateTime}}));
+    const QDateTime birth(QDate(1974, 11, 8), QTime());
+    AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}, {"BirthDate", birth}, {"RelativeTypeID", 4}});
+    AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Ib"}, {"Custodian", true}});
+    EXPECT_EQ(m_editPatient->SaveRelatives(m_ticket, *relatives), 2);
+
+    relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    ASSERT_EQ(TextsOf(*relatives, "Name"), (QStringList{"Kjærgaard, Mette", "Kjærgaard, Ib"}));
+    relatives->First();
+    EXPECT_EQ(relatives->FieldByName("BirthDate").AsDateTime(), birth);
+    EXPECT_EQ(relatives->FieldByName("RelativeTypeID").AsInteger(), 4);
+    EXPECT_TRUE(relatives->FieldByName("CodeNumber").IsNull());
+    Change(*relatives, {{"BirthDate", QVariant()}, {"Deceased", true}, {"DeceasedDate", QDateTime(QDate(2023, 3, 1), QTime())}});
+    relatives->Next();
+    relatives->Delete();
+    EXPECT_EQ(m_editPatient->SaveRelatives(m_ticket, *relatives), 2);
+
+    relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    ASSERT_EQ(relatives->RecordCount(), 1);
+    EXPECT_TRUE(relatives->FieldByName("BirthDate").IsNull());
+    EXPECT_TRUE(relatives->FieldByName("Deceased").AsBoolean());
+    EXPECT_EQ(relatives->FieldByName("DeceasedDate").AsDateTime(), QDateTime(QDate(2023, 3, 1), QTime()));
+}
+
+TEST_P(PatientRelationsTest, ARelativeWithoutANameIsRefused)
+{
+    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}});
+    m_editPatient->SaveRelatives(m_ticket, *relatives);
+    for (const QVariant& name : {QVariant(), QVariant(QString("  "))}) {
+        const auto changed = m_editPatient->GetRelatives(m_ticket, m_patient);
+        Change(*changed, {{"Name", name}});
+        EXPECT_EQ(FailureOf([&] { m_editPatient->SaveRelatives(m_ticket, *changed); }), ServerCode(kRelativeNameMissingCode));
+        const auto added = m_editPatient->GetRelatives(m_ticket, m_patient);
+        AppendRow(*added, {{"PatientID", m_patient}, {"Name", name}});
+        EXPECT_EQ(FailureOf([&] { m_editPatient->SaveRelatives(m_ticket, *added); }), ServerCode(kRelativeNameMissingCode));
+    }
+    EXPECT_EQ(TextsOf(*m_editPatient->GetRelatives(m_ticket, m_patient), "Name"), QStringList{"Kjærgaard, Mette"});
+}
+
+TEST_P(PatientRelationsTest, EmployersAreSavedByDeltaAndAClearedDateIsCleared)
+{
+    auto employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    EXPECT_EQ(ShapeOf(*employers),
+              (FieldShape{{"EmploymentID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"EmployerID", FieldType::Integer},
+                          {"MainEmployer", FieldType::Boolean}, {"Profession", FieldType::String}, {"WorkPhone", FieldType::String},
+                          {"HiredNr", FieldType::String}, {"HiredFrom", FieldType::DateTime}, {"HiredTo", FieldType::DateTime},
+                          {"Name", FieldType::String}, {"Address1", FieldType::String}, {"Address2", FieldType::String},
+                          {"ZipCode", FieldType::String}, {"City", FieldType::String}, {"Country", FieldType::String},
+                          {"State", FieldType::String}, {"PhoneNumber", FieldType::String}, {"FaxNumber", FieldType::String},
+                          {"Email", FieldType::String}, {"HomePage", FieldType::String}}));
+    AppendRow(*employers, {{"PatientID", m_patient}, {"EmployerID", 7}, {"MainEmployer", true}, {"Name", "Aarhus Havn"},
+                           {"HiredFrom", QDateTime(QDate(2005, 8, 1), QTime())}, {"HiredTo", QDateTime(QDate(2020, 1, 31), QTime())}});
+    AppendRow(*employers, {{"PatientID", m_patient}, {"Name", "Uden adresse"}});
+    m_editPatient->SaveEmployers(m_ticket, *employers);
+
+    employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    ASSERT_EQ(TextsOf(*employers, "Name"), (QStringList{"Aarhus Havn", "Uden adresse"}));
+    employers->Last();
+    EXPECT_EQ(employers->FieldByName("EmployerID").AsInteger(), -1) << "no employer in the address register";
+    employers->First();
+    Change(*employers, {{"HiredTo", QVariant()}, {"Profession", "Havnefoged"}});
+    m_editPatient->SaveEmployers(m_ticket, *employers);
+
+    employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    EXPECT_TRUE(employers->FieldByName("HiredTo").IsNull());
+    EXPECT_EQ(employers->FieldByName("HiredFrom").AsDateTime(), QDateTime(QDate(2005, 8, 1), QTime()));
+    EXPECT_EQ(employers->FieldByName("Profession").AsString(), "Havnefoged");
+}
+
+class PatientCodesTest : public PatientRelationsTest {
+protected:
+    void SetUp() override
+    {
+        PatientRelationsTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_insurance = AddCodeTerm("Insurance number", "Number of the health insurance");
+        m_bloodGroup = AddCodeTerm("Blood group", "");
+        m_notACode = Exec("INSERT INTO terms (term_name) VALUES ('Smoking') RETURNING term_id").toInt();
+    }
+
+    int AddCodeTerm(const QString& name, const QString& description)
+    {
+        const int termId = Exec("INSERT INTO terms (term_name, description) VALUES (:name, :description) RETURNING term_id",
+                                {{"name", name}, {"description", description}})
+                               .toInt();
+        Exec("INSERT INTO report_code_terms (scope, term_id) VALUES ('patient', :term)", {{"term", termId}});
+        return termId;
+    }
+
+    void SaveCodes(const QList<std::pair<int, QString>>& codes)
+    {
+        auto rows = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+        DeleteAllRows(*rows);
+        for (const auto& [termId, code] : codes)
+            AppendRow(*rows, {{"PatientID", m_patient}, {"TermID", termId}, {"Code", code}});
+        m_editPatient->SavePatientCodes(m_ticket, *rows, m_patient);
+    }
+
+    static void DeleteAllRows(DataSet& rows)
+    {
+        rows.Last();
+        while (!rows.IsEmpty())
+            rows.Delete();
+    }
+
+    int m_insurance = 0, m_bloodGroup = 0, m_notACode = 0;
+};
+
+TEST_P(PatientCodesTest, CodeTermsAreTheTermsOfPatientCodes)
+{
+    const auto terms = m_editPatient->GetCodeTerms(m_ticket);
+    EXPECT_EQ(ShapeOf(*terms),
+              (FieldShape{{"TermID", FieldType::Integer}, {"TermName", FieldType::String}, {"Description", FieldType::Memo}}));
+    EXPECT_EQ(TextsOf(*terms, "TermName"), (QStringList{"Blood group", "Insurance number"}));
+    terms->Last();
+    EXPECT_EQ(terms->FieldByName("Description").AsString(), "Number of the health insurance");
+}
+
+TEST_P(PatientCodesTest, SavingReplacesThePatientsCodesWithTheRowsGiven)
+{
+    SaveCodes({{m_insurance, "DK-448812"}, {m_bloodGroup, "A RhD+"}});
+    auto codes = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+    EXPECT_EQ(ShapeOf(*codes), (FieldShape{{"PatientID", FieldType::Integer}, {"TermID", FieldType::Integer},
+                                           {"TermName", FieldType::String}, {"Code", FieldType::String}}));
+    EXPECT_EQ(TextsOf(*codes, "TermName"), (QStringList{"Blood group", "Insurance number"}));
+    EXPECT_EQ(TextsOf(*codes, "Code"), (QStringList{"A RhD+", "DK-448812"}));
+
+    SaveCodes({{m_insurance, " DK-448813 "}, {m_bloodGroup, "   "}});
+    codes = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+    EXPECT_EQ(TextsOf(*codes, "Code"), QStringList{" DK-448813 "}) << "a blank code is none, others stay as typed";
+
+    SaveCodes({});
+    EXPECT_EQ(m_editPatient->GetPatientCodes(m_ticket, m_patient)->RecordCount(), 0) << "the patient named loses its last code";
+}
+
+TEST_P(PatientCodesTest, ThePatientNamedBesideTheRowsLosesTheCodesTheyLack)
+{
+    SaveCodes({{m_insurance, "DK-448812"}});
+    const auto none = m_editPatient->GetPatientCodes(m_ticket, m_patient + 1);
+    const QByteArray reply = Endpoint()->Handle(EncodeRequest(
+        "EditPatient", "SavePatientCodes", {m_ticket, FacadeValue::FromDataSet(*none, MarshalOptions::AllRecords), m_patient}));
+    EXPECT_TRUE(DecodeResponse(reply).isEmpty());
+    EXPECT_TRUE(m_editPatient->GetPatientCodes(m_ticket, m_patient)->IsEmpty());
+}
+
+TEST_P(PatientCodesTest, CodesOfOtherTermsOrTheSameTermTwiceAreRefused)
+{
+    SaveCodes({{m_insurance, "DK-448812"}});
+    EXPECT_EQ(FailureOf([&] { SaveCodes({{m_notACode, "never"}}); }), ServerCode(kUnknownCodeTermCode));
+    EXPECT_EQ(FailureOf([&] { SaveCodes({{m_bloodGroup, "A"}, {m_bloodGroup, "B"}}); }), kFacadeProtocolViolation);
+    EXPECT_EQ(TextsOf(*m_editPatient->GetPatientCodes(m_ticket, m_patient), "Code"), QStringList{"DK-448812"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PatientRelationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, PatientCodesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,99 @@
+#include "DataSet.h"
+#include "DemoData.h"
+#include "EditPatientFixture.h"
+#include "FoundationDemoData.h"
+#include "PatientDemoData.h"
+#include "QtPrinters.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::TextsOf;
+
+// The demo installation as the server makes it, seen by "mads" through EditPatient.
+class PatientDemoDataTest : public test::LookupFacadeTest {
+protected:
+    QList<Migration> Migrations() const override { return LookupFacadeTest::Migrations() + ReportMigrations(); }
+
+    void SetUp() override
+    {
+        LookupFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddReportDemoData(Db());
+        m_added = AddPatientDemoData(Db());
+        m_mads = Exec("SELECT user_id FROM users WHERE login_name = 'mads'").toInt();
+        m_ticket = OpenSession(m_mads, Exec("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'").toInt());
+        m_editPatient = CoEditPatient::CreateRemote(ServerName());
+    }
+
+    int PatientOf(const QString& codeNumber)
+    {
+        return Exec("SELECT patient_id FROM patients WHERE code_number = :code", {{"code", codeNumber}}).toInt();
+    }
+
+    int m_added = 0;
+    int m_mads = 0;
+    QString m_ticket;
+    std::unique_ptr<IEditPatient> m_editPatient;
+};
+
+TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
+{
+    EXPECT_GT(m_added, 0);
+    const QStringList tables = {"terms", "term_list_entries", "patient_term_flags", "report_code_values", "patients",
+                                "patient_addresses", "patient_relatives", "patient_employers", "patient_code_numbers",
+                                "zip_codes"};
+    QList<int> before;
+    for (const QString& table : tables)
+        before.append(Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt());
+    EXPECT_EQ(AddPatientDemoData(Db()), 0);
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(Exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tables[i])).toInt(), before[i]) << tables[i].toStdString();
+}
+
+TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodesAndTwoAddresses)
+{
+    const int soren = PatientOf("050372-1993");
+    const auto children = m_editPatient->GetDoubleRegChildren(m_ticket, soren);
+    ASSERT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
+    const int child = children->FieldByName("PatientID").AsInteger();
+    EXPECT_EQ(m_editPatient->GetDoubleRegMaster(m_ticket, child)->FieldByName("PatientID").AsInteger(), soren);
+    EXPECT_TRUE(m_editPatient->GetPatientData(m_ticket, child)->FieldByName("DoubleReg").AsBoolean());
+
+    EXPECT_EQ(TextsOf(*m_editPatient->GetAddresses(m_ticket, soren), "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"}));
+    EXPECT_EQ(TextsOf(*m_editPatient->GetRelatives(m_ticket, soren), "Name"), QStringList{"Kjærgaard, Mette"});
+    EXPECT_EQ(TextsOf(*m_editPatient->GetEmployers(m_ticket, soren), "Name"), QStringList{"Aarhus Havn"});
+    EXPECT_EQ(TextsOf(*m_editPatient->GetPatientCodes(m_ticket, soren), "Code"), (QStringList{"A RhD+", "DK-SYG-448812"}));
+}
+
+TEST_P(PatientDemoDataTest, TheSwedishPatientWasOnceKnownByAnotherCodeNumber)
+{
+    const auto history = m_editPatient->GetCodeNumberHistory(m_ticket, PatientOf("19480312-2389"));
+    EXPECT_EQ(TextsOf(*history, "CodeNumber"), (QStringList{"19480372-2384", "19480312-2389"}));
+}
+
+TEST_P(PatientDemoDataTest, TheCardsListsAndLookupsHaveTheirRows)
+{
+    const auto types = m_editPatient->GetRelativeTypes(m_ticket);
+    ASSERT_TRUE(types->Locate("TermName", "Mother"));
+    EXPECT_TRUE(types->FieldByName("Custodian").AsBoolean());
+    const auto statuses = m_editPatient->GetMaritalStatuses(m_ticket);
+    ASSERT_TRUE(statuses->Locate("TermName", "Separated"));
+    EXPECT_FALSE(statuses->FieldByName("Active").AsBoolean());
+    EXPECT_EQ(TextsOf(*m_editPatient->GetNationalities(m_ticket), "TermName"), (QStringList{"Swedish", "Danish", "Latvian"}));
+    EXPECT_EQ(TextsOf(*m_editPatient->GetZipCodes(m_ticket, "LV-2167"), "City"), (QStringList{"Jaunmārupe", "Mārupe"}));
+    EXPECT_EQ(m_editPatient->GetFamilyDoctorUser(m_ticket, "Provider number", "DK-0815-01"), m_mads);
+    EXPECT_GT(m_editPatient->GetFamilyDoctorUnit(m_ticket, "Provider number", "DK-0815"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PatientDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
