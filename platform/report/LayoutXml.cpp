@@ -195,6 +195,30 @@ void WriteKind(XmlNode& node, const DbMemo& c)
 }
 const char* ElementName(const DbMemo&) { return "dbMemo"; }
 
+void ReadKind(const XmlNode& node, RichText& c)
+{
+    c.html = node.Text();
+    c.stretch = BoolAttribute(node, "stretch", false);
+}
+void WriteKind(XmlNode& node, const RichText& c)
+{
+    PutBool(node, "stretch", c.stretch, false);
+    node.AppendText(c.html);
+}
+const char* ElementName(const RichText&) { return "richText"; }
+
+void ReadKind(const XmlNode& node, DbRichText& c)
+{
+    c.source = ReadSource(node);
+    c.stretch = BoolAttribute(node, "stretch", false);
+}
+void WriteKind(XmlNode& node, const DbRichText& c)
+{
+    WriteSource(node, c.source);
+    PutBool(node, "stretch", c.stretch, false);
+}
+const char* ElementName(const DbRichText&) { return "dbRichText"; }
+
 void ReadKind(const XmlNode& node, Variable& c)
 {
     c.expression = node.Attribute(QStringLiteral("expr"));
@@ -258,7 +282,8 @@ const char* ElementName(const SubReport&) { return "subReport"; }
 
 Component EmptyComponent(const QString& elementName)
 {
-    Component candidates[] = {Label{}, Memo{}, DbText{}, DbMemo{}, Variable{}, Line{}, Shape{}, Image{}, SubReport{}};
+    Component candidates[] = {Label{},    Memo{}, DbText{}, DbMemo{}, RichText{}, DbRichText{},
+                              Variable{}, Line{}, Shape{},  Image{},  SubReport{}};
     for (Component& candidate : candidates) {
         const bool match =
             std::visit([&](const auto& kind) { return elementName == QLatin1String(ElementName(kind)); }, candidate);

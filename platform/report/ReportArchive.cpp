@@ -16,7 +16,8 @@ namespace qor {
 namespace {
 
 const QByteArray kMagic("QRAF");
-constexpr quint16 kVersion = 1;
+// Version 2 added underlined and struck-out fonts; version 1 archives are still read.
+constexpr quint16 kVersion = 2;
 constexpr int kHeaderSize = 8;
 
 constexpr qint64 kMaxPayload = qint64(256) * 1024 * 1024;
@@ -29,6 +30,14 @@ constexpr double kMaxCoordinate = 1e6;
 constexpr double kMaxPageSide = 20000;
 
 enum Tag : quint8 { TagImage = 1, TagPage = 2, TagText = 3, TagLine = 4, TagRect = 5, TagImageItem = 6 };
+
+enum FontFlag : quint8 { FontBold = 1, FontItalic = 2, FontUnderline = 4, FontStrikeOut = 8 };
+
+// The font flags an archive of a version may hold.
+quint8 FontFlagsOf(quint16 version)
+{
+    return version == 1 ? FontBold | FontItalic : FontBold | FontItalic | FontUnderline | FontStrikeOut;
+}
 
 [[noreturn]] void Damaged()
 {
@@ -145,7 +154,9 @@ void WriteItem(Writer& out, const PageItem& item)
                                        w.Point(t.baseline);
                                        w.Text(t.font.family);
                                        w.F64(t.font.pointSize);
-                                       w.U8(quint8((t.font.bold ? 1 : 0) | (t.font.italic ? 2 : 0)));
+                                       w.U8(quint8((t.font.bold ? FontBold : 0) | (t.font.italic ? FontItalic : 0) |
+                                                   (t.font.underline ? FontUnderline : 0) |
+                                                   (t.font.strikeOut ? FontStrikeOut : 0)));
                                        w.Colour(t.color);
                                        w.Text(t.text);
                                        return TagText;
@@ -175,16 +186,18 @@ void WriteItem(Writer& out, const PageItem& item)
     out.Record(tag, w);
 }
 
-FontSpec ReadFont(Reader& in)
+FontSpec ReadFont(Reader& in, quint8 allowedFlags)
 {
     FontSpec font;
     font.family = in.Text();
     font.pointSize = in.F64();
     const quint8 flags = in.U8();
-    if (font.family.isEmpty() || font.pointSize <= 0 || font.pointSize > 1000 || flags > 3)
+    if (font.family.isEmpty() || font.pointSize <= 0 || font.pointSize > 1000 || (flags & ~allowedFlags) != 0)
         Damaged();
-    font.bold = flags & 1;
-    font.italic = flags & 2;
+    font.bold = flags & FontBold;
+    font.italic = flags & FontItalic;
+    font.underline = flags & FontUnderline;
+    font.strikeOut = flags & FontStrikeOut;
     return font;
 }
 
@@ -196,13 +209,13 @@ double ReadPenWidth(Reader& in)
     return width;
 }
 
-PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount)
+PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount, quint8 fontFlags)
 {
     switch (tag) {
     case TagText: {
         TextRun t;
         t.baseline = in.Point();
-        t.font = ReadFont(in);
+        t.font = ReadFont(in, fontFlags);
         t.color = in.Colour();
         t.text = in.Text();
         return t;
@@ -241,12 +254,18 @@ PageItem ReadItem(Tag tag, Reader& in, std::size_t imageCount)
     }
 }
 
-QByteArray Payload(const QByteArray& archive)
+quint16 Version(const QByteArray& archive)
 {
     if (archive.size() < kHeaderSize || !archive.startsWith(kMagic))
         Damaged();
-    if (qFromBigEndian<quint16>(archive.constData() + 4) != kVersion || qFromBigEndian<quint16>(archive.constData() + 6) != 0)
+    const quint16 version = qFromBigEndian<quint16>(archive.constData() + 4);
+    if (version < 1 || version > kVersion || qFromBigEndian<quint16>(archive.constData() + 6) != 0)
         Damaged();
+    return version;
+}
+
+QByteArray Payload(const QByteArray& archive)
+{
     try {
         return ZlibDecompress(archive.mid(kHeaderSize), kMaxPayload);
     } catch (const DataError&) {
@@ -283,6 +302,7 @@ QByteArray WriteArchive(const PageList& pages)
 
 PageList ReadArchive(const QByteArray& archive)
 {
+    const quint8 fontFlags = FontFlagsOf(Version(archive));
     const QByteArray payload = Payload(archive);
     Reader in(payload);
     PageList pages;
@@ -305,7 +325,7 @@ PageList ReadArchive(const QByteArray& archive)
         } else {
             if (pages.Pages().empty() || pages.Pages().back().items.size() >= kMaxItemsPerPage)
                 Damaged();
-            pages.Pages().back().items.push_back(ReadItem(tag, record, pages.Images().size()));
+            pages.Pages().back().items.push_back(ReadItem(tag, record, pages.Images().size(), fontFlags));
         }
         record.ExpectEnd();
     }

@@ -12,6 +12,7 @@ QByteArray WriteArchive(const PageList& pages);
 
 // Archives come from the database and are untrusted: lengths, counts, sizes and images are
 // checked, and anything damaged or beyond the limits throws ReportError(DamagedArchive).
+// Archives of earlier versions are read as well.
 PageList ReadArchive(const QByteArray& archive);
 
 } // namespace qor

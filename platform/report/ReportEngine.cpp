@@ -9,6 +9,7 @@
 #include "ReportLayout.h"
 #include "ReportOverloaded.h"
 #include "ReportPipeline.h"
+#include "ReportRichText.h"
 #include "ReportValueFormat.h"
 #include "TextMeasure.h"
 
@@ -18,6 +19,8 @@
 namespace qor {
 
 namespace {
+
+constexpr double kFitTolerance = 1e-6;
 
 double AlignedX(const ComponentBase& c, double lineWidth)
 {
@@ -354,6 +357,8 @@ private:
                 [&](const DbMemo& c) {
                     return RenderText(c, FormatReportValue(FieldValue(c.source), {}, m_locale), true, c.stretch);
                 },
+                [&](const RichText& c) { return RenderRichText(c, c.html, c.stretch); },
+                [&](const DbRichText& c) { return RenderRichText(c, HtmlOf(FieldValue(c.source)), c.stretch); },
                 [&](const Variable& c) {
                     return RenderText(c, FormatReportValue(Evaluate(c.expression), c.format, m_locale), c.wordWrap, false);
                 },
@@ -395,6 +400,40 @@ private:
         for (std::size_t i = 0; i < shown; ++i)
             output.pieces.push_back({g.top + i * metrics.lineHeight, metrics.lineHeight, {runOf(i)}});
         output.height = qMax(double(g.Bottom()), g.top + shown * metrics.lineHeight);
+        return output;
+    }
+
+    // A field holds HTML as text, or as UTF-8 bytes.
+    static QString HtmlOf(const QVariant& value)
+    {
+        return value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+    }
+
+    // Without stretch the lines that fit the component's height print, and at least the first.
+    BandOutput RenderRichText(const ComponentBase& c, const QString& html, bool stretch)
+    {
+        const Geometry& g = c.geometry;
+        const QPointF origin(g.left, g.top);
+        const LaidOutRichText text = LayoutRichText(html, c, m_pages);
+        if (!stretch) {
+            std::vector<PageItem> items;
+            for (std::size_t i = 0; i < text.lines.size(); ++i) {
+                const RichTextLine& line = text.lines[i];
+                if (i > 0 && line.top + line.height > g.height + kFitTolerance)
+                    break;
+                for (const PageItem& item : line.items)
+                    items.push_back(Translated(item, origin));
+            }
+            return Atomic(c, std::move(items));
+        }
+        BandOutput output;
+        for (const RichTextLine& line : text.lines) {
+            Piece piece{g.top + line.top, line.height, {}};
+            for (const PageItem& item : line.items)
+                piece.items.push_back(Translated(item, origin));
+            output.pieces.push_back(std::move(piece));
+        }
+        output.height = qMax(double(g.Bottom()), g.top + text.height);
         return output;
     }
 

@@ -38,6 +38,10 @@ QString FontSpec::ToText() const
         text += QStringLiteral(",bold");
     if (italic)
         text += QStringLiteral(",italic");
+    if (underline)
+        text += QStringLiteral(",underline");
+    if (strikeOut)
+        text += QStringLiteral(",strikeout");
     return text;
 }
 
@@ -55,6 +59,10 @@ FontSpec FontSpec::Parse(const QString& text)
             font.bold = true;
         else if (parts[i] == u"italic")
             font.italic = true;
+        else if (parts[i] == u"underline")
+            font.underline = true;
+        else if (parts[i] == u"strikeout")
+            font.strikeOut = true;
         else
             sizeOk = false;
     }

@@ -18,9 +18,12 @@ struct FontSpec {
     double pointSize = 10;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
 
     bool operator==(const FontSpec&) const = default;
-    // "Family,size[,bold][,italic]"; Parse throws ReportError(InvalidLayout) on anything else.
+    // "Family,size[,bold][,italic][,underline][,strikeout]"; Parse throws ReportError(InvalidLayout)
+    // on anything else.
     QString ToText() const;
     static FontSpec Parse(const QString& text);
 };
@@ -79,6 +82,19 @@ struct DbMemo : ComponentBase {
     bool stretch = false;
 };
 
+// Rich text is HTML; the component's font, colour and alignment are the defaults of its text.
+// It always wraps at the component's width.
+struct RichText : ComponentBase {
+    QString html;
+    bool stretch = false;
+};
+
+// A field holding HTML.
+struct DbRichText : ComponentBase {
+    DataSource source;
+    bool stretch = false;
+};
+
 struct Variable : ComponentBase {
     QString expression;
     QString format;
@@ -121,7 +137,8 @@ struct SubReport : ComponentBase {
     std::unique_ptr<Report> report; // never null
 };
 
-using Component = std::variant<Label, Memo, DbText, DbMemo, Variable, Line, Shape, Image, SubReport>;
+using Component =
+    std::variant<Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image, SubReport>;
 
 const ComponentBase& Common(const Component& component);
 ComponentBase& Common(Component& component);

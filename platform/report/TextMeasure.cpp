@@ -9,20 +9,8 @@ namespace qor {
 
 namespace {
 
-constexpr double kReferenceDpi = 1200;
-constexpr double kToPx96 = 96.0 / kReferenceDpi;
-
-const QPaintDevice& ReferenceDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = qRound(kReferenceDpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
+constexpr double kReferenceDpi = 96.0 / kMeasurePixelPx96;
+constexpr double kToPx96 = kMeasurePixelPx96;
 
 QString WithLineSeparators(QString text)
 {
@@ -34,12 +22,26 @@ QString WithLineSeparators(QString text)
 
 } // namespace
 
+QPaintDevice& MeasureDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(kReferenceDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
 QFont ReportFont(const FontSpec& spec)
 {
     QFont font(spec.family);
     font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;
@@ -47,8 +49,13 @@ QFont ReportFont(const FontSpec& spec)
 
 FontMetricsPx96 MeasureFont(const FontSpec& spec)
 {
-    const QFontMetricsF metrics(ReportFont(spec), &ReferenceDevice());
+    const QFontMetricsF metrics(ReportFont(spec), &MeasureDevice());
     return {metrics.ascent() * kToPx96, metrics.height() * kToPx96};
+}
+
+double TextWidth(const QString& text, const FontSpec& font)
+{
+    return QFontMetricsF(ReportFont(font), &MeasureDevice()).horizontalAdvance(text) * kToPx96;
 }
 
 std::vector<MeasuredLine> BreakLines(const QString& text, const FontSpec& font, double width, bool wrap)
@@ -57,7 +64,7 @@ std::vector<MeasuredLine> BreakLines(const QString& text, const FontSpec& font, 
     if (text.isEmpty())
         return lines;
     const QString prepared = WithLineSeparators(text);
-    QTextLayout layout(prepared, ReportFont(font), &ReferenceDevice());
+    QTextLayout layout(prepared, ReportFont(font), &MeasureDevice());
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     layout.setTextOption(option);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QFont;
+class QPaintDevice;
 
 namespace qor {
 
@@ -20,8 +21,13 @@ struct FontMetricsPx96 {
     double lineHeight = 0;
 };
 
+// The device text is measured on, and the length of one of its pixels in 1/96 inch.
+QPaintDevice& MeasureDevice();
+inline constexpr double kMeasurePixelPx96 = 96.0 / 1200;
+
 QFont ReportFont(const FontSpec& spec);
 FontMetricsPx96 MeasureFont(const FontSpec& spec);
+double TextWidth(const QString& text, const FontSpec& font);
 
 // Lines of text: broken at line breaks, and with wrap also where a line would be wider than width.
 std::vector<MeasuredLine> BreakLines(const QString& text, const FontSpec& font, double width, bool wrap);

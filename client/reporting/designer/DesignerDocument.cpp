@@ -54,40 +54,41 @@ void DesignerDocument::SetGeometry(const ItemRef& component, const Geometry& geo
     Change(tr("Move"), std::move(after), component);
 }
 
-void DesignerDocument::AddBand(BandKind kind)
+void DesignerDocument::AddBand(BandKind kind, const ReportPath& report)
 {
     Layout after = m_layout;
-    auto& bands = after.report.bands;
-    const int index = BandInsertIndex(after.report, kind);
+    Report& target = ReportAt(after, report);
+    const int index = BandInsertIndex(target, kind);
     Band band;
     band.kind = kind;
     band.height = 40;
-    bands.insert(bands.begin() + index, std::move(band));
-    Change(tr("Add %1").arg(KindWord(kind)), std::move(after), ItemRef{index, -1});
+    target.bands.insert(target.bands.begin() + index, std::move(band));
+    Change(tr("Add %1").arg(KindWord(kind)), std::move(after), ItemRef{index, -1, report});
 }
 
-void DesignerDocument::AddComponent(int band, ComponentKind kind, const QPoint& position)
+void DesignerDocument::AddComponent(const ItemRef& band, ComponentKind kind, const QPoint& position)
 {
     InsertComponent(band, NewComponent(kind, UniqueComponentName(m_layout, kind)), position,
                     tr("Add %1").arg(KindWord(kind)));
 }
 
-void DesignerDocument::AddDataText(int band, const DataSource& source, const QPoint& position)
+void DesignerDocument::AddDataText(const ItemRef& band, const DataSource& source, const QPoint& position)
 {
     Component component = NewComponent(ComponentKind::DbText, UniqueComponentName(m_layout, ComponentKind::DbText));
     std::get<DbText>(component).source = source;
     InsertComponent(band, std::move(component), position, tr("Add %1").arg(DataFieldText(source)));
 }
 
-void DesignerDocument::InsertComponent(int band, Component component, const QPoint& position, const QString& text)
+void DesignerDocument::InsertComponent(const ItemRef& band, Component component, const QPoint& position,
+                                       const QString& text)
 {
     Layout after = m_layout;
-    auto& components = BandAt(after, ItemRef{band, -1}).components;
+    auto& components = BandAt(after, band.BandRef()).components;
     Geometry& geometry = Common(component).geometry;
     geometry.left = position.x();
     geometry.top = position.y();
     components.push_back(std::move(component));
-    Change(text, std::move(after), ItemRef{band, int(components.size()) - 1});
+    Change(text, std::move(after), ItemRef{band.band, int(components.size()) - 1, band.report});
 }
 
 void DesignerDocument::RemoveItem(const ItemRef& item)
@@ -98,7 +99,8 @@ void DesignerDocument::RemoveItem(const ItemRef& item)
         components.erase(components.begin() + item.component);
     } else {
         BandAt(after, item);
-        after.report.bands.erase(after.report.bands.begin() + item.band);
+        auto& bands = ReportAt(after, item.report).bands;
+        bands.erase(bands.begin() + item.band);
     }
     Change(tr("Delete"), std::move(after), ItemRef{});
 }

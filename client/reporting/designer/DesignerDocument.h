@@ -24,16 +24,17 @@ public:
     const ItemRef& Selection() const { return m_selection; }
     // A reference to no item of the layout selects nothing.
     void Select(const ItemRef& item);
-    // The selected band, or the band of the selected component; -1 when nothing is selected.
-    int SelectedBand() const { return m_selection.band; }
+    // The selected band, or the band of the selected component; none when nothing is selected.
+    ItemRef SelectedBand() const { return m_selection.BandRef(); }
 
     // Throws qor::Exception, leaving the layout as it is, for an unknown item, property or value.
+    // Items of subreports are edited like those of the main report.
     void SetProperty(const ItemRef& item, const QString& name, const QVariant& value);
     void SetGeometry(const ItemRef& component, const Geometry& geometry);
     // The new item becomes the selection.
-    void AddBand(BandKind kind);
-    void AddComponent(int band, ComponentKind kind, const QPoint& position);
-    void AddDataText(int band, const DataSource& source, const QPoint& position);
+    void AddBand(BandKind kind, const ReportPath& report = {});
+    void AddComponent(const ItemRef& band, ComponentKind kind, const QPoint& position);
+    void AddDataText(const ItemRef& band, const DataSource& source, const QPoint& position);
     void RemoveItem(const ItemRef& item);
     // A layout edited as a whole (the XML text); the selection is kept where it still exists.
     void ReplaceLayout(Layout layout);
@@ -47,7 +48,7 @@ private:
 
     void Change(const QString& text, Layout after, const ItemRef& selectionAfter);
     void Restore(const Layout& layout, const ItemRef& selection);
-    void InsertComponent(int band, Component component, const QPoint& position, const QString& text);
+    void InsertComponent(const ItemRef& band, Component component, const QPoint& position, const QString& text);
 
     Layout m_layout;
     ItemRef m_selection;

@@ -9,8 +9,8 @@ namespace qor {
 
 namespace {
 
-const std::array<const char*, 9> kComponentWords{"label", "memo",  "dbText", "dbMemo",   "variable",
-                                                 "line",  "shape", "image",  "subReport"};
+const std::array<const char*, kComponentKinds.size()> kComponentWords{
+    "label", "memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line", "shape", "image", "subReport"};
 const std::array<const char*, 7> kBandWords{"title",  "pageHeader", "groupHeader", "groupFooter",
                                             "detail", "summary",    "pageFooter"};
 
@@ -25,6 +25,8 @@ Geometry DefaultGeometry(ComponentKind kind)
     switch (kind) {
     case ComponentKind::Memo:
     case ComponentKind::DbMemo:
+    case ComponentKind::RichText:
+    case ComponentKind::DbRichText:
         return {0, 0, 200, 40};
     case ComponentKind::Line:
         return {0, 0, 200, 2};
@@ -50,6 +52,10 @@ Component EmptyComponent(ComponentKind kind)
         return DbText{};
     case ComponentKind::DbMemo:
         return DbMemo{};
+    case ComponentKind::RichText:
+        return RichText{};
+    case ComponentKind::DbRichText:
+        return DbRichText{};
     case ComponentKind::Variable:
         return Variable{};
     case ComponentKind::Line:
@@ -80,6 +86,24 @@ void ForEachComponent(const Report& report, const std::function<void(const Compo
     throw Exception(QStringLiteral("The designer item does not exist."));
 }
 
+// The report a path leads to; null when a step names no subreport.
+const Report* FindReport(const Layout& layout, const ReportPath& path)
+{
+    const Report* report = &layout.report;
+    for (const ComponentIndex& step : path) {
+        if (step.band < 0 || step.band >= int(report->bands.size()))
+            return nullptr;
+        const auto& components = report->bands[step.band].components;
+        if (step.component < 0 || step.component >= int(components.size()))
+            return nullptr;
+        const auto* sub = std::get_if<SubReport>(&components[step.component]);
+        if (!sub)
+            return nullptr;
+        report = sub->report.get();
+    }
+    return report;
+}
+
 } // namespace
 
 QString KindWord(ComponentKind kind)
@@ -103,10 +127,18 @@ Component NewComponent(ComponentKind kind, const QString& name)
     ComponentBase& common = Common(component);
     common.name = name;
     common.geometry = DefaultGeometry(kind);
-    if (auto* label = std::get_if<Label>(&component))
+    if (auto* label = std::get_if<Label>(&component)) {
         label->text = name;
-    else if (auto* memo = std::get_if<Memo>(&component))
+    } else if (auto* memo = std::get_if<Memo>(&component)) {
         memo->text = name;
+    } else if (auto* rich = std::get_if<RichText>(&component)) {
+        rich->html = name;
+    } else if (auto* sub = std::get_if<SubReport>(&component)) {
+        Band detail;
+        detail.kind = BandKind::Detail;
+        detail.height = DefaultGeometry(kind).height;
+        sub->report->bands.push_back(std::move(detail));
+    }
     return component;
 }
 
@@ -138,19 +170,44 @@ int BandInsertIndex(const Report& report, BandKind kind)
     return index;
 }
 
+ReportPath ItemRef::ChildReport() const
+{
+    ReportPath path = report;
+    path.push_back({band, component});
+    return path;
+}
+
+bool ContainsReport(const Layout& layout, const ReportPath& path)
+{
+    return FindReport(layout, path) != nullptr;
+}
+
+const Report& ReportAt(const Layout& layout, const ReportPath& path)
+{
+    const Report* report = FindReport(layout, path);
+    if (!report)
+        ThrowUnknownItem();
+    return *report;
+}
+
+Report& ReportAt(Layout& layout, const ReportPath& path)
+{
+    return const_cast<Report&>(ReportAt(std::as_const(layout), path));
+}
+
 bool Contains(const Layout& layout, const ItemRef& ref)
 {
-    const auto& bands = layout.report.bands;
-    if (ref.band < 0 || ref.band >= int(bands.size()))
+    const Report* report = FindReport(layout, ref.report);
+    if (!report || ref.band < 0 || ref.band >= int(report->bands.size()))
         return false;
-    return ref.component < int(bands[ref.band].components.size());
+    return ref.component < int(report->bands[ref.band].components.size());
 }
 
 const Band& BandAt(const Layout& layout, const ItemRef& ref)
 {
     if (!Contains(layout, ref))
         ThrowUnknownItem();
-    return layout.report.bands[ref.band];
+    return ReportAt(layout, ref.report).bands[ref.band];
 }
 
 Band& BandAt(Layout& layout, const ItemRef& ref)

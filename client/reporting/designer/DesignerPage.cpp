@@ -9,7 +9,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -21,6 +23,13 @@ constexpr int kMinimumGrid = 2;
 QRect RectOf(const Geometry& geometry, const QPoint& origin)
 {
     return QRect(origin.x() + geometry.left, origin.y() + geometry.top, geometry.width, geometry.height);
+}
+
+QPen CosmeticPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, 1, style);
+    pen.setCosmetic(true);
+    return pen;
 }
 
 } // namespace
@@ -44,28 +53,105 @@ void DesignerPage::SetGrid(int size, bool snap, bool show)
     update();
 }
 
+void DesignerPage::SetZoom(int percent)
+{
+    const int zoom = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    Relayout();
+    emit zoomChanged(m_zoom);
+}
+
+void DesignerPage::ZoomIn()
+{
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoom);
+    SetZoom(next != kZoomSteps.end() ? *next : kZoomSteps.back());
+}
+
+void DesignerPage::ZoomOut()
+{
+    const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), m_zoom);
+    SetZoom(next != kZoomSteps.begin() ? *(next - 1) : kZoomSteps.front());
+}
+
 int DesignerPage::PageWidth() const
 {
     const PageSetup& page = m_document.GetLayout().page;
     return qRound(PageSizePx96(page).width()) - page.marginLeft - page.marginRight;
 }
 
-QRect DesignerPage::BandRect(int band) const
+void DesignerPage::AddRows(const Report& report, const ReportPath& path, int left, int width, const QString& prefix,
+                           int& top)
 {
-    const auto& bands = m_document.GetLayout().report.bands;
+    for (int band = 0; band < int(report.bands.size()); ++band) {
+        const Band& data = report.bands[band];
+        top += kCaptionHeight;
+        m_rows.push_back({ItemRef{band, -1, path}, QRect(left, top, width, data.height), prefix + KindWord(data.kind)});
+        top += data.height;
+        for (int component = 0; component < int(data.components.size()); ++component) {
+            const auto* sub = std::get_if<SubReport>(&data.components[component]);
+            if (!sub)
+                continue;
+            ReportPath child = path;
+            child.push_back({band, component});
+            AddRows(*sub->report, child, left + sub->geometry.left, std::max(1, sub->geometry.width),
+                    prefix + sub->name + QStringLiteral(": "), top);
+        }
+    }
+}
+
+void DesignerPage::Relayout()
+{
+    m_drag = Drag::None;
+    m_dragGeometry.reset();
+    m_rows.clear();
     int top = kMargin;
-    for (int i = 0; i < band && i < int(bands.size()); ++i)
-        top += kCaptionHeight + bands[i].height;
-    if (band < 0 || band >= int(bands.size()))
+    AddRows(m_document.GetLayout().report, {}, kMargin, PageWidth(), QString(), top);
+    int right = kMargin + PageWidth();
+    for (const BandRow& row : m_rows)
+        right = std::max(right, row.area.right() + 1);
+    m_unitSize = QSize(right + kMargin, top + kMargin);
+    resize(sizeHint());
+    setMinimumSize(sizeHint());
+    update();
+}
+
+QSize DesignerPage::sizeHint() const
+{
+    return QSize(qRound(m_unitSize.width() * Scale()), qRound(m_unitSize.height() * Scale()));
+}
+
+const DesignerPage::BandRow* DesignerPage::RowOf(const ItemRef& band) const
+{
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [&band](const BandRow& r) { return r.band == band; });
+    return row != m_rows.end() ? &*row : nullptr;
+}
+
+QRect DesignerPage::ToWidget(const QRect& units) const
+{
+    const double scale = Scale();
+    return QRectF(units.x() * scale, units.y() * scale, units.width() * scale, units.height() * scale).toRect();
+}
+
+QRect DesignerPage::BandRect(const ItemRef& band) const
+{
+    const BandRow* row = band.IsBand() ? RowOf(band) : nullptr;
+    return row ? ToWidget(row->area) : QRect();
+}
+
+QRect DesignerPage::UnitRect(const ItemRef& component) const
+{
+    const BandRow* row = component.IsComponent() ? RowOf(component.BandRef()) : nullptr;
+    if (!row || !Contains(m_document.GetLayout(), component))
         return {};
-    return QRect(kMargin, top + kCaptionHeight, PageWidth(), bands[band].height);
+    return RectOf(ShownGeometry(component), row->area.topLeft());
 }
 
 QRect DesignerPage::ComponentRect(const ItemRef& component) const
 {
-    if (!component.IsComponent() || !Contains(m_document.GetLayout(), component))
-        return {};
-    return RectOf(ShownGeometry(component), BandRect(component.band).topLeft());
+    const QRect units = UnitRect(component);
+    return units.isNull() ? QRect() : ToWidget(units);
 }
 
 QRect DesignerPage::HandleRect(const ItemRef& component) const
@@ -77,24 +163,6 @@ QRect DesignerPage::HandleRect(const ItemRef& component) const
                  kHandleSize);
 }
 
-QSize DesignerPage::sizeHint() const
-{
-    const auto& bands = m_document.GetLayout().report.bands;
-    int height = 2 * kMargin;
-    for (const Band& band : bands)
-        height += kCaptionHeight + band.height;
-    return QSize(PageWidth() + 2 * kMargin, height);
-}
-
-void DesignerPage::Relayout()
-{
-    m_drag = Drag::None;
-    m_dragGeometry.reset();
-    resize(sizeHint());
-    setMinimumSize(sizeHint());
-    update();
-}
-
 Geometry DesignerPage::ShownGeometry(const ItemRef& component) const
 {
     if (m_dragGeometry && component == m_document.Selection())
@@ -102,21 +170,21 @@ Geometry DesignerPage::ShownGeometry(const ItemRef& component) const
     return Common(ComponentAt(m_document.GetLayout(), component)).geometry;
 }
 
-int DesignerPage::BandAt(const QPoint& point) const
+ItemRef DesignerPage::BandAtPoint(const QPoint& point) const
 {
-    for (int band = 0; band < int(m_document.GetLayout().report.bands.size()); ++band) {
-        if (BandRect(band).contains(point))
-            return band;
+    for (const BandRow& row : m_rows) {
+        if (ToWidget(row.area).contains(point))
+            return row.band;
     }
-    return -1;
+    return {};
 }
 
 ItemRef DesignerPage::ComponentAtPoint(const QPoint& point) const
 {
-    const auto& bands = m_document.GetLayout().report.bands;
-    for (int band = int(bands.size()) - 1; band >= 0; --band) {
-        for (int component = int(bands[band].components.size()) - 1; component >= 0; --component) {
-            const ItemRef ref{band, component};
+    for (auto row = m_rows.rbegin(); row != m_rows.rend(); ++row) {
+        const int count = int(BandAt(m_document.GetLayout(), row->band).components.size());
+        for (int component = count - 1; component >= 0; --component) {
+            const ItemRef ref{row->band.band, component, row->band.report};
             if (ComponentRect(ref).adjusted(-1, -1, 1, 1).contains(point))
                 return ref;
         }
@@ -131,16 +199,19 @@ int DesignerPage::Snap(int value) const
 
 Geometry DesignerPage::DraggedGeometry(const QPoint& point) const
 {
-    const QPoint delta = point - m_dragStart;
+    // The mouse moves in screen pixels, the layout in units.
+    const QPointF moved = QPointF(point - m_dragStart) / Scale();
+    const int dx = int(std::lround(moved.x()));
+    const int dy = int(std::lround(moved.y()));
     Geometry geometry = m_dragOrigin;
     if (m_drag == Drag::Move) {
-        geometry.left = std::max(0, Snap(m_dragOrigin.left + delta.x()));
-        geometry.top = std::max(0, Snap(m_dragOrigin.top + delta.y()));
+        geometry.left = std::max(0, Snap(m_dragOrigin.left + dx));
+        geometry.top = std::max(0, Snap(m_dragOrigin.top + dy));
         return geometry;
     }
     const int minimum = m_snap ? m_gridSize : 1;
-    geometry.width = std::max(minimum, Snap(m_dragOrigin.left + m_dragOrigin.width + delta.x()) - geometry.left);
-    geometry.height = std::max(minimum, Snap(m_dragOrigin.top + m_dragOrigin.height + delta.y()) - geometry.top);
+    geometry.width = std::max(minimum, Snap(m_dragOrigin.left + m_dragOrigin.width + dx) - geometry.left);
+    geometry.height = std::max(minimum, Snap(m_dragOrigin.top + m_dragOrigin.height + dy) - geometry.top);
     return geometry;
 }
 
@@ -160,7 +231,7 @@ void DesignerPage::mousePressEvent(QMouseEvent* event)
         target = hit;
     } else {
         m_drag = Drag::None;
-        target = ItemRef{BandAt(point), -1};
+        target = BandAtPoint(point);
     }
     m_document.Select(target);
     if (m_drag != Drag::None) {
@@ -226,9 +297,20 @@ void DesignerPage::keyPressEvent(QKeyEvent* event)
     m_document.SetGeometry(selected, geometry);
 }
 
+void DesignerPage::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0)
+        return QWidget::wheelEvent(event);
+    if (event->angleDelta().y() > 0)
+        ZoomIn();
+    else
+        ZoomOut();
+    event->accept();
+}
+
 bool DesignerPage::AcceptsDrop(const QMimeData* data, const QPoint& point) const
 {
-    return FieldFromMimeData(data) && BandAt(point) >= 0;
+    return FieldFromMimeData(data) && BandAtPoint(point).IsBand();
 }
 
 void DesignerPage::dragEnterEvent(QDragEnterEvent* event)
@@ -250,9 +332,10 @@ void DesignerPage::dropEvent(QDropEvent* event)
     const QPoint point = event->position().toPoint();
     if (!AcceptsDrop(event->mimeData(), point))
         return event->ignore();
-    const int band = BandAt(point);
-    const QPoint inBand = point - BandRect(band).topLeft();
-    m_document.AddDataText(band, *FieldFromMimeData(event->mimeData()), QPoint(Snap(inBand.x()), Snap(inBand.y())));
+    const ItemRef band = BandAtPoint(point);
+    const QPointF inBand = QPointF(point) / Scale() - QPointF(RowOf(band)->area.topLeft());
+    const QPoint position(Snap(int(std::lround(inBand.x()))), Snap(int(std::lround(inBand.y()))));
+    m_document.AddDataText(band, *FieldFromMimeData(event->mimeData()), position);
     event->acceptProposedAction();
 }
 
@@ -260,40 +343,44 @@ void DesignerPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    for (int band = 0; band < int(m_document.GetLayout().report.bands.size()); ++band)
-        PaintBand(painter, band);
+    painter.scale(Scale(), Scale());
+    for (const BandRow& row : m_rows)
+        PaintRow(painter, row);
+    // Handles keep their size on the screen.
+    painter.resetTransform();
+    if (m_document.Selection().IsComponent())
+        painter.fillRect(HandleRect(m_document.Selection()), palette().highlight());
 }
 
 void DesignerPage::PaintGrid(QPainter& painter, const QRect& area) const
 {
-    painter.setPen(QColor(0xc0, 0xc0, 0xc0));
+    painter.setPen(CosmeticPen(QColor(0xc0, 0xc0, 0xc0)));
     for (int y = area.top(); y < area.bottom(); y += m_gridSize) {
         for (int x = area.left(); x < area.right(); x += m_gridSize)
             painter.drawPoint(x, y);
     }
 }
 
-void DesignerPage::PaintBand(QPainter& painter, int band) const
+void DesignerPage::PaintRow(QPainter& painter, const BandRow& row) const
 {
-    const Band& data = m_document.GetLayout().report.bands[band];
-    const QRect area = BandRect(band);
+    const Band& band = BandAt(m_document.GetLayout(), row.band);
+    const QRect& area = row.area;
     const QRect caption(area.left(), area.top() - kCaptionHeight, area.width(), kCaptionHeight);
-    const bool bandSelected = m_document.Selection() == ItemRef{band, -1};
+    const bool bandSelected = m_document.Selection() == row.band;
     painter.fillRect(caption, bandSelected ? palette().highlight() : palette().button());
     painter.setPen(bandSelected ? palette().highlightedText().color() : palette().buttonText().color());
-    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, KindWord(data.kind));
+    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, row.caption);
     painter.fillRect(area, Qt::white);
     if (m_showGrid)
         PaintGrid(painter, area);
-    for (int component = 0; component < int(data.components.size()); ++component) {
-        const ItemRef ref{band, component};
-        const QRect rect = ComponentRect(ref);
-        PaintComponent(painter, data.components[component], rect);
+    for (int component = 0; component < int(band.components.size()); ++component) {
+        const ItemRef ref{row.band.band, component, row.band.report};
+        const QRect rect = UnitRect(ref);
+        PaintComponent(painter, band.components[component], rect);
         if (ref == m_document.Selection()) {
-            painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+            painter.setPen(CosmeticPen(palette().highlight().color(), Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
-            painter.fillRect(HandleRect(ref), palette().highlight());
         }
     }
 }

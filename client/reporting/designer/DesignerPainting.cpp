@@ -2,7 +2,9 @@
 
 #include "DesignerItems.h"
 #include "ReportImage.h"
+#include "PageList.h"
 #include "ReportOverloaded.h"
+#include "ReportRichText.h"
 #include "TextMeasure.h"
 
 #include <QPainter>
@@ -48,6 +50,25 @@ void PaintText(QPainter& painter, const ComponentBase& common, const QRect& rect
     painter.setFont(PageFont(common.font));
     painter.setPen(common.color);
     painter.drawText(rect, TextFlags(common), text);
+    painter.restore();
+}
+
+// As it prints, at the width shown, cut at the frame.
+void PaintRichText(QPainter& painter, const RichText& rich, const QRect& rect)
+{
+    RichText shown = rich;
+    shown.geometry.width = rect.width();
+    PageList pages;
+    Page page;
+    for (const RichTextLine& line : LayoutRichText(rich.html, shown, pages).lines)
+        page.items.insert(page.items.end(), line.items.begin(), line.items.end());
+    pages.Pages().push_back(std::move(page));
+    painter.save();
+    if (!rich.transparent)
+        painter.fillRect(rect, Qt::white);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.translate(rect.topLeft());
+    pages.Paint(painter, 0, 1);
     painter.restore();
 }
 
@@ -101,6 +122,8 @@ void PaintComponent(QPainter& painter, const Component& component, const QRect& 
                    [&](const Memo& c) { PaintText(painter, c, rect, c.text); },
                    [&](const DbText& c) { PaintText(painter, c, rect, DataFieldText(c.source)); },
                    [&](const DbMemo& c) { PaintText(painter, c, rect, DataFieldText(c.source)); },
+                   [&](const RichText& c) { PaintRichText(painter, c, rect); },
+                   [&](const DbRichText& c) { PaintText(painter, c, rect, DataFieldText(c.source)); },
                    [&](const Variable& c) { PaintText(painter, c, rect, c.expression); },
                    [&](const Line& c) { PaintLine(painter, c, rect); },
                    [&](const Shape& c) { PaintShape(painter, c, rect); },

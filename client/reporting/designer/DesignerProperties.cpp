@@ -124,6 +124,12 @@ ComponentAccessors KindAccessors(ComponentKind kind)
     case ComponentKind::DbMemo:
         return SourceAccessors<DbMemo>() + ComponentAccessors{
             Member<Component>("stretch", P::Boolean, InKind<DbMemo>(QOR_MEMBER(stretch)))};
+    case ComponentKind::RichText:
+        return {Member<Component>("html", P::Text, InKind<RichText>(QOR_MEMBER(html))),
+                Member<Component>("stretch", P::Boolean, InKind<RichText>(QOR_MEMBER(stretch)))};
+    case ComponentKind::DbRichText:
+        return SourceAccessors<DbRichText>() + ComponentAccessors{
+            Member<Component>("stretch", P::Boolean, InKind<DbRichText>(QOR_MEMBER(stretch)))};
     case ComponentKind::Variable:
         return {Member<Component>("expr", P::Text, InKind<Variable>(QOR_MEMBER(expression))),
                 Member<Component>("format", P::Text, InKind<Variable>(QOR_MEMBER(format)))};

@@ -9,9 +9,9 @@
 
 namespace qor {
 
-// How the property table edits a value. The QVariant holds a QString (Text, Font: the
-// "Family,size[,bold][,italic]" text), an int (Integer; Choice: the index into choices), a
-// double (Number), a bool (Boolean) or a QColor (Colour).
+// How the property table edits a value. The QVariant holds a QString (Text, Font: the text
+// FontSpec::ToText gives), an int (Integer; Choice: the index into choices), a double
+// (Number), a bool (Boolean) or a QColor (Colour).
 enum class PropertyType { Text, Integer, Number, Boolean, Font, Colour, Choice };
 
 struct PropertyValue {

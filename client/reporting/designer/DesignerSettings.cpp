@@ -28,6 +28,7 @@ DesignerSettings ReadDesignerSettings()
     settings.gridSize = stored->ReadInteger(QStringLiteral("GridSize"), settings.gridSize);
     settings.snapToGrid = stored->ReadBool(QStringLiteral("SnapToGrid"), settings.snapToGrid);
     settings.showGrid = stored->ReadBool(QStringLiteral("ShowGrid"), settings.showGrid);
+    settings.zoom = stored->ReadInteger(QStringLiteral("Zoom"), settings.zoom);
     settings.windowState = stored->ReadVariant(QStringLiteral("WindowState"), QByteArray()).toByteArray();
     return settings;
 }
@@ -40,6 +41,7 @@ void WriteDesignerSettings(const DesignerSettings& settings)
     stored->WriteInteger(QStringLiteral("GridSize"), settings.gridSize);
     stored->WriteBool(QStringLiteral("SnapToGrid"), settings.snapToGrid);
     stored->WriteBool(QStringLiteral("ShowGrid"), settings.showGrid);
+    stored->WriteInteger(QStringLiteral("Zoom"), settings.zoom);
     stored->WriteVariant(QStringLiteral("WindowState"), settings.windowState);
 }
 

@@ -4,20 +4,13 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
 
-constexpr int kBandRole = Qt::UserRole;
-constexpr int kComponentRole = Qt::UserRole + 1;
-
-QTreeWidgetItem* NewItem(const QString& text, const ItemRef& ref)
-{
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    item->setData(0, kBandRole, ref.band);
-    item->setData(0, kComponentRole, ref.component);
-    return item;
-}
+constexpr int kRefRole = Qt::UserRole;
 
 } // namespace
 
@@ -33,28 +26,46 @@ DesignerTree::DesignerTree(DesignerDocument& document, QWidget* parent) : QTreeW
 
 QTreeWidgetItem* DesignerTree::ItemOf(const ItemRef& ref) const
 {
-    if (ref.IsNone() || ref.band >= topLevelItemCount())
-        return nullptr;
-    QTreeWidgetItem* band = topLevelItem(ref.band);
-    if (ref.IsBand())
-        return band;
-    return ref.component < band->childCount() ? band->child(ref.component) : nullptr;
+    const auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&ref](const Entry& entry) { return entry.ref == ref; });
+    return found != m_entries.end() ? found->item : nullptr;
+}
+
+QTreeWidgetItem* DesignerTree::NewItem(const QString& text, const ItemRef& ref)
+{
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setData(0, kRefRole, int(m_entries.size()));
+    m_entries.push_back({ref, item});
+    return item;
+}
+
+void DesignerTree::AddBands(const Report& report, const ReportPath& path, QTreeWidgetItem* parent)
+{
+    for (int band = 0; band < int(report.bands.size()); ++band) {
+        QTreeWidgetItem* bandItem = NewItem(KindWord(report.bands[band].kind), ItemRef{band, -1, path});
+        const auto& components = report.bands[band].components;
+        for (int component = 0; component < int(components.size()); ++component) {
+            const Component& data = components[component];
+            const ItemRef ref{band, component, path};
+            const QString text = QStringLiteral("%1 (%2)").arg(Common(data).name, KindWord(KindOf(data)));
+            QTreeWidgetItem* item = NewItem(text, ref);
+            bandItem->addChild(item);
+            if (const auto* sub = std::get_if<SubReport>(&data))
+                AddBands(*sub->report, ref.ChildReport(), item);
+        }
+        if (parent)
+            parent->addChild(bandItem);
+        else
+            addTopLevelItem(bandItem);
+    }
 }
 
 void DesignerTree::Rebuild()
 {
     const QSignalBlocker blocker(this);
     clear();
-    const auto& bands = m_document.GetLayout().report.bands;
-    for (int band = 0; band < int(bands.size()); ++band) {
-        QTreeWidgetItem* bandItem = NewItem(KindWord(bands[band].kind), ItemRef{band, -1});
-        for (int component = 0; component < int(bands[band].components.size()); ++component) {
-            const Component& data = bands[band].components[component];
-            bandItem->addChild(NewItem(QStringLiteral("%1 (%2)").arg(Common(data).name, KindWord(KindOf(data))),
-                                       ItemRef{band, component}));
-        }
-        addTopLevelItem(bandItem);
-    }
+    m_entries.clear();
+    AddBands(m_document.GetLayout().report, {}, nullptr);
     expandAll();
     ShowSelection();
 }
@@ -73,8 +84,7 @@ void DesignerTree::SelectCurrent()
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return m_document.Select(ItemRef{});
-    const QTreeWidgetItem* item = selected.front();
-    m_document.Select(ItemRef{item->data(0, kBandRole).toInt(), item->data(0, kComponentRole).toInt()});
+    m_document.Select(m_entries.at(std::size_t(selected.front()->data(0, kRefRole).toInt())).ref);
 }
 
 } // namespace qor

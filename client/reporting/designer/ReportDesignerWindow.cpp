@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -52,7 +53,8 @@ ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vect
     : TZVStoredPosForm(parent, QStringLiteral("ReportDesigner")), m_document(new DesignerDocument(layout, this)),
       m_page(new DesignerPage(*m_document)), m_properties(new DesignerPropertyTable), m_xml(new DesignerXmlTab),
       m_tabs(new QTabWidget), m_mainSplitter(new QSplitter(Qt::Horizontal)), m_sideSplitter(new QSplitter(Qt::Vertical)),
-      m_gridSize(new QSpinBox), m_snap(new QCheckBox(tr("Snap to grid"))), m_showGrid(new QCheckBox(tr("Show grid")))
+      m_gridSize(new QSpinBox), m_snap(new QCheckBox(tr("Snap to grid"))), m_showGrid(new QCheckBox(tr("Show grid"))),
+      m_zoom(new QComboBox)
 {
     setWindowTitle(caption);
     setWindowState(Qt::WindowMaximized);
@@ -123,6 +125,8 @@ QWidget* ReportDesignerWindow::NewToolBars()
     tools->addActions({undo, redo, remove});
     tools->addSeparator();
     tools->addWidget(NewGridControls());
+    tools->addSeparator();
+    tools->addWidget(NewZoomBox());
 
     auto* palette = new QToolBar;
     palette->setObjectName(QStringLiteral("tbPalette"));
@@ -155,6 +159,22 @@ QWidget* ReportDesignerWindow::NewGridControls()
     return controls;
 }
 
+QWidget* ReportDesignerWindow::NewZoomBox()
+{
+    m_zoom->setObjectName(QStringLiteral("cbxZoom"));
+    for (int percent : DesignerPage::kZoomSteps)
+        m_zoom->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    const auto showZoom = [this](int percent) {
+        const QSignalBlocker blocker(m_zoom);
+        m_zoom->setCurrentIndex(m_zoom->findData(percent));
+    };
+    showZoom(m_page->Zoom());
+    connect(m_page, &DesignerPage::zoomChanged, this, showZoom);
+    connect(m_zoom, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_page->SetZoom(m_zoom->itemData(index).toInt()); });
+    return m_zoom;
+}
+
 void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
 {
     for (ComponentKind kind : kComponentKinds) {
@@ -168,30 +188,49 @@ void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
     for (BandKind kind : kBandKinds) {
         auto* action = new QAction(PaletteText(KindWord(kind)), this);
         action->setObjectName(QStringLiteral("add_") + KindWord(kind));
-        connect(action, &QAction::triggered, this, [this, kind] { m_document->AddBand(kind); });
+        connect(action, &QAction::triggered, this, [this, kind] { m_document->AddBand(kind, PaletteTargetReport()); });
         palette->addAction(action);
     }
     const auto enableComponents = [this] {
+        const bool enabled = PaletteTargetBand().IsBand();
         for (QAction* action : m_componentActions)
-            action->setEnabled(!m_document->GetLayout().report.bands.empty());
+            action->setEnabled(enabled);
     };
     connect(m_document, &DesignerDocument::layoutChanged, this, enableComponents);
+    connect(m_document, &DesignerDocument::selectionChanged, this, enableComponents);
     enableComponents();
 }
 
-int ReportDesignerWindow::PaletteTargetBand() const
+bool ReportDesignerWindow::SubReportSelected() const
 {
-    if (m_document->SelectedBand() >= 0)
+    const ItemRef& selection = m_document->Selection();
+    return selection.IsComponent() &&
+           std::holds_alternative<SubReport>(ComponentAt(m_document->GetLayout(), selection));
+}
+
+ReportPath ReportDesignerWindow::PaletteTargetReport() const
+{
+    return SubReportSelected() ? m_document->Selection().ChildReport() : m_document->Selection().report;
+}
+
+ItemRef ReportDesignerWindow::PaletteTargetBand() const
+{
+    if (!SubReportSelected() && !m_document->Selection().IsNone())
         return m_document->SelectedBand();
-    const auto& bands = m_document->GetLayout().report.bands;
-    const auto detail = std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
-    return detail != bands.end() ? int(detail - bands.begin()) : 0;
+    const ReportPath path = PaletteTargetReport();
+    const auto& bands = ReportAt(m_document->GetLayout(), path).bands;
+    if (bands.empty())
+        return {};
+    const auto detail =
+        std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
+    return ItemRef{detail != bands.end() ? int(detail - bands.begin()) : 0, -1, path};
 }
 
 void ReportDesignerWindow::AddComponentFromPalette(ComponentKind kind)
 {
-    if (!m_document->GetLayout().report.bands.empty())
-        m_document->AddComponent(PaletteTargetBand(), kind, QPoint(0, 0));
+    const ItemRef band = PaletteTargetBand();
+    if (band.IsBand())
+        m_document->AddComponent(band, kind, QPoint(0, 0));
 }
 
 void ReportDesignerWindow::ShowSelectionProperties()
@@ -231,6 +270,7 @@ void ReportDesignerWindow::RestoreSettings()
     m_snap->setChecked(settings.snapToGrid);
     m_showGrid->setChecked(settings.showGrid);
     ApplyGrid();
+    m_page->SetZoom(settings.zoom);
     if (!settings.windowState.isEmpty()) {
         QDataStream stream(settings.windowState);
         QByteArray main;
@@ -243,7 +283,7 @@ void ReportDesignerWindow::RestoreSettings()
 
 void ReportDesignerWindow::done(int result)
 {
-    DesignerSettings settings{m_gridSize->value(), m_snap->isChecked(), m_showGrid->isChecked(), {}};
+    DesignerSettings settings{m_gridSize->value(), m_snap->isChecked(), m_showGrid->isChecked(), m_page->Zoom(), {}};
     QDataStream stream(&settings.windowState, QIODevice::WriteOnly);
     stream << m_mainSplitter->saveState() << m_sideSplitter->saveState();
     WriteDesignerSettings(settings);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "DesignerFieldList.h"
+#include "DesignerItems.h"
 #include "ReportLayout.h"
 #include "ZVStoredPosForm.h"
 
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -17,11 +19,13 @@ class DesignerDocument;
 class DesignerPage;
 class DesignerPropertyTable;
 class DesignerXmlTab;
-enum class ComponentKind;
 
 // The layout designer, a maximised window: the tree of bands and components and the field list
 // on the left, the design page and the XML text in tabs, the selected item's properties on the
-// right, the palette and the grid above. It edits a copy of the layout; OK accepts it.
+// right, the palette, the grid and the zoom above. It edits a copy of the layout; OK accepts it.
+// The palette adds components to the selected band (or that of the selected component), to a
+// selected subreport's child report, else to the main report's detail band; bands go to the
+// report of the selection.
 class ReportDesignerWindow : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -38,9 +42,12 @@ public:
 private:
     QWidget* NewToolBars();
     QWidget* NewGridControls();
+    QWidget* NewZoomBox();
     void AddPaletteActions(QWidget* palette);
     void AddComponentFromPalette(ComponentKind kind);
-    int PaletteTargetBand() const;
+    bool SubReportSelected() const;
+    ReportPath PaletteTargetReport() const;
+    ItemRef PaletteTargetBand() const;
     void ShowSelectionProperties();
     void EditProperty(const QString& name, const QVariant& value);
     void ApplyGrid();
@@ -56,6 +63,7 @@ private:
     QSpinBox* m_gridSize;
     QCheckBox* m_snap;
     QCheckBox* m_showGrid;
+    QComboBox* m_zoom;
     std::vector<QAction*> m_componentActions;
 };
 

@@ -102,6 +102,94 @@ TEST(GenerateTest, AGroupWithNewPageStartsEachGroupOnItsOwnPage)
     EXPECT_EQ(PageTexts(pages, 1), QStringList({"Page 2", "Category B", "Pacemaker", "Diabetes", "Confidential"}));
 }
 
+// A layout of one detail band with one component, printed once.
+Layout OneComponentLayout(Component component, int bandHeight)
+{
+    Layout layout;
+    layout.page.paper = "A5";
+    layout.report.bands.push_back(Band{BandKind::Detail, bandHeight, {}, false, {std::move(component)}});
+    return layout;
+}
+
+PageList GenerateOnce(const Layout& layout, const DataContext& context)
+{
+    const test::MiniEvaluator evaluator;
+    GenerateOptions options;
+    options.locale = test::TestLocale();
+    return ReportEngine(evaluator).Generate(layout, context, options);
+}
+
+TEST(GenerateTest, ARichTextThatDoesNotStretchPrintsTheLinesThatFitItsHeight)
+{
+    test::ReportData data;
+    RichText text;
+    text.name = "Notes";
+    text.geometry = {0, 0, 300, 40}; // two lines of 15.6
+    text.html = "<p style=\"margin:0\">one</p><p style=\"margin:0\">two</p><p style=\"margin:0\">three</p>";
+    const PageList fixed = GenerateOnce(OneComponentLayout(text, 40), data.context);
+    text.stretch = true;
+    const PageList stretched = GenerateOnce(OneComponentLayout(text, 40), data.context);
+
+    EXPECT_EQ(AllTexts(fixed), QStringList({"one", "two"}));
+    EXPECT_EQ(AllTexts(stretched), QStringList({"one", "two", "three"}));
+}
+
+TEST(GenerateTest, AStretchedRichTextSplitsBetweenItsLinesAndShiftsWhatFollows)
+{
+    test::ReportData data;
+    const PageList pages = GenerateLayoutFile("richsplit", data.context);
+
+    ASSERT_EQ(pages.Pages().size(), 2u);
+    const double bodyBottom = pages.Pages()[0].size.height() - 38 - 20;
+    QStringList visits;
+    for (int p = 0; p < 2; ++p) {
+        const QStringList texts = PageTexts(pages, p);
+        EXPECT_EQ(texts.front(), QStringLiteral("Page %1 of 2").arg(p + 1));
+        visits << texts.filter(QRegularExpression("^Visit \\d+\\.$"));
+        for (const PageItem& item : pages.Pages()[std::size_t(p)].items) {
+            const auto& run = std::get<TextRun>(item);
+            if (run.text != "05/03/2024") {
+                EXPECT_LT(run.baseline.y(), bodyBottom) << run.text.toStdString();
+            }
+        }
+    }
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << QStringLiteral("Visit %1.").arg(i);
+    EXPECT_EQ(visits, expected);
+    const QStringList last = PageTexts(pages, 1);
+    EXPECT_EQ(last.mid(last.size() - 3), QStringList({"End of notes", "Signed", "05/03/2024"}));
+}
+
+TEST(GenerateTest, ADataRichTextReadsHtmlFromTextAndFromUtf8Bytes)
+{
+    const QString name = QStringLiteral("<b>S\u00f8ren</b>");
+    const QByteArray place = QStringLiteral("<i>\u00c6r\u00f8</i>").toUtf8();
+    const auto data = test::MakeDataSet({{"Html", FieldType::Memo}, {"Bytes", FieldType::Blob}}, {{name, place}});
+    DataContext context;
+    context.AddPipeline("MainDataSet", "Note", *data);
+    DbRichText fromText;
+    fromText.name = "FromText";
+    fromText.geometry = {0, 0, 200, 20};
+    fromText.source = {"Note", "Html"};
+    DbRichText fromBytes = fromText;
+    fromBytes.name = "FromBytes";
+    fromBytes.geometry.top = 20;
+    fromBytes.source.field = "Bytes";
+    Layout layout = OneComponentLayout(fromText, 40);
+    layout.report.bands[0].components.push_back(fromBytes);
+
+    const PageList pages = GenerateOnce(layout, context);
+
+    ASSERT_EQ(pages.Pages().at(0).items.size(), 2u);
+    const auto& bold = std::get<TextRun>(pages.Pages()[0].items[0]);
+    const auto& italic = std::get<TextRun>(pages.Pages()[0].items[1]);
+    EXPECT_EQ(bold.text, QStringLiteral("S\u00f8ren"));
+    EXPECT_TRUE(bold.font.bold);
+    EXPECT_EQ(italic.text, QStringLiteral("\u00c6r\u00f8"));
+    EXPECT_TRUE(italic.font.italic);
+}
+
 struct FaultCase {
     const char* name;
     QString pipeline;

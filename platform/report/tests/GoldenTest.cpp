@@ -71,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"ambiguousName", "list", true,
                    [](test::ReportData& d) { d.context.AddPipeline("XData1", "Warning", *d.journal); }},
         GoldenCase{"visibleWhenPrinting", "visiblewhen", true, {}},
-        GoldenCase{"visibleWhenOnScreen", "visiblewhen", false, {}}),
+        GoldenCase{"visibleWhenOnScreen", "visiblewhen", false, {}},
+        GoldenCase{"richTextPageSplit", "richsplit", true, {}},
+        GoldenCase{"dataRichText", "dbrichtext", true,
+                   [](test::ReportData& d) {
+                       d.SetComments("<p><b>Seen</b> by <span style=\"color:#008000\">the nurse</span>, "
+                                     "<u>urgent</u></p><p style=\"font-size:16px\">Call back</p>");
+                   }},
+        GoldenCase{"richTextExternalResources", "richimages", true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

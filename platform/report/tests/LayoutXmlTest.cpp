@@ -18,7 +18,7 @@ TEST_P(CanonicalLayoutTest, LoadThenSaveGivesTheSameBytes)
 
 INSTANTIATE_TEST_SUITE_P(LayoutFiles, CanonicalLayoutTest,
                          ::testing::Values("list", "groups", "stretch", "pagesplit", "masterdetail", "nomain",
-                                           "aliases", "visiblewhen"));
+                                           "aliases", "visiblewhen", "richsplit", "dbrichtext", "richimages"));
 
 Layout EveryKindLayout()
 {
@@ -55,6 +55,17 @@ Layout EveryKindLayout()
     shape.kind = ShapeKind::Ellipse;
     shape.fill = QColor(10, 20, 30, 40);
     band.components.push_back(shape);
+    RichText rich;
+    rich.name = "R1";
+    rich.stretch = true;
+    rich.font.underline = true;
+    rich.font.strikeOut = true;
+    rich.html = "<p>a <b>&amp;</b> b</p>\n<p>c</p>";
+    band.components.push_back(rich);
+    DbRichText dbRich;
+    dbRich.name = "R2";
+    dbRich.source = {"Warning", "Comment"};
+    band.components.push_back(dbRich);
     SubReport sub;
     sub.name = "Sub";
     sub.pipeline = "Journal";
@@ -91,7 +102,15 @@ TEST(LayoutXmlTest, EveryKindAndAttributeSurvivesASaveAndLoad)
     EXPECT_TRUE(std::get<Memo>(band.components.at(1)).stretch);
     EXPECT_EQ(std::get<Image>(band.components.at(2)).data, QByteArray("\x00\x01\x02\xff", 4));
     EXPECT_EQ(std::get<Shape>(band.components.at(3)).fill, QColor(10, 20, 30, 40));
-    const auto& sub = std::get<SubReport>(band.components.at(4));
+    const auto& rich = std::get<RichText>(band.components.at(4));
+    EXPECT_EQ(rich.html, "<p>a <b>&amp;</b> b</p>\n<p>c</p>");
+    EXPECT_TRUE(rich.stretch);
+    EXPECT_TRUE(rich.font.underline && rich.font.strikeOut);
+    const auto& dbRich = std::get<DbRichText>(band.components.at(5));
+    EXPECT_EQ(dbRich.source.pipeline, "Warning");
+    EXPECT_EQ(dbRich.source.field, "Comment");
+    EXPECT_FALSE(dbRich.stretch);
+    const auto& sub = std::get<SubReport>(band.components.at(6));
     EXPECT_EQ(sub.mode, SubReportMode::Section);
     EXPECT_EQ(std::get<Variable>(sub.report->bands.at(0).components.at(0)).expression, "Page");
 }
@@ -157,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                 ReportFault::InvalidLayout},
         BadBlob{"BadColour", kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
                                           "width=\"1\" height=\"1\" color=\"red\"/></band></report></qor-layout>",
+                ReportFault::InvalidLayout},
+        BadBlob{"DataRichTextWithoutField",
+                kValidHead + "<band kind=\"detail\" height=\"1\"><dbRichText name=\"a\" left=\"0\" top=\"0\" "
+                             "width=\"1\" height=\"1\" pipeline=\"Warning\"/></band></report></qor-layout>",
                 ReportFault::InvalidLayout},
         BadBlob{"BadFont", kValidHead + "<band kind=\"detail\" height=\"1\"><label name=\"a\" left=\"0\" top=\"0\" "
                                         "width=\"1\" height=\"1\" font=\"Sans,big\"/></band></report></qor-layout>",

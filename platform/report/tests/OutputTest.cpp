@@ -42,11 +42,13 @@ protected:
     }
 };
 
-TEST_F(OutputTest, PdfHoldsTheTextInOrderOnEachPage)
+class PdfTextTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PdfTextTest, PdfHoldsTheTextInOrderOnEachPage)
 {
     test::ReportData data;
     data.SetLongComments(9);
-    const PageList pages = test::GenerateLayoutFile("pagesplit", data.context);
+    const PageList pages = test::GenerateLayoutFile(GetParam(), data.context);
     ASSERT_GE(pages.Pages().size(), 2u);
 
     QTemporaryFile file;
@@ -68,6 +70,8 @@ TEST_F(OutputTest, PdfHoldsTheTextInOrderOnEachPage)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PdfTextTest, ::testing::Values("pagesplit", "richsplit"));
 
 TEST_F(OutputTest, ArchiveRoundTripGivesEqualPagesAndTheSameBytes)
 {
@@ -102,6 +106,56 @@ TEST_F(OutputTest, ReplayedArchivePaintsLikeThePagesThemselves)
         blank.fill(Qt::white);
         return blank;
     }());
+}
+
+TEST_F(OutputTest, RichTextWithFontStylesAndImagesSurvivesTheArchiveRoundTrip)
+{
+    test::ReportData data;
+    PageList pages = test::GenerateLayoutFile("richsplit", data.context);
+    const PageList images = test::GenerateLayoutFile("richimages", data.context);
+    const int image = pages.AddImage(images.Images().at(0));
+    pages.Pages().push_back(images.Pages().front());
+    pages.Pages().back().items.push_back(ImageItem{QRectF(1, 2, 8, 8), image});
+    FontSpec struck;
+    struck.strikeOut = true;
+    pages.Pages().back().items.push_back(TextRun{QPointF(5, 6), struck, Qt::red, "struck"});
+    ASSERT_TRUE(pages.Dump().contains(",underline]"));
+
+    const QByteArray archive = WriteArchive(pages);
+    const PageList read = ReadArchive(archive);
+
+    EXPECT_EQ(read, pages);
+    EXPECT_EQ(read.Dump(), pages.Dump());
+    EXPECT_EQ(WriteArchive(read), archive);
+}
+
+// An archive of the first version, which knew bold and italic only.
+QByteArray FirstVersionArchive(const FontSpec& font)
+{
+    PageList pages;
+    pages.Pages().push_back(Page{QSizeF(100, 100), {TextRun{QPointF(1, 2), font, Qt::black, "x"}}});
+    QByteArray archive = WriteArchive(pages);
+    archive[5] = '\x01';
+    return archive;
+}
+
+TEST(ArchiveVersionTest, FirstVersionArchivesAreReadWithoutTheLaterFontStyles)
+{
+    FontSpec boldItalic;
+    boldItalic.bold = true;
+    boldItalic.italic = true;
+    const PageList read = ReadArchive(FirstVersionArchive(boldItalic));
+    ASSERT_EQ(read.Pages().size(), 1u);
+    EXPECT_EQ(std::get<TextRun>(read.Pages()[0].items.at(0)).font, boldItalic);
+
+    FontSpec underlined;
+    underlined.underline = true;
+    try {
+        ReadArchive(FirstVersionArchive(underlined));
+        FAIL() << "accepted";
+    } catch (const ReportError& error) {
+        EXPECT_EQ(error.Fault(), ReportFault::DamagedArchive);
+    }
 }
 
 // The payload of an archive, changed and packed again.
@@ -167,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Corruption{"Empty", [](const QByteArray&) { return QByteArray(); }},
         Corruption{"WrongMagic", [](QByteArray a) { return a.replace(0, 4, "QRAX"); }},
-        Corruption{"OtherVersion", [](QByteArray a) { return a.replace(5, 1, "\x02"); }},
+        Corruption{"LaterVersion", [](QByteArray a) { return a.replace(5, 1, "\x03"); }},
+        Corruption{"VersionZero", [](QByteArray a) { return a.replace(5, 1, "\x00"); }},
         Corruption{"UnknownFlags", [](QByteArray a) { return a.replace(7, 1, "\x01"); }},
         Corruption{"Truncated", [](const QByteArray& a) { return a.left(a.size() - 3); }},
         Corruption{"NotZlib", [](const QByteArray& a) { return a.left(8) + "garbage"; }},

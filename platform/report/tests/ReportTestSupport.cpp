@@ -143,17 +143,22 @@ void ReportData::LinkJournal()
     journalPipeline->LinkToMaster(*warningPipeline, "DatarowId");
 }
 
+void ReportData::SetComments(const QString& text)
+{
+    for (warnings->First(); !warnings->Eof(); warnings->Next()) {
+        warnings->Edit();
+        warnings->FieldByName("Comment").SetValue(text);
+        warnings->Post();
+    }
+    warnings->First();
+}
+
 void ReportData::SetLongComments(int lines)
 {
     QStringList text;
     for (int i = 1; i <= lines; ++i)
         text << QStringLiteral("Line %1").arg(i);
-    for (warnings->First(); !warnings->Eof(); warnings->Next()) {
-        warnings->Edit();
-        warnings->FieldByName("Comment").SetValue(text.join(u'\n'));
-        warnings->Post();
-    }
-    warnings->First();
+    SetComments(text.join(u'\n'));
 }
 
 QLocale TestLocale()

@@ -33,6 +33,8 @@ struct ReportData {
     explicit ReportData(bool printing = true);
 
     void LinkJournal();
+    // Replaces the comment of every warning.
+    void SetComments(const QString& text);
     // Replaces the comment of every warning with text of the given number of lines.
     void SetLongComments(int lines);
 

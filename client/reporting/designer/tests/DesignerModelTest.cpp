@@ -1,10 +1,13 @@
 #include "DesignerDocument.h"
 #include "DesignerItems.h"
+#include "DesignerPainting.h"
 #include "DesignerProperties.h"
 #include "Error.h"
 #include "LayoutXml.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -86,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PropertyCase{ComponentKind::Variable, "expr", QStringLiteral("Page")},
                       PropertyCase{ComponentKind::Shape, "shape", 1},
                       PropertyCase{ComponentKind::Line, "penWidth", 2.5},
+                      PropertyCase{ComponentKind::RichText, "html", QStringLiteral("<p><b>Note</b></p>")},
+                      PropertyCase{ComponentKind::RichText, "stretch", true},
+                      PropertyCase{ComponentKind::DbRichText, "pipeline", QStringLiteral("Journal")},
+                      PropertyCase{ComponentKind::DbRichText, "field", QStringLiteral("Html")},
+                      PropertyCase{ComponentKind::DbRichText, "stretch", true},
                       PropertyCase{ComponentKind::SubReport, "mode", 1}));
 
 TEST(ComponentPropertiesTest, KindsListTheCommonPropertiesFirstAndOnlyTheirOwnAfter)
@@ -103,6 +111,10 @@ TEST(ComponentPropertiesTest, KindsListTheCommonPropertiesFirstAndOnlyTheirOwnAf
     const QStringList dbText = names(ComponentKind::DbText);
     EXPECT_TRUE(dbText.contains("pipeline") && dbText.contains("field"));
     EXPECT_FALSE(dbText.contains("text"));
+    const QStringList richText = names(ComponentKind::RichText);
+    EXPECT_EQ(richText.mid(richText.size() - 2), QStringList({"html", "stretch"}));
+    const QStringList dbRichText = names(ComponentKind::DbRichText);
+    EXPECT_EQ(dbRichText.mid(dbRichText.size() - 3), QStringList({"pipeline", "field", "stretch"}));
 }
 
 TEST(ComponentPropertiesTest, InvalidValuesThrowAndLeaveTheComponentAsItWas)
@@ -140,6 +152,15 @@ TEST(DesignerItemsTest, UniqueNamesFollowTheHighestNumberOfTheKindAlsoInsideSubr
     EXPECT_EQ(UniqueComponentName(layout, ComponentKind::Label), "Label10");
     EXPECT_EQ(UniqueComponentName(layout, ComponentKind::DbText), "DbText5");
     EXPECT_EQ(UniqueComponentName(layout, ComponentKind::Memo), "Memo1");
+    EXPECT_EQ(UniqueComponentName(layout, ComponentKind::DbRichText), "DbRichText1");
+}
+
+TEST(DesignerItemsTest, ANewSubreportHasADetailBandToDesignIn)
+{
+    const auto sub = std::get<SubReport>(NewComponent(ComponentKind::SubReport, QStringLiteral("SubReport1")));
+    ASSERT_EQ(sub.report->bands.size(), 1u);
+    EXPECT_EQ(sub.report->bands[0].kind, BandKind::Detail);
+    EXPECT_GT(sub.report->bands[0].height, 0);
 }
 
 struct BandOrderCase {
@@ -179,6 +200,67 @@ TEST(DesignerItemsTest, ReferencesOutsideTheLayoutThrow)
     EXPECT_THROW(BandAt(layout, ItemRef{2, -1}), Exception);
 }
 
+// The two band layout with a subreport in its detail band whose child report holds a label.
+Layout LayoutWithSubReport()
+{
+    Layout layout = TwoBandLayout();
+    Component sub = NewComponent(ComponentKind::SubReport, QStringLiteral("SubReport1"));
+    Report& child = *std::get<SubReport>(sub).report;
+    child.bands[0].components.push_back(NewComponent(ComponentKind::Label, QStringLiteral("Label2")));
+    layout.report.bands[1].components.push_back(std::move(sub));
+    return layout;
+}
+
+const ReportPath kChild{{1, 1}};
+const ItemRef kChildBand{0, -1, kChild};
+const ItemRef kChildLabel{0, 0, kChild};
+
+TEST(DesignerItemsTest, PathsLeadIntoTheChildReportsOfSubreportsOnly)
+{
+    const Layout layout = LayoutWithSubReport();
+    EXPECT_EQ(Common(ComponentAt(layout, kChildLabel)).name, "Label2");
+    EXPECT_EQ(ItemRef({1, 1}).ChildReport(), kChild);
+    EXPECT_EQ(kChildLabel.BandRef(), kChildBand);
+    EXPECT_TRUE(Contains(layout, kChildBand));
+    EXPECT_FALSE(Contains(layout, ItemRef{0, 1, kChild}));
+    EXPECT_FALSE(Contains(layout, ItemRef{0, 0, {{1, 0}}})); // a data text has no child report
+    EXPECT_FALSE(ContainsReport(layout, {{1, 2}}));
+    EXPECT_FALSE(ContainsReport(layout, {{1, 1}, {0, 0}}));
+    EXPECT_THROW(ReportAt(layout, {{0, 0}}), Exception);
+}
+
+// Whether any pixel of the area is mostly red.
+bool HasRed(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(DesignerPaintingTest, RichTextIsDrawnAsItPrintsAndCutAtItsFrame)
+{
+    Component component = NewComponent(ComponentKind::RichText, QStringLiteral("RichText1"));
+    std::get<RichText>(component).html =
+        QStringLiteral("<p style=\"color:#ff0000\">one</p><p style=\"color:#ff0000\">two</p>"
+                       "<p style=\"color:#ff0000\">three</p>");
+    QImage image(200, 120, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    const QRect frame(10, 10, 150, 30);
+    {
+        QPainter painter(&image);
+        PaintComponent(painter, component, frame);
+    }
+    EXPECT_TRUE(HasRed(image, frame));
+    EXPECT_FALSE(HasRed(image, QRect(0, frame.bottom() + 1, 200, 120 - frame.bottom() - 1)));
+}
+
 class DesignerDocumentTest : public ::testing::Test {
 protected:
     QByteArray Saved() const { return SaveLayout(document.GetLayout()); }
@@ -192,7 +274,7 @@ TEST_F(DesignerDocumentTest, EveryChangeIsUndoneAndRedoneWithItsSelection)
     document.Select(ItemRef{0, 0});
     document.SetProperty(ItemRef{0, 0}, QStringLiteral("text"), QStringLiteral("Changed"));
     document.AddBand(BandKind::Summary);
-    document.AddComponent(2, ComponentKind::Shape, QPoint(8, 16));
+    document.AddComponent(ItemRef{2, -1}, ComponentKind::Shape, QPoint(8, 16));
     EXPECT_EQ(document.Selection(), (ItemRef{2, 0}));
     const QByteArray changed = Saved();
 
@@ -225,6 +307,62 @@ TEST_F(DesignerDocumentTest, RemovingAnItemClearsTheSelectionAndUndoBringsBoth)
     document.UndoStack().undo();
     EXPECT_EQ(document.GetLayout().report.bands[1].components.size(), 1u);
     EXPECT_EQ(document.Selection(), (ItemRef{1, 0}));
+}
+
+class SubReportDocumentTest : public ::testing::Test {
+protected:
+    QByteArray Saved() const { return SaveLayout(document.GetLayout()); }
+    const Report& Child() const { return ReportAt(document.GetLayout(), kChild); }
+
+    DesignerDocument document{LayoutWithSubReport()};
+};
+
+TEST_F(SubReportDocumentTest, AComponentOfTheChildReportIsMovedAndUndoneOnTheSameStack)
+{
+    const QByteArray original = Saved();
+    document.Select(kChildLabel);
+    document.SetGeometry(kChildLabel, Geometry{24, 16, 120, 20});
+    document.SetProperty(kChildLabel, QStringLiteral("text"), QStringLiteral("Journal note"));
+
+    EXPECT_EQ(Common(ComponentAt(document.GetLayout(), kChildLabel)).geometry.left, 24);
+    EXPECT_EQ(std::get<Label>(ComponentAt(document.GetLayout(), kChildLabel)).text, "Journal note");
+    EXPECT_EQ(document.UndoStack().count(), 2);
+    document.UndoStack().undo();
+    document.UndoStack().undo();
+    EXPECT_EQ(Saved(), original);
+    EXPECT_EQ(document.Selection(), kChildLabel);
+}
+
+TEST_F(SubReportDocumentTest, ComponentsAndBandsAreAddedToAndRemovedFromTheChildReport)
+{
+    const QByteArray original = Saved();
+    document.AddComponent(kChildBand, ComponentKind::RichText, QPoint(8, 24));
+    const ItemRef added{0, 1, kChild};
+    EXPECT_EQ(document.Selection(), added);
+    EXPECT_TRUE(std::holds_alternative<RichText>(ComponentAt(document.GetLayout(), added)));
+    EXPECT_EQ(Common(ComponentAt(document.GetLayout(), added)).name, "RichText1");
+
+    document.AddBand(BandKind::Title, kChild);
+    EXPECT_EQ(document.Selection(), (ItemRef{0, -1, kChild}));
+    EXPECT_EQ(Child().bands.front().kind, BandKind::Title);
+    EXPECT_EQ(document.GetLayout().report.bands.size(), 2u);
+
+    document.RemoveItem(ItemRef{1, 0, kChild}); // the label, now in the second band
+    EXPECT_EQ(Child().bands[1].components.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<RichText>(Child().bands[1].components[0]));
+
+    for (int i = 0; i < 3; ++i)
+        document.UndoStack().undo();
+    EXPECT_EQ(Saved(), original);
+}
+
+TEST_F(SubReportDocumentTest, TheChildReportSurvivesASaveAndLoad)
+{
+    document.SetGeometry(kChildLabel, Geometry{40, 4, 60, 12});
+    const QByteArray saved = Saved();
+    const Layout loaded = LoadLayout(saved);
+    EXPECT_EQ(SaveLayout(loaded), saved);
+    EXPECT_EQ(Common(ComponentAt(loaded, kChildLabel)).geometry.width, 60);
 }
 
 TEST_F(DesignerDocumentTest, ReplacingTheLayoutKeepsTheSelectionOnlyWhereItStillExists)

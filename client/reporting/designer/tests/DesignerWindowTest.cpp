@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ std::vector<DesignerPipeline> SamplePipelines()
              {{QStringLiteral("F12"), QStringLiteral("BloodGroup")}}}};
 }
 
+const ItemRef kBand{0, -1};
 const ItemRef kLabel{0, 0};
 
 const ComponentBase& CommonOf(const Layout& layout, const ItemRef& ref)
@@ -258,7 +260,7 @@ TEST_F(DesignerWindowTest, AClickWithoutMovingSelectsAndChangesNothing)
     QTest::mouseClick(Page(), Qt::LeftButton, Qt::NoModifier, Page()->ComponentRect(ItemRef{0, 1}).center());
     EXPECT_EQ(window->Document().Selection(), (ItemRef{0, 1}));
     EXPECT_EQ(window->Document().UndoStack().count(), 0);
-    QTest::mouseClick(Page(), Qt::LeftButton, Qt::NoModifier, Page()->BandRect(0).bottomRight() - QPoint(4, 4));
+    QTest::mouseClick(Page(), Qt::LeftButton, Qt::NoModifier, Page()->BandRect(kBand).bottomRight() - QPoint(4, 4));
     EXPECT_EQ(window->Document().Selection(), (ItemRef{0, -1}));
 }
 
@@ -276,6 +278,224 @@ TEST_F(DesignerWindowTest, ArrowKeysNudgeAndShiftArrowsResizeByOnePixel)
 
     QTest::keyClick(Page(), Qt::Key_Delete);
     EXPECT_EQ(Edited().report.bands[0].components.size(), 1u);
+}
+
+TEST_F(DesignerWindowTest, ThePaletteAndTheTableOfferBothRichTextKinds)
+{
+    window->Document().Select(kBand);
+    Child<QAction>("add_richText")->trigger();
+    const ItemRef rich{0, 2};
+    ASSERT_TRUE(std::holds_alternative<RichText>(ComponentAt(Edited(), rich)));
+    Type(Editor("html"), QStringLiteral("<p><b>Allergies</b></p>"));
+    EXPECT_EQ(std::get<RichText>(ComponentAt(Edited(), rich)).html, "<p><b>Allergies</b></p>");
+    qobject_cast<QCheckBox*>(Editor("stretch"))->click();
+    EXPECT_TRUE(std::get<RichText>(ComponentAt(Edited(), rich)).stretch);
+
+    window->Document().Select(kBand);
+    Child<QAction>("add_dbRichText")->trigger();
+    const ItemRef dbRich{0, 3};
+    ASSERT_TRUE(std::holds_alternative<DbRichText>(ComponentAt(Edited(), dbRich)));
+    Type(Editor("pipeline"), QStringLiteral("Warning"));
+    Type(Editor("field"), QStringLiteral("Comment"));
+    EXPECT_EQ(DataFieldText(std::get<DbRichText>(ComponentAt(Edited(), dbRich)).source), "[Warning.Comment]");
+    EXPECT_EQ(window->Document().UndoStack().count(), 6);
+    EXPECT_EQ(SaveLayout(LoadLayout(Saved())), Saved());
+}
+
+TEST_F(DesignerWindowTest, CtrlAndTheWheelZoomInStepsAndTheZoomBoxFollows)
+{
+    const QSize atHundred = Page()->sizeHint();
+    const auto wheel = [this](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = Page()->rect().center();
+        QWheelEvent event(at, Page()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Page(), &event);
+    };
+    auto* box = Child<QComboBox>("cbxZoom");
+
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(Page()->Zoom(), 150);
+    EXPECT_EQ(box->currentText(), "150 %");
+    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(Page()->Zoom(), 75);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(Page()->Zoom(), 75);
+
+    box->setCurrentIndex(box->findText("200 %"));
+    EXPECT_EQ(Page()->Zoom(), 200);
+    EXPECT_NEAR(Page()->sizeHint().width(), 2 * atHundred.width(), 1);
+    EXPECT_NEAR(Page()->ComponentRect(kLabel).width(), 200, 1);
+    for (int i = 0; i < 4; ++i)
+        wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(Page()->Zoom(), 400);
+    Page()->SetZoom(10);
+    EXPECT_EQ(Page()->Zoom(), 25);
+    EXPECT_EQ(box->currentText(), "25 %");
+}
+
+class ZoomedEditTest : public DesignerWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoomedEditTest, MovingAndResizingFollowTheMouseInLayoutUnits)
+{
+    Child<QCheckBox>("chkSnapToGrid")->setChecked(false);
+    Page()->SetZoom(GetParam());
+    const double scale = GetParam() / 100.0;
+    const QPoint moved(qRound(12 * scale), qRound(4 * scale)); // 12 and 4 units
+
+    const QRect label = Page()->ComponentRect(kLabel);
+    Drag(label.center(), label.center() + moved);
+    const QPoint corner = Page()->HandleRect(kLabel).center();
+    Drag(corner, corner + moved);
+
+    const Geometry& geometry = CommonOf(Edited(), kLabel).geometry;
+    EXPECT_EQ(geometry.left, 28);
+    EXPECT_EQ(geometry.top, 12);
+    EXPECT_EQ(geometry.width, 112);
+    EXPECT_EQ(geometry.height, 24);
+    EXPECT_EQ(window->Document().UndoStack().count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedEditTest, ::testing::ValuesIn(DesignerPage::kZoomSteps),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+const char* const kSubReportLayoutText = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Warning">
+    <band kind="detail" height="80">
+      <label name="Label1" left="16" top="8" width="100" height="20">Warnings</label>
+      <dbText name="DbText1" left="16" top="40" width="200" height="20" pipeline="Warning" field="Text"/>
+      <subReport name="SubReport1" left="40" top="64" width="300" height="16" pipeline="Journal">
+        <report>
+          <band kind="detail" height="40">
+            <label name="Label2" left="16" top="8" width="100" height="20">Note</label>
+          </band>
+        </report>
+      </subReport>
+    </band>
+    <band kind="summary" height="20"/>
+  </report>
+</qor-layout>
+)";
+
+const ItemRef kSubReport{0, 2};
+const ItemRef kChildBand{0, -1, {{0, 2}}};
+const ItemRef kChildLabel{0, 0, {{0, 2}}};
+
+// A designer window over a layout whose detail band holds a subreport.
+class SubReportDesignTest : public DesignerWindowTest {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowTest::SetUp();
+        Open(LoadLayout(kSubReportLayoutText));
+    }
+
+    const Band& ChildBand() const { return BandAt(Edited(), kChildBand); }
+};
+
+TEST_F(SubReportDesignTest, TheTreeShowsTheChildReportsBandsUnderTheSubreport)
+{
+    auto* tree = Child<DesignerTree>("tvStructure");
+    QTreeWidgetItem* sub = tree->ItemOf(kSubReport);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(tree->ItemOf(kChildBand), nullptr);
+    EXPECT_EQ(tree->ItemOf(kChildBand)->parent(), sub);
+    EXPECT_EQ(tree->ItemOf(kChildLabel)->text(0), "Label2 (label)");
+    EXPECT_EQ(tree->ItemOf(ItemRef{1, -1})->text(0), "summary");
+
+    SelectInTree(kChildLabel);
+    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Editor("text"))->text(), "Note");
+}
+
+TEST_F(SubReportDesignTest, TheChildBandsShowBelowTheSubreportsBandAsWideAsTheSubreport)
+{
+    const QRect parent = Page()->BandRect(kBand);
+    const QRect child = Page()->BandRect(kChildBand);
+    const QRect summary = Page()->BandRect(ItemRef{1, -1});
+    EXPECT_GT(child.top(), parent.bottom());
+    EXPECT_GT(summary.top(), child.bottom());
+    EXPECT_EQ(child.left(), parent.left() + 40);
+    EXPECT_EQ(child.width(), 300);
+    EXPECT_EQ(Page()->ComponentRect(kChildLabel).topLeft(), child.topLeft() + QPoint(16, 8));
+}
+
+TEST_F(SubReportDesignTest, AtTwoHundredPercentAChildComponentIsSelectedMovedOnTheGridAndUndone)
+{
+    const QByteArray original = Saved();
+    Child<QComboBox>("cbxZoom")->setCurrentIndex(Child<QComboBox>("cbxZoom")->findText("200 %"));
+    ASSERT_EQ(Page()->Zoom(), 200);
+
+    const QRect label = Page()->ComponentRect(kChildLabel);
+    EXPECT_EQ(label.size(), QSize(200, 40));
+    QTest::mouseClick(Page(), Qt::LeftButton, Qt::NoModifier, label.center());
+    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+    Drag(label.center(), label.center() + QPoint(26, 10)); // 13 and 5 units
+
+    const Geometry& geometry = CommonOf(Edited(), kChildLabel).geometry;
+    EXPECT_EQ(geometry.left, 32); // 16 + 13 to the 8 grid
+    EXPECT_EQ(geometry.top, 16);  // 8 + 5
+    EXPECT_EQ(CommonOf(Edited(), kLabel).geometry.left, 16);
+    EXPECT_EQ(window->Document().UndoStack().count(), 1);
+    EXPECT_EQ(qobject_cast<QSpinBox*>(Editor("left"))->value(), 32);
+
+    Child<QAction>("actUndo")->trigger();
+    EXPECT_EQ(Saved(), original);
+    EXPECT_EQ(window->Document().Selection(), kChildLabel);
+}
+
+TEST_F(SubReportDesignTest, AComponentIsAddedToAndDeletedFromTheChildReport)
+{
+    const QByteArray original = Saved();
+    SelectInTree(kChildBand);
+    Child<QAction>("add_memo")->trigger();
+    ASSERT_EQ(ChildBand().components.size(), 2u);
+    const ItemRef memo{0, 1, {{0, 2}}};
+    EXPECT_TRUE(std::holds_alternative<Memo>(ComponentAt(Edited(), memo)));
+    EXPECT_EQ(window->Document().Selection(), memo);
+    EXPECT_EQ(Child<DesignerTree>("tvStructure")->ItemOf(memo)->text(0), "Memo1 (memo)");
+    EXPECT_FALSE(Page()->ComponentRect(memo).isNull());
+
+    SelectInTree(kChildLabel);
+    Child<QAction>("actDelete")->trigger();
+    ASSERT_EQ(ChildBand().components.size(), 1u);
+    EXPECT_EQ(Common(ChildBand().components[0]).name, "Memo1");
+    EXPECT_EQ(BandAt(Edited(), kBand).components.size(), 3u);
+
+    Child<QAction>("actUndo")->trigger();
+    Child<QAction>("actUndo")->trigger();
+    EXPECT_EQ(Saved(), original);
+}
+
+TEST_F(SubReportDesignTest, WithTheSubreportSelectedThePaletteWorksOnItsChildReport)
+{
+    SelectInTree(kSubReport);
+    Child<QAction>("add_label")->trigger();
+    EXPECT_EQ(ChildBand().components.size(), 2u);
+    SelectInTree(kSubReport);
+    Child<QAction>("add_summary")->trigger();
+    const Report& child = ReportAt(Edited(), {{0, 2}});
+    ASSERT_EQ(child.bands.size(), 2u);
+    EXPECT_EQ(child.bands[1].kind, BandKind::Summary);
+    EXPECT_EQ(Edited().report.bands.size(), 2u);
+}
+
+TEST_F(SubReportDesignTest, EditsInsideTheSubreportSaveAndLoadBackEqual)
+{
+    Page()->SetZoom(200);
+    window->Document().Select(kChildBand);
+    Child<QAction>("add_dbRichText")->trigger();
+    window->Document().SetGeometry(kChildLabel, Geometry{8, 4, 64, 16});
+
+    const QByteArray saved = Saved();
+    const Layout loaded = LoadLayout(saved);
+    EXPECT_EQ(SaveLayout(loaded), saved);
+    EXPECT_TRUE(std::holds_alternative<DbRichText>(ComponentAt(loaded, ItemRef{0, 1, {{0, 2}}})));
+    EXPECT_EQ(CommonOf(loaded, kChildLabel).geometry.width, 64);
+    Open(loaded);
+    EXPECT_EQ(Saved(), saved);
 }
 
 class FieldDropTest : public DesignerWindowTest {
@@ -311,7 +531,7 @@ protected:
 TEST_F(FieldDropTest, AFieldDroppedOnABandBecomesADataTextOnTheGrid)
 {
     const auto mime = FieldMime(QStringLiteral("Warning"), QStringLiteral("Text"));
-    ASSERT_TRUE(Drop(*mime, Page()->BandRect(0).topLeft() + QPoint(150, 61)));
+    ASSERT_TRUE(Drop(*mime, Page()->BandRect(kBand).topLeft() + QPoint(150, 61)));
 
     ASSERT_EQ(Edited().report.bands[0].components.size(), 3u);
     const auto& dbText = std::get<DbText>(ComponentAt(Edited(), ItemRef{0, 2}));
@@ -323,10 +543,20 @@ TEST_F(FieldDropTest, AFieldDroppedOnABandBecomesADataTextOnTheGrid)
     EXPECT_EQ(window->Document().Selection(), (ItemRef{0, 2}));
 }
 
+TEST_F(FieldDropTest, AtTwoHundredPercentAFieldLandsOnTheUnitsUnderTheMouse)
+{
+    Page()->SetZoom(200);
+    const auto mime = FieldMime(QStringLiteral("Warning"), QStringLiteral("Text"));
+    ASSERT_TRUE(Drop(*mime, Page()->BandRect(kBand).topLeft() + QPoint(300, 122)));
+    const auto& dbText = std::get<DbText>(ComponentAt(Edited(), ItemRef{0, 2}));
+    EXPECT_EQ(dbText.geometry.left, 152);
+    EXPECT_EQ(dbText.geometry.top, 64);
+}
+
 TEST_F(FieldDropTest, AFieldWithAnAliasIsNamedByItsAlias)
 {
     const auto mime = FieldMime(QStringLiteral("PatientCodes"), QStringLiteral("BloodGroup"));
-    ASSERT_TRUE(Drop(*mime, Page()->BandRect(0).topLeft() + QPoint(200, 8)));
+    ASSERT_TRUE(Drop(*mime, Page()->BandRect(kBand).topLeft() + QPoint(200, 8)));
     const auto& dbText = std::get<DbText>(ComponentAt(Edited(), ItemRef{0, 2}));
     EXPECT_EQ(DataFieldText(dbText.source), "[PatientCodes.BloodGroup]");
 }
@@ -334,10 +564,10 @@ TEST_F(FieldDropTest, AFieldWithAnAliasIsNamedByItsAlias)
 TEST_F(FieldDropTest, DropsOutsideABandAndForeignDataAreRefused)
 {
     const auto mime = FieldMime(QStringLiteral("Warning"), QStringLiteral("Text"));
-    EXPECT_FALSE(Drop(*mime, Page()->BandRect(0).topLeft() - QPoint(0, 4)));
+    EXPECT_FALSE(Drop(*mime, Page()->BandRect(kBand).topLeft() - QPoint(0, 4)));
     QMimeData text;
     text.setText(QStringLiteral("[Warning.Text]"));
-    EXPECT_FALSE(Drop(text, Page()->BandRect(0).center()));
+    EXPECT_FALSE(Drop(text, Page()->BandRect(kBand).center()));
     EXPECT_EQ(Edited().report.bands[0].components.size(), 2u);
 }
 
@@ -402,16 +632,20 @@ TEST_F(DesignerWindowTest, GridSettingsAreKeptUnderTheDesignersSettings)
 {
     Child<QSpinBox>("spnGridSize")->setValue(16);
     Child<QCheckBox>("chkSnapToGrid")->setChecked(false);
+    Page()->SetZoom(300);
     window->reject();
 
     const TZVCustomSettings stored(frameData.Settings(), QStringLiteral("IniUser\\ReportDesigner"));
     EXPECT_EQ(stored.ReadInteger(QStringLiteral("GridSize"), 0), 16);
     EXPECT_FALSE(stored.ReadBool(QStringLiteral("SnapToGrid"), true));
+    EXPECT_EQ(stored.ReadInteger(QStringLiteral("Zoom"), 0), 300);
 
     Open(SampleLayout());
     EXPECT_EQ(Page()->GridSize(), 16);
     EXPECT_FALSE(Page()->SnapToGrid());
     EXPECT_EQ(Child<QSpinBox>("spnGridSize")->value(), 16);
+    EXPECT_EQ(Page()->Zoom(), 300);
+    EXPECT_EQ(Child<QComboBox>("cbxZoom")->currentText(), "300 %");
 }
 
 // DesignLayout runs modally; the script acts on the open window from the event loop.
