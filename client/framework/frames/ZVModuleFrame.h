@@ -57,4 +57,16 @@ private:
     int m_busyCount = 0;
 };
 
+// Keeps the frame busy while it lives.
+class TZVFrameBusyScope {
+public:
+    explicit TZVFrameBusyScope(TZVModuleFrame& frame) : m_frame(frame) { m_frame.BeginBusy(); }
+    ~TZVFrameBusyScope() { m_frame.EndBusy(); }
+    TZVFrameBusyScope(const TZVFrameBusyScope&) = delete;
+    TZVFrameBusyScope& operator=(const TZVFrameBusyScope&) = delete;
+
+private:
+    TZVModuleFrame& m_frame;
+};
+
 } // namespace qor

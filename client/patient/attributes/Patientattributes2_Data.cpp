@@ -9,6 +9,7 @@
 #include "OpenModuleCommand.h"
 #include "PatTypes.h"
 #include "Patientattributes2_GetPatient.h"
+#include "Patientattributes2_PatientAttributes.h"
 #include "Patientattributes2_Settings.h"
 #include "RegExpEval.h"
 #include "SelectZip.h"
@@ -244,6 +245,9 @@ void TZVPatientattributes2Data::CreateFrame(QWidget* owner, QWidget*& frame, con
     }
     case TModuleCommand::mcGetPatient:
         frame = new TfrmPatientattributesGetPatient(owner);
+        break;
+    case TModuleCommand::mcPatAttributes:
+        frame = new TfrmPatientattributes2PatientAttributes(owner);
         break;
     default:
         frame = nullptr;

@@ -61,18 +61,6 @@ TZVFrameData& SessionFrameData()
     return *frameData;
 }
 
-// The frame's busy state while it lives.
-class BusyScope {
-public:
-    explicit BusyScope(TZVModuleFrame& frame) : m_frame(frame) { m_frame.BeginBusy(); }
-    ~BusyScope() { m_frame.EndBusy(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    TZVModuleFrame& m_frame;
-};
-
 QString DisplayCodeNumber(const QString& codeNumber)
 {
     TCodeNumberHandler handler = GetCodeNumberHandler();
@@ -323,7 +311,7 @@ void TfrmPatientattributesGetPatient::ActivatePage()
     if (Activated())
         return;
     {
-        const BusyScope busy(*this);
+        const TZVFrameBusyScope busy(*this);
         LoadSettings();
         FillOpenCasebooks();
         m_treeList->FitColumns();

@@ -1,13 +1,12 @@
 #include "PatientCardDialogsRegistration.h"
 
-#include "MessageDialogs.h"
+#include "DialogService.h"
+#include "RefreshUserData.h"
 #include "frmPatSetContainer_EditModal.h"
 
 #include <QApplication>
 
 namespace qor {
-
-const char kUpdateFromRegisterUnavailable[] = "Updating a patient from the person register is not available yet.";
 
 std::optional<int> TContainerPatientCardDialogs::RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document)
 {
@@ -21,8 +20,16 @@ std::optional<int> TContainerPatientCardDialogs::RegisterNewPatient(const Patien
 std::optional<int> TContainerPatientCardDialogs::UpdatePatient(const PatientAttributes::TXMLPatientAttributes& document,
                                                                int patientId)
 {
-    ShowMessageDlg(QString::fromUtf8(kUpdateFromRegisterUnavailable), MsgDlgType::mtInformation, mbOK);
-    return std::nullopt;
+    TRefreshUserData update(QApplication::activeWindow());
+    update.SetRegisterDocument(document);
+    update.SetPatientID(patientId);
+    if (update.exec() != mrOk)
+        return std::nullopt;
+    TfrmPatSetContainer_EditModal editor(update.StoredDocument(), QApplication::activeWindow());
+    editor.SetPatientID(patientId);
+    if (editor.exec() != mrOk)
+        return std::nullopt;
+    return patientId;
 }
 
 PatientCardDialogsRegistration::PatientCardDialogsRegistration() : m_previous(InstallPatientCardDialogs(&m_dialogs)) {}

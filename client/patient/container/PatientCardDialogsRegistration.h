@@ -4,15 +4,12 @@
 
 namespace qor {
 
-// "Updating a patient from the person register is not available yet."
-extern const char kUpdateFromRegisterUnavailable[];
-
 // The patient card's dialogs for the parts of the client outside the card: the modal editor
-// (TfrmPatSetContainer_EditModal) registers a new patient from a document.
+// (TfrmPatSetContainer_EditModal) registers a new patient from a document, or updates a patient
+// with the values the user takes over from a document in the update dialog (TRefreshUserData).
 class TContainerPatientCardDialogs final : public PatientCardDialogs {
 public:
     std::optional<int> RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document) override;
-    // The update dialog does not exist yet: tells the user so and answers none.
     std::optional<int> UpdatePatient(const PatientAttributes::TXMLPatientAttributes& document, int patientId) override;
 };
 

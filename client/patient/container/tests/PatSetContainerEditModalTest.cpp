@@ -204,15 +204,5 @@ TEST_F(PatSetContainerEditModalTest, RegisteringThroughTheDialogsAnswersTheNewPa
     EXPECT_EQ(cardDialogs.RegisterNewPatient(DocumentOf(QStringLiteral("Lindqvist, Astrid"))), std::nullopt);
 }
 
-TEST_F(PatSetContainerEditModalTest, UpdatingFromTheRegisterIsNotOfferedYet)
-{
-    TContainerPatientCardDialogs cardDialogs;
-    dialogs.AnswerMessage(mrOk);
-    EXPECT_EQ(cardDialogs.UpdatePatient(DocumentOf(QStringLiteral("Lindqvist, Astrid")), Ids().obergPatientId), std::nullopt);
-    ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls()[0].text, QString::fromUtf8(kUpdateFromRegisterUnavailable));
-    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtInformation);
-}
-
 } // namespace
 } // namespace qor::test

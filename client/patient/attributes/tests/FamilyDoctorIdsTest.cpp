@@ -1,7 +1,7 @@
 #include "DataSet.h"
 #include "EditPatientFacadeProxy.h"
 #include "Error.h"
-#include "FamilyDoctorIds.h"
+#include "RefreshUserData.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CardTestSupport.h"
+#include "FrameDataServerFixture.h"
+#include "PatientAttributesXML.h"
+#include "Patientattributes2_Data.h"
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "ZVBusDispatcher.h"
+#include "frmPatSetContainer_EditModal.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QDate& date, std::ostream* os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("null date"));
+}
+QT_END_NAMESPACE
+
+namespace qor {
+class DataSet;
+class TAttrib_Patient;
+} // namespace qor
+
+namespace qor::test {
+
+// A valid Swedish personal identity number (twelve digits) of a person born on the day, a new
+// one on every call.
+QString NewCodeNumber(const QDate& birthDate, bool male);
+
+// Runs act on the modal dialog of that class the event loop shows next; fails the test when the
+// next modal dialog is another one.
+template <typename Dialog>
+void OnNextModal(std::function<void(Dialog&)> act)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [act] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no modal " << Dialog::staticMetaObject.className() << " is shown";
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            act(*dialog);
+        },
+        Qt::QueuedConnection);
+}
+
+// A session of anna on the demo server with the patient attributes module in "My work" and in
+// the active casebook (whose party it takes), a bus of its own, scripted message dialogs and the
+// Swedish locale (short dates "yyyy-MM-dd"). The patient card is the modal editor of the
+// patient-attribute container.
+class PatientCardTest : public FrameDataServerTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores a new patient through the edit-patient facade; fill sets the new row's fields.
+    int StorePatient(const std::function<void(DataSet& row)>& fill) const;
+    // A patient of the type "C".
+    int StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate) const;
+    // The stored patient row, on its record.
+    std::unique_ptr<DataSet> StoredPatient(int patientId) const;
+    // The id of the entry of a term list.
+    static int TermID(DataSet& terms, const QString& name);
+
+    // Opens the card for the patient (0 registers a new one) on the document, as the active window.
+    TfrmPatSetContainer_EditModal& OpenCard(int patientId, const PatientAttributes::TXMLPatientAttributes& document);
+    TfrmPatSetContainer_EditModal& OpenCard(int patientId);
+    TAttrib_Patient& Page() const;
+    // A control of the card; fails the test when it is missing.
+    template <typename T>
+    T& Control(const char* name) const
+    {
+        T* control = card ? card->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!control)
+            throw Exception(QStringLiteral("The card has no control %1").arg(QLatin1String(name)));
+        return *control;
+    }
+    // Focuses the edit and types text: all but the last character are set, the last one is typed.
+    void Type(const char* editName, const QString& text);
+    // Presses the card's OK; whether the card stored the patient and closed.
+    bool PressOk();
+
+    TZVBusDispatcher bus;
+    BusRecorder recorder{bus};
+    PatientCardModules modules{m_frameData, bus};
+    TZVPatientattributes2Data module{nullptr, bus};
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmPatSetContainer_EditModal> card;
+
+private:
+    QLocale m_locale;
+};
+
+} // namespace qor::test
