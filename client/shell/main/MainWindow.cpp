@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "BusMessages.h"
+#include "ClickLabel.h"
 #include "CrashHandler.h"
 #include "DesktopSessionLock.h"
 #include "Error.h"
@@ -9,6 +10,7 @@
 #include "FormPlacement.h"
 #include "FrameSetFacadeProxy.h"
 #include "FramesetSettings.h"
+#include "HelpService.h"
 #include "IncidentFacadeProxy.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
@@ -26,9 +28,9 @@
 #include "ZVFrameData.h"
 #include "ZVSettings.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -46,6 +48,7 @@ Q_LOGGING_CATEGORY(lcMainWindow, "qor.main")
 
 constexpr int kNotifyIntervalMSecs = 60000;
 constexpr int kRemoveDoubleClickMSecs = 1000;
+constexpr int kMainWindowHelpContext = 33;
 // The size before any placement was stored.
 constexpr QSize kDefaultSize(1024, 720);
 
@@ -81,6 +84,7 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Qor"));
+    SetHelpContext(this, kMainWindowHelpContext);
     BuildControls();
     resize(kDefaultSize);
 
@@ -117,9 +121,12 @@ void TfrmMain::BuildControls()
     setCentralWidget(BuildWorkspace());
     BuildStatusBar();
     BuildActions();
+    BuildMenus();
+    UpdateActions();
 }
 
-// The navigator beside the workspace, which holds the tab strip and the containers' framesets.
+// The navigator beside the workspace, which holds the tab strip, the container information line
+// and the containers' framesets.
 QWidget* TfrmMain::BuildWorkspace()
 {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -131,14 +138,43 @@ QWidget* TfrmMain::BuildWorkspace()
     QWidget* workspace = NamedPanel("pnlWorksp", splitter);
     auto* layout = new QVBoxLayout(workspace);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(NamedPanel("PanelTabsHolder", workspace));
+    QWidget* tabsHolder = NamedPanel("PanelTabsHolder", workspace);
+    BuildTabs(tabsHolder);
     m_framesetPanel = NamedPanel("pnlFrameset", workspace);
     new QVBoxLayout(m_framesetPanel);
     m_framesetPanel->layout()->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_framesetPanel, 1);
+    auto* frames = new QVBoxLayout;
+    frames->addWidget(BuildContainerInfo(workspace));
+    frames->addWidget(m_framesetPanel, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(tabsHolder);
+    row->addLayout(frames, 1);
+    layout->addLayout(row, 1);
     splitter->addWidget(workspace);
     splitter->setStretchFactor(1, 1);
     return splitter;
+}
+
+// The line above the frames that names whose work is shown; a click on it opens the overview of
+// a casebook's patient.
+QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
+{
+    QWidget* info = NamedPanel("pnlContainerInfo", parent);
+    QWidget* person = NamedPanel("pnlPerson", info);
+    m_lblContainerName = new TClickLabel(person);
+    m_lblContainerName->setObjectName(QStringLiteral("lblContainerName"));
+    m_lblContainerText = new TClickLabel(person);
+    m_lblContainerText->setObjectName(QStringLiteral("lblContainerText"));
+    auto* labels = new QHBoxLayout(person);
+    labels->setContentsMargins(0, 0, 0, 0);
+    labels->addWidget(m_lblContainerName);
+    labels->addWidget(m_lblContainerText, 1);
+    for (TClickLabel* label : {m_lblContainerName, m_lblContainerText})
+        connect(label, &TClickLabel::Clicked, this, &TfrmMain::ContainerLabelClick);
+    auto* line = new QHBoxLayout(info);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(person, 1);
+    return info;
 }
 
 void TfrmMain::BuildStatusBar()
@@ -150,14 +186,6 @@ void TfrmMain::BuildStatusBar()
     m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
     statusBar()->addWidget(m_unitPanel, 1);
     statusBar()->addPermanentWidget(m_serverPanel);
-}
-
-void TfrmMain::BuildActions()
-{
-    auto* changeUser = new QAction(QStringLiteral("Log out/Change user..."), this);
-    changeUser->setObjectName(QStringLiteral("act01ChangeUser"));
-    connect(changeUser, &QAction::triggered, this, &TfrmMain::act01ChangeUserExecute);
-    addAction(changeUser);
 }
 
 bool TfrmMain::IsLoggedIn() const
@@ -223,6 +251,7 @@ void TfrmMain::SetUpSession()
     LoadSettingsTree();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
+    UpdateActions();
 }
 
 void TfrmMain::ConnectSessionHandlers()
@@ -304,6 +333,7 @@ void TfrmMain::ClearSession()
     m_userRights.reset();
     m_frameData->EndSession();
     m_reportContext.reset();
+    UpdateActions();
 }
 
 void TfrmMain::EndProgram()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainActions.h"
 #include "MainLogin.h"
 #include "UserRec.h"
 
@@ -15,12 +16,14 @@ class QMenu;
 namespace qor {
 
 class SessionReportContext;
+class TClickLabel;
 struct TCommandIDRec;
 class TZVFramesetContainer;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
 class TZVFrameData;
+class TZVTabPanel;
 class TZVUserRights;
 class TZVWorkForCommand;
 class Timer;
@@ -104,7 +107,9 @@ public:
     void ShowContainer(int index);
     // Shows the container once the active one lets its party go and the work-for applies.
     bool ActivateContainer(int index, const TZVMacroCommand& command);
-    // Closes the active container unless it refuses; "My work" is shown when it was a casebook.
+    // Closes the active casebook, or those of its patient the user picks when the patient has
+    // more open; then the previous casebook is shown, or "My work" when none is left. Nothing
+    // happens while "My work" is active.
     void CloseActiveCasebook();
     // Closes the container after its modules and modified frames allowed it.
     bool CloseContainer(int index);
@@ -131,10 +136,59 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Disables the main controls while it lives; locks nest.
+    class ControlsLock {
+    public:
+        explicit ControlsLock(TfrmMain& window);
+        ~ControlsLock();
+        ControlsLock(const ControlsLock&) = delete;
+        ControlsLock& operator=(const ControlsLock&) = delete;
+
+    private:
+        TfrmMain& m_window;
+    };
+
     void BuildControls();
     QWidget* BuildWorkspace();
+    QWidget* BuildContainerInfo(QWidget* parent);
     void BuildStatusBar();
+
+    // Actions and menus (MainWindowActions.cpp, MainWindowMenus.cpp).
     void BuildActions();
+    QAction* NewAction(const char* name, const char* caption);
+    void BuildContainerActions();
+    void BuildMenus();
+    void act03ClosePatientExecute();
+    void act03GetPatientExecute();
+    void act00HelpExecute();
+    [[noreturn]] void TerminateExecute() noexcept;
+    void act00CloseExecute();
+
+    // Action states (MainWindowActionStates.cpp).
+    void UpdateActions();
+    void UpdateLinkActions(const TZVFramesetContainer* active, bool usable);
+    void UpdateSplitActions(const TZVFramesetContainer* active, bool usable);
+    void EnableMainControls(bool enabled);
+
+    // Switching (MainWindowSwitching.cpp).
+    void BuildTabs(QWidget* holder);
+    void SelectTab(int index);
+    void UpdateCasebookTab();
+    void tabUserJournalTabClick(int tab);
+    void ContainerLabelClick();
+    void act03ToggleStart_patientExecute();
+    void act03PreviusPatientExecute();
+    // Steps back from the casebook index from: below 2 to the last container, else to the one
+    // before (at most the last).
+    void ShowPreviousCasebook(int from);
+    void PostContainerChanged();
+
+    // Closing the active casebook (MainWindowCasebookClose.cpp).
+    QList<int> CasebooksOfActivePatient() const;
+    // The casebooks the user chose to close; empty when cancelled.
+    QList<int> AskWhichCasebooksToClose(const QList<int>& casebooks);
+    // From the last index to the first; false at the first refusal.
+    bool CloseCasebooks(const QList<int>& indexes);
 
     void FormShow();
     void SetUpSession();
@@ -196,7 +250,14 @@ private:
     int m_lastCasebookIndex = -1;
     int m_activeIndex = -1;
     bool m_closing = false;
+    bool m_closeRequested = false;
     bool m_firstShowDone = false;
+    int m_controlsLocks = 0;
+
+    TMainActions m_actions;
+    TZVTabPanel* m_tabPanel = nullptr;
+    TClickLabel* m_lblContainerName = nullptr;
+    TClickLabel* m_lblContainerText = nullptr;
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;

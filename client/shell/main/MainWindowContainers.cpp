@@ -13,6 +13,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLoggingCategory>
@@ -108,12 +109,29 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
 }
 
-// Kind 8 asks to close the casebook.
+// The frames' actions follow their frames and the selected tab; kind 5 asks for the active
+// navigator to be rebuilt and kind 8 to close the casebook.
 void TfrmMain::OnContainerStateChange(int flags, int kind)
 {
+    constexpr int kRefreshNavigator = 5;
     constexpr int kCloseCasebook = 8;
-    if ((flags & kContainerStateNotify) && kind == kCloseCasebook)
-        QMetaObject::invokeMethod(this, &TfrmMain::CloseActiveCasebook, Qt::QueuedConnection);
+    if (!(flags & kContainerStateNotify))
+        return;
+    switch (kind) {
+    case kContainerStateFrameActions:
+    case kContainerStateSelectedTab:
+        UpdateActions();
+        break;
+    case kRefreshNavigator:
+        if (TZVFramesetContainer* active = ActiveContainer())
+            active->RefreshNavigator();
+        break;
+    case kCloseCasebook:
+        m_actions.act03ClosePatient->trigger();
+        break;
+    default:
+        break;
+    }
 }
 
 void TfrmMain::ExecuteCommand(const QString& commandText)
@@ -132,7 +150,13 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     const TZVOpenJournalCommand& journal = command.Journal();
     const int index = journal.Assigned() ? FindContainer(journal.PatientID(), journal.JournalTypeID()) : -1;
     TCommandIDRec macro;
-    const bool shown = index >= 0 ? ActivateContainer(index, command) : OpenNewCasebook(command, macro);
+    bool shown = false;
+    if (index >= 0) {
+        shown = ActivateContainer(index, command);
+    } else {
+        ControlsLock lock(*this);
+        shown = OpenNewCasebook(command, macro);
+    }
     if (!shown)
         m_pendingSteps.clear();
     RunPendingSteps(macro);
@@ -175,9 +199,11 @@ void TfrmMain::ShowContainer(int index)
     if (index < 0 || index >= ContainerCount() || m_activeIndex < 0 || m_activeIndex >= ContainerCount())
         return;
     TZVFramesetContainer& container = *m_containers[index];
+    const bool switched = index != m_activeIndex;
     m_activeIndex = index;
     if (index > 0)
         m_lastCasebookIndex = index;
+    SelectTab(index);
     for (TZVFramesetContainer* other : std::as_const(m_containers)) {
         if (other != &container)
             other->hide();
@@ -188,6 +214,9 @@ void TfrmMain::ShowContainer(int index)
         container.OpenParty();
     }
     container.show();
+    if (switched)
+        PostContainerChanged();
+    UpdateActions();
 }
 
 bool TfrmMain::ActivateContainer(int index, const TZVMacroCommand& command)
@@ -198,6 +227,7 @@ bool TfrmMain::ActivateContainer(int index, const TZVMacroCommand& command)
     TZVFramesetContainer* active = ActiveContainer();
     if ((active && !active->CanChangeParty()) || !ApplyWorkFor(index, command))
         return false;
+    ControlsLock lock(*this);
     ShowContainer(index);
     return true;
 }
@@ -392,6 +422,7 @@ void TfrmMain::RemoveContainer(int index)
         m_activeIndex = ContainerCount() - 1;
     if (m_lastCasebookIndex >= ContainerCount())
         m_lastCasebookIndex = ContainerCount() > 1 ? ContainerCount() - 1 : std::min(0, ContainerCount() - 1);
+    UpdateCasebookTab();
 }
 
 bool TfrmMain::CloseAllContainers()
@@ -402,19 +433,6 @@ bool TfrmMain::CloseAllContainers()
     }
     m_activeIndex = -1;
     return true;
-}
-
-void TfrmMain::CloseActiveCasebook()
-{
-    if (!HasActiveContainer() || m_activeIndex == 0)
-        return;
-    if (!CloseContainer(m_activeIndex))
-        return;
-    if (ContainerCount() < 2) {
-        m_lastCasebookIndex = 0;
-        m_activeIndex = 0;
-    }
-    ShowContainer(ContainerCount() < 2 ? 0 : m_lastCasebookIndex);
 }
 
 // Program end after a lost session: nothing is asked.

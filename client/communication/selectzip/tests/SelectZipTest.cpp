@@ -1,6 +1,6 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
-#include "HelpService.h"
+#include "RecordedHelp.h"
 #include "ScriptedSession.h"
 #include "SelectZip.h"
 
@@ -33,18 +33,6 @@ QPushButton* OkButton(QWidget& dialog)
 {
     return dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
 }
-
-class RecordingHelp final : public HelpService {
-public:
-    RecordingHelp() : m_previous(InstallHelpService(this)) {}
-    ~RecordingHelp() override { InstallHelpService(m_previous); }
-    void ShowHelpTopic(int context) override { contexts.append(context); }
-
-    QList<int> contexts;
-
-private:
-    HelpService* m_previous;
-};
 
 // The dialog over two places, as the lookup fills it.
 class SelectZipDialogTest : public ::testing::Test {
@@ -94,7 +82,7 @@ TEST_F(SelectZipDialogTest, AnEmptyListLeavesOkDisabled)
 
 TEST_F(SelectZipDialogTest, DoubleClickAcceptsAndHelpOpensItsContext)
 {
-    RecordingHelp help;
+    test::RecordedHelp help;
     m_dialog.FillList(*m_places);
     m_dialog.show();
     QListWidget* list = ZipList(m_dialog);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpService.h"
+#include "RecordedHelp.h"
 #include "IFramesetContainer.h"
 #include "ModuleContexts.h"
 #include "ZVActionManager.h"
@@ -24,18 +24,6 @@ class TZVFrameData;
 }
 
 namespace qor::test {
-
-// Records the help contexts asked for while it is installed.
-class RecordedHelp final : public HelpService {
-public:
-    RecordedHelp() : m_previous(InstallHelpService(this)) {}
-    ~RecordedHelp() override { InstallHelpService(m_previous); }
-    void ShowHelpTopic(int context) override { contexts.append(context); }
-    QList<int> contexts;
-
-private:
-    HelpService* m_previous;
-};
 
 // What a test module's patient-attribute frame is like.
 struct TFrameRecipe {

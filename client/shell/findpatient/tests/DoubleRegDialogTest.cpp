@@ -56,7 +56,7 @@ TEST_F(DoubleRegDialogTest, AMasterReplacesTheQuestionAndIsPreselected)
 
 TEST_F(DoubleRegDialogTest, ButtonsCloseTheQuestionAndHelpOpensItsContext)
 {
-    test::RecordingHelp help;
+    test::RecordedHelp help;
     m_question.findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
     EXPECT_EQ(help.contexts, QList<int>({104007}));
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrameDataServerFixture.h"
-#include "HelpService.h"
+#include "RecordedHelp.h"
 #include "IFramesetContainer.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -117,19 +117,6 @@ public:
 private:
     ContainerType m_kind;
     TZVParty m_party;
-};
-
-// Opens help contexts by noting them.
-class RecordingHelp final : public HelpService {
-public:
-    RecordingHelp() : m_previous(InstallHelpService(this)) {}
-    ~RecordingHelp() override { InstallHelpService(m_previous); }
-    void ShowHelpTopic(int context) override { contexts.append(context); }
-
-    QList<int> contexts;
-
-private:
-    HelpService* m_previous;
 };
 
 // Runs act on the modal dialog of that type once its event loop runs. Acts close the dialog.

@@ -135,7 +135,7 @@ TEST_F(GetPatientBaseFrameTest, OnlyAnActivatedPageSavesItsStateAndOnlyOnce)
 
 TEST_F(GetPatientBaseFrameTest, HelpOpensThePagesHelpContext)
 {
-    test::RecordingHelp help;
+    test::RecordedHelp help;
     SetHelpContext(&m_page, 4711);
     m_page.ShowHelp();
     EXPECT_EQ(help.contexts, QList<int>({4711}));

@@ -397,7 +397,7 @@ TEST_F(SelectPatientTest, PreviewActionHelpAndFocusGoToTheCurrentPage)
     TTestSearchModule& module = PatientsOnly();
     module.preparePage = [](TTestSearchPage& page) { SetHelpContext(&page, 5501); };
     m_find.SetPreviewShortCut(QKeySequence(Qt::Key_F7));
-    test::RecordingHelp help;
+    test::RecordedHelp help;
     WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         QApplication::setActiveWindow(&dialog);
         Find<QPushButton>(dialog, "btnCancel")->setFocus();
@@ -419,7 +419,7 @@ TEST_F(SelectPatientTest, WithoutPagesHelpOpensTheDialogsContext)
 {
     m_find.SetJournalSelectVisible(true);
     m_find.SetPatientID(m_patient);
-    test::RecordingHelp help;
+    test::RecordedHelp help;
     WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         dialog.SetHelpContext(5600);
         Find<QPushButton>(dialog, "btnHelp")->click();

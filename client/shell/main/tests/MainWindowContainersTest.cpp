@@ -134,25 +134,6 @@ TEST_F(ContainerTest, OneCasebookMoreThanTheLimitShowsTheLimitText)
     EXPECT_EQ(Window().FindContainer(patients[5], m_primaryCare), -1);
 }
 
-TEST_F(ContainerTest, CloseJournalClosesTheActiveCasebookAndReturnsToMyWork)
-{
-    ShowAndLogIn(QStringLiteral("anna"));
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
-    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
-    ASSERT_EQ(Window().ContainerCount(), 3);
-
-    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
-    EXPECT_EQ(Window().ContainerCount(), 2);
-    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), -1);
-    EXPECT_EQ(Window().ActiveIndex(), 1);
-
-    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
-    EXPECT_EQ(Window().ContainerCount(), 1);
-    EXPECT_EQ(Window().ActiveIndex(), 0);
-    EXPECT_EQ(Window().LastCasebookIndex(), 0);
-    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
-}
-
 TEST_F(ContainerTest, ClosingTheWindowClosesEveryContainer)
 {
     ShowAndLogIn(QStringLiteral("anna"));

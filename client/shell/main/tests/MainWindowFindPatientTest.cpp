@@ -4,28 +4,10 @@
 #include "ufrmSelectPatient.h"
 
 #include <QListWidget>
-#include <QMetaObject>
+#include <QMenuBar>
 
 namespace qor::test {
 namespace {
-
-// Runs act on the find-patient dialog once its modal loop runs; act closes the dialog.
-void WhenFindPatientShows(std::function<void(TfrmSelectPatient&)> act)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act = std::move(act)] {
-            auto* dialog = qobject_cast<TfrmSelectPatient*>(QApplication::activeModalWidget());
-            if (dialog) {
-                act(*dialog);
-                return;
-            }
-            ADD_FAILURE() << "the find-patient dialog did not open";
-            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                other->reject();
-        },
-        Qt::QueuedConnection);
-}
 
 // What the user does in the dialog, as far as a test needs it.
 class FindPatientUser {
@@ -77,21 +59,12 @@ struct SeenFinder {
     QString pageSearchText;
 };
 
-class FindPatientOpenTest : public ContainerTest {
+class FindPatientOpenTest : public ModalDialogTest {
 protected:
-    // A test before that ended the program left the request to quit the run loop standing, which
-    // would end the dialog's modal loop at once; a run loop that quits takes it away.
-    void SetUp() override
-    {
-        ContainerTest::SetUp();
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        QCoreApplication::exec();
-    }
-
     // Remembers what the dialog looked like, then lets user act.
     void WhenShown(std::function<void(FindPatientUser&)> act)
     {
-        WhenFindPatientShows([this, act = std::move(act)](TfrmSelectPatient& dialog) {
+        WhenModalDialogShows<TfrmSelectPatient>([this, act = std::move(act)](TfrmSelectPatient& dialog) {
             m_finder = {true, dialog.PatientListVisible(), dialog.JournalSelectVisible(), dialog.PresetJournalTypeID(),
                         dialog.PresetSelection(),
                         dialog.CurrentPage() ? dialog.CurrentPage()->PresetSearchText() : QString()};
@@ -121,6 +94,37 @@ TEST_F(FindPatientOpenTest, ACommandWithoutJournalPartLetsTheUserFindPatientAndC
     ASSERT_EQ(Window().ContainerCount(), 2);
     EXPECT_EQ(Window().ActiveIndex(), 1);
     EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), 1);
+}
+
+// The main controls stay locked while the dialog is open.
+TEST_F(FindPatientOpenTest, TheOpenCasebookActionRunsTheFindPatientDialog)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    struct Locked {
+        bool menuBar = false;
+        bool openCasebook = false;
+        bool changeUser = false;
+    } whileOpen;
+    WhenShown([this, &whileOpen](FindPatientUser& user) {
+        whileOpen = {Window().menuBar()->isEnabled(), Action("act03GetPatient").isEnabled(),
+                     Action("act01ChangeUser").isEnabled()};
+        user.ChoosePatient(m_maerta);
+        user.ChooseCasebook(m_childHealth);
+        user.PressOk();
+    });
+
+    Trigger("act03GetPatient");
+
+    ASSERT_TRUE(m_finder.shown);
+    EXPECT_TRUE(m_finder.patientListVisible);
+    EXPECT_FALSE(whileOpen.menuBar);
+    EXPECT_FALSE(whileOpen.openCasebook);
+    EXPECT_FALSE(whileOpen.changeUser);
+    EXPECT_EQ(Window().FindContainer(m_maerta, m_childHealth), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_TRUE(Window().menuBar()->isEnabled());
+    EXPECT_TRUE(Action("act03GetPatient").isEnabled());
+    EXPECT_TRUE(Action("act03ClosePatient").isEnabled());
 }
 
 TEST_F(FindPatientOpenTest, AKnownPatientOnlyAsksForTheCasebook)

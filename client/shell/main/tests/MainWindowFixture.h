@@ -89,6 +89,24 @@ inline int Cancel(TfrmLogin& dialog)
     return dialog.result();
 }
 
+// Runs act on the modal dialog of type Dialog once its modal loop runs; act closes the dialog.
+template <typename Dialog>
+void WhenModalDialogShows(std::function<void(Dialog&)> act)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [act = std::move(act)] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                act(*dialog);
+                return;
+            }
+            ADD_FAILURE() << "the dialog " << Dialog::staticMetaObject.className() << " did not open";
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+        },
+        Qt::QueuedConnection);
+}
+
 // One embedded demo server for the suite; a fresh user folder, manual timers and scripted
 // dialogs for each test. Each login dialog is answered by the next step of the script.
 class MainWindowTest : public ::testing::Test {
@@ -288,6 +306,21 @@ protected:
         return frame;
     }
 
+    QAction& Action(const char* name)
+    {
+        auto* action = Window().findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return *action;
+    }
+    void Trigger(const char* name) { Action(name).trigger(); }
+
+    TShellTestModule& TestModuleOf(TZVFramesetContainer& container)
+    {
+        TShellTestModule* module = ShellTestModuleOf(container.GetModules());
+        EXPECT_NE(module, nullptr);
+        return *module;
+    }
+
     QList<QString> Messages() const
     {
         QList<QString> texts;
@@ -300,6 +333,19 @@ protected:
     const int m_childHealth = JournalType("Child health");
     const int m_schoolHealth = JournalType("School health");
     const int m_maerta = PatientByCode("19480312-2389");
+};
+
+// Tests that answer modal dialogs from inside their modal loops.
+class ModalDialogTest : public ContainerTest {
+protected:
+    // A test before that ended the program left the request to quit the run loop standing, which
+    // would end a modal loop at once; a run loop that quits takes it away.
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::exec();
+    }
 };
 
 } // namespace qor::test

@@ -9,16 +9,23 @@
 
 namespace qor::test {
 
-// The edit frame of the shell test module.
+// The edit frame of the shell test module; it counts the refreshes and prints asked of it.
 class TShellEditFrame final : public TZVFrame {
     Q_OBJECT
 
 public:
     explicit TShellEditFrame(QWidget* owner) : TZVFrame(owner) {}
+
+    void RefreshData() override { ++refreshes; }
+    void Print() override { ++prints; }
+
+    int refreshes = 0;
+    int prints = 0;
 };
 
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
-// and a timer hook that counts its ticks and then runs onTick when set.
+// a timer hook that counts its ticks and then runs onTick when set, and a party change it
+// refuses while allowPartyChange is off.
 class TShellTestModule final : public TZVdaModule {
 public:
     explicit TShellTestModule(QObject* owner) : TZVdaModule(owner) {}
@@ -30,9 +37,11 @@ public:
     QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
     void NotifyTimer() override;
+    bool CanChangeParty() override { return allowPartyChange; }
 
     int timerTicks = 0;
     std::function<void()> onTick;
+    bool allowPartyChange = true;
 
 private:
     TZVActionManager m_actions;

@@ -1,0 +1,33 @@
+#pragma once
+
+class QAction;
+
+namespace qor {
+
+// The main window's own actions, named as their objectNames.
+struct TMainActions {
+    // On the active container.
+    QAction* act03ClosePatient = nullptr;
+    QAction* act03GetPatient = nullptr;
+    QAction* act03NoSplit = nullptr;
+    QAction* act03SplitH = nullptr;
+    QAction* act03SplitV = nullptr;
+    QAction* act03ToggleSplit = nullptr;
+    QAction* act03SplitUp = nullptr;
+    QAction* act01ToggleFocus = nullptr;
+    QAction* act03Refresh = nullptr;
+    QAction* act00Refresh = nullptr;
+    QAction* act00CtrlPgUp = nullptr;
+    QAction* act00CtrlPgDn = nullptr;
+    QAction* act02Print = nullptr;
+    QAction* act00Help = nullptr;
+    // Switching between the containers.
+    QAction* act03ToggleStart_patient = nullptr;
+    QAction* act03PreviusPatient = nullptr;
+    // The session and the program.
+    QAction* act01ChangeUser = nullptr;
+    QAction* act00Close = nullptr;
+    QAction* Terminate = nullptr;
+};
+
+} // namespace qor

@@ -1,0 +1,102 @@
+#include "MainWindow.h"
+
+#include "FramesetPage.h"
+#include "ZVFrame.h"
+#include "ZVFramesetContainer.h"
+#include "ZVTabPanel.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcActionStates, "qor.main.actions")
+
+TZVFramesetPage* CurrentPageOf(const TZVFramesetContainer& container)
+{
+    return container.PageAt(container.CurrentPageIndex());
+}
+
+bool CurrentPageCanRefresh(const TZVFramesetContainer& container)
+{
+    const TZVFramesetPage* page = CurrentPageOf(container);
+    if (!page)
+        return false;
+    const QList<TZVFrame*> frames = page->Frames();
+    return std::any_of(frames.begin(), frames.end(), [](const TZVFrame* frame) { return frame->CanRefresh(); });
+}
+
+} // namespace
+
+TfrmMain::ControlsLock::ControlsLock(TfrmMain& window) : m_window(window)
+{
+    m_window.EnableMainControls(false);
+}
+
+TfrmMain::ControlsLock::~ControlsLock()
+{
+    try {
+        m_window.EnableMainControls(true);
+    } catch (const std::exception& error) {
+        qCWarning(lcActionStates).noquote() << "The main controls were not enabled again:" << error.what();
+    }
+}
+
+// The tab strip and the menu bar follow the lock; the actions follow it in UpdateActions.
+void TfrmMain::EnableMainControls(bool enabled)
+{
+    m_controlsLocks += enabled ? -1 : 1;
+    const bool unlocked = m_controlsLocks == 0;
+    m_tabPanel->setEnabled(unlocked);
+    menuBar()->setEnabled(unlocked);
+    UpdateActions();
+}
+
+// Every action needs a session and an active container; the ones the main controls' lock covers
+// stay disabled while it holds.
+void TfrmMain::UpdateActions()
+{
+    const TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
+    const bool usable = active && m_controlsLocks == 0;
+    const bool casebookShown = usable && m_activeIndex > 0;
+    m_actions.act03GetPatient->setEnabled(usable);
+    m_actions.act01ChangeUser->setEnabled(usable);
+    m_actions.act00Help->setEnabled(IsLoggedIn());
+    m_actions.act03ToggleStart_patient->setEnabled(usable && ContainerCount() > 1);
+    m_actions.act03ClosePatient->setEnabled(casebookShown);
+    m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
+    m_actions.act00CtrlPgUp->setEnabled(active != nullptr);
+    m_actions.act00CtrlPgDn->setEnabled(active != nullptr);
+    UpdateLinkActions(active, usable);
+    UpdateSplitActions(active, usable);
+}
+
+void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)
+{
+    m_actions.act02Print->setEnabled(usable && active->CanPrint());
+    m_actions.act03Refresh->setEnabled(usable && CurrentPageCanRefresh(*active));
+    m_actions.act00Refresh->setEnabled(active && active->CanRefresh());
+}
+
+// A page of one frame can be split, or have a split waiting for its second frame called off; a
+// page of two frames can swap them, move the focus between them or be split up.
+void TfrmMain::UpdateSplitActions(const TZVFramesetContainer* active, bool usable)
+{
+    const TZVFramesetPage* page = usable ? CurrentPageOf(*active) : nullptr;
+    const bool hasPage = page != nullptr;
+    const bool split = hasPage && page->IsSplit();
+    m_actions.act03SplitH->setEnabled(hasPage);
+    m_actions.act03SplitV->setEnabled(hasPage);
+    m_actions.act03SplitH->setChecked(split && !page->IsHorizontal());
+    m_actions.act03SplitV->setChecked(split && page->IsHorizontal());
+    m_actions.act03NoSplit->setEnabled(hasPage && !split);
+    m_actions.act03ToggleSplit->setEnabled(split);
+    m_actions.act01ToggleFocus->setEnabled(split);
+    m_actions.act03SplitUp->setEnabled(split);
+}
+
+} // namespace qor

@@ -1,0 +1,168 @@
+#include "MainWindow.h"
+
+#include "Error.h"
+#include "FramesetPage.h"
+#include "HelpService.h"
+#include "ReportingFailures.h"
+#include "ZVFrame.h"
+#include "ZVFramesetContainer.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <exception>
+
+namespace qor {
+
+namespace {
+
+// An action that works on the active container.
+struct ContainerAction {
+    QAction* TMainActions::*slot;
+    const char* name;
+    const char* caption;
+    int shortcut;
+    void (*run)(TZVFramesetContainer& container);
+};
+
+void RefreshCurrentPage(TZVFramesetContainer& container)
+{
+    TZVFramesetPage* page = container.PageAt(container.CurrentPageIndex());
+    if (!page)
+        return;
+    for (TZVFrame* frame : page->Frames()) {
+        if (frame->CanRefresh())
+            frame->RefreshData();
+    }
+}
+
+// The container's "horizontal" is side by side; "Split horizontally" puts the frames one above
+// the other.
+const ContainerAction kContainerActions[] = {
+    {&TMainActions::act03NoSplit, "act03NoSplit", "No split", 0,
+     [](TZVFramesetContainer& container) { container.SetCurrentTabSplit(false); }},
+    {&TMainActions::act03SplitH, "act03SplitH", "Split horizontally", 0,
+     [](TZVFramesetContainer& container) { container.SplitCurrentTab(false); }},
+    {&TMainActions::act03SplitV, "act03SplitV", "Split vertically", 0,
+     [](TZVFramesetContainer& container) { container.SplitCurrentTab(true); }},
+    {&TMainActions::act03ToggleSplit, "act03ToggleSplit", "Toggle split contents", 0,
+     [](TZVFramesetContainer& container) { container.SwapCurrentTabSides(); }},
+    {&TMainActions::act03SplitUp, "act03SplitUp", "Split up", 0,
+     [](TZVFramesetContainer& container) { container.UnsplitCurrentTab(); }},
+    {&TMainActions::act01ToggleFocus, "act01ToggleFocus", "Toggle split focus", 0,
+     [](TZVFramesetContainer& container) { container.FocusOtherSide(); }},
+    {&TMainActions::act03Refresh, "act03Refresh", "Refresh", 0, RefreshCurrentPage},
+    {&TMainActions::act00Refresh, "act00Refresh", "Refresh", 0,
+     [](TZVFramesetContainer& container) { container.RefreshFrames(true); }},
+    {&TMainActions::act00CtrlPgUp, "act00CtrlPgUp", "act00CtrlPgUp", (Qt::CTRL | Qt::Key_PageUp).toCombined(),
+     [](TZVFramesetContainer& container) { container.PreviousPage(); }},
+    {&TMainActions::act00CtrlPgDn, "act00CtrlPgDn", "act00CtrlPgDn", (Qt::CTRL | Qt::Key_PageDown).toCombined(),
+     [](TZVFramesetContainer& container) { container.NextPage(); }},
+    {&TMainActions::act02Print, "act02Print", "Print...", (Qt::CTRL | Qt::Key_P).toCombined(),
+     [](TZVFramesetContainer& container) { container.PrintActiveFrame(); }},
+};
+
+const TZVFramesetContainer& ContainerAtChecked(const QList<TZVFramesetContainer*>& containers, int index)
+{
+    if (index < 0 || index >= containers.size())
+        throw Exception(QStringLiteral("Container index out of bounds (%1)").arg(index));
+    return *containers[index];
+}
+
+} // namespace
+
+QAction* TfrmMain::NewAction(const char* name, const char* caption)
+{
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QLatin1String(name));
+    addAction(action);
+    return action;
+}
+
+void TfrmMain::BuildActions()
+{
+    BuildContainerActions();
+    const auto bind = [this](QAction* TMainActions::*slot, const char* name, const char* caption, auto handler) {
+        QAction* action = NewAction(name, caption);
+        m_actions.*slot = action;
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunReportingFailures([this, handler] { (this->*handler)(); }); });
+    };
+    bind(&TMainActions::act03ClosePatient, "act03ClosePatient", "Close casebook", &TfrmMain::act03ClosePatientExecute);
+    bind(&TMainActions::act03GetPatient, "act03GetPatient", "Open casebook/Find patient...",
+         &TfrmMain::act03GetPatientExecute);
+    bind(&TMainActions::act00Help, "act00Help", "Help", &TfrmMain::act00HelpExecute);
+    bind(&TMainActions::act03ToggleStart_patient, "act03ToggleStart_patient", "Toggle My work/Casebook",
+         &TfrmMain::act03ToggleStart_patientExecute);
+    bind(&TMainActions::act03PreviusPatient, "act03PreviusPatient", "Previous casebook",
+         &TfrmMain::act03PreviusPatientExecute);
+    bind(&TMainActions::act01ChangeUser, "act01ChangeUser", "Log out/Change user...",
+         &TfrmMain::act01ChangeUserExecute);
+    bind(&TMainActions::act00Close, "act00Close", "Exit", &TfrmMain::act00CloseExecute);
+    m_actions.Terminate = NewAction("Terminate", "Terminate");
+    connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
+}
+
+void TfrmMain::BuildContainerActions()
+{
+    for (const ContainerAction& entry : kContainerActions) {
+        QAction* action = NewAction(entry.name, entry.caption);
+        action->setShortcut(QKeySequence(entry.shortcut));
+        m_actions.*entry.slot = action;
+        connect(action, &QAction::triggered, this, [this, run = entry.run] {
+            RunReportingFailures([this, run] {
+                if (TZVFramesetContainer* active = ActiveContainer())
+                    run(*active);
+                UpdateActions();
+            });
+        });
+    }
+    m_actions.act03SplitH->setCheckable(true);
+    m_actions.act03SplitV->setCheckable(true);
+    m_actions.act03Refresh->setToolTip(QStringLiteral("Refresh tab contents from database"));
+}
+
+// The close waits for the events already queued, the application's next idle moment.
+void TfrmMain::act03ClosePatientExecute()
+{
+    if (TZVFramesetContainer* active = ActiveContainer())
+        active->StopMacro();
+    m_closeRequested = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_closeRequested)
+                RunReportingFailures([this] { CloseActiveCasebook(); });
+        },
+        Qt::QueuedConnection);
+}
+
+// An empty command lets the user find the patient and the casebook.
+void TfrmMain::act03GetPatientExecute()
+{
+    ExecuteCommand(QString());
+}
+
+// The active frame's help context, else the window's.
+void TfrmMain::act00HelpExecute()
+{
+    const TZVFramesetContainer* active = ActiveContainer();
+    const TZVFrame* frame = active ? active->GetActiveFrame() : nullptr;
+    Help().ShowHelpTopic(frame ? HelpContextOf(frame) : HelpContextOf(this));
+}
+
+// The debug menu's deliberate failure: the container list's index error leaves through the
+// crash handler.
+void TfrmMain::TerminateExecute() noexcept
+{
+    ContainerAtChecked(m_containers, -1);
+    std::terminate();
+}
+
+// Exit also after an earlier request left the close guard set.
+void TfrmMain::act00CloseExecute()
+{
+    m_closing = false;
+    close();
+}
+
+} // namespace qor
