@@ -1,6 +1,8 @@
 #include "ZVReportManager.h"
 
 #include "Captions.h"
+#include "ClassAdminFacadeProxy.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "FormInput.h"
@@ -100,6 +102,22 @@ CodeSource CodeSourceOf(const QString& pipelineName)
 int LastReportDefId()
 {
     return g_lastReportDefId;
+}
+
+std::optional<int> CurrentSchoolClassId(const DataSet& attendance, const QDate& day)
+{
+    const auto rows = attendance.Clone();
+    rows->SetFilter([&day](const Record& row) {
+        const FieldValue starts = row[QStringLiteral("StartDate")];
+        const FieldValue ends = row[QStringLiteral("EndDate")];
+        return !starts.IsNull() && starts.AsDateTime().date() <= day
+            && (ends.IsNull() || ends.AsDateTime().date() >= day);
+    });
+    rows->SetFiltered(true);
+    rows->First();
+    if (rows->Eof())
+        return std::nullopt;
+    return rows->FieldByName(QStringLiteral("ClassId")).AsInteger();
 }
 
 // One record with a field "F<TermId>" per term; layouts name the fields by term name.
@@ -381,7 +399,7 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
     if (!overridden && Party->JournalTypeID() > 0)
         AddAttentionsPipeline(report);
     if (schoolAttendance == SchoolAttendance::With && Party->Patient().ID() > 0 && Party->JournalTypeID() > 0)
-        AddSchoolAttendancePipeline(report);
+        AddSchoolAttendancePipelines(report);
 }
 
 void TZVReportManager::AddAttentionsPipeline(TZVReport& report)
@@ -390,10 +408,20 @@ void TZVReportManager::AddAttentionsPipeline(TZVReport& report)
     AddFetchedPipeline(report, QStringLiteral("PatientAttentions"), AttentionsWithCategoryText(*rows));
 }
 
-void TZVReportManager::AddSchoolAttendancePipeline(TZVReport& report)
+void TZVReportManager::AddSchoolAttendancePipelines(TZVReport& report)
 {
-    AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendance"),
-                       Facade().GetSchoolAttendance(Ticket(), Party->Patient().ID()));
+    auto attendance = Facade().GetSchoolAttendance(Ticket(), Party->Patient().ID());
+    auto teachers = SchoolAttendanceTeachers(*attendance);
+    AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendance"), std::move(attendance));
+    AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendanceTeachers"), std::move(teachers));
+}
+
+std::unique_ptr<DataSet> TZVReportManager::SchoolAttendanceTeachers(const DataSet& attendance)
+{
+    const auto classAdmin = CoClassAdmin::CreateRemote(Party->FrameData()->ServerName());
+    if (const std::optional<int> classId = CurrentSchoolClassId(attendance, Today()))
+        return classAdmin->GetClassContacts(Ticket(), *classId);
+    return classAdmin->NewClassContact(Ticket());
 }
 
 void TZVReportManager::AddPersonPipelines(TZVReport& report, const QString& name, int personId)

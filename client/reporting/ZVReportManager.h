@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QDate;
 class QWidget;
 
 namespace qor {
@@ -22,6 +23,11 @@ class TZVReport;
 
 // The process's last printed definition; -1 none.
 int LastReportDefId();
+
+// The ClassId of the first attendance row (StartDate, EndDate, ClassId) that runs on the day:
+// StartDate <= day and EndDate >= day, dates without their time. A row without EndDate is still
+// running; a row without StartDate has not begun. nullopt when no row runs on the day.
+std::optional<int> CurrentSchoolClassId(const DataSet& attendance, const QDate& day);
 
 // The one printing interface of the client: fetches the report item's definitions, lets the user
 // choose one, adds the session's standard data to the module's datasets and prints.
@@ -105,7 +111,10 @@ private:
     void AddStandardPipelines(TZVReport& report, const ItemFlags& flags, SchoolAttendance schoolAttendance);
     void AddPatientPipelines(TZVReport& report, SchoolAttendance schoolAttendance);
     void AddAttentionsPipeline(TZVReport& report);
-    void AddSchoolAttendancePipeline(TZVReport& report);
+    void AddSchoolAttendancePipelines(TZVReport& report);
+    // The teachers of the class the party's patient attends today; without one the empty
+    // teacher rows.
+    std::unique_ptr<DataSet> SchoolAttendanceTeachers(const DataSet& attendance);
     void AddPersonPipelines(TZVReport& report, const QString& name, int personId);
     void AddUnitPipelines(TZVReport& report);
     void AddFetchedPipeline(TZVReport& report, const QString& name, std::unique_ptr<DataSet> rows);

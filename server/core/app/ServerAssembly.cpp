@@ -2,6 +2,9 @@
 
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "ClassAdminDemoData.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "Database.h"
@@ -40,6 +43,7 @@ Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
     RegisterSettingsFacade(dispatcher);
     RegisterIncidentFacade(dispatcher);
     RegisterReportFacade(dispatcher);
+    RegisterClassAdminFacade(dispatcher);
     return dispatcher;
 }
 
@@ -53,7 +57,7 @@ bool HasUsers(Database& database)
 QList<Migration> ServerMigrations()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations();
+        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations();
 }
 
 Dispatcher ServerDispatcher()
@@ -67,6 +71,7 @@ DemoResult InitServerDemo(Database& database, const DemoOptions& options)
     AddFoundationDemoData(database);
     AddReportDemoData(database);
     AddPatientDemoData(database);
+    AddClassAdminDemoData(database);
     return result;
 }
 

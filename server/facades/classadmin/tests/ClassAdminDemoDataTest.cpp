@@ -1,0 +1,149 @@
+#include "ClassAdminDemoData.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminFacadeProxy.h"
+#include "ClassAdminSchema.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "ManualClock.h"
+#include "PatientSchema.h"
+#include "ReportFacadeOperations.h"
+#include "ReportFacadeProxy.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "SqlValues.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The demo installation as the server makes it on a day of the spring term, seen by "anna" at
+// Norrby through the report and class facades.
+class ClassAdminDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    static inline const QDate kToday = QDate(2025, 3, 10);
+
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
+            + ClassAdminMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        m_added = AddClassAdminDemoData(Db());
+        m_ticket = OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                               IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
+        m_pupilId = IdOf("SELECT patient_id FROM patients WHERE code_number = '20150901-4417'");
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    int Count(const char* table)
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).ExecScalar().toInt();
+    }
+
+    test::ManualClock m_clock{QDateTime(kToday, QTime(9, 0))};
+    int m_added = 0;
+    int m_pupilId = 0;
+    QString m_ticket;
+};
+
+TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithTheirContacts)
+{
+    struct Expected {
+        const char* className;
+        QDate starts;
+        QDate ends;
+        const char* contact;
+    };
+    const Expected expected[] = {
+        {"2B", {2023, 8, 15}, {2024, 8, 14}, "System Administrator|Form teacher"},
+        {"3B", {2024, 8, 15}, {2025, 8, 14}, "Anna Lindqvist|School physician"},
+    };
+    auto attendance = CoReport::CreateRemote(kEmbeddedServerName)->GetSchoolAttendance(m_ticket, m_pupilId);
+    ASSERT_EQ(attendance->RecordCount(), 2);
+    const auto classAdmin = CoClassAdmin::CreateRemote(kEmbeddedServerName);
+    attendance->First();
+    for (const Expected& row : expected) {
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(attendance->FieldByName(QStringLiteral("ClassName")).AsString(), row.className);
+        EXPECT_EQ(attendance->FieldByName(QStringLiteral("StartDate")).AsDateTime().date(), row.starts);
+        EXPECT_EQ(attendance->FieldByName(QStringLiteral("EndDate")).AsDateTime().date(), row.ends);
+        auto contacts = classAdmin->GetClassContacts(m_ticket, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
+        ASSERT_EQ(contacts->RecordCount(), 1);
+        EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
+                      contacts->FieldByName(QStringLiteral("Description")).AsString(),
+                  row.contact);
+        attendance->Next();
+    }
+}
+
+TEST_P(ClassAdminDemoDataTest, TodaysSchoolYearStartsOnTheFifteenthOfAugust)
+{
+    struct Case {
+        QDate today;
+        QDate currentStarts;
+    };
+    const Case cases[] = {
+        {{2025, 8, 14}, {2024, 8, 15}},
+        {{2025, 8, 15}, {2025, 8, 15}},
+        {{2026, 1, 2}, {2025, 8, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        SqlQuery(Db(), QStringLiteral("DELETE FROM school_attendance")).Exec();
+        m_clock.Set(QDateTime(c.today, QTime(9, 0)));
+        AddClassAdminDemoData(Db());
+        SqlQuery latest(Db(), QStringLiteral("SELECT class_name, start_date FROM school_attendance "
+                                             "ORDER BY start_date DESC"));
+        latest.Exec();
+        ASSERT_TRUE(latest.Next());
+        EXPECT_EQ(latest.Value(0).toString(), "3B");
+        EXPECT_EQ(latest.Value(1).toLongLong(), SqlParameter(c.currentStarts.startOfDay()).toLongLong());
+    }
+}
+
+TEST_P(ClassAdminDemoDataTest, ASecondRunAddsNothing)
+{
+    EXPECT_EQ(m_added, 6);
+    const char* tables[] = {"school_classes", "class_contacts", "school_attendance"};
+    QList<int> before;
+    for (const char* table : tables)
+        before << Count(table);
+    EXPECT_EQ(AddClassAdminDemoData(Db()), 0);
+    for (qsizetype index = 0; index < before.size(); ++index)
+        EXPECT_EQ(Count(tables[index]), before[index]) << tables[index];
+}
+
+TEST_P(ClassAdminDemoDataTest, WithoutTheDemoUnitNothingIsAdded)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE units SET name = 'Renamed' WHERE name = 'Vårdcentralen Norrby'")).Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM class_contacts")).Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM school_attendance")).Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM school_classes")).Exec();
+    EXPECT_EQ(AddClassAdminDemoData(Db()), 0);
+    EXPECT_EQ(Count("school_classes"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
