@@ -2,6 +2,7 @@
 
 #include "ConsoleDialogService.h"
 #include "CrashHandler.h"
+#include "DimmerForm.h"
 #include "DialogService.h"
 #include "FacadeConnections.h"
 #include "MainWindow.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     int status = 0;
     {
         qor::TfrmMain mainWindow;
+        qor::TDimmerForm dimmerForm;
+        mainWindow.SetDimmerForm(&dimmerForm);
         QObject::connect(&instance, &qor::SingleInstanceGuard::ActivationRequested, &mainWindow,
                          [&mainWindow] { qor::BringToFront(mainWindow); });
         const QString screenshot = qor::ScreenshotPathOf(QApplication::arguments());

@@ -43,9 +43,9 @@ protected:
         AddAttendance(database, berzina, thisYears, Day(2025, 3, 11), Day(2025, 6, 13));
     }
 
-    static constexpr auto kOberg = "19480312-2389";
-    static constexpr auto kKjaergaard = "050372-1993";
-    static constexpr auto kBerzina = "110890-12753";
+    static constexpr auto kOberg = "19480312-2383";
+    static constexpr auto kKjaergaard = "050372-1961";
+    static constexpr auto kBerzina = "110890-12757";
 
     static int IdOf(Database& database, const char* select)
     {
@@ -56,7 +56,7 @@ protected:
     static int PatientIdOf(Database& database, const char* codeNumber)
     {
         const int id = SqlQuery(database, QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"))
-                           .Bind(QStringLiteral("code"), QString::fromLatin1(codeNumber))
+                           .Bind(QStringLiteral("code"), QString::fromLatin1(codeNumber).remove(QLatin1Char('-')))
                            .ExecScalar()
                            .toInt();
         PatientIds().insert(QString::fromLatin1(codeNumber), id);

@@ -98,6 +98,7 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     m_tmrRemoveDblClik->SetSingleShot(true);
     connect(m_tmrRemoveDblClik, &Timer::timeout, this, [this] { m_closing = false; });
     WatchSessionLock();
+    BuildTrayIcon();
 }
 
 TfrmMain::~TfrmMain()
@@ -182,9 +183,12 @@ void TfrmMain::BuildStatusBar()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     m_unitPanel = new QLabel(this);
     m_unitPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
+    m_patientsPanel = new QLabel(this);
+    m_patientsPanel->setObjectName(QStringLiteral("StatusBarPanel2"));
     m_serverPanel = new QLabel(this);
     m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
     statusBar()->addWidget(m_unitPanel, 1);
+    statusBar()->addWidget(m_patientsPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
 }
 
@@ -264,6 +268,8 @@ void TfrmMain::ConnectSessionHandlers()
     });
     m_frameData->SetOnGetActiveContainerIndex([this] { return m_activeIndex; });
     m_frameData->SetOnGetUserContainerIndex([this] { return m_lastCasebookIndex; });
+    m_frameData->SetOnNotification(
+        [this](const QString& text, const QString& commandText) { ShowNotification(text, commandText); });
 }
 
 // Every login starts from the stored settings: changes not saved before are dropped.
@@ -359,6 +365,10 @@ bool TfrmMain::event(QEvent* event)
         message->SetResult(TicketExpired());
         return true;
     }
+    if (event->type() == QEvent::WindowBlocked)
+        ApplicationEvents1ModalBegin();
+    else if (event->type() == QEvent::WindowUnblocked)
+        ApplicationEvents1ModalEnd();
     return QMainWindow::event(event);
 }
 
@@ -390,8 +400,10 @@ void TfrmMain::WatchSessionLock()
 
 void TfrmMain::tmrNotifyTimer()
 {
-    if (IsLoggedIn())
-        PollContainerModules(m_containers);
+    if (!IsLoggedIn())
+        return;
+    PollContainerModules(m_containers);
+    AgeTrayNotification();
 }
 
 void TfrmMain::SessionEvent1SessionLock()

@@ -6,17 +6,20 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class QLabel;
 class QMenu;
+class QSystemTrayIcon;
 
 namespace qor {
 
 class SessionReportContext;
 class TClickLabel;
+class TDimmerForm;
 struct TCommandIDRec;
 class TZVFramesetContainer;
 class TZVMacroCommand;
@@ -121,7 +124,22 @@ public:
     // queued steps.
     bool StopAllMacros();
 
+    // While set, casebooks opened without a work-for of their own take the working date and care
+    // provider of "My work".
+    bool DefaultInNew() const { return m_defaultInNew; }
+    void SetDefaultInNew(bool defaultInNew) { m_defaultInNew = defaultInNew; }
+
+    // The tray notification of the frame data: the text in the tray's balloon where the desktop
+    // has a tray; the command waits for a double click on the tray icon.
+    void ShowNotification(const QString& text, const QString& commandText);
+    QString TrayCommand() const { return m_trayCommand; }
+
+    // The form laid over the window while a modal dialog blocks it; kept, not owned.
+    void SetDimmerForm(TDimmerForm* dimmerForm);
+
 public slots:
+    // Runs the command of the last notification once.
+    void TrayIcon1DblClick();
     // The desktop session was locked / unlocked: the module polling pauses meanwhile.
     void SessionEvent1SessionLock();
     void SessionEvent1SessionUnLock();
@@ -207,12 +225,19 @@ private:
     bool ConfirmCloseWhileEditing();
 
     void WatchSessionLock();
+    // Tray (MainWindowTray.cpp).
+    void BuildTrayIcon();
+    // A notification stays in the tray for one to two module polls.
+    void AgeTrayNotification();
     void tmrNotifyTimer();
 
     // Containers (MainWindowContainers.cpp).
     void CreateMyWorkContainer();
+    void ShowOpenPatientCount();
+    void BuildFrameset(TZVFramesetContainer& container);
     TZVFramesetContainer* CreateContainer(std::unique_ptr<TZVParty> party, bool keepDefaults);
     void WireContainer(TZVFramesetContainer& container);
+    void TakeMyWorkDefaults(TZVParty& party) const;
     void OnContainerStateChange(int flags, int kind);
     bool OpenNewCasebook(const TZVMacroCommand& command, TCommandIDRec& macro);
     TCommandIDRec DefaultMacro(int journalTypeId) const;
@@ -239,6 +264,10 @@ private:
 
     void act01ChangeUserExecute();
 
+    // Modal dialogs (MainWindowModal.cpp).
+    void ApplicationEvents1ModalBegin();
+    void ApplicationEvents1ModalEnd();
+
     LoginDialogRunner m_runLoginDialog;
     QList<TZVFramesetContainer*> m_containers;
     QStringList m_pendingSteps;
@@ -250,6 +279,7 @@ private:
     int m_lastCasebookIndex = -1;
     int m_activeIndex = -1;
     bool m_closing = false;
+    bool m_defaultInNew = false;
     bool m_closeRequested = false;
     bool m_firstShowDone = false;
     int m_controlsLocks = 0;
@@ -262,11 +292,17 @@ private:
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
     QLabel* m_unitPanel = nullptr;
+    QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
     QWidget* m_navigatorPanel = nullptr;
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
+    QPointer<TDimmerForm> m_dimmerForm;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    // Module polls since the last notification.
+    int m_trayTicks = 0;
+    QString m_trayCommand;
 };
 
 } // namespace qor

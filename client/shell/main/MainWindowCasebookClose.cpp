@@ -29,11 +29,14 @@ void TfrmMain::CloseActiveCasebook()
         PostContainerChanged();
         return;
     }
+    const int shownAfterClose = m_activeIndex;
     if (allClosed)
         ShowPreviousCasebook(closedFrom);
     if (ActiveContainer()->isHidden())
         ShowContainer(m_activeIndex);
-    PostContainerChanged();
+    // A switch to the previous casebook has posted the change already.
+    if (m_activeIndex == shownAfterClose)
+        PostContainerChanged();
 }
 
 // The casebooks open for the active casebook's patient, in list order.

@@ -1,23 +1,28 @@
 #include "MainWindow.h"
 
+#include "BusMessages.h"
 #include "CommandText.h"
 #include "FrameSetFacadeProxy.h"
 #include "FramesetSettings.h"
 #include "MacroCommand.h"
 #include "MacroStorage.h"
 #include "MessageDialogs.h"
+#include "ModuleIds.h"
 #include "PartyWorkingDate.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenuBar>
+#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -88,6 +93,8 @@ TZVFramesetContainer* TfrmMain::CreateContainer(std::unique_ptr<TZVParty> party,
         container->SetParty(std::move(party));
         if (keepDefaults)
             container->GetParty().SetWorkingDateConfirmed(true);
+        else if (m_defaultInNew && !m_containers.isEmpty())
+            TakeMyWorkDefaults(container->GetParty());
         m_framesetPanel->layout()->addWidget(container.get());
         m_containers.append(container.release());
         return m_containers.last();
@@ -95,6 +102,13 @@ TZVFramesetContainer* TfrmMain::CreateContainer(std::unique_ptr<TZVParty> party,
         qCWarning(lcContainers).noquote() << "A container could not be created:" << QString::fromUtf8(error.what());
         return nullptr;
     }
+}
+
+void TfrmMain::TakeMyWorkDefaults(TZVParty& party) const
+{
+    const TZVParty& myWork = MyWorkContainer()->Party();
+    party.SetDataDate(myWork.DataDate());
+    party.CareLiable().Assign(myWork.CareLiable());
 }
 
 void TfrmMain::WireContainer(TZVFramesetContainer& container)
@@ -208,15 +222,31 @@ void TfrmMain::ShowContainer(int index)
         if (other != &container)
             other->hide();
     }
-    if (!container.IsFramesetBuilt()) {
-        if (TRegItem* settings = m_frameData->Settings())
-            container.SetTabsAtBottom(TZVFramesetSettings(settings).GetTabPos() == QLatin1String("Down"));
-        container.OpenParty();
-    }
+    ShowOpenPatientCount();
+    if (!container.IsFramesetBuilt())
+        BuildFrameset(container);
     container.show();
     if (switched)
         PostContainerChanged();
     UpdateActions();
+}
+
+// A patient open in several casebooks counts once.
+void TfrmMain::ShowOpenPatientCount()
+{
+    QSet<int> patients;
+    for (int index = 1; index < ContainerCount(); ++index)
+        patients.insert(m_containers[index]->Party().Patient().ID());
+    m_patientsPanel->setText(QString::number(patients.size()) + QStringLiteral(" Patients"));
+}
+
+// The modules learn of the party once its frames exist.
+void TfrmMain::BuildFrameset(TZVFramesetContainer& container)
+{
+    if (TRegItem* settings = m_frameData->Settings())
+        container.SetTabsAtBottom(TZVFramesetSettings(settings).GetTabPos() == QLatin1String("Down"));
+    container.OpenParty();
+    ApplicationBus().Post(WM_PARTY_ACTIVATED, int(TModuleID::miAll), reinterpret_cast<qintptr>(&container.Party()));
 }
 
 bool TfrmMain::ActivateContainer(int index, const TZVMacroCommand& command)

@@ -23,7 +23,7 @@ const DemoClass kClasses[] = {
 };
 
 const auto kUnitName = QStringLiteral("Vårdcentralen Norrby");
-const auto kPupilCodeNumber = QStringLiteral("20150901-4417");
+const auto kPupilCodeNumber = QStringLiteral("201509014419");
 
 // The first day of the school year that today falls in.
 QDate SchoolYearStart(const QDate& today)

@@ -25,10 +25,10 @@ struct DemoPatient {
 };
 
 const DemoPatient kPatients[] = {
-    {"19480312-2389", "P", {1948, 3, 12}, "Öberg, Märta Åsa", "F", "Storgatan 4", "172 31", "Sundbyberg", "Sverige"},
-    {"20150901-4417", "P", {2015, 9, 1}, "Lindqvist, Björn", "M", "Ängsvägen 12", "172 31", "Sundbyberg", "Sverige"},
-    {"050372-1993", "C", {1972, 3, 5}, "Kjærgaard, Søren", "M", "Østergade 7", "8000", "Aarhus C", "Danmark"},
-    {"110890-12753", "C", {1990, 8, 11}, "Bērziņa, Līga", "F", "Brīvības iela 21", "LV-1010", "Rīga", "Latvija"},
+    {"194803122383", "C", {1948, 3, 12}, "Öberg, Märta Åsa", "F", "Storgatan 4", "172 31", "Sundbyberg", "Sverige"},
+    {"201509014419", "C", {2015, 9, 1}, "Lindqvist, Björn", "M", "Ängsvägen 12", "172 31", "Sundbyberg", "Sverige"},
+    {"0503721961", "C", {1972, 3, 5}, "Kjærgaard, Søren", "M", "Østergade 7", "8000", "Aarhus C", "Danmark"},
+    {"11089012757", "C", {1990, 8, 11}, "Bērziņa, Līga", "F", "Brīvības iela 21", "LV-1010", "Rīga", "Latvija"},
 };
 
 struct DemoZipCode {

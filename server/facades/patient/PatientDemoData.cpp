@@ -54,9 +54,9 @@ struct DemoPatientCode {
 };
 
 const DemoPatientCode kPatientCodes[] = {
-    {"050372-1993", "Insurance number", "DK-SYG-448812"},
-    {"050372-1993", "Blood group", "A RhD+"},
-    {"19480312-2389", "Blood group", "0 RhD-"},
+    {"0503721961", "Insurance number", "DK-SYG-448812"},
+    {"0503721961", "Blood group", "A RhD+"},
+    {"194803122383", "Blood group", "0 RhD-"},
 };
 
 const auto kProviderNumberTerm = QStringLiteral("Provider number");
@@ -78,9 +78,9 @@ struct DemoRelative {
 };
 
 const DemoRelative kRelatives[] = {
-    {"20150901-4417", "Mother", true, "Lindqvist, Anna-Karin", {1984, 6, 2}, "070-555 01 23"},
-    {"20150901-4417", "Father", true, "Lindqvist, Per", {1982, 1, 19}, "070-555 04 56"},
-    {"050372-1993", "Spouse", false, "Kjærgaard, Mette", {1974, 11, 8}, "20 55 01 23"},
+    {"201509014419", "Mother", true, "Lindqvist, Anna-Karin", {1984, 6, 2}, "070-555 01 23"},
+    {"201509014419", "Father", true, "Lindqvist, Per", {1982, 1, 19}, "070-555 04 56"},
+    {"0503721961", "Spouse", false, "Kjærgaard, Mette", {1974, 11, 8}, "20 55 01 23"},
 };
 
 struct DemoEmployment {
@@ -95,7 +95,7 @@ struct DemoEmployment {
 };
 
 const DemoEmployment kEmployments[] = {
-    {"050372-1993", 1, "Aarhus Havn", "Mindet 2", "8000", "Aarhus C", "Havnefoged", {2005, 8, 1}},
+    {"0503721961", 1, "Aarhus Havn", "Mindet 2", "8000", "Aarhus C", "Havnefoged", {2005, 8, 1}},
 };
 
 struct DemoOtherAddress {
@@ -107,7 +107,7 @@ struct DemoOtherAddress {
     const char* country;
 };
 
-const DemoOtherAddress kOtherAddresses[] = {{"050372-1993", 2, "Sommerhusvej 1", "9990", "Skagen", "Danmark"}};
+const DemoOtherAddress kOtherAddresses[] = {{"0503721961", 2, "Sommerhusvej 1", "9990", "Skagen", "Danmark"}};
 
 struct DemoFormerCodeNumber {
     const char* currentCodeNumber;
@@ -117,7 +117,7 @@ struct DemoFormerCodeNumber {
 };
 
 // A coordination number, replaced by the personal identity number.
-const DemoFormerCodeNumber kFormerCodeNumbers[] = {{"19480312-2389", "19480372-2384", "P", {2019, 5, 2}}};
+const DemoFormerCodeNumber kFormerCodeNumbers[] = {{"194803122383", "194803722380", "C", {2019, 5, 2}}};
 
 struct DemoDoubleRegistration {
     const char* masterCodeNumber;
@@ -127,7 +127,7 @@ struct DemoDoubleRegistration {
 };
 
 // The same person registered once more by the birth date alone, with the name misspelt.
-const DemoDoubleRegistration kDoubleRegistrations[] = {{"050372-1993", "Kjaergaard, Soren", {1972, 3, 5}, "M"}};
+const DemoDoubleRegistration kDoubleRegistrations[] = {{"0503721961", "Kjaergaard, Soren", {1972, 3, 5}, "M"}};
 
 struct DemoZipPlace {
     const char* zipCode;

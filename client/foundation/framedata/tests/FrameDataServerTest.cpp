@@ -311,7 +311,7 @@ TEST_F(FrameDataServerTest, APatientIsLoadedOnEveryCallIntoItsOwnValue)
     TZVPatient first = m_frameData.GetPatient(Ids().obergPatientId);
     EXPECT_EQ(first.ID(), Ids().obergPatientId);
     EXPECT_EQ(first.LastName(), QStringLiteral("Öberg"));
-    EXPECT_EQ(first.CodeNumber(), QStringLiteral("19480312-2389"));
+    EXPECT_EQ(first.CodeNumber(), QStringLiteral("194803122383"));
     EXPECT_EQ(first.Sex(), QStringLiteral("F"));
     EXPECT_EQ(first.BirthDate().date(), QDate(1948, 3, 12));
     EXPECT_EQ(first.city, QStringLiteral("Sundbyberg"));
@@ -329,7 +329,7 @@ TEST_F(FrameDataServerTest, APatientPersonCarriesThePersonalData)
     const TZVPerson person = m_frameData.GetPatientPerson(Ids().obergPatientId);
     EXPECT_EQ(person.ID(), Ids().obergPatientId);
     EXPECT_EQ(person.Name(), QStringLiteral("Öberg, Märta Åsa"));
-    EXPECT_EQ(person.CodeNumberType(), QStringLiteral("P"));
+    EXPECT_EQ(person.CodeNumberType(), QStringLiteral("C"));
     EXPECT_FALSE(person.Deceased());
 }
 

@@ -246,9 +246,9 @@ TEST_F(WorkForFrameTest, AMessageIsShownOnlyWhenGiven)
 {
     auto* message = Child<QLabel>("lblMessage");
     EXPECT_TRUE(message->isHidden());
-    m_frame.SetMessage("Open case book Primary care for patient 19480312-2389 Öberg? ");
+    m_frame.SetMessage("Open case book Primary care for patient 19480312-2383 Öberg? ");
     EXPECT_FALSE(message->isHidden());
-    EXPECT_EQ(message->text(), "Open case book Primary care for patient 19480312-2389 Öberg? ");
+    EXPECT_EQ(message->text(), "Open case book Primary care for patient 19480312-2383 Öberg? ");
     m_frame.SetMessage(QString());
     EXPECT_TRUE(message->isHidden());
 }

@@ -85,7 +85,7 @@ TEST_F(FillPatListTest, AnEmptyRecordsetGivesAnEmptyInitializedList)
 
 TEST_F(FillPatListTest, CaptionIsTheDisplayedCodeNumberOrTheBirthDate)
 {
-    Add({7, "  Kjærgaard, Søren ", "0503721993", QDate(1972, 3, 5)});
+    Add({7, "  Kjærgaard, Søren ", "0503721961", QDate(1972, 3, 5)});
     Add({8, "Berg, Anna", "", QDate(1981, 12, 18)});
     Add({9, "Lund, Ib", "X-17", QDate(1990, 1, 2)});
     m_rows.First();
@@ -95,7 +95,7 @@ TEST_F(FillPatListTest, CaptionIsTheDisplayedCodeNumberOrTheBirthDate)
     const TzvPatRec& first = list.items()[0];
     EXPECT_EQ(first.ID, 7);
     EXPECT_EQ(first.State, State::risView);
-    EXPECT_EQ(first.caption, QStringLiteral("050372-1993"));
+    EXPECT_EQ(first.caption, QStringLiteral("050372-1961"));
     EXPECT_EQ(first.Items, (QStringList{QStringLiteral("Kjærgaard, Søren"), QString(), QString()}));
     EXPECT_EQ(list.items()[1].caption, QStringLiteral("18.12.81"));
     EXPECT_EQ(list.items()[2].caption, QStringLiteral("X-17")) << "a number of no type shows as stored";
@@ -172,12 +172,12 @@ TEST(PatListTest, AssignToShowsOneItemPerRecord)
     QTreeWidget view;
     view.setColumnCount(4);
     view.addTopLevelItem(new QTreeWidgetItem(QStringList{"old"}));
-    const TzvPatList list = ListOf({{State::risOpen, 7, "050372-1993", {"Kjærgaard, Søren", "08:05", ""}, {}},
+    const TzvPatList list = ListOf({{State::risOpen, 7, "050372-1961", {"Kjærgaard, Søren", "08:05", ""}, {}},
                                     {State::risDoubleReg, 8, "18.12.81", {"Berg, Anna", "", ""}, {}}});
     list.AssignTo(view);
     ASSERT_EQ(view.topLevelItemCount(), 2);
     const QTreeWidgetItem* first = view.topLevelItem(0);
-    EXPECT_EQ(first->text(0), QStringLiteral("050372-1993"));
+    EXPECT_EQ(first->text(0), QStringLiteral("050372-1961"));
     EXPECT_EQ(first->text(1), QStringLiteral("Kjærgaard, Søren"));
     EXPECT_EQ(first->text(2), QStringLiteral("08:05"));
     EXPECT_EQ(first->data(0, kPatIdRole).toInt(), 7);

@@ -161,8 +161,8 @@ QList<Delegation> Delegations()
          [](DataSet& d, S s, S t) { GetUnitJournalTypes(d, s, t, 4); return nullptr; }},
         {"GetCodeNumberDefinitions", "GetPatient.GetCodeNumberTypes", {}, Answer::IntoDataSet,
          [](DataSet& d, S s, S t) { GetCodeNumberDefinitions(d, s, t); return nullptr; }},
-        {"FindPatientsByCodeNumber", "GetPatient.FindByCodeNumber", {"050372-1993"}, Answer::Returned,
-         [](DataSet&, S s, S t) { return FindPatientsByCodeNumber(s, t, "050372-1993"); }},
+        {"FindPatientsByCodeNumber", "GetPatient.FindByCodeNumber", {"050372-1961"}, Answer::Returned,
+         [](DataSet&, S s, S t) { return FindPatientsByCodeNumber(s, t, "050372-1961"); }},
         {"ReadPatient", "EditPatient.GetPatientData", {0}, Answer::IntoDataSet,
          [](DataSet& d, S s, S t) { ReadPatient(d, s, t, 0); return nullptr; }},
         {"ReadPatientRecordset", "EditPatient.GetPatientData", {9}, Answer::Returned,
@@ -268,7 +268,7 @@ TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEm
         const char* operation;
         QCborArray args;
     } cases[] = {
-        {" 050372-1993 ", "Berg", QDate(1972, 3, 5), "GetPatient.FindByCodeNumber", {" 050372-1993 "}},
+        {" 050372-1961 ", "Berg", QDate(1972, 3, 5), "GetPatient.FindByCodeNumber", {" 050372-1961 "}},
         {"  ", "  ", QDate(1972, 3, 5), "GetPatient.SearchPatientList", {"  ", DateArg(1972, 3, 5), 50}},
         {"", "Berg", QDate(), "GetPatient.SearchPatientList", {"Berg", QCborValue(nullptr), 50}},
         {"\t", " Berg, A", QDate(100, 1, 1), "GetPatient.SearchPatientList", {" Berg, A", QCborValue(nullptr), 50}},
@@ -293,7 +293,7 @@ TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEm
 TEST_F(PatientDataTest, SearchResultsFromTheServerFillAPatientList)
 {
     DataSet found;
-    SearchPatients(found, Server(), Ticket(), QStringLiteral("19480312-2389"), QString(), QDate(), 50);
+    SearchPatients(found, Server(), Ticket(), QStringLiteral("194803122383"), QString(), QDate(), 50);
     ASSERT_EQ(found.RecordCount(), 1);
     EXPECT_EQ(found.FieldByName("PatientID").AsInteger(), Ids().obergPatientId);
 
@@ -306,7 +306,7 @@ TEST_F(PatientDataTest, SearchResultsFromTheServerFillAPatientList)
     QMap<QString, QString> captionByName;
     for (const TzvPatRec& record : list.items())
         captionByName.insert(record.Items.value(0), record.caption);
-    EXPECT_EQ(captionByName.value(QStringLiteral("Kjærgaard, Søren")), QStringLiteral("050372-1993"));
+    EXPECT_EQ(captionByName.value(QStringLiteral("Kjærgaard, Søren")), QStringLiteral("050372-1961"));
     EXPECT_EQ(captionByName.value(QStringLiteral("Kjaergaard, Soren")), DateToShortStr(false, QDate(1972, 3, 5).startOfDay()));
 }
 

@@ -20,8 +20,8 @@ protected:
 
     void CloseJournal() { Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]")); }
 
-    const int m_linnea = PatientByCode("20150901-4417");
-    const int m_jonas = PatientByCode("050372-1993");
+    const int m_linnea = PatientByCode("20150901-4419");
+    const int m_jonas = PatientByCode("050372-1961");
 };
 
 TEST_F(CasebookCloseTest, EachCloseShowsThePreviousCasebookUntilOnlyMyWorkIsLeft)

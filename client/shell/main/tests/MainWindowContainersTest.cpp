@@ -1,4 +1,6 @@
+#include "BusMessages.h"
 #include "MainWindowFixture.h"
+#include "ModuleIds.h"
 
 namespace qor::test {
 namespace {
@@ -112,8 +114,8 @@ TEST_F(ContainerTest, AnUnknownPatientOpensNothingAndShowsMyWork)
 
 TEST_F(ContainerTest, OneCasebookMoreThanTheLimitShowsTheLimitText)
 {
-    QList<int> patients = {m_maerta, PatientByCode("20150901-4417"), PatientByCode("050372-1993"),
-                           PatientByCode("110890-12753"), EnsurePatient(QStringLiteral("limit-1")),
+    QList<int> patients = {m_maerta, PatientByCode("20150901-4419"), PatientByCode("050372-1961"),
+                           PatientByCode("110890-12757"), EnsurePatient(QStringLiteral("limit-1")),
                            EnsurePatient(QStringLiteral("limit-2"))};
     ShowAndLogIn(QStringLiteral("anna"));
     for (int patient : patients.mid(0, 5)) {
@@ -196,6 +198,105 @@ TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)
 
     ASSERT_TRUE(Window().IsLoggedIn());
     EXPECT_EQ(storedUnits(), QList<int>{loginUnit});
+}
+
+} // namespace
+} // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+// What showing containers posts and shows in the status bar.
+class ContainerShowTest : public ContainerTest {
+protected:
+    QList<BusPost> PostsOf(uint msg)
+    {
+        QCoreApplication::sendPostedEvents();
+        QList<BusPost> posts;
+        for (const BusPost& post : std::as_const(m_busPosts)) {
+            if (post.msg == msg)
+                posts.append(post);
+        }
+        return posts;
+    }
+    void ForgetPosts()
+    {
+        QCoreApplication::sendPostedEvents();
+        m_busPosts.clear();
+    }
+    QString PatientsPanel() { return Control<QLabel>(Window(), "StatusBarPanel2")->text(); }
+
+    const int m_linnea = PatientByCode("20150901-4419");
+};
+
+TEST_F(ContainerShowTest, StatusBarCountsEachPatientOfTheOpenCasebooksOnce)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    EXPECT_EQ(PatientsPanel(), "0 Patients");
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(PatientsPanel(), "1 Patients");
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    EXPECT_EQ(PatientsPanel(), "1 Patients");
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_linnea));
+    EXPECT_EQ(PatientsPanel(), "2 Patients");
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(PatientsPanel(), "2 Patients");
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_linnea));
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+    EXPECT_EQ(PatientsPanel(), "1 Patients");
+}
+
+TEST_F(ContainerShowTest, TheFirstShowOfAContainerPostsItsPartyOnce)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const QList<BusPost> myWork = PostsOf(WM_PARTY_ACTIVATED);
+    ASSERT_EQ(myWork.size(), 1);
+    EXPECT_EQ(myWork[0].lParam, reinterpret_cast<qintptr>(&Window().MyWorkContainer()->Party()));
+    ForgetPosts();
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const QList<BusPost> opened = PostsOf(WM_PARTY_ACTIVATED);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].wParam, quintptr(TModuleID::miAll));
+    EXPECT_EQ(opened[0].lParam, reinterpret_cast<qintptr>(&Window().ActiveContainer()->Party()));
+    ForgetPosts();
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_TRUE(PostsOf(WM_PARTY_ACTIVATED).isEmpty()) << "the frameset was built already";
+}
+
+TEST_F(ContainerShowTest, EachSwitchPostsTheChangeOnceWithTheWindow)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    ForgetPosts();
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    const QList<BusPost> changes = PostsOf(WM_PARTY_CLOSED);
+
+    ASSERT_EQ(changes.size(), 1) << "showing the container shown does not post";
+    EXPECT_EQ(changes[0].wParam, quintptr(TModuleID::miAll));
+    EXPECT_EQ(changes[0].lParam, reinterpret_cast<qintptr>(&Window()));
+}
+
+// Casebooks at 1 to 3, the one at 2 shown; its close shows the one at 1.
+TEST_F(ContainerShowTest, ClosingACasebookThatSwitchesToThePreviousOnePostsTheChangeOnce)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_linnea));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_linnea));
+    ForgetPosts();
+
+    Window().ExecuteCommand(QStringLiteral("[CLOSE_JOURNAL]"));
+
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_EQ(PostsOf(WM_PARTY_CLOSED).size(), 1);
 }
 
 } // namespace

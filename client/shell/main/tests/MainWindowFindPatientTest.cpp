@@ -153,12 +153,12 @@ TEST_F(FindPatientOpenTest, ACasebookWithACodeNumberSearchesForItWithTheCasebook
         user.PressOk();
     });
 
-    Window().ExecuteCommand(QStringLiteral("Journal:%1:CoNr19480312-2389#").arg(m_schoolHealth));
+    Window().ExecuteCommand(QStringLiteral("Journal:%1:CoNr19480312-2383#").arg(m_schoolHealth));
 
     ASSERT_TRUE(m_finder.shown);
     EXPECT_TRUE(m_finder.patientListVisible);
     EXPECT_EQ(m_finder.presetJournalTypeId, m_schoolHealth);
-    EXPECT_EQ(m_finder.pageSearchText, "19480312-2389");
+    EXPECT_EQ(m_finder.pageSearchText, "19480312-2383");
     EXPECT_EQ(Window().FindContainer(m_maerta, m_schoolHealth), 1);
 }
 

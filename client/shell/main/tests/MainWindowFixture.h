@@ -107,6 +107,13 @@ void WhenModalDialogShows(std::function<void(Dialog&)> act)
         Qt::QueuedConnection);
 }
 
+// A message the bus delivered.
+struct BusPost {
+    uint msg = 0;
+    quintptr wParam = 0;
+    qintptr lParam = 0;
+};
+
 // One embedded demo server for the suite; a fresh user folder, manual timers and scripted
 // dialogs for each test. Each login dialog is answered by the next step of the script.
 class MainWindowTest : public ::testing::Test {
@@ -134,7 +141,10 @@ protected:
     {
         QCoreApplication::sendPostedEvents();
         QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_busProbe,
-                         [this](uint msg, quintptr, qintptr) { m_busMessages.append(msg); });
+                         [this](uint msg, quintptr wParam, qintptr lParam) {
+                             m_busMessages.append(msg);
+                             m_busPosts.append({msg, wParam, lParam});
+                         });
     }
 
     TfrmMain& Window()
@@ -236,6 +246,7 @@ protected:
     std::vector<SeenDialog> m_seen;
     QObject m_busProbe;
     QList<uint> m_busMessages;
+    QList<BusPost> m_busPosts;
     std::unique_ptr<TfrmMain> m_window;
 
     static inline std::optional<QTemporaryDir> s_folder;
@@ -263,9 +274,11 @@ protected:
     {
         return IdOf("SELECT journal_type_id FROM journal_types WHERE name = :name", QString::fromUtf8(name));
     }
+    // By the code number as shown; the register stores it without the separator.
     static int PatientByCode(const char* codeNumber)
     {
-        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", QString::fromUtf8(codeNumber));
+        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name",
+                    QString::fromUtf8(codeNumber).remove(QLatin1Char('-')));
     }
     // A patient of the test's own, made once per code number.
     static int EnsurePatient(const QString& codeNumber)
@@ -332,7 +345,7 @@ protected:
     const int m_primaryCare = JournalType("Primary care");
     const int m_childHealth = JournalType("Child health");
     const int m_schoolHealth = JournalType("School health");
-    const int m_maerta = PatientByCode("19480312-2389");
+    const int m_maerta = PatientByCode("19480312-2383");
 };
 
 // Tests that answer modal dialogs from inside their modal loops.

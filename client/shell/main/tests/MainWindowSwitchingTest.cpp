@@ -173,7 +173,7 @@ TEST_F(SwitchingTest, TheCasebookTabShowsWhileCasebooksAreOpenAndNamesPatientAdm
     EXPECT_FALSE(casebookTab.isHidden());
     EXPECT_EQ(casebookTab.Caption(), "Casebook");
 
-    Window().ExecuteCommand(OpenCommand(kPatientAdministration, PatientByCode("20150901-4417")));
+    Window().ExecuteCommand(OpenCommand(kPatientAdministration, PatientByCode("20150901-4419")));
     EXPECT_EQ(Window().ActiveContainer()->Kind(), ContainerType::ctPatientAdm);
     EXPECT_EQ(casebookTab.Caption(), "Patient");
 

@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "MainWindowFixture.h"
 
 #include <QLocale>
@@ -18,8 +19,8 @@ QString ShortDate(const QDate& date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
-// The demo patient's code number is of a type that is displayed as her birth date.
-const QDate kMaertaBirthDate(1948, 3, 12);
+// The demo patient's classified code number, as the code-number handler shows it.
+const QString kMaertaCodeNumber = QStringLiteral("19480312-2383");
 
 class WorkForTest : public ContainerTest {
 protected:
@@ -27,14 +28,14 @@ protected:
     {
         return QStringLiteral("Open case book Primary care for patient %1 Öberg, Märta Åsa with working date %2 and "
                               "document for %3? ")
-            .arg(ShortDate(kMaertaBirthDate), ShortDate(date), userName);
+            .arg(kMaertaCodeNumber, ShortDate(date), userName);
     }
 
     QString SwitchQuestion(const QDate& date, const QString& userName) const
     {
         return QStringLiteral("This Casebook is already open!\n\nDo you want to switch to Casebook type Primary care "
                               "for patient %1 Öberg, Märta Åsa and set working date to %2 and document for to %3?")
-            .arg(ShortDate(kMaertaBirthDate), ShortDate(date), userName);
+            .arg(kMaertaCodeNumber, ShortDate(date), userName);
     }
 
     void ExpectOneQuestion(const QString& text)
@@ -126,6 +127,66 @@ TEST_F(WorkForTest, ASilentWorkForForAnOpenCasebookAsksToSwitchAndSetsItsDateAnd
     EXPECT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(Window().ActiveIndex(), 1);
 }
+
+} // namespace
+} // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+const QDate kMyWorkDate(2024, 2, 7);
+const QDate kOwnWorkForDate(2024, 4, 1);
+
+struct DefaultInNewCase {
+    const char* name;
+    bool defaultInNew;
+    bool withWorkFor;
+    QDate date;  // invalid: the day the casebook opens
+    const char* careProvider;
+};
+
+void PrintTo(const DefaultInNewCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+// "My work" with admin as care provider and its own working date; anna is logged in.
+class DefaultInNewTest : public ContainerTest, public ::testing::WithParamInterface<DefaultInNewCase> {
+protected:
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        ShowAndLogIn(QStringLiteral("anna"));
+        TZVParty& myWork = Window().MyWorkContainer()->GetParty();
+        myWork.SetDataDate(kMyWorkDate.startOfDay());
+        myWork.CareLiable().Assign(FrameData()->GetUserByDataID(UserDataId("admin")));
+    }
+};
+
+TEST_P(DefaultInNewTest, ANewCasebookTakesMyWorksDefaultsUnlessItBringsItsOwn)
+{
+    const DefaultInNewCase& test = GetParam();
+    Window().SetDefaultInNew(test.defaultInNew);
+    QString command = OpenCommand(m_primaryCare, m_maerta);
+    if (test.withWorkFor) {
+        command += SilentWorkFor(UserDataId("anna"), kOwnWorkForDate);
+        m_dialogs.AnswerMessage(mrOk);
+    }
+
+    Window().ExecuteCommand(command);
+
+    ASSERT_EQ(Window().ActiveIndex(), 1);
+    const TZVParty& casebook = Window().ActiveContainer()->Party();
+    EXPECT_EQ(casebook.DataDate().date(), test.date.isValid() ? test.date : Today());
+    EXPECT_EQ(casebook.CareLiable().ID(), FrameData()->GetUserByDataID(UserDataId(test.careProvider)).ID());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkFor, DefaultInNewTest,
+    ::testing::Values(DefaultInNewCase{"OffKeepsTheDateOfToday", false, false, QDate(), "admin"},
+                      DefaultInNewCase{"OnTakesMyWorksDate", true, false, kMyWorkDate, "admin"},
+                      DefaultInNewCase{"AWorkForKeepsItsOwn", true, true, kOwnWorkForDate, "anna"}),
+    [](const ::testing::TestParamInfo<DefaultInNewCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor::test

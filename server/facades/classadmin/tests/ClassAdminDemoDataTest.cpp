@@ -49,7 +49,7 @@ protected:
         m_added = AddClassAdminDemoData(Db());
         m_ticket = OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
                                IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
-        m_pupilId = IdOf("SELECT patient_id FROM patients WHERE code_number = '20150901-4417'");
+        m_pupilId = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
     }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }

@@ -36,7 +36,7 @@ protected:
         m_mads = rows.AddUser({"mads", "pw"});
         rows.AddUserData(m_mads, "Mads Kjærgaard");
         rows.AddMembership(m_mads, m_riga);
-        m_patient = AddPatient("Öberg, Märta", "19480312-2389");
+        m_patient = AddPatient("Öberg, Märta", "19480312-2383");
         m_ticket = OpenSession(m_anna, m_norrby);
         m_frameSet = CoFrameSet::CreateRemote(ServerName());
     }

@@ -122,7 +122,7 @@ TEST_P(FrameSetFacadeTest, JournalTypeUsersNeedReadAccessOfTheUnit)
 TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 {
     const test::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(14, 30)));
-    const int patient = AddPatient("Öberg, Märta", "19480312-2389");
+    const int patient = AddPatient("Öberg, Märta", "19480312-2383");
     m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", "Akut läge");
 
     SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at "
@@ -141,7 +141,7 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 
 TEST_P(FrameSetFacadeTest, PrivateOpeningRefusalsStoreNothing)
 {
-    const int patient = AddPatient("Öberg, Märta", "19480312-2389");
+    const int patient = AddPatient("Öberg, Märta", "19480312-2383");
     EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_schoolHealth, "C", ""); }),
               ServerCode(kNoReadAccessCode));
     EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "X", ""); }),
@@ -172,7 +172,7 @@ TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)
 
 TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
 {
-    const int patient = AddPatient("Öberg, Märta Åsa", "19480312-2389");
+    const int patient = AddPatient("Öberg, Märta Åsa", "19480312-2383");
     Exec("UPDATE patients SET birth_date = :birth, sex = 'F', n_mark = '21', fd_unit_id = :unit, deceased = TRUE, "
          "private_patient = TRUE WHERE patient_id = :id",
          {{"birth", QDate(1948, 3, 12).startOfDay()}, {"unit", m_norrby}, {"id", patient}});
@@ -204,7 +204,7 @@ TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
                                             {"Sex", FieldType::String}, {"Deceased", FieldType::Boolean},
                                             {"DeceasedDate", FieldType::DateTime}}));
     ASSERT_EQ(person->RecordCount(), 1);
-    EXPECT_EQ(person->FieldByName("CodeNumber").AsString(), "19480312-2389");
+    EXPECT_EQ(person->FieldByName("CodeNumber").AsString(), "19480312-2383");
     EXPECT_TRUE(person->FieldByName("Deceased").AsBoolean());
 }
 
@@ -320,7 +320,7 @@ TEST_P(FrameSetFacadeTest, UnitAndUserCodes)
 
 TEST_P(FrameSetFacadeTest, PhotoAndSystemSettingAreTheStoredBytes)
 {
-    const int patient = AddPatient("Bērziņa, Līga", "110890-12753");
+    const int patient = AddPatient("Bērziņa, Līga", "110890-12757");
     const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
     Exec("INSERT INTO patient_photos (PatientID, Photo) VALUES (:id, :photo)", {{"id", patient}, {"photo", jpeg}});
     const QByteArray setting = ZlibCompress("HelpURL=https://help.example.org\n");

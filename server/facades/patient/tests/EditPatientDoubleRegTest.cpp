@@ -24,9 +24,9 @@ protected:
         EditPatientTest::SetUp();
         if (IsSkipped())
             return;
-        m_master = SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
+        m_master = SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
         m_child = SavedPatient("Kjaergaard, Soren", "xxxxxxxxxxxxxxxx", "B");
-        m_liga = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+        m_liga = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
         m_marta = SavedPatient("Öberg, Märta", "xxxxxxxxxxxxxxxx", "B");
         m_editPatient->SetDoubleReg(m_ticket, m_master, m_child);
     }
@@ -49,7 +49,7 @@ TEST_P(DoubleRegistrationTest, TheChildPointsAtItsMaster)
                                             {"BirthDate", FieldType::DateTime}, {"DoubleReg", FieldType::Boolean}}));
     ASSERT_EQ(master->RecordCount(), 1);
     EXPECT_EQ(master->FieldByName("PatientID").AsInteger(), m_master);
-    EXPECT_EQ(master->FieldByName("CodeNumber").AsString(), "050372-1993");
+    EXPECT_EQ(master->FieldByName("CodeNumber").AsString(), "050372-1961");
     EXPECT_FALSE(master->FieldByName("DoubleReg").AsBoolean());
     EXPECT_TRUE(IsDoubleRegistered(m_child));
     EXPECT_TRUE(m_editPatient->GetDoubleRegMaster(m_ticket, m_master)->IsEmpty());

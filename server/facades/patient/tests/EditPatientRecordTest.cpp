@@ -48,7 +48,7 @@ TEST_P(PatientRecordTest, ANewPatientHasTheFieldsAndNoRow)
 
 TEST_P(PatientRecordTest, AnInsertedPatientGetsItsIdHistoryAndNameKey)
 {
-    const auto row = NewPatient("Kjærgaard, Søren Ib", "050372-1993", "C");
+    const auto row = NewPatient("Kjærgaard, Søren Ib", "050372-1961", "C");
     Change(*row, {{"Email", "soren@example.dk"}, {"Comment", "Ring efter kl. 16"}, {"MartialStatusID", 7},
                   {"FDChanged", QDateTime(QDate(2024, 2, 1), QTime())}, {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
     const int patientId = m_editPatient->SavePatientData(m_ticket, *row);
@@ -65,7 +65,7 @@ TEST_P(PatientRecordTest, AnInsertedPatientGetsItsIdHistoryAndNameKey)
     EXPECT_TRUE(stored->FieldByName("WorkPhone").IsNull());
     EXPECT_FALSE(stored->FieldByName("Deceased").AsBoolean());
     EXPECT_GT(stored->FieldByName("Created").AsDateTime().date().year(), 2000) << "the server stamps a new patient";
-    EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"050372-1993"});
+    EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"050372-1961"});
     EXPECT_EQ(Exec("SELECT family_key FROM patients WHERE patient_id = :id", {{"id", patientId}}).toString(), "kjærgaard");
     EXPECT_EQ(Exec("SELECT given_key FROM patients WHERE patient_id = :id", {{"id", patientId}}).toString(), "søren ib");
 }
@@ -79,7 +79,7 @@ TEST_P(PatientRecordTest, ABirthDateOnlyPatientHasNoCodeNumberHistory)
 }
 
 // What a new patient's save answers, with one patient "Kjærgaard, Søren" holding the classified
-// code number "050372-1993" and one with "110890-12753" and no type.
+// code number "050372-1961" and one with "110890-12757" and no type.
 struct RefusedInsert {
     const char* what;
     const char* name;
@@ -92,15 +92,15 @@ const RefusedInsert kInserts[] = {
     {"a free code number", "Bērziņa, Līga", "221190-13344", "C", 0},
     {"an empty name", "", "221190-13355", "C", ServerCode(kPatientNameMissingCode)},
     {"a name of a comma", " , ", "221190-13366", "C", ServerCode(kPatientNameMissingCode)},
-    {"a code number a classified patient has", "Kjærgaard, Ib", "050372-1993", "C", ServerCode(kDuplicateCodeNumberCode)},
-    {"a code number a patient of another type has", "Bērziņa, Līga", "110890-12753", "C", ServerCode(kDuplicateCodeNumberCode)},
-    {"a known code number of another type", "Bērziņa, Līga", "110890-12753", "X", 0},
+    {"a code number a classified patient has", "Kjærgaard, Ib", "050372-1961", "C", ServerCode(kDuplicateCodeNumberCode)},
+    {"a code number a patient of another type has", "Bērziņa, Līga", "110890-12757", "C", ServerCode(kDuplicateCodeNumberCode)},
+    {"a known code number of another type", "Bērziņa, Līga", "110890-12757", "X", 0},
 };
 
 TEST_P(PatientRecordTest, InsertsAreRefusedForAnEmptyNameOrATakenPatientId)
 {
-    SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
-    AddPatient("Bērziņš, Jānis", "110890-12753");
+    SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
+    AddPatient("Bērziņš, Jānis", "110890-12757");
     for (const RefusedInsert& insert : kInserts) {
         const int patientsBefore = PatientCount();
         const int historyBefore = HistoryCount();
@@ -114,55 +114,55 @@ TEST_P(PatientRecordTest, InsertsAreRefusedForAnEmptyNameOrATakenPatientId)
 
 TEST_P(PatientRecordTest, TheRefusalOfATakenPatientIdNamesItsHolder)
 {
-    SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
-    const auto row = NewPatient("Kjærgaard, Ib", "050372-1993", "C");
+    SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
+    const auto row = NewPatient("Kjærgaard, Ib", "050372-1961", "C");
     try {
         m_editPatient->SavePatientData(m_ticket, *row);
         FAIL() << "saved";
     } catch (const EOleException& error) {
-        EXPECT_EQ(error.Message(), "There is already a patient named Kjærgaard, Søren registered with patient ID 050372-1993, "
+        EXPECT_EQ(error.Message(), "There is already a patient named Kjærgaard, Søren registered with patient ID 050372-1961, "
                                    "patient id\u00B4s must be unique.");
     }
 }
 
 TEST_P(PatientRecordTest, AChangedCodeNumberGoesIntoTheHistoryTheCurrentLast)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     auto row = PatientRow(patientId);
     Change(*row, {{"CodeNumber", "321190-10021"}});
     EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
-    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"110890-12753", "321190-10021"}));
+    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"110890-12757", "321190-10021"}));
 
     row = PatientRow(patientId);
-    Change(*row, {{"CodeNumber", "110890-12753"}});
+    Change(*row, {{"CodeNumber", "110890-12757"}});
     m_editPatient->SavePatientData(m_ticket, *row);
-    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12753"}));
+    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12757"}));
 
     row = PatientRow(patientId);
     Change(*row, {{"MobilePhone", "26 123 456"}});
     m_editPatient->SavePatientData(m_ticket, *row);
-    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12753"})) << "the code number stayed";
+    EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12757"})) << "the code number stayed";
 }
 
 TEST_P(PatientRecordTest, AChangedRowMayKeepACodeNumberOthersShareButNotTakeOne)
 {
-    const int patientId = AddPatient("Kjærgaard, Søren", "050372-1993");
-    AddPatient("Kjærgaard, Ib", "050372-1993");
+    const int patientId = AddPatient("Kjærgaard, Søren", "050372-1961");
+    AddPatient("Kjærgaard, Ib", "050372-1961");
     Exec("UPDATE patients SET code_number_type = 'C'");
     auto row = PatientRow(patientId);
     Change(*row, {{"Name", "Kjærgaard, Søren Peter"}});
     EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
 
-    const int other = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int other = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     row = PatientRow(other);
-    Change(*row, {{"CodeNumber", "050372-1993"}});
+    Change(*row, {{"CodeNumber", "050372-1961"}});
     EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *row); }), ServerCode(kDuplicateCodeNumberCode));
-    EXPECT_EQ(CodeNumberHistory(other), QStringList{"110890-12753"});
+    EXPECT_EQ(CodeNumberHistory(other), QStringList{"110890-12757"});
 }
 
 TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto mine = PatientRow(patientId);
     const auto theirs = PatientRow(patientId);
     Change(*theirs, {{"Name", "Bērziņa-Ozola, Līga"}});
@@ -171,14 +171,14 @@ TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
     Change(*mine, {{"CodeNumber", "321190-10021"}, {"Title", "Dr."}});
     EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *mine); }), kConcurrencyViolation);
     EXPECT_EQ(StoredName(patientId), "Bērziņa-Ozola, Līga");
-    EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"110890-12753"});
+    EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"110890-12757"});
     EXPECT_EQ(PatientRow(patientId)->FieldByName("Title").AsString(), "");
 }
 
 TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheKeyAndCreationStay)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
-    const int other = SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
+    const int other = SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
     auto row = PatientRow(patientId);
     Change(*row, {{"Title", "Dr."}, {"DeceasedDate", QDateTime(QDate(2024, 5, 1), QTime())}, {"FDStatus", 3}});
     m_editPatient->SavePatientData(m_ticket, *row);
@@ -198,14 +198,14 @@ TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheKeyAndCreationStay)
 
 TEST_P(PatientRecordTest, AnEmptyDeltaStoresNothing)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto row = PatientRow(patientId);
     EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), 0);
 }
 
 TEST_P(PatientRecordTest, DeltasTheCardNeverSendsAreRefused)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto deleted = PatientRow(patientId);
     deleted->Delete();
     EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *deleted); }), kFacadeProtocolViolation);
@@ -218,7 +218,7 @@ TEST_P(PatientRecordTest, DeltasTheCardNeverSendsAreRefused)
 
 TEST_P(PatientRecordTest, AChangeOfAPatientThatIsGoneIsRefused)
 {
-    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12753", "C");
+    const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto row = PatientRow(patientId);
     Exec("DELETE FROM patient_code_numbers");
     Exec("DELETE FROM patients");

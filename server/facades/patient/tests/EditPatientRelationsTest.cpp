@@ -27,7 +27,7 @@ protected:
         EditPatientTest::SetUp();
         if (IsSkipped())
             return;
-        m_patient = SavedPatient("Kjærgaard, Søren", "050372-1993", "C");
+        m_patient = SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
     }
 
     int m_patient = 0;

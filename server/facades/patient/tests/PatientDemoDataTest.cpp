@@ -33,9 +33,12 @@ protected:
         m_editPatient = CoEditPatient::CreateRemote(ServerName());
     }
 
+    // By the code number as shown; the register stores it without the separator.
     int PatientOf(const QString& codeNumber)
     {
-        return Exec("SELECT patient_id FROM patients WHERE code_number = :code", {{"code", codeNumber}}).toInt();
+        return Exec("SELECT patient_id FROM patients WHERE code_number = :code",
+                    {{"code", QString(codeNumber).remove(QLatin1Char('-'))}})
+            .toInt();
     }
 
     int m_added = 0;
@@ -60,7 +63,7 @@ TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
 
 TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodesAndTwoAddresses)
 {
-    const int soren = PatientOf("050372-1993");
+    const int soren = PatientOf("050372-1961");
     const auto children = m_editPatient->GetDoubleRegChildren(m_ticket, soren);
     ASSERT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
     const int child = children->FieldByName("PatientID").AsInteger();
@@ -75,8 +78,8 @@ TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodes
 
 TEST_P(PatientDemoDataTest, TheSwedishPatientWasOnceKnownByAnotherCodeNumber)
 {
-    const auto history = m_editPatient->GetCodeNumberHistory(m_ticket, PatientOf("19480312-2389"));
-    EXPECT_EQ(TextsOf(*history, "CodeNumber"), (QStringList{"19480372-2384", "19480312-2389"}));
+    const auto history = m_editPatient->GetCodeNumberHistory(m_ticket, PatientOf("19480312-2383"));
+    EXPECT_EQ(TextsOf(*history, "CodeNumber"), (QStringList{"194803722380", "194803122383"}));
 }
 
 TEST_P(PatientDemoDataTest, TheCardsListsAndLookupsHaveTheirRows)

@@ -31,7 +31,7 @@ protected:
         rows.AddMembership(user, m_unit);
         rows.SetAccess(m_unit, rows.AddJournalType("Primary care"), 3);
         m_ticket = OpenSession(user, m_unit);
-        m_patient = AddPatient("Kjærgaard, Søren", "050372-1993");
+        m_patient = AddPatient("Kjærgaard, Søren", "050372-1961");
         m_getPatient = CoGetPatient::CreateRemote(ServerName());
         m_editPatient = CoEditPatient::CreateRemote(ServerName());
     }

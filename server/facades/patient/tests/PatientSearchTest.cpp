@@ -60,7 +60,7 @@ protected:
         PatientSearchTest::SetUp();
         if (IsSkipped())
             return;
-        m_soren = AddPerson("Kjærgaard, Søren", "050372-1993", kMarch5th);
+        m_soren = AddPerson("Kjærgaard, Søren", "050372-1961", kMarch5th);
         m_ib = AddPerson("Kjærgaard, Ib", "120480-2211", QDate(1980, 4, 12));
         m_anna = AddPerson("Kjær, Anna", "050372-2004", kMarch5th);
         m_bo = AddPerson("kjeldsen, Bo", "", QDate(1990, 1, 1));
@@ -117,7 +117,7 @@ TEST_P(PatientNameSearchTest, RowsCarryThePatientAndTheTotal)
     EXPECT_EQ(rows->FieldByName("PatientID").AsInteger(), m_soren);
     EXPECT_EQ(rows->FieldByName("Name").AsString(), "Kjærgaard, Søren");
     EXPECT_EQ(rows->FieldByName("CodeNumberType").AsString(), "C");
-    EXPECT_EQ(rows->FieldByName("CodeNumber").AsString(), "050372-1993");
+    EXPECT_EQ(rows->FieldByName("CodeNumber").AsString(), "050372-1961");
     EXPECT_EQ(rows->FieldByName("BirthDate").AsDateTime(), kMarch5th.startOfDay());
     EXPECT_FALSE(rows->FieldByName("DoubleReg").AsBoolean());
     EXPECT_EQ(rows->FieldByName("TotalNumberOfPatients").AsInteger(), 1);
@@ -186,8 +186,8 @@ class PatientCodeNumberSearchTest : public test::PatientSearchTest {};
 
 TEST_P(PatientCodeNumberSearchTest, ExactCodeNumberWithBlanksAroundIgnored)
 {
-    const int soren = AddPerson("Kjærgaard, Søren", "050372-1993");
-    const int twin = AddPerson("Kjærgaard, Ib", "050372-1993");
+    const int soren = AddPerson("Kjærgaard, Søren", "050372-1961");
+    const int twin = AddPerson("Kjærgaard, Ib", "050372-1961");
     AddPerson("Uden, Nummer", "");
     const int bornOnly = AddPerson("Född, Bara", QString(kNoCodeNumber), QDate(2001, 2, 3));
     Exec("UPDATE patients SET code_number_type = :type WHERE patient_id = :id",
@@ -195,7 +195,7 @@ TEST_P(PatientCodeNumberSearchTest, ExactCodeNumberWithBlanksAroundIgnored)
     const struct {
         QString code;
         QList<int> patients;
-    } cases[] = {{"050372-1993", {twin, soren}}, {"  050372-1993 ", {twin, soren}}, {"050372", {}}, {"", {}}, {"  ", {}},
+    } cases[] = {{"050372-1961", {twin, soren}}, {"  050372-1961 ", {twin, soren}}, {"050372", {}}, {"", {}}, {"  ", {}},
                  {QString(kNoCodeNumber), {}}};
     for (const auto& c : cases) {
         const auto found = m_getPatient->FindByCodeNumber(m_ticket, c.code);

@@ -121,10 +121,10 @@ int ClosedPort()
     return ntohs(address.sin_port);
 }
 
-const QString kCodeNumber = QStringLiteral("050372-1993");
+const QString kCodeNumber = QStringLiteral("050372-1961");
 const QByteArray kDocument = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PatientAttributes><Patient><Name>Kjærgaard, Søren</Name>"
-    "<CodeNumber>050372-1993</CodeNumber></Patient></PatientAttributes>\n");
+    "<CodeNumber>050372-1961</CodeNumber></Patient></PatientAttributes>\n");
 
 class PersonRegisterTest : public test::PatientSearchTest {
 protected:
@@ -169,7 +169,7 @@ TEST_P(PersonRegisterTest, AFoundPersonComesAsTheRegisterSentIt)
     m_register.Answer(200, kDocument);
     EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
     EXPECT_EQ(Ask(" " + kCodeNumber + " "), QString::fromUtf8(kDocument));
-    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons/050372-1993"});
+    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons/050372-1961"});
     EXPECT_TRUE(Warnings().isEmpty());
 }
 

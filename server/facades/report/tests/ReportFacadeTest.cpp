@@ -45,7 +45,7 @@ protected:
         rows.AddMembership(admin, m_unitId, true);
         m_userTicket = OpenSession(anna, m_unitId);
         m_adminTicket = OpenSession(admin, m_unitId, kSystemAdminLevel);
-        SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES ('Öberg, Märta Åsa', '19480312-2389', 0)").Exec();
+        SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES ('Öberg, Märta Åsa', '19480312-2383', 0)").Exec();
         SqlQuery(Db(), "INSERT INTO journal_types (name) VALUES ('Primary care')").Exec();
         AddReportDemoData(Db());
         m_report = CoReport::CreateRemote(kEmbeddedServerName);

@@ -1,0 +1,347 @@
+// Finding, opening and registering patients from the main window, through the patient attributes
+// module's search page and the patient card, on the embedded demo server.
+
+#include "Database.h"
+#include "ImageComboBox.h"
+#include "MainWindowFixture.h"
+#include "PatientCardDialogsRegistration.h"
+#include "Patientattributes2_Data.h"
+#include "Patientattributes2_GetPatient.h"
+#include "SqlQuery.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVPatientPropertyData.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "frmPatSetContainer_EditModal.h"
+#include "uFormDoubbleRegDia.h"
+#include "ufrmSelectPatient.h"
+
+#include <QLocale>
+#include <QRadioButton>
+
+namespace qor::test {
+namespace {
+
+// The search page's hidden column with the patient id of a row.
+constexpr int kPatientIdColumn = 4;
+const QString kOpenFindPatientEntry = QStringLiteral("&Open casebook/Find patient...");
+
+template <typename T>
+T& Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        throw Exception(QStringLiteral("%1 has no control %2").arg(parent.objectName(), QLatin1String(name)));
+    return *child;
+}
+
+// Runs act on the modal dialog once its loop runs. A failure inside act, or act leaving the dialog
+// open, fails the test and closes the dialog, so that the caller's modal loop ends.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    WhenModalDialogShows<Dialog>([act = std::move(act)](Dialog& dialog) {
+        try {
+            act(dialog);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << Dialog::staticMetaObject.className() << ": " << error.what();
+        }
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog " << Dialog::staticMetaObject.className() << " stayed open";
+            dialog.reject();
+        }
+    });
+}
+
+// Focuses the edit of the active dialog and types into it key by key.
+void TypeInto(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus(Qt::TabFocusReason);
+    if (!edit.hasFocus())
+        throw Exception(QStringLiteral("%1 takes no focus").arg(edit.objectName()));
+    QTest::keyClicks(&edit, text);
+}
+
+void Click(QPushButton& button)
+{
+    if (!button.isEnabled())
+        throw Exception(QStringLiteral("%1 is disabled").arg(button.objectName()));
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// What a user does in the find-patient dialog on the patient attributes module's page.
+class PatientFinder {
+public:
+    PatientFinder(TfrmSelectPatient& dialog, ManualTimers& timers) : m_dialog(dialog), m_timers(timers)
+    {
+        QApplication::setActiveWindow(&m_dialog);
+    }
+
+    TfrmPatientattributesGetPatient& Page() const
+    {
+        auto* page = qobject_cast<TfrmPatientattributesGetPatient*>(m_dialog.CurrentPage());
+        if (!page)
+            throw Exception(QStringLiteral("the patient attributes page is not the current tab"));
+        return *page;
+    }
+    QPushButton& RegisterNewButton() const { return Child<QPushButton>(Page(), "btnRegNewPat"); }
+    TZVTreeList& List() const { return Child<TZVTreeList>(Page(), "TreeList"); }
+    // The patient ids of the list's rows.
+    QList<int> ListedPatients() const
+    {
+        QList<int> ids;
+        for (int row = 0; row < List().GetRowCount(); ++row)
+            ids.append(List().GetCell(kPatientIdColumn, row)->GetText().toInt());
+        return ids;
+    }
+
+    void SearchByID(const QString& codeNumber)
+    {
+        TypeInto(Child<QLineEdit>(Page(), "edtIDcode"), codeNumber);
+        Click(Child<QPushButton>(Page(), "btnSearch"));
+    }
+    // The birth date typed as ddmmyy; no name searches by the birth date alone.
+    void SearchByNameAndBirthDate(const QString& name, const QString& birthDateDigits)
+    {
+        if (!name.isEmpty())
+            TypeInto(Child<QLineEdit>(Page(), "edtName"), name);
+        TypeInto(Child<QLineEdit>(Page(), "edtBirthDate"), birthDateDigits);
+        Click(Child<QPushButton>(Page(), "btnSearch"));
+    }
+
+    // Clicks the patient's row and lets the row rest until the page takes it.
+    void ClickPatient(int patientID)
+    {
+        const int row = List().FindRow(kPatientIdColumn, QString::number(patientID));
+        if (row < 0)
+            throw Exception(QStringLiteral("patient %1 is not listed").arg(patientID));
+        TZVCustomcxTreeList& grid = List().GetGrid();
+        const QRect cell = grid.visualRect(grid.model()->index(row, 2));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        m_timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs);
+    }
+    void ChooseCasebook(int journalTypeID)
+    {
+        auto& combo = Child<TZVImageComboBox>(m_dialog, "cmbCaseBook");
+        if (!combo.isEnabled())
+            throw Exception(QStringLiteral("the casebook choice is disabled"));
+        combo.setCurrentIndex(combo.IndexOfValue(journalTypeID));
+    }
+    void PressOk() { Click(Child<QPushButton>(m_dialog, "btnOK")); }
+    void Cancel() { Click(Child<QPushButton>(m_dialog, "btnCancel")); }
+
+private:
+    TfrmSelectPatient& m_dialog;
+    ManualTimers& m_timers;
+};
+
+// The program's registrations (the patient attributes module, the patient-attribute container
+// and the patient card's dialogs) on one embedded demo server for the suite; per test a fresh
+// user folder, manual timers, scripted messages and the Swedish locale (short dates "yyyy-MM-dd").
+class PatientWorkflowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterPatientAttributesModule();
+        RegisterPatientPropertyData();
+        s_folder.emplace();
+        std::shared_ptr<FacadeEndpoint> endpoint =
+            OpenEmbeddedServer(DatabasePath(), QString::fromLatin1(kPassword));
+        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+        s_database.emplace(QStringLiteral("sqlite:") + DatabasePath());
+    }
+
+    static void TearDownTestSuite()
+    {
+        SetEmbeddedEndpointFactory(nullptr);
+        s_database.reset();
+        s_folder.reset();
+    }
+
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(m_savedLocale);
+    }
+
+    TfrmMain& Window() { return *m_window; }
+
+    void ShowAndLogIn()
+    {
+        m_window = std::make_unique<TfrmMain>([](TfrmLogin& dialog) { return LogInAs(dialog, QStringLiteral("anna")); });
+        m_window->show();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(m_window->IsLoggedIn());
+    }
+
+    // Runs find on the find-patient dialog the "&File" menu's entry opens.
+    void FindPatientFromFileMenu(std::function<void(PatientFinder&)> find)
+    {
+        WhenShown<TfrmSelectPatient>([this, find = std::move(find)](TfrmSelectPatient& dialog) {
+            PatientFinder finder(dialog, m_timers);
+            find(finder);
+        });
+        FileMenuEntry(kOpenFindPatientEntry).trigger();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QAction& FileMenuEntry(const QString& text)
+    {
+        for (QAction* entry : Child<QMenu>(Window(), "mnuFile").actions()) {
+            if (entry->text() == text)
+                return *entry;
+        }
+        throw Exception(QStringLiteral("the file menu has no entry ") + text);
+    }
+
+    QAction& Action(const char* name) { return Child<QAction>(Window(), name); }
+
+    // Closes the active casebook as the user would, once the queued events are through.
+    void CloseCasebook()
+    {
+        Action("act03ClosePatient").trigger();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    static QVariant Scalar(const char* statement, const QVariant& value)
+    {
+        const QVariant result =
+            SqlQuery(*s_database, QString::fromLatin1(statement)).Bind(QStringLiteral("value"), value).ExecScalar();
+        EXPECT_FALSE(result.isNull()) << statement << " " << value.toString().toStdString();
+        return result;
+    }
+    static int JournalType(const char* name)
+    {
+        return Scalar("SELECT journal_type_id FROM journal_types WHERE name = :value", QString::fromUtf8(name)).toInt();
+    }
+    // By the code number as shown; the register stores it without the separator.
+    static int PatientByCode(const char* codeNumber)
+    {
+        return Scalar("SELECT patient_id FROM patients WHERE code_number = :value",
+                      QString::fromUtf8(codeNumber).remove(QLatin1Char('-')))
+            .toInt();
+    }
+
+    ManualTimers m_timers;
+    ScriptedDialogs m_dialogs;
+
+private:
+    static QString DatabasePath() { return s_folder->filePath(QStringLiteral("workflow.db")); }
+
+    QTemporaryDir m_home;
+    ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
+    PatientCardDialogsRegistration m_patientCard;
+    QLocale m_savedLocale;
+    std::unique_ptr<TfrmMain> m_window;
+
+    static inline std::optional<QTemporaryDir> s_folder;
+    static inline std::optional<Database> s_database;
+};
+
+TEST_F(PatientWorkflowTest, APatientFoundByIDOpensInTheChosenCasebookAndClosingShowsMyWorkAgain)
+{
+    const int maerta = PatientByCode("19480312-2383");
+    const int childHealth = JournalType("Child health");
+    ShowAndLogIn();
+    QList<int> listed;
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        user.SearchByID(QStringLiteral("19480312-2383"));
+        listed = user.ListedPatients();
+        user.ClickPatient(maerta);
+        user.ChooseCasebook(childHealth);
+        user.PressOk();
+    });
+
+    EXPECT_EQ(listed, QList<int>{maerta});
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+    EXPECT_EQ(Window().FindContainer(maerta, childHealth), 1);
+    EXPECT_TRUE(Window().ActiveContainer()->isVisible());
+    EXPECT_TRUE(Action("act03ClosePatient").isEnabled());
+
+    CloseCasebook();
+    EXPECT_EQ(Window().ContainerCount(), 1);
+    EXPECT_EQ(Window().ActiveIndex(), 0);
+    EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
+    EXPECT_FALSE(Action("act03ClosePatient").isEnabled());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(PatientWorkflowTest, APatientRegisteredByBirthDateOnlyIsStoredAsTypeBAndFoundByNameAndBirthDate)
+{
+    ShowAndLogIn();
+    struct Seen {
+        bool registerEnabledBefore = true;
+        bool registerEnabledAfterSearch = false;
+        QList<int> searchHits{-1};
+        QList<int> registeredRow;
+        QList<int> foundAgain;
+    } seen;
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        seen.registerEnabledBefore = user.RegisterNewButton().isEnabled();
+        user.SearchByNameAndBirthDate(QString(), QStringLiteral("580612"));
+        seen.searchHits = user.ListedPatients();
+        seen.registerEnabledAfterSearch = user.RegisterNewButton().isEnabled();
+
+        WhenShown<TfrmPatSetContainer_EditModal>([](TfrmPatSetContainer_EditModal& card) {
+            QApplication::setActiveWindow(&card);
+            TypeInto(Child<QLineEdit>(card, "edtPatLastName"), QStringLiteral("Vinterkvist"));
+            TypeInto(Child<QLineEdit>(card, "edtPatFirstName"), QStringLiteral("Elsa"));
+            Click(Child<QPushButton>(card, "btnOk"));
+        });
+        Click(user.RegisterNewButton());
+        QApplication::setActiveWindow(user.Page().window());
+        seen.registeredRow = user.ListedPatients();
+
+        user.SearchByNameAndBirthDate(QStringLiteral("Vinterkvist"), QStringLiteral("580612"));
+        seen.foundAgain = user.ListedPatients();
+        user.Cancel();
+    });
+
+    EXPECT_FALSE(seen.registerEnabledBefore);
+    EXPECT_TRUE(seen.searchHits.isEmpty());
+    EXPECT_TRUE(seen.registerEnabledAfterSearch);
+    const int registered = Scalar("SELECT patient_id FROM patients WHERE name = :value", "Vinterkvist, Elsa").toInt();
+    EXPECT_EQ(Scalar("SELECT code_number_type FROM patients WHERE patient_id = :value", registered).toString(), "B");
+    EXPECT_EQ(seen.registeredRow, QList<int>{registered});
+    EXPECT_EQ(seen.foundAgain, QList<int>{registered});
+    EXPECT_EQ(Window().ContainerCount(), 1);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(PatientWorkflowTest, OpeningTheDoubleRegisteredPatientAsksAndTheMasterChosenOpensTheMastersCasebook)
+{
+    const int master = PatientByCode("050372-1961");
+    const int twice = Scalar("SELECT patient_id FROM patients WHERE double_reg_master_id = :value", master).toInt();
+    const int primaryCare = JournalType("Primary care");
+    ShowAndLogIn();
+    QString question;
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        user.SearchByNameAndBirthDate(QStringLiteral("Kjaergaard"), QStringLiteral("720305"));
+        user.ClickPatient(twice);
+        user.ChooseCasebook(primaryCare);
+        WhenShown<TFormDoubbleRegDia>([&question](TFormDoubbleRegDia& dialog) {
+            question = dialog.QuestionText();
+            if (!Child<QRadioButton>(dialog, "rbutMaster").isChecked())
+                throw Exception(QStringLiteral("the master is not proposed"));
+            Click(Child<QPushButton>(dialog, "btnOK"));
+        });
+        user.PressOk();
+    });
+
+    // The master is named with its code number as stored.
+    EXPECT_EQ(question, QStringLiteral("The patient Kjaergaard, Soren is a double registration of Kjærgaard, Søren "
+                                       "0503721961.\r\n In normal circumstanses one should use the casebook for "
+                                       "Kjærgaard, Søren 0503721961"));
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().FindContainer(master, primaryCare), 1);
+    EXPECT_EQ(Window().FindContainer(twice, primaryCare), -1);
+    EXPECT_EQ(Window().ActiveIndex(), 1);
+}
+
+} // namespace
+} // namespace qor::test
