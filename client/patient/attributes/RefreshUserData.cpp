@@ -284,6 +284,24 @@ QDate Date(const DataSet& rows, const char* field)
     return value.IsNull() ? QDate() : value.AsDateTime().date();
 }
 
+// The current row's address; rows without the register's codes (a relative's) leave them out.
+void StoreAddress(TXMLAddressType address, const DataSet& rows)
+{
+    address.SetCareOf(Text(rows, "CareOf"));
+    address.SetAddress1(Text(rows, "Address1"));
+    address.SetAddress2(Text(rows, "Address2"));
+    address.SetZipCode(Text(rows, "ZipCode"));
+    address.SetCity(Text(rows, "City"));
+    address.SetCountry(Text(rows, "Country"));
+    address.SetState(Text(rows, "State"));
+    if (!rows.FindField(QStringLiteral("District")))
+        return;
+    address.SetDistrict(Text(rows, "District"));
+    address.SetCityCode(Text(rows, "CityCode"));
+    address.SetStateCode(Text(rows, "StateCode"));
+    address.SetDistrictCode(Text(rows, "DistrictCode"));
+}
+
 bool HasTermNamed(DataSet& terms, const QString& name)
 {
     for (terms.First(); !terms.Eof(); terms.Next())
@@ -757,18 +775,7 @@ void TRefreshUserData::BuildStoredDocument()
     DataSet addresses;
     ReadAddresses(addresses, server, ticket, m_patientId);
     if (addresses.Locate(QStringLiteral("Domiciled"), true)) {
-        TXMLAddressType address = patient.Address();
-        address.SetCareOf(Text(addresses, "CareOf"));
-        address.SetAddress1(Text(addresses, "Address1"));
-        address.SetAddress2(Text(addresses, "Address2"));
-        address.SetZipCode(Text(addresses, "ZipCode"));
-        address.SetCity(Text(addresses, "City"));
-        address.SetCountry(Text(addresses, "Country"));
-        address.SetState(Text(addresses, "State"));
-        address.SetDistrict(Text(addresses, "District"));
-        address.SetCityCode(Text(addresses, "CityCode"));
-        address.SetStateCode(Text(addresses, "StateCode"));
-        address.SetDistrictCode(Text(addresses, "DistrictCode"));
+        StoreAddress(patient.Address(), addresses);
     }
 
     TXMLRelativeList relatives = patient.Relative();
@@ -792,14 +799,7 @@ void TRefreshUserData::BuildStoredDocument()
         relative.SetDeceased(relativeRows.FieldByName(QStringLiteral("Deceased")).AsBoolean());
         relative.SetDeceasedDate(Date(relativeRows, "DeceasedDate"));
         relative.SetBirthPlace(Text(relativeRows, "BirthPlace"));
-        TXMLAddressType address = relative.Address();
-        address.SetCareOf(Text(relativeRows, "CareOf"));
-        address.SetAddress1(Text(relativeRows, "Address1"));
-        address.SetAddress2(Text(relativeRows, "Address2"));
-        address.SetZipCode(Text(relativeRows, "ZipCode"));
-        address.SetCity(Text(relativeRows, "City"));
-        address.SetCountry(Text(relativeRows, "Country"));
-        address.SetState(Text(relativeRows, "State"));
+        StoreAddress(relative.Address(), relativeRows);
     }
 
     const std::unique_ptr<DataSet> codeTypes = ReadCodeTypes(server, ticket);
