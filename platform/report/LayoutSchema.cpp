@@ -109,21 +109,6 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
     <xs:attribute name="stretch" type="xs:boolean"/>
   </xs:complexType>
 
-  <xs:complexType name="richText">
-    <xs:simpleContent>
-      <xs:extension base="xs:string">
-        <xs:attributeGroup ref="common"/>
-        <xs:attribute name="stretch" type="xs:boolean"/>
-      </xs:extension>
-    </xs:simpleContent>
-  </xs:complexType>
-
-  <xs:complexType name="dbRichText">
-    <xs:attributeGroup ref="common"/>
-    <xs:attributeGroup ref="data"/>
-    <xs:attribute name="stretch" type="xs:boolean"/>
-  </xs:complexType>
-
   <xs:complexType name="variable">
     <xs:attributeGroup ref="common"/>
     <xs:attribute name="expr" type="xs:string" use="required"/>
@@ -180,8 +165,8 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
       <xs:element name="memo" type="memo"/>
       <xs:element name="dbText" type="dbText"/>
       <xs:element name="dbMemo" type="dbMemo"/>
-      <xs:element name="richText" type="richText"/>
-      <xs:element name="dbRichText" type="dbRichText"/>
+      <xs:element name="richText" type="memo"/>
+      <xs:element name="dbRichText" type="dbMemo"/>
       <xs:element name="variable" type="variable"/>
       <xs:element name="line" type="line"/>
       <xs:element name="shape" type="shape"/>
