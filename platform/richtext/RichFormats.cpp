@@ -82,6 +82,8 @@ QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
     format.setTextIndent(style.firstIndent);
     format.setTopMargin(style.spaceBefore);
     format.setBottomMargin(style.spaceAfter);
+    format.setLineHeight(style.lineSpacing, QTextBlockFormat::ProportionalHeight);
+    format.setBackground(style.backColor.isValid() ? QBrush(style.backColor) : QBrush());
     format.setProperty(kRichParaStyleProperty, paraStyle);
     return format;
 }

@@ -14,7 +14,8 @@ auto LookOf(const RichTextStyle& s)
 
 auto LookOf(const RichParaStyle& s)
 {
-    return std::tie(s.alignment, s.leftIndent, s.rightIndent, s.firstIndent, s.spaceBefore, s.spaceAfter);
+    return std::tie(s.alignment, s.leftIndent, s.rightIndent, s.firstIndent, s.spaceBefore, s.spaceAfter,
+                    s.lineSpacing, s.backColor);
 }
 
 } // namespace

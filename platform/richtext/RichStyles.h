@@ -37,6 +37,9 @@ struct RichParaStyle {
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    // Line height in percent of the font's.
+    int lineSpacing = 100;
+    QColor backColor; // invalid: no background
 
     bool SameLook(const RichParaStyle& other) const;
 };

@@ -96,6 +96,25 @@ void TPatCodeNumber::Classify(const QString& text)
     }
 }
 
+bool TPatCodeNumber::FindPatient(const QString& codeNumber, int& patientId)
+{
+    patientId = -1;
+    for (const TCodeNumberDefinition& definition : LoadedDefinitions()) {
+        QString normalized;
+        if (!MatchDefinition(codeNumber, definition, normalized))
+            continue;
+        TZVFrameData& frameData = SessionFrameData();
+        const std::unique_ptr<DataSet> patients =
+            FindPatientsByCodeNumber(frameData.ServerName(), frameData.Ticket(), normalized);
+        if (patients->IsEmpty())
+            return false;
+        patients->First();
+        patientId = patients->FieldByName(QStringLiteral("PatientID")).AsInteger();
+        return true;
+    }
+    return false;
+}
+
 void TPatCodeNumber::Accept(const TCodeNumberDefinition& definition, const QString& normalized)
 {
     m_kind = kCodeNumberKindValid;
@@ -216,21 +235,7 @@ bool TZVPatientattributes2Data::LookupZipCode(DataSet& dataSet, const QString& z
 
 bool TZVPatientattributes2Data::FindPatientByCodeNumber(const QString& codeNumber, int& patientId)
 {
-    patientId = -1;
-    for (const TCodeNumberDefinition& definition : m_codeNumbers.LoadedDefinitions()) {
-        QString normalized;
-        if (!TPatCodeNumber::MatchDefinition(codeNumber, definition, normalized))
-            continue;
-        TZVFrameData& frameData = SessionFrameData();
-        const std::unique_ptr<DataSet> patients =
-            FindPatientsByCodeNumber(frameData.ServerName(), frameData.Ticket(), normalized);
-        if (patients->IsEmpty())
-            return false;
-        patients->First();
-        patientId = patients->FieldByName(QStringLiteral("PatientID")).AsInteger();
-        return true;
-    }
-    return false;
+    return m_codeNumbers.FindPatient(codeNumber, patientId);
 }
 
 void TZVPatientattributes2Data::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)

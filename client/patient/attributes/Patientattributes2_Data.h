@@ -49,6 +49,11 @@ public:
     // The sex text the definition derives from a normalised number; sex is empty without one.
     static bool Sex(const TCodeNumberDefinition& definition, const QString& normalized, QString& sex);
 
+    // The patient with the number as normalised by the first definition that accepts it: true
+    // with the first found patient's id; false with patientId -1 when no definition accepts the
+    // number or no patient has it.
+    bool FindPatient(const QString& codeNumber, int& patientId);
+
     // In the server's order; their documents live as long as this object. Not loaded by reading.
     const QList<TCodeNumberDefinition>& Definitions() const { return m_definitions; }
     // Loads the definitions when none are loaded yet.
@@ -114,9 +119,7 @@ public:
     // (the user chooses among several), and posts the row. False, the row unchanged, when
     // onlyWhenChanged and the row already holds zip, or when no place was taken.
     bool LookupZipCode(DataSet& dataSet, const QString& zip, bool onlyWhenChanged);
-    // The patient with the code number normalised by the first definition that accepts it:
-    // true with the first found patient's id; false with patientId -1 when no definition accepts
-    // the number or no patient has it.
+    // TPatCodeNumber::FindPatient with the module's classifier.
     bool FindPatientByCodeNumber(const QString& codeNumber, int& patientId);
 
     // Kinds mcSettings (the settings page) and mcGetPatient (the patient search page); no frame

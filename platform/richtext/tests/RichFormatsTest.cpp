@@ -33,6 +33,8 @@ protected:
         right.leftIndent = 10;
         right.firstIndent = 4;
         right.spaceAfter = 6;
+        right.lineSpacing = 133;
+        right.backColor = Qt::cyan;
         m_sheet.AddParaStyle(right);
     }
 
@@ -63,6 +65,10 @@ TEST_F(RichFormatsTest, BlockFormatCarriesTheLookAndTheNumber)
     EXPECT_EQ(format.leftMargin(), 10);
     EXPECT_EQ(format.textIndent(), 4);
     EXPECT_EQ(format.bottomMargin(), 6);
+    EXPECT_EQ(format.lineHeight(), 133);
+    EXPECT_EQ(format.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+    EXPECT_EQ(format.background().color(), QColor(Qt::cyan));
+    EXPECT_EQ(RichBlockFormat(m_sheet, 0).background().style(), Qt::NoBrush);
     EXPECT_EQ(ParaStyleOf(format), 1);
     EXPECT_EQ(ParaStyleOf(QTextBlockFormat()), -1);
     EXPECT_THROW(RichBlockFormat(m_sheet, -1), RichTextError);

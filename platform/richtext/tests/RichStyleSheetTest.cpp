@@ -124,6 +124,8 @@ TEST_F(RichStyleSheetTest, FindOrAddParaStyleMatchesTheLookNotTheName)
         {"first indent", [](RichParaStyle& s) { s.firstIndent = -5; }},
         {"space before", [](RichParaStyle& s) { s.spaceBefore = 3; }},
         {"space after", [](RichParaStyle& s) { s.spaceAfter = -12; }},
+        {"line spacing", [](RichParaStyle& s) { s.lineSpacing = 133; }},
+        {"background", [](RichParaStyle& s) { s.backColor = Qt::lightGray; }},
     };
     for (const auto& c : changes) {
         RichParaStyle style = Para("Default");

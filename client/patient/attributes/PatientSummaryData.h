@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QString>
+
+class QObject;
+
+namespace qor {
+
+class TZVReportManager;
+
+// The patient's data that the patient card's summary is written and printed from: the patient
+// row, addresses, relative types, relatives, employers, codes, code-number history and the
+// family doctor, read for one patient at a time.
+class TPatientSummaryData {
+public:
+    // Empty datasets under their names.
+    TPatientSummaryData();
+    TPatientSummaryData(const TPatientSummaryData&) = delete;
+    TPatientSummaryData& operator=(const TPatientSummaryData&) = delete;
+
+    // Reads every dataset for the patient, in the order of the members below, then
+    // FillFamilyDoctor. Facade errors pass out.
+    void Load(const QString& server, const QString& ticket, int patientId);
+    // "FamilyDocDataSet": one row (ChangeDate, UnitName, DocTitle, DocName, Status) when the
+    // patient row names a family doctor or unit, else none.
+    void FillFamilyDoctor();
+
+    // Load, then adds the datasets to the report manager: "PatientData" as the main dataset, then
+    // "Addresses", the printed "Relatives", "EmployersDataSet", "CodeNumbersDataSet",
+    // "PatCodeWork", "Domiciled_address" and "FamilyDocDataSet" as extra datasets. The three
+    // print datasets made here belong to owner and go with it.
+    void AddPrintData(const QString& server, const QString& ticket, int patientId, QObject& owner,
+                      TZVReportManager& manager);
+
+    DataSet& PatientData() { return m_patientData; }
+    DataSet& Addresses() { return m_addresses; }
+    DataSet& RelativeTypes() { return m_relativeTypes; }
+    DataSet& Relatives() { return m_relatives; }
+    DataSet& Employers() { return m_employers; }
+    DataSet& PatCodeWork() { return m_patCodeWork; }
+    DataSet& CodeNumberHistory() { return m_codeNumberHistory; }
+    DataSet& FamilyDoctor() { return m_familyDoctor; }
+
+private:
+    QString m_server;
+    QString m_ticket;
+    DataSet m_patientData;
+    DataSet m_addresses;
+    DataSet m_relativeTypes;
+    DataSet m_relatives;
+    DataSet m_employers;
+    DataSet m_patCodeWork;
+    DataSet m_codeNumberHistory;
+    DataSet m_familyDoctor;
+};
+
+} // namespace qor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace qor {
+
+class TPatCodeNumber;
+class TPatientCardView;
+class TPatientSummaryData;
+class TZVPatient;
+
+// For each character of the name, whether it belongs to the call name that NMark marks (first
+// character: the number of the first marked word, second: how many words, 0 meaning to the end);
+// only the words after the first comma count. A null or empty mark marks nothing.
+QList<bool> MarkedCallNameCharacters(const QString& name, const QVariant& nmark);
+
+// Writes the patient attributes part of the patient card into the card view from loaded summary
+// data: deceased, double registration, demographics, personal terms, more addresses, family
+// doctor, codes, relatives, employers, former patient ids and comments. Term lists and the
+// double-registration master are read from the server; relatives' code numbers are looked up
+// with the classifier.
+class TPatientSummaryPreview {
+public:
+    TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const QString& server,
+                           const QString& ticket);
+
+    // patient: the party's patient (deceased and its date).
+    void Write(TPatientCardView& view, const TZVPatient& patient);
+
+private:
+    TPatientSummaryData& m_data;
+    TPatCodeNumber& m_codeNumbers;
+    QString m_server;
+    QString m_ticket;
+};
+
+} // namespace qor
