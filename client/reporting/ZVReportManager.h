@@ -86,11 +86,16 @@ public:
     void DesignTemplateByGuid(const QUuid& guid, const QString& reportItemName, const QString& templateName,
                               const QString& caption);
 
-private:
     struct NamedDataSet {
         DataSet* data;
         QString name;
     };
+    // The module's datasets as added: the main one (data nullptr before AddMainDataSet) and the
+    // extra ones in order.
+    const NamedDataSet& MainDataSet() const { return m_main; }
+    const QList<NamedDataSet>& XDatasets() const { return m_extra; }
+
+private:
     struct ItemFlags {
         bool patient = false;
         bool careliable = false;

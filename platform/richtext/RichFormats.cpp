@@ -108,6 +108,15 @@ int ItemTagOf(const QTextCharFormat& format)
     return format.intProperty(kRichItemTagProperty);
 }
 
+void PlaceInColumn(QTextCursor& cursor)
+{
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setLeftMargin(0);
+    format.setTopMargin(0);
+    format.setProperty(kRichColumnPlacedProperty, true);
+    cursor.setBlockFormat(format);
+}
+
 void RestyleDocument(QTextDocument& document, const RichStyleSheet& sheet)
 {
     QTextCursor edit(&document);
@@ -117,6 +126,8 @@ void RestyleDocument(QTextDocument& document, const RichStyleSheet& sheet)
         if (paraStyle >= 0) {
             QTextCursor cursor(block);
             cursor.mergeBlockFormat(RichBlockFormat(sheet, paraStyle));
+            if (block.blockFormat().boolProperty(kRichColumnPlacedProperty))
+                PlaceInColumn(cursor);
         }
         RestyleFragments(document, block, sheet);
     }

@@ -2,6 +2,7 @@
 
 #include <QTextFormat>
 
+class QTextCursor;
 class QTextDocument;
 
 namespace qor {
@@ -12,6 +13,7 @@ class RichStyleSheet;
 inline constexpr int kRichTextStyleProperty = QTextFormat::UserProperty + 1;
 inline constexpr int kRichParaStyleProperty = QTextFormat::UserProperty + 2;
 inline constexpr int kRichItemTagProperty = QTextFormat::UserProperty + 3;
+inline constexpr int kRichColumnPlacedProperty = QTextFormat::UserProperty + 4;
 
 // The look of a style with its number as a property; RichTextError for an unknown number.
 QTextCharFormat RichCharFormat(const RichStyleSheet& sheet, int textStyle);
@@ -24,6 +26,10 @@ int ParaStyleOf(const QTextBlockFormat& format);
 void SetItemTag(QTextCharFormat& format, int tag);
 // 0 when none is set.
 int ItemTagOf(const QTextCharFormat& format);
+
+// The block at the cursor stands in a table column that replaces its style's left indent and
+// space before: both stay 0, also when the document is restyled.
+void PlaceInColumn(QTextCursor& cursor);
 
 // Renders every styled block and text of the document again from the sheet, after the sheet
 // changed. Anchors, tags and unstyled text stay as they are.

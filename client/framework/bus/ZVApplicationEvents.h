@@ -35,6 +35,9 @@ public:
     TZVApplicationEvents(const TZVApplicationEvents&) = delete;
     TZVApplicationEvents& operator=(const TZVApplicationEvents&) = delete;
 
+    // The bus the endpoint is on.
+    TZVBusDispatcher& Bus() const { return m_bus; }
+
     // The owner's module id unless one was set for this endpoint.
     TModuleID ModuleId() const;
     void SetModuleId(TModuleID moduleID);

@@ -1,0 +1,102 @@
+#include "PatientBirthdayGreeting.h"
+
+#include "AppFolders.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "EditPatientFacadeProxy.h"
+#include "IniFile.h"
+#include "PatTypes.h"
+#include "ZVTempFile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QProcess>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcBirthdayGreeting, "qor.patient.attributes.greeting")
+
+const QString kFlagSection = QStringLiteral("BirthDayFlag");
+const QString kDateKey = QStringLiteral("Date");
+
+// "<birth date>;<sex>" of the patient row.
+QString GreetingParameters(const DataSet& patient)
+{
+    const QDate birthDate = patient.FieldByName(QStringLiteral("BirthDate")).AsDateTime().date();
+    const QString sex = patient.FieldByName(QStringLiteral("Sex")).AsString().trimmed();
+    return QLocale().toString(birthDate, QLocale::ShortFormat) + QLatin1Char(';') +
+           (sex.isEmpty() ? QStringLiteral("F") : sex);
+}
+
+} // namespace
+
+TPatientBirthdayGreeting::TPatientBirthdayGreeting(QString programFolder)
+    : m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
+{
+}
+
+TPatientBirthdayGreeting::~TPatientBirthdayGreeting() = default;
+
+QString TPatientBirthdayGreeting::ProgramPath() const
+{
+    return QDir(m_programFolder).filePath(kBirthdayGreetingProgram);
+}
+
+bool TPatientBirthdayGreeting::BirthdayGreetingProgramExists() const
+{
+    return QFileInfo(ProgramPath()).isFile();
+}
+
+void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, const QString& ticket, int patientId)
+{
+    if (!BirthdayGreetingProgramExists())
+        return;
+    const std::unique_ptr<DataSet> patient = ReadPatientRecordset(server, ticket, patientId);
+    patient->First();
+    QStringList arguments{GreetingParameters(*patient)};
+    m_photo = WritePhoto(server, ticket, patientId);
+    if (m_photo)
+        arguments.append(m_photo->FileName());
+    if (!QProcess::startDetached(ProgramPath(), arguments))
+        qCWarning(lcBirthdayGreeting, "The birthday greeting program %s could not be started.",
+                  qUtf8Printable(ProgramPath()));
+    RecordBirthdayGreeting(patientId);
+}
+
+std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const QString& server, const QString& ticket,
+                                                                  int patientId)
+{
+    const std::unique_ptr<DataSet> photo = CoEditPatient::CreateRemote(server)->GetPatientPhoto(ticket, patientId);
+    photo->First();
+    const Field& field = photo->FieldByName(QStringLiteral("Photo"));
+    if (field.IsNull())
+        return nullptr;
+    QByteArray jpeg = field.AsBytes();
+    QBuffer stream(&jpeg);
+    stream.open(QIODevice::ReadOnly);
+    auto file = std::make_unique<TZVTempFile>(QStringLiteral(".jpg"));
+    file->WriteFromStream(stream);
+    return file;
+}
+
+void RecordBirthdayGreeting(int patientId)
+{
+    IniFile flags(GetUserAppDataDir() + kBirthdayGreetingFile);
+    const QDate today = Today();
+    if (today > flags.ReadDate(kFlagSection, kDateKey, QDate())) {
+        flags.EraseSection(kFlagSection);
+        flags.WriteDate(kFlagSection, kDateKey, today);
+    }
+    const QString patientKey = QString::number(patientId);
+    if (!flags.ValueExists(kFlagSection, patientKey))
+        flags.WriteString(kFlagSection, patientKey, QStringLiteral("True"));
+    flags.UpdateFile();
+}
+
+} // namespace qor

@@ -1,0 +1,240 @@
+#include "PatientSummaryData.h"
+
+#include "DataSetContent.h"
+#include "DataSetHelpers.h"
+#include "EditPatientFacadeProxy.h"
+#include "PatTypes.h"
+#include "Patientattributes2_Data.h"
+#include "ZVReportManager.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace qor {
+
+namespace {
+
+constexpr int kPrintTextSize = 50;
+constexpr int kPrintCodeSize = 20;
+
+const QStringList kPrintAddressFields = {
+    QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("ZipCode"),
+    QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"), QStringLiteral("Domiciled"),
+    QStringLiteral("Active"), QStringLiteral("PhoneNumber")};
+
+const QStringList kDomiciledTextFields = {
+    QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("CareOf"), QStringLiteral("ZipCode"),
+    QStringLiteral("City"), QStringLiteral("District"), QStringLiteral("State")};
+const QStringList kDomiciledCodeFields = {QStringLiteral("CityCode"), QStringLiteral("DistrictCode"),
+                                          QStringLiteral("StateCode")};
+const QStringList kDomiciledTrailingFields = {QStringLiteral("Country"), QStringLiteral("PhoneNumber")};
+
+const QStringList kPrintRelativeFields = {
+    QStringLiteral("Name"), QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"),
+    QStringLiteral("ZipCode"), QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"),
+    QStringLiteral("PatientID"), QStringLiteral("Custodian"), QStringLiteral("PhoneNumber"),
+    QStringLiteral("MobilePhone"), QStringLiteral("Email"), QStringLiteral("WorkPhone"), QStringLiteral("CodeNumber"),
+    QStringLiteral("Profession"), QStringLiteral("BirthDate")};
+
+// The three datasets of one print, freed with the print's owner.
+class PrintDataSets : public QObject {
+public:
+    explicit PrintDataSets(QObject& owner) : QObject(&owner) { setObjectName(QStringLiteral("PatientSummaryPrintData")); }
+
+    DataSet addresses;
+    DataSet domiciledAddress;
+    DataSet relatives;
+};
+
+void AddStringFields(DataSet& data, const QStringList& names, int size)
+{
+    for (const QString& name : names)
+        data.AddFieldDef({name, FieldType::String, size});
+}
+
+// Copies the named fields of source's current record into target's; texts are cut to the
+// target field's size, null stays null.
+void CopyFitted(DataSet& target, const DataSet& source, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const Field& from = source.FieldByName(name);
+        Field& to = target.FieldByName(name);
+        if (from.IsNull())
+            to.Clear();
+        else if (to.DataType() == FieldType::String && to.Size() > 0)
+            to.SetAsString(from.AsString().left(to.Size()));
+        else
+            to.SetValue(from.Value());
+    }
+}
+
+QString TermNameOf(DataSet& terms, const QVariant& termId)
+{
+    if (termId.isNull() || !terms.Locate(QStringLiteral("TermID"), termId))
+        return {};
+    return terms.FieldByName(QStringLiteral("TermName")).AsString();
+}
+
+} // namespace
+
+TPatientSummaryData::TPatientSummaryData()
+{
+    m_patientData.AddFieldDef({QStringLiteral("Photo"), FieldType::Blob});
+    m_familyDoctor.AddFieldDef({QStringLiteral("ChangeDate"), FieldType::DateTime});
+    AddStringFields(m_familyDoctor,
+                    {QStringLiteral("UnitName"), QStringLiteral("DocTitle"), QStringLiteral("DocName"),
+                     QStringLiteral("Status")},
+                    kPrintTextSize);
+}
+
+void TPatientSummaryData::Load(const QString& server, const QString& ticket, int patientId)
+{
+    m_server = server;
+    m_ticket = ticket;
+    ReadPatient(m_patientData, server, ticket, patientId);
+    LoadPhoto(patientId);
+    ReadAddresses(m_addresses, server, ticket, patientId);
+    ReadRelativeTypes(m_relativeTypes, server, ticket);
+    ReadRelatives(m_relatives, server, ticket, patientId);
+    ReadEmployers(m_employers, server, ticket, patientId);
+    ReplaceDataSetContent(m_patCodeWork, *ReadPatientCodes(server, ticket, patientId));
+    ReplaceDataSetContent(m_codeNumberHistory, *ReadCodeNumberHistory(server, ticket, patientId));
+    FillFamilyDoctor();
+}
+
+void TPatientSummaryData::LoadPhoto(int patientId)
+{
+    if (m_patientData.IsEmpty())
+        return;
+    const std::unique_ptr<DataSet> photo = CoEditPatient::CreateRemote(m_server)->GetPatientPhoto(m_ticket, patientId);
+    if (photo->IsEmpty())
+        return;
+    photo->First();
+    m_patientData.Edit();
+    m_patientData.FieldByName(QStringLiteral("Photo")).SetValue(photo->FieldByName(QStringLiteral("Photo")).Value());
+    m_patientData.Post();
+}
+
+void TPatientSummaryData::FillFamilyDoctor()
+{
+    DeleteAllRecords(m_familyDoctor);
+    m_patientData.First();
+    const Field* userId = m_patientData.FindField(QStringLiteral("FDUserID"));
+    const Field* unitId = m_patientData.FindField(QStringLiteral("FDUnitID"));
+    if (m_patientData.IsEmpty() || !userId || !unitId || (userId->IsNull() && unitId->IsNull()))
+        return;
+    m_familyDoctor.Append();
+    const Field& changed = m_patientData.FieldByName(QStringLiteral("FDChanged"));
+    SetFieldValueOrNull(m_familyDoctor.FieldByName(QStringLiteral("ChangeDate")), changed.Value(), changed.IsNull());
+    if (!unitId->IsNull()) {
+        const std::unique_ptr<DataSet> units = ReadUnits(m_server, m_ticket);
+        if (units->Locate(QStringLiteral("UnitID"), unitId->Value()))
+            m_familyDoctor.FieldByName(QStringLiteral("UnitName"))
+                .SetAsString(units->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
+    }
+    if (!userId->IsNull()) {
+        const std::unique_ptr<DataSet> user = ReadUser(m_server, m_ticket, userId->AsInteger());
+        if (!user->IsEmpty()) {
+            user->First();
+            m_familyDoctor.FieldByName(QStringLiteral("DocTitle"))
+                .SetAsString(user->FieldByName(QStringLiteral("Title")).AsString().left(kPrintTextSize));
+            m_familyDoctor.FieldByName(QStringLiteral("DocName"))
+                .SetAsString(user->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
+        }
+    }
+    const std::unique_ptr<DataSet> statuses = ReadFamilyDoctorStatuses(m_server, m_ticket);
+    m_familyDoctor.FieldByName(QStringLiteral("Status"))
+        .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(QStringLiteral("FDStatus")).Value()).left(kPrintTextSize));
+    m_familyDoctor.Post();
+}
+
+Bookmark TPatientSummaryData::DomiciledAddress() const
+{
+    const std::unique_ptr<DataSet> addresses = m_addresses.Clone();
+    const Field* domiciled = addresses->FindField(QStringLiteral("Domiciled"));
+    if (!domiciled)
+        return {};
+    for (addresses->First(); !addresses->Eof(); addresses->Next()) {
+        if (domiciled->AsBoolean())
+            return addresses->GetBookmark();
+    }
+    return {};
+}
+
+void TPatientSummaryData::FillPrintAddresses(DataSet& print) const
+{
+    CopyFieldDefs(print, m_addresses, kPrintAddressFields);
+    print.AddFieldDef({QStringLiteral("AddressTypeName"), FieldType::String, kPrintTextSize});
+    print.Append();
+    print.Post();
+    const Bookmark domiciled = DomiciledAddress();
+    const std::unique_ptr<DataSet> addresses = m_addresses.Clone();
+    for (addresses->First(); !addresses->Eof(); addresses->Next()) {
+        if (addresses->GetBookmark() == domiciled)
+            continue;
+        print.Append();
+        CopyFieldValues(print, *addresses, kPrintAddressFields);
+        print.FieldByName(QStringLiteral("AddressTypeName"))
+            .SetAsString(TZVPatientattributes2Data::AddressTypeText(
+                addresses->FieldByName(QStringLiteral("AddressType")).AsInteger()));
+        print.Post();
+    }
+}
+
+void TPatientSummaryData::FillPrintDomiciledAddress(DataSet& print) const
+{
+    AddStringFields(print, kDomiciledTextFields, kPrintTextSize);
+    AddStringFields(print, kDomiciledCodeFields, kPrintCodeSize);
+    AddStringFields(print, kDomiciledTrailingFields, kPrintTextSize);
+    print.AddFieldDef({QStringLiteral("Active"), FieldType::Boolean});
+    const Bookmark domiciled = DomiciledAddress();
+    if (domiciled == Bookmark())
+        return;
+    const std::unique_ptr<DataSet> addresses = m_addresses.Clone();
+    addresses->GotoBookmark(domiciled);
+    print.Append();
+    CopyFitted(print, *addresses,
+               kDomiciledTextFields + kDomiciledCodeFields + kDomiciledTrailingFields + QStringList{QStringLiteral("Active")});
+    print.Post();
+}
+
+void TPatientSummaryData::FillPrintRelatives(DataSet& print) const
+{
+    CopyFieldDefs(print, m_relatives, kPrintRelativeFields);
+    print.AddFieldDef({QStringLiteral("RelativeType"), FieldType::String, kPrintTextSize});
+    const std::unique_ptr<DataSet> relatives = m_relatives.Clone();
+    const std::unique_ptr<DataSet> types = m_relativeTypes.Clone();
+    for (relatives->First(); !relatives->Eof(); relatives->Next()) {
+        print.Append();
+        CopyFieldValues(print, *relatives, kPrintRelativeFields);
+        print.FieldByName(QStringLiteral("RelativeType"))
+            .SetAsString(TermNameOf(*types, relatives->FieldByName(QStringLiteral("RelativeTypeID")).Value())
+                             .left(kPrintTextSize));
+        print.Post();
+    }
+}
+
+void TPatientSummaryData::AddPrintData(const QString& server, const QString& ticket, int patientId, QObject& owner,
+                                       TZVReportManager& manager)
+{
+    Load(server, ticket, patientId);
+    auto* print = new PrintDataSets(owner);
+    FillPrintAddresses(print->addresses);
+    FillPrintDomiciledAddress(print->domiciledAddress);
+    FillPrintRelatives(print->relatives);
+    for (DataSet* data : {&m_patientData, &m_addresses, &m_relativeTypes, &m_relatives, &m_employers, &m_patCodeWork,
+                          &m_codeNumberHistory, &m_familyDoctor, &print->addresses, &print->domiciledAddress,
+                          &print->relatives})
+        data->First();
+    manager.AddMainDataSet(m_patientData, QStringLiteral("PatientData"));
+    manager.AddXDataset(print->addresses, QStringLiteral("Addresses"));
+    manager.AddXDataset(print->relatives, QStringLiteral("Relatives"));
+    manager.AddXDataset(m_employers, QStringLiteral("EmployersDataSet"));
+    manager.AddXDataset(m_codeNumberHistory, QStringLiteral("CodeNumbersDataSet"));
+    manager.AddXDataset(m_patCodeWork, QStringLiteral("PatCodeWork"));
+    manager.AddXDataset(print->domiciledAddress, QStringLiteral("Domiciled_address"));
+    manager.AddXDataset(m_familyDoctor, QStringLiteral("FamilyDocDataSet"));
+}
+
+} // namespace qor

@@ -15,22 +15,24 @@ class TZVReportManager;
 // family doctor, read for one patient at a time.
 class TPatientSummaryData {
 public:
-    // Empty datasets under their names.
+    // Empty datasets; the patient row has a Blob field "Photo" for the patient's picture and
+    // "FamilyDocDataSet" its fields ChangeDate, UnitName, DocTitle, DocName and Status.
     TPatientSummaryData();
     TPatientSummaryData(const TPatientSummaryData&) = delete;
     TPatientSummaryData& operator=(const TPatientSummaryData&) = delete;
 
-    // Reads every dataset for the patient, in the order of the members below, then
-    // FillFamilyDoctor. Facade errors pass out.
+    // Reads every dataset for the patient, in the order of the members below (the photo with
+    // the patient row), then FillFamilyDoctor. Facade errors pass out.
     void Load(const QString& server, const QString& ticket, int patientId);
     // "FamilyDocDataSet": one row (ChangeDate, UnitName, DocTitle, DocName, Status) when the
-    // patient row names a family doctor or unit, else none.
+    // patient row names a family doctor or unit, else none. Reads the unit, user and status lists
+    // from the server Load was given.
     void FillFamilyDoctor();
 
-    // Load, then adds the datasets to the report manager: "PatientData" as the main dataset, then
-    // "Addresses", the printed "Relatives", "EmployersDataSet", "CodeNumbersDataSet",
-    // "PatCodeWork", "Domiciled_address" and "FamilyDocDataSet" as extra datasets. The three
-    // print datasets made here belong to owner and go with it.
+    // Load, then adds the datasets to the report manager, each on its first row: "PatientData" as
+    // the main dataset, then "Addresses", the printed "Relatives", "EmployersDataSet",
+    // "CodeNumbersDataSet", "PatCodeWork", "Domiciled_address" and "FamilyDocDataSet" as extra
+    // datasets. The three print datasets made here belong to owner and go with it.
     void AddPrintData(const QString& server, const QString& ticket, int patientId, QObject& owner,
                       TZVReportManager& manager);
 
@@ -43,7 +45,15 @@ public:
     DataSet& CodeNumberHistory() { return m_codeNumberHistory; }
     DataSet& FamilyDoctor() { return m_familyDoctor; }
 
+    // The first address with Domiciled set; an invalid bookmark when there is none.
+    Bookmark DomiciledAddress() const;
+
 private:
+    void LoadPhoto(int patientId);
+    void FillPrintAddresses(DataSet& print) const;
+    void FillPrintDomiciledAddress(DataSet& print) const;
+    void FillPrintRelatives(DataSet& print) const;
+
     QString m_server;
     QString m_ticket;
     DataSet m_patientData;

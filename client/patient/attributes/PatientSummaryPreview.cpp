@@ -1,0 +1,668 @@
+#include "PatientSummaryPreview.h"
+
+#include "CodeNumberHandler.h"
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "ImageModules.h"
+#include "PatTypes.h"
+#include "PatientCardView.h"
+#include "PatientSummaryData.h"
+#include "Patientattributes2_Data.h"
+#include "RichFormats.h"
+#include "RichWriter.h"
+#include "ZVPatient.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLength>
+#include <QTextTable>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+using namespace PatientCardStyles;
+
+constexpr int kMaleImage = 32;
+constexpr int kFemaleImage = 33;
+constexpr QSize kPhotoSize(90, 120);
+constexpr double kPhotoColumnPercent = 16;
+constexpr int kAddressTypeColumnWidth = 200;
+constexpr auto kBirthDateOnlyType = QLatin1StringView("B");
+constexpr auto kCodeNumberType = QLatin1StringView("C");
+
+bool IsWordSeparator(QChar character)
+{
+    return character == u' ' || character == u',' || character == u'.';
+}
+
+// The mark's digit at the index, 0 where the mark is shorter; nullopt for any other character.
+std::optional<int> MarkDigit(const QString& mark, int index)
+{
+    if (index >= mark.size())
+        return 0;
+    const QChar digit = mark.at(index);
+    if (digit < u'0' || digit > u'9')
+        return std::nullopt;
+    return digit.unicode() - u'0';
+}
+
+QString Text(const DataSet& data, const QString& field)
+{
+    return data.FieldByName(field).AsString();
+}
+
+bool IsSet(const DataSet& data, const QString& field)
+{
+    return !Text(data, field).isEmpty();
+}
+
+bool Flag(const DataSet& data, const QString& field)
+{
+    return data.FieldByName(field).AsBoolean();
+}
+
+QString ShortDate(const DataSet& data, const QString& field)
+{
+    return DateToShortStr(false, data.FieldByName(field).AsDateTime());
+}
+
+// text, followed by " Code:" and the code when the code field is set.
+QString WithCode(const QString& text, const DataSet& data, const QString& codeField)
+{
+    return IsSet(data, codeField) ? text + QStringLiteral(" Code:") + Text(data, codeField) : text;
+}
+
+// The term's name in a TermID / TermName list; empty when the list has no such term.
+QString TermName(DataSet& terms, int termId)
+{
+    if (!terms.Locate(QStringLiteral("TermID"), termId))
+        return {};
+    return Text(terms, QStringLiteral("TermName"));
+}
+
+bool HasActiveAddress(const DataSet& addresses)
+{
+    const std::unique_ptr<DataSet> rows = addresses.Clone();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (Flag(*rows, QStringLiteral("Active")))
+            return true;
+    }
+    return false;
+}
+
+// The photo stretched onto a picture of the preview's size and passed through JPEG once more;
+// nullopt for bytes that are not a JPEG.
+std::optional<QImage> PreviewPhoto(const QByteArray& jpeg)
+{
+    QImage photo;
+    if (jpeg.isEmpty() || !photo.loadFromData(jpeg, "JPEG"))
+        return std::nullopt;
+    QImage stretched(kPhotoSize, QImage::Format_ARGB32);
+    {
+        QPainter painter(&stretched);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(stretched.rect(), photo);
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    stretched.save(&buffer, "JPEG");
+    QImage stored;
+    stored.loadFromData(encoded, "JPEG");
+    return stored;
+}
+
+QImage SexPicture(const QString& sex)
+{
+    int index = -1;
+    if (sex == u"M")
+        index = kMaleImage;
+    else if (sex == u"F")
+        index = kFemaleImage;
+    return ImageModule2().Common_Images16().GetPixmap(index).toImage();
+}
+
+QTextLength Fixed(int width)
+{
+    return QTextLength(QTextLength::FixedLength, width);
+}
+
+QTextLength Variable()
+{
+    return QTextLength(QTextLength::VariableLength, 0);
+}
+
+// A one-row table in paragraph style "Normal" under the item name, with the column widths.
+QTextTable& AddItemTable(RichWriter& writer, const QString& itemName, const QList<QTextLength>& widths)
+{
+    QTextTable& table = *writer.AddTable(1, int(widths.size()), kNormalPara);
+    table.setObjectName(itemName);
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints(widths);
+    table.setFormat(format);
+    return table;
+}
+
+// A paragraph of style "AddressesOther" in the address column beside the type line: the table
+// column gives the indent and the line stands level with the type.
+void AddOtherAddressLine(RichWriter& cell, const QString& text)
+{
+    cell.AddParagraph(text, kNormalText, kAddressesOtherPara);
+    PlaceInColumn(cell.Cursor());
+}
+
+void AddEmailLine(RichWriter& writer, const QString& email, int paraStyle)
+{
+    writer.AddParagraph(QStringLiteral("eMail: "), kNormalText, paraStyle);
+    writer.AppendLink(email, kJump3Text, kEmailLinkTag);
+}
+
+// Writes the summary's sections at the end of the view.
+class SummaryWriter {
+public:
+    SummaryWriter(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const QString& server,
+                  const QString& ticket, TPatientCardView& view)
+        : m_data(data)
+        , m_patient(data.PatientData())
+        , m_codeNumbers(codeNumbers)
+        , m_server(server)
+        , m_ticket(ticket)
+        , m_writer(view.Writer())
+    {
+        m_patient.First();
+    }
+
+    void WriteDeceased(const TZVPatient& patient);
+    void WriteDoubleRegistration();
+    void WriteDemographics();
+    void WritePersonalTerms();
+    void WriteMoreAddresses();
+    void WriteFamilyDoctor();
+    void WriteCodes();
+    void WriteRelatives();
+    void WriteEmployers();
+    void WriteFormerPatientIds();
+    void WriteComments();
+
+private:
+    void WritePhoto();
+    void WriteName();
+    void WriteCodeNumber();
+    void WriteDomiciledAddress();
+    void WriteContacts();
+    void WriteOtherAddress(const DataSet& address);
+    void WriteRelative(DataSet& relative);
+    void WriteRelativeName(const DataSet& relative);
+    void WriteRelativeContacts(const DataSet& relative);
+    void WriteEmployer(const DataSet& employer);
+    void AddLine(const QString& text) { m_writer.AddParagraph(text, kNormalText, kNormalPara); }
+    void AddHeading(const QString& text) { m_writer.AddParagraph(text, kHeadingText, kHeadingPara); }
+    void AddSubHeading(const QString& text) { m_writer.AddParagraph(text, kHeadingText, kSubHeadingPara); }
+    bool HasFamilyDoctor() const;
+
+    TPatientSummaryData& m_data;
+    DataSet& m_patient;
+    TPatCodeNumber& m_codeNumbers;
+    QString m_server;
+    QString m_ticket;
+    RichWriter m_writer;
+};
+
+void SummaryWriter::WriteDeceased(const TZVPatient& patient)
+{
+    if (!patient.Deceased())
+        return;
+    const QString date = IsEmptyDate(patient.DeceasedDate()) ? QStringLiteral("Unknown deceased date ")
+                                                              : DateToShortStr(false, patient.DeceasedDate());
+    m_writer.AddParagraph(QStringLiteral("The patient is deceased since %1").arg(date), kHeadingText, kPatDeceasedPara);
+}
+
+void SummaryWriter::WriteDoubleRegistration()
+{
+    if (!Flag(m_patient, QStringLiteral("DoubleReg")))
+        return;
+    const std::unique_ptr<DataSet> master =
+        ReadDoubleRegistration(m_server, m_ticket, m_patient.FieldByName(QStringLiteral("PatientID")).AsInteger());
+    if (master->IsEmpty())
+        return;
+    master->First();
+    const QString name = Text(*master, QStringLiteral("Name")) + QStringLiteral("   ");
+    const QString identity = Text(*master, QStringLiteral("CodeNumberType")) == kBirthDateOnlyType
+                                 ? QStringLiteral("Born ") + ShortDate(*master, QStringLiteral("BirthDate"))
+                                 : QStringLiteral("Patient ID ") + Text(*master, QStringLiteral("CodeNumber"));
+    m_writer.AddParagraph(QStringLiteral("The patient is a double-registration of %1").arg(name + identity),
+                          kHeadingText, kPatDeceasedPara);
+}
+
+void SummaryWriter::WriteDemographics()
+{
+    AddHeading(QStringLiteral("Demographics"));
+    WritePhoto();
+    WriteName();
+    m_writer.Append(QStringLiteral("  "), kNormalText);
+    m_writer.AppendPicture(SexPicture(Text(m_patient, QStringLiteral("SEX"))), QStringLiteral("sex"));
+    WriteCodeNumber();
+    if (!HasActiveAddress(m_data.Addresses()))
+        m_writer.AddParagraph(QStringLiteral("There is no active adress for this patient!"), kHighlightText, kNormalPara);
+    WriteDomiciledAddress();
+    AddLine(QStringLiteral("  "));
+    WriteContacts();
+}
+
+void SummaryWriter::WritePhoto()
+{
+    const std::optional<QImage> photo = PreviewPhoto(m_patient.FieldByName(QStringLiteral("Photo")).AsBytes());
+    if (photo) {
+        QTextTable& table =
+            AddItemTable(m_writer, QStringLiteral("table"),
+                         {QTextLength(QTextLength::PercentageLength, kPhotoColumnPercent), Variable()});
+        m_writer.Cell(table, 0, 0).AppendPicture(*photo, QStringLiteral("photo"));
+    }
+    AddLine(QString());
+}
+
+void SummaryWriter::WriteName()
+{
+    const QString title = Text(m_patient, QStringLiteral("Title")).trimmed();
+    const QString name = Text(m_patient, QStringLiteral("Name")).trimmed();
+    const QString text = title.isEmpty() ? name : title + u' ' + name;
+    const QList<bool> marked = MarkedCallNameCharacters(text, m_patient.FieldByName(QStringLiteral("NMark")).Value());
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start + 1;
+        while (end < text.size() && marked[end] == marked[start])
+            ++end;
+        m_writer.Append(text.mid(start, end - start), marked[start] ? kHeadingUnderlineText : kNormalText);
+        start = end;
+    }
+}
+
+void SummaryWriter::WriteCodeNumber()
+{
+    const QString type = Text(m_patient, QStringLiteral("CodeNumberType"));
+    if (type == kBirthDateOnlyType)
+        return;
+    m_writer.Append(QStringLiteral("    "), kNormalText);
+    if (type == kCodeNumberType)
+        m_writer.Append(FormatCodeNumber(Text(m_patient, QStringLiteral("CodeNumber")), type, QDateTime()), kNormalText);
+}
+
+void SummaryWriter::WriteDomiciledAddress()
+{
+    const Bookmark domiciled = m_data.DomiciledAddress();
+    if (domiciled == Bookmark())
+        return;
+    const std::unique_ptr<DataSet> address = m_data.Addresses().Clone();
+    address->GotoBookmark(domiciled);
+    AddLine(QStringLiteral("Domiciled Address:"));
+    if (IsSet(*address, QStringLiteral("CareOf")))
+        AddLine(QStringLiteral("C/O : ") + Text(*address, QStringLiteral("CareOf")));
+    AddLine(Text(*address, QStringLiteral("Address1")));
+    if (IsSet(*address, QStringLiteral("Address2")))
+        AddLine(Text(*address, QStringLiteral("Address2")));
+    AddLine(WithCode(Text(*address, QStringLiteral("ZipCode")) + u' ' + Text(*address, QStringLiteral("City")), *address,
+                     QStringLiteral("CityCode")));
+    if (IsSet(*address, QStringLiteral("District")))
+        AddLine(WithCode(Text(*address, QStringLiteral("District")), *address, QStringLiteral("DistrictCode")));
+    if (IsSet(*address, QStringLiteral("State")))
+        AddLine(WithCode(Text(*address, QStringLiteral("State")), *address, QStringLiteral("StateCode")));
+    if (IsSet(*address, QStringLiteral("Country")))
+        AddLine(Text(*address, QStringLiteral("Country")));
+}
+
+void SummaryWriter::WriteContacts()
+{
+    bool written = false;
+    const auto addContact = [&](const QString& label, const QString& field) {
+        if (!IsSet(m_patient, field))
+            return;
+        AddLine(label + Text(m_patient, field));
+        written = true;
+    };
+    addContact(QStringLiteral("Phone: "), QStringLiteral("PhoneNumber"));
+    addContact(QStringLiteral("Mobile phone: "), QStringLiteral("MobilePhone"));
+    if (IsSet(m_patient, QStringLiteral("Email"))) {
+        AddEmailLine(m_writer, Text(m_patient, QStringLiteral("Email")), kNormalPara);
+        written = true;
+    }
+    addContact(QStringLiteral("Work phone: "), QStringLiteral("WorkPhone"));
+    if (written)
+        AddLine(QStringLiteral("  "));
+}
+
+void SummaryWriter::WritePersonalTerms()
+{
+    const auto addTerm = [&](const QString& label, const QString& idField, auto readTerms) {
+        const Field& id = m_patient.FieldByName(idField);
+        if (id.IsNull() || id.AsInteger() < 0)
+            return;
+        const QString term = TermName(*readTerms(), id.AsInteger());
+        if (!term.isEmpty())
+            AddLine(label + QStringLiteral(": ") + term);
+    };
+    addTerm(QStringLiteral("Marital status"), QStringLiteral("MartialStatusID"),
+            [&] { return ReadMaritalStatuses(m_server, m_ticket); });
+    addTerm(QStringLiteral("Nationality"), QStringLiteral("NationalityID"), [&] {
+        auto terms = std::make_unique<DataSet>();
+        ReadNationalities(*terms, m_server, m_ticket);
+        return terms;
+    });
+    addTerm(QStringLiteral("Language"), QStringLiteral("LanguageID"), [&] {
+        auto terms = std::make_unique<DataSet>();
+        ReadLanguages(*terms, m_server, m_ticket);
+        return terms;
+    });
+    if (Flag(m_patient, QStringLiteral("InterpreterNeeded")))
+        AddLine(QStringLiteral("Needs interpreter"));
+}
+
+void SummaryWriter::WriteMoreAddresses()
+{
+    const Bookmark domiciled = m_data.DomiciledAddress();
+    const std::unique_ptr<DataSet> addresses = m_data.Addresses().Clone();
+    addresses->SetSort(QStringLiteral("AddressType"));
+    bool headed = false;
+    for (addresses->First(); !addresses->Eof(); addresses->Next()) {
+        const QString type = Text(*addresses, QStringLiteral("AddressType"));
+        if (type.isEmpty() || !type.front().isDigit() || addresses->GetBookmark() == domiciled)
+            continue;
+        if (!headed)
+            AddSubHeading(QStringLiteral("More adresses"));
+        headed = true;
+        WriteOtherAddress(*addresses);
+    }
+}
+
+void SummaryWriter::WriteOtherAddress(const DataSet& address)
+{
+    QTextTable& table = AddItemTable(m_writer, QStringLiteral("AddressesOther"), {Fixed(kAddressTypeColumnWidth), Variable()});
+    const QString type = TZVPatientattributes2Data::AddressTypeText(address.FieldByName(QStringLiteral("AddressType")).AsInteger()) +
+                         QStringLiteral(":  ");
+    RichWriter typeCell = m_writer.Cell(table, 0, 0);
+    if (Flag(address, QStringLiteral("Active")))
+        typeCell.AddParagraph(type + QStringLiteral("Active"), kHighlightText, kNormalPara);
+    else
+        typeCell.AddParagraph(type, kNormalText, kNormalPara);
+
+    RichWriter lines = m_writer.Cell(table, 0, 1);
+    if (IsSet(address, QStringLiteral("CareOf")))
+        AddOtherAddressLine(lines, QStringLiteral("C/O : ") + Text(address, QStringLiteral("CareOf")));
+    AddOtherAddressLine(lines, Text(address, QStringLiteral("Address1")));
+    if (IsSet(address, QStringLiteral("Address2")))
+        AddOtherAddressLine(lines, Text(address, QStringLiteral("Address2")));
+    if (IsSet(address, QStringLiteral("ZipCode")) || IsSet(address, QStringLiteral("City")))
+        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("ZipCode")).trimmed() + u' ' +
+                                                Text(address, QStringLiteral("City")),
+                                            address, QStringLiteral("CityCode")));
+    if (IsSet(address, QStringLiteral("District")))
+        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("District")), address, QStringLiteral("DistrictCode")));
+    if (IsSet(address, QStringLiteral("State")) || IsSet(address, QStringLiteral("Country")))
+        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("State")).trimmed() + u' ' +
+                                                Text(address, QStringLiteral("Country")),
+                                            address, QStringLiteral("StateCode")));
+    if (IsSet(address, QStringLiteral("PhoneNumber")))
+        AddOtherAddressLine(lines, QStringLiteral("Phone: ") + Text(address, QStringLiteral("PhoneNumber")));
+}
+
+bool SummaryWriter::HasFamilyDoctor() const
+{
+    const Field* user = m_patient.FindField(QStringLiteral("FDUserID"));
+    const Field* unit = m_patient.FindField(QStringLiteral("FDUnitID"));
+    return (user && !user->IsNull()) || (unit && !unit->IsNull());
+}
+
+void SummaryWriter::WriteFamilyDoctor()
+{
+    if (!HasFamilyDoctor())
+        return;
+    DataSet& doctor = m_data.FamilyDoctor();
+    doctor.First();
+    AddSubHeading(QStringLiteral("Family doctor"));
+    AddLine(QStringLiteral("State per: ") + ShortDate(doctor, QStringLiteral("ChangeDate")));
+    AddLine(QStringLiteral("At unit: ") + Text(doctor, QStringLiteral("UnitName")));
+    AddLine(QStringLiteral("Doctor: ") + Text(doctor, QStringLiteral("DocTitle")) + u' ' +
+            Text(doctor, QStringLiteral("DocName")));
+    AddLine(QStringLiteral("Status: ") + Text(doctor, QStringLiteral("Status")));
+}
+
+void SummaryWriter::WriteCodes()
+{
+    DataSet& codes = m_data.PatCodeWork();
+    if (codes.IsEmpty())
+        return;
+    AddHeading(QStringLiteral("Codes"));
+    for (codes.First(); !codes.Eof(); codes.Next()) {
+        QTextTable& table = AddItemTable(m_writer, QStringLiteral("CodeWork"), {Fixed(120), Variable(), Variable()});
+        m_writer.Cell(table, 0, 0).AddParagraph(Text(codes, QStringLiteral("TermName")) + QStringLiteral(" : "),
+                                                kNormalText, kRightAlignPara);
+        m_writer.Cell(table, 0, 1).AddParagraph(Text(codes, QStringLiteral("Code")), kNormalText, kPlainPara);
+    }
+}
+
+void SummaryWriter::WriteRelatives()
+{
+    DataSet& relatives = m_data.Relatives();
+    if (relatives.IsEmpty())
+        return;
+    AddHeading(QStringLiteral("Relatives"));
+    for (relatives.First(); !relatives.Eof(); relatives.Next())
+        WriteRelative(relatives);
+}
+
+void SummaryWriter::WriteRelative(DataSet& relative)
+{
+    const Field& typeId = relative.FieldByName(QStringLiteral("RelativeTypeID"));
+    const QString type = typeId.IsNull() ? QString() : TermName(m_data.RelativeTypes(), typeId.AsInteger());
+    m_writer.AddParagraph(type.isEmpty() ? QStringLiteral(" ") : type + QStringLiteral("  "), kHeadingText, kNormalPara);
+    WriteRelativeName(relative);
+    if (Flag(relative, QStringLiteral("Custodian")))
+        m_writer.Append(QStringLiteral("   In custody of"), kHeadingText);
+    if (IsSet(relative, QStringLiteral("CodeNumber")))
+        AddLine(QStringLiteral(" Relative ID: ") + Text(relative, QStringLiteral("CodeNumber")));
+    if (IsSet(relative, QStringLiteral("BirthDate")))
+        AddLine(QStringLiteral(" Birth date: ") + ShortDate(relative, QStringLiteral("BirthDate")));
+    if (IsSet(relative, QStringLiteral("Profession")))
+        AddLine(QStringLiteral(" Profession: ") + Text(relative, QStringLiteral("Profession")));
+    WriteRelativeContacts(relative);
+    m_writer.AddParagraph(QStringLiteral(" "), kNormalText, kPlainPara);
+}
+
+void SummaryWriter::WriteRelativeName(const DataSet& relative)
+{
+    QString name = Text(relative, QStringLiteral("Name"));
+    if (Flag(relative, QStringLiteral("Deceased")))
+        name += QStringLiteral("   [Deceased]");
+    const QString codeNumber = Text(relative, QStringLiteral("CodeNumber"));
+    int patientId = -1;
+    if (!codeNumber.isEmpty() && m_codeNumbers.FindPatient(codeNumber, patientId))
+        m_writer.AppendLink(name, kJump2Text, patientId);
+    else
+        m_writer.Append(name, kHeadingText);
+}
+
+void SummaryWriter::WriteRelativeContacts(const DataSet& relative)
+{
+    QTextTable& table = AddItemTable(m_writer, QStringLiteral("Relatives"), {Fixed(200), Fixed(80), Variable()});
+    RichWriter contacts = m_writer.Cell(table, 0, 0);
+    const auto addLine = [&relative](RichWriter& cell, const QString& prefix, const QString& field) {
+        if (IsSet(relative, field))
+            cell.AddParagraph(prefix + Text(relative, field), kNormalText, kPlainPara);
+    };
+    addLine(contacts, QStringLiteral("Phone: "), QStringLiteral("PhoneNumber"));
+    addLine(contacts, QStringLiteral("Mobile phone: "), QStringLiteral("MobilePhone"));
+    if (IsSet(relative, QStringLiteral("Email")))
+        AddEmailLine(contacts, Text(relative, QStringLiteral("Email")), kPlainPara);
+    addLine(contacts, QStringLiteral("Work phone: "), QStringLiteral("WorkPhone"));
+
+    const QStringList addressFields = {QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"),
+                                       QStringLiteral("State"),  QStringLiteral("Country"),  QStringLiteral("ZipCode"),
+                                       QStringLiteral("City")};
+    if (std::any_of(addressFields.begin(), addressFields.end(), [&](const QString& field) { return IsSet(relative, field); }))
+        m_writer.Cell(table, 0, 1).AddParagraph(QStringLiteral("Address: "), kNormalText, kRightAlignPara);
+
+    RichWriter address = m_writer.Cell(table, 0, 2);
+    addLine(address, QStringLiteral("Co :"), QStringLiteral("CareOf"));
+    addLine(address, QString(), QStringLiteral("Address1"));
+    addLine(address, QString(), QStringLiteral("Address2"));
+    if (IsSet(relative, QStringLiteral("ZipCode")) || IsSet(relative, QStringLiteral("City")))
+        address.AddParagraph(Text(relative, QStringLiteral("ZipCode")) + u' ' + Text(relative, QStringLiteral("City")),
+                             kNormalText, kPlainPara);
+    addLine(address, QString(), QStringLiteral("State"));
+    addLine(address, QString(), QStringLiteral("Country"));
+}
+
+void SummaryWriter::WriteEmployers()
+{
+    DataSet& employers = m_data.Employers();
+    if (employers.IsEmpty())
+        return;
+    AddHeading(QStringLiteral("Employer: "));
+    for (employers.First(); !employers.Eof(); employers.Next())
+        WriteEmployer(employers);
+}
+
+void SummaryWriter::WriteEmployer(const DataSet& employer)
+{
+    const QString name = Text(employer, QStringLiteral("name"));
+    m_writer.AddParagraph(Flag(employer, QStringLiteral("MainEmployer")) ? name + QStringLiteral("    (main employer)") : name,
+                          kHeadingText, kNormalPara);
+    QTextTable& table = AddItemTable(m_writer, QStringLiteral("Relatives"), {Fixed(80), Fixed(250), Fixed(250)});
+    RichWriter labels = m_writer.Cell(table, 0, 0);
+    RichWriter values = m_writer.Cell(table, 0, 1);
+    const auto addLabel = [&labels](const QString& text) { labels.AddParagraph(text, kNormalText, kRightAlignPara); };
+    const auto addValue = [&values](const QString& text) { values.AddParagraph(text, kNormalText, kPlainPara); };
+
+    addLabel(QStringLiteral("Address: "));
+    QStringList addressLines;
+    for (const QString& field : {QStringLiteral("Address1"), QStringLiteral("Address2")}) {
+        if (IsSet(employer, field))
+            addressLines.append(Text(employer, field));
+    }
+    if (IsSet(employer, QStringLiteral("ZipCode")) || IsSet(employer, QStringLiteral("City")))
+        addressLines.append(Text(employer, QStringLiteral("ZipCode")) + u' ' + Text(employer, QStringLiteral("City")));
+    if (IsSet(employer, QStringLiteral("Country")))
+        addressLines.append(Text(employer, QStringLiteral("Country")));
+    for (const QString& line : addressLines) {
+        addValue(line);
+        addLabel(QStringLiteral("  "));
+    }
+    addValue(QStringLiteral("  "));
+
+    if (IsSet(employer, QStringLiteral("WorkPhone"))) {
+        addValue(Text(employer, QStringLiteral("WorkPhone")));
+        addLabel(QStringLiteral("Direct phone: "));
+    }
+    if (IsSet(employer, QStringLiteral("FaxNumber"))) {
+        addValue(Text(employer, QStringLiteral("FaxNumber")));
+        addLabel(QStringLiteral("Fax: "));
+    }
+    if (IsSet(employer, QStringLiteral("Email"))) {
+        addValue(QString());
+        values.AppendLink(Text(employer, QStringLiteral("Email")), kJump3Text, kEmailLinkTag);
+        addLabel(QStringLiteral("eMail: "));
+    }
+
+    RichWriter employment = m_writer.Cell(table, 0, 2);
+    const auto addEmployment = [&](const QString& label, const QString& field, bool isDate) {
+        if (IsSet(employer, field))
+            employment.AddParagraph(label + (isDate ? ShortDate(employer, field) : Text(employer, field)), kNormalText,
+                                    kPlainPara);
+    };
+    addEmployment(QStringLiteral("Profession: "), QStringLiteral("Profession"), false);
+    addEmployment(QStringLiteral("Employed from: "), QStringLiteral("HiredFrom"), true);
+    addEmployment(QStringLiteral("Employed to: "), QStringLiteral("HiredTo"), true);
+    addEmployment(QStringLiteral("Employment No: "), QStringLiteral("HiredNr"), false);
+    m_writer.AddParagraph(QStringLiteral(" "), kNormalText, kPlainPara);
+}
+
+void SummaryWriter::WriteFormerPatientIds()
+{
+    const std::unique_ptr<DataSet> history = m_data.CodeNumberHistory().Clone();
+    int shown = history->RecordCount();
+    if (shown > 0 && Text(m_patient, QStringLiteral("CodeNumberType")) != kBirthDateOnlyType) {
+        history->Last();
+        if (Text(*history, QStringLiteral("CodeNumber")) == Text(m_patient, QStringLiteral("CodeNumber")))
+            --shown;
+    }
+    if (shown == 0)
+        return;
+    AddHeading(QStringLiteral("The patients former Patient ID"));
+    history->First();
+    for (int row = 0; row < shown; ++row, history->Next()) {
+        QTextTable& table = AddItemTable(m_writer, QStringLiteral("CNHistory"), {Fixed(100), Variable(), Variable()});
+        m_writer.Cell(table, 0, 0).AddParagraph(Text(*history, QStringLiteral("CodeNumber")), kNormalText, kPlainPara);
+        m_writer.Cell(table, 0, 1).AddParagraph(ShortDate(*history, QStringLiteral("Created")), kNormalText, kPlainPara);
+    }
+}
+
+void SummaryWriter::WriteComments()
+{
+    const Field& comment = m_patient.FieldByName(QStringLiteral("Comment"));
+    if (comment.IsNull())
+        return;
+    AddHeading(QStringLiteral("Comments"));
+    AddLine(CommentOnOneLine(comment.AsString()));
+}
+
+} // namespace
+
+QList<bool> MarkedCallNameCharacters(const QString& name, const QVariant& nmark)
+{
+    QList<bool> marked(name.size(), false);
+    const QString mark = nmark.toString();
+    const std::optional<int> first = MarkDigit(mark, 0);
+    const std::optional<int> count = MarkDigit(mark, 1);
+    const qsizetype comma = name.indexOf(u',');
+    if (nmark.isNull() || !first || !count || comma < 0)
+        return marked;
+    const int last = *first + *count - 1;
+    int words = 0;
+    bool inWord = false;
+    bool marking = false;
+    for (qsizetype index = comma + 1; index < name.size(); ++index) {
+        const bool wordCharacter = !IsWordSeparator(name.at(index));
+        if (wordCharacter && !inWord) {
+            ++words;
+            if (words == *first)
+                marking = true;
+        } else if (!wordCharacter && inWord && words == last) {
+            marking = false;
+        }
+        inWord = wordCharacter;
+        marked[index] = marking;
+    }
+    return marked;
+}
+
+TPatientSummaryPreview::TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers,
+                                               const QString& server, const QString& ticket)
+    : m_data(data)
+    , m_codeNumbers(codeNumbers)
+    , m_server(server)
+    , m_ticket(ticket)
+{
+}
+
+void TPatientSummaryPreview::Write(TPatientCardView& view, const TZVPatient& patient)
+{
+    SummaryWriter writer(m_data, m_codeNumbers, m_server, m_ticket, view);
+    writer.WriteDeceased(patient);
+    writer.WriteDoubleRegistration();
+    writer.WriteDemographics();
+    writer.WritePersonalTerms();
+    writer.WriteMoreAddresses();
+    writer.WriteFamilyDoctor();
+    writer.WriteCodes();
+    writer.WriteRelatives();
+    writer.WriteEmployers();
+    writer.WriteFormerPatientIds();
+    writer.WriteComments();
+}
+
+} // namespace qor

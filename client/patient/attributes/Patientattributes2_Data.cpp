@@ -7,13 +7,23 @@
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PatientAttributes2_Mini.h"
+#include "PatientAttributes2_Mini_Comment.h"
+#include "PatientAttributes2_Mini_Picture.h"
+#include "PatientAttributes2_Mini_Relatives.h"
+#include "PatientBirthdayGreeting.h"
+#include "PatientCardPrintPanel.h"
+#include "PatientCardView.h"
+#include "PatientSummaryPreview.h"
 #include "PatTypes.h"
 #include "Patientattributes2_GetPatient.h"
 #include "Patientattributes2_PatientAttributes.h"
 #include "Patientattributes2_Settings.h"
 #include "RegExpEval.h"
 #include "SelectZip.h"
+#include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 
 #include <QLoggingCategory>
 
@@ -184,7 +194,9 @@ bool TPatCodeNumber::Sex(const TCodeNumberDefinition& definition, const QString&
 
 // --- TZVPatientattributes2Data ---
 
-TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus) : TZVdaModule(owner, bus)
+TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModule(owner, bus)
+    , m_greeting(std::make_unique<TPatientBirthdayGreeting>())
 {
     SetCaption(tr("Patient"));
 }
@@ -254,10 +266,81 @@ void TZVPatientattributes2Data::CreateFrame(QWidget* owner, QWidget*& frame, con
     case TModuleCommand::mcPatAttributes:
         frame = new TfrmPatientattributes2PatientAttributes(owner);
         break;
+    case TModuleCommand::mcMini:
+        frame = CreateMiniPanel(owner, command.ParamCommand().ToString());
+        break;
+    case TModuleCommand::mcPatientPreView:
+        WritePatientSummary(CommandTarget<TPatientCardView>(frame));
+        frame = nullptr;
+        break;
+    case TModuleCommand::mcPatAttribPrint: {
+        auto& panel = CommandTarget<TPatientCardPrintPanel>(frame);
+        m_summary.AddPrintData(SessionFrameData().ServerName(), SessionFrameData().Ticket(), PartyPatientId(), panel,
+                               panel.ReportManager());
+        frame = nullptr;
+        break;
+    }
     default:
         frame = nullptr;
         break;
     }
+}
+
+template <typename Target>
+Target& TZVPatientattributes2Data::CommandTarget(QWidget* frame)
+{
+    auto* target = qobject_cast<Target*>(frame);
+    if (!target)
+        throw Exception(QStringLiteral("The patient attributes module got no %1 for its patient card part")
+                            .arg(QLatin1String(Target::staticMetaObject.className())));
+    return *target;
+}
+
+int TZVPatientattributes2Data::PartyPatientId() const
+{
+    return Party() ? Party()->Patient().ID() : -1;
+}
+
+QWidget* TZVPatientattributes2Data::CreateMiniPanel(QWidget* owner, const QString& variant)
+{
+    const ContainerType container = Party() ? Party()->GetContainerType() : ContainerType::ctUser;
+    if (container != ContainerType::ctCasebook && container != ContainerType::ctPatientAdm)
+        return nullptr;
+    if (variant == QLatin1String("4"))
+        return new TfrmPatientAttributes2MiniPictures(owner, Events().Bus());
+    if (variant == QLatin1String("5"))
+        return new TfrmPatientAttributes2MiniComment(owner, Events().Bus());
+    if (variant == QLatin1String("1"))
+        return new TfrmPatientAttributes2MiniRelatives(owner, Events().Bus());
+    return new TfrmPatientAttributes2Mini(owner, Events().Bus());
+}
+
+void TZVPatientattributes2Data::WritePatientSummary(TPatientCardView& view)
+{
+    TZVFrameData& frameData = SessionFrameData();
+    m_summary.Load(frameData.ServerName(), frameData.Ticket(), PartyPatientId());
+    TPatientSummaryPreview(m_summary, m_codeNumbers, frameData.ServerName(), frameData.Ticket())
+        .Write(view, Party()->Patient());
+}
+
+void TZVPatientattributes2Data::StartMessages()
+{
+    TZVdaModule::StartMessages();
+    if (PartyPatientId() <= 0 || !m_greeting->BirthdayGreetingProgramExists() ||
+        !IsBirthdayToday(Party()->Patient().BirthDate().date()))
+        return;
+    // The greeting never keeps a casebook from opening.
+    try {
+        TZVFrameData& frameData = SessionFrameData();
+        m_greeting->StartBirthdayGreeting(frameData.ServerName(), frameData.Ticket(), PartyPatientId());
+    } catch (const Exception& error) {
+        qCWarning(lcPatientAttributes) << "Birthday greeting not started:" << error.Message();
+    }
+}
+
+void TZVPatientattributes2Data::SetBirthdayGreetingFolder(const QString& folder)
+{
+    m_greeting = std::make_unique<TPatientBirthdayGreeting>(folder);
 }
 
 void TZVPatientattributes2Data::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible,

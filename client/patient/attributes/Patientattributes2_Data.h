@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeNumberDefinition.h"
+#include "PatientSummaryData.h"
 #include "ZVdaModule.h"
 
 #include <QDate>
@@ -8,11 +9,14 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace qor {
 
 class DataSet;
+class TPatientBirthdayGreeting;
+class TPatientCardView;
 
 // The kinds TPatCodeNumber::Kind() gives.
 inline constexpr QLatin1StringView kCodeNumberKindBlank{"B"};        // the text was empty
@@ -122,12 +126,18 @@ public:
     // TPatCodeNumber::FindPatient with the module's classifier.
     bool FindPatientByCodeNumber(const QString& codeNumber, int& patientId);
 
-    // Kinds mcSettings (the settings page) and mcGetPatient (the patient search page); no frame
-    // for any other kind.
+    // By the command kind: mcMini the mini panel of the variant (only in casebook and patient
+    // administration containers), mcSettings the settings page, mcGetPatient the patient search
+    // page, mcPatAttributes the patient card's attributes frame; mcPatientPreView writes the
+    // patient summary into the card view in frame, mcPatAttribPrint adds the summary's datasets
+    // to the print panel's report manager; frame is nullptr afterwards for those and any other kind.
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     TZVActionManager* GetActionManager(ContainerType kind) override { return nullptr; }
     // "0;Patient", "1;Relatives", "2;Family doctor", "3;Patient codes", "4;Picture", "5;Comments".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    // Then, on the birthday of the party's patient and with the greeting program beside the
+    // client, the birthday greeting.
+    void StartMessages() override;
     qor::ModuleContexts ModuleContexts() const override { return kModuleContexts; }
     TModuleID ModuleID() const override { return kModuleID; }
     QMenu* GetMainMenu() override { return nullptr; }
@@ -139,8 +149,21 @@ public:
     QSize GetMiniDefaultSize(const QString& miniName) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
 
+    // Where the birthday greeting program is looked for; the running program's folder by default.
+    void SetBirthdayGreetingFolder(const QString& folder);
+
 private:
+    // The frame argument as the part the command needs; an error for anything else.
+    template <typename Target>
+    static Target& CommandTarget(QWidget* frame);
+    // -1 without a party.
+    int PartyPatientId() const;
+    QWidget* CreateMiniPanel(QWidget* owner, const QString& variant);
+    void WritePatientSummary(TPatientCardView& view);
+
     TPatCodeNumber m_codeNumbers;
+    TPatientSummaryData m_summary;
+    std::unique_ptr<TPatientBirthdayGreeting> m_greeting;
 };
 
 // Registers the module's data-module class with the process's module registry; true when it was

@@ -4,9 +4,13 @@
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardPrintPanel.h"
+#include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 #include "frmPatientPropertyEdit.h"
+#include "frmPatientPropertyOverView.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +24,7 @@ const QString kPatientAttributesCaption = QStringLiteral("Patient attributes");
 // The main menu's category of the patient administration.
 const QString kPatientAdmCategoryName = QStringLiteral("mnuCategory1");
 const QString kPatientAdmCategoryTitle = QStringLiteral("Patientadministration");
+const QString kPatientCardReport = QStringLiteral("Patient_Card");
 
 QMenu& CategoryMenu(QMenu& mainMenu)
 {
@@ -32,6 +37,22 @@ QMenu& CategoryMenu(QMenu& mainMenu)
 }
 
 } // namespace
+
+QList<TZVdaModule*> ActiveContainerModules()
+{
+    const TZVFrameData* frameData = FrameData();
+    return frameData ? frameData->GetActiveContainerModules() : QList<TZVdaModule*>();
+}
+
+QList<TZVdaModule*> PatientAttributeModules(const QList<TZVdaModule*>& modules)
+{
+    QList<TZVdaModule*> result;
+    for (TZVdaModule* module : modules) {
+        if ((module->ModuleContexts() & kContextPatientAttributes) && module->ModuleID() != TModuleID::miNone)
+            result.append(module);
+    }
+    return result;
+}
 
 TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModule(owner, bus),
@@ -72,8 +93,31 @@ void TZVPatientPropertyData::act07NewPatientPropertyExecute()
 
 void TZVPatientPropertyData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
 {
-    if (command.GetCommand() == TModuleCommand::mcNew || command.GetCommand() == TModuleCommand::mcEdit)
+    if (command.GetCommand() == TModuleCommand::mcOverView)
+        frame = new TfrmPatientPropertyOverView(owner);
+    else if (command.GetCommand() == TModuleCommand::mcNew || command.GetCommand() == TModuleCommand::mcEdit)
         frame = new TfrmPatientPropertyEdit(owner);
+}
+
+bool TZVPatientPropertyData::PrintPatientCard(bool directPrint)
+{
+    const QList<TZVdaModule*> modules = PatientAttributeModules(ActiveContainerModules());
+    TZVOpenModuleCommand command;
+    command.SetCommand(TModuleCommand::mcPatAttribPrint);
+    TZVReportManager manager;
+    manager.Party = Party();
+    manager.ReportName = kPatientCardReport;
+    // Frees the print parts the modules give it before the manager goes.
+    TPatientCardPrintPanel panel(manager);
+    panel.setObjectName(QStringLiteral("pnlPatientCardPrint"));
+    for (TZVdaModule* module : modules) {
+        command.SetModuleID(ModuleIDToInt(module->ModuleID()));
+        QWidget* frame = &panel;
+        module->CreateFrameForCommand(&panel, frame, command);
+    }
+    manager.SetDirectPrint(directPrint);
+    manager.SetKeepLastReport(false);
+    return manager.SelectAndPrint();
 }
 
 TZVActionManager* TZVPatientPropertyData::GetActionManager(ContainerType kind)

@@ -12,9 +12,16 @@ class QAction;
 
 namespace qor {
 
+// The modules of the main window's active container; empty without a session.
+QList<TZVdaModule*> ActiveContainerModules();
+// Those of modules that keep patient attributes (contexts with 0x100, an id other than 0), in
+// their order.
+QList<TZVdaModule*> PatientAttributeModules(const QList<TZVdaModule*>& modules);
+
 // The patient-attribute container module (126, "miPatAttribContainer"): no data of its own; it
-// gives the patient card its screens in a casebook (the edit frame for mcNew and mcEdit) and its
-// navigator item under patient administration. It contributes no patient-attribute frame.
+// gives the patient card its screens in a casebook (the overview for mcOverView, the edit frame
+// for mcNew and mcEdit), its navigator item under patient administration and its print. It
+// contributes no patient-attribute frame.
 class TZVPatientPropertyData : public TZVdaModule {
     Q_OBJECT
 
@@ -31,7 +38,14 @@ public:
     // Opens the edit frame for a new patient (mcNew, vsNew).
     void act07NewPatientPropertyExecute();
 
-    // mcNew and mcEdit: TfrmPatientPropertyEdit; every other kind: none.
+    // Prints the patient card ("Patient_Card") for the party: every patient-attribute module of the
+    // active container adds its data (command kind mcPatAttribPrint) to the report manager of a
+    // hidden print panel. What the modules made for the print is freed with the panel, also when
+    // printing fails. Whether a printout was started.
+    bool PrintPatientCard(bool directPrint);
+
+    // mcOverView: TfrmPatientPropertyOverView; mcNew and mcEdit: TfrmPatientPropertyEdit; every
+    // other kind: none.
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     TZVActionManager* GetActionManager(ContainerType kind) override;
     ::qor::ModuleContexts ModuleContexts() const override { return kModuleContexts; }

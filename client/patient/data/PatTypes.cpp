@@ -10,6 +10,7 @@
 #include "GetPatientFacadeProxy.h"
 #include "ZVFrameData.h"
 
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -137,6 +138,12 @@ void FillPatList(DataSet& dataSet, TzvPatList& list, TzvPatRecItemState state)
     for (; !dataSet.Eof(); dataSet.Next())
         list.Append(RecordOf(dataSet, list.ListType(), state, captions));
     list.SetInitialized(true);
+}
+
+QString CommentOnOneLine(const QString& comment)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return QString(comment).replace(lineBreak, QStringLiteral(" "));
 }
 
 bool IsBirthdayToday(const QDate& date)

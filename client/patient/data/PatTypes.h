@@ -93,6 +93,9 @@ private:
 // patients get risDoubleReg whatever state says.
 void FillPatList(DataSet& dataSet, TzvPatList& list, TzvPatRecItemState state);
 
+// The patient's comment as one line: its line breaks, CR LF and lone CR or LF alike, as blanks.
+QString CommentOnOneLine(const QString& comment);
+
 // Month and day of date are today's (qor::Today()); the year does not count. False for a null date.
 bool IsBirthdayToday(const QDate& date);
 

@@ -121,5 +121,32 @@ TEST_F(RichFormatsTest, RestyleFollowsTheChangedSheetAndKeepsAnchorsAndTags)
     EXPECT_FALSE(it.fragment().charFormat().fontItalic());
 }
 
+TEST_F(RichFormatsTest, ColumnPlacedBlocksKeepNoIndentOrSpaceBeforeWhenRestyled)
+{
+    RichParaStyle indented = m_sheet.ParaStyle(1);
+    indented.spaceBefore = -16;
+    m_sheet.SetParaStyle(1, indented);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.setBlockFormat(RichBlockFormat(m_sheet, 1));
+    cursor.insertText(QStringLiteral("placed"));
+    PlaceInColumn(cursor);
+    cursor.insertBlock(RichBlockFormat(m_sheet, 1));
+    cursor.insertText(QStringLiteral("plain"));
+
+    indented.alignment = RichAlignment::Center;
+    m_sheet.SetParaStyle(1, indented);
+    RestyleDocument(document, m_sheet);
+
+    const QTextBlockFormat placed = document.begin().blockFormat();
+    EXPECT_EQ(placed.leftMargin(), 0);
+    EXPECT_EQ(placed.topMargin(), 0);
+    EXPECT_EQ(placed.alignment(), Qt::AlignHCenter) << "the rest of the style still follows the sheet";
+    EXPECT_EQ(ParaStyleOf(placed), 1);
+    const QTextBlockFormat plain = document.begin().next().blockFormat();
+    EXPECT_EQ(plain.leftMargin(), 10);
+    EXPECT_EQ(plain.topMargin(), -16);
+}
+
 } // namespace
 } // namespace qor

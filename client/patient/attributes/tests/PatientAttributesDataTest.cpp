@@ -2,6 +2,10 @@
 #include "ImageModules.h"
 #include "ModuleRegistry.h"
 #include "OpenModuleCommand.h"
+#include "PatientAttributes2_Mini.h"
+#include "PatientAttributes2_Mini_Comment.h"
+#include "PatientAttributes2_Mini_Picture.h"
+#include "PatientAttributes2_Mini_Relatives.h"
 #include "PatientAttributesTestSupport.h"
 #include "Patientattributes2_Data.h"
 #include "Patientattributes2_GetPatient.h"
@@ -19,11 +23,15 @@ namespace {
 
 const QStringList kPlaceFields{"ZipCode", "City", "District", "State", "CityCode", "DistrictCode", "StateCode"};
 
-class UserContainer final : public IPartyContainer {
+class Container final : public IPartyContainer {
 public:
-    ContainerType Kind() const override { return ContainerType::ctUser; }
+    explicit Container(ContainerType kind = ContainerType::ctUser) : m_kind(kind) {}
+    ContainerType Kind() const override { return m_kind; }
     QList<TZVdaModule*> Modules() const override { return {}; }
     bool ConfirmWorkingDate(TZVParty& party) override { return true; }
+
+private:
+    ContainerType m_kind;
 };
 
 class PatientAttributesDataTest : public ::testing::Test {
@@ -118,7 +126,7 @@ TEST_F(PatientAttributesDataTest, MakesTheSettingsAndSearchPages)
 
 TEST_F(PatientAttributesDataTest, MakesNoFrameForOtherKinds)
 {
-    UserContainer container;
+    Container container;
     TZVParty party;
     party.SetContainer(&container);
     m_module.SetParty(&party);
@@ -131,6 +139,53 @@ TEST_F(PatientAttributesDataTest, MakesNoFrameForOtherKinds)
         QWidget* frame = &owner;
         m_module.CreateFrameForCommand(&owner, frame, command);
         EXPECT_EQ(frame, nullptr) << ModuleCommandToStr(kind).toStdString();
+    }
+}
+
+TEST_F(PatientAttributesDataTest, MakesTheVariantsMiniPanelInCasebooksAndPatientAdministration)
+{
+    const std::pair<const char*, const QMetaObject*> variants[] = {
+        {"0", &TfrmPatientAttributes2Mini::staticMetaObject},
+        {"-1:", &TfrmPatientAttributes2Mini::staticMetaObject},
+        {"1", &TfrmPatientAttributes2MiniRelatives::staticMetaObject},
+        {"2", &TfrmPatientAttributes2Mini::staticMetaObject},
+        {"3", &TfrmPatientAttributes2Mini::staticMetaObject},
+        {"4", &TfrmPatientAttributes2MiniPictures::staticMetaObject},
+        {"5", &TfrmPatientAttributes2MiniComment::staticMetaObject},
+    };
+    for (const ContainerType kind : {ContainerType::ctCasebook, ContainerType::ctPatientAdm}) {
+        Container container(kind);
+        TZVParty party;
+        party.SetContainer(&container);
+        m_module.SetParty(&party);
+        for (const auto& [variant, panelClass] : variants) {
+            SCOPED_TRACE(variant);
+            TZVOpenModuleCommand command;
+            command.SetModuleID(ModuleIDToInt(TModuleID::miPatAttributes));
+            command.SetCommand(TModuleCommand::mcMini);
+            command.ParamCommand().Parse(QString::fromLatin1(variant));
+            QWidget owner;
+            QWidget* frame = nullptr;
+            m_module.CreateFrameForCommand(&owner, frame, command);
+
+            auto* panel = qobject_cast<TZVMiniFrame*>(frame);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->metaObject(), panelClass);
+            EXPECT_EQ(panel->Party(), &party);
+            EXPECT_EQ(panel->DataModule(), &m_module);
+        }
+    }
+}
+
+TEST_F(PatientAttributesDataTest, PatientCardPartsNeedTheirTarget)
+{
+    for (const TModuleCommand kind : {TModuleCommand::mcPatientPreView, TModuleCommand::mcPatAttribPrint}) {
+        TZVOpenModuleCommand command;
+        command.SetCommand(kind);
+        QWidget owner;
+        QWidget* frame = &owner;
+        EXPECT_THROW(m_module.CreateFrameForCommand(&owner, frame, command), Exception)
+            << ModuleCommandToStr(kind).toStdString();
     }
 }
 

@@ -6,9 +6,12 @@
 #include "ZVPatientPropertyData.h"
 #include "ZVTreeNavigator.h"
 #include "frmPatientPropertyEdit.h"
+#include "frmPatientPropertyOverView.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -67,28 +70,29 @@ TEST_F(PatientPropertyDataTest, RegistrationAddsTheClassOnce)
 struct FrameCase {
     const char* name;
     TModuleCommand kind;
-    bool editFrame;
+    // nullptr: no frame.
+    const QMetaObject* frameClass;
 };
 
 class PatientPropertyDataFrameTest : public PatientPropertyDataTest, public ::testing::WithParamInterface<FrameCase> {};
 
-TEST_P(PatientPropertyDataFrameTest, NewAndEditOpenTheEditFrameOtherKindsNone)
+TEST_P(PatientPropertyDataFrameTest, OverviewNewAndEditOpenTheirFramesOtherKindsNone)
 {
-    QWidget* frame = FrameFor(GetParam().kind);
-    EXPECT_EQ(qobject_cast<TfrmPatientPropertyEdit*>(frame) != nullptr, GetParam().editFrame);
-    EXPECT_EQ(frame != nullptr, GetParam().editFrame);
-    if (auto* edit = qobject_cast<TfrmPatientPropertyEdit*>(frame)) {
-        EXPECT_EQ(edit->DataModule(), &module);
-        EXPECT_EQ(edit->ModuleId(), TModuleID::miPatAttribContainer);
+    std::unique_ptr<QWidget> frame(FrameFor(GetParam().kind));
+    EXPECT_EQ(frame ? frame->metaObject() : nullptr, GetParam().frameClass);
+    if (auto* moduleFrame = qobject_cast<TZVFrame*>(frame.get())) {
+        EXPECT_EQ(moduleFrame->DataModule(), &module);
+        EXPECT_EQ(moduleFrame->ModuleId(), TModuleID::miPatAttribContainer);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PatientPropertyDataFrameTest,
-                         ::testing::Values(FrameCase{"New", TModuleCommand::mcNew, true},
-                                           FrameCase{"Edit", TModuleCommand::mcEdit, true},
-                                           FrameCase{"OverView", TModuleCommand::mcOverView, false},
-                                           FrameCase{"View", TModuleCommand::mcView, false},
-                                           FrameCase{"PatAttributes", TModuleCommand::mcPatAttributes, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PatientPropertyDataFrameTest,
+    ::testing::Values(FrameCase{"New", TModuleCommand::mcNew, &TfrmPatientPropertyEdit::staticMetaObject},
+                      FrameCase{"Edit", TModuleCommand::mcEdit, &TfrmPatientPropertyEdit::staticMetaObject},
+                      FrameCase{"OverView", TModuleCommand::mcOverView, &TfrmPatientPropertyOverView::staticMetaObject},
+                      FrameCase{"View", TModuleCommand::mcView, nullptr},
+                      FrameCase{"PatAttributes", TModuleCommand::mcPatAttributes, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PatientPropertyDataTest, TheViewActionOpensTheOverviewAndTheNewHandlerANewCard)
