@@ -2,6 +2,9 @@
 
 #include "Session.h"
 
+#include <QCborArray>
+
+#include <functional>
 #include <optional>
 
 namespace qor {
@@ -28,10 +31,17 @@ public:
     // Ends the call's session.
     void EndSession();
 
+    // Work that needs no database and may take long (asking an outside service): it runs once
+    // the call's transaction is committed, so that no lock is held meanwhile, and its result is
+    // the call's result instead of the handler's.
+    void SetReplyAfterCommit(std::function<QCborArray()> producer) { m_replyAfterCommit = std::move(producer); }
+    const std::function<QCborArray()>& ReplyAfterCommit() const { return m_replyAfterCommit; }
+
 private:
     Database& m_database;
     const SessionStore& m_sessions;
     std::optional<Session> m_session;
+    std::function<QCborArray()> m_replyAfterCommit;
 };
 
 } // namespace qor

@@ -111,6 +111,8 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
     if (context.HasSession())
         record.userId = context.CurrentSession().userId;
     transaction.Commit();
+    if (context.ReplyAfterCommit())
+        return EncodeResult(context.ReplyAfterCommit()());
     return reply;
 }
 

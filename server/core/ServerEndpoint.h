@@ -20,7 +20,8 @@ struct ServerOptions {
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
 // 12) and its handler run in one transaction, committed when the reply is ready; any failure
-// rolls back all of the call's writes. Failures become error replies:
+// rolls back all of the call's writes. A reply the handler left for after the commit
+// (CallContext::SetReplyAfterCommit) is made then, outside the transaction. Failures become error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
 //   EOleException            its HRESULT and text (FacadeProtocolError for a malformed request

@@ -2,6 +2,10 @@
 
 #include "Attrib_Patient.h"
 #include "HelpService.h"
+#include "frmCode.h"
+#include "frmDoubleRegistred.h"
+#include "frmOtherAddresses.h"
+#include "frmRelatives.h"
 
 #include <QVBoxLayout>
 
@@ -10,12 +14,22 @@
 namespace qor {
 
 TfrmPatientattributes2PatientAttributes::TfrmPatientattributes2PatientAttributes(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVPatientPropertyFrame(owner, bus), m_patientPage(new TAttrib_Patient(this))
+    : TZVPatientPropertyFrame(owner, bus), m_patientPage(new TAttrib_Patient(this)),
+      m_otherAddressesPage(new TAttrib_OtherAddresses(this))
 {
     setObjectName(QStringLiteral("frmPatientattributes2PatientAttributes"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     AddPage(*m_patientPage);
+    AddPage(*m_otherAddressesPage);
+    AddPage(*new TAttrib_Relatives(this));
+    LinkAddressPages();
+    AddPage(*new TAttrib_Code(this));
+    m_doubleRegistrationPage = new TAttrib_DoubleRegistred(this);
+    AddPage(*m_doubleRegistrationPage);
+    // The personal data page stores the patient's double-registration flag.
+    m_doubleRegistrationPage->SetOnDoubleRegChanged(
+        [this](QObject* sender, bool value) { m_patientPage->SetDoubleRegistered(sender, value); });
     SetPageCount(int(m_pages.size()));
 }
 
@@ -27,6 +41,14 @@ void TfrmPatientattributes2PatientAttributes::AddPage(TZVEditPropertyFrame& page
     layout()->addWidget(&page);
     page.hide();
     m_pages.append(&page);
+}
+
+void TfrmPatientattributes2PatientAttributes::LinkAddressPages()
+{
+    m_patientPage->SetOnAddressChanged([this](TAttrib_Patient&) { m_otherAddressesPage->ClearOtherActiveAddresses(); });
+    m_otherAddressesPage->SetOnActiveAddressChanged([this](TAttrib_OtherAddresses&) { m_patientPage->ClearActiveAddress(); });
+    m_patientPage->SetOnQueryOtherActiveAddress(
+        [this](TAttrib_Patient&, bool& result) { result = m_otherAddressesPage->HasOtherActiveAddress(); });
 }
 
 QString TfrmPatientattributes2PatientAttributes::GetPageCaption(int pageIndex) const

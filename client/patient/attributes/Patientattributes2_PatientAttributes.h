@@ -6,6 +6,8 @@
 
 namespace qor {
 
+class TAttrib_DoubleRegistred;
+class TAttrib_OtherAddresses;
 class TAttrib_Patient;
 class TZVEditPropertyFrame;
 
@@ -13,7 +15,10 @@ class TZVEditPropertyFrame;
 // module's pages, shows one at a time and passes the tab host's load, validate, save, cancel and
 // refresh down to them in page order. It creates the patient record, so the host saves it first;
 // the pages after the personal data page save for the patient it created. The pages built so far
-// are the personal data page alone.
+// are the personal data page, the other addresses page, the relatives page, the codes page and
+// the double-registration page; at most one of the patient's addresses, on the first two, is
+// active, and a master chosen or removed on the double-registration page sets the personal data
+// page's double-registration flag.
 class TfrmPatientattributes2PatientAttributes : public TZVPatientPropertyFrame {
     Q_OBJECT
 
@@ -23,6 +28,8 @@ public:
     // In tab, validation and save order; owned by the frame.
     const QList<TZVEditPropertyFrame*>& Pages() const { return m_pages; }
     TAttrib_Patient& PatientPage() const { return *m_patientPage; }
+    TAttrib_OtherAddresses& OtherAddressesPage() const { return *m_otherAddressesPage; }
+    TAttrib_DoubleRegistred& DoubleRegistrationPage() const { return *m_doubleRegistrationPage; }
     // The page shown last.
     int CurrentPage() const { return m_currentPage; }
     // The pages got their module, patient and new-patient flag (first LoadPage).
@@ -47,10 +54,14 @@ public:
 
 private:
     void AddPage(TZVEditPropertyFrame& page);
+    // The domicile address and the other addresses share the active mark.
+    void LinkAddressPages();
 
     QList<TZVEditPropertyFrame*> m_pages;
     int m_currentPage = 0;
     TAttrib_Patient* m_patientPage;
+    TAttrib_OtherAddresses* m_otherAddressesPage;
+    TAttrib_DoubleRegistred* m_doubleRegistrationPage = nullptr;
     bool m_initialized = false;
 };
 

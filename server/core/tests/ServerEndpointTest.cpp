@@ -11,6 +11,7 @@
 #include "SessionStore.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
+#include "Transaction.h"
 
 #include <QCborMap>
 #include <gtest/gtest.h>
@@ -169,6 +170,27 @@ TEST_P(ServerEndpointTest, MalformedRequestsGetAProtocolErrorAndTheServerKeepsSe
         EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << malformed.name;
     }
     EXPECT_EQ(Call(kProbe, "Echo", {1}), QCborArray{1});
+}
+
+TEST_P(ServerEndpointTest, AReplyLeftForAfterTheCommitIsMadeOutsideTheCallsTransaction)
+{
+    m_dispatcher.Register(kProbe, "Later", [this](CallContext& context, const QCborArray& args) {
+        SqlQuery(context.Db(), "INSERT INTO units (name) VALUES (:name)").Bind("name", ArgString(args, 0)).Exec();
+        const bool fail = ArgInt(args, 1) != 0;
+        context.SetReplyAfterCommit([this, fail] {
+            // A second transaction on this thread is refused while the call's is open.
+            Transaction own(Db());
+            if (fail)
+                throw FacadeError(kNoReadAccessCode);
+            return QCborArray{UnitCount()};
+        });
+        return QCborArray{-1};
+    }, TicketCheck::None);
+    const int before = UnitCount();
+
+    EXPECT_EQ(Call(kProbe, "Later", {"Söderby", 0}), QCborArray{before + 1}) << "the handler's write is committed";
+    EXPECT_EQ(ErrorOf(kProbe, "Later", {"Västerby", 1}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(UnitCount(), before + 2) << "what was committed before the reply failed stays";
 }
 
 TEST_P(ServerEndpointTest, AnUnknownCoClassOrOperationIsRefusedByName)

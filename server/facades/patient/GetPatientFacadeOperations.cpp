@@ -83,7 +83,9 @@ QCborArray GetRegisterPatientAttributes(CallContext& context, const QCborArray& 
     const std::optional<PersonRegisterConfig> config = ConfiguredPersonRegister(context.Db());
     if (!config)
         return {QString()};
-    return {PersonRegisterClient(*config).PatientAttributes(codeNumber)};
+    context.SetReplyAfterCommit(
+        [config = *config, codeNumber] { return QCborArray{PersonRegisterClient(config).PatientAttributes(codeNumber)}; });
+    return {};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Attrib_Patient.h"
+#include "frmOtherAddresses.h"
 #include "HelpService.h"
 #include "OpenModuleCommand.h"
 #include "PatientCardTestSupport.h"
@@ -46,10 +47,13 @@ TEST_F(PatientAttributesFrameTest, TheModulesFrameHoldsThePersonalDataPageAndCre
     EXPECT_EQ(frame->ModuleId(), TModuleID::miPatAttributes);
     EXPECT_EQ(frame->DataModule(), &module);
     EXPECT_TRUE(frame->CreatesPatient());
-    EXPECT_EQ(frame->PageCount(), 1);
-    ASSERT_EQ(frame->Pages().size(), 1);
+    EXPECT_EQ(frame->PageCount(), 5);
+    ASSERT_EQ(frame->Pages().size(), 5);
     EXPECT_EQ(frame->Pages()[0], &frame->PatientPage());
+    EXPECT_EQ(frame->Pages()[1], &frame->OtherAddressesPage());
     EXPECT_EQ(frame->GetPageCaption(0), QStringLiteral("Patient"));
+    EXPECT_EQ(frame->GetPageCaption(1), QStringLiteral("Other addresses"));
+    EXPECT_EQ(frame->GetPageCaption(2), QStringLiteral("Relatives"));
     EXPECT_TRUE(frame->PatientPage().isHidden());
 }
 
