@@ -15,10 +15,10 @@ class TZVEditPropertyFrame;
 // module's pages, shows one at a time and passes the tab host's load, validate, save, cancel and
 // refresh down to them in page order. It creates the patient record, so the host saves it first;
 // the pages after the personal data page save for the patient it created. The pages built so far
-// are the personal data page, the other addresses page, the relatives page, the codes page and
-// the double-registration page; at most one of the patient's addresses, on the first two, is
-// active, and a master chosen or removed on the double-registration page sets the personal data
-// page's double-registration flag.
+// are the personal data page, the other addresses page, the relatives page, the codes page, the
+// double-registration page and, last, the picture page; at most one of the patient's addresses,
+// on the first two, is active, and a master chosen or removed on the double-registration page
+// sets the personal data page's double-registration flag.
 class TfrmPatientattributes2PatientAttributes : public TZVPatientPropertyFrame {
     Q_OBJECT
 

@@ -2,21 +2,17 @@
 
 #include "Attrib_Patient.h"
 #include "DataSet.h"
-#include "DateUtils.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
 #include "ZVFrameData.h"
+#include "ZVGridEditLink.h"
+#include "ZVTermEditor.h"
 #include "ZVdaModule.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,192 +25,12 @@ const QString kTermName = QStringLiteral("TermName");
 const QString kCode = QStringLiteral("Code");
 const QString kPatientID = QStringLiteral("PatientID");
 const QString kDescription = QStringLiteral("Description");
-const QString kDateEditName = QStringLiteral("TermDateEdit");
-const QString kChoiceSeparator = QStringLiteral(", ");
 constexpr int kTermIdRole = Qt::UserRole;
 constexpr int kNameColumn = 0;
 constexpr int kValueColumn = 1;
-constexpr int kVisibleChoices = 6;
-
-// The value name of a "name=id" line.
-QString ValueNameOf(const QString& line)
-{
-    const qsizetype separator = line.lastIndexOf(u'=');
-    return separator < 0 ? line : line.left(separator);
-}
-
-QLineEdit* NewTermLineEdit(const QString& name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(TZVTermEditor::kMaxLength);
-    edit->setFrame(false);
-    return edit;
-}
-
-// The mask of a masked edit: the term's expression, digits for a number, none otherwise.
-QValidator* NewMask(TermInputKind kind, const QString& regExp, QObject* parent)
-{
-    if (kind == TermInputKind::Number)
-        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]*([.,][0-9]*)?")), parent);
-    if (kind == TermInputKind::RegExp && !regExp.isEmpty())
-        return new QRegularExpressionValidator(QRegularExpression(regExp), parent);
-    return nullptr;
-}
-
-QString CheckedNames(const QListWidget& list)
-{
-    QStringList names;
-    for (int row = 0; row < list.count(); ++row)
-        if (list.item(row)->checkState() == Qt::Checked)
-            names.append(list.item(row)->text());
-    return names.join(kChoiceSeparator);
-}
-
-void CheckNames(QListWidget& list, const QString& text)
-{
-    QStringList chosen = text.split(u',', Qt::SkipEmptyParts);
-    for (QString& name : chosen)
-        name = name.trimmed();
-    for (int row = 0; row < list.count(); ++row) {
-        QListWidgetItem& item = *list.item(row);
-        item.setCheckState(chosen.contains(item.text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-// A readable date in the short date form; any other text as typed.
-QString DateValue(const QString& text)
-{
-    QDate date;
-    return TryStrToDateFlexible(text.trimmed(), date) ? DateToShortStr(false, date.startOfDay()) : text;
-}
+constexpr int kMaxCellLength = 50;
 
 } // namespace
-
-// --- TZVTermEditor ---
-
-TZVTermEditor::TZVTermEditor(QObject* owner) : QStyledItemDelegate(owner)
-{
-    // The view also closes an editor on its own, when it loses the focus.
-    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
-        if (editor == m_openEditor)
-            m_openEditor = nullptr;
-    });
-}
-
-TTermRecord TZVTermEditor::TermInfo(int termId, QStringList& valueNames) const
-{
-    TTermRecord term;
-    QStringList lines;
-    if (m_onGetTermInfo)
-        m_onGetTermInfo(termId, lines, term);
-    for (const QString& line : std::as_const(lines))
-        valueNames.append(ValueNameOf(line));
-    return term;
-}
-
-void TZVTermEditor::NotifyChange() const
-{
-    if (m_onChange)
-        m_onChange();
-}
-
-QWidget* TZVTermEditor::GetEditLink(TermInputKind kind, int termId, QWidget* parent) const
-{
-    QStringList valueNames;
-    const TTermRecord term = TermInfo(termId, valueNames);
-    switch (kind) {
-    case TermInputKind::MultipleChoice: {
-        auto* list = new QListWidget(parent);
-        list->setObjectName(QStringLiteral("TermMultipleChoice"));
-        for (const QString& name : std::as_const(valueNames))
-            (new QListWidgetItem(name, list))->setCheckState(Qt::Unchecked);
-        connect(list, &QListWidget::itemChanged, this, &TZVTermEditor::NotifyChange);
-        return list;
-    }
-    case TermInputKind::SingleChoice: {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("TermSingleChoice"));
-        combo->addItem(QString());
-        combo->addItems(valueNames);
-        connect(combo, &QComboBox::activated, this, &TZVTermEditor::NotifyChange);
-        return combo;
-    }
-    case TermInputKind::Date: {
-        QLineEdit* edit = NewTermLineEdit(kDateEditName, parent);
-        connect(edit, &QLineEdit::textEdited, this, &TZVTermEditor::NotifyChange);
-        return edit;
-    }
-    default: {
-        QLineEdit* edit = NewTermLineEdit(QStringLiteral("TermMaskedEdit"), parent);
-        edit->setValidator(NewMask(kind, term.regExp, edit));
-        connect(edit, &QLineEdit::textEdited, this, &TZVTermEditor::NotifyChange);
-        return edit;
-    }
-    }
-}
-
-void TZVTermEditor::CloseOpenEditor()
-{
-    QWidget* editor = m_openEditor;
-    if (!editor)
-        return;
-    emit commitData(editor);
-    emit closeEditor(editor, NoHint);
-}
-
-QWidget* TZVTermEditor::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
-{
-    TermInputKind kind = TermInputKind::None;
-    int termId = 0;
-    if (!m_onGetEditorType || !m_onGetEditorType(index, kind, termId))
-        return nullptr;
-    QWidget* editor = GetEditLink(kind, termId, parent);
-    m_openEditor = editor;
-    return editor;
-}
-
-void TZVTermEditor::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    const QString text = index.data(Qt::EditRole).toString();
-    const QSignalBlocker quiet(editor);
-    if (auto* list = qobject_cast<QListWidget*>(editor)) {
-        CheckNames(*list, text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        int entry = combo->findText(text, Qt::MatchFixedString);
-        // A stored value that is no longer one of the term's values is kept.
-        if (entry < 0) {
-            combo->addItem(text);
-            entry = combo->count() - 1;
-        }
-        combo->setCurrentIndex(entry);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        edit->setText(text);
-    }
-}
-
-void TZVTermEditor::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
-{
-    QString value;
-    if (auto* list = qobject_cast<QListWidget*>(editor))
-        value = CheckedNames(*list);
-    else if (auto* combo = qobject_cast<QComboBox*>(editor))
-        value = combo->currentText();
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        value = edit->objectName() == kDateEditName ? DateValue(edit->text()) : edit->text();
-    if (value != index.data(Qt::EditRole).toString())
-        model->setData(index, value, Qt::EditRole);
-}
-
-void TZVTermEditor::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
-{
-    QRect area = option.rect;
-    if (auto* list = qobject_cast<QListWidget*>(editor)) {
-        const int rows = qBound(1, list->count(), kVisibleChoices);
-        area.setHeight(qMax(area.height(), rows * list->sizeHintForRow(0) + 2 * list->frameWidth()));
-    }
-    editor->setGeometry(area);
-}
 
 // --- TAttrib_Code ---
 
@@ -222,19 +38,23 @@ TAttrib_Code::TAttrib_Code(QWidget* owner)
     : TZVEditPropertyFrame(owner),
       m_codeTerms(std::make_unique<DataSet>()),
       m_patientCodes(std::make_unique<DataSet>()),
-      m_termEditor(new TZVTermEditor(this))
+      m_termEditor(std::make_unique<TZVTermEditor>())
 {
     setObjectName(QStringLiteral("Attrib_Code"));
     SetCaption(tr("Code"));
     SetHelpContext(this, kHelpContext);
     m_termEditor->SetOnGetTermInfo(&TAttrib_Code::GetTermInfo);
-    m_termEditor->SetOnChange([this] { MarkModified(); });
-    m_termEditor->SetOnGetEditorType(
-        [this](const QModelIndex& index, TermInputKind& kind, int& termId) { return EditorTypeOf(index, kind, termId); });
+    // A link tells of its first change only; later ones come as edits read back into the grid.
+    m_termEditor->SetOnChange([this](TZVTermEditLink*) { MarkModified(); });
+    m_termEditor->SetOnEdited([this](TZVTermEditLink*) { MarkModified(); });
     BuildControls();
 }
 
-TAttrib_Code::~TAttrib_Code() = default;
+TAttrib_Code::~TAttrib_Code()
+{
+    // The grid's editors belong to the term editor's links: the grid goes first.
+    delete m_sgCode;
+}
 
 void TAttrib_Code::BuildControls()
 {
@@ -250,7 +70,10 @@ void TAttrib_Code::BuildControls()
     columns.setSectionResizeMode(kValueColumn, QHeaderView::Stretch);
     m_sgCode->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sgCode->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_sgCode->setItemDelegateForColumn(kValueColumn, m_termEditor);
+    m_cellEditors = new TZVEditLinkDelegate(m_sgCode);
+    m_cellEditors->SetMaxEditLength(kMaxCellLength);
+    m_cellEditors->SetOnGetEditLink([this](const QModelIndex& index) { return sgCodeGetEditorType(index); });
+    m_sgCode->setItemDelegateForColumn(kValueColumn, m_cellEditors);
     m_sgCode->installEventFilter(this);
     connect(m_sgCode, &QTableWidget::clicked, this, &TAttrib_Code::sgCodeClickCell);
 
@@ -360,17 +183,16 @@ void TAttrib_Code::MergeDocumentCode(const QString& name, const QString& value)
 
 // --- Editing ---
 
-bool TAttrib_Code::EditorTypeOf(const QModelIndex& index, TermInputKind& kind, int& termId) const
+TZVEditLink* TAttrib_Code::sgCodeGetEditorType(const QModelIndex& index) const
 {
     if (index.column() != kValueColumn)
-        return false;
-    termId = index.data(kTermIdRole).toInt();
+        return nullptr;
+    const int termId = index.data(kTermIdRole).toInt();
     const TzvTerm* term = PatientCardSession().GetTerm(termId);
-    kind = term ? term->inputKind : TermInputKind::None;
-    return true;
+    return m_termEditor->GetEditLink(term ? term->inputKind : TermInputKind::None, termId);
 }
 
-void TAttrib_Code::GetTermInfo(int termId, QStringList& values, TTermRecord& term)
+void TAttrib_Code::GetTermInfo(TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term)
 {
     TzvTerm* found = PatientCardSession().GetTerm(termId);
     if (!found)
@@ -403,7 +225,7 @@ void TAttrib_Code::SavePage()
 {
     if (!Modified())
         return;
-    m_termEditor->CloseOpenEditor();
+    m_cellEditors->CloseOpenEditor();
     GridToCodes();
     TZVFrameData& session = PatientCardSession();
     SavePatientCodes(*m_patientCodes, session.ServerName(), session.Ticket(), PatientID());

@@ -151,11 +151,16 @@ QString Text(const char* text)
     return QString::fromUtf8(text);
 }
 
-QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description)
+// inputType: "T" free text, empty for a term that is only listed.
+QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description,
+                    const QString& inputType = QString())
 {
     return writer.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
-                         QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, :description)"),
-                         {{QStringLiteral("name"), name}, {QStringLiteral("description"), description}});
+                         QStringLiteral("INSERT INTO terms (term_name, description, input_type) "
+                                        "VALUES (:name, :description, :input)"),
+                         {{QStringLiteral("name"), name},
+                          {QStringLiteral("description"), description},
+                          {QStringLiteral("input"), inputType}});
 }
 
 QVariant PatientByCodeNumber(DemoWriter& writer, const char* codeNumber)
@@ -201,7 +206,9 @@ void AddTermLists(DemoWriter& writer)
 // A term of the report area's code tables for the scope.
 QVariant EnsureCodeTerm(DemoWriter& writer, const QString& scope, const QString& name, const QString& description)
 {
-    const QVariantHash codeTerm = {{QStringLiteral("scope"), scope}, {QStringLiteral("term"), EnsureTerm(writer, name, description)}};
+    // Codes are typed as free text.
+    const QVariantHash codeTerm = {{QStringLiteral("scope"), scope},
+                                   {QStringLiteral("term"), EnsureTerm(writer, name, description, QStringLiteral("T"))}};
     writer.Ensure(QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"),
                   QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (:scope, :term)"), codeTerm);
     return codeTerm.value(QStringLiteral("term"));

@@ -5,12 +5,11 @@
 #include "PatientCardTestSupport.h"
 #include "Patientattributes2_PatientAttributes.h"
 #include "frmCode.h"
+#include "ZVGridEditLink.h"
 #include "frmPatientPropertyTab.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,185 +27,6 @@ const QString kInsuranceNumber = QStringLiteral("Insurance number");
 const QString kBloodGroup = QStringLiteral("Blood group");
 // The demo patient with both codes.
 const QString kCodedPatient = QStringLiteral("0503721961");
-
-// --- The term editor on its own ---
-
-// A grid with one editable value cell whose term the test describes.
-class TermEditorTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        grid.setItemDelegateForColumn(1, &editor);
-        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Term")));
-        grid.setItem(0, 1, new QTableWidgetItem(QString()));
-        editor.SetOnGetEditorType([this](const QModelIndex& index, TermInputKind& kind, int& termId) {
-            kind = term.kind;
-            termId = term.termId;
-            return index.column() == 1;
-        });
-        editor.SetOnGetTermInfo([this](int termId, QStringList& values, TTermRecord& info) {
-            askedTermId = termId;
-            info = term;
-            values = valueLines;
-        });
-        editor.SetOnChange([this] { ++changes; });
-        grid.show();
-    }
-
-    // Opens the value cell's editor.
-    void OpenEditor()
-    {
-        grid.setCurrentCell(0, 1);
-        grid.edit(grid.model()->index(0, 1));
-    }
-    template <typename T>
-    T& Editor(const char* name)
-    {
-        OpenEditor();
-        T* found = qobject_cast<T*>(editor.OpenEditor());
-        if (!found || found->objectName() != QLatin1String(name))
-            throw Exception(QStringLiteral("No editor %1").arg(QLatin1String(name)));
-        return *found;
-    }
-    QString Cell() const { return grid.item(0, 1)->text(); }
-
-    QTableWidget grid{1, 2};
-    TZVTermEditor editor;
-    TTermRecord term{QStringLiteral("Term"), 17, QString(), TermInputKind::Text, QString(), QString()};
-    QStringList valueLines{QStringLiteral("Low=3"), QStringLiteral("Normal=4"), QStringLiteral("High=5")};
-    int askedTermId = 0;
-    int changes = 0;
-};
-
-struct EditorKindCase {
-    TermInputKind kind;
-    const char* editorName;
-};
-
-class TermEditorKindTest : public TermEditorTest, public ::testing::WithParamInterface<EditorKindCase> {};
-
-TEST_P(TermEditorKindTest, EachInputKindGetsItsEditorBoundToTheTerm)
-{
-    term.kind = GetParam().kind;
-    OpenEditor();
-    ASSERT_NE(editor.OpenEditor(), nullptr);
-    EXPECT_EQ(editor.OpenEditor()->objectName(), QLatin1String(GetParam().editorName));
-    EXPECT_EQ(askedTermId, 17);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, TermEditorKindTest,
-                         ::testing::Values(EditorKindCase{TermInputKind::MultipleChoice, "TermMultipleChoice"},
-                                           EditorKindCase{TermInputKind::SingleChoice, "TermSingleChoice"},
-                                           EditorKindCase{TermInputKind::Date, "TermDateEdit"},
-                                           EditorKindCase{TermInputKind::Text, "TermMaskedEdit"},
-                                           EditorKindCase{TermInputKind::RegExp, "TermMaskedEdit"},
-                                           EditorKindCase{TermInputKind::Number, "TermMaskedEdit"},
-                                           EditorKindCase{TermInputKind::None, "TermMaskedEdit"}));
-
-TEST_F(TermEditorTest, TheMaskedEditTakesAtMostFiftyCharactersAndTellsEachChange)
-{
-    auto& edit = Editor<QLineEdit>("TermMaskedEdit");
-    QTest::keyClicks(&edit, QString(60, u'x'));
-    editor.CloseOpenEditor();
-    EXPECT_EQ(Cell(), QString(TZVTermEditor::kMaxLength, u'x'));
-    EXPECT_EQ(changes, TZVTermEditor::kMaxLength);
-}
-
-TEST_F(TermEditorTest, MasksOfRegularExpressionAndNumberTermsRefuseOtherKeys)
-{
-    struct Case {
-        TermInputKind kind;
-        const char* regExp;
-        const char* typed;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {TermInputKind::RegExp, "[A-Z]{2}[0-9]*", "ab12", ""},
-        {TermInputKind::RegExp, "[A-Z]{2}[0-9]*", "AB12", "AB12"},
-        {TermInputKind::Number, "", "1x2,5", "12,5"},
-        {TermInputKind::Text, "[0-9]*", "ab", "ab"},
-    };
-    for (const Case& c : cases) {
-        term.kind = c.kind;
-        term.regExp = QString::fromLatin1(c.regExp);
-        grid.item(0, 1)->setText(QString());
-        auto& edit = Editor<QLineEdit>("TermMaskedEdit");
-        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
-        editor.CloseOpenEditor();
-        EXPECT_EQ(Cell(), QString::fromLatin1(c.stored)) << c.typed;
-    }
-}
-
-TEST_F(TermEditorTest, TheSingleChoiceOffersTheValueNamesAndWritesTheChosenOne)
-{
-    term.kind = TermInputKind::SingleChoice;
-    grid.item(0, 1)->setText(QStringLiteral("normal"));
-    auto& choice = Editor<QComboBox>("TermSingleChoice");
-    ASSERT_EQ(choice.count(), 4);
-    EXPECT_EQ(choice.itemText(0), QString());
-    EXPECT_EQ(choice.itemText(3), QStringLiteral("High"));
-    EXPECT_EQ(choice.currentText(), QStringLiteral("Normal"));
-    EXPECT_EQ(changes, 0);
-
-    choice.setCurrentIndex(3);
-    emit choice.activated(3);
-    editor.CloseOpenEditor();
-    EXPECT_EQ(Cell(), QStringLiteral("High"));
-    EXPECT_EQ(changes, 1);
-}
-
-TEST_F(TermEditorTest, TheSingleChoiceKeepsAStoredValueThatIsNoLongerOffered)
-{
-    term.kind = TermInputKind::SingleChoice;
-    grid.item(0, 1)->setText(QStringLiteral("Very high"));
-    Editor<QComboBox>("TermSingleChoice");
-    editor.CloseOpenEditor();
-    EXPECT_EQ(Cell(), QStringLiteral("Very high"));
-}
-
-TEST_F(TermEditorTest, TheMultipleChoiceChecksTheStoredNamesAndWritesTheCheckedOnes)
-{
-    term.kind = TermInputKind::MultipleChoice;
-    grid.item(0, 1)->setText(QStringLiteral("high, low"));
-    auto& list = Editor<QListWidget>("TermMultipleChoice");
-    ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(list.item(1)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(list.item(2)->checkState(), Qt::Checked);
-    EXPECT_EQ(changes, 0);
-
-    list.item(0)->setCheckState(Qt::Unchecked);
-    list.item(1)->setCheckState(Qt::Checked);
-    editor.CloseOpenEditor();
-    EXPECT_EQ(Cell(), QStringLiteral("Normal, High"));
-    EXPECT_EQ(changes, 2);
-}
-
-TEST_F(TermEditorTest, TheDateEditWritesReadableDatesInTheShortFormAndKeepsOtherText)
-{
-    term.kind = TermInputKind::Date;
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-    const std::pair<const char*, const char*> cases[] = {{"2024.3.5", "2024-03-05"}, {"31/2/2024", "31/2/2024"}};
-    for (const auto& [typed, stored] : cases) {
-        grid.item(0, 1)->setText(QString());
-        QTest::keyClicks(&Editor<QLineEdit>("TermDateEdit"), QString::fromLatin1(typed));
-        editor.CloseOpenEditor();
-        EXPECT_EQ(Cell(), QString::fromLatin1(stored)) << typed;
-    }
-    QLocale::setDefault(previous);
-}
-
-TEST_F(TermEditorTest, ClosingTakesTheValueOnceAndLeavesNoOpenEditor)
-{
-    QTest::keyClicks(&Editor<QLineEdit>("TermMaskedEdit"), QStringLiteral("x"));
-    editor.CloseOpenEditor();
-    EXPECT_EQ(editor.OpenEditor(), nullptr);
-    grid.item(0, 1)->setText(QStringLiteral("kept"));
-    editor.CloseOpenEditor();
-    EXPECT_EQ(Cell(), QStringLiteral("kept"));
-    EXPECT_EQ(changes, 1);
-}
 
 // --- The page in the patient card ---
 
@@ -245,7 +65,7 @@ protected:
         const QModelIndex cell = Grid().model()->index(Row(termName), 1);
         Grid().setFocus();
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(cell).center());
-        auto* edit = qobject_cast<QLineEdit*>(CodesPage().TermEditor().OpenEditor());
+        auto* edit = qobject_cast<QLineEdit*>(CodesPage().CellEditors().OpenEditor());
         if (!edit)
             throw Exception(QStringLiteral("No editor opened on %1").arg(termName));
         edit->selectAll();

@@ -47,8 +47,8 @@ TEST_F(PatientAttributesFrameTest, TheModulesFrameHoldsThePersonalDataPageAndCre
     EXPECT_EQ(frame->ModuleId(), TModuleID::miPatAttributes);
     EXPECT_EQ(frame->DataModule(), &module);
     EXPECT_TRUE(frame->CreatesPatient());
-    EXPECT_EQ(frame->PageCount(), 5);
-    ASSERT_EQ(frame->Pages().size(), 5);
+    EXPECT_EQ(frame->PageCount(), 6);
+    ASSERT_EQ(frame->Pages().size(), 6);
     EXPECT_EQ(frame->Pages()[0], &frame->PatientPage());
     EXPECT_EQ(frame->Pages()[1], &frame->OtherAddressesPage());
     EXPECT_EQ(frame->GetPageCaption(0), QStringLiteral("Patient"));

@@ -9,7 +9,10 @@
 #include "Patientattributes2_GetPatient.h"
 #include "SqlQuery.h"
 #include "ZVCustomcxTreeList.h"
+#include "OpenModuleCommand.h"
+#include "PatientCardView.h"
 #include "ZVPatientPropertyData.h"
+#include "frmPatientPropertyOverView.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "frmPatSetContainer_EditModal.h"
@@ -268,6 +271,32 @@ TEST_F(PatientWorkflowTest, APatientFoundByIDOpensInTheChosenCasebookAndClosingS
     EXPECT_EQ(Window().ActiveIndex(), 0);
     EXPECT_TRUE(Window().MyWorkContainer()->isVisible());
     EXPECT_FALSE(Action("act03ClosePatient").isEnabled());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(PatientWorkflowTest, TheCasebooksPatientOverviewShowsThePatientsSummary)
+{
+    const int maerta = PatientByCode("19480312-2383");
+    ShowAndLogIn();
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        user.SearchByID(QStringLiteral("19480312-2383"));
+        user.ClickPatient(maerta);
+        user.ChooseCasebook(JournalType("Child health"));
+        user.PressOk();
+    });
+    ASSERT_EQ(Window().ContainerCount(), 2);
+
+    TZVOpenModuleCommand overview;
+    overview.SetModuleID(ModuleIDToInt(TModuleID::miPatAttribContainer));
+    overview.SetCommand(TModuleCommand::mcOverView);
+    Window().ActiveContainer()->ExecuteCommand(overview.ToString());
+    QCoreApplication::sendPostedEvents();
+
+    auto* frame = Window().ActiveContainer()->findChild<TfrmPatientPropertyOverView*>();
+    ASSERT_NE(frame, nullptr);
+    const QString card = frame->RichView1().toPlainText();
+    EXPECT_TRUE(card.contains(QLatin1String("Demographics"))) << card.toStdString();
+    EXPECT_TRUE(card.contains(QStringLiteral("Öberg"))) << card.toStdString();
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Scanner.h"
+
+#include <functional>
+
+namespace qor {
+
+// The machine's scanners through libsane. Every call starts and ends its own SANE session.
+// Acquiring asks the prompt before each scan; one scan transfers one picture (grey, line-art or
+// colour, 8 or 16 bits, also in three passes) as 24-bit RGB with the scan's resolution. Scans run
+// on the calling thread.
+class SaneScanner final : public Scanner {
+public:
+    // Given the device's name; true scans, false closes the source.
+    using ScanPrompt = std::function<bool(const QString& deviceName)>;
+
+    // By default the prompt is our own scan dialog (AskToScan).
+    explicit SaneScanner(ScanPrompt prompt = {});
+
+    // One source per SANE device, its model as the product name.
+    QList<ScanSource> Sources() override;
+    void Acquire(int sourceIndex, const ImageHandler& onImage) override;
+
+private:
+    ScanPrompt m_prompt;
+};
+
+} // namespace qor
