@@ -27,6 +27,8 @@ struct EditableTable {
     QList<FieldDef> fields;
     QString select; // ends where a WHERE clause may follow
     TableSpec spec;
+    // The fields whose columns take no null.
+    QStringList required;
 };
 
 QList<ColumnSpec> ColumnsOf(const QList<FieldDef>& fields)
@@ -37,13 +39,14 @@ QList<ColumnSpec> ColumnsOf(const QList<FieldDef>& fields)
     return columns;
 }
 
-EditableTable MakeEditableTable(const QString& table, const QString& key, const QList<FieldDef>& fields)
+EditableTable MakeEditableTable(const QString& table, const QString& key, const QList<FieldDef>& fields,
+                                const QStringList& required)
 {
     QStringList names;
     for (const FieldDef& field : fields)
         names.append(field.name);
     return {fields, QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table),
-            TableSpec{table, {key}, ColumnsOf(fields), key}};
+            TableSpec{table, {key}, ColumnsOf(fields), key}, required};
 }
 
 const EditableTable& Definitions()
@@ -51,7 +54,8 @@ const EditableTable& Definitions()
     static const EditableTable table = MakeEditableTable(
         QStringLiteral("report_definitions"), QStringLiteral("ReportDefId"),
         {IntegerField("ReportDefId"), TextField("ReportName", 60), TextField("Name", 100), BooleanField("Active"),
-         DateTimeField("Modified"), BlobField("Template")});
+         DateTimeField("Modified"), BlobField("Template")},
+        {QStringLiteral("ReportName"), QStringLiteral("Name"), QStringLiteral("Active")});
     return table;
 }
 
@@ -60,7 +64,8 @@ const EditableTable& DocForms()
     static const EditableTable table = MakeEditableTable(
         QStringLiteral("doc_forms"), QStringLiteral("DocFormId"),
         {IntegerField("DocFormId"), TextField("FormName", 100), BooleanField("Active"), DateTimeField("Modified"),
-         BlobField("Form")});
+         BlobField("Form")},
+        {QStringLiteral("FormName"), QStringLiteral("Active")});
     return table;
 }
 
@@ -69,7 +74,8 @@ const EditableTable& Templates()
     static const EditableTable table = MakeEditableTable(
         QStringLiteral("report_templates"), QStringLiteral("TemplateId"),
         {IntegerField("TemplateId"), TextField("TemplateGuid", 38), TextField("TemplateName", 100),
-         DateTimeField("Modified"), BlobField("Template")});
+         DateTimeField("Modified"), BlobField("Template")},
+        {QStringLiteral("TemplateGuid"), QStringLiteral("TemplateName")});
     return table;
 }
 
@@ -89,7 +95,17 @@ QCborArray TableRows(CallContext& context, const EditableTable& table, const QSt
     return Rows(context, table.select + QLatin1Char(' ') + where, table.fields, bindings);
 }
 
-// Stamps Modified on the new and changed rows, then writes the delta; the number of rows sent.
+// A new or changed row without a value for a required field is refused by name.
+void RequireValues(const EditableTable& table, const DataSet& delta)
+{
+    for (const QString& field : table.required) {
+        if (delta.FieldByName(field).IsNull())
+            throw FacadeProtocolError(QStringLiteral("%1 needs a value in %2").arg(field, table.spec.table));
+    }
+}
+
+// Checks and stamps Modified on the new and changed rows, then writes the delta; the number of
+// rows sent.
 int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
 {
     RequireSystemAdmin(context);
@@ -97,6 +113,7 @@ int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
     for (delta.First(); !delta.Eof(); delta.Next()) {
         if (delta.UpdateStatus() == RowStatus::Unchanged)
             continue;
+        RequireValues(table, delta);
         delta.Edit();
         delta.FieldByName(QStringLiteral("Modified")).SetAsDateTime(now);
         delta.Post();

@@ -140,6 +140,33 @@ TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
     EXPECT_FALSE(stored->FieldByName("Active").AsBoolean());
 }
 
+TEST_P(ReportFacadeTest, RowsWithoutARequiredValueAreRefusedByNameAndNothingIsStored)
+{
+    const struct {
+        const char* missing;
+        const char* formName;
+        bool setActive;
+    } cases[] = {{"Active", "Referral", false}, {"FormName", nullptr, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        auto forms = m_report->NewDocForm(m_adminTicket);
+        forms->Append();
+        if (c.formName)
+            forms->FieldByName("FormName").SetAsString(c.formName);
+        if (c.setActive)
+            forms->FieldByName("Active").SetAsBoolean(true);
+        forms->Post();
+        try {
+            m_report->SaveDocForms(m_adminTicket, *forms);
+            ADD_FAILURE() << "the row was saved";
+        } catch (const EOleException& error) {
+            EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
+            EXPECT_TRUE(error.Message().contains(QLatin1String(c.missing))) << error.Message().toStdString();
+        }
+        EXPECT_EQ(m_report->GetDocForms(m_adminTicket)->RecordCount(), 0);
+    }
+}
+
 TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
 {
     auto forms = m_report->NewDocForm(m_userTicket);
