@@ -8,6 +8,7 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr int kReadChunk = 64 * 1024;
+// More than any page a scanner gives at photo resolutions; a device sending more is refused.
+constexpr qsizetype kMaxFrameBytes = qsizetype(1) << 30;
 
 QString StatusText(SANE_Status status)
 {
@@ -116,6 +119,8 @@ QByteArray ReadFrame(SANE_Handle handle)
         if (status == SANE_STATUS_EOF)
             return frame;
         Check(status, QStringLiteral("The scan failed"));
+        if (length < 0 || length > chunk.size() || frame.size() + length > kMaxFrameBytes)
+            throw ScannerError(QStringLiteral("The scanner sends more than a picture can hold"));
         frame.append(chunk.constData(), length);
     }
 }
@@ -156,15 +161,24 @@ std::pair<int, int> FrameChannels(SANE_Frame format)
     }
 }
 
+// The parameters describe lines that the frame's bytes can hold; checked for every frame.
+void CheckLineLayout(const SANE_Parameters& parameters, int samplesPerPixel)
+{
+    const qint64 bitsPerLine = qint64(parameters.pixels_per_line) * samplesPerPixel * parameters.depth;
+    if (parameters.bytes_per_line <= 0 || parameters.pixels_per_line <= 0 || bitsPerLine > qint64(parameters.bytes_per_line) * 8)
+        throw ScannerError(QStringLiteral("The scanner sends a picture format that cannot be read"));
+}
+
 void PutFrame(const QByteArray& frame, const SANE_Parameters& parameters, QImage& image)
 {
     const auto [firstChannel, channelCount] = FrameChannels(parameters.format);
     const int samplesPerPixel = parameters.format == SANE_FRAME_RGB ? 3 : 1;
+    const int pixels = std::min(image.width(), int(parameters.pixels_per_line));
     const int lines = std::min<int>(image.height(), int(frame.size() / parameters.bytes_per_line));
     for (int y = 0; y < lines; ++y) {
         const auto* line = reinterpret_cast<const uchar*>(frame.constData()) + qsizetype(y) * parameters.bytes_per_line;
         uchar* pixel = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, pixel += 3)
+        for (int x = 0; x < pixels; ++x, pixel += 3)
             for (int channel = 0; channel < channelCount; ++channel) {
                 const int sample = samplesPerPixel == 3 ? x * 3 + channel : x;
                 pixel[firstChannel + channel] = uchar(Sample(line, sample, parameters.depth));
@@ -179,6 +193,7 @@ QImage ReadScan(SANE_Handle handle)
     for (;;) {
         SANE_Parameters parameters;
         Check(sane_get_parameters(handle, &parameters), QStringLiteral("The scan failed"));
+        CheckLineLayout(parameters, parameters.format == SANE_FRAME_RGB ? 3 : 1);
         const QByteArray frame = ReadFrame(handle);
         if (image.isNull()) {
             const int lines = parameters.lines >= 0 ? parameters.lines : int(frame.size() / parameters.bytes_per_line);
