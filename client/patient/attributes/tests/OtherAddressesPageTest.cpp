@@ -113,16 +113,6 @@ protected:
     }
 
     void Select(int index) { List().setCurrentItem(List().topLevelItem(index)); }
-
-    QStringList ModuleNotifications()
-    {
-        const QString prefix = BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0).chopped(1);
-        QStringList notifications;
-        for (const QString& message : recorder.Drain())
-            if (message.startsWith(prefix))
-                notifications.append(message);
-        return notifications;
-    }
 };
 
 TEST_F(OtherAddressesPageTest, TheTypeListHoldsTheSixTypesOnceWhateverTheRefreshes)
@@ -269,9 +259,7 @@ TEST_F(OtherAddressesPageTest, EnterAsksTheZipLookupButLeavingAnUnchangedZipDoes
 
 TEST_F(OtherAddressesPageTest, ANewPatientsAddressesAreStoredWithTheNewIdWithoutNotification)
 {
-    OpenCard(0);
-    Control<QLineEdit>("edtPatLastName").setText(QStringLiteral("Qvist"));
-    Type("edtBirthDate", QStringLiteral("1948-03-12"));
+    OpenCardForNewPatient();
     ShowAddresses();
     EXPECT_TRUE(Listed().isEmpty());
     Add(QStringLiteral("Temporary"));

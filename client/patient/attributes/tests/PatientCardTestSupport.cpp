@@ -1,6 +1,7 @@
 #include "PatientCardTestSupport.h"
 
 #include "Attrib_Patient.h"
+#include "BusMessages.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "PatTypes.h"
@@ -92,6 +93,24 @@ TfrmPatSetContainer_EditModal& PatientCardTest::OpenCard(int patientId,
 TfrmPatSetContainer_EditModal& PatientCardTest::OpenCard(int patientId)
 {
     return OpenCard(patientId, PatientAttributes::NewPatientAttributes());
+}
+
+TfrmPatSetContainer_EditModal& PatientCardTest::OpenCardForNewPatient()
+{
+    OpenCard(0);
+    Control<QLineEdit>("edtPatLastName").setText(QStringLiteral("Qvist"));
+    Type("edtBirthDate", QStringLiteral("1948-03-12"));
+    return *card;
+}
+
+QStringList PatientCardTest::ModuleNotifications()
+{
+    const QString prefix = BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0).chopped(1);
+    QStringList notifications;
+    for (const QString& message : recorder.Drain())
+        if (message.startsWith(prefix))
+            notifications.append(message);
+    return notifications;
 }
 
 TAttrib_Patient& PatientCardTest::Page() const

@@ -76,6 +76,12 @@ protected:
     // Opens the card for the patient (0 registers a new one) on the document, as the active window.
     TfrmPatSetContainer_EditModal& OpenCard(int patientId, const PatientAttributes::TXMLPatientAttributes& document);
     TfrmPatSetContainer_EditModal& OpenCard(int patientId);
+    // Opens the card for a new patient with the least personal data typed: the family name
+    // "Qvist" and the birth date 1948-03-12.
+    TfrmPatSetContainer_EditModal& OpenCardForNewPatient();
+    // The module notifications (1039) of the patient attributes module delivered since the
+    // recorder was last drained.
+    QStringList ModuleNotifications();
     TAttrib_Patient& Page() const;
     // A control of the card; fails the test when it is missing.
     template <typename T>

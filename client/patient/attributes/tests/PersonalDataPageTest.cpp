@@ -114,17 +114,6 @@ protected:
             return ::testing::AssertionFailure() << "message " << call.text.toStdString();
         return ::testing::AssertionSuccess();
     }
-
-    // The module notifications of the patient attributes module posted so far.
-    QStringList ModuleNotifications()
-    {
-        const QString prefix = BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0).chopped(1);
-        QStringList notifications;
-        for (const QString& message : recorder.Drain())
-            if (message.startsWith(prefix))
-                notifications.append(message);
-        return notifications;
-    }
 };
 
 TEST_F(PersonalDataPageTest, ANewPatientWithTheBirthDateOnlyIsStoredAsTypeBWithThePlaceholder)

@@ -168,16 +168,6 @@ public:
             return ::testing::AssertionFailure() << "message " << call.text.toStdString();
         return ::testing::AssertionSuccess();
     }
-
-    QStringList ModuleNotifications()
-    {
-        const QString prefix = BusText(WM_MODULE_NOTIFY, TModuleID::miPatAttributes, 0).chopped(1);
-        QStringList notifications;
-        for (const QString& message : recorder.Drain())
-            if (message.startsWith(prefix))
-                notifications.append(message);
-        return notifications;
-    }
 };
 
 // --- Adding, validating and storing ---
@@ -539,9 +529,7 @@ TEST_F(RelativesPageTest, DocumentRelativesAreMatchedByInternalIdThenCodeNumberE
 
 TEST_F(RelativesPageTest, ANewPatientsRelativesAreStoredWithTheNewIdWithoutNotification)
 {
-    OpenCard(0);
-    Control<QLineEdit>("edtPatLastName").setText(QStringLiteral("Qvist"));
-    Type("edtBirthDate", QStringLiteral("1948-03-12"));
+    OpenCardForNewPatient();
     ShowRelatives();
     Press("btnAdd");
     On<QLineEdit>("edtName").setText(QStringLiteral("Qvist, Arne"));
