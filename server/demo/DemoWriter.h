@@ -19,6 +19,11 @@ public:
     // Inserts unless the select finds a row; returns the id the select then finds.
     QVariant Ensure(const QString& select, const QString& insert, const QVariantHash& bindings);
 
+    // The id of the term of that name in the shared term table, added when missing. inputType:
+    // how a value is typed ("T" text, "V" a value of a choice, ...); empty for a listed term.
+    QVariant EnsureTerm(const QString& name, const QString& description = QString(),
+                        const QString& inputType = QString(), const QString& unit = QString());
+
     // Rows inserted so far.
     int Added() const { return m_added; }
 

@@ -162,23 +162,11 @@ void AddJournalTypeModules(DemoWriter& writer)
     }
 }
 
-QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description, const QString& inputType,
-                    const QString& unit)
-{
-    return writer.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
-                         QStringLiteral("INSERT INTO terms (term_name, description, input_type, unit) "
-                                        "VALUES (:name, :description, :input, :unit)"),
-                         {{QStringLiteral("name"), name},
-                          {QStringLiteral("description"), description},
-                          {QStringLiteral("input"), inputType},
-                          {QStringLiteral("unit"), unit}});
-}
-
 void AddTerms(DemoWriter& writer)
 {
     int position = 0;
     for (const DemoTerm& term : kTerms) {
-        const QVariant termId = EnsureTerm(writer, QString::fromUtf8(term.name), QString::fromUtf8(term.description),
+        const QVariant termId = writer.EnsureTerm(QString::fromUtf8(term.name), QString::fromUtf8(term.description),
                                            QString::fromUtf8(term.inputType), QString::fromUtf8(term.unit));
         ++position;
         const QVariantHash member = {{QStringLiteral("term"), termId}, {QStringLiteral("position"), position},
@@ -191,7 +179,7 @@ void AddTerms(DemoWriter& writer)
                       member);
         int valuePosition = 0;
         for (const char* value : term.values) {
-            const QVariant valueId = EnsureTerm(writer, QString::fromUtf8(value), {}, QStringLiteral("V"), {});
+            const QVariant valueId = writer.EnsureTerm(QString::fromUtf8(value), {}, QStringLiteral("V"));
             writer.Ensure(QStringLiteral("SELECT value_term_id FROM term_values WHERE term_id = :term AND value_term_id = :value"),
                           QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :value, :position)"),
                           {{QStringLiteral("term"), termId}, {QStringLiteral("value"), valueId}, {QStringLiteral("position"), ++valuePosition}});

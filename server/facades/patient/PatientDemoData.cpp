@@ -151,18 +151,6 @@ QString Text(const char* text)
     return QString::fromUtf8(text);
 }
 
-// inputType: "T" free text, empty for a term that is only listed.
-QVariant EnsureTerm(DemoWriter& writer, const QString& name, const QString& description,
-                    const QString& inputType = QString())
-{
-    return writer.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
-                         QStringLiteral("INSERT INTO terms (term_name, description, input_type) "
-                                        "VALUES (:name, :description, :input)"),
-                         {{QStringLiteral("name"), name},
-                          {QStringLiteral("description"), description},
-                          {QStringLiteral("input"), inputType}});
-}
-
 QVariant PatientByCodeNumber(DemoWriter& writer, const char* codeNumber)
 {
     return writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
@@ -186,7 +174,7 @@ void AddTermLists(DemoWriter& writer)
         int position = 0;
         for (const DemoListTerm& term : list.terms) {
             const QVariantHash entry = {{QStringLiteral("list"), list.listId},
-                                        {QStringLiteral("term"), EnsureTerm(writer, Text(term.name), {})},
+                                        {QStringLiteral("term"), writer.EnsureTerm(Text(term.name))},
                                         {QStringLiteral("position"), ++position},
                                         {QStringLiteral("active"), term.active},
                                         {QStringLiteral("custodian"), term.custodian}};
@@ -208,7 +196,7 @@ QVariant EnsureCodeTerm(DemoWriter& writer, const QString& scope, const QString&
 {
     // Codes are typed as free text.
     const QVariantHash codeTerm = {{QStringLiteral("scope"), scope},
-                                   {QStringLiteral("term"), EnsureTerm(writer, name, description, QStringLiteral("T"))}};
+                                   {QStringLiteral("term"), writer.EnsureTerm(name, description, QStringLiteral("T"))}};
     writer.Ensure(QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = :scope AND term_id = :term"),
                   QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (:scope, :term)"), codeTerm);
     return codeTerm.value(QStringLiteral("term"));
@@ -230,7 +218,7 @@ void AddPatientCodes(DemoWriter& writer)
     for (const DemoPatientCode& code : kPatientCodes) {
         const QVariant patientId = PatientByCodeNumber(writer, code.codeNumber);
         if (!patientId.isNull())
-            EnsureCode(writer, scope, patientId, EnsureTerm(writer, Text(code.term), {}), Text(code.code));
+            EnsureCode(writer, scope, patientId, writer.EnsureTerm(Text(code.term)), Text(code.code));
     }
 }
 

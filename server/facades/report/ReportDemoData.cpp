@@ -115,11 +115,7 @@ void AddDefinitions(DemoWriter& rows)
 
 void AddUnitCodes(DemoWriter& rows)
 {
-    rows.Ensure(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
-                QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, 'Code of the unit')"),
-                {{QStringLiteral("name"), kProviderNumberTerm}});
-    const QVariant termId = rows.Find(QStringLiteral("SELECT term_id FROM terms WHERE term_name = :name"),
-                                      {{QStringLiteral("name"), kProviderNumberTerm}});
+    const QVariant termId = rows.EnsureTerm(kProviderNumberTerm, QStringLiteral("Code of the unit"));
     rows.Ensure(QStringLiteral("SELECT term_id FROM report_code_terms WHERE scope = 'unit' AND term_id = :term"),
                 QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES ('unit', :term)"),
                 {{QStringLiteral("term"), termId}});
