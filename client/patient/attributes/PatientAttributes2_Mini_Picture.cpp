@@ -1,7 +1,6 @@
 #include "PatientAttributes2_Mini_Picture.h"
 
-#include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "PatTypes.h"
 #include "Error.h"
 #include "FindPatientSession.h"
 #include "HelpService.h"
@@ -72,14 +71,9 @@ void TfrmPatientAttributes2MiniPictures::LoadPhoto()
     if (patientID < 1)
         return;
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> photo =
-        CoEditPatient::CreateRemote(frameData.ServerName())->GetPatientPhoto(frameData.Ticket(), patientID);
-    if (photo->IsEmpty())
-        return;
-    photo->First();
-    const Field& field = photo->FieldByName(QStringLiteral("Photo"));
-    if (!field.IsNull())
-        ShowPhoto(field.AsBytes());
+    const QByteArray jpeg = ReadPatientPhoto(frameData.ServerName(), frameData.Ticket(), patientID);
+    if (!jpeg.isEmpty())
+        ShowPhoto(jpeg);
 }
 
 void TfrmPatientAttributes2MiniPictures::ShowPhoto(const QByteArray& jpeg)

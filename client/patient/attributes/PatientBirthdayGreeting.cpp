@@ -3,7 +3,6 @@
 #include "AppFolders.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
 #include "IniFile.h"
 #include "PatTypes.h"
 #include "ZVTempFile.h"
@@ -72,12 +71,9 @@ void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, cons
 std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const QString& server, const QString& ticket,
                                                                   int patientId)
 {
-    const std::unique_ptr<DataSet> photo = CoEditPatient::CreateRemote(server)->GetPatientPhoto(ticket, patientId);
-    photo->First();
-    const Field& field = photo->FieldByName(QStringLiteral("Photo"));
-    if (field.IsNull())
+    QByteArray jpeg = ReadPatientPhoto(server, ticket, patientId);
+    if (jpeg.isEmpty())
         return nullptr;
-    QByteArray jpeg = field.AsBytes();
     QBuffer stream(&jpeg);
     stream.open(QIODevice::ReadOnly);
     auto file = std::make_unique<TZVTempFile>(QStringLiteral(".jpg"));

@@ -2,7 +2,6 @@
 
 #include "DataSetContent.h"
 #include "DataSetHelpers.h"
-#include "EditPatientFacadeProxy.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
 #include "ZVReportManager.h"
@@ -107,12 +106,11 @@ void TPatientSummaryData::LoadPhoto(int patientId)
 {
     if (m_patientData.IsEmpty())
         return;
-    const std::unique_ptr<DataSet> photo = CoEditPatient::CreateRemote(m_server)->GetPatientPhoto(m_ticket, patientId);
-    if (photo->IsEmpty())
+    const QByteArray jpeg = ReadPatientPhoto(m_server, m_ticket, patientId);
+    if (jpeg.isEmpty())
         return;
-    photo->First();
     m_patientData.Edit();
-    m_patientData.FieldByName(QStringLiteral("Photo")).SetValue(photo->FieldByName(QStringLiteral("Photo")).Value());
+    m_patientData.FieldByName(QStringLiteral("Photo")).SetAsBytes(jpeg);
     m_patientData.Post();
 }
 

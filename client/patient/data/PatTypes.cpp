@@ -296,6 +296,15 @@ void SavePatientCodes(DataSet& codes, const QString& server, const QString& tick
     EditPatient(server)->SavePatientCodes(ticket, codes, patientId);
 }
 
+QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int patientId)
+{
+    const std::unique_ptr<DataSet> photo = EditPatient(server)->GetPatientPhoto(ticket, patientId);
+    if (photo->IsEmpty())
+        return {};
+    photo->First();
+    return photo->FieldByName(QStringLiteral("Photo")).AsBytes();
+}
+
 std::unique_ptr<DataSet> ReadCodeNumberHistory(const QString& server, const QString& ticket, int patientId)
 {
     return EditPatient(server)->GetCodeNumberHistory(ticket, patientId);

@@ -147,6 +147,8 @@ std::unique_ptr<DataSet> ReadCodeTypes(const QString& server, const QString& tic
 std::unique_ptr<DataSet> ReadPatientCodes(const QString& server, const QString& ticket, int patientId);
 // patientId names the patient also when the last code was removed and no row is left.
 void SavePatientCodes(DataSet& codes, const QString& server, const QString& ticket, int patientId);
+// The patient's stored photo, the bytes of a JPEG file; empty when the patient has none.
+QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int patientId);
 std::unique_ptr<DataSet> ReadCodeNumberHistory(const QString& server, const QString& ticket, int patientId);
 void ReadCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket);
 

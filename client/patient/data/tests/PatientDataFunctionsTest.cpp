@@ -257,6 +257,34 @@ TEST_F(PatientDataTest, IntegerAndBooleanAnswersComeBack)
     }
 }
 
+TEST_F(PatientDataTest, APatientsPhotoIsItsBytesOrNothing)
+{
+    const QByteArray jpeg("\xff\xd8\xff\xe0 photo", 12);
+    const struct {
+        const char* name;
+        std::function<void(DataSet& photos)> fill;
+        QByteArray photo;
+    } cases[] = {
+        {"stored", [&](DataSet& photos) { photos.FieldByName("Photo").SetAsBytes(jpeg); }, jpeg},
+        {"null", [](DataSet&) {}, QByteArray()},
+    };
+    for (const auto& c : cases) {
+        DataSet photos;
+        photos.AddFieldDef({QStringLiteral("PatientID"), FieldType::Integer});
+        photos.AddFieldDef({QStringLiteral("Photo"), FieldType::Blob});
+        photos.Append();
+        photos.FieldByName("PatientID").SetAsInteger(9);
+        c.fill(photos);
+        photos.Post();
+        Scripted()->Script(QStringLiteral("EditPatient.GetPatientPhoto"),
+                           {FacadeValue::FromDataSet(photos, MarshalOptions::AllRecords)});
+        EXPECT_EQ(ReadPatientPhoto(Server(), Ticket(), 9), c.photo) << c.name;
+        EXPECT_EQ(OnlyRequest(c.name).args, WithTicket(Ticket(), {9})) << c.name;
+    }
+    Scripted()->Reset();
+    EXPECT_TRUE(ReadPatientPhoto(Server(), Ticket(), 0).isEmpty()) << "the server has no photo row";
+}
+
 // ---- the search rule
 
 TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEmptyList)
