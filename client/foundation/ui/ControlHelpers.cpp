@@ -1,5 +1,8 @@
 #include "ControlHelpers.h"
 
+#include <QFormLayout>
+#include <QLabel>
+
 #include "DataSet.h"
 
 #include <QComboBox>
@@ -58,6 +61,20 @@ QWidget* FindOwnerModuleFrame(const QObject* component)
             return widget;
     }
     return nullptr;
+}
+
+void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy)
+{
+    auto* caption = new QLabel(label);
+    caption->setBuddy(buddy ? buddy : field);
+    form.addRow(caption, field);
+}
+
+void AddLabelledRow(QFormLayout& form, const QString& label, QLayout* fields, QWidget* buddy)
+{
+    auto* caption = new QLabel(label);
+    caption->setBuddy(buddy);
+    form.addRow(caption, fields);
 }
 
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFormLayout;
+class QLayout;
 class QObject;
 class QWidget;
 
@@ -14,6 +16,18 @@ class DataSet;
 // length: an editable combo box through its line edit, any other widget through its
 // "maxLength" property.
 void SetControlMaxLengths(const DataSet& dataSet, QWidget* frame);
+
+// The control with its object name, for forms built in code: Named(new QLineEdit, "edtName").
+template <typename Control>
+Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// A form row captioned label whose accelerator focuses buddy (the field itself without one).
+void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);
+void AddLabelledRow(QFormLayout& form, const QString& label, QLayout* fields, QWidget* buddy);
 
 // The size of the file in its low 32 bits; -1 when there is no such file.
 int GetFileSizeOf(const QString& fileName);

@@ -60,49 +60,6 @@ constexpr int kPrivateImage = 38;
 const QString kDomicileType = QStringLiteral("AddressType");
 const QString kTermID = QStringLiteral("TermID");
 
-QLineEdit* NewEdit(const QString& name)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    return edit;
-}
-
-QComboBox* NewList(const QString& name)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(name);
-    return combo;
-}
-
-QCheckBox* NewCheckBox(const QString& name, const QString& text)
-{
-    auto* box = new QCheckBox(text);
-    box->setObjectName(name);
-    return box;
-}
-
-QGroupBox* NewGroup(const QString& name, const QString& caption)
-{
-    auto* group = new QGroupBox(caption);
-    group->setObjectName(name);
-    return group;
-}
-
-// A labelled row; the label's accelerator focuses buddy (the field itself without one).
-void AddRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr)
-{
-    auto* caption = new QLabel(label);
-    caption->setBuddy(buddy ? buddy : field);
-    form.addRow(caption, field);
-}
-
-void AddRow(QFormLayout& form, const QString& label, QLayout* fields, QWidget* buddy)
-{
-    auto* caption = new QLabel(label);
-    caption->setBuddy(buddy);
-    form.addRow(caption, fields);
-}
-
 // The format with each "%s" replaced by the next argument.
 QString Formatted(const char* format, const QStringList& arguments)
 {
@@ -258,29 +215,29 @@ void TAttrib_Patient::BuildControls()
 
 QWidget* TAttrib_Patient::BuildCodeNumberGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbCodeNumber"), QStringLiteral("Codenumber"));
-    m_edtCodeNumber = NewEdit(QStringLiteral("edtCodeNumber"));
-    m_edtBirthDate = NewEdit(QStringLiteral("edtBirthDate"));
-    m_edtPatLastName = NewEdit(QStringLiteral("edtPatLastName"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Codenumber")), QStringLiteral("gbCodeNumber"));
+    m_edtCodeNumber = Named(new QLineEdit, QStringLiteral("edtCodeNumber"));
+    m_edtBirthDate = Named(new QLineEdit, QStringLiteral("edtBirthDate"));
+    m_edtPatLastName = Named(new QLineEdit, QStringLiteral("edtPatLastName"));
     m_edtPatFirstName = new TzvCanvasEdit;
     m_edtPatFirstName->setObjectName(QStringLiteral("edtPatFirstName"));
     m_edtPatFirstName->SetMarking(true);
-    m_edPatNmark = NewEdit(QStringLiteral("edPatNmark"));
+    m_edPatNmark = Named(new QLineEdit, QStringLiteral("edPatNmark"));
     m_edPatNmark->setVisible(false);
     m_edPatNmark->setFocusPolicy(Qt::NoFocus);
-    m_cmbTitle = NewList(QStringLiteral("cmbTitle"));
+    m_cmbTitle = Named(new QComboBox, QStringLiteral("cmbTitle"));
     m_cmbTitle->setEditable(true);
-    m_chkMale = NewCheckBox(QStringLiteral("chkMale"), QStringLiteral("Male"));
-    m_chkFemale = NewCheckBox(QStringLiteral("chkFemale"), QStringLiteral("Female"));
+    m_chkMale = Named(new QCheckBox(QStringLiteral("Male")), QStringLiteral("chkMale"));
+    m_chkFemale = Named(new QCheckBox(QStringLiteral("Female")), QStringLiteral("chkFemale"));
     m_pnlIdCode = NewPanelAround(QStringLiteral("pnlIdCode"), m_edtCodeNumber);
     m_pnlBirthDate = NewPanelAround(QStringLiteral("pnlBirthDate"), m_edtBirthDate);
 
     auto* form = new QFormLayout(group);
-    AddRow(*form, QStringLiteral("Patient &ID:"), m_pnlIdCode, m_edtCodeNumber);
-    AddRow(*form, QStringLiteral("Date of &birth:"), m_pnlBirthDate, m_edtBirthDate);
-    AddRow(*form, QStringLiteral("&Family name:"), m_edtPatLastName);
-    AddRow(*form, QStringLiteral("&Given name:"), m_edtPatFirstName);
-    AddRow(*form, QStringLiteral("Title:"), m_cmbTitle);
+    AddLabelledRow(*form, QStringLiteral("Patient &ID:"), m_pnlIdCode, m_edtCodeNumber);
+    AddLabelledRow(*form, QStringLiteral("Date of &birth:"), m_pnlBirthDate, m_edtBirthDate);
+    AddLabelledRow(*form, QStringLiteral("&Family name:"), m_edtPatLastName);
+    AddLabelledRow(*form, QStringLiteral("&Given name:"), m_edtPatFirstName);
+    AddLabelledRow(*form, QStringLiteral("Title:"), m_cmbTitle);
     auto* sex = new QHBoxLayout;
     sex->addWidget(m_chkMale);
     sex->addWidget(m_chkFemale);
@@ -291,51 +248,51 @@ QWidget* TAttrib_Patient::BuildCodeNumberGroup()
 
 QWidget* TAttrib_Patient::BuildAddressGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbDomicileAddress"), QStringLiteral("Domicile address"));
-    m_edtCareOf = NewEdit(QStringLiteral("edtCareOf"));
-    m_edtAddress1 = NewEdit(QStringLiteral("edtAddress1"));
-    m_edtAddress2 = NewEdit(QStringLiteral("edtAddress2"));
-    m_edtZipCode = NewEdit(QStringLiteral("edtZipCode"));
-    m_edtCity = NewEdit(QStringLiteral("edtCity"));
-    m_edtState = NewEdit(QStringLiteral("edtState"));
-    m_edtCountry = NewEdit(QStringLiteral("edtCountry"));
-    m_edtDistrict = NewEdit(QStringLiteral("edtDistrict"));
-    m_edtCityCode = NewEdit(QStringLiteral("edtCityCode"));
-    m_edtStateCode = NewEdit(QStringLiteral("edtStateCode"));
-    m_edtDistrictCode = NewEdit(QStringLiteral("edtDistrictCode"));
-    m_chkActiveAddress = NewCheckBox(QStringLiteral("chkActiveAddress"), QStringLiteral("Active address"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Domicile address")), QStringLiteral("gbDomicileAddress"));
+    m_edtCareOf = Named(new QLineEdit, QStringLiteral("edtCareOf"));
+    m_edtAddress1 = Named(new QLineEdit, QStringLiteral("edtAddress1"));
+    m_edtAddress2 = Named(new QLineEdit, QStringLiteral("edtAddress2"));
+    m_edtZipCode = Named(new QLineEdit, QStringLiteral("edtZipCode"));
+    m_edtCity = Named(new QLineEdit, QStringLiteral("edtCity"));
+    m_edtState = Named(new QLineEdit, QStringLiteral("edtState"));
+    m_edtCountry = Named(new QLineEdit, QStringLiteral("edtCountry"));
+    m_edtDistrict = Named(new QLineEdit, QStringLiteral("edtDistrict"));
+    m_edtCityCode = Named(new QLineEdit, QStringLiteral("edtCityCode"));
+    m_edtStateCode = Named(new QLineEdit, QStringLiteral("edtStateCode"));
+    m_edtDistrictCode = Named(new QLineEdit, QStringLiteral("edtDistrictCode"));
+    m_chkActiveAddress = Named(new QCheckBox(QStringLiteral("Active address")), QStringLiteral("chkActiveAddress"));
 
     auto* form = new QFormLayout(group);
-    AddRow(*form, QStringLiteral("&Care of:"), m_edtCareOf);
-    AddRow(*form, QStringLiteral("&Address:"), m_edtAddress1);
+    AddLabelledRow(*form, QStringLiteral("&Care of:"), m_edtCareOf);
+    AddLabelledRow(*form, QStringLiteral("&Address:"), m_edtAddress1);
     form->addRow(QString(), m_edtAddress2);
     auto* zipCity = new QHBoxLayout;
     zipCity->addWidget(m_edtZipCode, 1);
     zipCity->addWidget(m_edtCity, 3);
-    AddRow(*form, QStringLiteral("&Zip/City:"), zipCity, m_edtZipCode);
-    AddRow(*form, QStringLiteral("State:"), m_edtState);
-    AddRow(*form, QStringLiteral("Country:"), m_edtCountry);
-    AddRow(*form, QStringLiteral("District:"), m_edtDistrict);
+    AddLabelledRow(*form, QStringLiteral("&Zip/City:"), zipCity, m_edtZipCode);
+    AddLabelledRow(*form, QStringLiteral("State:"), m_edtState);
+    AddLabelledRow(*form, QStringLiteral("Country:"), m_edtCountry);
+    AddLabelledRow(*form, QStringLiteral("District:"), m_edtDistrict);
     auto* codes = new QHBoxLayout;
     codes->addWidget(m_edtCityCode);
     codes->addWidget(m_edtStateCode);
     codes->addWidget(m_edtDistrictCode);
-    AddRow(*form, QStringLiteral("Codes:"), codes, m_edtCityCode);
+    AddLabelledRow(*form, QStringLiteral("Codes:"), codes, m_edtCityCode);
     form->addRow(m_chkActiveAddress);
     return group;
 }
 
 QWidget* TAttrib_Patient::BuildFamilyDoctorGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbFamilyDoctor"), QStringLiteral("Family doctor"));
-    m_edtFamilyDoctor = NewEdit(QStringLiteral("edtFamilyDoctor"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Family doctor")), QStringLiteral("gbFamilyDoctor"));
+    m_edtFamilyDoctor = Named(new QLineEdit, QStringLiteral("edtFamilyDoctor"));
     m_edtFamilyDoctor->setReadOnly(true);
     m_edtFamilyDoctor->setFocusPolicy(Qt::NoFocus);
     auto* select = new QPushButton(QStringLiteral("..."));
     select->setObjectName(QStringLiteral("btnSelectDoctor"));
     select->setAutoDefault(false);
     connect(select, &QPushButton::clicked, this, &TAttrib_Patient::SelectFamilyDoctor);
-    m_cmbDocStatus = NewList(QStringLiteral("cmbDocStatus"));
+    m_cmbDocStatus = Named(new QComboBox, QStringLiteral("cmbDocStatus"));
     m_lblDocTheDate = new QLabel;
     m_lblDocTheDate->setObjectName(QStringLiteral("lblDocTheDate"));
 
@@ -343,48 +300,48 @@ QWidget* TAttrib_Patient::BuildFamilyDoctorGroup()
     auto* doctor = new QHBoxLayout;
     doctor->addWidget(m_edtFamilyDoctor, 1);
     doctor->addWidget(select);
-    AddRow(*form, QStringLiteral("&Doctor:"), doctor, select);
-    AddRow(*form, QStringLiteral("Status:"), m_cmbDocStatus);
+    AddLabelledRow(*form, QStringLiteral("&Doctor:"), doctor, select);
+    AddLabelledRow(*form, QStringLiteral("Status:"), m_cmbDocStatus);
     form->addRow(QStringLiteral("Date:"), m_lblDocTheDate);
     return group;
 }
 
 QWidget* TAttrib_Patient::BuildPhoneGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbPhone"), QStringLiteral("Phone"));
-    m_edtPhoneNumber = NewEdit(QStringLiteral("edtPhoneNumber"));
-    m_edtMobilePhone = NewEdit(QStringLiteral("edtMobilePhone"));
-    m_edtEmail = NewEdit(QStringLiteral("edtEmail"));
-    m_edtWorkPhone = NewEdit(QStringLiteral("edtWorkPhone"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Phone")), QStringLiteral("gbPhone"));
+    m_edtPhoneNumber = Named(new QLineEdit, QStringLiteral("edtPhoneNumber"));
+    m_edtMobilePhone = Named(new QLineEdit, QStringLiteral("edtMobilePhone"));
+    m_edtEmail = Named(new QLineEdit, QStringLiteral("edtEmail"));
+    m_edtWorkPhone = Named(new QLineEdit, QStringLiteral("edtWorkPhone"));
     auto* form = new QFormLayout(group);
-    AddRow(*form, QStringLiteral("&Homephone:"), m_edtPhoneNumber);
-    AddRow(*form, QStringLiteral("Mo&bile:"), m_edtMobilePhone);
-    AddRow(*form, QStringLiteral("eMail:"), m_edtEmail);
-    AddRow(*form, QStringLiteral("Work:"), m_edtWorkPhone);
+    AddLabelledRow(*form, QStringLiteral("&Homephone:"), m_edtPhoneNumber);
+    AddLabelledRow(*form, QStringLiteral("Mo&bile:"), m_edtMobilePhone);
+    AddLabelledRow(*form, QStringLiteral("eMail:"), m_edtEmail);
+    AddLabelledRow(*form, QStringLiteral("Work:"), m_edtWorkPhone);
     return group;
 }
 
 QWidget* TAttrib_Patient::BuildStatusGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbStatus"), QStringLiteral("Status"));
-    m_cmbMaritalStatus = NewList(QStringLiteral("cmbMaritalStatus"));
-    m_cmbNationality = NewList(QStringLiteral("cmbNationality"));
-    m_cmbLanguage = NewList(QStringLiteral("cmbLanguage"));
-    m_edtBirthPlace = NewEdit(QStringLiteral("edtBirthPlace"));
-    m_chkInterPreter = NewCheckBox(QStringLiteral("chkInterPreter"), QStringLiteral("In need of interpreter"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Status")), QStringLiteral("gbStatus"));
+    m_cmbMaritalStatus = Named(new QComboBox, QStringLiteral("cmbMaritalStatus"));
+    m_cmbNationality = Named(new QComboBox, QStringLiteral("cmbNationality"));
+    m_cmbLanguage = Named(new QComboBox, QStringLiteral("cmbLanguage"));
+    m_edtBirthPlace = Named(new QLineEdit, QStringLiteral("edtBirthPlace"));
+    m_chkInterPreter = Named(new QCheckBox(QStringLiteral("In need of interpreter")), QStringLiteral("chkInterPreter"));
     auto* form = new QFormLayout(group);
-    AddRow(*form, QStringLiteral("&Maritalstatus:"), m_cmbMaritalStatus);
-    AddRow(*form, QStringLiteral("Nationality:"), m_cmbNationality);
-    AddRow(*form, QStringLiteral("Language:"), m_cmbLanguage);
-    AddRow(*form, QStringLiteral("BirthPlace:"), m_edtBirthPlace);
+    AddLabelledRow(*form, QStringLiteral("&Maritalstatus:"), m_cmbMaritalStatus);
+    AddLabelledRow(*form, QStringLiteral("Nationality:"), m_cmbNationality);
+    AddLabelledRow(*form, QStringLiteral("Language:"), m_cmbLanguage);
+    AddLabelledRow(*form, QStringLiteral("BirthPlace:"), m_edtBirthPlace);
     form->addRow(m_chkInterPreter);
     return group;
 }
 
 QWidget* TAttrib_Patient::BuildDeceasedGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbDeceased"), QStringLiteral("Deceased status"));
-    m_chkDeceased = NewCheckBox(QStringLiteral("chkDeceased"), QStringLiteral("Deceased"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Deceased status")), QStringLiteral("gbDeceased"));
+    m_chkDeceased = Named(new QCheckBox(QStringLiteral("Deceased")), QStringLiteral("chkDeceased"));
     m_pkDeceasedDate = new TZVDropDownMonthCalendar;
     m_pkDeceasedDate->setObjectName(QStringLiteral("pkDeceasedDate"));
     m_pkDeceasedDate->SetAllowEmpty(true);
@@ -393,13 +350,13 @@ QWidget* TAttrib_Patient::BuildDeceasedGroup()
     m_pkDeceasedDate->setEnabled(false);
     auto* form = new QFormLayout(group);
     form->addRow(m_chkDeceased);
-    AddRow(*form, QStringLiteral("Date:"), m_pkDeceasedDate);
+    AddLabelledRow(*form, QStringLiteral("Date:"), m_pkDeceasedDate);
     return group;
 }
 
 QWidget* TAttrib_Patient::BuildCommentGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbComment"), QStringLiteral("Comment (This will be visible for all users!)"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Comment (This will be visible for all users!)")), QStringLiteral("gbComment"));
     m_memComment = new QPlainTextEdit;
     m_memComment->setObjectName(QStringLiteral("memComment"));
     m_memComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -410,11 +367,11 @@ QWidget* TAttrib_Patient::BuildCommentGroup()
 
 QWidget* TAttrib_Patient::BuildCasebookGroup()
 {
-    QGroupBox* group = NewGroup(QStringLiteral("gbCasebookEntries"), QStringLiteral("Casebook entries"));
+    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Casebook entries")), QStringLiteral("gbCasebookEntries"));
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(PrivateMarker());
-    m_chkPrivate = NewCheckBox(QStringLiteral("chkPrivate"), QStringLiteral("Private as default"));
+    m_chkPrivate = Named(new QCheckBox(QStringLiteral("Private as default")), QStringLiteral("chkPrivate"));
     auto* layout = new QHBoxLayout(group);
     layout->addWidget(image);
     layout->addWidget(m_chkPrivate, 1);

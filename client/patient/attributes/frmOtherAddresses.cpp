@@ -40,20 +40,6 @@ const QString kActive = QStringLiteral("Active");
 const QString kDomiciled = QStringLiteral("Domiciled");
 const QString kAddressType = QStringLiteral("AddressType");
 
-QLineEdit* NewEdit(const QString& name)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(name);
-    return edit;
-}
-
-void AddRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr)
-{
-    auto* caption = new QLabel(label);
-    caption->setBuddy(buddy ? buddy : field);
-    form.addRow(caption, field);
-}
-
 bool IsReturn(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -139,38 +125,38 @@ QWidget* TAttrib_OtherAddresses::BuildAddressGroup()
     auto* group = new QGroupBox(QStringLiteral("Address"));
     group->setObjectName(QStringLiteral("grpDomicileAddr"));
     m_grpDomicileAddr = group;
-    m_edtCareOf = NewEdit(QStringLiteral("edtCareOf"));
-    m_edtAddress1 = NewEdit(QStringLiteral("edtAddress1"));
-    m_edtAddress2 = NewEdit(QStringLiteral("edtAddress2"));
-    m_edtZipCode = NewEdit(QStringLiteral("edtZipCode"));
-    m_edtCity = NewEdit(QStringLiteral("edtCity"));
-    m_edtDistrict = NewEdit(QStringLiteral("edtDistrict"));
-    m_edtState = NewEdit(QStringLiteral("edtState"));
-    m_edtCountry = NewEdit(QStringLiteral("edtCountry"));
-    m_edtPhoneNumber = NewEdit(QStringLiteral("edtPhoneNumber"));
-    m_edtCityCode = NewEdit(QStringLiteral("edtCityCode"));
-    m_edtDistrictCode = NewEdit(QStringLiteral("edtDistrictCode"));
-    m_edtStateCode = NewEdit(QStringLiteral("edtStateCode"));
+    m_edtCareOf = Named(new QLineEdit, QStringLiteral("edtCareOf"));
+    m_edtAddress1 = Named(new QLineEdit, QStringLiteral("edtAddress1"));
+    m_edtAddress2 = Named(new QLineEdit, QStringLiteral("edtAddress2"));
+    m_edtZipCode = Named(new QLineEdit, QStringLiteral("edtZipCode"));
+    m_edtCity = Named(new QLineEdit, QStringLiteral("edtCity"));
+    m_edtDistrict = Named(new QLineEdit, QStringLiteral("edtDistrict"));
+    m_edtState = Named(new QLineEdit, QStringLiteral("edtState"));
+    m_edtCountry = Named(new QLineEdit, QStringLiteral("edtCountry"));
+    m_edtPhoneNumber = Named(new QLineEdit, QStringLiteral("edtPhoneNumber"));
+    m_edtCityCode = Named(new QLineEdit, QStringLiteral("edtCityCode"));
+    m_edtDistrictCode = Named(new QLineEdit, QStringLiteral("edtDistrictCode"));
+    m_edtStateCode = Named(new QLineEdit, QStringLiteral("edtStateCode"));
     m_chkActiveAddress = new QCheckBox(QStringLiteral("Ac&tive address"));
     m_chkActiveAddress->setObjectName(QStringLiteral("chkActiveAddress"));
 
     auto* form = new QFormLayout(group);
-    AddRow(*form, QStringLiteral("&Care of:"), m_edtCareOf);
-    AddRow(*form, QStringLiteral("Address &1:"), m_edtAddress1);
-    AddRow(*form, QStringLiteral("Address &2:"), m_edtAddress2);
-    AddRow(*form, QStringLiteral("&Zipcode:"), m_edtZipCode);
-    AddRow(*form, QStringLiteral("City:"), m_edtCity);
-    AddRow(*form, QStringLiteral("District:"), m_edtDistrict);
-    AddRow(*form, QStringLiteral("S&tate:"), m_edtState);
-    AddRow(*form, QStringLiteral("Country:"), m_edtCountry);
-    AddRow(*form, QStringLiteral("Phone:"), m_edtPhoneNumber);
+    AddLabelledRow(*form, QStringLiteral("&Care of:"), m_edtCareOf);
+    AddLabelledRow(*form, QStringLiteral("Address &1:"), m_edtAddress1);
+    AddLabelledRow(*form, QStringLiteral("Address &2:"), m_edtAddress2);
+    AddLabelledRow(*form, QStringLiteral("&Zipcode:"), m_edtZipCode);
+    AddLabelledRow(*form, QStringLiteral("City:"), m_edtCity);
+    AddLabelledRow(*form, QStringLiteral("District:"), m_edtDistrict);
+    AddLabelledRow(*form, QStringLiteral("S&tate:"), m_edtState);
+    AddLabelledRow(*form, QStringLiteral("Country:"), m_edtCountry);
+    AddLabelledRow(*form, QStringLiteral("Phone:"), m_edtPhoneNumber);
     auto* codes = new QWidget;
     auto* codesLayout = new QHBoxLayout(codes);
     codesLayout->setContentsMargins(0, 0, 0, 0);
     codesLayout->addWidget(m_edtCityCode);
     codesLayout->addWidget(m_edtDistrictCode);
     codesLayout->addWidget(m_edtStateCode);
-    AddRow(*form, QStringLiteral("Codes:"), codes, m_edtCityCode);
+    AddLabelledRow(*form, QStringLiteral("Codes:"), codes, m_edtCityCode);
     form->addRow(m_chkActiveAddress);
     return group;
 }

@@ -112,30 +112,11 @@ public:
     }
 };
 
-template <typename Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLineEdit* NewEdit(const char* name)
-{
-    return Named(new QLineEdit, name);
-}
-
 QPushButton* NewButton(const char* name, const QString& text)
 {
     auto* button = Named(new QPushButton(text), name);
     button->setAutoDefault(false);
     return button;
-}
-
-void AddRow(QFormLayout& form, const QString& label, QWidget* field)
-{
-    auto* caption = new QLabel(label);
-    caption->setBuddy(field);
-    form.addRow(caption, field);
 }
 
 void GotoRecord(DataSet& rows, int recordNumber)
@@ -294,29 +275,29 @@ QWidget* TAttrib_Relatives::BuildDetailGroup()
     m_cmbRelativeTypes = Named<QComboBox>(types, "cmbRelativeTypes");
     m_cmbRelativeTypes->setToolTip(QStringLiteral("Press [Delete] to clear"));
     m_chkCustodian = Named(new QCheckBox(QStringLiteral("In custody of")), "chkCustodian");
-    m_edtCodenumber = NewEdit("edtCodenumber");
+    m_edtCodenumber = Named(new QLineEdit, "edtCodenumber");
     m_pnlIdCode = Named(new QFrame, "pnlIdCode");
     m_pnlIdCode->setAutoFillBackground(true);
     auto* codePanel = new QHBoxLayout(m_pnlIdCode);
     codePanel->setContentsMargins(2, 2, 2, 2);
     codePanel->addWidget(m_edtCodenumber);
-    m_edtName = NewEdit("edtName");
+    m_edtName = Named(new QLineEdit, "edtName");
     m_dropBirthDate = Named(new TZVDropDownMonthCalendar, "dropBirthDate");
     m_dropBirthDate->SetAllowEmpty(true);
-    m_edtBirthPlace = NewEdit("edtBirthPlace");
-    m_edtCareOf = NewEdit("edtCareOf");
-    m_edtAddress1 = NewEdit("edtAddress1");
-    m_edtAddress2 = NewEdit("edtAddress2");
-    m_edtZipCode = NewEdit("edtZipCode");
+    m_edtBirthPlace = Named(new QLineEdit, "edtBirthPlace");
+    m_edtCareOf = Named(new QLineEdit, "edtCareOf");
+    m_edtAddress1 = Named(new QLineEdit, "edtAddress1");
+    m_edtAddress2 = Named(new QLineEdit, "edtAddress2");
+    m_edtZipCode = Named(new QLineEdit, "edtZipCode");
     m_edtZipCode->setMaxLength(kMaxZipCodeLength);
-    m_edtCity = NewEdit("edtCity");
-    m_EdtState = NewEdit("EdtState");
-    m_edtCountry = NewEdit("edtCountry");
-    m_edtPhoneNumber = NewEdit("edtPhoneNumber");
-    m_edtMobilePhone = NewEdit("edtMobilePhone");
-    m_edtEmail = NewEdit("edtEmail");
-    m_edtWorkPhone = NewEdit("edtWorkPhone");
-    m_edtProfession = NewEdit("edtProfession");
+    m_edtCity = Named(new QLineEdit, "edtCity");
+    m_EdtState = Named(new QLineEdit, "EdtState");
+    m_edtCountry = Named(new QLineEdit, "edtCountry");
+    m_edtPhoneNumber = Named(new QLineEdit, "edtPhoneNumber");
+    m_edtMobilePhone = Named(new QLineEdit, "edtMobilePhone");
+    m_edtEmail = Named(new QLineEdit, "edtEmail");
+    m_edtWorkPhone = Named(new QLineEdit, "edtWorkPhone");
+    m_edtProfession = Named(new QLineEdit, "edtProfession");
     m_cmbLanguage = Named(new QComboBox, "cmbLanguage");
     m_chkDeceased = Named(new QCheckBox(QStringLiteral("Deceased")), "chkDeceased");
     m_pkDeceasedDate = Named(new TZVDropDownMonthCalendar, "pkDeceasedDate");
@@ -329,23 +310,23 @@ QWidget* TAttrib_Relatives::BuildDetailGroup()
     auto* typeCaption = new QLabel(QStringLiteral("Type of relative:"));
     typeCaption->setBuddy(m_cmbRelativeTypes);
     form->addRow(typeCaption, type);
-    AddRow(*form, QStringLiteral("Relative ID:"), m_pnlIdCode);
-    AddRow(*form, QStringLiteral("Name:"), m_edtName);
-    AddRow(*form, QStringLiteral("Birthdate:"), m_dropBirthDate);
-    AddRow(*form, QStringLiteral("BirthPlace:"), m_edtBirthPlace);
-    AddRow(*form, QStringLiteral("Care Of:"), m_edtCareOf);
-    AddRow(*form, QStringLiteral("Address 1:"), m_edtAddress1);
-    AddRow(*form, QStringLiteral("Address 2:"), m_edtAddress2);
-    AddRow(*form, QStringLiteral("Zipcode:"), m_edtZipCode);
-    AddRow(*form, QStringLiteral("City:"), m_edtCity);
-    AddRow(*form, QStringLiteral("State/Province:"), m_EdtState);
-    AddRow(*form, QStringLiteral("Country:"), m_edtCountry);
-    AddRow(*form, QStringLiteral("Phone:"), m_edtPhoneNumber);
-    AddRow(*form, QStringLiteral("Mobile phone:"), m_edtMobilePhone);
-    AddRow(*form, QStringLiteral("eMail:"), m_edtEmail);
-    AddRow(*form, QStringLiteral("Work phone:"), m_edtWorkPhone);
-    AddRow(*form, QStringLiteral("Profession:"), m_edtProfession);
-    AddRow(*form, QStringLiteral("Language:"), m_cmbLanguage);
+    AddLabelledRow(*form, QStringLiteral("Relative ID:"), m_pnlIdCode);
+    AddLabelledRow(*form, QStringLiteral("Name:"), m_edtName);
+    AddLabelledRow(*form, QStringLiteral("Birthdate:"), m_dropBirthDate);
+    AddLabelledRow(*form, QStringLiteral("BirthPlace:"), m_edtBirthPlace);
+    AddLabelledRow(*form, QStringLiteral("Care Of:"), m_edtCareOf);
+    AddLabelledRow(*form, QStringLiteral("Address 1:"), m_edtAddress1);
+    AddLabelledRow(*form, QStringLiteral("Address 2:"), m_edtAddress2);
+    AddLabelledRow(*form, QStringLiteral("Zipcode:"), m_edtZipCode);
+    AddLabelledRow(*form, QStringLiteral("City:"), m_edtCity);
+    AddLabelledRow(*form, QStringLiteral("State/Province:"), m_EdtState);
+    AddLabelledRow(*form, QStringLiteral("Country:"), m_edtCountry);
+    AddLabelledRow(*form, QStringLiteral("Phone:"), m_edtPhoneNumber);
+    AddLabelledRow(*form, QStringLiteral("Mobile phone:"), m_edtMobilePhone);
+    AddLabelledRow(*form, QStringLiteral("eMail:"), m_edtEmail);
+    AddLabelledRow(*form, QStringLiteral("Work phone:"), m_edtWorkPhone);
+    AddLabelledRow(*form, QStringLiteral("Profession:"), m_edtProfession);
+    AddLabelledRow(*form, QStringLiteral("Language:"), m_cmbLanguage);
     auto* deceased = new QHBoxLayout;
     deceased->addWidget(m_chkDeceased);
     auto* dateCaption = new QLabel(QStringLiteral("Date:"));
