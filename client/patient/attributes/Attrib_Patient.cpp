@@ -356,7 +356,8 @@ QWidget* TAttrib_Patient::BuildDeceasedGroup()
 
 QWidget* TAttrib_Patient::BuildCommentGroup()
 {
-    QGroupBox* group = Named(new QGroupBox(QStringLiteral("Comment (This will be visible for all users!)")), QStringLiteral("gbComment"));
+    QGroupBox* group =
+        Named(new QGroupBox(QStringLiteral("Comment (This will be visible for all users!)")), QStringLiteral("gbComment"));
     m_memComment = new QPlainTextEdit;
     m_memComment->setObjectName(QStringLiteral("memComment"));
     m_memComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
