@@ -4,9 +4,10 @@
 
 namespace qor {
 
-void Dispatcher::Register(const QString& coClass, const QString& operation, FacadeHandler handler, TicketCheck ticket)
+void Dispatcher::Register(const QString& coClass, const QString& operation, FacadeHandler handler, TicketCheck ticket,
+                          FacadeAccess access)
 {
-    if (!m_operations.try_emplace({coClass, operation}, FacadeOperation{std::move(handler), ticket}).second)
+    if (!m_operations.try_emplace({coClass, operation}, FacadeOperation{std::move(handler), ticket, access}).second)
         throw Exception(QStringLiteral("The facade operation %1.%2 is registered twice").arg(coClass, operation));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeAccess.h"
+
 #include <QCborArray>
 #include <QString>
 #include <functional>
@@ -22,6 +24,7 @@ enum class TicketCheck {
 struct FacadeOperation {
     FacadeHandler handler;
     TicketCheck ticket = TicketCheck::Required;
+    FacadeAccess access = FacadeAccess::Write;
 };
 
 // The operations of a server by co-class and operation name (case-sensitive). Filled before
@@ -30,7 +33,7 @@ class Dispatcher {
 public:
     // qor::Exception when the operation is registered already.
     void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
-                  TicketCheck ticket = TicketCheck::Required);
+                  TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write);
     // nullptr for an operation nobody registered.
     const FacadeOperation* Find(const QString& coClass, const QString& operation) const;
 
