@@ -226,6 +226,26 @@ TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
               kNotUnitMember);
 }
 
+TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
+{
+    constexpr int kNoReadAccess = 15;
+    const int type = SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'").ExecScalar().toInt();
+    SqlQuery(Db(), "INSERT INTO patient_warnings (patient_id, journal_type_id, text) VALUES (1, :type, 'Penicillin')")
+        .Bind("type", type)
+        .Exec();
+    SqlQuery(Db(), "INSERT INTO patient_attentions (patient_id, journal_type_id, text) VALUES (1, :type, 'Pacemaker')")
+        .Bind("type", type)
+        .Exec();
+    const auto warnings = [&] { return m_report->GetPatientWarnings(m_userTicket, 1, type)->RecordCount(); };
+    const auto attentions = [&] { return m_report->GetPatientAttentions(m_userTicket, 1, type)->RecordCount(); };
+    EXPECT_EQ(ErrorCodeOf(warnings), kNoReadAccess);
+    EXPECT_EQ(ErrorCodeOf(attentions), kNoReadAccess);
+
+    CoreRows(Db()).SetAccess(m_unitId, type, 1);
+    EXPECT_GE(warnings(), 1);
+    EXPECT_GE(attentions(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ReportFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
