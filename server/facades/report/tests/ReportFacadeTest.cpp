@@ -226,6 +226,44 @@ TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
               kNotUnitMember);
 }
 
+TEST_P(ReportFacadeTest, TextsLongerThanTheServersColumnsAreRefused)
+{
+    const QString item(kMaxReportItemLength + 1, 'i');
+    const QString name(kMaxReportNameLength + 1, 'n');
+    const auto refused = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const EOleException& error) {
+            return error.ErrorCode() == kFacadeProtocolViolation;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, item, "Patient card", 1, 1); }));
+    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, "Patient_Card", name, 1, 1); }));
+    m_report->LogPrintout(m_userTicket, m_unitId, item.left(kMaxReportItemLength), name.left(kMaxReportNameLength), 1, 1);
+
+    // The definition's field says no size; the server's column takes 100 characters.
+    auto definitions = m_report->NewReportDefinition(m_adminTicket);
+    DataSet unsized;
+    for (FieldDef def : definitions->FieldDefs()) {
+        def.size = 0;
+        unsized.AddFieldDef(def);
+    }
+    unsized.Append();
+    unsized.FieldByName("ReportName").SetAsString("Warning_List1");
+    unsized.FieldByName("Name").SetAsString(QString(1000, 'w'));
+    unsized.FieldByName("Active").SetAsBoolean(true);
+    unsized.Post();
+    EXPECT_TRUE(refused([&] { m_report->SaveReportDefinitions(m_adminTicket, unsized); }));
+}
+
+TEST_P(ReportFacadeTest, ARevokedAdministratorCanNoLongerSave)
+{
+    EXPECT_EQ(SaveNewDefinition(m_adminTicket, "Saved while an administrator"), 1);
+    SqlQuery(Db(), "UPDATE users SET system_admin = FALSE").Exec();
+    EXPECT_EQ(ErrorCodeOf([&] { SaveNewDefinition(m_adminTicket, "Saved after the revocation"); }), kAdminRightsRequired);
+}
+
 TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
 {
     constexpr int kNoReadAccess = 15;
