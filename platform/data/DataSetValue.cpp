@@ -41,8 +41,12 @@ QString Given(const QVariant& value)
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         return QStringLiteral("the date given");
+    case QMetaType::QByteArray:
+        return QStringLiteral("the bytes given");
+    case QMetaType::Bool:
+        return QStringLiteral("the boolean given");
     default:
-        return QStringLiteral("the number given");
+        return value.canConvert<double>() ? QStringLiteral("the number given") : QStringLiteral("the value given");
     }
 }
 
