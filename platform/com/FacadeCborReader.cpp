@@ -1,6 +1,7 @@
 #include "FacadeCborReader.h"
 
 #include "DataSetValue.h"
+#include "DecodeBudget.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 
@@ -17,7 +18,10 @@ constexpr auto kMaxInt64 = quint64(std::numeric_limits<qint64>::max());
 
 class StrictCborReader {
 public:
-    explicit StrictCborReader(const QByteArray& message) : m_size(message.size()), m_reader(message) {}
+    explicit StrictCborReader(const QByteArray& message)
+        : m_size(message.size()), m_reader(message), m_values(message.size(), kFacadeMemoryPerByte, kMaxFacadeValues)
+    {
+    }
 
     QCborValue ReadMessage()
     {
@@ -54,8 +58,19 @@ private:
             CheckReader();
     }
 
+    // One value of the tree, before it is built: an element of its array, and an array's own
+    // storage.
+    void TakeValue(qint64 memoryBytes)
+    {
+        if (!m_values.Take(1, memoryBytes))
+            Fail(QStringLiteral("more than %1 values, or more than the message can hold").arg(kMaxFacadeValues));
+    }
+
     QCborValue ReadValue(int level)
     {
+        constexpr qint64 kElementBytes = 16;
+        constexpr qint64 kArrayBytes = 96;
+        TakeValue(m_reader.isArray() ? kElementBytes + kArrayBytes : kElementBytes);
         switch (m_reader.type()) {
         case QCborStreamReader::UnsignedInteger:
         case QCborStreamReader::NegativeInteger:
@@ -90,7 +105,7 @@ private:
         if (m_reader.isUnsignedInteger()) {
             const quint64 magnitude = m_reader.toUnsignedInteger();
             if (magnitude > kMaxInt64)
-                Fail(QStringLiteral("integer %1 out of range").arg(magnitude));
+                Fail(QStringLiteral("an integer out of range"));
             number = qint64(magnitude);
         } else {
             // The item encodes -1 - n.
@@ -154,10 +169,17 @@ private:
                 Fail(QStringLiteral("a date time must be an integer"));
             const qint64 ms = ReadInteger();
             if (!IsWallClockMsInRange(ms))
-                Fail(QStringLiteral("date time %1 out of range").arg(ms));
+                Fail(QStringLiteral("a date time out of range"));
             return QCborValue(QCborTag(tag), ms);
         }
         Fail(QStringLiteral("tag %1 is not a facade value").arg(tag));
+    }
+
+    // A string's bytes, twice: text may widen to UTF-16.
+    void TakeStringBytes(qint64 bytes)
+    {
+        if (!m_values.Take(0, 2 * bytes))
+            Fail(QStringLiteral("strings longer than the message can hold"));
     }
 
     // The chunks of a byte or text string, each checked against the bytes left before reading.
@@ -170,6 +192,7 @@ private:
                 FailUnreadable(what);
             if (chunkSize > Remaining())
                 Fail(QStringLiteral("%1 longer than the message").arg(what));
+            TakeStringBytes(chunkSize);
             const qsizetype offset = data.size();
             data.resize(offset + chunkSize);
             const auto chunk = m_reader.readStringChunk(data.data() + offset, chunkSize);
@@ -192,6 +215,7 @@ private:
 
     qint64 m_size;
     QCborStreamReader m_reader;
+    DecodeBudget m_values;
 };
 
 } // namespace

@@ -7,12 +7,24 @@
 
 namespace qor {
 
+// What a channel knows of a request besides its bytes.
+struct FacadeRequestInfo {
+    QString peerAddress; // the client's IP address as text ("192.0.2.7", "2001:db8::1"); empty in process
+};
+
 // The server side of a channel: one encoded request in, one encoded response out. It never
 // throws; every failure, a malformed request included, comes back as an error response.
 class FacadeEndpoint {
 public:
     virtual ~FacadeEndpoint() = default;
     virtual QByteArray Handle(const QByteArray& request) = 0;
+    // The same with what the channel knows of the caller; an endpoint that has no use for it
+    // answers as Handle does.
+    virtual QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info)
+    {
+        Q_UNUSED(info);
+        return Handle(request);
+    }
 };
 
 // The client side: one synchronous facade call. Returns the results (FacadeWire.h) and throws

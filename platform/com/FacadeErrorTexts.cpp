@@ -43,6 +43,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {242, "You do not have write access"},
     {243, "You do not have sign access"},
     {244, "You are not a member of the unit"},
+    {245, "Too many failed logins. Try again later."},
+    {246, "The new password does not meet the password policy"},
     {250, "Data row not found"},
     {251, "The data row version is signed already"},
 };

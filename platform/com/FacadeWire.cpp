@@ -5,6 +5,7 @@
 #include "DataSetValue.h"
 #include "FacadeCborReader.h"
 
+#include <QCborStreamReader>
 #include <limits>
 #include <new>
 
@@ -198,7 +199,38 @@ QDateTime DateTimeOf(const QCborValue& value)
     return FromWallClockMs(value.taggedValue().toInteger());
 }
 
+// A short text item of a request's head; null for anything else.
+QString PeekName(QCborStreamReader& reader)
+{
+    constexpr qsizetype kMostNameBytes = 256;
+    if (!reader.isString() || !reader.isLengthKnown() || reader.length() > quint64(kMostNameBytes))
+        return {};
+    const QCborStreamReader::StringResult<QString> text = reader.readString();
+    if (text.status != QCborStreamReader::Ok)
+        return {};
+    // A definite-length string arrives in one chunk; reading on ends it.
+    if (reader.readString().status != QCborStreamReader::EndOfString)
+        return {};
+    return text.data;
+}
+
 } // namespace
+
+std::optional<FacadeCallName> PeekRequestName(QByteArrayView message)
+{
+    QCborStreamReader reader(reinterpret_cast<const quint8*>(message.data()), message.size());
+    if (!reader.isArray() || !reader.enterContainer())
+        return std::nullopt;
+    if (PeekName(reader) != kRequestMagic || !reader.isUnsignedInteger() || reader.toUnsignedInteger() != kFacadeWireVersion)
+        return std::nullopt;
+    reader.next();
+    FacadeCallName name;
+    name.coClass = PeekName(reader);
+    name.operation = PeekName(reader);
+    if (name.coClass.isEmpty() || name.operation.isEmpty())
+        return std::nullopt;
+    return name;
+}
 
 QByteArray EncodeRequest(const QString& coClass, const QString& operation, const QCborArray& args)
 {
@@ -301,11 +333,19 @@ QString ArgString(const QCborArray& items, qsizetype index, FacadeItem role)
     return value.toString();
 }
 
+QString ArgText(const QCborArray& items, qsizetype index, qsizetype maxLength, FacadeItem role)
+{
+    QString text = ArgString(items, index, role);
+    if (text.size() > maxLength)
+        FailItem(role, index, QStringLiteral("must not be longer than %1 characters").arg(maxLength));
+    return text;
+}
+
 int ArgInt(const QCborArray& items, qsizetype index, FacadeItem role)
 {
     const qint64 number = ArgInt64(items, index, role);
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        FailItem(role, index, QStringLiteral("is out of range: %1").arg(number));
+        FailItem(role, index, QStringLiteral("is out of the 32-bit integer range"));
     return int(number);
 }
 

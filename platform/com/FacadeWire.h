@@ -10,6 +10,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <optional>
 
 // The bytes of a facade call, both ways (CBOR, RFC 8949):
 //
@@ -23,8 +24,8 @@
 // time as tag 40101 over the integer local wall-clock milliseconds
 // (Julian day * 86400000 + milliseconds since midnight). Anything else, including maps,
 // undefined and other tags, is refused. Decoding refuses messages over kMaxFacadeMessageSize
-// bytes, arrays nested deeper than kMaxFacadeNesting (the message array counts) and trailing
-// bytes; every refusal is a FacadeProtocolError.
+// bytes, arrays nested deeper than kMaxFacadeNesting (the message array counts), more values
+// than kMaxFacadeValues and trailing bytes; every refusal is a FacadeProtocolError.
 
 namespace qor {
 
@@ -32,6 +33,10 @@ class DataSet;
 
 inline constexpr qint64 kMaxFacadeMessageSize = 256 * 1024 * 1024;
 inline constexpr int kMaxFacadeNesting = 32;
+// The values of one message, every array and array item counted (a dataset is one value); the
+// memory the reader builds may reach kFacadeMemoryPerByte times the message (plus a small floor).
+inline constexpr qint64 kMaxFacadeValues = 1'000'000;
+inline constexpr int kFacadeMemoryPerByte = 32;
 inline constexpr quint64 kFacadeWireVersion = 1;
 inline constexpr quint64 kDataSetTag = 40100;
 inline constexpr quint64 kDateTimeTag = 40101;
@@ -41,6 +46,16 @@ struct FacadeRequest {
     QString operation;
     QCborArray args;
 };
+
+struct FacadeCallName {
+    QString coClass;
+    QString operation;
+};
+
+// The co-class and operation of a request, read from its first items without decoding the
+// rest, so that a server can judge the request before reading it whole; nullopt when the
+// message does not start as a request.
+std::optional<FacadeCallName> PeekRequestName(QByteArrayView message);
 
 // The encoders throw FacadeProtocolError for a value that cannot be sent or a message too large.
 QByteArray EncodeRequest(const QString& coClass, const QString& operation, const QCborArray& args);
@@ -67,6 +82,8 @@ QDateTime ToDateTime(const QCborValue& value);
 enum class FacadeItem { Argument, Result };
 
 QString ArgString(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
+// A text of at most maxLength characters (UTF-16 code units), as the column it goes into takes.
+QString ArgText(const QCborArray& items, qsizetype index, qsizetype maxLength, FacadeItem role = FacadeItem::Argument);
 int ArgInt(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 qint64 ArgInt64(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 bool ArgBool(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);

@@ -120,7 +120,8 @@ public:
 
     // Wire form of the shared rows in natural order, whatever this view's filter and sort.
     QByteArray ToCbor(MarshalOptions options);
-    static std::unique_ptr<DataSet> FromCbor(const QByteArray& data); // DataError when malformed
+    // DataError when malformed or over the limits below, before anything that large is built.
+    static std::unique_ptr<DataSet> FromCbor(const QByteArray& data);
 
     // AfterScroll fires when this dataset's own operations change the current record.
     Event BeforePost;

@@ -21,6 +21,7 @@
 #include "DataError.h"
 #include "DataSetStore.h"
 #include "DataSetValue.h"
+#include "DecodeBudget.h"
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
@@ -161,7 +162,10 @@ private:
 // Reads the wire form strictly: every item must have the expected type and place.
 class DataSetReader {
 public:
-    explicit DataSetReader(const QByteArray& data) : m_size(data.size()), m_reader(data) {}
+    explicit DataSetReader(const QByteArray& data)
+        : m_size(data.size()), m_reader(data), m_cells(data.size(), kWireMemoryPerByte, kMaxWireCells)
+    {
+    }
 
     std::shared_ptr<DataSetStore> Read()
     {
@@ -235,6 +239,8 @@ private:
     {
         EnterArray(u"the field definitions");
         while (HasNext()) {
+            if (store.Defs().size() == kMaxWireFields)
+                Fail(QStringLiteral("more than %1 fields").arg(kMaxWireFields));
             EnterArray(u"a field definition");
             FieldDef def;
             def.name = ReadText(u"a field name");
@@ -261,12 +267,16 @@ private:
     void ReadRows(DataSetStore& store)
     {
         EnterArray(u"the rows");
+        qint64 rowCount = 0;
         while (HasNext()) {
+            if (++rowCount > kMaxWireRows)
+                Fail(QStringLiteral("more than %1 rows").arg(kMaxWireRows));
             EnterArray(u"a row");
             const quint64 code = ReadUnsigned(u"a row status");
             if (code > quint64(RowStatus::Deleted))
                 Fail(QStringLiteral("unknown row status %1").arg(code));
             const auto status = RowStatus(code);
+            TakeRowCells(store.Defs().size() * (HasOriginal(status) ? 2 : 1));
             QList<QVariant> values = ReadValues(store.Defs());
             QList<QVariant> original;
             if (HasOriginal(status))
@@ -275,6 +285,13 @@ private:
             store.Restore(status, std::move(values), std::move(original));
         }
         LeaveArray(u"the rows");
+    }
+
+    // A row's cells, before they are allocated.
+    void TakeRowCells(qsizetype cells)
+    {
+        if (!m_cells.Take(cells, qint64(sizeof(StoredRow)) + cells * qint64(sizeof(QVariant))))
+            Fail(QStringLiteral("more cells than %1, or more than the data can hold").arg(kMaxWireCells));
     }
 
     QList<QVariant> ReadValues(const QList<FieldDef>& defs)
@@ -326,7 +343,7 @@ private:
         case FieldType::DateTime: {
             const qint64 ms = ReadInteger(def.name);
             if (!IsWallClockMsInRange(ms))
-                FailValue(def, QStringLiteral("date time %1 out of range").arg(ms));
+                FailValue(def, QStringLiteral("date time out of range"));
             return qlonglong(ms);
         }
         case FieldType::Blob:
@@ -346,7 +363,7 @@ private:
         const qint64 number = ReadInteger(def.name);
         const IntegerRange range = *IntegerRangeOf(def.type);
         if (number < range.min || number > range.max)
-            FailValue(def, QStringLiteral("%1 out of range for %2").arg(number).arg(FieldTypeName(def.type)));
+            FailValue(def, QStringLiteral("out of range for %1").arg(FieldTypeName(def.type)));
         if (def.type == FieldType::LargeInt)
             return qlonglong(number);
         return int(number);
@@ -450,6 +467,7 @@ private:
 
     qint64 m_size;
     QCborStreamReader m_reader;
+    DecodeBudget m_cells;
 };
 
 } // namespace

@@ -48,6 +48,14 @@ enum class LocateOption {
 Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LocateOptions)
 
+// What the wire form of one dataset may hold; the reader refuses more before building it. Cells
+// count values and original values.
+inline constexpr int kMaxWireFields = 1024;
+inline constexpr qint64 kMaxWireRows = 1'000'000;
+inline constexpr qint64 kMaxWireCells = 4'000'000;
+// The memory the reader builds may reach this many times the bytes read (plus a small floor).
+inline constexpr int kWireMemoryPerByte = 32;
+
 enum class MarshalOptions {
     AllRecords,   // every row that is not deleted
     ModifiedOnly, // new, modified and deleted rows: the delta

@@ -31,19 +31,23 @@ QString DateTimeFormat()
     throw DataError(QStringLiteral("Field '%1': %2").arg(def.name, problem));
 }
 
-QString Shown(const QVariant& value)
+// What kind of value was given, never the value: it may hold patient data, and the message may
+// reach a log.
+QString Given(const QVariant& value)
 {
-    constexpr qsizetype kShownLength = 40;
-    QString text;
-    if (value.typeId() == QMetaType::QDate)
-        text = value.toDate().toString(u"yyyy-MM-dd"); // unlike ISO text, also beyond year 9999
-    else if (value.typeId() == QMetaType::QDateTime)
-        text = value.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz");
-    else
-        text = value.toString();
-    if (text.size() > kShownLength)
-        text = text.left(kShownLength) + QStringLiteral("...");
-    return value.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(text) : text;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return QStringLiteral("the text given");
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return QStringLiteral("the date given");
+    case QMetaType::QByteArray:
+        return QStringLiteral("the bytes given");
+    case QMetaType::Bool:
+        return QStringLiteral("the boolean given");
+    default:
+        return value.canConvert<double>() ? QStringLiteral("the number given") : QStringLiteral("the value given");
+    }
 }
 
 [[noreturn]] void FailConversion(const FieldDef& def, const QVariant& value)
@@ -54,12 +58,12 @@ QString Shown(const QVariant& value)
 
 [[noreturn]] void FailInvalid(const FieldDef& def, const QVariant& value)
 {
-    Fail(def, QStringLiteral("%1 is not a valid %2 value").arg(Shown(value), FieldTypeName(def.type)));
+    Fail(def, QStringLiteral("%1 is not a valid %2 value").arg(Given(value), FieldTypeName(def.type)));
 }
 
 [[noreturn]] void FailRange(const FieldDef& def, const QVariant& value)
 {
-    Fail(def, QStringLiteral("%1 is out of range for %2").arg(Shown(value), FieldTypeName(def.type)));
+    Fail(def, QStringLiteral("%1 is out of range for %2").arg(Given(value), FieldTypeName(def.type)));
 }
 
 bool IsNullValue(const QVariant& value)

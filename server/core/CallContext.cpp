@@ -1,12 +1,29 @@
 #include "CallContext.h"
 
 #include "Error.h"
+#include "RequestLog.h"
 #include "SessionStore.h"
+#include "Transaction.h"
 
 namespace qor {
 
-CallContext::CallContext(Database& database, const SessionStore& sessions) : m_database(database), m_sessions(sessions)
+CallContext::CallContext(Database& database, const SessionStore& sessions, FacadeRequestInfo request)
+    : m_database(database), m_sessions(sessions), m_request(std::move(request))
 {
+}
+
+void CallContext::RunWorkAfterRollback() const
+{
+    if (!m_workAfterRollback)
+        return;
+    try {
+        Transaction transaction(m_database);
+        m_workAfterRollback(m_database);
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        qCCritical(lcServer).noquote() << QStringLiteral("Work after a failed call could not be stored: %1")
+                                              .arg(QString::fromUtf8(error.what()));
+    }
 }
 
 const Session& CallContext::CurrentSession() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeChannel.h"
 #include "Session.h"
 
 #include <QCborArray>
@@ -16,9 +17,12 @@ class SessionStore;
 // session. Calls that take a ticket run with the session of that ticket; Login opens one.
 class CallContext {
 public:
-    CallContext(Database& database, const SessionStore& sessions);
+    CallContext(Database& database, const SessionStore& sessions, FacadeRequestInfo request = {});
 
     Database& Db() const { return m_database; }
+    const SessionStore& Sessions() const { return m_sessions; }
+    // What the channel said of the caller.
+    const FacadeRequestInfo& Request() const { return m_request; }
 
     bool HasSession() const { return m_session.has_value(); }
     // qor::Exception for a call that runs without a session.
@@ -37,11 +41,18 @@ public:
     void SetReplyAfterCommit(std::function<QCborArray()> producer) { m_replyAfterCommit = std::move(producer); }
     const std::function<QCborArray()>& ReplyAfterCommit() const { return m_replyAfterCommit; }
 
+    // Writes that must stay when the call fails (counting a refused login): they run in a
+    // transaction of their own after the call's is rolled back. Failures there are logged.
+    void SetWorkAfterRollback(std::function<void(Database&)> work) { m_workAfterRollback = std::move(work); }
+    void RunWorkAfterRollback() const;
+
 private:
     Database& m_database;
     const SessionStore& m_sessions;
     std::optional<Session> m_session;
+    FacadeRequestInfo m_request;
     std::function<QCborArray()> m_replyAfterCommit;
+    std::function<void(Database&)> m_workAfterRollback;
 };
 
 } // namespace qor

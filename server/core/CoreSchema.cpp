@@ -41,11 +41,18 @@ const QStringList kCoreTables = {
     QStringLiteral("CREATE TABLE server_settings (name VARCHAR(100) PRIMARY KEY, value TEXT NOT NULL)"),
 };
 
+// Refused logins per login name or caller address (LoginThrottle.h); times as in `sessions`.
+const QStringList kLoginFailureTables = {
+    QStringLiteral("CREATE TABLE login_failures ("
+                   "subject_hash VARCHAR(64) PRIMARY KEY, failures INTEGER NOT NULL, last_failed_at BIGINT NOT NULL)"),
+};
+
 } // namespace
 
 QList<Migration> CoreMigrations()
 {
-    return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}}};
+    return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}},
+            {QString(kCoreSchemaArea), 2, QStringLiteral("refused logins"), kLoginFailureTables, {}}};
 }
 
 int AppliedSchemaVersion(Database& database, const QString& area)

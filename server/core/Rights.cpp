@@ -54,9 +54,7 @@ int AdminLevelOf(Database& database, int userId, int unitId)
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), userId);
     if (!HasRow(query))
         return kNoAdminLevel;
-    if (query.Value(0).toBool())
-        return kSystemAdminLevel;
-    return query.Value(1).toBool() ? kUnitAdminLevel : kNoAdminLevel;
+    return AdminLevelFrom(query.Value(0).toBool(), query.Value(1).toBool());
 }
 
 void RequireUnitMember(const CallContext& context, int unitId)

@@ -54,6 +54,18 @@ QByteArray ErrorReply(CallRecord& record)
     }
 }
 
+void RefuseLargeSessionlessRequest(const Dispatcher& dispatcher, const QByteArray& request)
+{
+    if (request.size() <= kMaxSessionlessRequestSize)
+        return;
+    const std::optional<FacadeCallName> name = PeekRequestName(request);
+    const FacadeOperation* operation = name ? dispatcher.Find(name->coClass, name->operation) : nullptr;
+    if (operation && operation->ticket == TicketCheck::None)
+        throw FacadeProtocolError(QStringLiteral("A request of %1 bytes exceeds the %2 bytes an operation without a session takes")
+                                      .arg(request.size())
+                                      .arg(kMaxSessionlessRequestSize));
+}
+
 } // namespace
 
 ServerEndpoint::ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options)
@@ -63,11 +75,16 @@ ServerEndpoint::ServerEndpoint(std::shared_ptr<Database> database, Dispatcher di
 
 QByteArray ServerEndpoint::Handle(const QByteArray& request)
 {
+    return HandleRequest(request, {});
+}
+
+QByteArray ServerEndpoint::HandleRequest(const QByteArray& request, const FacadeRequestInfo& info)
+{
     const auto started = std::chrono::steady_clock::now();
     CallRecord record;
     QByteArray reply;
     try {
-        reply = Respond(request, record);
+        reply = Respond(request, info, record);
     } catch (...) {
         try {
             reply = ErrorReply(record);
@@ -85,8 +102,9 @@ QByteArray ServerEndpoint::Handle(const QByteArray& request)
     return reply;
 }
 
-QByteArray ServerEndpoint::Respond(const QByteArray& request, CallRecord& record)
+QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record)
 {
+    RefuseLargeSessionlessRequest(m_dispatcher, request);
     const FacadeRequest call = DecodeRequest(request);
     record.coClass = call.coClass;
     record.operation = call.operation;
@@ -94,13 +112,19 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, CallRecord& record
     if (!operation)
         throw EOleException(kUnknownOperation,
                             QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
-    return Run(*operation, call.args, record);
+    CallContext context(*m_database, m_sessions, info);
+    try {
+        return Run(*operation, call.args, context, record);
+    } catch (...) {
+        context.RunWorkAfterRollback();
+        throw;
+    }
 }
 
-QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallRecord& record)
+QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
+                               CallRecord& record)
 {
     Transaction transaction(*m_database);
-    CallContext context(*m_database, m_sessions);
     QCborArray handlerArgs = args;
     if (operation.ticket == TicketCheck::Required) {
         context.ResumeSession(ArgString(args, 0));

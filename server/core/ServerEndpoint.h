@@ -10,8 +10,13 @@
 
 namespace qor {
 
+class CallContext;
 class Database;
 struct CallRecord;
+
+// The most a request of an operation without a ticket (the login) may hold, checked before the
+// request is decoded: such requests come from anyone.
+inline constexpr qint64 kMaxSessionlessRequestSize = 64 * 1024;
 
 struct ServerOptions {
     // A session not used for this long has expired.
@@ -21,24 +26,27 @@ struct ServerOptions {
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
 // 12) and its handler run in one transaction, committed when the reply is ready; any failure
 // rolls back all of the call's writes. A reply the handler left for after the commit
-// (CallContext::SetReplyAfterCommit) is made then, outside the transaction. Failures become error replies:
+// (CallContext::SetReplyAfterCommit) is made then, outside the transaction; work it left for a
+// failure (CallContext::SetWorkAfterRollback) runs after the rollback, in a transaction of its own. Failures become error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
 //   EOleException            its HRESULT and text (FacadeProtocolError for a malformed request
 //                            or argument)
 //   anything else            kUnexpectedServerError with a text that tells nothing of the
 //                            server's inside; the details go to the log ("qor.server")
-// An unknown co-class or operation is kUnknownOperation. Every call leaves a line in the request
+// A request over kMaxSessionlessRequestSize for an operation without a ticket is refused as a
+// FacadeProtocolError before it is decoded. An unknown co-class or operation is kUnknownOperation. Every call leaves a line in the request
 // log (RequestLog.h). Thread-safe: the database gives each thread a connection of its own.
 class ServerEndpoint final : public FacadeEndpoint {
 public:
     ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options = {});
 
     QByteArray Handle(const QByteArray& request) override;
+    QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
 
 private:
-    QByteArray Respond(const QByteArray& request, CallRecord& record);
-    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallRecord& record);
+    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record);
+    QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
 
     std::shared_ptr<Database> m_database;
     Dispatcher m_dispatcher;

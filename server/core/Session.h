@@ -16,6 +16,12 @@ inline constexpr int kNoAdminLevel = 0;
 inline constexpr int kUnitAdminLevel = 1;   // administers the login unit
 inline constexpr int kSystemAdminLevel = 2; // system administrator
 
+// The admin level of a user at a unit from the user's flags in the database.
+constexpr int AdminLevelFrom(bool systemAdmin, bool unitAdmin)
+{
+    return systemAdmin ? kSystemAdminLevel : unitAdmin ? kUnitAdminLevel : kNoAdminLevel;
+}
+
 // A logged-in user as every call after the login sees it.
 struct Session {
     QString ticket;

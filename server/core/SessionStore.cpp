@@ -24,6 +24,13 @@ qint64 NowMs()
 // write the session row.
 constexpr qint64 kLastUsedRefreshMs = 60'000;
 
+std::chrono::hours SessionLifetime(const QString& setting)
+{
+    bool ok = false;
+    const int hours = setting.trimmed().toInt(&ok);
+    return ok && hours > 0 ? std::chrono::hours(hours) : kDefaultSessionLifetime;
+}
+
 void RemoveStaleSessions(Database& database, qint64 cutoffMs)
 {
     SqlQuery(database, QStringLiteral("DELETE FROM sessions WHERE last_used_at < :cutoff"))
@@ -62,25 +69,35 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     if (!IsTicketForm(ticket))
         throw FacadeError(kSessionNotFoundCode);
     const QString hash = TicketHash(ticket);
-    SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.admin_level, s.client_type, "
-                                            "s.last_used_at, s.ended_at, u.active "
+    SqlQuery query(database, QStringLiteral("SELECT s.user_id, s.user_data_id, s.unit_id, s.client_type, s.created_at, "
+                                            "s.last_used_at, s.ended_at, u.active, u.system_admin, m.unit_admin, "
+                                            "m.user_id, n.active, lifetime.value "
                                             "FROM sessions s JOIN users u ON u.user_id = s.user_id "
+                                            "LEFT JOIN user_units m ON m.user_id = s.user_id AND m.unit_id = s.unit_id "
+                                            "LEFT JOIN units n ON n.unit_id = s.unit_id "
+                                            "LEFT JOIN server_settings lifetime ON lifetime.name = :lifetime "
                                             "WHERE s.ticket_hash = :hash"));
-    query.Bind(QStringLiteral("hash"), hash).Exec();
+    query.Bind(QStringLiteral("lifetime"), QString(kSessionLifetimeSetting)).Bind(QStringLiteral("hash"), hash).Exec();
     if (!query.Next() || !query.Value(6).isNull() || !query.Value(7).toBool())
+        throw FacadeError(kSessionNotFoundCode);
+    const int unitId = query.Value(2).toInt();
+    // A user without units logs in at unit 0.
+    const bool unitStillHeld = unitId == 0 || (!query.Value(10).isNull() && query.Value(11).toBool());
+    if (!unitStillHeld)
         throw FacadeError(kSessionNotFoundCode);
     const qint64 now = NowMs();
     const qint64 lastUsed = query.Value(5).toLongLong();
-    if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count())
+    const qint64 lifetimeMs = std::chrono::milliseconds(SessionLifetime(query.Value(12).toString())).count();
+    if (now - lastUsed > std::chrono::milliseconds(m_idleTimeout).count() || now - query.Value(4).toLongLong() > lifetimeMs)
         throw FacadeError(kSessionExpiredCode);
 
     Session session;
     session.ticket = ticket;
     session.userId = query.Value(0).toInt();
     session.userDataId = query.Value(1).toInt();
-    session.unitId = query.Value(2).toInt();
-    session.adminLevel = query.Value(3).toInt();
-    session.clientType = ClientTypeFromName(query.Value(4).toString()).value_or(ClientType::QorClient);
+    session.unitId = unitId;
+    session.adminLevel = AdminLevelFrom(query.Value(8).toBool(), query.Value(9).toBool());
+    session.clientType = ClientTypeFromName(query.Value(3).toString()).value_or(ClientType::QorClient);
     if (now - lastUsed >= kLastUsedRefreshMs) {
         SqlQuery(database, QStringLiteral("UPDATE sessions SET last_used_at = :now WHERE ticket_hash = :hash"))
             .Bind(QStringLiteral("now"), now)
@@ -95,6 +112,14 @@ void SessionStore::End(Database& database, const QString& ticket) const
     SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE ticket_hash = :hash AND ended_at IS NULL"))
         .Bind(QStringLiteral("now"), NowMs())
         .Bind(QStringLiteral("hash"), TicketHash(ticket))
+        .Exec();
+}
+
+void SessionStore::EndAllOf(Database& database, int userId) const
+{
+    SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL"))
+        .Bind(QStringLiteral("now"), NowMs())
+        .Bind(QStringLiteral("user"), userId)
         .Exec();
 }
 

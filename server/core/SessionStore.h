@@ -2,6 +2,7 @@
 
 #include "Session.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <chrono>
 
@@ -9,21 +10,32 @@ namespace qor {
 
 class Database;
 
+// Server setting (ServerSettings.h): hours a session lasts from its login however busy it is,
+// a positive whole number; kDefaultSessionLifetime when missing or not such a number.
+inline constexpr auto kSessionLifetimeSetting = QLatin1StringView("SessionLifetimeHours");
+inline constexpr std::chrono::hours kDefaultSessionLifetime{24};
+
 // Sessions as rows of the table `sessions`, so that every server process on the database knows
 // them. A ticket is 128 random bits as 32 hexadecimal digits; only its SHA-256 is stored. A
-// session expires when it was not used for the idle timeout; rows idle for a day longer are
-// removed when the next session opens.
+// session expires when it was not used for the idle timeout, and when its lifetime
+// (kSessionLifetimeSetting) has passed since the login; rows idle for a day longer are removed
+// when the next session opens. The rights a session carries follow the database: each call
+// takes the user's admin level as it is now, and the session ends with the user's membership of
+// its unit, the unit's activity and the user's own.
 class SessionStore {
 public:
     explicit SessionStore(std::chrono::seconds idleTimeout);
 
     // Stores a new session for the user and returns it with its ticket.
     Session Open(Database& database, Session session) const;
-    // The open session of the ticket, marked as used now. FacadeError 13 for a ticket without an
-    // open session (unknown, ended, or its user deactivated), 12 for an expired one.
+    // The open session of the ticket, marked as used now, with the admin level the user has now.
+    // FacadeError 13 for a ticket without an open session (unknown, ended, its user deactivated,
+    // its unit deactivated or left), 12 for an expired one.
     Session Resolve(Database& database, const QString& ticket) const;
     // Ends the session of the ticket; later calls with it get 13.
     void End(Database& database, const QString& ticket) const;
+    // Ends every open session of the user.
+    void EndAllOf(Database& database, int userId) const;
 
 private:
     std::chrono::seconds m_idleTimeout;

@@ -2,6 +2,7 @@
 
 #include "DataSetValue.h"
 #include "Database.h"
+#include "FacadeErrors.h"
 #include "SqlDialect.h"
 #include "SqlQuery.h"
 #include "SqlValues.h"
@@ -21,6 +22,8 @@ struct MappedColumn {
     int field; // index in the delta
     bool key;
     bool generated;
+    bool fixed; // a key or fixed column: a stored row keeps its value
+    int size;   // most characters of a String, 0 = no limit
 };
 
 [[noreturn]] void FailTable(const TableSpec& table, const QString& problem)
@@ -59,12 +62,14 @@ QList<MappedColumn> MapColumns(const TableSpec& table, const DataSet& delta)
             FailTable(table, QStringLiteral("field '%1' is %2, the column takes %3")
                                 .arg(column.name, FieldTypeName(field->DataType()), FieldTypeName(column.type)));
         }
-        columns.append({column.name, column.type, field->Index(), ContainsName(table.keyColumns, column.name),
-                        column.name.compare(table.generatedKey, Qt::CaseInsensitive) == 0});
+        const bool key = ContainsName(table.keyColumns, column.name);
+        columns.append({column.name, column.type, field->Index(), key,
+                        column.name.compare(table.generatedKey, Qt::CaseInsensitive) == 0,
+                        key || ContainsName(table.fixedColumns, column.name), column.size});
     }
-    for (const QString& key : table.keyColumns) {
+    for (const QString& key : table.keyColumns + table.fixedColumns) {
         if (!ContainsName(names, key))
-            FailTable(table, QStringLiteral("key column '%1' is not among the columns").arg(key));
+            FailTable(table, QStringLiteral("key or fixed column '%1' is not among the columns").arg(key));
     }
     if (!table.generatedKey.isEmpty() && !ContainsName(table.keyColumns, table.generatedKey))
         FailTable(table, QStringLiteral("the generated key '%1' is not a key column").arg(table.generatedKey));
@@ -81,6 +86,8 @@ public:
 
     AppliedRow Apply(int rowNumber, const DeltaRow& row)
     {
+        if (row.status == RowStatus::New || row.status == RowStatus::Modified)
+            RequireTextsFit(rowNumber, row);
         switch (row.status) {
         case RowStatus::New:
             return {row.status, Insert(row)};
@@ -135,18 +142,46 @@ private:
         QList<int> changed;
         for (const MappedColumn& column : m_columns) {
             if (row.values[column.field] != row.originals[column.field]) {
+                if (column.fixed)
+                    RefuseMove(rowNumber, column);
                 assignments.append(column.name + QStringLiteral(" = ?"));
                 changed.append(column.field);
             }
         }
+        // A row without changes is checked against the stored one all the same.
         if (changed.isEmpty())
-            return;
+            assignments.append(QStringLiteral("%1 = %1").arg(m_table.keyColumns.first()));
         SqlQuery& query = Statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table.table, assignments.join(QStringLiteral(", ")), m_check));
         int position = 0;
         for (const int field : changed)
             query.Bind(position++, row.values[field]);
         BindOriginals(query, position, rowNumber, row);
         ExpectOneRow(query.Exec(), rowNumber);
+    }
+
+    void RequireTextsFit(int rowNumber, const DeltaRow& row)
+    {
+        for (const MappedColumn& column : m_columns) {
+            const QVariant& value = row.values[column.field];
+            if (column.type == FieldType::String && column.size > 0 && value.isValid()
+                && value.toString().size() > column.size) {
+                m_database.NoteFailure(StoreErrorKind::Other);
+                throw FacadeProtocolError(QStringLiteral("Row %1 of the delta for table '%2' holds a text longer than %3 "
+                                                         "characters in column '%4'")
+                                              .arg(rowNumber)
+                                              .arg(m_table.table)
+                                              .arg(column.size)
+                                              .arg(column.name));
+            }
+        }
+    }
+
+    [[noreturn]] void RefuseMove(int rowNumber, const MappedColumn& column)
+    {
+        m_database.NoteFailure(StoreErrorKind::Other);
+        throw FacadeProtocolError(QStringLiteral("Row %1 of the delta for table '%2' changes its column '%3', which a stored row keeps")
+                                      .arg(rowNumber)
+                                      .arg(m_table.table, column.name));
     }
 
     void Delete(int rowNumber, const DeltaRow& row)

@@ -14,6 +14,7 @@ class Database;
 struct ColumnSpec {
     QString name;
     FieldType type = FieldType::String;
+    int size = 0; // String: the most characters the column takes (the schema's); 0 = no limit
 };
 
 // How a table takes a delta. Each column takes the dataset field of its name, which must have
@@ -24,6 +25,7 @@ struct TableSpec {
     QStringList keyColumns;    // identify one row; never null
     QList<ColumnSpec> columns; // every column written and checked, the key columns among them
     QString generatedKey;      // a key column the database numbers on insert; empty for none
+    QStringList fixedColumns;  // columns a stored row keeps besides its keys (the row's owner)
 };
 
 struct AppliedRow {
@@ -40,8 +42,12 @@ struct DeltaResult {
 // Writes the delta's rows in order inside this thread's open transaction:
 //   New       INSERT of every column but the generated key, which the database fills in;
 //   Modified  UPDATE of the changed columns, where the row still holds the original value of
-//             every column (null equal to null); a row without changes writes nothing;
+//             every column (null equal to null); a row without changes is checked the same way
+//             and writes nothing;
 //   Deleted   DELETE under the same check.
+// A Modified row that changes a key or fixed column is refused with FacadeProtocolError naming
+// the column: a stored row keeps its key and its owner. So is a New or Modified row with a text
+// longer than its column's size, whatever size the delta's field says.
 // A check that matches no row throws ConcurrencyError: another user changed or deleted the row
 // since it was read. That, like any failure here, spoils the transaction, so nothing of the
 // delta is stored. StoreError, before anything is written, without an open transaction or for

@@ -161,6 +161,49 @@ TEST(FacadeStrictDecoding, AMessageOverTheSizeLimitIsRefusedBeforeReading)
     EXPECT_NE(text.find("exceed"), std::string::npos) << text;
 }
 
+// An argument list of `count` nulls, definite or indefinite length, written raw: one byte each,
+// where a decoded value takes many.
+QByteArray RequestOfNulls(quint32 count, bool definite)
+{
+    QByteArray list;
+    if (definite) {
+        list = Bytes({0x9a});
+        for (int shift = 24; shift >= 0; shift -= 8)
+            list.append(char((count >> shift) & 0xff));
+    } else {
+        list = Bytes({0x9f});
+    }
+    list += QByteArray(count, char(0xf6));
+    if (!definite)
+        list += Bytes({0xff});
+    return RequestWithRawArgs(list);
+}
+
+TEST(FacadeStrictDecoding, MoreValuesThanTheLimitAreRefusedBeforeTheyAreBuilt)
+{
+    for (const bool definite : {true, false}) {
+        SCOPED_TRACE(definite ? "definite" : "indefinite");
+        std::string text;
+        EXPECT_EQ(OutcomeOf(Decoding(Decoder::Request, RequestOfNulls(kMaxFacadeValues, definite)), &text),
+                  Outcome::ProtocolError);
+        EXPECT_NE(text.find("values"), std::string::npos) << text;
+        // The envelope and the list count too.
+        EXPECT_EQ(DecodeRequest(RequestOfNulls(kMaxFacadeValues - 6, definite)).args.size(), kMaxFacadeValues - 6);
+    }
+}
+
+TEST(FacadeStrictDecoding, TheCallNameIsReadFromTheHeadAlone)
+{
+    const QByteArray request = EncodeRequest("SessionFacade", "Login", {"anna", QString(1000, 'x')});
+    const std::optional<FacadeCallName> name = PeekRequestName(request.left(40));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->coClass, "SessionFacade");
+    EXPECT_EQ(name->operation, "Login");
+    EXPECT_FALSE(PeekRequestName(EncodeResult({})));
+    EXPECT_FALSE(PeekRequestName(Cbor(QCborArray{"qor-facade", 2, "C", "Op", QCborArray{}})));
+    EXPECT_FALSE(PeekRequestName(request.left(12)));
+}
+
 TEST(FacadeStrictDecoding, IndefiniteLengthItemsAreRead)
 {
     // ["qor-result", 1, [_ (_ "ab", "c"), h'01'] ] with an indefinite array and text.

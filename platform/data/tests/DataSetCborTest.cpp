@@ -417,5 +417,58 @@ TEST(DataSetMalformedPrefixTest, EveryTruncationOfAValidEncodingIsRefused)
         EXPECT_THROW(DataSet::FromCbor(bytes.left(length)), DataError) << "length " << length;
 }
 
+// ---- limits: a small input that announces much is refused before it is built
+
+// A CBOR array head of a definite length.
+QByteArray ArrayHead(quint32 length)
+{
+    QByteArray head(1, char(0x9a));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        head.append(char((length >> shift) & 0xff));
+    return head;
+}
+
+// A document of `fields` Boolean fields and `rows` Unchanged rows of nulls, written raw.
+QByteArray NullRows(int fields, qint64 rows)
+{
+    QByteArray document = QByteArray::fromHex("846b") + "qor-dataset" + QByteArray::fromHex("01") + ArrayHead(quint32(fields));
+    for (int i = 0; i < fields; ++i)
+        document += QCborValue(QCborArray{QStringLiteral("F%1").arg(i), 3, 0, false}).toCbor();
+    document += ArrayHead(quint32(rows));
+    const QByteArray row = ArrayHead(quint32(1 + fields)) + QByteArray(1, '\0') + QByteArray(fields, char(0xf6));
+    document.reserve(document.size() + row.size() * rows);
+    for (qint64 i = 0; i < rows; ++i)
+        document += row;
+    return document;
+}
+
+TEST(DataSetWireLimitsTest, MoreFieldsRowsOrCellsThanTheLimitsAreRefused)
+{
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        const char* problem;
+    } cases[] = {
+        {"fields", NullRows(kMaxWireFields + 1, 0), "fields"},
+        {"rows", NullRows(0, kMaxWireRows + 1), "rows"},
+        {"cells", NullRows(1000, kMaxWireCells / 1000 + 1), "cells"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.label);
+        try {
+            DataSet::FromCbor(item.bytes);
+            FAIL() << "accepted";
+        } catch (const DataError& error) {
+            EXPECT_TRUE(error.Message().contains(item.problem)) << error.what();
+        }
+    }
+}
+
+TEST(DataSetWireLimitsTest, DataSetsUpToTheLimitsRead)
+{
+    EXPECT_EQ(DataSet::FromCbor(NullRows(kMaxWireFields, 1))->FieldCount(), kMaxWireFields);
+    EXPECT_EQ(DataSet::FromCbor(NullRows(1000, kMaxWireCells / 1000))->RecordCount(), kMaxWireCells / 1000);
+}
+
 } // namespace
 } // namespace qor

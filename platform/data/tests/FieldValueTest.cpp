@@ -92,7 +92,7 @@ void PrintTo(const Rejected& c, std::ostream* os) { *os << c.label; }
 
 class FieldRejectsTest : public FieldFixture, public ::testing::TestWithParam<Rejected> {};
 
-TEST_P(FieldRejectsTest, ThrowsNamingTheFieldAndKeepsTheValue)
+TEST_P(FieldRejectsTest, ThrowsNamingTheFieldNotTheValueAndKeepsTheValue)
 {
     const Rejected& c = GetParam();
     Field& field = NewField(c.def);
@@ -106,30 +106,30 @@ TEST_P(FieldRejectsTest, ThrowsNamingTheFieldAndKeepsTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldRejectsTest, ::testing::Values(
-    Rejected{"text to integer", {"", FieldType::Integer}, "abc", "'abc' is not a valid Integer value"},
-    Rejected{"byte too large", {"", FieldType::Byte}, 300, "300 is out of range for Byte"},
-    Rejected{"byte negative", {"", FieldType::Byte}, -1, "-1 is out of range for Byte"},
-    Rejected{"smallint too large", {"", FieldType::SmallInt}, 70000, "70000 is out of range for SmallInt"},
+    Rejected{"text to integer", {"", FieldType::Integer}, "abc", "the text given is not a valid Integer value"},
+    Rejected{"byte too large", {"", FieldType::Byte}, 300, "the number given is out of range for Byte"},
+    Rejected{"byte negative", {"", FieldType::Byte}, -1, "the number given is out of range for Byte"},
+    Rejected{"smallint too large", {"", FieldType::SmallInt}, 70000, "the number given is out of range for SmallInt"},
     Rejected{"integer too large", {"", FieldType::Integer}, qlonglong(1) << 40,
-             "1099511627776 is out of range for Integer"},
-    Rejected{"fraction to integer", {"", FieldType::Integer}, 12.5, "12.5 is not a valid Integer value"},
+             "the number given is out of range for Integer"},
+    Rejected{"fraction to integer", {"", FieldType::Integer}, 12.5, "the number given is not a valid Integer value"},
     Rejected{"string too long", {"", FieldType::String, 5}, "abcdef", "text longer than 5 characters"},
-    Rejected{"word to boolean", {"", FieldType::Boolean}, "yes", "'yes' is not a valid Boolean value"},
-    Rejected{"two to boolean", {"", FieldType::Boolean}, 2, "2 is out of range for Boolean"},
-    Rejected{"comma decimal to float", {"", FieldType::Float}, "1,5", "'1,5' is not a valid Float value"},
-    Rejected{"nan to float", {"", FieldType::Float}, std::nan(""), "nan is not a valid Float value"},
+    Rejected{"word to boolean", {"", FieldType::Boolean}, "yes", "the text given is not a valid Boolean value"},
+    Rejected{"two to boolean", {"", FieldType::Boolean}, 2, "the number given is out of range for Boolean"},
+    Rejected{"comma decimal to float", {"", FieldType::Float}, "1,5", "the text given is not a valid Float value"},
+    Rejected{"nan to float", {"", FieldType::Float}, std::nan(""), "the number given is not a valid Float value"},
     Rejected{"inexact integer to float", {"", FieldType::Float}, (qlonglong(1) << 53) + 1,
-             "9007199254740993 is out of range for Float"},
+             "the number given is out of range for Float"},
     Rejected{"five decimals to currency", {"", FieldType::Currency}, "12.34567",
-             "'12.34567' is not a valid Currency value"},
-    Rejected{"exponent to currency", {"", FieldType::Currency}, "1e3", "'1e3' is not a valid Currency value"},
-    Rejected{"huge double to currency", {"", FieldType::Currency}, 1e300, "1e+300 is out of range for Currency"},
+             "the text given is not a valid Currency value"},
+    Rejected{"exponent to currency", {"", FieldType::Currency}, "1e3", "the text given is not a valid Currency value"},
+    Rejected{"huge double to currency", {"", FieldType::Currency}, 1e300, "the number given is out of range for Currency"},
     Rejected{"dotted date to datetime", {"", FieldType::DateTime}, "31.02.2024",
-             "'31.02.2024' is not a valid DateTime value"},
+             "the text given is not a valid DateTime value"},
     Rejected{"year 10000 to datetime", {"", FieldType::DateTime}, QDate(10000, 1, 1),
-             "10000-01-01 is out of range for DateTime"},
+             "the date given is out of range for DateTime"},
     Rejected{"integer to datetime", {"", FieldType::DateTime}, 5, "cannot convert int to DateTime"},
-    Rejected{"word to guid", {"", FieldType::Guid}, "not-a-guid", "'not-a-guid' is not a valid Guid value"},
+    Rejected{"word to guid", {"", FieldType::Guid}, "not-a-guid", "the text given is not a valid Guid value"},
     Rejected{"15 bytes to guid", {"", FieldType::Guid}, QByteArray(15, 'x'), "a Guid takes 16 bytes, not 15"},
     Rejected{"bad utf-8 to memo", {"", FieldType::Memo}, QByteArray("\xff\xfe"), "bytes are not valid UTF-8"},
     Rejected{"datetime to integer", {"", FieldType::Integer}, QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
@@ -214,7 +214,7 @@ TEST_F(FieldReadTest, ReaderThatCannotConvertThrowsNamingTheField)
         text.AsInteger();
         FAIL() << "converted 'x' to an integer";
     } catch (const DataError& error) {
-        EXPECT_EQ(error.Message(), "Field 'Value': 'x' is not a valid Integer value");
+        EXPECT_EQ(error.Message(), "Field 'Value': the text given is not a valid Integer value");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "FacadeConnections.h"
 #include "ServerEndpoint.h"
 #include "SessionStore.h"
+#include "SqlQuery.h"
 
 namespace qor::test {
 
@@ -27,6 +28,29 @@ void EmbeddedFacadeTest::TearDown()
 
 QString EmbeddedFacadeTest::OpenSession(int userId, int unitId, int adminLevel, int userDataId)
 {
+    // The server reads the rights from the database at each call: the user gets them there.
+    if (unitId != 0) {
+        const bool member = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM user_units WHERE user_id = :user AND unit_id = :unit"))
+                                .Bind(QStringLiteral("user"), userId)
+                                .Bind(QStringLiteral("unit"), unitId)
+                                .ExecScalar()
+                                .toInt() > 0;
+        if (!member)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO user_units (user_id, unit_id) VALUES (:user, :unit)"))
+                .Bind(QStringLiteral("user"), userId)
+                .Bind(QStringLiteral("unit"), unitId)
+                .Exec();
+        if (adminLevel == kUnitAdminLevel)
+            SqlQuery(Db(), QStringLiteral("UPDATE user_units SET unit_admin = TRUE WHERE user_id = :user AND unit_id = :unit"))
+                .Bind(QStringLiteral("user"), userId)
+                .Bind(QStringLiteral("unit"), unitId)
+                .Exec();
+    }
+    if (adminLevel == kSystemAdminLevel)
+        SqlQuery(Db(), QStringLiteral("UPDATE users SET system_admin = TRUE WHERE user_id = :user"))
+            .Bind(QStringLiteral("user"), userId)
+            .Exec();
+
     Session session;
     session.userId = userId;
     session.userDataId = userDataId;

@@ -25,7 +25,8 @@ protected:
     // The operations of the server under test; Migrations() gives its schema.
     virtual void RegisterFacades(Dispatcher& dispatcher) const = 0;
 
-    // The ticket of a new session of the user at the unit.
+    // The ticket of a new session of the user at the unit; the user becomes a member of the unit
+    // and gets the admin level in the database, which the server reads at each call.
     QString OpenSession(int userId, int unitId, int adminLevel = kNoAdminLevel, int userDataId = 0);
 
     const std::shared_ptr<ServerEndpoint>& Endpoint() const { return m_endpoint; }

@@ -67,6 +67,14 @@ protected:
         CoreRows rows(Db());
         m_unitId = rows.AddUnit("Norrby");
         m_userId = rows.AddUser({"anna", "pw"});
+        rows.AddMembership(m_userId, m_unitId, true);
+        m_dispatcher.Register(kProbe, "Refuse", [](CallContext& context, const QCborArray&) -> QCborArray {
+            SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('rolled back')").Exec();
+            context.SetWorkAfterRollback([](Database& database) {
+                SqlQuery(database, "INSERT INTO units (name) VALUES ('kept')").Exec();
+            });
+            throw FacadeError(kWrongUserOrPasswordCode);
+        }, TicketCheck::None);
         m_dispatcher.Register(kProbe, "WhoAmI", [](CallContext& context, const QCborArray& args) {
             const Session& session = context.CurrentSession();
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel, QCborValue(args)};
@@ -170,6 +178,27 @@ TEST_P(ServerEndpointTest, MalformedRequestsGetAProtocolErrorAndTheServerKeepsSe
         EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << malformed.name;
     }
     EXPECT_EQ(Call(kProbe, "Echo", {1}), QCborArray{1});
+}
+
+TEST_P(ServerEndpointTest, ALargeRequestOfAnOperationWithoutASessionIsRefusedBeforeItIsRead)
+{
+    const QString large(kMaxSessionlessRequestSize, 'x');
+    const EOleException refused = ErrorOf(kProbe, "Echo", {large});
+    EXPECT_EQ(refused.ErrorCode(), kFacadeProtocolViolation);
+    EXPECT_TRUE(refused.Message().contains("an operation without a session")) << refused.what();
+    EXPECT_EQ(Call(kProbe, "Echo", {QString(kMaxSessionlessRequestSize - 64, 'x')}).size(), 1);
+    EXPECT_EQ(Call(kProbe, "WhoAmI", {OpenTicket(m_userId), large}).at(0), m_userId);
+}
+
+TEST_P(ServerEndpointTest, WorkLeftForARollbackIsStoredWhenTheCallFails)
+{
+    EXPECT_EQ(FacadeErrorCode(ErrorOf(kProbe, "Refuse", {}).ErrorCode()), kWrongUserOrPasswordCode);
+    SqlQuery names(Db(), "SELECT name FROM units ORDER BY unit_id");
+    names.Exec();
+    QStringList stored;
+    while (names.Next())
+        stored << names.Value(0).toString();
+    EXPECT_EQ(stored, (QStringList{"Norrby", "kept"}));
 }
 
 TEST_P(ServerEndpointTest, AReplyLeftForAfterTheCommitIsMadeOutsideTheCallsTransaction)

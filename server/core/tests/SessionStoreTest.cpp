@@ -25,9 +25,10 @@ protected:
         if (IsSkipped())
             return;
         test::CoreRows rows(Db());
-        m_session.userId = rows.AddUser({"anna", "pw"});
+        m_session.userId = rows.AddUser({"anna", "pw", true});
         m_session.userDataId = 8;
         m_session.unitId = rows.AddUnit("Norrby");
+        rows.AddMembership(m_session.userId, m_session.unitId, true);
         m_session.adminLevel = kSystemAdminLevel;
         m_session.clientType = ClientType::QorAdmin;
     }
@@ -130,6 +131,63 @@ TEST_P(SessionStoreTest, SessionsIdleForADayPastTheirExpiryAreRemovedWhenTheNext
     EXPECT_EQ(ResolveCode(old), kSessionNotFoundCode);
     EXPECT_EQ(ResolveCode(recent), 0);
     EXPECT_EQ(test::CoreRows(Db()).Count("sessions"), 2);
+}
+
+TEST_P(SessionStoreTest, EachCallTakesTheRightsTheDatabaseHoldsNow)
+{
+    const QString ticket = m_store.Open(Db(), m_session).ticket;
+    const auto levelNow = [&] { return m_store.Resolve(Db(), ticket).adminLevel; };
+    const auto change = [&](const QString& statement) {
+        SqlQuery query(Db(), statement);
+        if (statement.contains(":user"))
+            query.Bind("user", m_session.userId);
+        if (statement.contains(":unit"))
+            query.Bind("unit", m_session.unitId);
+        query.Exec();
+    };
+    change("UPDATE users SET system_admin = FALSE WHERE user_id = :user");
+    EXPECT_EQ(levelNow(), kUnitAdminLevel);
+    change("UPDATE user_units SET unit_admin = FALSE WHERE user_id = :user AND unit_id = :unit");
+    EXPECT_EQ(levelNow(), kNoAdminLevel);
+
+    change("UPDATE units SET active = FALSE WHERE unit_id = :unit");
+    EXPECT_EQ(ResolveCode(ticket), kSessionNotFoundCode);
+    change("UPDATE units SET active = TRUE WHERE unit_id = :unit");
+    EXPECT_EQ(ResolveCode(ticket), 0);
+    change("DELETE FROM user_units WHERE user_id = :user AND unit_id = :unit");
+    EXPECT_EQ(ResolveCode(ticket), kSessionNotFoundCode);
+}
+
+TEST_P(SessionStoreTest, ASessionEndsAtItsLifetimeHoweverBusyItIs)
+{
+    const auto openAndUseUntil = [&](std::chrono::hours lifetime) {
+        const QString ticket = m_store.Open(Db(), m_session).ticket;
+        for (auto used = 0h; used < lifetime; used += 1h) {
+            m_clock.AdvanceMSecs(std::chrono::milliseconds(1h).count());
+            EXPECT_EQ(ResolveCode(ticket), 0) << used.count();
+        }
+        m_clock.AdvanceMSecs(1);
+        return ResolveCode(ticket);
+    };
+    EXPECT_EQ(openAndUseUntil(kDefaultSessionLifetime), kSessionExpiredCode);
+    SqlQuery(Db(), "INSERT INTO server_settings (name, value) VALUES ('SessionLifetimeHours', ' 3 ')").Exec();
+    EXPECT_EQ(openAndUseUntil(3h), kSessionExpiredCode);
+    SqlQuery(Db(), "UPDATE server_settings SET value = 'soon' WHERE name = 'SessionLifetimeHours'").Exec();
+    EXPECT_EQ(openAndUseUntil(kDefaultSessionLifetime), kSessionExpiredCode);
+}
+
+TEST_P(SessionStoreTest, EndingAllOfAUsersSessionsLeavesOtherUsersOpen)
+{
+    Session other = m_session;
+    other.userId = test::CoreRows(Db()).AddUser({"bo", "pw"});
+    test::CoreRows(Db()).AddMembership(other.userId, m_session.unitId);
+    const QString first = m_store.Open(Db(), m_session).ticket;
+    const QString second = m_store.Open(Db(), m_session).ticket;
+    const QString others = m_store.Open(Db(), other).ticket;
+    m_store.EndAllOf(Db(), m_session.userId);
+    EXPECT_EQ(ResolveCode(first), kSessionNotFoundCode);
+    EXPECT_EQ(ResolveCode(second), kSessionNotFoundCode);
+    EXPECT_EQ(ResolveCode(others), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SessionStoreTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

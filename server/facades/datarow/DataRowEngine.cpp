@@ -341,8 +341,11 @@ void DataRowEngine::SignDataRow(CallContext& context, int dataRowId, int version
 std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, int dataRowId, int version) const
 {
     const std::optional<DataRowValues> row = m_table->Version(context.Db(), dataRowId, version);
-    if (row)
+    if (row) {
+        // A row made private later hides its older versions too.
         RequireReadable(context, *row);
+        RequireReadable(context, *m_table->Newest(context.Db(), dataRowId));
+    }
     return RowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 

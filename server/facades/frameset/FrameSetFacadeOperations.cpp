@@ -99,7 +99,7 @@ QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
     const int patientId = ArgInt(args, 0);
     const int journalTypeId = ArgInt(args, 1);
     const QString reasonCode = ReasonCodeArg(args, 2);
-    const QString comment = ArgString(args, 3);
+    const QString comment = ArgText(args, 3, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     RecordPrivateOpening(context, patientId, journalTypeId, reasonCode, comment);
     return {};
@@ -133,7 +133,7 @@ QCborArray SaveCasebookUnits(CallContext& context, const QCborArray& args)
     const CasebookUnits choice{UnitIdsArg(context, args, 2), UnitIdsArg(context, args, 3)};
     const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
     const QString reasonCode = opensPrivateEntries || !ArgString(args, 4).isEmpty() ? ReasonCodeArg(args, 4) : QString();
-    const QString reasonText = ArgString(args, 5);
+    const QString reasonText = ArgText(args, 5, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
     const bool privateUnitsChanged = LoadCasebookUnits(context.Db(), key).privateUnits != choice.privateUnits;
     StoreCasebookUnits(context.Db(), key, choice);

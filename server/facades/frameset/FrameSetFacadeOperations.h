@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace qor {
+
+// The most the comment of a private opening (LogPrivateOpening, SaveCasebookUnits) may hold.
+inline constexpr qsizetype kMaxPrivateOpeningCommentLength = 2000;
 
 class Dispatcher;
 

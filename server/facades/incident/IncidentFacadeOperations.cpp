@@ -13,15 +13,6 @@ namespace {
 
 constexpr auto kCoClass = QLatin1StringView("IncidentFacade");
 
-QString TextArg(const QCborArray& args, qsizetype index, qsizetype maxLength)
-{
-    QString text = ArgString(args, index);
-    if (text.size() > maxLength)
-        throw FacadeProtocolError(
-            QStringLiteral("Facade argument %1 must not be longer than %2 characters").arg(index).arg(maxLength));
-    return text;
-}
-
 QVariant WallClockOrNull(const QDateTime& time)
 {
     return time.isValid() ? QVariant(WallClockMs(time)) : QVariant();
@@ -37,8 +28,8 @@ QCborArray AddIncident(CallContext& context, const QCborArray& args)
                                    "received_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING incident_id"));
     insert.Bind(0, WallClockOrNull(incidentTime));
     for (int index = 1; index <= 5; ++index)
-        insert.Bind(index, TextArg(args, index, kMaxIncidentTextLength));
-    insert.Bind(6, TextArg(args, 6, kMaxBugReportLength))
+        insert.Bind(index, ArgText(args, index, kMaxIncidentTextLength));
+    insert.Bind(6, ArgText(args, 6, kMaxBugReportLength))
         .Bind(7, session.userId)
         .Bind(8, session.unitId)
         .Bind(9, WallClockMs(Now()));

@@ -52,7 +52,9 @@ QCborArray SavePatientPhoto(CallContext& context, const QCborArray& args)
                                   {QStringLiteral("PatientID")},
                                   {{QStringLiteral("PatientID"), FieldType::Integer}, {QStringLiteral("Photo"), FieldType::Blob}},
                                   {}};
-    ApplyDelta(context.Db(), photos, *ArgDataSet(args, 0));
+    const std::unique_ptr<DataSet> delta = ArgDataSet(args, 0);
+    RequirePatientsOf(context.Db(), *delta);
+    ApplyDelta(context.Db(), photos, *delta);
     return {};
 }
 

@@ -182,6 +182,14 @@ void RequirePatient(Database& database, qint64 patientId)
         throw FacadeError(kPatientNotFoundCode, QStringLiteral("Patient %1 does not exist").arg(patientId));
 }
 
+QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta)
+{
+    const QSet<qint64> patients = DeltaValuesOf(delta, QStringLiteral("PatientID"));
+    for (const qint64 patientId : patients)
+        RequirePatient(database, patientId);
+    return patients;
+}
+
 void LockPatientIdentities(Database& database)
 {
     if (database.Kind() != DatabaseKind::PostgreSQL)

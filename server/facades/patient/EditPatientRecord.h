@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCborArray>
+#include <QSet>
 #include <QString>
 
 namespace qor {
@@ -25,6 +26,9 @@ int SavePatientRecord(Database& database, DataSet& delta);
 
 // FacadeError kPatientNotFoundCode unless the patient exists.
 void RequirePatient(Database& database, qint64 patientId);
+// The patients the delta's rows (field PatientID) belong to or belonged to, each of which must
+// exist (kPatientNotFoundCode).
+QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta);
 
 // Serialises the writes that check other patients' rows first (unique code numbers, double
 // registration) among the servers sharing a PostgreSQL database; SQLite's write transactions

@@ -38,7 +38,8 @@ const EditableTable kAddresses = {
         {QStringLiteral("district_code"), TextField("DistrictCode", 20), QString()},
         {QStringLiteral("state_code"), TextField("StateCode", 20), QString()},
         {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
-    }};
+    },
+    QStringLiteral("patient_id")};
 
 const EditableTable kRelatives = {
     QStringLiteral("patient_relatives"),
@@ -66,7 +67,8 @@ const EditableTable kRelatives = {
         {QStringLiteral("language_id"), IntegerField("LanguageID")},
         {QStringLiteral("deceased"), BooleanField("Deceased"), false},
         {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
-    }};
+    },
+    QStringLiteral("patient_id")};
 
 const EditableTable kEmployers = {
     QStringLiteral("patient_employers"),
@@ -91,7 +93,8 @@ const EditableTable kEmployers = {
         {QStringLiteral("fax_number"), TextField("FaxNumber", 40)},
         {QStringLiteral("email"), TextField("Email", 100)},
         {QStringLiteral("home_page"), TextField("HomePage", 200)},
-    }};
+    },
+    QStringLiteral("patient_id")};
 
 QCborArray PatientRows(Database& database, const EditableTable& table, const QString& order, int patientId)
 {
@@ -101,14 +104,6 @@ QCborArray PatientRows(Database& database, const EditableTable& table, const QSt
     return RowsResult(query, table.Fields());
 }
 
-// The patients the delta's rows belong to or belonged to, each of which must exist.
-QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta)
-{
-    const QSet<qint64> patients = DeltaValuesOf(delta, QStringLiteral("PatientID"));
-    for (const qint64 patientId : patients)
-        RequirePatient(database, patientId);
-    return patients;
-}
 
 void CopyDomicileToPatient(Database& database, qint64 patientId)
 {

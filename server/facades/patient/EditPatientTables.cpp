@@ -19,6 +19,10 @@ QList<int> SourceFields(const EditableTable& table, const DataSet& delta)
         const Field* field = delta.FindField(column.field.name);
         if (!field)
             throw FacadeProtocolError(QStringLiteral("The rows for %1 lack the field %2").arg(table.table, column.field.name));
+        if (field->DataType() != column.field.type)
+            throw FacadeProtocolError(QStringLiteral("The rows for %1 have the field %2 as %3, not %4")
+                                          .arg(table.table, column.field.name, FieldTypeName(field->DataType()),
+                                               FieldTypeName(column.field.type)));
         fields.append(field->Index());
     }
     return fields;
@@ -36,7 +40,7 @@ public:
         for (const DeltaRow& row : rows) {
             if (row.status == RowStatus::New) {
                 m_rows.Append();
-                Write(row.values, row.values);
+                Write(row.values);
                 m_rows.Post();
             }
         }
@@ -52,7 +56,7 @@ private:
             if (row.status == RowStatus::New)
                 continue;
             m_rows.Append();
-            Write(row.originals, row.originals);
+            Write(row.originals);
             m_rows.Post();
         }
         m_rows.AcceptChanges();
@@ -62,20 +66,19 @@ private:
                 m_rows.Delete();
             } else if (row.status == RowStatus::Modified) {
                 m_rows.Edit();
-                Write(row.values, row.originals);
+                Write(row.values);
                 m_rows.Post();
                 m_rows.Next();
             }
         }
     }
 
-    // The cells into the current record; the key keeps the value the row was read with.
-    void Write(const QList<QVariant>& cells, const QList<QVariant>& keyCells)
+    // The cells into the current record.
+    void Write(const QList<QVariant>& cells)
     {
         for (int i = 0; i < m_table.columns.size(); ++i) {
             const EditableColumn& column = m_table.columns[i];
-            const QList<QVariant>& source = i == 0 ? keyCells : cells;
-            QVariant value = ToPublic(m_delta.FieldByIndex(m_sources[i]).DataType(), source[m_sources[i]]);
+            QVariant value = ToPublic(m_delta.FieldByIndex(m_sources[i]).DataType(), cells[m_sources[i]]);
             if (!value.isValid())
                 value = column.nullAs;
             m_rows.FieldByIndex(i).SetValue(value);
@@ -90,9 +93,11 @@ private:
 
 TableSpec SpecOf(const EditableTable& table)
 {
-    TableSpec spec{table.table, {table.columns.first().column}, {}, table.columns.first().column};
+    TableSpec spec{table.table, {table.columns.first().column}, {}, table.columns.first().column, {}};
+    if (!table.ownerColumn.isEmpty())
+        spec.fixedColumns.append(table.ownerColumn);
     for (const EditableColumn& column : table.columns)
-        spec.columns.append({column.column, column.field.type});
+        spec.columns.append({column.column, column.field.type, column.field.size});
     return spec;
 }
 

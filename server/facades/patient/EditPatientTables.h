@@ -25,6 +25,7 @@ struct EditableColumn {
 struct EditableTable {
     QString table;
     QList<EditableColumn> columns;
+    QString ownerColumn = {}; // the column of the patient a row belongs to, which it keeps; empty for none
 
     QList<FieldDef> Fields() const;
     // "column AS Field, ..." of every column, for the select of the table's rows.
@@ -34,9 +35,9 @@ struct EditableTable {
 // Writes a delta whose fields are named as the table's dataset fields (extra fields are left
 // alone) through ApplyDelta, with its optimistic checks: a row changed or deleted since it was
 // read is a ConcurrencyError and spoils the call's transaction. Null values of a column with
-// `nullAs` are stored as that value; the key of a stored row is never changed. Returns the keys
-// the database gave the New rows, in delta order. FacadeProtocolError for a delta without one
-// of the table's fields.
+// `nullAs` are stored as that value. Returns the keys the database gave the New rows, in delta
+// order. FacadeProtocolError for a delta without one of the table's fields, a text longer than
+// its column takes (the table's field size), and a changed key or owner of a stored row.
 QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta);
 
 // Every value an integer field holds or held in the rows of a delta, nulls left out.

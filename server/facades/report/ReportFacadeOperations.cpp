@@ -35,7 +35,7 @@ QList<ColumnSpec> ColumnsOf(const QList<FieldDef>& fields)
 {
     QList<ColumnSpec> columns;
     for (const FieldDef& field : fields)
-        columns.append({field.name, field.type});
+        columns.append({field.name, field.type, field.size});
     return columns;
 }
 
@@ -46,7 +46,7 @@ EditableTable MakeEditableTable(const QString& table, const QString& key, const 
     for (const FieldDef& field : fields)
         names.append(field.name);
     return {fields, QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table),
-            TableSpec{table, {key}, ColumnsOf(fields), key}, required};
+            TableSpec{table, {key}, ColumnsOf(fields), key, {}}, required};
 }
 
 const EditableTable& Definitions()
@@ -215,9 +215,12 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                 {{QStringLiteral("id"), ArgInt(args, 0)}});
 }
 
-QList<std::pair<QString, QVariant>> PatientInCasebook(const QCborArray& args)
+// The patient and journal type of the arguments; 15 unless the session's unit may read the type.
+QList<std::pair<QString, QVariant>> PatientInCasebook(const CallContext& context, const QCborArray& args)
 {
-    return {{QStringLiteral("patient"), ArgInt(args, 0)}, {QStringLiteral("type"), ArgInt(args, 1)}};
+    const int journalTypeId = ArgInt(args, 1);
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    return {{QStringLiteral("patient"), ArgInt(args, 0)}, {QStringLiteral("type"), journalTypeId}};
 }
 
 QCborArray GetPatientWarnings(CallContext& context, const QCborArray& args)
@@ -227,7 +230,7 @@ QCborArray GetPatientWarnings(CallContext& context, const QCborArray& args)
                                "FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type "
                                "ORDER BY warning_id"),
                 {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
-                PatientInCasebook(args));
+                PatientInCasebook(context, args));
 }
 
 QCborArray GetPatientAttentions(CallContext& context, const QCborArray& args)
@@ -238,7 +241,7 @@ QCborArray GetPatientAttentions(CallContext& context, const QCborArray& args)
                                "WHERE patient_id = :patient AND journal_type_id = :type ORDER BY attention_id"),
                 {TextField("Text", 40), TextField("ATCCode", 8), TextField("ATCCodeDesc", 100), MemoField("Comment"),
                  TextField("Category", 1)},
-                PatientInCasebook(args));
+                PatientInCasebook(context, args));
 }
 
 QCborArray GetSchoolAttendance(CallContext& context, const QCborArray& args)
@@ -281,8 +284,8 @@ QCborArray LogPrintout(CallContext& context, const QCborArray& args)
                                           "VALUES (:user, :unit, :item, :name, :patient, :type, :at)"))
         .Bind(QStringLiteral("user"), context.CurrentSession().userId)
         .Bind(QStringLiteral("unit"), unitId)
-        .Bind(QStringLiteral("item"), ArgString(args, 1))
-        .Bind(QStringLiteral("name"), ArgString(args, 2))
+        .Bind(QStringLiteral("item"), ArgText(args, 1, kMaxReportItemLength))
+        .Bind(QStringLiteral("name"), ArgText(args, 2, kMaxReportNameLength))
         .Bind(QStringLiteral("patient"), std::max(ArgInt(args, 3), 0))
         .Bind(QStringLiteral("type"), std::max(ArgInt(args, 4), 0))
         .Bind(QStringLiteral("at"), Now())

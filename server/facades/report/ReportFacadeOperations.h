@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace qor {
+
+// The printout log's texts, as its columns take them.
+inline constexpr qsizetype kMaxReportItemLength = 60;
+inline constexpr qsizetype kMaxReportNameLength = 100;
 
 class Dispatcher;
 

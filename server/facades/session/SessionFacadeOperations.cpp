@@ -5,10 +5,13 @@
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "FacadeWire.h"
+#include "LoginThrottle.h"
+#include "PasswordPolicy.h"
 #include "Passwords.h"
 #include "Rights.h"
 #include "ServerSettings.h"
 #include "ServerVersion.h"
+#include "SessionStore.h"
 #include "SqlQuery.h"
 
 #include <QList>
@@ -44,13 +47,20 @@ std::optional<UserAccount> FindAccount(Database& database, const QString& loginN
                        query.Value(3).toBool()};
 }
 
-// The account when the password is right; 25 otherwise, after the same work in every case.
-UserAccount Authenticate(Database& database, const QString& loginName, const QString& password)
+// The account when the password is right; 25 otherwise, after the same work in every case, and
+// the refusal is counted (LoginThrottle.h). 245 while the name or address has to wait.
+UserAccount Authenticate(CallContext& context, const QString& operation, const QString& loginName, const QString& password)
 {
-    const std::optional<UserAccount> account = FindAccount(database, loginName);
+    const LoginAttempt attempt{operation, loginName, context.Request().peerAddress};
+    RequireLoginAllowed(context.Db(), attempt);
+    const std::optional<UserAccount> account = FindAccount(context.Db(), loginName);
     const bool matches = VerifyPassword(account ? account->passwordHash : QString(), password);
-    if (!account || !account->active || !matches)
+    if (!account || !account->active || !matches) {
+        LogLoginRefusal(attempt, QStringLiteral("wrong name or password"));
+        context.SetWorkAfterRollback([attempt](Database& database) { CountLoginRefusal(database, attempt); });
         throw FacadeError(kWrongUserOrPasswordCode);
+    }
+    ForgetLoginRefusals(context.Db(), attempt);
     return *account;
 }
 
@@ -159,13 +169,13 @@ QCborArray Login(CallContext& context, const QCborArray& args)
     const QString version = ArgString(args, 3);
     const int requestedUnitId = args.size() > 4 ? ArgInt(args, 4) : 0;
 
-    const UserAccount account = Authenticate(context.Db(), loginName, password);
+    const UserAccount account = Authenticate(context, QStringLiteral("Login"), loginName, password);
     return OpenLoginSession(context, account, clientType, version, requestedUnitId);
 }
 
 QCborArray GetLoginUnits(CallContext& context, const QCborArray& args)
 {
-    const UserAccount account = Authenticate(context.Db(), ArgString(args, 0), ArgString(args, 1));
+    const UserAccount account = Authenticate(context, QStringLiteral("GetLoginUnits"), ArgString(args, 0), ArgString(args, 1));
     QCborArray units;
     for (const LoginUnit& unit : ActiveUnits(context.Db(), account.userId))
         units.append(QCborArray{unit.unitId, unit.name});
@@ -198,11 +208,14 @@ QCborArray ChangePassword(CallContext& context, const QCborArray& args)
     const QString oldPassword = ArgString(args, 1);
     const QString newPassword = ArgString(args, 2);
 
-    const UserAccount account = Authenticate(context.Db(), loginName, oldPassword);
+    const UserAccount account = Authenticate(context, QStringLiteral("ChangePassword"), loginName, oldPassword);
+    RequireAcceptablePassword(context.Db(), newPassword);
     SqlQuery(context.Db(), QStringLiteral("UPDATE users SET password_hash = :hash WHERE user_id = :user"))
         .Bind(QStringLiteral("hash"), HashPassword(newPassword))
         .Bind(QStringLiteral("user"), account.userId)
         .Exec();
+    // Whoever held the old password holds no session any more.
+    context.Sessions().EndAllOf(context.Db(), account.userId);
     return {};
 }
 

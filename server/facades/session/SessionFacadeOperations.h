@@ -30,8 +30,11 @@ QString ProcessAccountName();
 //     whose login name is the process's account name. With ProcessAccountLogin::Refused, and
 //     when no active user has that name, 25.
 //   Logout (ticket) ends the session.
-//   ChangePassword (user name, old password, new password), no ticket: 25 as Login, else the
-//     new password replaces the old one.
+//   ChangePassword (user name, old password, new password), no ticket: 25 as Login; 246 for an
+//     empty new password or one the password policy refuses (PasswordPolicy.h); else the new
+//     password replaces the old one and every session of the user ends.
+// The 25s of Login, GetLoginUnits and ChangePassword are counted and logged (LoginThrottle.h);
+// while the name or the caller's address has to wait, they answer 245 before any password check.
 void RegisterSessionFacade(Dispatcher& dispatcher,
                            ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused);
 

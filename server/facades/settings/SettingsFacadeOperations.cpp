@@ -102,12 +102,27 @@ SqlQuery& BindKey(SqlQuery& query, const BranchKey& key)
 QByteArray ZlibBlobArg(const QCborArray& args, qsizetype index)
 {
     const QByteArray blob = ArgBytes(args, index);
+    if (blob.size() > kMaxSettingsBlobSize)
+        throw FacadeProtocolError(
+            QStringLiteral("Facade argument %1 must not be longer than %2 bytes").arg(index).arg(kMaxSettingsBlobSize));
     try {
         ZlibDecompress(blob, kMaxSettingsXmlSize);
     } catch (const DataError&) {
         throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be zlib-compressed settings").arg(index));
     }
     return blob;
+}
+
+// Refuses a new branch of an owner that has kMaxSettingsBranches already.
+void RequireRoomForBranch(Database& database, const BranchKey& key)
+{
+    const int branches = SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM settings_blobs WHERE scope = :scope AND owner_id = :owner"))
+                             .Bind(QStringLiteral("scope"), ScopeName(key.scope))
+                             .Bind(QStringLiteral("owner"), key.ownerId)
+                             .ExecScalar()
+                             .toInt();
+    if (branches >= kMaxSettingsBranches)
+        throw FacadeProtocolError(QStringLiteral("An owner keeps at most %1 settings branches").arg(kMaxSettingsBranches));
 }
 
 QCborArray LoadSettings(CallContext& context, const QCborArray& args)
@@ -134,6 +149,7 @@ QCborArray SaveSettings(CallContext& context, const QCborArray& args)
     BindKey(update, key).Bind(QStringLiteral("data"), blob).Bind(QStringLiteral("at"), now).Bind(QStringLiteral("by"), savedBy);
     if (update.Exec().RowsAffected() > 0)
         return {};
+    RequireRoomForBranch(database, key);
     SqlQuery insert(database, QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
                                              "VALUES (:scope, :owner, :branch, :data, :at, :by)"));
     BindKey(insert, key).Bind(QStringLiteral("data"), blob).Bind(QStringLiteral("at"), now).Bind(QStringLiteral("by"), savedBy);

@@ -1,5 +1,6 @@
 #include "DataSetValue.h"
 #include "DeltaApply.h"
+#include "FacadeErrors.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 #include "StoreTestBackend.h"
@@ -203,15 +204,69 @@ TEST_P(DeltaApplyTest, NullOriginalsMatchNull)
     EXPECT_EQ(Count("FROM patients"), 2);
 }
 
-TEST_P(DeltaApplyTest, AModifiedRowWithoutChangesWritesNothing)
+TEST_P(DeltaApplyTest, AModifiedRowWithoutChangesWritesNothingButIsChecked)
 {
     Edit("Anna", "name", "Anja");
     Edit("Anja", "name", "Anna"); // Modified, with its original values again
-    AsAnotherUser("UPDATE patients SET city = 'Bodø' WHERE name = 'Anna'");
     const DeltaResult result = Apply(*m_patients);
     ASSERT_EQ(result.rows.size(), 1);
     EXPECT_EQ(result.rows[0].status, RowStatus::Modified);
+    EXPECT_EQ(Rows().first(), "Anna|Oslo|1980-05-01|10000|-");
+
+    AsAnotherUser("UPDATE patients SET city = 'Bodø' WHERE name = 'Anna'");
+    EXPECT_THROW(Apply(*m_patients), ConcurrencyError);
     EXPECT_EQ(Scalar("SELECT city FROM patients WHERE name = 'Anna'").toString(), QString::fromUtf8("Bodø"));
+}
+
+TEST_P(DeltaApplyTest, AnUnchangedModifiedRowOfNoStoredRowIsAConcurrencyError)
+{
+    DataSet ghost;
+    for (const FieldDef& field : kPatientFields)
+        ghost.AddFieldDef(field);
+    ghost.Append();
+    ghost.FieldByName("id").SetValue(99999);
+    ghost.FieldByName("name").SetValue("Nobody");
+    ghost.Post();
+    ghost.AcceptChanges();
+    for (const char* name : {"Nobody else", "Nobody"}) {
+        ghost.Edit();
+        ghost.FieldByName("name").SetValue(name);
+        ghost.Post();
+    }
+    EXPECT_THROW(Apply(ghost), ConcurrencyError);
+}
+
+TEST_P(DeltaApplyTest, AStoredRowKeepsItsKeyAndFixedColumnsAndTextsFitTheirColumns)
+{
+    TableSpec table = PatientsTable();
+    table.fixedColumns = {"city"};
+    table.columns[1].size = 4;
+    const struct {
+        const char* label;
+        const char* field;
+        QVariant value;
+        const char* problem;
+    } cases[] = {
+        {"key", "id", 4711, "changes its column 'id'"},
+        {"fixed column", "city", "Tromsø", "changes its column 'city'"},
+        {"text too long", "name", "Annabel", "longer than 4 characters in column 'name'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_patients = Load();
+        Edit("Anna", c.field, c.value);
+        try {
+            Apply(*m_patients, table);
+            ADD_FAILURE() << "applied";
+        } catch (const FacadeProtocolError& error) {
+            EXPECT_TRUE(error.Message().contains(c.problem)) << error.what();
+        }
+        EXPECT_EQ(Rows().first(), "Anna|Oslo|1980-05-01|10000|-");
+    }
+    m_patients = Load();
+    Edit("Anna", "balance", 5);
+    Apply(*m_patients, table);
+    EXPECT_EQ(Rows().first(), "Anna|Oslo|1980-05-01|50000|-");
 }
 
 // ---- the optimistic check

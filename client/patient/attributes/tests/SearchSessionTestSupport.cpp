@@ -57,7 +57,7 @@ QString DatabaseUrl(const QString& serverName)
 
 LoopbackPersonRegister::LoopbackPersonRegister(QByteArray document) : m_server(std::make_unique<httplib::Server>())
 {
-    m_server->Get(R"(/register/persons/.*)",
+    m_server->Post("/register/persons",
                   [body = document.toStdString()](const httplib::Request&, httplib::Response& response) {
                       response.status = 200;
                       response.set_content(body, "application/xml");
@@ -195,6 +195,8 @@ void SearchSessionTest::UsePersonRegister(const QString& baseUrl)
 {
     Database database(DatabaseUrl(ServerName()));
     SetServerSetting(database, QString(kPersonRegisterUrlSetting), baseUrl);
+    // The loopback register speaks plain http.
+    SetServerSetting(database, QString(kPersonRegisterPlainHttpSetting), QStringLiteral("True"));
 }
 
 void SearchSessionTest::OpenCasebook(int patientId, int journalTypeId, bool modified)

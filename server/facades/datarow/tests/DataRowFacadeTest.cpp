@@ -349,6 +349,20 @@ TEST_P(DataRowFacadeTest, APrivateRowIsSeenOnlyByItsUnit)
     EXPECT_EQ(ErrorOf([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
 }
 
+TEST_P(DataRowFacadeTest, ARowMadePrivateHidesItsOlderVersionsFromOtherUnits)
+{
+    const int id = AddNoteId("open at first");
+    EXPECT_EQ(NotesOf(*m_facade->GetDataRowVersion(m_bo, id, 1)), QStringList{"open at first"});
+    std::unique_ptr<DataSet> row = m_facade->GetDataRow(m_anna, id);
+    row->Edit();
+    row->FieldByName("Private").SetAsBoolean(true);
+    row->Post();
+    m_facade->SaveRecordset(m_anna, *row);
+
+    EXPECT_EQ(ErrorOf([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
+    EXPECT_EQ(NotesOf(*m_facade->GetDataRowVersion(m_anna, id, 1)), QStringList{"open at first"});
+}
+
 TEST_P(DataRowFacadeTest, ARecordsetWithoutTheModulesLayoutIsRefused)
 {
     DataSet rs;

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "FrameSetFacadeOperations.h"
 #include "FoundationDemoData.h"
 #include "FrameSetFacadeProxy.h"
 #include "HttpListener.h"
@@ -146,7 +147,12 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningRefusalsStoreNothing)
               ServerCode(kNoReadAccessCode));
     EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "X", ""); }),
               kFacadeProtocolViolation);
+    const QString tooLong(kMaxPrivateOpeningCommentLength + 1, 'x');
+    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", tooLong); }),
+              kFacadeProtocolViolation);
     EXPECT_EQ(Rows().Count("private_openings"), 0);
+    m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", tooLong.left(kMaxPrivateOpeningCommentLength));
+    EXPECT_EQ(Rows().Count("private_openings"), 1);
 }
 
 TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)

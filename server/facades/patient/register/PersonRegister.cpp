@@ -17,11 +17,12 @@ namespace {
 constexpr int kHttpNotFound = 404;
 const auto kRootElement = QLatin1StringView("PatientAttributes");
 
-bool IsUsableRegisterUrl(const QUrl& url)
+bool IsUsableRegisterUrl(const QUrl& url, bool plainHttpAllowed)
 {
     const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1StringView("http") || scheme == QLatin1StringView("https"))
-        && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
+    const bool schemeAllowed = scheme == QLatin1StringView("https") || (plainHttpAllowed && scheme == QLatin1StringView("http"));
+    return url.isValid() && schemeAllowed && !url.host().isEmpty() && url.userInfo().isEmpty() && !url.hasQuery()
+        && !url.hasFragment();
 }
 
 // An answer of the register read as a PatientAttributes document: the document, or what is
@@ -81,13 +82,18 @@ std::unique_ptr<httplib::ClientImpl> MakeClient(const PersonRegisterConfig& conf
     return client;
 }
 
-// The path of the person below the register's base: the code number is one segment.
-std::string PersonPath(const QUrl& baseUrl, const QString& codeNumber)
+// The path of the persons below the register's base.
+std::string PersonsPath(const QUrl& baseUrl)
 {
     QByteArray path = baseUrl.path(QUrl::FullyEncoded).toLatin1();
     while (path.endsWith('/'))
         path.chop(1);
-    return (path + "/persons/" + QUrl::toPercentEncoding(codeNumber)).toStdString();
+    return (path + "/persons").toStdString();
+}
+
+std::string PersonQuery(const QString& codeNumber)
+{
+    return ("CodeNumber=" + QUrl::toPercentEncoding(codeNumber)).toStdString();
 }
 
 // Why the answer brought no body to read; empty for a whole 200 answer.
@@ -111,11 +117,12 @@ std::optional<PersonRegisterConfig> ConfiguredPersonRegister(Database& database)
         return std::nullopt;
     PersonRegisterConfig config;
     config.baseUrl = QUrl(urlText, QUrl::StrictMode);
-    if (!IsUsableRegisterUrl(config.baseUrl)) {
+    const bool plainHttpAllowed = ServerSetting(database, QString(kPersonRegisterPlainHttpSetting)).trimmed() == QLatin1StringView("True");
+    if (!IsUsableRegisterUrl(config.baseUrl, plainHttpAllowed)) {
         qCWarning(lcPersonRegister).noquote()
-            << QStringLiteral("The setting %1 is not an http or https URL with a host and without user, query or "
-                              "fragment: the server has no person register")
-                   .arg(kPersonRegisterUrlSetting);
+            << QStringLiteral("The setting %1 is not an https URL (http only with %2 True) with a host and without "
+                              "user, query or fragment: the server has no person register")
+                   .arg(kPersonRegisterUrlSetting, kPersonRegisterPlainHttpSetting);
         return std::nullopt;
     }
     const QString timeoutText = ServerSetting(database, QString(kPersonRegisterTimeoutSetting)).trimmed();
@@ -143,10 +150,16 @@ QString PersonRegisterClient::PatientAttributes(const QString& codeNumber) const
     if (code.isEmpty())
         return {};
     HttpReplyCollector answer(m_config.maxAnswerSize);
-    const httplib::Result result = MakeClient(m_config)->Get(
-        PersonPath(m_config.baseUrl, code), {{"Accept", "application/xml"}},
-        [&answer](const httplib::Response& response) { return answer.Start(response); },
-        [&answer](const char* data, size_t length) { return answer.Append(data, length); });
+    httplib::Request request;
+    request.method = "POST";
+    request.path = PersonsPath(m_config.baseUrl);
+    request.headers = {{"Accept", "application/xml"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    request.body = PersonQuery(code);
+    request.response_handler = [&answer](const httplib::Response& response) { return answer.Start(response); };
+    request.content_receiver = [&answer](const char* data, size_t length, uint64_t, uint64_t) {
+        return answer.Append(data, length);
+    };
+    const httplib::Result result = MakeClient(m_config)->send(request);
     if (answer.Status() == kHttpNotFound)
         return {};
     CheckedAnswer checked;

@@ -16,24 +16,28 @@ class Database;
 // Without a URL the server has no register.
 inline constexpr auto kPersonRegisterUrlSetting = QLatin1StringView("PersonRegisterURL");
 inline constexpr auto kPersonRegisterTimeoutSetting = QLatin1StringView("PersonRegisterTimeoutMs");
+// "True" lets the URL be plain http (a register on this machine or a trusted network); any other
+// value leaves an http URL unused.
+inline constexpr auto kPersonRegisterPlainHttpSetting = QLatin1StringView("PersonRegisterAllowPlainHttp");
 
 inline constexpr std::chrono::milliseconds kDefaultPersonRegisterTimeout{5000};
 inline constexpr qint64 kMostPersonRegisterAnswerSize = 1024 * 1024;
 
 struct PersonRegisterConfig {
-    QUrl baseUrl; // http or https with a host; persons are below it
+    QUrl baseUrl; // https (or http where allowed) with a host; persons are below it
     std::chrono::milliseconds timeout = kDefaultPersonRegisterTimeout; // connecting, and each read or write
     qint64 maxAnswerSize = kMostPersonRegisterAnswerSize;
 };
 
-// The register the server settings configure; nullopt when none is. A URL that is not http or
-// https with a host, or a timeout that is not a positive number, is logged and leaves the
-// server without a register.
+// The register the server settings configure; nullopt when none is. A URL that is not https
+// (or http with kPersonRegisterPlainHttpSetting) with a host, or a timeout that is not a
+// positive number, is logged and leaves the server without a register.
 std::optional<PersonRegisterConfig> ConfiguredPersonRegister(Database& database);
 
-// Asks the register: GET <base>/persons/<percent-encoded code number>, answered 200 with a
-// PatientAttributes document or 404. Certificates of an https register are verified against
-// the system's store.
+// Asks the register: POST <base>/persons with the form body "CodeNumber=<percent-encoded code
+// number>" (application/x-www-form-urlencoded), so that the code number stays out of every
+// access log, answered 200 with a PatientAttributes document or 404. Certificates of an https
+// register are verified against the system's store.
 class PersonRegisterClient {
 public:
     explicit PersonRegisterClient(PersonRegisterConfig config);

@@ -175,17 +175,16 @@ TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
     EXPECT_EQ(PatientRow(patientId)->FieldByName("Title").AsString(), "");
 }
 
-TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheKeyAndCreationStay)
+TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheCreationStays)
 {
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
-    const int other = SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
     auto row = PatientRow(patientId);
     Change(*row, {{"Title", "Dr."}, {"DeceasedDate", QDateTime(QDate(2024, 5, 1), QTime())}, {"FDStatus", 3}});
     m_editPatient->SavePatientData(m_ticket, *row);
     row = PatientRow(patientId);
     const QDateTime created = row->FieldByName("Created").AsDateTime();
 
-    Change(*row, {{"Title", QVariant()}, {"DeceasedDate", QVariant()}, {"FDStatus", QVariant()}, {"PatientID", other},
+    Change(*row, {{"Title", QVariant()}, {"DeceasedDate", QVariant()}, {"FDStatus", QVariant()},
                   {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
     EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
     const auto stored = PatientRow(patientId);
@@ -193,7 +192,6 @@ TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheKeyAndCreationStay)
     EXPECT_TRUE(stored->FieldByName("DeceasedDate").IsNull());
     EXPECT_EQ(stored->FieldByName("FDStatus").AsInteger(), 0);
     EXPECT_EQ(stored->FieldByName("Created").AsDateTime(), created);
-    EXPECT_EQ(StoredName(other), "Kjærgaard, Søren");
 }
 
 TEST_P(PatientRecordTest, AnEmptyDeltaStoresNothing)

@@ -5,6 +5,7 @@
 #include "FacadeWire.h"
 #include "QtPrinters.h"
 #include "ServerEndpoint.h"
+#include "ServerTestData.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -105,6 +106,11 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
              AppendRow(*rows, {{"PatientID", patientId}, {"EmployerID", 4}});
              m_editPatient->SaveEmployers(m_ticket, *rows);
          }},
+        {"photo", [&](int patientId) {
+             auto rows = m_editPatient->GetPatientPhoto(m_ticket, 0);
+             AppendRow(*rows, {{"PatientID", patientId}, {"Photo", QByteArray("\xff\xd8")}});
+             m_editPatient->SavePatientPhoto(m_ticket, *rows);
+         }},
         {"codes", [&](int patientId) {
              auto rows = m_editPatient->GetPatientCodes(m_ticket, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"TermID", 1}, {"Code", "x"}});
@@ -115,6 +121,82 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
         EXPECT_EQ(FailureOf([&] { save.save(0); }), ServerCode(kPatientNotFoundCode)) << save.rows;
         EXPECT_EQ(FailureOf([&] { save.save(m_patient + 1); }), ServerCode(kPatientNotFoundCode)) << save.rows;
     }
+}
+
+// The key of a stored row never changes, nor the patient it belongs to.
+TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
+{
+    const int other = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
+    auto photo = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    AppendRow(*photo, {{"PatientID", m_patient}, {"Photo", QByteArray("\xff\xd8")}});
+    m_editPatient->SavePatientPhoto(m_ticket, *photo);
+    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 0}, {"Domiciled", true}, {"City", "Skagen"}});
+    m_editPatient->SaveAddresses(m_ticket, *addresses);
+    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}});
+    m_editPatient->SaveRelatives(m_ticket, *relatives);
+    auto employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    AppendRow(*employers, {{"PatientID", m_patient}, {"EmployerID", 4}});
+    m_editPatient->SaveEmployers(m_ticket, *employers);
+
+    const struct {
+        const char* rows;
+        const char* field;
+        std::function<std::unique_ptr<DataSet>()> read;
+        std::function<void(DataSet&)> save;
+    } saves[] = {
+        {"photo", "PatientID", [&] { return m_editPatient->GetPatientPhoto(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SavePatientPhoto(m_ticket, rows); }},
+        {"address", "PatientID", [&] { return m_editPatient->GetAddresses(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SaveAddresses(m_ticket, rows); }},
+        {"address key", "AddressID", [&] { return m_editPatient->GetAddresses(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SaveAddresses(m_ticket, rows); }},
+        {"relative", "PatientID", [&] { return m_editPatient->GetRelatives(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SaveRelatives(m_ticket, rows); }},
+        {"employer", "PatientID", [&] { return m_editPatient->GetEmployers(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SaveEmployers(m_ticket, rows); }},
+        {"patient", "PatientID", [&] { return m_editPatient->GetPatientData(m_ticket, m_patient); },
+         [&](DataSet& rows) { m_editPatient->SavePatientData(m_ticket, rows); }},
+    };
+    for (const auto& save : saves) {
+        auto rows = save.read();
+        ASSERT_EQ(rows->RecordCount(), 1) << save.rows;
+        const int moved = save.field == std::string("PatientID") ? other : rows->FieldByName(save.field).AsInteger() + 100;
+        Change(*rows, {{save.field, moved}});
+        EXPECT_EQ(FailureOf([&] { save.save(*rows); }), kFacadeProtocolViolation) << save.rows;
+        EXPECT_EQ(save.read()->RecordCount(), 1) << save.rows;
+    }
+    EXPECT_TRUE(m_editPatient->GetPatientPhoto(m_ticket, other)->IsEmpty());
+    EXPECT_TRUE(m_editPatient->GetAddresses(m_ticket, other)->IsEmpty());
+    EXPECT_TRUE(m_editPatient->GetRelatives(m_ticket, other)->IsEmpty());
+    EXPECT_TRUE(m_editPatient->GetEmployers(m_ticket, other)->IsEmpty());
+    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, other)->FieldByName("City").AsString(), "");
+}
+
+// A value of the wrong kind is refused by its field's name; the value reaches neither the answer
+// nor the log.
+TEST_P(PatientRelationsTest, AValueOfTheWrongKindIsRefusedByTheFieldsNameNotItsContent)
+{
+    test::CapturedLog log;
+    DataSet rows;
+    const auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    for (FieldDef def : addresses->FieldDefs()) {
+        if (def.name == "AddressType")
+            def = {"AddressType", FieldType::String, 40};
+        rows.AddFieldDef(def);
+    }
+    AppendRow(rows, {{"PatientID", m_patient}, {"AddressType", "Oberg, Marta 194803122383"}});
+    try {
+        m_editPatient->SaveAddresses(m_ticket, rows);
+        ADD_FAILURE() << "saved";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << error.what();
+        EXPECT_TRUE(error.Message().contains("AddressType")) << error.what();
+        EXPECT_FALSE(error.Message().contains("Oberg")) << error.what();
+    }
+    for (const QString& line : log.Lines())
+        EXPECT_FALSE(line.contains("Oberg")) << line.toStdString();
 }
 
 TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)

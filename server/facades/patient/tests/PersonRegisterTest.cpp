@@ -20,16 +20,16 @@
 namespace qor {
 namespace {
 
-// A person register of our own on loopback, over HTTP or, with an SSLServer, HTTPS: every GET
-// below /register/persons/ gets the answer the test set, whole or in chunks without a length;
-// held answers wait until released.
+// A person register of our own on loopback, over HTTP or, with an SSLServer, HTTPS: every POST
+// to /register/persons gets the answer the test set, whole or in chunks without a length; held
+// answers wait until released.
 class LoopbackPersonRegister {
 public:
     explicit LoopbackPersonRegister(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
                                     bool secure = false)
         : m_server(std::move(server)), m_secure(secure)
     {
-        m_server->Get(R"(/register/persons/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        m_server->Post("/register/persons", [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         });
         m_port = m_server->bind_to_any_port("127.0.0.1");
@@ -65,6 +65,7 @@ public:
             m_release.set_value();
     }
 
+    // "target body" of each request.
     QStringList Targets() const
     {
         const QMutexLocker lock(&m_mutex);
@@ -77,7 +78,7 @@ private:
         if (m_held)
             m_released.wait();
         const QMutexLocker lock(&m_mutex);
-        m_targets.append(QString::fromStdString(request.target));
+        m_targets.append(QString::fromStdString(request.target + ' ' + request.body));
         response.status = m_status;
         if (!m_chunked) {
             response.set_content(m_body, "application/xml");
@@ -128,10 +129,12 @@ const QByteArray kDocument = QByteArrayLiteral(
 
 class PersonRegisterTest : public test::PatientSearchTest {
 protected:
-    void Configure(const QString& url, const QString& timeout = {})
+    // A plain http URL is allowed unless the test says otherwise.
+    void Configure(const QString& url, const QString& timeout = {}, const QString& plainHttp = "True")
     {
         SetServerSetting(Db(), QString(kPersonRegisterUrlSetting), url);
         SetServerSetting(Db(), QString(kPersonRegisterTimeoutSetting), timeout);
+        SetServerSetting(Db(), QString(kPersonRegisterPlainHttpSetting), plainHttp);
     }
 
     QString Ask(const QString& codeNumber = kCodeNumber)
@@ -169,16 +172,30 @@ TEST_P(PersonRegisterTest, AFoundPersonComesAsTheRegisterSentIt)
     m_register.Answer(200, kDocument);
     EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
     EXPECT_EQ(Ask(" " + kCodeNumber + " "), QString::fromUtf8(kDocument));
-    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons/050372-1961"});
+    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons CodeNumber=050372-1961"});
     EXPECT_TRUE(Warnings().isEmpty());
 }
 
-TEST_P(PersonRegisterTest, TheCodeNumberIsOnePercentEncodedPathSegment)
+TEST_P(PersonRegisterTest, TheCodeNumberTravelsPercentEncodedInTheBodyNotTheUrl)
 {
     Configure(m_register.BaseUrl());
     m_register.Answer(404, {});
-    Ask("12 34/5?x=1#æ");
-    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons/12%2034%2F5%3Fx%3D1%23%C3%A6"});
+    Ask("12 34/5?x=1#æ&y");
+    EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons CodeNumber=12%2034%2F5%3Fx%3D1%23%C3%A6%26y"});
+}
+
+TEST_P(PersonRegisterTest, APlainHttpRegisterIsUsedOnlyWhereTheSettingAllowsIt)
+{
+    m_register.Answer(200, kDocument);
+    for (const QString& setting : {QString(), QStringLiteral("yes"), QStringLiteral("true")}) {
+        Configure(m_register.BaseUrl(), {}, setting);
+        EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket)) << setting.toStdString();
+        EXPECT_EQ(Ask(), "");
+    }
+    EXPECT_TRUE(m_register.Targets().isEmpty());
+    EXPECT_EQ(Warnings().size(), 6);
+    Configure(m_register.BaseUrl(), {}, " True ");
+    EXPECT_EQ(Ask(), QString::fromUtf8(kDocument));
 }
 
 TEST_P(PersonRegisterTest, AnUnknownPersonOrNoCodeNumberIsEmpty)

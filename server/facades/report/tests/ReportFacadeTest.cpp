@@ -226,6 +226,64 @@ TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
               kNotUnitMember);
 }
 
+TEST_P(ReportFacadeTest, TextsLongerThanTheServersColumnsAreRefused)
+{
+    const QString item(kMaxReportItemLength + 1, 'i');
+    const QString name(kMaxReportNameLength + 1, 'n');
+    const auto refused = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const EOleException& error) {
+            return error.ErrorCode() == kFacadeProtocolViolation;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, item, "Patient card", 1, 1); }));
+    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, "Patient_Card", name, 1, 1); }));
+    m_report->LogPrintout(m_userTicket, m_unitId, item.left(kMaxReportItemLength), name.left(kMaxReportNameLength), 1, 1);
+
+    // The definition's field says no size; the server's column takes 100 characters.
+    auto definitions = m_report->NewReportDefinition(m_adminTicket);
+    DataSet unsized;
+    for (FieldDef def : definitions->FieldDefs()) {
+        def.size = 0;
+        unsized.AddFieldDef(def);
+    }
+    unsized.Append();
+    unsized.FieldByName("ReportName").SetAsString("Warning_List1");
+    unsized.FieldByName("Name").SetAsString(QString(1000, 'w'));
+    unsized.FieldByName("Active").SetAsBoolean(true);
+    unsized.Post();
+    EXPECT_TRUE(refused([&] { m_report->SaveReportDefinitions(m_adminTicket, unsized); }));
+}
+
+TEST_P(ReportFacadeTest, ARevokedAdministratorCanNoLongerSave)
+{
+    EXPECT_EQ(SaveNewDefinition(m_adminTicket, "Saved while an administrator"), 1);
+    SqlQuery(Db(), "UPDATE users SET system_admin = FALSE").Exec();
+    EXPECT_EQ(ErrorCodeOf([&] { SaveNewDefinition(m_adminTicket, "Saved after the revocation"); }), kAdminRightsRequired);
+}
+
+TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
+{
+    constexpr int kNoReadAccess = 15;
+    const int type = SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'").ExecScalar().toInt();
+    SqlQuery(Db(), "INSERT INTO patient_warnings (patient_id, journal_type_id, text) VALUES (1, :type, 'Penicillin')")
+        .Bind("type", type)
+        .Exec();
+    SqlQuery(Db(), "INSERT INTO patient_attentions (patient_id, journal_type_id, text) VALUES (1, :type, 'Pacemaker')")
+        .Bind("type", type)
+        .Exec();
+    const auto warnings = [&] { return m_report->GetPatientWarnings(m_userTicket, 1, type)->RecordCount(); };
+    const auto attentions = [&] { return m_report->GetPatientAttentions(m_userTicket, 1, type)->RecordCount(); };
+    EXPECT_EQ(ErrorCodeOf(warnings), kNoReadAccess);
+    EXPECT_EQ(ErrorCodeOf(attentions), kNoReadAccess);
+
+    CoreRows(Db()).SetAccess(m_unitId, type, 1);
+    EXPECT_GE(warnings(), 1);
+    EXPECT_GE(attentions(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ReportFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

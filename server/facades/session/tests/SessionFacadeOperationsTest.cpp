@@ -6,7 +6,9 @@
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "HttpListener.h"
+#include "LoginThrottle.h"
 #include "ManualClock.h"
+#include "PasswordPolicy.h"
 #include "QtPrinters.h"
 #include "ServerEndpoint.h"
 #include "ServerSettings.h"
@@ -67,6 +69,7 @@ protected:
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel};
         });
         auto endpoint = std::make_shared<ServerEndpoint>(m_database->Get(), std::move(dispatcher));
+        m_endpoint = endpoint;
         if (std::get<1>(GetParam()) == Transport::InProcess) {
             m_channel = std::make_unique<InProcessFacadeChannel>(endpoint);
         } else {
@@ -134,7 +137,24 @@ protected:
         return ErrorOf(kCoClass, "Login", {user, password, clientType, version});
     }
 
+    // The server code of a session facade call from the address, 0 when it succeeds.
+    int CodeFrom(const QString& address, const QString& operation, const QCborArray& args)
+    {
+        try {
+            DecodeResponse(m_endpoint->HandleRequest(EncodeRequest(kCoClass, operation, args), {address}));
+        } catch (const EOleException& error) {
+            return FacadeErrorCode(error.ErrorCode());
+        }
+        return 0;
+    }
+
+    int LoginCodeFrom(const QString& address, const QString& user, const QString& password)
+    {
+        return CodeFrom(address, "Login", {user, password, "QorClient", MatchingVersion()});
+    }
+
     std::unique_ptr<test::TestDatabase> m_database;
+    std::shared_ptr<ServerEndpoint> m_endpoint;
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<FacadeChannel> m_channel;
     int m_closed = 0;
@@ -231,7 +251,7 @@ TEST_P(SessionFacadeTest, AClientOfAnotherMajorOrMinorVersionIsToldTheServersVer
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode) << version.toStdString();
         EXPECT_EQ(error.Message(), QStringLiteral("The client version %1 does not match this server. Server version %2, "
                                                   "manager version %3, database version %4.")
-                                       .arg(version, server, QString::number(kFacadeWireVersion), "1"));
+                                       .arg(version, server, QString::number(kFacadeWireVersion), "2"));
     }
     for (const QString& version : {MatchingVersion(), MatchingVersion() + ".7", server})
         EXPECT_EQ(Login("anna", "pw-anna", "QorClient", version).at(1), m_anna) << version.toStdString();
@@ -265,23 +285,125 @@ TEST_P(SessionFacadeTest, TheRequestLogNamesCallsButNoPasswordTicketOrUserName)
     const QString ticket = Login("anna", "pw-anna").at(0).toString();
     Call("Probe", "WhoAmI", {ticket});
     LoginError("anna", "guessed-pw");
-    Call(kCoClass, "ChangePassword", {"anna", "pw-anna", "fresh-secret"});
     Call(kCoClass, "Logout", {ticket});
+    Call(kCoClass, "ChangePassword", {"anna", "pw-anna", "fresh-secret"});
 
     const QStringList lines = log.LinesOf("qor.server.request");
     ASSERT_EQ(lines.size(), 5) << log.Lines().join('\n').toStdString();
     const QString expected[] = {QStringLiteral("SessionFacade.Login user=%1 result=0x00000000 ").arg(m_anna),
                                 QStringLiteral("Probe.WhoAmI user=%1 result=0x00000000 ").arg(m_anna),
                                 QStringLiteral("SessionFacade.Login user=0 result=0x80040219 "),
-                                QStringLiteral("SessionFacade.ChangePassword user=0 result=0x00000000 "),
-                                QStringLiteral("SessionFacade.Logout user=%1 result=0x00000000 ").arg(m_anna)};
+                                QStringLiteral("SessionFacade.Logout user=%1 result=0x00000000 ").arg(m_anna),
+                                QStringLiteral("SessionFacade.ChangePassword user=0 result=0x00000000 ")};
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
     for (const QString& line : log.Lines()) {
         for (const QString& secret : {ticket, QStringLiteral("pw-anna"), QStringLiteral("guessed-pw"),
-                                      QStringLiteral("fresh-secret"), QStringLiteral("anna")})
+                                      QStringLiteral("fresh-secret")})
             EXPECT_FALSE(line.contains(secret)) << line.toStdString();
     }
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("anna")) << line.toStdString();
+}
+
+TEST_P(SessionFacadeTest, ARefusedLoginIsLoggedWithTheNameTriedAndTheAddressNeverThePassword)
+{
+    test::CapturedLog log;
+    EXPECT_EQ(LoginCodeFrom("192.0.2.7", "anna\nroot", "guessed-pw"), kWrongUserOrPasswordCode);
+    EXPECT_EQ(CodeFrom("192.0.2.7", "GetLoginUnits", {"nobody", "pw-anna"}), kWrongUserOrPasswordCode);
+    const QStringList lines = log.LinesOf("qor.server");
+    ASSERT_EQ(lines.size(), 2) << log.Lines().join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(R"(SessionFacade.Login refused for login name "anna?root" from 192.0.2.7)"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(R"(SessionFacade.GetLoginUnits refused for login name "nobody" from 192.0.2.7)"))
+        << lines[1].toStdString();
+    for (const QString& line : log.Lines()) {
+        EXPECT_FALSE(line.contains("guessed-pw")) << line.toStdString();
+        EXPECT_FALSE(line.contains("pw-anna")) << line.toStdString();
+    }
+}
+
+TEST_P(SessionFacadeTest, RefusalsOfANameSlowItsFurtherTriesThenRefuseThemForAWhile)
+{
+    test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+    const auto wrongTries = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(LoginCodeFrom(QStringLiteral("192.0.2.%1").arg(i), "anna", "guess"), kWrongUserOrPasswordCode) << i;
+            clock.AdvanceMSecs(60'000);
+        }
+    };
+    wrongTries(kLoginNameRule.slowAfter - 1);
+    EXPECT_EQ(CodeFrom("192.0.2.50", "ChangePassword", {"anna", "guess", "new-anna-1"}), kWrongUserOrPasswordCode);
+    // The next try waits a second after the last refusal, even with the right password.
+    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "anna", "pw-anna"), kLoginThrottledCode);
+    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "berit", "pw-berit"), 0);
+    clock.AdvanceMSecs(1000);
+    EXPECT_EQ(LoginCodeFrom("192.0.2.51", "anna", "pw-anna"), 0);
+
+    // The right password forgot the count: a new series starts.
+    wrongTries(kLoginNameRule.refuseAfter);
+    const EOleException refused = [&] {
+        try {
+            DecodeResponse(m_endpoint->HandleRequest(EncodeRequest(kCoClass, "Login", {"anna", "pw-anna", "QorClient", MatchingVersion()}), {}));
+        } catch (const EOleException& error) {
+            return error;
+        }
+        return EOleException(0, {});
+    }();
+    EXPECT_EQ(refused.ErrorCode(), kFacadeErrorBase + kLoginThrottledCode);
+    EXPECT_TRUE(refused.Message().startsWith("Too many failed logins. Try again in ")) << refused.what();
+    clock.AdvanceMSecs(std::chrono::milliseconds(kLoginRefusalPeriod).count() - 60'000 - 1);
+    EXPECT_EQ(LoginCodeFrom("192.0.2.52", "anna", "pw-anna"), kLoginThrottledCode);
+    clock.AdvanceMSecs(1);
+    EXPECT_EQ(LoginCodeFrom("192.0.2.52", "anna", "pw-anna"), 0);
+}
+
+TEST_P(SessionFacadeTest, RefusalsFromOneAddressSlowEveryNameTriedFromIt)
+{
+    test::ManualClock clock(QDateTime(QDate(2024, 5, 2), QTime(8, 0)));
+    for (int i = 0; i < kLoginAddressRule.slowAfter; ++i) {
+        clock.AdvanceMSecs(60'000);
+        EXPECT_EQ(LoginCodeFrom("2001:db8::1", QStringLiteral("user%1").arg(i), "guess"), kWrongUserOrPasswordCode);
+    }
+    clock.AdvanceMSecs(999);
+    EXPECT_EQ(LoginCodeFrom("2001:db8::1", "berit", "pw-berit"), kLoginThrottledCode);
+    EXPECT_EQ(LoginCodeFrom("2001:db8::2", "berit", "pw-berit"), 0);
+    clock.AdvanceMSecs(1);
+    EXPECT_EQ(LoginCodeFrom("2001:db8::1", "berit", "pw-berit"), 0);
+    // A right password from the address does not forget the address's count.
+    EXPECT_EQ(LoginCodeFrom("2001:db8::1", "user0", "guess"), kWrongUserOrPasswordCode);
+    EXPECT_EQ(LoginCodeFrom("2001:db8::1", "berit", "pw-berit"), kLoginThrottledCode);
+}
+
+TEST_P(SessionFacadeTest, ANewPasswordMustBeNonEmptyAndMeetThePasswordPolicy)
+{
+    const auto change = [&](const QString& newPassword) {
+        try {
+            Call(kCoClass, "ChangePassword", {"anna", "pw-anna", newPassword});
+        } catch (const EOleException& error) {
+            return FacadeErrorCode(error.ErrorCode());
+        }
+        return 0;
+    };
+    EXPECT_EQ(change(""), kPasswordRefusedCode);
+    SetServerSetting(*m_database->Get(), QString(kPasswordPolicySetting), "MinPasswordAge=1\r\nminpasswordlength=8\r\nComplexPassword=True\r\n");
+    EXPECT_EQ(change("Short1"), kPasswordRefusedCode);
+    EXPECT_EQ(change("longbutplain"), kPasswordRefusedCode);
+    EXPECT_EQ(change("LongButNoDigit"), kPasswordRefusedCode);
+    EXPECT_EQ(Login("anna", "pw-anna").at(1), m_anna);
+    EXPECT_EQ(change("Long-but-1"), 0);
+    EXPECT_EQ(Login("anna", "Long-but-1").at(1), m_anna);
+}
+
+TEST_P(SessionFacadeTest, ChangingThePasswordEndsTheUsersSessions)
+{
+    const QString first = Login("anna", "pw-anna").at(0).toString();
+    const QString second = Login("anna", "pw-anna").at(0).toString();
+    const QString berits = Login("berit", "pw-berit").at(0).toString();
+    Call(kCoClass, "ChangePassword", {"anna", "pw-anna", "new-anna"});
+    for (const QString& ticket : {first, second})
+        EXPECT_EQ(ErrorOf("Probe", "WhoAmI", {ticket}).ErrorCode(), kFacadeErrorBase + kSessionNotFoundCode);
+    EXPECT_EQ(Call("Probe", "WhoAmI", {berits}).at(0), m_berit);
 }
 
 TEST_P(SessionFacadeTest, ASessionUnusedForTwelveHoursHasExpired)

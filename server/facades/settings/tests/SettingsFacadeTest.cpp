@@ -9,6 +9,7 @@
 #include "SettingsFacadeProxy.h"
 #include "Zlib.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -156,6 +157,25 @@ TEST_P(SettingsFacadeTest, ABlobThatIsNotZlibIsRefusedAndNothingStored)
         EXPECT_EQ(ErrorCodeOf([&] { Save("anna", SettingsScope::User, 0, "dbUser", blob); }), kFacadeProtocolViolation);
     }
     EXPECT_EQ(Load("anna", SettingsScope::User, 0, "dbUser"), SettingsBlob("kept"));
+}
+
+TEST_P(SettingsFacadeTest, AnOwnerKeepsBoundedBranchesAndBlobs)
+{
+    QByteArray noise(kMaxSettingsBlobSize, '\0');
+    QRandomGenerator generator(17);
+    generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const QByteArray large = ZlibCompress(noise);
+    ASSERT_GT(large.size(), kMaxSettingsBlobSize);
+    EXPECT_EQ(ErrorCodeOf([&] { Save("anna", SettingsScope::User, 0, "dbUser", large); }), kFacadeProtocolViolation);
+
+    for (int i = 1; i < kMaxSettingsBranches; ++i)
+        Save("anna", SettingsScope::User, 0, QStringLiteral("dbUser%1").arg(i), SettingsBlob("x"));
+    Save("anna", SettingsScope::User, 0, "dbUser", SettingsBlob("last"));
+    EXPECT_EQ(ErrorCodeOf([&] { Save("anna", SettingsScope::User, 0, "dbUserOneMore", SettingsBlob("x")); }),
+              kFacadeProtocolViolation);
+    Save("anna", SettingsScope::User, 0, "dbUser1", SettingsBlob("replaced"));
+    EXPECT_EQ(Load("anna", SettingsScope::User, 0, "dbUser1"), SettingsBlob("replaced"));
+    Save("bo", SettingsScope::User, 0, "dbUserOneMore", SettingsBlob("x"));
 }
 
 TEST_P(SettingsFacadeTest, AnUnknownScopeOrABranchOutsideTheScopeIsRefused)
