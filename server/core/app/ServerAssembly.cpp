@@ -5,6 +5,8 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "IntSrvDemoData.h"
+#include "IntSrvFacadeOperations.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "Database.h"
@@ -44,6 +46,7 @@ Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
     RegisterIncidentFacade(dispatcher);
     RegisterReportFacade(dispatcher);
     RegisterClassAdminFacade(dispatcher);
+    RegisterIntSrvFacade(dispatcher);
     return dispatcher;
 }
 
@@ -57,7 +60,8 @@ bool HasUsers(Database& database)
 QList<Migration> ServerMigrations()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations();
+        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations()
+        + IntSrvMigrations();
 }
 
 Dispatcher ServerDispatcher()
@@ -72,6 +76,7 @@ DemoResult InitServerDemo(Database& database, const DemoOptions& options)
     AddReportDemoData(database);
     AddPatientDemoData(database);
     AddClassAdminDemoData(database);
+    AddIntSrvDemoData(database);
     return result;
 }
 

@@ -1,0 +1,88 @@
+#include "IntSrvFacade.h"
+
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "FacadeWire.h"
+
+namespace qor {
+
+namespace {
+
+constexpr auto kCoClass = QLatin1StringView("IntSrv");
+
+class IntSrvProxy final : public IIntSrv {
+public:
+    explicit IntSrvProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
+
+    std::unique_ptr<DataSet> GetExtModule(const QString& ticket, int extModuleId) override
+    {
+        return Rows("GetExtModule", ticket, extModuleId);
+    }
+    std::unique_ptr<DataSet> GetPatient(const QString& ticket, int patientId) override
+    {
+        return Rows("GetPatient", ticket, patientId);
+    }
+    std::unique_ptr<DataSet> GetUnit(const QString& ticket, int unitId) override { return Rows("GetUnit", ticket, unitId); }
+    std::unique_ptr<DataSet> GetUser(const QString& ticket, int userId) override { return Rows("GetUser", ticket, userId); }
+    std::unique_ptr<DataSet> GetPatientActiveAddress(const QString& ticket, int patientId) override
+    {
+        return Rows("GetPatientActiveAddress", ticket, patientId);
+    }
+
+private:
+    std::unique_ptr<DataSet> Rows(const char* operation, const QString& ticket, int id) const
+    {
+        return ArgDataSet(m_proxy.Invoke(QString::fromLatin1(operation), {ticket, id}), 0, FacadeItem::Result);
+    }
+
+    FacadeProxy m_proxy;
+};
+
+} // namespace
+
+std::unique_ptr<IIntSrv> CoIntSrv::CreateRemote(const QString& serverName)
+{
+    return std::make_unique<IntSrvProxy>(serverName);
+}
+
+TZVIntSrvFacade::TZVIntSrvFacade() = default;
+TZVIntSrvFacade::~TZVIntSrvFacade() = default;
+
+DataSet& TZVIntSrvFacade::Fetch(Kept& kept, int id, std::unique_ptr<DataSet> (IIntSrv::*operation)(const QString&, int))
+{
+    if (kept.rows && kept.id == id)
+        return *kept.rows;
+    kept.rows.reset();
+    kept.id = id;
+    std::unique_ptr<IIntSrv> facade = CoIntSrv::CreateRemote(m_server);
+    kept.rows = ((*facade).*operation)(m_ticket, id);
+    kept.rows->First();
+    return *kept.rows;
+}
+
+DataSet& TZVIntSrvFacade::GetPatient(int patientId)
+{
+    return Fetch(m_patient, patientId, &IIntSrv::GetPatient);
+}
+
+DataSet& TZVIntSrvFacade::GetPatientAddress(int patientId)
+{
+    return Fetch(m_patientAddress, patientId, &IIntSrv::GetPatientActiveAddress);
+}
+
+DataSet& TZVIntSrvFacade::GetUnit(int unitId)
+{
+    return Fetch(m_unit, unitId, &IIntSrv::GetUnit);
+}
+
+DataSet& TZVIntSrvFacade::GetUser(int userId)
+{
+    return Fetch(m_user, userId, &IIntSrv::GetUser);
+}
+
+DataSet& TZVIntSrvFacade::GetCareliable(int careliableId)
+{
+    return Fetch(m_careliable, careliableId, &IIntSrv::GetUser);
+}
+
+} // namespace qor
