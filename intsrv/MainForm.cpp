@@ -105,6 +105,8 @@ void TMainForm::ReportError(const QString& text)
 void TMainForm::Subscribe(const QString& clientName)
 {
     m_clientName = clientName;
+    if (!clientName.isEmpty())
+        WatchSink(clientName);
     SetQorConnected(!clientName.isEmpty());
 }
 
@@ -276,8 +278,10 @@ void TMainForm::ForgetSink(const QString& sinkName)
         RemoveEventSink(sinkName, 1);
     if (m_sinks2.contains(sinkName))
         RemoveEventSink(sinkName, 2);
-    if (sinkName == m_clientName)
+    if (sinkName == m_clientName) {
         UnSubscribe();
+        emit ClientLeft();
+    }
 }
 
 // --- templates and modules ---

@@ -78,6 +78,8 @@ public:
 signals:
     // After each handled posted message, for whoever watches the server's work (tests, logs).
     void PostedWorkDone();
+    // The subscribed client left the bus without unsubscribing.
+    void ClientLeft();
 
 private:
     struct DataMsg {

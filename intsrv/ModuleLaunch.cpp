@@ -74,7 +74,8 @@ QString TExtModuleLauncher::ModuleService(const QString& classId) const
 {
     if (classId.compare(QLatin1String(intbus::kExtCommonClassID), Qt::CaseInsensitive) == 0) {
         const QString service = QLatin1String(intbus::kExtCommonService);
-        if (EnsureServiceRunning(m_bus, service, QLatin1String(intbus::kExtCommonProgram)))
+        if (EnsureServiceRunning(m_bus, service, QLatin1String(intbus::kExtCommonProgram),
+                                 {QLatin1String(intbus::kExitWhenUnusedOption)}))
             return service;
     } else if (IsBusName(classId) && m_bus.interface()->isServiceRegistered(classId).value()) {
         return classId;

@@ -4,6 +4,8 @@
 #include "XmlDocument.h"
 #include "XmlNode.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {

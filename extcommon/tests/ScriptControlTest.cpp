@@ -2,6 +2,8 @@
 #include "ScriptControl.h"
 #include "ScriptedDialogs.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {

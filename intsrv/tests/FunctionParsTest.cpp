@@ -1,6 +1,8 @@
 #include "FunctionPars.h"
 #include "ModuleLaunch.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {

@@ -1,10 +1,12 @@
 // qor-extcommon: the external-module runner on the user's session bus.
 
 #include "ExtCommonMain.h"
+#include "IntegrationBus.h"
 #include "LoggingDialogService.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QLoggingCategory>
 
 namespace {
@@ -34,6 +36,10 @@ int main(int argc, char** argv)
             return 1;
         }
         const QStringList arguments = QApplication::arguments();
+        QDBusServiceWatcher intSrvWatcher(QLatin1String(qor::intbus::kIntSrvService), bus,
+                                          QDBusServiceWatcher::WatchForUnregistration);
+        if (arguments.contains(QLatin1String(qor::intbus::kExitWhenUnusedOption)))
+            QObject::connect(&intSrvWatcher, &QDBusServiceWatcher::serviceUnregistered, &app, &QCoreApplication::quit);
         if (arguments.size() == 2 && arguments[1] == QLatin1String("-s"))
             form.show();
         qCInfo(lcProgram) << "The external-module runner is on the session bus";

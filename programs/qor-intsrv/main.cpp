@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2 && arguments[1] == QLatin1String("-s"))
         form.ShowWindow();
+    if (arguments.contains(QLatin1String(qor::intbus::kExitWhenUnusedOption)))
+        QObject::connect(&form, &qor::TMainForm::ClientLeft, &app, &QCoreApplication::quit);
     qCInfo(lcProgram) << "The integration server is on the session bus";
     const int status = app.exec();
     qor::SetEmbeddedEndpointFactory(nullptr);

@@ -38,6 +38,9 @@ inline constexpr auto kExtCommonClassID = "{A2252C08-AE4D-4482-9552-67EAC8C69E75
 inline constexpr auto kIntSrvProgram = "qor-intsrv";
 inline constexpr auto kExtCommonProgram = "qor-extcommon";
 
+// Given to a program started for another: it ends when the one that started it has gone.
+inline constexpr auto kExitWhenUnusedOption = "--exit-when-unused";
+
 // Errors the integration programs answer with.
 inline constexpr auto kErrorRefused = "org.kavlen.Qor.Error.Refused";
 inline constexpr auto kErrorFailed = "org.kavlen.Qor.Error.Failed";

@@ -1,5 +1,7 @@
 #include "StringPars.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
