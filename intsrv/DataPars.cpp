@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <stdexcept>
 
 namespace qor {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDataPars, "qor.intsrv.templates")
 
 constexpr auto kNotHandled = "NotHandled";
 
@@ -279,7 +282,8 @@ void TdaDataPars::ResolveTag(const QString& tagName, const QString& tagParam, QS
             replaceText = OnGetVersion ? OnGetVersion() : QStringLiteral("No version");
         else if (tagName == QLatin1String("LIST_OF_TAGS"))
             replaceText = ListOfTags();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCWarning(lcDataPars).noquote() << "The template variable" << tagName << "has no value:" << error.what();
         replaceText = QStringLiteral("Err:") + tagName;
         return;
     }

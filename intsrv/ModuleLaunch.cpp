@@ -97,17 +97,19 @@ void TExtModuleLauncher::Execute(int extModuleId, const QString& data)
         CallModule(m_bus, service, QStringLiteral("Execute"), {templateText});
         return;
     }
+    QString version;
     try {
-        const QString version = CallModule(m_bus, service, QStringLiteral("ExtVersion"), {}).arguments().value(0).toString();
-        if (version != IntegrationVersion()) {
-            ShowLaunchMessage(kWrongRunnerVersionMessage);
-            return;
-        }
-        CallModule(m_bus, service, QStringLiteral("Execute"), {templateText});
+        version = CallModule(m_bus, service, QStringLiteral("ExtVersion"), {}).arguments().value(0).toString();
     } catch (const EIntSrvError&) {
         ShowLaunchMessage(kWrongRunnerVersionMessage);
         throw;
     }
+    if (version != IntegrationVersion()) {
+        ShowLaunchMessage(kWrongRunnerVersionMessage);
+        return;
+    }
+    // A template the runner refuses or a run that fails is reported with the runner's own words.
+    CallModule(m_bus, service, QStringLiteral("Execute"), {templateText});
 }
 
 QString TExtModuleLauncher::GetMiniModuleString(int extModuleId)

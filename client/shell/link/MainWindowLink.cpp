@@ -33,7 +33,8 @@ TMainWindowLink::TMainWindowLink(TfrmMain& window)
     : m_window(window), m_link(std::make_unique<TZVINSConnect>(QDBusConnection::sessionBus(), *this))
 {
     m_events = std::make_unique<TZVApplicationEvents>(*this);
-    m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive);
+    m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
+                       | kBusNoQueueWithoutFocus);
     m_events->SetOnNewWithData([this](TModuleID sender, const QString& text) { ForwardData(WM_NEW_WITH_DATA, sender, text, 0); });
     connect(&window, &TfrmMain::SessionStarted, this, &TMainWindowLink::SessionStarted);
     m_link->Start();
