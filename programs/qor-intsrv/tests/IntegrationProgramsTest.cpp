@@ -304,12 +304,35 @@ TEST_F(IntegrationProgramsTest, AnExternalModulesScriptRunsAndWritesItsFile)
     const QString text = QString::fromUtf8(written.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Patient: ") + world.patientName + QStringLiteral(" ("))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("Err:"))) << text.toStdString();
+    QString initials;
+    for (const QString& word : QString(world.patientName).replace(u',', u' ').split(u' ', Qt::SkipEmptyParts))
+        initials += word.left(1).toUpper();
+    EXPECT_TRUE(text.contains(u'(' + initials + u')')) << "the script function makes the initials: " << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("<#"))) << text.toStdString();
     EXPECT_EQ(world.Call(intbus::kMainServerPath, intbus::kMainServerInterface, "GetMiniModuleString",
                          {world.modules.value(QStringLiteral("Patient summary file"))})
                   .toString()
                   .section(u' ', 0, -2),
               world.patientName);
+}
+
+TEST_F(IntegrationProgramsTest, TheVisitNoteModuleAddsTheAnsweredNoteForTheOpenPatient)
+{
+    World& world = *s_world;
+    const QString notes = world.UserFile(QStringLiteral("notes-%1.txt").arg(world.patientId));
+    world.RunModule("Visit note");
+    world.RunModule("Visit note");
+    ASSERT_TRUE(WaitFor([&notes] {
+        QFile file(notes);
+        return file.open(QIODevice::ReadOnly) && file.readAll().count("\r\n") == 2;
+    })) << world.Log();
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    // Without a user the note question takes its default answer.
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" seen by ") + world.userName)) << lines[0].toStdString();
+    EXPECT_EQ(lines[0], lines[1]);
 }
 
 TEST_F(IntegrationProgramsTest, BadCommandsTemplatesAndScriptsAreRefusedWithoutHarm)
