@@ -276,6 +276,8 @@ void TdaDataPars::ResolveTag(const QString& tagName, const QString& tagParam, QS
             replaceText = *facadeValue;
         else if (std::optional<QString> workstationValue = WorkstationValue(tagName, tagParam))
             replaceText = *workstationValue;
+        else if (std::optional<QString> code = CodeValue(tagName, tagParam))
+            replaceText = *code;
         else if (tagName == QLatin1String("DOCVER"))
             replaceText = QString::fromLatin1(kStateDocVersion);
         else if (tagName == QLatin1String("INTSRVVER"))
@@ -355,6 +357,19 @@ std::optional<QString> TdaDataPars::WorkstationValue(const QString& tagName, con
         return GetTempFileName(tagParam, true);
     if (tagName == QLatin1String("Qor_APPDATAPATH"))
         return GetUserAppDataDir();
+    return std::nullopt;
+}
+
+std::optional<QString> TdaDataPars::CodeValue(const QString& tagName, const QString& codeSystem)
+{
+    if (tagName == QLatin1String("PATIENT_CODESYS"))
+        return m_facade.GetPatientCode(codeSystem, IntElement(QStringLiteral("PARTY/PATIENT/ID")));
+    if (tagName == QLatin1String("USER_CODESYS"))
+        return m_facade.GetUserCode(codeSystem, IntElement(QStringLiteral("HEAD/USER/ID")));
+    if (tagName == QLatin1String("CARELIABLE_CODESYS"))
+        return m_facade.GetCareliableCode(codeSystem, IntElement(QStringLiteral("PARTY/CARELIABLE/ID")));
+    if (tagName == QLatin1String("UNIT_CODESYS"))
+        return m_facade.GetUnitCode(codeSystem, IntElement(QStringLiteral("HEAD/UNIT/ID")));
     return std::nullopt;
 }
 

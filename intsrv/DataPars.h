@@ -39,6 +39,7 @@ private:
     std::optional<QString> StateValue(const QString& tagName) const;
     std::optional<QString> FacadeValue(const QString& tagName);
     std::optional<QString> WorkstationValue(const QString& tagName, const QString& tagParam);
+    std::optional<QString> CodeValue(const QString& tagName, const QString& codeSystem);
     QString Element(const QString& path) const;
     int IntElement(const QString& path) const;
     QString GetTempFileName(const QString& extension, bool withFolder);

@@ -29,10 +29,25 @@ public:
         return Rows("GetPatientActiveAddress", ticket, patientId);
     }
 
+    std::unique_ptr<DataSet> GetCodeTerms(const QString& ticket, TCodeOwner owner) override
+    {
+        const char* operations[] = {"GetPatientCodeTerms", "GetUserCodeTerms", "GetUnitCodeTerms"};
+        return Result(operations[int(owner)], {ticket});
+    }
+    std::unique_ptr<DataSet> GetCodes(const QString& ticket, TCodeOwner owner, int ownerId) override
+    {
+        const char* operations[] = {"GetPatientCodes", "GetUserCodes", "GetUnitCodes"};
+        return Rows(operations[int(owner)], ticket, ownerId);
+    }
+
 private:
     std::unique_ptr<DataSet> Rows(const char* operation, const QString& ticket, int id) const
     {
-        return ArgDataSet(m_proxy.Invoke(QString::fromLatin1(operation), {ticket, id}), 0, FacadeItem::Result);
+        return Result(operation, {ticket, id});
+    }
+    std::unique_ptr<DataSet> Result(const char* operation, QCborArray args) const
+    {
+        return ArgDataSet(m_proxy.Invoke(QString::fromLatin1(operation), std::move(args)), 0, FacadeItem::Result);
     }
 
     FacadeProxy m_proxy;
@@ -83,6 +98,48 @@ DataSet& TZVIntSrvFacade::GetUser(int userId)
 DataSet& TZVIntSrvFacade::GetCareliable(int careliableId)
 {
     return Fetch(m_careliable, careliableId, &IIntSrv::GetUser);
+}
+
+// The terms and codes of a kind are fetched once per owner and request.
+QString TZVIntSrvFacade::CodeOf(KeptCodes& kept, TCodeOwner owner, const QString& codeSystem, int ownerId)
+{
+    if (!kept.terms || kept.id != ownerId) {
+        kept.id = ownerId;
+        const std::unique_ptr<IIntSrv> facade = CoIntSrv::CreateRemote(m_server);
+        kept.codes = facade->GetCodes(m_ticket, owner, ownerId);
+        kept.terms = facade->GetCodeTerms(m_ticket, owner);
+    }
+    for (kept.terms->First(); !kept.terms->Eof(); kept.terms->Next()) {
+        if (!kept.terms->FieldByName(QStringLiteral("TermName")).AsString().startsWith(codeSystem))
+            continue;
+        const int termId = kept.terms->FieldByName(QStringLiteral("TermID")).AsInteger();
+        for (kept.codes->First(); !kept.codes->Eof(); kept.codes->Next()) {
+            if (kept.codes->FieldByName(QStringLiteral("TermID")).AsInteger() == termId)
+                return kept.codes->FieldByName(QStringLiteral("Code")).AsString();
+        }
+        return QString();
+    }
+    return QString();
+}
+
+QString TZVIntSrvFacade::GetPatientCode(const QString& codeSystem, int patientId)
+{
+    return CodeOf(m_patientCodes, TCodeOwner::Patient, codeSystem, patientId);
+}
+
+QString TZVIntSrvFacade::GetUserCode(const QString& codeSystem, int userId)
+{
+    return CodeOf(m_userCodes, TCodeOwner::User, codeSystem, userId);
+}
+
+QString TZVIntSrvFacade::GetCareliableCode(const QString& codeSystem, int careliableId)
+{
+    return CodeOf(m_careliableCodes, TCodeOwner::User, codeSystem, careliableId);
+}
+
+QString TZVIntSrvFacade::GetUnitCode(const QString& codeSystem, int unitId)
+{
+    return CodeOf(m_unitCodes, TCodeOwner::Unit, codeSystem, unitId);
 }
 
 } // namespace qor

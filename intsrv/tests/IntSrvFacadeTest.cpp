@@ -6,6 +6,7 @@
 #include "IntSrvFacade.h"
 #include "IntSrvFacadeOperations.h"
 #include "PatientSchema.h"
+#include "ReportSchema.h"
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -24,7 +25,7 @@ class IntSrvFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + IntSrvMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + IntSrvMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterIntSrvFacade(dispatcher); }
 
@@ -49,9 +50,30 @@ protected:
              {"INSERT INTO patient_addresses (patient_id, domiciled, care_of, district) VALUES (:id, TRUE, 'c/o Berg', 'Norr')",
               "INSERT INTO patient_addresses (patient_id, active, address1, city) VALUES (:id, TRUE, 'Sommarvägen 2', 'Ramvik')"})
             SqlQuery(Db(), QString::fromUtf8(insert)).Bind(QStringLiteral("id"), m_patientId).Exec();
+        AddCode("patient", "HSA-id", m_patientId, "P-1");
+        AddCode("patient", "HSA-id 2", m_patientId, "P-2");
+        AddCode("person", "HSA-id", m_userId, "U-1");
+        AddCode("unit", "EAN", m_unitId, "7350");
         AddIntSrvDemoData(Db());
         m_facade.SetTicket(m_ticket);
         m_facade.SetServer(QString::fromLatin1(kEmbeddedServerName));
+    }
+
+    // A code system of the scope and the owner's code in it.
+    void AddCode(const char* scope, const char* system, int ownerId, const char* code)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)")).Bind(QStringLiteral("name"), QString::fromLatin1(system)).Exec();
+        const int termId = SqlQuery(Db(), QStringLiteral("SELECT MAX(term_id) FROM terms")).ExecScalar().toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (:scope, :term)"))
+            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
+            .Bind(QStringLiteral("term"), termId)
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES (:scope, :owner, :term, :code)"))
+            .Bind(QStringLiteral("scope"), QString::fromLatin1(scope))
+            .Bind(QStringLiteral("owner"), ownerId)
+            .Bind(QStringLiteral("term"), termId)
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Exec();
     }
 
     QString m_ticket;
@@ -98,6 +120,10 @@ TEST_P(IntSrvFacadeTest, TheResolverFillsFacadeTagsOfTheStatesIds)
     ASSERT_TRUE(resolver.LoadState(state));
     EXPECT_EQ(resolver.Parse(QStringLiteral("<#P_TITLE> <#PATIENT_INTERPRETERNEEDED> <#P_A_CITY> <#UNIT_NAME> <#U_INITIAL> [<#C_TITLE>]")),
               QStringLiteral("Dr True Ramvik Vårdcentralen Norrby NS []"));
+
+    EXPECT_EQ(resolver.Parse(QStringLiteral("<#PATIENT_CODESYS.HSA>|<#PATIENT_CODESYS.HSA-id 2>|<#USER_CODESYS.HSA>|"
+                                            "<#UNIT_CODESYS.EAN>|<#UNIT_CODESYS.None>|<#CARELIABLE_CODESYS.HSA>")),
+              QStringLiteral("P-1|P-2|U-1|7350||"));
 
     TdaDataPars stranger;
     ASSERT_TRUE(stranger.LoadState(QString(state).replace(m_ticket, QStringLiteral("not-a-ticket"))));

@@ -108,6 +108,23 @@ QCborArray GetUser(CallContext& context, const QCborArray& args)
                     ArgInt(args, 0), TextFields({"Title", "Initial", "PhoneNumber", "MobilePhone", "Email", "Pager"}));
 }
 
+// Code systems and codes are kept per scope: "patient", "person" (users) and "unit".
+QCborArray CodeTermsOf(CallContext& context, const char* scope)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT t.term_name AS TermName, t.term_id AS TermID FROM report_code_terms c "
+                                                "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY t.term_id"));
+    query.Bind(QStringLiteral("scope"), QString::fromLatin1(scope));
+    return RowsResult(query, {TextField(QStringLiteral("TermName")), IntegerField(QStringLiteral("TermID"))});
+}
+
+QCborArray CodesOf(CallContext& context, const char* scope, int ownerId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT term_id AS TermID, code AS Code FROM report_code_values "
+                                                "WHERE scope = :scope AND owner_id = :owner ORDER BY term_id"));
+    query.Bind(QStringLiteral("scope"), QString::fromLatin1(scope)).Bind(QStringLiteral("owner"), ownerId);
+    return RowsResult(query, {IntegerField(QStringLiteral("TermID")), TextField(QStringLiteral("Code"))});
+}
+
 } // namespace
 
 QList<Migration> IntSrvMigrations()
@@ -131,6 +148,18 @@ void RegisterIntSrvFacade(Dispatcher& dispatcher)
     read("GetUnit", GetUnit);
     read("GetUser", GetUser);
     read("GetPatientActiveAddress", GetPatientActiveAddress);
+    const struct {
+        const char* terms;
+        const char* codes;
+        const char* scope;
+    } codeKinds[] = {{"GetPatientCodeTerms", "GetPatientCodes", "patient"},
+                     {"GetUserCodeTerms", "GetUserCodes", "person"},
+                     {"GetUnitCodeTerms", "GetUnitCodes", "unit"}};
+    for (const auto& kind : codeKinds) {
+        const char* scope = kind.scope;
+        read(kind.terms, [scope](CallContext& context, const QCborArray&) { return CodeTermsOf(context, scope); });
+        read(kind.codes, [scope](CallContext& context, const QCborArray& args) { return CodesOf(context, scope, ArgInt(args, 0)); });
+    }
 }
 
 } // namespace qor

@@ -24,6 +24,9 @@ QList<Migration> IntSrvMigrations();
 //   GetPatientActiveAddress (PatientID) -> the active address's AddressPhone, CareOf, Address1,
 //     Address2, ZipCode, City, District, State, CityCode, DistrictCode, StateCode, Country, AddressType
 //   GetExtModules () -> ExtModuleID, Name: the modules the client lists
+//   GetPatientCodeTerms (), GetUserCodeTerms (), GetUnitCodeTerms () -> TermName, TermID: the
+//     code systems of patients, users and units
+//   GetPatientCodes (PatientID), GetUserCodes (UserID), GetUnitCodes (UnitID) -> TermID, Code
 // An id without a row answers an empty dataset.
 void RegisterIntSrvFacade(Dispatcher& dispatcher);
 
