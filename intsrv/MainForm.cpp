@@ -112,6 +112,12 @@ void TMainForm::Subscribe(const QString& clientName)
 
 void TMainForm::UnSubscribe()
 {
+    ForgetClient();
+    emit ClientGone();
+}
+
+void TMainForm::ForgetClient()
+{
     m_clientName.clear();
     m_state.Clear();
     SetQorConnected(false);
@@ -119,7 +125,7 @@ void TMainForm::UnSubscribe()
 
 void TMainForm::ShutDown()
 {
-    UnSubscribe();
+    ForgetClient();
 }
 
 void TMainForm::SetState(const QString& text)
@@ -278,10 +284,8 @@ void TMainForm::ForgetSink(const QString& sinkName)
         RemoveEventSink(sinkName, 1);
     if (m_sinks2.contains(sinkName))
         RemoveEventSink(sinkName, 2);
-    if (sinkName == m_clientName) {
+    if (sinkName == m_clientName)
         UnSubscribe();
-        emit ClientLeft();
-    }
 }
 
 // --- templates and modules ---

@@ -78,8 +78,8 @@ public:
 signals:
     // After each handled posted message, for whoever watches the server's work (tests, logs).
     void PostedWorkDone();
-    // The subscribed client left the bus without unsubscribing.
-    void ClientLeft();
+    // The subscribed client unsubscribed or left the bus.
+    void ClientGone();
 
 private:
     struct DataMsg {
@@ -87,6 +87,7 @@ private:
         quint16 id = 0;
     };
 
+    void ForgetClient();
     void SetClientCount(int count);
     void SetQorConnected(bool connected);
     void RequestState();

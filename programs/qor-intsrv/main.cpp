@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     if (arguments.size() == 2 && arguments[1] == QLatin1String("-s"))
         form.ShowWindow();
     if (arguments.contains(QLatin1String(qor::intbus::kExitWhenUnusedOption)))
-        QObject::connect(&form, &qor::TMainForm::ClientLeft, &app, &QCoreApplication::quit);
+        QObject::connect(&form, &qor::TMainForm::ClientGone, &app, &QCoreApplication::quit);
     qCInfo(lcProgram) << "The integration server is on the session bus";
     const int status = app.exec();
     qor::SetEmbeddedEndpointFactory(nullptr);
