@@ -1,10 +1,13 @@
 #include "ExtModuleRunner.h"
 #include "FakeIntSrvLink.h"
 #include "ModuleFiles.h"
+#include "Registry.h"
 #include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "XmlError.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,6 +119,43 @@ TEST_F(ExtModuleRunnerTest, InputTagsReadTheIniFileOfTheRun)
     EXPECT_EQ(m_runner.InputFileName(), ini);
     EXPECT_TRUE(m_server.parsed.isEmpty()) << "the ini tags are the runner's own";
     EXPECT_EQ(ReadFile(out), QStringLiteral("blue medium\r\n"));
+}
+
+TEST_F(ExtModuleRunnerTest, RegistryTagsReadTheUsersRegistryUnlessIniTagsStandBeside)
+{
+    Registry(RegistryRoot::CurrentUser).WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"),
+                                                    QStringLiteral("green"));
+    const QString out = TmpFile("registry.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME>"
+                                      "<DATA>&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;"
+                                      "[&lt;#REGIST.HKEY_CURRENT_USER\\software\\Nothing.Colour&gt;]</DATA></CREATE></QorINSCOMDOC>")
+                           .arg(out));
+    EXPECT_EQ(ReadFile(out), QStringLiteral("green[]\r\n"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>&lt;#INPUT.A;B;x&gt; "
+                                      "&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;</DATA>"
+                                      "</CREATE></QorINSCOMDOC>").arg(out));
+    ASSERT_FALSE(m_server.parsed.isEmpty());
+    EXPECT_TRUE(m_server.parsed.last().contains(QLatin1String("<#REGIST."))) << "registry tags beside ini tags go to the server";
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Can´t find the inifile! :")) << "no ini file was named";
+}
+
+TEST_F(ExtModuleRunnerTest, AFinalBlockRunsWhenTheStartedProgramHasEnded)
+{
+    const QString out = TmpFile("final.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>/bin/sh</EXECUTENAME><PARAMETERS>-c true</PARAMETERS>"
+                                      "<SHOWCMD>1</SHOWCMD></EXECUTE><FINALIZE>/*Qor_NEWFILE(%1|done &lt;#PATIENT_ID&gt;)*/"
+                                      "</FINALIZE></QorINSCOMDOC>").arg(out));
+    EXPECT_TRUE(m_opened.isEmpty()) << "a program with a final block is started and waited for";
+    ASSERT_TRUE(m_runner.HasPendingFinalization());
+    const QDeadlineTimer deadline(30000);
+    while (m_runner.HasPendingFinalization() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(m_runner.HasPendingFinalization());
+    EXPECT_EQ(ReadFile(out), QStringLiteral("done 42\r\n"));
 }
 
 } // namespace
