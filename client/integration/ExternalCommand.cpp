@@ -141,6 +141,13 @@ bool Translation::Dispatch(const QString& command)
         return Macro(command);
     if (command.startsWith(QLatin1String("[CARDREADER")))
         return CardReader(command);
+    if (command.startsWith(QLatin1String("[REG_PATIENT"))) {
+        // Valid whatever comes of it: the user decides in the patient card's dialogs.
+        const QStringList fields = SplitCommandFields(command);
+        if (fields.size() == 1 && m_lookups.RegisterPatient)
+            m_lookups.RegisterPatient(DecodeCommandText(fields[0]));
+        return true;
+    }
     if (command.startsWith(QLatin1String("[EXEC_ACTION"))) {
         QString text = command;
         text.remove(text.indexOf(u'['), 1);

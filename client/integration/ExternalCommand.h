@@ -28,6 +28,8 @@ struct TExternalCommandLookups {
     std::function<int()> DefaultCasebook;
     // The stored macro's text for its GUID in the active party's context; empty when unknown.
     std::function<QString(const QString& macroId)> StoredMacro;
+    // Registers or updates the patient of a PatientAttributes document; the user confirms.
+    std::function<void(const QString& document)> RegisterPatient;
 };
 
 // The translation of a command text: the macro text for the main window, or the answer 1 with

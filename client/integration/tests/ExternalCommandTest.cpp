@@ -82,6 +82,20 @@ TEST(ExternalCommand, LookupsGiveCasebooksByNameAndStoredMacros)
     EXPECT_EQ(Translate("[MACRO;{M}]", lookups).MacroText, QStringLiteral("MacroName=x#MacroID={M}#miDocument;mcNew;-1:"));
 }
 
+TEST(ExternalCommand, APatientDocumentGoesToTheRegistrationWhateverComesOfIt)
+{
+    QStringList documents;
+    TExternalCommandLookups lookups;
+    lookups.RegisterPatient = [&documents](const QString& document) { documents << document; };
+    const TTranslatedCommand result =
+        Translate("[REG_PATIENT;{BDATA}<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>{EDATA}]", lookups);
+    EXPECT_EQ(result.Result, ecDone);
+    EXPECT_TRUE(result.MacroText.isEmpty());
+    EXPECT_EQ(documents, QStringList({QStringLiteral("<PatientAttributes><Patient><Name>Berg; Anna</Name></Patient></PatientAttributes>")}));
+    EXPECT_EQ(Translate("[REG_PATIENT;a;b]", lookups).Result, ecDone);
+    EXPECT_EQ(documents.size(), 1) << "a command with another field count does nothing";
+}
+
 TEST(ExternalCommand, FieldsSplitAtSemicolonsWithDataBlocksAsOneEscapedField)
 {
     EXPECT_EQ(SplitCommandFields(QStringLiteral("[JOURNAL;12;I;471;N]")),

@@ -5,12 +5,17 @@
 #include "DialogService.h"
 #include "ExtModuleList.h"
 #include "FrameSetFacadeProxy.h"
+#include "GetPatientFacadeProxy.h"
 #include "MacroCommand.h"
 #include "MacroStorage.h"
 #include "MainWindow.h"
+#include "PatientAttributesXML.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
+#include "ufrmSelectPatient.h"
+#include "DataSet.h"
+#include "XmlError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,7 +189,39 @@ TExternalCommandLookups TMainWindowLink::Lookups()
         const QString common = GetMacroCommandString(*frameData->Settings(), false, kind, macroId);
         return common.isEmpty() ? GetMacroCommandString(*frameData->Settings(), true, kind, macroId) : common;
     };
+    lookups.RegisterPatient = [](const QString& document) { RegisterExternalPatient(document); };
     return lookups;
+}
+
+// One stored patient with the document's code number is updated, else a new one is registered;
+// both through the patient card's dialogs, where the user confirms or cancels.
+void TMainWindowLink::RegisterExternalPatient(const QString& document)
+{
+    const TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    std::optional<PatientAttributes::TXMLPatientAttributes> attributes;
+    try {
+        attributes = PatientAttributes::LoadPatientAttributes(document);
+    } catch (const XmlError& error) {
+        qCWarning(lcMainLink).noquote() << "A patient document from outside did not read:" << error.what();
+        return;
+    }
+    const QString codeNumber = attributes->Patient().CodeNumber();
+    const std::unique_ptr<DataSet> found =
+        codeNumber.isEmpty() ? nullptr
+                             : CoGetPatient::CreateRemote(frameData->ServerName())->FindByCodeNumber(frameData->Ticket(), codeNumber);
+    if (found && found->RecordCount() == 1) {
+        found->First();
+        TUpdatePatient update;
+        update.SetPatientAttributes(attributes);
+        update.PatientID = found->FieldByName(QStringLiteral("PatientID")).AsInteger();
+        update.Execute();
+        return;
+    }
+    TRegNewPatient registration;
+    registration.SetPatientAttributes(attributes);
+    registration.Execute();
 }
 
 // One entry per module the server offers; a module runs with the active party's state.

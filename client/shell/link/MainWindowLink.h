@@ -51,6 +51,7 @@ private:
     void ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID);
     void RebuildModulesMenu();
     int ExecuteAction(const QString& name);
+    static void RegisterExternalPatient(const QString& document);
 
     TfrmMain& m_window;
     std::unique_ptr<TZVINSConnect> m_link;
