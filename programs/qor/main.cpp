@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FacadeConnections.h"
 #include "MainWindow.h"
+#include "MainWindowLink.h"
 #include "PatientCardDialogsRegistration.h"
 #include "Patientattributes2_Data.h"
 #include "PrintDialogRegistration.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         qor::TfrmMain mainWindow;
         qor::TDimmerForm dimmerForm;
         mainWindow.SetDimmerForm(&dimmerForm);
+        qor::TMainWindowLink integrationLink(mainWindow);
         QObject::connect(&instance, &qor::SingleInstanceGuard::ActivationRequested, &mainWindow,
                          [&mainWindow] { qor::BringToFront(mainWindow); });
         const QString screenshot = qor::ScreenshotPathOf(QApplication::arguments());

@@ -16,6 +16,8 @@
 #include "FrameSetSchema.h"
 #include "GetPatientFacadeOperations.h"
 #include "IncidentFacadeOperations.h"
+#include "IntSrvDemoData.h"
+#include "IntSrvFacadeOperations.h"
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
@@ -44,6 +46,7 @@ Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
     RegisterIncidentFacade(dispatcher);
     RegisterReportFacade(dispatcher);
     RegisterClassAdminFacade(dispatcher);
+    RegisterIntSrvFacade(dispatcher);
     return dispatcher;
 }
 
@@ -57,7 +60,8 @@ bool HasUsers(Database& database)
 QList<Migration> ServerMigrations()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations();
+        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations()
+        + IntSrvMigrations();
 }
 
 Dispatcher ServerDispatcher()
@@ -72,6 +76,7 @@ DemoResult InitServerDemo(Database& database, const DemoOptions& options)
     AddReportDemoData(database);
     AddPatientDemoData(database);
     AddClassAdminDemoData(database);
+    AddIntSrvDemoData(database);
     return result;
 }
 

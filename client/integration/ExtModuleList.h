@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qor {
+
+struct TExtModuleEntry {
+    int ExtModuleID = 0;
+    QString Name;
+};
+
+// The external modules the application server offers the session, by name.
+QList<TExtModuleEntry> GetExtModuleList(const QString& serverName, const QString& ticket);
+
+} // namespace qor

@@ -1,0 +1,258 @@
+#include "MainWindowLink.h"
+
+#include "BusMessages.h"
+#include "CommandText.h"
+#include "DialogService.h"
+#include "ExtModuleList.h"
+#include "FrameSetFacadeProxy.h"
+#include "GetPatientFacadeProxy.h"
+#include "MacroCommand.h"
+#include "MacroStorage.h"
+#include "MainWindow.h"
+#include "PatientAttributesXML.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+#include "ufrmSelectPatient.h"
+#include "DataSet.h"
+#include "XmlError.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qor {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMainLink, "qor.main.link")
+
+constexpr auto kModulesMenuCaption = "External modules";
+
+} // namespace
+
+TMainWindowLink::TMainWindowLink(TfrmMain& window)
+    : m_window(window), m_link(std::make_unique<TZVINSConnect>(QDBusConnection::sessionBus(), *this))
+{
+    m_events = std::make_unique<TZVApplicationEvents>(*this);
+    m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
+                       | kBusNoQueueWithoutFocus);
+    m_events->SetOnNewWithData([this](TModuleID sender, const QString& text) { ForwardData(WM_NEW_WITH_DATA, sender, text, 0); });
+    connect(&window, &TfrmMain::SessionStarted, this, &TMainWindowLink::SessionStarted);
+    m_link->Start();
+}
+
+// The window is closing: the server learns that the client goes.
+TMainWindowLink::~TMainWindowLink()
+{
+    m_link->State = TZVINSConnect::TLinkState::Close;
+    m_link->Action = TZVINSConnect::TLinkAction::Close;
+    m_link->SetParty(nullptr);
+}
+
+TModuleID TMainWindowLink::BusModuleID() const
+{
+    return TModuleID::miNone;
+}
+
+void TMainWindowLink::SessionStarted()
+{
+    m_link->State = TZVINSConnect::TLinkState::Idle;
+    m_link->Action = TZVINSConnect::TLinkAction::Idle;
+    try {
+        m_link->ConnectOrSendState();
+    } catch (const std::exception& error) {
+        qCWarning(lcMainLink).noquote() << error.what();
+    }
+    SendActiveParty();
+    RebuildModulesMenu();
+}
+
+void TMainWindowLink::SendActiveParty()
+{
+    const TZVFramesetContainer* active = m_window.ActiveContainer();
+    m_link->SetParty(active && m_window.IsLoggedIn() ? &active->Party() : nullptr);
+}
+
+void TMainWindowLink::DoPartyClosed()
+{
+    SendActiveParty();
+}
+
+void TMainWindowLink::ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID)
+{
+    m_link->State = TZVINSConnect::TLinkState::Idle;
+    m_link->Action = TZVINSConnect::TLinkAction::Idle;
+    m_link->ForwardDataMessage(msg, int(senderModuleID), data, dataRowID);
+}
+
+void TMainWindowLink::DoDataRowChanged(TModuleID senderModuleID, int dataRowID)
+{
+    ForwardData(WM_DATAROW_CHANGED, senderModuleID, QString(), dataRowID);
+}
+
+void TMainWindowLink::DoDataRowAdded(TModuleID senderModuleID, int dataRowID)
+{
+    ForwardData(WM_DATAROW_ADDED, senderModuleID, QString(), dataRowID);
+}
+
+void TMainWindowLink::DoDataRowDeleted(TModuleID senderModuleID, int dataRowID)
+{
+    ForwardData(WM_DATAROW_DELETED, senderModuleID, QString(), dataRowID);
+}
+
+void TMainWindowLink::FirstClient()
+{
+    if (!m_window.IsLoggedIn())
+        return;
+    m_link->State = TZVINSConnect::TLinkState::Idle;
+    m_link->Action = TZVINSConnect::TLinkAction::Idle;
+    SendActiveParty();
+}
+
+// 0 free; 2 a modal dialog is open or no container exists; 6 the active casebook runs a macro.
+int TMainWindowLink::BusyState()
+{
+    const TZVFramesetContainer* active = m_window.ActiveContainer();
+    if (m_window.ContainerCount() == 0)
+        return ecBusy;
+    if (active && active->IsMacroRunning())
+        return ecCasebookBusy;
+    return QApplication::activeModalWidget() ? ecBusy : ecDone;
+}
+
+int TMainWindowLink::ExecuteAction(const QString& name)
+{
+    for (const char* allowed : kLinkActions) {
+        if (name != QLatin1String(allowed))
+            continue;
+        QAction* action = m_window.findChild<QAction*>(name);
+        if (!action || !action->isEnabled())
+            return ecNothingDone;
+        action->trigger();
+        return ecDone;
+    }
+    return ecNothingDone;
+}
+
+int TMainWindowLink::ExecuteLinkCommand(const QString& text)
+{
+    const int status = BusyState();
+    if (status != ecDone)
+        return status;
+    if (text.startsWith(QLatin1String("EXEC_ACTION;")))
+        return ExecuteAction(text.mid(text.indexOf(u';') + 1));
+    try {
+        m_window.ExecuteCommand(text);
+    } catch (const ECommandError& error) {
+        qCWarning(lcMainLink).noquote() << "An external command did not read:" << error.what();
+        return ecInvalid;
+    }
+    return ecDone;
+}
+
+int TMainWindowLink::TryJournal(const QString& text)
+{
+    if (QApplication::activeModalWidget())
+        return ecBusy;
+    if (!text.contains(QLatin1String("TRY_Journal")))
+        return ecNothingDone;
+    TZVMacroCommand command;
+    command.Parse(QString(text).remove(QLatin1String("TRY_")));
+    const TZVOpenJournalCommand& journal = command.Journal();
+    TZVFramesetContainer* active = m_window.ActiveContainer();
+    if (active && active->Party().JournalTypeID() == journal.JournalTypeID()
+        && active->Party().Patient().ID() == journal.PatientID())
+        return ecAlreadyActive;
+    if (active && !active->CanChangeParty())
+        return ecCannotLeave;
+    const TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return ecBusy;
+    const int level = CoFrameSet::CreateRemote(frameData->ServerName())
+                          ->GetAccessLevel(frameData->Ticket(), frameData->UnitID(), journal.JournalTypeID());
+    return level > 0 ? ecDone : ecRefused;
+}
+
+TExternalCommandLookups TMainWindowLink::Lookups()
+{
+    TExternalCommandLookups lookups;
+    lookups.StoredMacro = [this](const QString& macroId) {
+        const TZVFrameData* frameData = FrameData();
+        const TZVFramesetContainer* active = m_window.ActiveContainer();
+        if (!frameData || !frameData->Settings() || !active)
+            return QString();
+        const int kind = int(active->Kind());
+        const QString common = GetMacroCommandString(*frameData->Settings(), false, kind, macroId);
+        return common.isEmpty() ? GetMacroCommandString(*frameData->Settings(), true, kind, macroId) : common;
+    };
+    lookups.RegisterPatient = [](const QString& document) { RegisterExternalPatient(document); };
+    return lookups;
+}
+
+// One stored patient with the document's code number is updated, else a new one is registered;
+// both through the patient card's dialogs, where the user confirms or cancels.
+void TMainWindowLink::RegisterExternalPatient(const QString& document)
+{
+    const TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    std::optional<PatientAttributes::TXMLPatientAttributes> attributes;
+    try {
+        attributes = PatientAttributes::LoadPatientAttributes(document);
+    } catch (const XmlError& error) {
+        qCWarning(lcMainLink).noquote() << "A patient document from outside did not read:" << error.what();
+        return;
+    }
+    const QString codeNumber = attributes->Patient().CodeNumber();
+    const std::unique_ptr<DataSet> found =
+        codeNumber.isEmpty() ? nullptr
+                             : CoGetPatient::CreateRemote(frameData->ServerName())->FindByCodeNumber(frameData->Ticket(), codeNumber);
+    if (found && found->RecordCount() == 1) {
+        found->First();
+        TUpdatePatient update;
+        update.SetPatientAttributes(attributes);
+        update.PatientID = found->FieldByName(QStringLiteral("PatientID")).AsInteger();
+        update.Execute();
+        return;
+    }
+    TRegNewPatient registration;
+    registration.SetPatientAttributes(attributes);
+    registration.Execute();
+}
+
+// One entry per module the server offers; a module runs with the active party's state.
+void TMainWindowLink::RebuildModulesMenu()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !m_link->IsConnected())
+        return;
+    QList<TExtModuleEntry> modules;
+    try {
+        modules = GetExtModuleList(frameData->ServerName(), frameData->Ticket());
+    } catch (const std::exception& error) {
+        qCWarning(lcMainLink).noquote() << "The external modules could not be listed:" << error.what();
+    }
+    if (!m_modulesMenu) {
+        m_modulesMenu = m_window.menuBar()->addMenu(QString::fromLatin1(kModulesMenuCaption));
+        m_modulesMenu->setObjectName(QStringLiteral("mnuExternalModules"));
+    }
+    m_modulesMenu->clear();
+    for (const TExtModuleEntry& module : modules) {
+        QAction* action = m_modulesMenu->addAction(module.Name);
+        action->setObjectName(QStringLiteral("actExtModule%1").arg(module.ExtModuleID));
+        connect(action, &QAction::triggered, this, [this, id = module.ExtModuleID] {
+            try {
+                m_link->ExecuteExtModule(id, QString());
+            } catch (const std::exception& error) {
+                Dialogs().ShowMessage({QString(), QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK});
+            }
+        });
+    }
+    m_modulesMenu->menuAction()->setVisible(!modules.isEmpty());
+}
+
+} // namespace qor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "INSConnect.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QMenu;
+
+namespace qor {
+
+class TfrmMain;
+
+// The main window's actions other programs may start by [EXEC_ACTION].
+inline constexpr const char* kLinkActions[] = {"act03GetPatient", "act03ClosePatient"};
+
+// The main window's side of the integration link: answers the link's questions about the
+// window, carries out the commands that arrive, keeps the integration server told of the active
+// party and of the modules' data events, and offers the session's external modules in a menu.
+class TMainWindowLink final : public QObject, public ILinkHost, public TZVBusClient {
+    Q_OBJECT
+
+public:
+    explicit TMainWindowLink(TfrmMain& window);
+    ~TMainWindowLink() override;
+
+    TZVINSConnect& Link() { return *m_link; }
+
+    // ILinkHost
+    int ExecuteLinkCommand(const QString& text) override;
+    int TryJournal(const QString& text) override;
+    int BusyState() override;
+    void FirstClient() override;
+    TExternalCommandLookups Lookups() override;
+
+    // TZVBusClient
+    TModuleID BusModuleID() const override;
+    bool QueryPartyActive() const override { return true; }
+    bool QueryCanFocus() const override { return false; }
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+    void DoPartyClosed() override;
+
+private:
+    void SessionStarted();
+    void SendActiveParty();
+    void ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID);
+    void RebuildModulesMenu();
+    int ExecuteAction(const QString& name);
+    static void RegisterExternalPatient(const QString& document);
+
+    TfrmMain& m_window;
+    std::unique_ptr<TZVINSConnect> m_link;
+    std::unique_ptr<TZVApplicationEvents> m_events;
+    QPointer<QMenu> m_modulesMenu;
+};
+
+} // namespace qor

@@ -1,0 +1,177 @@
+#include "ScriptControl.h"
+
+#include "DialogService.h"
+#include "IntSrvLink.h"
+
+#include <QJSEngine>
+#include <QRegularExpression>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kLanguageMarker = QLatin1StringView("SCRIPT LANGUAGE=");
+
+// Global names for the callback's members, so scripts may leave out "SCCalback.".
+constexpr auto kGlobalMembers = R"(
+var DebugWrite = function (s) { return SCCalback.DebugWrite(String(s)); };
+var Failed = function () { return SCCalback.Failed(); };
+var Succeeded = function () { return SCCalback.Succeeded(); };
+var Parse = function (s) { return SCCalback.Parse(String(s)); };
+var QorExecute = function (v) { return SCCalback.QorExecute(String(v)); };
+)";
+
+// The code without the language marker element and its closing tag.
+QString CodeOf(const QString& script)
+{
+    QString code = script;
+    code.remove(QRegularExpression(QStringLiteral("<\\s*SCRIPT\\s+LANGUAGE=[^>]*>"), QRegularExpression::CaseInsensitiveOption));
+    code.remove(QRegularExpression(QStringLiteral("<\\s*/\\s*SCRIPT\\s*>"), QRegularExpression::CaseInsensitiveOption));
+    return code;
+}
+
+bool IsJavaScript(const QString& language)
+{
+    QString name = language.trimmed();
+    name.remove(u'"').remove(u'\'');
+    return name.compare(QLatin1String("JavaScript"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("JScript"), Qt::CaseInsensitive) == 0;
+}
+
+QString ResultText(const QJSValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return QString();
+    if (!value.isArray())
+        return value.toString();
+    QStringList parts;
+    const int length = value.property(QStringLiteral("length")).toInt();
+    for (int index = 0; index < length; ++index)
+        parts.append(value.property(quint32(index)).toString());
+    return parts.join(u'|');
+}
+
+// Interrupts the engine when the run takes too long.
+class RunWatchdog {
+public:
+    RunWatchdog(QJSEngine& engine, int msecs)
+        : m_thread([this, &engine, msecs] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::milliseconds(msecs), [this] { return m_finished; }))
+                  engine.setInterrupted(true);
+          })
+    {
+    }
+    ~RunWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+bool TScriptCalback::CheckConnected()
+{
+    if (m_link && m_link->QorConnected())
+        return true;
+    Dialogs().ShowMessage({QString(), QString::fromLatin1(kQorNotConnectedMessage), MsgDlgType::mtInformation, mbOK});
+    return false;
+}
+
+// A failure of the integration server becomes an error inside the script.
+template <typename Result, typename Call>
+Result TScriptCalback::Guarded(Call call, Result notConnected)
+{
+    if (!CheckConnected())
+        return notConnected;
+    try {
+        return call();
+    } catch (const std::exception& error) {
+        if (QJSEngine* engine = qjsEngine(this))
+            engine->throwError(QString::fromUtf8(error.what()));
+        return notConnected;
+    }
+}
+
+QString TScriptCalback::Parse(const QString& s)
+{
+    return Guarded<QString>([this, &s] { return m_link->Parse(s); }, QString());
+}
+
+int TScriptCalback::QorExecute(const QString& Value)
+{
+    return Guarded<int>([this, &Value] { return m_link->Execute(Value); }, -1);
+}
+
+void TZVScriptControl::SetScript(const QString& script)
+{
+    m_script = script;
+    m_language.clear();
+    const qsizetype marker = script.indexOf(kLanguageMarker);
+    if (marker < 0)
+        return;
+    const qsizetype start = marker + kLanguageMarker.size();
+    const qsizetype end = script.indexOf(u'>', start);
+    if (end > start)
+        m_language = script.mid(start, end - start);
+}
+
+void TZVScriptControl::SetParams(const QString& params)
+{
+    m_params = params.isEmpty() ? QStringList() : params.split(u'|');
+    if (params.endsWith(u'|'))
+        m_params.removeLast();
+}
+
+QString TZVScriptControl::Run()
+{
+    m_runSucceeded = false;
+    m_errorText.clear();
+    if (m_language.isEmpty())
+        return QString();
+    if (!IsJavaScript(m_language))
+        throw EScriptError(QStringLiteral("Scripts in %1 cannot run here.").arg(m_language).toStdString());
+
+    QJSEngine engine;
+    TScriptCalback callback(m_link);
+    engine.globalObject().setProperty(QStringLiteral("SCCalback"), engine.newQObject(&callback));
+    QJSEngine::setObjectOwnership(&callback, QJSEngine::CppOwnership);
+    engine.evaluate(QString::fromLatin1(kGlobalMembers));
+    const QJSValue loaded = engine.evaluate(CodeOf(m_script));
+    if (loaded.isError())
+        throw EScriptError(loaded.toString().toStdString());
+
+    QJSValueList arguments;
+    for (const QString& param : m_params)
+        arguments.append(QJSValue(param));
+    QString result;
+    bool scriptError = false;
+    {
+        RunWatchdog watchdog(engine, kMaxRunMSecs);
+        const QJSValue procedure = engine.globalObject().property(m_procedureName);
+        const QJSValue value = procedure.isCallable() ? procedure.call(arguments) : QJSValue();
+        scriptError = !procedure.isCallable() || value.isError() || engine.isInterrupted();
+        if (scriptError)
+            m_errorText = procedure.isCallable() ? value.toString() : QStringLiteral("No procedure ") + m_procedureName;
+        else
+            result = ResultText(value);
+    }
+    m_runSucceeded = callback.Succeeded_() && !scriptError;
+    return result;
+}
+
+} // namespace qor

@@ -1,0 +1,162 @@
+#include "ExtModuleRunner.h"
+#include "FakeIntSrvLink.h"
+#include "ModuleFiles.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
+#include "ScriptedDialogs.h"
+#include "XmlError.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// A runner whose integration server is a fake, with its own user data and temporary folders.
+class ExtModuleRunnerTest : public ::testing::Test {
+protected:
+    ExtModuleRunnerTest()
+        : m_home("QOR_HOME", m_homeDir.path().toUtf8()),
+          m_tmp("TMPDIR", m_tmpDir.path().toUtf8()),
+          m_runner([this] { return std::make_unique<test::ForwardingLink>(m_server); })
+    {
+        m_runner.SetOpener([this](const QString& target, const QString& parameters) { m_opened << target + u' ' + parameters; });
+    }
+
+    static QString ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+    }
+    QString TmpFile(const char* name) const { return QDir(m_tmpDir.path()).filePath(QLatin1String(name)); }
+
+    QTemporaryDir m_homeDir;
+    QTemporaryDir m_tmpDir;
+    test::ScopedEnv m_home;
+    test::ScopedEnv m_tmp;
+    test::FakeIntSrvLink m_server;
+    QStringList m_opened;
+    TExtModuleRunner m_runner;
+};
+
+TEST_F(ExtModuleRunnerTest, CreatesItsFileFromTheClientsStateAndItsScriptFunction)
+{
+    const QString path = TmpFile("out/patient-<#PATIENT_ID>.txt");
+    m_runner.RunModule(QStringLiteral(
+        "<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>Name: &lt;#PATIENT_NAME&gt;\n/*Up(&lt;#PATIENT_NAME&gt;)*/</DATA></CREATE>"
+        "<FUNCTIONS><FUNCTION><NAME>Up</NAME><SC_CODE>&lt;SCRIPT LANGUAGE=JavaScript&gt;"
+        "function Up(s) { Succeeded(); return s.toUpperCase(); }&lt;/SCRIPT&gt;</SC_CODE></FUNCTION></FUNCTIONS>"
+        "</QorINSCOMDOC>").arg(QString(path).replace(QLatin1String("<"), QLatin1String("&lt;")).replace(QLatin1String(">"), QLatin1String("&gt;"))));
+    EXPECT_EQ(ReadFile(TmpFile("out/patient-42.txt")), QStringLiteral("Name: Smith, John\r\nSMITH, JOHN\r\n"));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(ExtModuleRunnerTest, AClientCommandIsProcessedAndSentInsteadOfAProgram)
+{
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>[QorCMD][JOURNAL;12;I;&lt;#PATIENT_ID&gt;;N]"
+                                      "</EXECUTENAME></EXECUTE></QorINSCOMDOC>"));
+    EXPECT_EQ(m_server.commands, QStringList({QStringLiteral("[JOURNAL;12;I;42;N]")}));
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(ExtModuleRunnerTest, AProgramIsOpenedOnlyWithAWholeNumberShowState)
+{
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME><PARAMETERS>--id &lt;#PATIENT_ID&gt;"
+                                      "</PARAMETERS><SHOWCMD>1</SHOWCMD></EXECUTE></QorINSCOMDOC>"));
+    EXPECT_EQ(m_opened, QStringList({QStringLiteral("viewer --id 42")}));
+    EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>viewer</EXECUTENAME>"
+                                                   "</EXECUTE></QorINSCOMDOC>")),
+                 std::runtime_error);
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+TEST_F(ExtModuleRunnerTest, BadTemplatesAndForbiddenFilesAreRefusedBeforeAnythingIsWritten)
+{
+    EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE>")), XmlError);
+    const QStringList forbidden = {QStringLiteral("/etc/qor-module-test.txt"), QStringLiteral("relative.txt"),
+                                   TmpFile("../escape.txt")};
+    for (const QString& path : forbidden) {
+        EXPECT_THROW(m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE>"
+                                                       "</QorINSCOMDOC>").arg(path)),
+                     EModuleFileError)
+            << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/etc/qor-module-test.txt")));
+}
+
+TEST_F(ExtModuleRunnerTest, AnExitInInitializeEndsTheRunQuietlyAndTheMiniTextWritesNothing)
+{
+    const QString path = TmpFile("never.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><INITIALIZE>/*Qor_EXIT()*/</INITIALIZE><CREATE><FILENAME>%1</FILENAME>"
+                                      "<DATA>x</DATA></CREATE></QorINSCOMDOC>").arg(path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    const QString mini = m_runner.GetMiniModuleText(QStringLiteral(
+        "<QorINSCOMDOC><MINI>&lt;#PATIENT_NAME&gt; /*IF()Qor_EXECMINIMODULE()ELSEIF()Qor_ALERT(no)ENDIF()*/</MINI>"
+        "<CREATE><FILENAME>%1</FILENAME><DATA>x</DATA></CREATE></QorINSCOMDOC>").arg(path));
+    EXPECT_EQ(mini.trimmed(), QStringLiteral("Smith, John"));
+    EXPECT_TRUE(m_runner.MiniMode());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ExtModuleRunnerTest, InputTagsReadTheIniFileOfTheRun)
+{
+    const QString ini = TmpFile("input.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nColour=blue\n");
+    file.close();
+    const QString out = TmpFile("colour.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><INPUT><FILENAME>%1</FILENAME></INPUT><CREATE><FILENAME>%2</FILENAME>"
+                                      "<DATA>&lt;#INPUT.Main;Colour;none&gt; &lt;#INPUT.Main;Size;medium&gt;</DATA></CREATE>"
+                                      "</QorINSCOMDOC>").arg(ini, out));
+    EXPECT_EQ(m_runner.InputFileName(), ini);
+    EXPECT_TRUE(m_server.parsed.isEmpty()) << "the ini tags are the runner's own";
+    EXPECT_EQ(ReadFile(out), QStringLiteral("blue medium\r\n"));
+}
+
+TEST_F(ExtModuleRunnerTest, RegistryTagsReadTheUsersRegistryUnlessIniTagsStandBeside)
+{
+    Registry(RegistryRoot::CurrentUser).WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\Module"), QStringLiteral("Colour"),
+                                                    QStringLiteral("green"));
+    const QString out = TmpFile("registry.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME>"
+                                      "<DATA>&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;"
+                                      "[&lt;#REGIST.HKEY_CURRENT_USER\\software\\Nothing.Colour&gt;]</DATA></CREATE></QorINSCOMDOC>")
+                           .arg(out));
+    EXPECT_EQ(ReadFile(out), QStringLiteral("green[]\r\n"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><CREATE><FILENAME>%1</FILENAME><DATA>&lt;#INPUT.A;B;x&gt; "
+                                      "&lt;#REGIST.HKEY_CURRENT_USER\\software\\Kavlen\\Qor\\Module.Colour&gt;</DATA>"
+                                      "</CREATE></QorINSCOMDOC>").arg(out));
+    ASSERT_FALSE(m_server.parsed.isEmpty());
+    EXPECT_TRUE(m_server.parsed.last().contains(QLatin1String("<#REGIST."))) << "registry tags beside ini tags go to the server";
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Can´t find the inifile! :")) << "no ini file was named";
+}
+
+TEST_F(ExtModuleRunnerTest, AFinalBlockRunsWhenTheStartedProgramHasEnded)
+{
+    const QString out = TmpFile("final.txt");
+    m_runner.RunModule(QStringLiteral("<QorINSCOMDOC><EXECUTE><EXECUTENAME>/bin/sh</EXECUTENAME><PARAMETERS>-c true</PARAMETERS>"
+                                      "<SHOWCMD>1</SHOWCMD></EXECUTE><FINALIZE>/*Qor_NEWFILE(%1|done &lt;#PATIENT_ID&gt;)*/"
+                                      "</FINALIZE></QorINSCOMDOC>").arg(out));
+    EXPECT_TRUE(m_opened.isEmpty()) << "a program with a final block is started and waited for";
+    ASSERT_TRUE(m_runner.HasPendingFinalization());
+    const QDeadlineTimer deadline(30000);
+    while (m_runner.HasPendingFinalization() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(m_runner.HasPendingFinalization());
+    EXPECT_EQ(ReadFile(out), QStringLiteral("done 42\r\n"));
+}
+
+} // namespace
+} // namespace qor

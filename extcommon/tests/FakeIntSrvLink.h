@@ -1,0 +1,43 @@
+#pragma once
+
+#include "IntSrvLink.h"
+
+#include <QStringList>
+
+namespace qor::test {
+
+// An integration server that fills "<#PATIENT_NAME>" and "<#PATIENT_ID>" and records commands.
+class FakeIntSrvLink final : public IIntSrvLink {
+public:
+    QString Parse(const QString& templateText) override
+    {
+        parsed.append(templateText);
+        QString text = templateText;
+        return text.replace(QLatin1String("<#PATIENT_NAME>"), patientName).replace(QLatin1String("<#PATIENT_ID>"), QStringLiteral("42"));
+    }
+    int Execute(const QString& command) override
+    {
+        commands.append(command);
+        return 0;
+    }
+    bool QorConnected() override { return connected; }
+
+    QString patientName = QStringLiteral("Smith, John");
+    bool connected = true;
+    QStringList parsed;
+    QStringList commands;
+};
+
+// A link of one run that forwards to the fake server the test keeps.
+class ForwardingLink final : public IIntSrvLink {
+public:
+    explicit ForwardingLink(IIntSrvLink& server) : m_server(server) {}
+    QString Parse(const QString& templateText) override { return m_server.Parse(templateText); }
+    int Execute(const QString& command) override { return m_server.Execute(command); }
+    bool QorConnected() override { return m_server.QorConnected(); }
+
+private:
+    IIntSrvLink& m_server;
+};
+
+} // namespace qor::test

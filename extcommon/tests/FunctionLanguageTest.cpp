@@ -1,0 +1,120 @@
+#include "FunctionCommands.h"
+#include "ScriptedDialogs.h"
+#include "StoredFunctions.h"
+#include "XmlDocument.h"
+#include "XmlNode.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Runs a text's function blocks with the module functions of a template.
+class FunctionLanguageTest : public ::testing::Test {
+protected:
+    QString Run(const QString& text, const char* functions = "<FUNCTIONS/>")
+    {
+        const XmlDocument document = XmlDocument::ParseText(QString::fromUtf8(functions));
+        TZVFunctionCommands commands(document.Root(), m_variables, false, nullptr);
+        TZVStoredFunctions stored([&commands](TZVVirtualTree& tree, int position) { commands.DispatchCommand(tree, position); });
+        QString result = stored.RunText(text);
+        m_exit = stored.ExitRequested();
+        return result;
+    }
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const test::DialogCall& call : m_dialogs.Calls())
+            texts.append(call.text);
+        return texts;
+    }
+
+    TModuleVariables m_variables;
+    test::ScriptedDialogs m_dialogs;
+    bool m_exit = false;
+};
+
+TEST_F(FunctionLanguageTest, BlocksAreReplacedByTheirValuesOnceForEveryCopy)
+{
+    m_variables.Declare(QStringLiteral("Name"), QStringLiteral("Anna"));
+    EXPECT_EQ(Run(QStringLiteral("a /*Qor_GET_VARIABLE(name)*/ b /*Qor_GET_VARIABLE(name)*/")), QStringLiteral("a Anna b Anna"));
+    EXPECT_EQ(Run(QStringLiteral("{* note *}x/*_STRINGREPLACE(a-b-c|-|+)*/")), QStringLiteral("xa+b+c"));
+    EXPECT_EQ(Run(QStringLiteral("{* gone *}kept")), QStringLiteral("kept"));
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_NOSUCH(1)*/")), QStringLiteral("[FUNCTION MISSING]"));
+}
+
+TEST_F(FunctionLanguageTest, NestedValuesFlowIntoTheirCallerAndUnbalancedBlocksDoNotRun)
+{
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_DIM_VARIABLE(V)\nQor_SET_VARIABLE(V|Qor_STRINGREPLACE(x1x|x|y))*/")), QString());
+    EXPECT_EQ(m_variables.Value(QStringLiteral("v")), QStringLiteral("y1y"));
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_ALERT(one\n two*/")), QStringLiteral("Qor_ALERT(onetwo"));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(FunctionLanguageTest, BranchesRunByTheLastCallOfTheBranchBefore)
+{
+    m_dialogs.AnswerMessage(mrOk);
+    Run(QStringLiteral("/*IF()Qor_COMPARE(a|b|)ELSEIF()Qor_ALERT(shown)ENDIF()*/"));
+    Run(QStringLiteral("/*IF()Qor_COMPARE(a|a|)ELSEIF()Qor_ALERT(not shown)ENDIF()*/"));
+    Run(QStringLiteral("/*IF()ENDIF()Qor_ALERT(after an empty branch)*/"));
+    EXPECT_EQ(MessageTexts(), QStringList({QStringLiteral("shown")}));
+}
+
+TEST_F(FunctionLanguageTest, AnExitEmptiesTheTextAndARepeatStopsAfterItsBound)
+{
+    EXPECT_EQ(Run(QStringLiteral("before /*Qor_EXIT()*/ after")), QString());
+    EXPECT_TRUE(m_exit);
+
+    m_variables.Declare(QStringLiteral("n"), QStringLiteral("0"));
+    Run(QStringLiteral("/*Qor_REPEAT(Qor_ADDINTEGERTO_VARIABLE(n|1))*/"));
+    EXPECT_EQ(m_variables.Value(QStringLiteral("n")), QString::number(1 + 1000));
+    EXPECT_FALSE(m_exit);
+}
+
+TEST_F(FunctionLanguageTest, VariablesFollowTheirRules)
+{
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_DIM_VARIABLE(c)*/")), QString());
+    EXPECT_EQ(m_variables.Value(QStringLiteral("c")), QStringLiteral(" "));
+    Run(QStringLiteral("/*Qor_ADDINTEGERTO_VARIABLE(c|2)*/"));
+    EXPECT_EQ(m_variables.Value(QStringLiteral("c")), QStringLiteral(" "));
+    Run(QStringLiteral("/*Qor_SET_VARIABLE(c|5)Qor_ADDINTEGERTO_VARIABLE(C|2)Qor_ADDTO_VARIABLE(c|x)*/"));
+    EXPECT_EQ(m_variables.Value(QStringLiteral("c")), QStringLiteral("7x"));
+    Run(QStringLiteral("/*Qor_SET_VARIABLE(c|)*/"));
+    EXPECT_FALSE(m_variables.Exists(QStringLiteral("c")));
+}
+
+TEST_F(FunctionLanguageTest, LogicAndEncodingCommands)
+{
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_AND(Qor_STRINGREPLACE(a|a|b)|Qor_STRINGREPLACE(c|c|d))*/")), QStringLiteral("bd"));
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_NOT(Qor_COMPARE(a|b|))*/")), QString());
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_HTTPENCODE(a b&c)*/")), QStringLiteral("a+b%26c"));
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY({00000000-0000-0000-0000-000000000000}|q|f||d)*/")),
+              QStringLiteral("Err:_REPORTQUERY"));
+}
+
+TEST_F(FunctionLanguageTest, RegularExpressionFunctionsCheckTheirArgumentTypes)
+{
+    const char* functions = R"(<FUNCTIONS><FUNCTION><NAME>Year</NAME><REGULAREXPRESSION>^(\d{4})-\d\d-\d\d$</REGULAREXPRESSION>
+      <EXPRESSION>atom(1)</EXPRESSION><ARGUMENTS><ARGUMENT Name="d" Datatype="String"/></ARGUMENTS></FUNCTION>
+      <FUNCTION><NAME>Twice</NAME><REGULAREXPRESSION>.*</REGULAREXPRESSION><EXPRESSION>@n@*2</EXPRESSION>
+      <ARGUMENTS><ARGUMENT Name="n" Datatype="integer"/></ARGUMENTS></FUNCTION></FUNCTIONS>)";
+    EXPECT_EQ(Run(QStringLiteral("/*year(2026-12-27)*/"), functions), QStringLiteral("2026"));
+    EXPECT_EQ(Run(QStringLiteral("/*Twice(21)*/"), functions), QStringLiteral("42"));
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Run(QStringLiteral("/*Twice(x)*/"), functions);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Vrong data type in access of function:Twice; x : integer"));
+}
+
+TEST(ArgumentFields, FieldsAreSplitAtBarsWithoutTrimming)
+{
+    EXPECT_EQ(ArgumentField(QStringLiteral("a| b|"), 2), QStringLiteral(" b"));
+    EXPECT_EQ(ArgumentField(QStringLiteral("|a|b"), 1), QStringLiteral("a"));
+    EXPECT_EQ(ArgumentField(QStringLiteral("a||c"), 2), QString());
+    EXPECT_EQ(ArgumentField(QStringLiteral("a"), 2), QString());
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,93 @@
+#include "FakeIntSrvLink.h"
+#include "ScriptControl.h"
+#include "ScriptedDialogs.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QString Script(const char* body)
+{
+    return QStringLiteral("<SCRIPT LANGUAGE=JavaScript>\n") + QString::fromUtf8(body) + QStringLiteral("\n</SCRIPT>");
+}
+
+struct ScriptRun {
+    QString result;
+    bool succeeded = false;
+};
+
+ScriptRun RunScript(const char* body, const char* procedure, const QString& params, IIntSrvLink* link = nullptr)
+{
+    TZVScriptControl control(link);
+    control.SetScript(Script(body));
+    control.SetProcedureName(QString::fromLatin1(procedure));
+    control.SetParams(params);
+    ScriptRun run;
+    run.result = control.Run();
+    run.succeeded = control.RunSucceeded();
+    return run;
+}
+
+TEST(ScriptControl, ResultsAndOutcomeFollowTheCallback)
+{
+    const struct {
+        const char* body;
+        const char* expected;
+        bool succeeded;
+    } cases[] = {
+        {"function F(a, b) { Succeeded(); return [a, b, 'c']; }", "x|y|c", true},
+        {"function F() { SCCalback.Succeeded(); return 42; }", "42", true},
+        {"function F() { return 'kept'; }", "kept", false},
+        {"function F() { Succeeded(); Failed(); return 1; }", "1", false},
+        {"function F() { Succeeded(); throw new Error('boom'); }", "", false},
+        {"function F() { Succeeded(); return typeof require + typeof XMLHttpRequest; }", "undefinedundefined", true},
+    };
+    for (const auto& c : cases) {
+        const ScriptRun run = RunScript(c.body, "F", QStringLiteral("x|y|"));
+        EXPECT_EQ(run.result, QString::fromUtf8(c.expected)) << c.body;
+        EXPECT_EQ(run.succeeded, c.succeeded) << c.body;
+    }
+}
+
+TEST(ScriptControl, CodeTheEngineRejectsAndOtherLanguagesRaise)
+{
+    EXPECT_THROW(RunScript("function F( {", "F", QString()), EScriptError);
+    TZVScriptControl vb(nullptr);
+    vb.SetScript(QStringLiteral("<SCRIPT LANGUAGE=VBScript> Function F() End Function"));
+    EXPECT_THROW(vb.Run(), EScriptError);
+
+    TZVScriptControl none(nullptr);
+    none.SetScript(QStringLiteral("function F() { Succeeded(); }"));
+    EXPECT_EQ(none.Run(), QString());
+    EXPECT_FALSE(none.RunSucceeded());
+}
+
+TEST(ScriptControl, TheCallbackFillsTemplatesAndSendsCommandsOnlyWithAClient)
+{
+    test::FakeIntSrvLink link;
+    const char* body = "function F() { Succeeded(); return Parse('<#PATIENT_NAME>') + ':' + QorExecute('[CLOSE_JOURNAL]'); }";
+    EXPECT_EQ(RunScript(body, "F", QString(), &link).result, QStringLiteral("Smith, John:0"));
+    EXPECT_EQ(link.commands, QStringList({QStringLiteral("[CLOSE_JOURNAL]")}));
+
+    link.connected = false;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    EXPECT_EQ(RunScript(body, "F", QString(), &link).result, QStringLiteral(":-1"));
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Qor Not Connected!"));
+}
+
+TEST(ScriptControl, ParametersSplitAtBarsWithoutATrailingEmptyOne)
+{
+    TZVScriptControl control(nullptr);
+    control.SetParams(QStringLiteral("a|b|"));
+    EXPECT_EQ(control.Params(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    control.SetParams(QString());
+    EXPECT_TRUE(control.Params().isEmpty());
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
+
+namespace qor {
+
+// The names under which the integration programs meet on the user's session bus. Every
+// integration interface numbers nothing: D-Bus calls go by member name.
+namespace intbus {
+
+// The integration server and its objects.
+inline constexpr auto kIntSrvService = "org.kavlen.Qor.IntSrv";
+inline constexpr auto kMainServerPath = "/QorMainServer";
+inline constexpr auto kMainServerInterface = "org.kavlen.Qor.IQorMainServer";
+inline constexpr auto kServerPath = "/QorServer";
+inline constexpr auto kServerInterface = "org.kavlen.Qor.IQorServer";
+inline constexpr auto kEventPath = "/QorEvent";
+inline constexpr auto kEventInterface = "org.kavlen.Qor.IQorEvent";
+inline constexpr auto kEventEventsInterface = "org.kavlen.Qor.IQorEventEvents";
+inline constexpr auto kEvent2Path = "/QorEvent2";
+inline constexpr auto kEvent2Interface = "org.kavlen.Qor.IQorEvent2";
+inline constexpr auto kEventEvents2Interface = "org.kavlen.Qor.IQorEventEvents2";
+
+// The client's callback object, on the client's own connection.
+inline constexpr auto kMainClientPath = "/QorRemoteClient";
+inline constexpr auto kMainClientInterface = "org.kavlen.Qor.IQorMainClient";
+
+// The external-module runner: the module object of the scripting kind.
+inline constexpr auto kExtCommonService = "org.kavlen.Qor.ExtCommon";
+inline constexpr auto kExtClientPath = "/QorExtClientImpl";
+inline constexpr auto kExtClientInterface = "org.kavlen.Qor.IQorExtClient";
+// The class id module rows give for the runner.
+inline constexpr auto kExtCommonClassID = "{A2252C08-AE4D-4482-9552-67EAC8C69E75}";
+
+// The programs, looked for beside the program that starts them.
+inline constexpr auto kIntSrvProgram = "qor-intsrv";
+inline constexpr auto kExtCommonProgram = "qor-extcommon";
+
+// Given to a program started for another: it ends when the one that started it has gone.
+inline constexpr auto kExitWhenUnusedOption = "--exit-when-unused";
+
+// Errors the integration programs answer with.
+inline constexpr auto kErrorRefused = "org.kavlen.Qor.Error.Refused";
+inline constexpr auto kErrorFailed = "org.kavlen.Qor.Error.Failed";
+inline constexpr auto kErrorCannotConnect = "org.kavlen.Qor.Error.CannotConnect";
+
+// The longest text any integration call takes (templates, states, commands, data).
+inline constexpr qsizetype kMaxTextLength = 1024 * 1024;
+
+// How long a call into another integration program may take; the runner's modules ask the
+// user, so it is long.
+inline constexpr int kCallTimeoutMSecs = 10 * 60 * 1000;
+
+} // namespace intbus
+
+// The version text both integration programs and the client carry; they talk only when equal.
+QString IntegrationVersion();
+
+// Starts the program beside the running one when the service is not on the bus, and waits
+// until it is (or the time is up). True when the service is there.
+bool EnsureServiceRunning(const QDBusConnection& bus, const QString& service, const QString& program,
+                          const QStringList& arguments = {}, int timeoutMSecs = 15000);
+
+} // namespace qor
