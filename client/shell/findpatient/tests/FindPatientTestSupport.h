@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameDataServerFixture.h"
+#include "ModalDialogs.h"
 #include "RecordedHelp.h"
 #include "IFramesetContainer.h"
 #include "ManualTimers.h"
@@ -118,27 +119,6 @@ private:
     ContainerType m_kind;
     TZVParty m_party;
 };
-
-// Runs act on the modal dialog of that type once its event loop runs. Acts close the dialog.
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> act, int triesLeft = 200)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act = std::move(act), triesLeft]() mutable {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog) {
-                act(*dialog);
-            } else if (triesLeft > 0) {
-                WhenModal<Dialog>(std::move(act), triesLeft - 1);
-            } else {
-                ADD_FAILURE() << "the expected dialog did not open";
-                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    other->reject();
-            }
-        },
-        Qt::QueuedConnection);
-}
 
 // A patient row of the test database.
 struct TestPatient {
