@@ -53,14 +53,6 @@ const QString kNoCasebookName = QStringLiteral("   --- ");
 const QString kHistoric = QStringLiteral("Historic");
 const QString kBirthDate = QStringLiteral("BirthDate");
 
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The patient search needs a session"));
-    return *frameData;
-}
-
 QString DisplayCodeNumber(const QString& codeNumber)
 {
     TCodeNumberHandler handler = GetCodeNumberHandler();

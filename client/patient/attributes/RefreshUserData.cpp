@@ -737,7 +737,7 @@ void TRefreshUserData::SetUpColumns()
 
 void TRefreshUserData::BuildStoredDocument()
 {
-    TZVFrameData& frameData = PatientCardSession();
+    TZVFrameData& frameData = SessionFrameData();
     const QString server = frameData.ServerName();
     const QString ticket = frameData.Ticket();
     m_storedDocument = PatientAttributes::NewPatientAttributes();
@@ -835,7 +835,7 @@ void TRefreshUserData::BuildRelativesMenu()
 
 void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
-    TZVFrameData& frameData = PatientCardSession();
+    TZVFrameData& frameData = SessionFrameData();
     AddFamilyDoctorIds(outside, *CoEditPatient::CreateRemote(frameData.ServerName()), frameData.Ticket());
     m_treeList->BeginUpdate();
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
