@@ -1,13 +1,12 @@
 // qor: the client program.
 
+#include "ClientModules.h"
 #include "ConsoleDialogService.h"
 #include "CrashHandler.h"
 #include "DimmerForm.h"
 #include "DialogService.h"
 #include "FacadeConnections.h"
 #include "MainWindow.h"
-#include "PatientCardDialogsRegistration.h"
-#include "Patientattributes2_Data.h"
 #include "PrintDialogRegistration.h"
 #include "ProgramStart.h"
 #include "ReportLayoutDesigner.h"
@@ -15,7 +14,6 @@
 #include "SingleInstance.h"
 #include "SystemPrinterOutput.h"
 #include "WidgetDialogService.h"
-#include "ZVPatientPropertyData.h"
 #include "ZVReport.h"
 
 #include <QApplication>
@@ -56,10 +54,8 @@ int main(int argc, char** argv)
     qor::ReportLayoutDesigner designer;
     qor::InstallReportDesigner(&designer);
 
-    // The client's modules, and the patient card's dialogs for the parts that register patients.
-    qor::RegisterPatientAttributesModule();
-    qor::RegisterPatientPropertyData();
-    qor::PatientCardDialogsRegistration patientCardDialogs;
+    // The client's modules with the services they offer (the patient card's dialogs, ...).
+    qor::RegisterClientModules();
 
     int status = 0;
     {

@@ -27,4 +27,8 @@ private:
     PatientCardDialogs* m_previous;
 };
 
+// Makes TContainerPatientCardDialogs the installed patient card dialogs for the rest of the
+// process (the client program's start-up); true when no dialogs were installed before.
+bool RegisterPatientCardDialogs();
+
 } // namespace qor
