@@ -1,4 +1,4 @@
-#include "FindPatientSession.h"
+#include "UserFramesetSettings.h"
 
 #include "ZVFrameData.h"
 

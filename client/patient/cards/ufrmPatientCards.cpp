@@ -1,8 +1,8 @@
 #include "ufrmPatientCards.h"
 
-#include "FindPatientSession.h"
 #include "MessageDialogs.h"
 #include "UZVAddressCard.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ufrmSelectPatient.h"
 

@@ -2,13 +2,13 @@
 
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "FindPatientSession.h"
 #include "OpenModuleCommand.h"
 #include "PatTypes.h"
-#include "uFormDoubbleRegDia.h"
-#include "ZVdaModule.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVdaModule.h"
+#include "uFormDoubbleRegDia.h"
 
 namespace qor {
 
