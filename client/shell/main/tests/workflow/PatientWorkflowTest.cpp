@@ -6,6 +6,7 @@
 #include "ImageComboBox.h"
 #include "MainWindowFixture.h"
 #include "PatientCardDialogsRegistration.h"
+#include "RefreshUserData.h"
 #include "Patientattributes2_Data.h"
 #include "Patientattributes2_GetPatient.h"
 #include "SqlQuery.h"
@@ -144,6 +145,7 @@ protected:
     static void SetUpTestSuite()
     {
         RegisterPatientAttributesModule();
+        RegisterPatientUpdateDialog();
         RegisterPatientPropertyData();
         s_folder.emplace();
         std::shared_ptr<FacadeEndpoint> endpoint =
