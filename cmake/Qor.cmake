@@ -63,6 +63,14 @@ function(qor_add_client_module name)
   endif()
 endfunction()
 
+# Registration functions of a client library that is not a module (the shell's services), called by
+# RegisterClientModules with the modules', in the order the folders are added.
+# qor_register_client_services(<target> fn ...)
+function(qor_register_client_services target)
+  set_property(GLOBAL APPEND PROPERTY QOR_CLIENT_MODULE_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY QOR_CLIENT_MODULE_REGISTRATIONS ${ARGN})
+endfunction()
+
 # A module's test program: a client test over the module API and the framework's test support.
 # qor_add_module_test(<name> SOURCES ... DEPS ... [ENVIRONMENT ...])
 function(qor_add_module_test name)

@@ -8,6 +8,7 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "PatientAttribSettings.h"
+#include "PatientCardCommands.h"
 #include "Patientattributes2_Data.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -21,7 +22,6 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "ufrmPatientList.h"
-#include "ufrmSelectPatient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

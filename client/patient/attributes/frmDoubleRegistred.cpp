@@ -7,9 +7,9 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientFinder.h"
 #include "ZVFrameData.h"
 #include "ZVPatient.h"
-#include "ufrmSelectPatient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,16 +240,13 @@ void TAttrib_DoubleRegistred::FireDoubleRegChanged(bool value)
 
 void TAttrib_DoubleRegistred::btnSelectDoubleRegClick()
 {
-    TGetPatientInterfaceImplementor finder;
-    finder.SetPatientListVisible(true);
-    finder.SetJournalSelectVisible(false);
-    if (!finder.Execute())
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
+    if (!chosen)
         return;
     MarkModified();
-    finder.ReadSelection();
-    if (finder.GetSelectedPatients().isEmpty())
+    if (chosen->isEmpty())
         return;
-    const TZVPatient patient = SessionFrameData().GetPatient(finder.GetSelectedPatients().first());
+    const TZVPatient patient = SessionFrameData().GetPatient(chosen->first());
     if (IsSelf(patient)) {
         MessageDlgDefault(QString::fromUtf8(kDoubleRegisteredWithSelfMessage), MsgDlgType::mtError, mbOK, mbOK, 0);
         return;

@@ -12,12 +12,12 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientFinder.h"
 #include "PatientAttributesXML.h"
 #include "Patientattributes2_Data.h"
 #include "Timer.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
-#include "ufrmSelectPatient.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -770,15 +770,10 @@ void TAttrib_Relatives::AddRelative()
 
 void TAttrib_Relatives::FindRelative()
 {
-    TGetPatientInterfaceImplementor finder;
-    finder.SetPatientListVisible(true);
-    finder.SetJournalSelectVisible(false);
-    if (!finder.Execute())
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
+    if (!chosen || chosen->isEmpty())
         return;
-    finder.ReadSelection();
-    if (finder.GetSelectedPatients().isEmpty())
-        return;
-    const int foundId = finder.GetSelectedPatients().first();
+    const int foundId = chosen->first();
     TZVFrameData& session = SessionFrameData();
     const std::unique_ptr<DataSet> patient = ReadPatientRecordset(session.ServerName(), session.Ticket(), foundId);
     DataSet addresses;
