@@ -1,7 +1,6 @@
 #include "JournalRowFields.h"
 
 #include "DataSet.h"
-#include "Error.h"
 #include "ZVFrameData.h"
 
 #include <QLocale>
@@ -63,9 +62,7 @@ void AddJournalRowFields(DataSet& data)
 
 void FillJournalRowFields(DataSet& target, const DataSet& source)
 {
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("Journal rows need a session"));
+    TZVFrameData* frameData = &SessionFrameData();
     if (target.State() == DataSetState::Browse)
         target.Edit();
     target.FieldByName(QStringLiteral("JournalTypeName"))

@@ -1,5 +1,6 @@
 // qor: the client program.
 
+#include "ClientModules.h"
 #include "ConsoleDialogService.h"
 #include "CrashHandler.h"
 #include "DimmerForm.h"
@@ -7,8 +8,6 @@
 #include "FacadeConnections.h"
 #include "MainWindow.h"
 #include "MainWindowLink.h"
-#include "PatientCardDialogsRegistration.h"
-#include "Patientattributes2_Data.h"
 #include "PrintDialogRegistration.h"
 #include "ProgramStart.h"
 #include "ReportLayoutDesigner.h"
@@ -16,7 +15,6 @@
 #include "SingleInstance.h"
 #include "SystemPrinterOutput.h"
 #include "WidgetDialogService.h"
-#include "ZVPatientPropertyData.h"
 #include "ZVReport.h"
 
 #include <QApplication>
@@ -57,10 +55,8 @@ int main(int argc, char** argv)
     qor::ReportLayoutDesigner designer;
     qor::InstallReportDesigner(&designer);
 
-    // The client's modules, and the patient card's dialogs for the parts that register patients.
-    qor::RegisterPatientAttributesModule();
-    qor::RegisterPatientPropertyData();
-    qor::PatientCardDialogsRegistration patientCardDialogs;
+    // The client's modules with the services they offer (the patient card's dialogs, ...).
+    qor::RegisterClientModules();
 
     int status = 0;
     {

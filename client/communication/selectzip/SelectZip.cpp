@@ -2,7 +2,6 @@
 
 #include "DataSet.h"
 #include "EditPatientFacadeProxy.h"
-#include "Error.h"
 #include "ZVFrameData.h"
 
 #include <QHBoxLayout>
@@ -31,11 +30,9 @@ QString PlaceLine(const DataSet& places)
 
 std::unique_ptr<DataSet> PlacesOfZipCode(const QString& zipCode)
 {
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("Looking up a zip code needs a session"));
+    TZVFrameData& frameData = SessionFrameData();
     std::unique_ptr<DataSet> places =
-        CoEditPatient::CreateRemote(frameData->ServerName())->GetZipCodes(frameData->Ticket(), zipCode);
+        CoEditPatient::CreateRemote(frameData.ServerName())->GetZipCodes(frameData.Ticket(), zipCode);
     places->First();
     return places;
 }

@@ -28,6 +28,13 @@ TZVFrameData* FrameData()
     return g_frameData;
 }
 
+TZVFrameData& SessionFrameData()
+{
+    if (!g_frameData)
+        throw Exception(QStringLiteral("This needs a session: no one is logged in"));
+    return *g_frameData;
+}
+
 TZVFrameData::TZVFrameData()
 {
     AfterConstruction();

@@ -187,5 +187,8 @@ private:
 
 // The process's frame data; nullptr while there is none.
 TZVFrameData* FrameData();
+// The frame data holding the session's server and ticket, for code that cannot run without a
+// session; qor::Exception when there is none.
+TZVFrameData& SessionFrameData();
 
 } // namespace qor

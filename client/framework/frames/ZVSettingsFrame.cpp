@@ -3,6 +3,8 @@
 #include "BusMessages.h"
 #include "HelpService.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace qor {
@@ -17,6 +19,40 @@ void TZVSettingsFrame::SetModified(bool modified)
 void TZVSettingsFrame::SetSubPageCount(int count)
 {
     m_subPageCount = std::max(count, 1);
+}
+
+TBoundSetting& TZVSettingsFrame::BindSetting(std::function<void()> load, std::function<void()> save)
+{
+    auto& setting = *m_settings.emplace_back(std::make_unique<TBoundSetting>(std::move(load), std::move(save)));
+    setting.m_onChange = [this, &setting] { MarkChanged(setting); };
+    return setting;
+}
+
+void TZVSettingsFrame::MarkChanged(TBoundSetting& setting)
+{
+    if (m_loadingSettings)
+        return;
+    setting.m_changed = true;
+    SetModified(true);
+}
+
+void TZVSettingsFrame::LoadBoundSettings()
+{
+    m_loadingSettings = true;
+    const auto loaded = qScopeGuard([this] { m_loadingSettings = false; });
+    for (const auto& setting : m_settings) {
+        setting->m_load();
+        setting->m_changed = false;
+    }
+    SetModified(false);
+}
+
+void TZVSettingsFrame::SaveBoundSettings()
+{
+    for (const auto& setting : m_settings) {
+        if (setting->m_changed)
+            setting->m_save();
+    }
 }
 
 void TZVSettingsFrame::PostModuleNotify(int value)

@@ -1,11 +1,14 @@
 #include "ZVdaModule.h"
 
+#include "ActionImage.h"
 #include "ActiveParty.h"
+#include "ImageModules.h"
 #include "ModuleCommandList.h"
 #include "ModuleFrameBinding.h"
 #include "OpenModuleCommand.h"
 #include "SessionRights.h"
 #include "UserRights.h"
+#include "ZVActionManager.h"
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 
@@ -163,11 +166,69 @@ void TZVdaModule::BindFrame(QWidget& frame, const TZVOpenModuleCommand& command)
                                               command.GetCommand(), this, ModuleID()});
 }
 
-void TZVdaModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) {}
+TZVActionManager& TZVdaModule::ModuleActions()
+{
+    if (!m_actions) {
+        m_actions = std::make_unique<TZVActionManager>(this);
+        m_actions->setObjectName(QStringLiteral("ActionManager1"));
+    }
+    return *m_actions;
+}
+
+QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex,
+                                      std::function<void()> onTrigger)
+{
+    QAction* action = ModuleActions().AddAction(name, caption);
+    action->setToolTip(caption);
+    if (imageIndex >= 0) {
+        SetActionImageIndex(*action, imageIndex);
+        action->setIcon(ImageModule2().cxModules_16().GetIcon(imageIndex));
+    }
+    connect(action, &QAction::triggered, this, [onTrigger = std::move(onTrigger)] { onTrigger(); });
+    return action;
+}
+
+void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(ModuleID()));
+    command.SetCommand(kind);
+    command.ParamCommand().SetViewState(viewState);
+    command.ParamCommand().SetDataRowID(dataRowID);
+    ExecuteCommand(this, command.ToString());
+}
+
+ContainerType TZVdaModule::PartyContainerType() const
+{
+    return m_party ? m_party->GetContainerType() : ContainerType::ctUser;
+}
+
+void TZVdaModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+{
+    m_frames.CreateFrame(owner, frame, command, PartyContainerType(), m_events->Bus());
+}
+
+TZVActionManager* TZVdaModule::GetActionManager(ContainerType kind)
+{
+    return m_actions.get();
+}
+
+QMenu* TZVdaModule::GetMainMenu()
+{
+    return nullptr;
+}
+
+TZVNavigatorItem* TZVdaModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    return nullptr;
+}
 
 void TZVdaModule::CreateEvents() {}
 
-void TZVdaModule::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) {}
+void TZVdaModule::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    items << m_frames.MiniVariants();
+}
 
 void TZVdaModule::StartMessages()
 {
@@ -204,7 +265,7 @@ QString TZVdaModule::GetCommandCaption(const QString& commandText) const
 
 QSize TZVdaModule::GetMiniDefaultSize(const QString& miniName) const
 {
-    return QSize(300, 100);
+    return m_frames.MiniDefaultSize(miniName);
 }
 
 TModuleImage TZVdaModule::GetModuleImage(const QString& commandName) const

@@ -2,8 +2,10 @@
 
 #include "BusFlags.h"
 #include "ModuleContexts.h"
+#include "ModuleFrameTable.h"
 #include "ModuleIds.h"
 #include "PartyServices.h"
+#include "ViewStates.h"
 #include "ZVBusClient.h"
 #include "ZVBusDispatcher.h"
 
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
 class QMetaObject;
 class QWidget;
@@ -71,8 +74,11 @@ QString BareClassName(const QMetaObject& metaObject);
 // before StartMessages. Its bus endpoint hears nothing until then.
 //
 // A module class declares static constexpr kModuleID and kModuleContexts for the registry
-// (ModuleClassRegistration.h), answers them from ModuleID and ModuleContexts and can be built
-// from its owner alone.
+// (ModuleClassRegistration.h) and can be built from its owner alone; deriving from
+// TZVdaModuleOf<Module> answers ModuleID and ModuleContexts from them. Its constructor fills
+// Frames() (frames by command kind, mini panels by variant) and adds its actions with
+// AddModuleAction; the base answers CreateFrame, GetMiniVariants, GetMiniDefaultSize and
+// GetActionManager from those.
 class TZVdaModule : public QObject, public TZVBusClient {
     Q_OBJECT
 
@@ -135,16 +141,25 @@ public:
     static void CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWidget*& frame,
                                       const TZVOpenModuleCommand& command);
 
+    // The module's own actions (objectName "ActionManager1"); empty until AddModuleAction.
+    TZVActionManager& ModuleActions();
+    // Hands the command of that kind, view state and data row (-1 for none) for this module to the
+    // container.
+    void RunModuleCommand(TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowID = -1);
+
     // --- Overridables, in slot order. The bus handlers and DoBusMessage are TZVBusClient's. ---
 
     // The module's frame for the command kind; frame may bring the rich view (mcPatientPreView)
-    // or the report manager (mcPatAttribPrint) in. The base leaves frame as it is.
+    // or the report manager (mcPatAttribPrint) in. The base makes what Frames() holds for the kind,
+    // nothing for another kind; without a frames table it leaves frame as it is.
     virtual void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
     // Binds the endpoint's subscriptions; called once, by the first StartMessages, before the
     // endpoint is enabled. Nothing in the base.
     virtual void CreateEvents();
-    virtual TZVActionManager* GetActionManager(ContainerType kind) = 0;
-    // Items: one line per mini panel, its parameter, ";" and its caption. Nothing in the base.
+    // ModuleActions() once the module added one, else nullptr, in the base.
+    virtual TZVActionManager* GetActionManager(ContainerType kind);
+    // Items: one line per mini panel, its parameter, ";" and its caption: the mini panels of
+    // Frames() in the base.
     virtual void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items);
     // Enables the endpoint; overrides call it first.
     virtual void StartMessages();
@@ -155,17 +170,17 @@ public:
     // Whether a "Send to" action of the module takes the document; true in the base.
     virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
                                       const QString& actionName);
-    // The module's menu adapted to its container's kind.
-    virtual QMenu* GetMainMenu() = 0;
+    // The module's menu adapted to its container's kind; nullptr (no menu) in the base.
+    virtual QMenu* GetMainMenu();
     // The popup of the module's navigator node; nullptr with useDefault true in the base.
     virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);
-    // Adds the module's navigator items; the module's node.
-    virtual TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) = 0;
+    // Adds the module's navigator items; the module's node. None in the base.
+    virtual TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context);
     // The base keeps the list.
     virtual void AttachModuleList(TZVImageViewList* list);
     // The caption of one of the module's commands; the module caption in the base.
     virtual QString GetCommandCaption(const QString& commandText) const;
-    // 300 wide and 100 high in the base.
+    // The size Frames() gives the mini panel; 300 wide and 100 high for any other.
     virtual QSize GetMiniDefaultSize(const QString& miniName) const;
     // None in the base.
     virtual TModuleImage GetModuleImage(const QString& commandName) const;
@@ -192,8 +207,17 @@ public:
     bool QueryPartyActive() const override;
     bool QueryCanFocus() const override { return true; }
 
+protected:
+    // What the module makes for its commands; filled by the module's constructor.
+    TModuleFrameTable& Frames() { return m_frames; }
+    // A new action of the module's own: tool tip the caption, the 16-pixel module image of the
+    // index (none for -1), onTrigger run when it fires. qor::Exception for a name already taken.
+    QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex,
+                             std::function<void()> onTrigger);
+
 private:
     void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
+    ContainerType PartyContainerType() const;
 
     QString m_caption;
     TZVParty* m_party = nullptr;
@@ -206,6 +230,19 @@ private:
     bool m_eventsCreated = false;
     TExecuteCommandHandler m_onExecuteCommand;
     TStateChangeHandler m_onStateChange;
+    TModuleFrameTable m_frames;
+    std::unique_ptr<TZVActionManager> m_actions;
+};
+
+// The base of a module class: ModuleID and ModuleContexts answer the class's kModuleID and
+// kModuleContexts, so they are written once.
+template <typename Module>
+class TZVdaModuleOf : public TZVdaModule {
+public:
+    using TZVdaModule::TZVdaModule;
+
+    ::qor::ModuleContexts ModuleContexts() const override { return Module::kModuleContexts; }
+    TModuleID ModuleID() const override { return Module::kModuleID; }
 };
 
 } // namespace qor

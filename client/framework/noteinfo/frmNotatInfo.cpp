@@ -21,15 +21,6 @@ namespace qor {
 
 namespace {
 
-// The process's frame data; Exception when there is none.
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The note strip needs the frame data"));
-    return *frameData;
-}
-
 } // namespace
 
 void TfrmNotatInfo::Binding::Fire() const

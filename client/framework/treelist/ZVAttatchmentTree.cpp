@@ -40,10 +40,7 @@ public:
 private:
     static TZVFrameData& Session()
     {
-        TZVFrameData* frameData = FrameData();
-        if (!frameData)
-            throw Exception(QStringLiteral("The attachment tree needs a session"));
-        return *frameData;
+        return SessionFrameData();
     }
 };
 

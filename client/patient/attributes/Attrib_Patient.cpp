@@ -145,7 +145,7 @@ int EntryWithText(const QComboBox& combo, const QString& text)
 
 QColor MarkingColor()
 {
-    return PatientCardSession().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    return SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
 }
 
 QPixmap PrivateMarker()
@@ -158,14 +158,6 @@ QPixmap PrivateMarker()
 }
 
 } // namespace
-
-TZVFrameData& PatientCardSession()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The patient card needs a session"));
-    return *frameData;
-}
 
 QString PatientFamilyName(const QString& name)
 {
@@ -420,7 +412,7 @@ void TAttrib_Patient::ConnectHandlers()
 
 QList<TAttrib_Patient::LookupList> TAttrib_Patient::LookupLists()
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     const QString server = session.ServerName();
     const QString ticket = session.Ticket();
     const auto into = [server, ticket](void (*read)(DataSet&, const QString&, const QString&)) {
@@ -476,7 +468,7 @@ void TAttrib_Patient::LoadFromServer()
     ClearModified();
     const TZVFrameBusyScope busy(*this);
     FillLookupLists();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     ReadPatient(*m_patientData, session.ServerName(), session.Ticket(), PatientID());
     ReadAddresses(*m_addressData, session.ServerName(), session.Ticket(), PatientID());
     ShowPatient();
@@ -569,14 +561,14 @@ void TAttrib_Patient::ShowListEntry(const LookupList& list, const Field& termId)
 {
     const int id = termId.IsNull() ? 0 : termId.AsInteger();
     if (!NewPatient() && id > 0 && list.combo->findData(id) < 0)
-        if (const TzvTerm* term = PatientCardSession().GetTerm(id))
+        if (const TzvTerm* term = SessionFrameData().GetTerm(id))
             list.combo->addItem(term->termName, id);
     list.combo->setCurrentIndex(id > 0 ? list.combo->findData(id) : -1);
 }
 
 void TAttrib_Patient::ShowFamilyDoctorName()
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     QString name;
     if (m_familyDoctorUserId >= 1) {
         const std::unique_ptr<DataSet> user = ReadUser(session.ServerName(), session.Ticket(), m_familyDoctorUserId);
@@ -679,7 +671,7 @@ void TAttrib_Patient::ApplyFamilyDoctor(const TXMLPatient& patient)
     };
     m_familyDoctorUserId = idOf("InternalFDUserID");
     m_familyDoctorUnitId = idOf("InternalFDUnitID");
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     if (m_familyDoctorUserId >= 1)
         m_edtFamilyDoctor->setText(session.GetUserByUserID(m_familyDoctorUserId).Name());
     else if (m_familyDoctorUnitId >= 1)
@@ -841,7 +833,7 @@ bool TAttrib_Patient::CheckRow(bool codeNumberChanged)
 // Any other patient holding the code number makes it a duplicate; holder is the first one's name.
 bool TAttrib_Patient::IsDuplicateCodeNumber(const QString& codeNumber, QString& holder) const
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     const std::unique_ptr<DataSet> patients = FindPatientsByCodeNumber(session.ServerName(), session.Ticket(), codeNumber);
     for (patients->First(); !patients->Eof(); patients->Next()) {
         if (patients->FieldByName(QStringLiteral("PatientID")).AsInteger() == PatientID())
@@ -876,7 +868,7 @@ void TAttrib_Patient::SetPanelValid(QFrame* panel, bool valid)
 
 void TAttrib_Patient::SavePage()
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     if ((Modified() || m_doubleRegistrationSet) && !m_patientData->DeltaRows().isEmpty()) {
         const int patientId = SavePatient(*m_patientData, session.ServerName(), session.Ticket());
         SetPatientID(patientId);
@@ -1060,7 +1052,7 @@ void TAttrib_Patient::FamilyDoctorEdited()
 
 void TAttrib_Patient::SelectFamilyDoctor()
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     TSelectUnitAndUser dialog(this);
     dialog.SetServerName(session.ServerName());
     dialog.SetTicket(session.Ticket());

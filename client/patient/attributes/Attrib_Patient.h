@@ -39,8 +39,6 @@ extern const char kInvalidPatientIdMessage[];   // "Invalid patient ID"
 extern const char kDuplicatePatientIdMessage[]; // "There is already a patient named %s registered with ..."
 extern const char kBirthDateDiffersQuestion[];  // "Registred birth date is different from code number. ..."
 
-// The session the patient card's pages and dialogs call the server through; Exception without one.
-TZVFrameData& PatientCardSession();
 
 // A stored patient "Name" is the family name, ", " and the given names. The family name is the
 // text before the first comma (trimmed), or the whole text when the comma is missing or first;

@@ -1,10 +1,10 @@
 #include "PatientAttributes2_Mini.h"
 
 #include "DataSet.h"
-#include "FindPatientSession.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"

@@ -1,12 +1,12 @@
 #include "PatientAttributes2_Mini_Comment.h"
 
 #include "DataSet.h"
-#include "FindPatientSession.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 

@@ -1,10 +1,10 @@
 #include "PatientAttributes2_Mini_Picture.h"
 
-#include "PatTypes.h"
 #include "Error.h"
-#include "FindPatientSession.h"
 #include "HelpService.h"
+#include "PatTypes.h"
 #include "Patientattributes2_Data.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 

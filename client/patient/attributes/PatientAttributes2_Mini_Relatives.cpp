@@ -1,7 +1,6 @@
 #include "PatientAttributes2_Mini_Relatives.h"
 
 #include "DataSet.h"
-#include "FindPatientSession.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "PatTypes.h"
@@ -9,6 +8,7 @@
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 

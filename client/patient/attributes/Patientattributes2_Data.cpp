@@ -33,15 +33,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPatientAttributes, "qor.patient.attributes")
 
-// The frame data holding the session's server and ticket; Exception without one.
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The patient attributes need a session"));
-    return *frameData;
-}
-
 // Sets the evaluator to run the rule over input.
 void PrepareRule(TZVRegExpEval& eval, const QString& input, const QString& regExp, const QString& formula)
 {
@@ -195,10 +186,11 @@ bool TPatCodeNumber::Sex(const TCodeNumberDefinition& definition, const QString&
 // --- TZVPatientattributes2Data ---
 
 TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModule(owner, bus)
+    : TZVdaModuleOf(owner, bus)
     , m_greeting(std::make_unique<TPatientBirthdayGreeting>())
 {
     SetCaption(tr("Patient"));
+    AddFrames();
 }
 
 TZVPatientattributes2Data::~TZVPatientattributes2Data() = default;
@@ -250,50 +242,29 @@ bool TZVPatientattributes2Data::FindPatientByCodeNumber(const QString& codeNumbe
     return m_codeNumbers.FindPatient(codeNumber, patientId);
 }
 
-void TZVPatientattributes2Data::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+void TZVPatientattributes2Data::AddFrames()
 {
-    switch (command.GetCommand()) {
-    case TModuleCommand::mcSettings: {
+    TModuleFrameTable& frames = Frames();
+    frames.AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         auto* page = new TZVPatientattributesSettingsFrame(owner);
         page->SetModuleId(kModuleID);
         page->SetDataModule(this);
-        frame = page;
-        break;
-    }
-    case TModuleCommand::mcGetPatient:
-        frame = new TfrmPatientattributesGetPatient(owner);
-        break;
-    case TModuleCommand::mcPatAttributes:
-        frame = new TfrmPatientattributes2PatientAttributes(owner);
-        break;
-    case TModuleCommand::mcMini:
-        frame = CreateMiniPanel(owner, command.ParamCommand().ToString());
-        break;
-    case TModuleCommand::mcPatientPreView:
-        WritePatientSummary(CommandTarget<TPatientCardView>(frame));
-        frame = nullptr;
-        break;
-    case TModuleCommand::mcPatAttribPrint: {
-        auto& panel = CommandTarget<TPatientCardPrintPanel>(frame);
-        m_summary.AddPrintData(SessionFrameData().ServerName(), SessionFrameData().Ticket(), PartyPatientId(), panel,
-                               panel.ReportManager());
-        frame = nullptr;
-        break;
-    }
-    default:
-        frame = nullptr;
-        break;
-    }
-}
+        return page;
+    });
+    frames.AddFrame<TfrmPatientattributesGetPatient>(TModuleCommand::mcGetPatient);
+    frames.AddFrame<TfrmPatientattributes2PatientAttributes>(TModuleCommand::mcPatAttributes);
+    frames.AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView,
+                                          [this](TPatientCardView& view) { WritePatientSummary(view); });
+    frames.AddFramePart<TPatientCardPrintPanel>(TModuleCommand::mcPatAttribPrint,
+                                                [this](TPatientCardPrintPanel& panel) { AddPrintData(panel); });
 
-template <typename Target>
-Target& TZVPatientattributes2Data::CommandTarget(QWidget* frame)
-{
-    auto* target = qobject_cast<Target*>(frame);
-    if (!target)
-        throw Exception(QStringLiteral("The patient attributes module got no %1 for its patient card part")
-                            .arg(QLatin1String(Target::staticMetaObject.className())));
-    return *target;
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctPatientAdm});
+    frames.AddMiniPanel<TfrmPatientAttributes2Mini>(QStringLiteral("0"), tr("Patient"));
+    frames.AddMiniPanel<TfrmPatientAttributes2MiniRelatives>(QStringLiteral("1"), tr("Relatives"));
+    frames.AddMiniPanel<TfrmPatientAttributes2Mini>(QStringLiteral("2"), tr("Family doctor"));
+    frames.AddMiniPanel<TfrmPatientAttributes2Mini>(QStringLiteral("3"), tr("Patient codes"));
+    frames.AddMiniPanel<TfrmPatientAttributes2MiniPictures>(QStringLiteral("4"), tr("Picture"), QSize(100, 150));
+    frames.AddMiniPanel<TfrmPatientAttributes2MiniComment>(QStringLiteral("5"), tr("Comments"));
 }
 
 int TZVPatientattributes2Data::PartyPatientId() const
@@ -301,18 +272,10 @@ int TZVPatientattributes2Data::PartyPatientId() const
     return Party() ? Party()->Patient().ID() : -1;
 }
 
-QWidget* TZVPatientattributes2Data::CreateMiniPanel(QWidget* owner, const QString& variant)
+void TZVPatientattributes2Data::AddPrintData(TPatientCardPrintPanel& panel)
 {
-    const ContainerType container = Party() ? Party()->GetContainerType() : ContainerType::ctUser;
-    if (container != ContainerType::ctCasebook && container != ContainerType::ctPatientAdm)
-        return nullptr;
-    if (variant == QLatin1String("4"))
-        return new TfrmPatientAttributes2MiniPictures(owner, Events().Bus());
-    if (variant == QLatin1String("5"))
-        return new TfrmPatientAttributes2MiniComment(owner, Events().Bus());
-    if (variant == QLatin1String("1"))
-        return new TfrmPatientAttributes2MiniRelatives(owner, Events().Bus());
-    return new TfrmPatientAttributes2Mini(owner, Events().Bus());
+    TZVFrameData& frameData = SessionFrameData();
+    m_summary.AddPrintData(frameData.ServerName(), frameData.Ticket(), PartyPatientId(), panel, panel.ReportManager());
 }
 
 void TZVPatientattributes2Data::WritePatientSummary(TPatientCardView& view)
@@ -341,21 +304,6 @@ void TZVPatientattributes2Data::StartMessages()
 void TZVPatientattributes2Data::SetBirthdayGreetingFolder(const QString& folder)
 {
     m_greeting = std::make_unique<TPatientBirthdayGreeting>(folder);
-}
-
-void TZVPatientattributes2Data::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible,
-                                                QStringList& items)
-{
-    items << QStringLiteral("0;") + tr("Patient") << QStringLiteral("1;") + tr("Relatives")
-          << QStringLiteral("2;") + tr("Family doctor") << QStringLiteral("3;") + tr("Patient codes")
-          << QStringLiteral("4;") + tr("Picture") << QStringLiteral("5;") + tr("Comments");
-}
-
-QSize TZVPatientattributes2Data::GetMiniDefaultSize(const QString& miniName) const
-{
-    if (miniName == QLatin1String("4"))
-        return QSize(100, 150);
-    return QSize(300, 100);
 }
 
 TModuleImage TZVPatientattributes2Data::GetModuleImage(const QString& commandName) const

@@ -16,6 +16,7 @@ namespace qor {
 
 class DataSet;
 class TPatientBirthdayGreeting;
+class TPatientCardPrintPanel;
 class TPatientCardView;
 
 // The kinds TPatCodeNumber::Kind() gives.
@@ -98,7 +99,7 @@ inline constexpr int kOtherAddresses = 6;
 // makes the module's frames (settings page, patient search page) and serves the module's pages
 // with the code-number classifier, the address-type names, the zip-code lookup and the patient
 // lookup by code number.
-class TZVPatientattributes2Data : public TZVdaModule {
+class TZVPatientattributes2Data : public TZVdaModuleOf<TZVPatientattributes2Data> {
     Q_OBJECT
 
 public:
@@ -109,7 +110,13 @@ public:
     // The index of the module's picture in the 32-pixel module images.
     static constexpr int kModuleImageIndex = 40;
 
-    // Caption "Patient".
+    // Caption "Patient". Frames by command kind: mcSettings the settings page, mcGetPatient the
+    // patient search page, mcPatAttributes the patient card's attributes frame; mcPatientPreView
+    // writes the patient summary into the card view the caller brings, mcPatAttribPrint adds the
+    // summary's datasets to the print panel's report manager (no frame back for those two).
+    // Mini panels, only in casebook and patient administration containers: "0" Patient,
+    // "1" Relatives, "2" Family doctor, "3" Patient codes, "4" Picture (100 wide, 150 high),
+    // "5" Comments; another variant gets the patient panel.
     explicit TZVPatientattributes2Data(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVPatientattributes2Data() override;
 
@@ -126,40 +133,20 @@ public:
     // TPatCodeNumber::FindPatient with the module's classifier.
     bool FindPatientByCodeNumber(const QString& codeNumber, int& patientId);
 
-    // By the command kind: mcMini the mini panel of the variant (only in casebook and patient
-    // administration containers), mcSettings the settings page, mcGetPatient the patient search
-    // page, mcPatAttributes the patient card's attributes frame; mcPatientPreView writes the
-    // patient summary into the card view in frame, mcPatAttribPrint adds the summary's datasets
-    // to the print panel's report manager; frame is nullptr afterwards for those and any other kind.
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType kind) override { return nullptr; }
-    // "0;Patient", "1;Relatives", "2;Family doctor", "3;Patient codes", "4;Picture", "5;Comments".
-    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     // Then, on the birthday of the party's patient and with the greeting program beside the
     // client, the birthday greeting.
     void StartMessages() override;
-    qor::ModuleContexts ModuleContexts() const override { return kModuleContexts; }
-    TModuleID ModuleID() const override { return kModuleID; }
-    QMenu* GetMainMenu() override { return nullptr; }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override
-    {
-        return nullptr;
-    }
-    // 100 wide and 150 high for the picture panel ("4"), else 300 wide and 100 high.
-    QSize GetMiniDefaultSize(const QString& miniName) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
 
     // Where the birthday greeting program is looked for; the running program's folder by default.
     void SetBirthdayGreetingFolder(const QString& folder);
 
 private:
-    // The frame argument as the part the command needs; an error for anything else.
-    template <typename Target>
-    static Target& CommandTarget(QWidget* frame);
+    void AddFrames();
     // -1 without a party.
     int PartyPatientId() const;
-    QWidget* CreateMiniPanel(QWidget* owner, const QString& variant);
     void WritePatientSummary(TPatientCardView& view);
+    void AddPrintData(TPatientCardPrintPanel& panel);
 
     TPatCodeNumber m_codeNumbers;
     TPatientSummaryData m_summary;

@@ -8,6 +8,7 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "PatientAttribSettings.h"
+#include "PatientCardCommands.h"
 #include "Patientattributes2_Data.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -21,7 +22,6 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "ufrmPatientList.h"
-#include "ufrmSelectPatient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,14 +52,6 @@ const QString kSearchForCaption = QStringLiteral("Patient - Search for %1");
 const QString kNoCasebookName = QStringLiteral("   --- ");
 const QString kHistoric = QStringLiteral("Historic");
 const QString kBirthDate = QStringLiteral("BirthDate");
-
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The patient search needs a session"));
-    return *frameData;
-}
 
 QString DisplayCodeNumber(const QString& codeNumber)
 {

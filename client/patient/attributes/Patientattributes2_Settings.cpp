@@ -90,29 +90,29 @@ TZVPatientattributesSettingsFrame::TZVPatientattributesSettingsFrame(QWidget* ow
     layout->addWidget(focusBox);
     layout->addStretch();
 
+    BindSettings();
+}
+
+void TZVPatientattributesSettingsFrame::BindSettings()
+{
+    // The number first: a number that does not read stops the save before anything is written.
     // The up-down sets the edit's text with its signals blocked.
-    connect(m_edtPatList, &QLineEdit::textChanged, this, [this] { edtPatListChange(); });
-    connect(m_upDown, &QSpinBox::valueChanged, this, [this] { edtPatListChange(); });
-    connect(m_rdoDefaultFocus, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            rdoDefaultFocusClick();
-    });
-}
-
-void TZVPatientattributesSettingsFrame::edtPatListChange()
-{
-    if (m_loading)
-        return;
-    m_patListChanged = true;
-    SetModified(true);
-}
-
-void TZVPatientattributesSettingsFrame::rdoDefaultFocusClick()
-{
-    if (m_loading)
-        return;
-    m_defaultFocusChanged = true;
-    SetModified(true);
+    BindSetting([this] { m_upDown->setValue(ModuleSettings().GetDefaultSearchNumber()); },
+                [this] {
+                    const std::optional<int> patientCount = PatientCountOf(m_edtPatList->text());
+                    if (!patientCount)
+                        throw Exception(tr("\"%1\" is not a valid number of patients").arg(m_edtPatList->text()));
+                    ModuleSettings().SetDefaultSearchNumber(*patientCount);
+                })
+        .ChangedBy(m_edtPatList, &QLineEdit::textChanged)
+        .ChangedBy(m_upDown, &QSpinBox::valueChanged);
+    BindSetting(
+        [this] {
+            if (QAbstractButton* focus = m_rdoDefaultFocus->button(ModuleSettings().GetDefaultFocus()))
+                focus->setChecked(true);
+        },
+        [this] { ModuleSettings().SetDefaultFocus(m_rdoDefaultFocus->checkedId()); })
+        .ChangedBy(m_rdoDefaultFocus, &QButtonGroup::idToggled);
 }
 
 bool TZVPatientattributesSettingsFrame::ValidatePage()
@@ -122,29 +122,13 @@ bool TZVPatientattributesSettingsFrame::ValidatePage()
 
 void TZVPatientattributesSettingsFrame::SavePage()
 {
-    const std::optional<int> patientCount = PatientCountOf(m_edtPatList->text());
-    if (m_patListChanged && !patientCount)
-        throw Exception(tr("\"%1\" is not a valid number of patients").arg(m_edtPatList->text()));
-    TZVPatientAttribSettings settings = ModuleSettings();
-    if (m_defaultFocusChanged)
-        settings.SetDefaultFocus(m_rdoDefaultFocus->checkedId());
-    if (m_patListChanged)
-        settings.SetDefaultSearchNumber(*patientCount);
+    SaveBoundSettings();
 }
 
 void TZVPatientattributesSettingsFrame::ActivatePage()
 {
-    if (!IsLoaded()) {
-        const TZVPatientAttribSettings settings = ModuleSettings();
-        m_loading = true;
-        if (QAbstractButton* focus = m_rdoDefaultFocus->button(settings.GetDefaultFocus()))
-            focus->setChecked(true);
-        m_upDown->setValue(settings.GetDefaultSearchNumber());
-        m_loading = false;
-        m_patListChanged = false;
-        m_defaultFocusChanged = false;
-        SetModified(false);
-    }
+    if (!IsLoaded())
+        LoadBoundSettings();
     TZVSettingsFrame::ActivatePage();
 }
 

@@ -29,15 +29,11 @@ public:
     void ActivatePage() override;
 
 private:
-    void edtPatListChange();
-    void rdoDefaultFocusClick();
+    void BindSettings();
 
     QLineEdit* m_edtPatList = nullptr;
     QSpinBox* m_upDown = nullptr;
     QButtonGroup* m_rdoDefaultFocus = nullptr;
-    bool m_patListChanged = false;
-    bool m_defaultFocusChanged = false;
-    bool m_loading = false;
 };
 
 } // namespace qor

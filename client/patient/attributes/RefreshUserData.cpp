@@ -15,6 +15,7 @@
 #include "ZVTreeListRow.h"
 #include "ZVCustomcxTreeList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -329,39 +330,6 @@ QPushButton* AddButton(QBoxLayout& layout, const QString& name, const QString& t
 }
 
 } // namespace
-
-// --- AddFamilyDoctorIds ---
-
-namespace {
-
-using TCodeOwnerLookup = std::function<int(const QString& codeSystem, const QString& code)>;
-
-// Adds the id the lookup finds for the patient's code system and code as child idName, unless
-// the patient holds one already or the code is not given.
-void AddFoundId(TXMLPatient& patient, const QString& codeSystemName, const QString& codeName, const QString& idName,
-                const TCodeOwnerLookup& lookup)
-{
-    const QString codeSystem = patient.ChildText(codeSystemName).trimmed();
-    const QString code = patient.ChildText(codeName).trimmed();
-    if (patient.Has(idName) || codeSystem.isEmpty() || code.isEmpty())
-        return;
-    const int id = lookup(codeSystem, code);
-    if (id > 0)
-        patient.AddChildText(idName, QString::number(id));
-}
-
-} // namespace
-
-void AddFamilyDoctorIds(const TXMLPatientAttributes& document, IEditPatient& facade, const QString& ticket)
-{
-    TXMLPatient patient = document.Patient();
-    AddFoundId(patient, QStringLiteral("FamilyDoctorCodeSystem"), QStringLiteral("FamilyDoctorCode"),
-               QStringLiteral("InternalFDUserID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUser(ticket, codeSystem, code); });
-    AddFoundId(patient, QStringLiteral("FamilyDoctorUnitCodeSystem"), QStringLiteral("FamilyDoctorUnitCode"),
-               QStringLiteral("InternalFDUnitID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUnit(ticket, codeSystem, code); });
-}
 
 // --- TRelativeMenuItem ---
 
@@ -737,7 +705,7 @@ void TRefreshUserData::SetUpColumns()
 
 void TRefreshUserData::BuildStoredDocument()
 {
-    TZVFrameData& frameData = PatientCardSession();
+    TZVFrameData& frameData = SessionFrameData();
     const QString server = frameData.ServerName();
     const QString ticket = frameData.Ticket();
     m_storedDocument = PatientAttributes::NewPatientAttributes();
@@ -835,7 +803,7 @@ void TRefreshUserData::BuildRelativesMenu()
 
 void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
-    TZVFrameData& frameData = PatientCardSession();
+    TZVFrameData& frameData = SessionFrameData();
     AddFamilyDoctorIds(outside, *CoEditPatient::CreateRemote(frameData.ServerName()), frameData.Ticket());
     m_treeList->BeginUpdate();
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
@@ -1017,6 +985,23 @@ bool TRefreshUserData::eventFilter(QObject* watched, QEvent* event)
     else
         QToolTip::showText(help->globalPos(), hint, m_treeList);
     return true;
+}
+
+std::optional<PatientAttributes::TXMLPatientAttributes>
+TRefreshUserDataDialog::TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId)
+{
+    TRefreshUserData update(QApplication::activeWindow());
+    update.SetRegisterDocument(document);
+    update.SetPatientID(patientId);
+    if (update.exec() != mrOk)
+        return std::nullopt;
+    return update.StoredDocument();
+}
+
+bool RegisterPatientUpdateDialog()
+{
+    static TRefreshUserDataDialog dialog;
+    return InstallPatientUpdateDialog(&dialog) == nullptr;
 }
 
 } // namespace qor

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PatientAttributesXML.h"
+#include "FamilyDoctorIds.h"
+#include "PatientCardDialogs.h"
 #include "ZVStoredPosForm.h"
 
 #include <QAction>
@@ -17,14 +19,6 @@ namespace qor {
 class IEditPatient;
 class TZVTreeList;
 class TZVTreeListRow;
-
-// Resolves the family doctor a document names by code: the user of ("FamilyDoctorCodeSystem",
-// "FamilyDoctorCode") and the unit of ("FamilyDoctorUnitCodeSystem", "FamilyDoctorUnitCode"),
-// each asked only when both its texts are given and the patient has no such id yet. A user found
-// adds "InternalFDUserID" to "Patient", a unit found "InternalFDUnitID", with the id as decimal
-// text. Facade errors pass out.
-void AddFamilyDoctorIds(const PatientAttributes::TXMLPatientAttributes& document, IEditPatient& facade,
-                        const QString& ticket);
 
 // An entry of the relatives menu: a stored relative (or "[none]") an outside relative can be
 // matched with.
@@ -139,5 +133,17 @@ private:
     QList<TRelativeMenuItem*> m_relativeItems;
     QPushButton* m_btnOK;
 };
+
+// The module's update dialog for the patient card's dialogs: TRefreshUserData over the active
+// window.
+class TRefreshUserDataDialog final : public PatientUpdateDialog {
+public:
+    std::optional<PatientAttributes::TXMLPatientAttributes>
+    TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) override;
+};
+
+// Makes TRefreshUserDataDialog the installed patient update dialog for the rest of the process;
+// true when none was installed before.
+bool RegisterPatientUpdateDialog();
 
 } // namespace qor

@@ -99,7 +99,7 @@ void TAttrib_Code::RefreshPage()
 void TAttrib_Code::LoadCodes()
 {
     ClearModified();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     m_patientCodes = ReadPatientCodes(session.ServerName(), session.Ticket(), PatientID());
     m_codeTerms = ReadCodeTypes(session.ServerName(), session.Ticket());
     FillGrid();
@@ -188,13 +188,13 @@ TZVEditLink* TAttrib_Code::sgCodeGetEditorType(const QModelIndex& index) const
     if (index.column() != kValueColumn)
         return nullptr;
     const int termId = index.data(kTermIdRole).toInt();
-    const TzvTerm* term = PatientCardSession().GetTerm(termId);
+    const TzvTerm* term = SessionFrameData().GetTerm(termId);
     return m_termEditor->GetEditLink(term ? term->inputKind : TermInputKind::None, termId);
 }
 
 void TAttrib_Code::GetTermInfo(TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term)
 {
-    TzvTerm* found = PatientCardSession().GetTerm(termId);
+    TzvTerm* found = SessionFrameData().GetTerm(termId);
     if (!found)
         return;
     term = {found->termName, found->termId, found->regExp, found->inputKind, found->unit, found->description};
@@ -227,7 +227,7 @@ void TAttrib_Code::SavePage()
         return;
     m_cellEditors->CloseOpenEditor();
     GridToCodes();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     SavePatientCodes(*m_patientCodes, session.ServerName(), session.Ticket(), PatientID());
     if (!NewPatient() && DataModule())
         DataModule()->PostModuleNotify(PatientAttributesNotify::kPatientCodes);

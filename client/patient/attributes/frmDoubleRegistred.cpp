@@ -7,9 +7,9 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientFinder.h"
 #include "ZVFrameData.h"
 #include "ZVPatient.h"
-#include "ufrmSelectPatient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -159,7 +159,7 @@ void TAttrib_DoubleRegistred::RefreshPage()
 void TAttrib_DoubleRegistred::LoadDoubleReg()
 {
     ClearModified();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     m_storedMaster = ReadDoubleRegistration(session.ServerName(), session.Ticket(), PatientID());
     m_childRows = ReadDoubleRegistered(session.ServerName(), session.Ticket(), PatientID());
     if (m_storedMaster->IsEmpty())
@@ -240,16 +240,13 @@ void TAttrib_DoubleRegistred::FireDoubleRegChanged(bool value)
 
 void TAttrib_DoubleRegistred::btnSelectDoubleRegClick()
 {
-    TGetPatientInterfaceImplementor finder;
-    finder.SetPatientListVisible(true);
-    finder.SetJournalSelectVisible(false);
-    if (!finder.Execute())
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
+    if (!chosen)
         return;
     MarkModified();
-    finder.ReadSelection();
-    if (finder.GetSelectedPatients().isEmpty())
+    if (chosen->isEmpty())
         return;
-    const TZVPatient patient = PatientCardSession().GetPatient(finder.GetSelectedPatients().first());
+    const TZVPatient patient = SessionFrameData().GetPatient(chosen->first());
     if (IsSelf(patient)) {
         MessageDlgDefault(QString::fromUtf8(kDoubleRegisteredWithSelfMessage), MsgDlgType::mtError, mbOK, mbOK, 0);
         return;
@@ -273,7 +270,7 @@ bool TAttrib_DoubleRegistred::IsSelf(const TZVPatient& patient) const
 // Tells the user when the patient is already a double of some master.
 bool TAttrib_DoubleRegistred::HasMaster(const TZVPatient& patient) const
 {
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     const std::unique_ptr<DataSet> master = ReadDoubleRegistration(session.ServerName(), session.Ticket(), patient.ID());
     if (master->IsEmpty())
         return false;
@@ -304,7 +301,7 @@ void TAttrib_DoubleRegistred::btnLoadClick()
     const int childPatientId = child->data(0, kChildIdRole).toString().toInt(&isNumber);
     if (!isNumber)
         return;
-    PatientCardSession().ExecuteCommand(OpenCasebookCommand(childPatientId));
+    SessionFrameData().ExecuteCommand(OpenCasebookCommand(childPatientId));
 }
 
 // The child's casebook of the active casebook's type, with pop-ups and without the default macro.
@@ -312,7 +309,7 @@ QString TAttrib_DoubleRegistred::OpenCasebookCommand(int childPatientId) const
 {
     TZVMacroCommand command;
     TZVOpenJournalCommand& journal = command.Journal();
-    journal.SetJournalTypeID(PatientCardSession().GetActiveJournalTypeID());
+    journal.SetJournalTypeID(SessionFrameData().GetActiveJournalTypeID());
     journal.SetPatientID(childPatientId);
     journal.SetShowPopUps(true);
     journal.SetRunDefaultMacro(false);
@@ -332,7 +329,7 @@ void TAttrib_DoubleRegistred::SavePage()
         m_storedMaster->First();
         stored = m_storedMaster->FieldByName(kPatientID).AsInteger();
     }
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     if (stored > 0 && m_masterPatientId <= 0)
         RemoveDoubleRegistration(session.ServerName(), session.Ticket(), PatientID());
     else if (m_masterPatientId > 0 && m_masterPatientId != stored)

@@ -222,7 +222,7 @@ void TAttrib_OtherAddresses::LoadAddresses()
     ClearModified();
     const TZVFrameBusyScope busy(*this);
     FillTypeList();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     ReadAddresses(*m_rows, session.ServerName(), session.Ticket(), PatientID());
     FillList();
 }
@@ -368,7 +368,7 @@ void TAttrib_OtherAddresses::SavePage()
 {
     if (!Modified())
         return;
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     SaveAddresses(*m_rows, session.ServerName(), session.Ticket());
     if (!NewPatient())
         Module().PostModuleNotify(PatientAttributesNotify::kOtherAddresses);

@@ -40,12 +40,12 @@ constexpr QSize kPictureSize(180, 240);
 
 std::unique_ptr<IEditPatient> EditPatientFacade()
 {
-    return CoEditPatient::CreateRemote(PatientCardSession().ServerName());
+    return CoEditPatient::CreateRemote(SessionFrameData().ServerName());
 }
 
 TZVCustomSettings ModuleSettings()
 {
-    return TZVCustomSettings(PatientCardSession().Settings(), ModuleSettingsPath(TModuleID::miPatAttributes));
+    return TZVCustomSettings(SessionFrameData().Settings(), ModuleSettingsPath(TModuleID::miPatAttributes));
 }
 
 // The stored photo; null when there is none or it is no JPEG picture.
@@ -199,7 +199,7 @@ void TAttrib_Picture::RefreshPage()
 void TAttrib_Picture::LoadPhoto()
 {
     ClearModified();
-    const std::unique_ptr<DataSet> photo = EditPatientFacade()->GetPatientPhoto(PatientCardSession().Ticket(), PatientID());
+    const std::unique_ptr<DataSet> photo = EditPatientFacade()->GetPatientPhoto(SessionFrameData().Ticket(), PatientID());
     const QImage stored = StoredPhoto(*photo);
     if (stored.isNull())
         m_hasPicture = false;
@@ -380,7 +380,7 @@ void TAttrib_Picture::SavePage()
 {
     if (!Modified())
         return;
-    const QString ticket = PatientCardSession().Ticket();
+    const QString ticket = SessionFrameData().Ticket();
     const std::unique_ptr<IEditPatient> facade = EditPatientFacade();
     const std::unique_ptr<DataSet> photo = facade->GetPatientPhoto(ticket, PatientID());
     if (photo->IsEmpty()) {

@@ -12,12 +12,12 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientFinder.h"
 #include "PatientAttributesXML.h"
 #include "Patientattributes2_Data.h"
 #include "Timer.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
-#include "ufrmSelectPatient.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -398,7 +398,7 @@ void TAttrib_Relatives::RefreshPage()
 void TAttrib_Relatives::LoadRelatives()
 {
     ClearModified();
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     ReadRelatives(*m_rows, session.ServerName(), session.Ticket(), PatientID());
     ReadRelativeTypes(*m_relativeTypeTerms, session.ServerName(), session.Ticket());
     ReadLanguages(*m_languageTerms, session.ServerName(), session.Ticket());
@@ -490,7 +490,7 @@ void TAttrib_Relatives::SetCodePanelValid(bool valid)
     m_idCodeValid = valid;
     QPalette colors = m_pnlIdCode->palette();
     colors.setColor(QPalette::Window, valid ? palette().color(QPalette::Button)
-                                            : PatientCardSession().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
+                                            : SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor());
     m_pnlIdCode->setPalette(colors);
 }
 
@@ -555,7 +555,7 @@ void TAttrib_Relatives::SavePage()
 {
     if (!Modified())
         return;
-    TZVFrameData& session = PatientCardSession();
+    TZVFrameData& session = SessionFrameData();
     SaveRelatives(*m_rows, session.ServerName(), session.Ticket());
     if (!NewPatient())
         Module().PostModuleNotify(PatientAttributesNotify::kRelatives);
@@ -770,16 +770,11 @@ void TAttrib_Relatives::AddRelative()
 
 void TAttrib_Relatives::FindRelative()
 {
-    TGetPatientInterfaceImplementor finder;
-    finder.SetPatientListVisible(true);
-    finder.SetJournalSelectVisible(false);
-    if (!finder.Execute())
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
+    if (!chosen || chosen->isEmpty())
         return;
-    finder.ReadSelection();
-    if (finder.GetSelectedPatients().isEmpty())
-        return;
-    const int foundId = finder.GetSelectedPatients().first();
-    TZVFrameData& session = PatientCardSession();
+    const int foundId = chosen->first();
+    TZVFrameData& session = SessionFrameData();
     const std::unique_ptr<DataSet> patient = ReadPatientRecordset(session.ServerName(), session.Ticket(), foundId);
     DataSet addresses;
     ReadAddresses(addresses, session.ServerName(), session.Ticket(), foundId);

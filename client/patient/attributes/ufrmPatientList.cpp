@@ -55,14 +55,6 @@ QList<QIcon> CommonImages()
     return icons;
 }
 
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("The patient list needs a session"));
-    return *frameData;
-}
-
 // The frame data's wait cursor while it lives.
 class FrameDataWait {
 public:

@@ -1,10 +1,10 @@
 #include "ufrmPatientCards.h"
 
-#include "FindPatientSession.h"
 #include "MessageDialogs.h"
+#include "PatientFinder.h"
 #include "UZVAddressCard.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
-#include "ufrmSelectPatient.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -105,16 +105,10 @@ int TfrmPatientCards::AddPatient(int patientId, const QString& name)
 
 void TfrmPatientCards::btnAddPatientClick()
 {
-    TGetPatientInterfaceImplementor finder;
-    finder.SetPatientListVisible(true);
-    finder.SetRegNewPatVisible(true);
-    finder.SetJournalSelectVisible(false);
-    if (!finder.Execute())
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
+    if (!chosen || chosen->isEmpty())
         return;
-    finder.ReadSelection();
-    if (finder.GetSelectedPatients().isEmpty())
-        return;
-    const int patientId = finder.GetSelectedPatients().first();
+    const int patientId = chosen->first();
     const int index = AddPatient(patientId, QString());
     if (index == -1) {
         ShowMessageDlg(QStringLiteral("The patient is already in the list."), MsgDlgType::mtInformation, mbOK);

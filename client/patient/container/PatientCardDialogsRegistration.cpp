@@ -1,7 +1,7 @@
 #include "PatientCardDialogsRegistration.h"
 
 #include "DialogService.h"
-#include "RefreshUserData.h"
+#include "Error.h"
 #include "frmPatSetContainer_EditModal.h"
 
 #include <QApplication>
@@ -20,16 +20,23 @@ std::optional<int> TContainerPatientCardDialogs::RegisterNewPatient(const Patien
 std::optional<int> TContainerPatientCardDialogs::UpdatePatient(const PatientAttributes::TXMLPatientAttributes& document,
                                                                int patientId)
 {
-    TRefreshUserData update(QApplication::activeWindow());
-    update.SetRegisterDocument(document);
-    update.SetPatientID(patientId);
-    if (update.exec() != mrOk)
+    PatientUpdateDialog* update = InstalledPatientUpdateDialog();
+    if (!update)
+        throw Exception(QStringLiteral("The patient update dialog is not available"));
+    const std::optional<PatientAttributes::TXMLPatientAttributes> stored = update->TakeOverValues(document, patientId);
+    if (!stored)
         return std::nullopt;
-    TfrmPatSetContainer_EditModal editor(update.StoredDocument(), QApplication::activeWindow());
+    TfrmPatSetContainer_EditModal editor(*stored, QApplication::activeWindow());
     editor.SetPatientID(patientId);
     if (editor.exec() != mrOk)
         return std::nullopt;
     return patientId;
+}
+
+bool RegisterPatientCardDialogs()
+{
+    static TContainerPatientCardDialogs dialogs;
+    return InstallPatientCardDialogs(&dialogs) == nullptr;
 }
 
 PatientCardDialogsRegistration::PatientCardDialogsRegistration() : m_previous(InstallPatientCardDialogs(&m_dialogs)) {}

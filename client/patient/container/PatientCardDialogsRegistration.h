@@ -6,7 +6,8 @@ namespace qor {
 
 // The patient card's dialogs for the parts of the client outside the card: the modal editor
 // (TfrmPatSetContainer_EditModal) registers a new patient from a document, or updates a patient
-// with the values the user takes over from a document in the update dialog (TRefreshUserData).
+// with the values the user takes over from a document in the installed PatientUpdateDialog
+// (qor::Exception without one).
 class TContainerPatientCardDialogs final : public PatientCardDialogs {
 public:
     std::optional<int> RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document) override;
@@ -26,5 +27,9 @@ private:
     TContainerPatientCardDialogs m_dialogs;
     PatientCardDialogs* m_previous;
 };
+
+// Makes TContainerPatientCardDialogs the installed patient card dialogs for the rest of the
+// process (the client program's start-up); true when no dialogs were installed before.
+bool RegisterPatientCardDialogs();
 
 } // namespace qor

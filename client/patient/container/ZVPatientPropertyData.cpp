@@ -55,48 +55,25 @@ QList<TZVdaModule*> PatientAttributeModules(const QList<TZVdaModule*>& modules)
 }
 
 TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModule(owner, bus),
-      m_actionManager(this),
-      m_viewPatientProperty(m_actionManager.AddAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption)),
+    : TZVdaModuleOf(owner, bus),
+      m_viewPatientProperty(AddModuleAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption,
+                                            kPatientPropertyImageIndex,
+                                            [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_menuItem(MenuVisa().addAction(kPatientAttributesCaption))
 {
     SetCaption(kPatientAttributesCaption);
-    m_actionManager.setObjectName(QStringLiteral("ActionManager1"));
-    m_viewPatientProperty->setToolTip(kPatientAttributesCaption);
     m_viewPatientProperty->setProperty("Category", QStringLiteral("catOverView"));
-    SetActionImageIndex(*m_viewPatientProperty, kPatientPropertyImageIndex);
-    m_viewPatientProperty->setIcon(ImageModule2().cxModules_16().GetIcon(kPatientPropertyImageIndex));
-    connect(m_viewPatientProperty, &QAction::triggered, this, &TZVPatientPropertyData::act07ViewPatientPropertyExecute);
     m_menuItem->setObjectName(QStringLiteral("muViewPatientProperty"));
     m_menuItem->setIcon(m_viewPatientProperty->icon());
     connect(m_menuItem, &QAction::triggered, m_viewPatientProperty, &QAction::trigger);
-}
-
-void TZVPatientPropertyData::RunCommand(TModuleCommand kind, TViewState viewState)
-{
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(kind);
-    command.ParamCommand().SetViewState(viewState);
-    ExecuteCommand(this, command.ToString());
-}
-
-void TZVPatientPropertyData::act07ViewPatientPropertyExecute()
-{
-    RunCommand(TModuleCommand::mcOverView, TViewState::vsNone);
+    Frames().AddFrame<TfrmPatientPropertyOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);
 }
 
 void TZVPatientPropertyData::act07NewPatientPropertyExecute()
 {
-    RunCommand(TModuleCommand::mcNew, TViewState::vsNew);
-}
-
-void TZVPatientPropertyData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
-{
-    if (command.GetCommand() == TModuleCommand::mcOverView)
-        frame = new TfrmPatientPropertyOverView(owner);
-    else if (command.GetCommand() == TModuleCommand::mcNew || command.GetCommand() == TModuleCommand::mcEdit)
-        frame = new TfrmPatientPropertyEdit(owner);
+    RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew);
 }
 
 bool TZVPatientPropertyData::PrintPatientCard(bool directPrint)
@@ -118,11 +95,6 @@ bool TZVPatientPropertyData::PrintPatientCard(bool directPrint)
     manager.SetDirectPrint(directPrint);
     manager.SetKeepLastReport(false);
     return manager.SelectAndPrint();
-}
-
-TZVActionManager* TZVPatientPropertyData::GetActionManager(ContainerType kind)
-{
-    return &m_actionManager;
 }
 
 QMenu* TZVPatientPropertyData::GetMainMenu()

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "ModuleContexts.h"
-#include "ModuleCommands.h"
-#include "ModuleIds.h"
-#include "ViewStates.h"
-#include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVdaModule.h"
 
@@ -22,7 +17,7 @@ QList<TZVdaModule*> PatientAttributeModules(const QList<TZVdaModule*>& modules);
 // gives the patient card its screens in a casebook (the overview for mcOverView, the edit frame
 // for mcNew and mcEdit), its navigator item under patient administration and its print. It
 // contributes no patient-attribute frame.
-class TZVPatientPropertyData : public TZVdaModule {
+class TZVPatientPropertyData : public TZVdaModuleOf<TZVPatientPropertyData> {
     Q_OBJECT
 
 public:
@@ -30,9 +25,9 @@ public:
     // Casebooks and patient administration.
     static constexpr ::qor::ModuleContexts kModuleContexts = kContextCasebook | kContextPatientAdm;
 
+    // Frames: mcOverView TfrmPatientPropertyOverView, mcNew and mcEdit TfrmPatientPropertyEdit.
     explicit TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    TZVActionManager& ActionManager1() { return m_actionManager; }
     // "Patient attributes": opens the module's overview.
     QAction& act07ViewPatientProperty() const { return *m_viewPatientProperty; }
     // Opens the edit frame for a new patient (mcNew, vsNew).
@@ -44,12 +39,6 @@ public:
     // printing fails. Whether a printout was started.
     bool PrintPatientCard(bool directPrint);
 
-    // mcOverView: TfrmPatientPropertyOverView; mcNew and mcEdit: TfrmPatientPropertyEdit; every
-    // other kind: none.
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType kind) override;
-    ::qor::ModuleContexts ModuleContexts() const override { return kModuleContexts; }
-    TModuleID ModuleID() const override { return kModuleID; }
     // In a casebook the item muViewPatientProperty moves from the overviews into the patient
     // administration category ("mnuCategory1").
     QMenu* GetMainMenu() override;
@@ -59,10 +48,6 @@ public:
     TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
-    void act07ViewPatientPropertyExecute();
-    void RunCommand(TModuleCommand kind, TViewState viewState);
-
-    TZVActionManager m_actionManager;
     QAction* m_viewPatientProperty;
     QAction* m_menuItem;
 };

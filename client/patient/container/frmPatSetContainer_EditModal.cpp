@@ -1,9 +1,9 @@
 #include "frmPatSetContainer_EditModal.h"
 
 #include "EditPatientFacadeProxy.h"
+#include "FamilyDoctorIds.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
-#include "RefreshUserData.h"
 #include "ZVFrameData.h"
 #include "frmPatientPropertyTab.h"
 

@@ -93,14 +93,6 @@ std::unique_ptr<IEditPatient> EditPatient(const QString& server)
     return CoEditPatient::CreateRemote(server);
 }
 
-const TZVFrameData& SessionFrameData()
-{
-    const TZVFrameData* frameData = FrameData();
-    if (frameData == nullptr)
-        throw Exception(QStringLiteral("The outside register cannot be asked without a session"));
-    return *frameData;
-}
-
 } // namespace
 
 // List and small functions

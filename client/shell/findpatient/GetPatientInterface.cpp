@@ -2,13 +2,14 @@
 
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "FindPatientSession.h"
 #include "OpenModuleCommand.h"
 #include "PatTypes.h"
-#include "uFormDoubbleRegDia.h"
-#include "ZVdaModule.h"
+#include "PatientFinder.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVdaModule.h"
+#include "uFormDoubbleRegDia.h"
 
 namespace qor {
 
@@ -157,6 +158,32 @@ int TGetPatientInterfaceImplementor::CheckDoubleRegistration(int& patientID, qui
     if (patientID >= 0)
         AddRecentPatient(frameData.ServerName(), frameData.Ticket(), frameData.UnitID(), patientID);
     return kConfirmed;
+}
+
+namespace {
+
+// The find-patient dialog as the framework's patient finder.
+class TDialogPatientFinder final : public PatientFinder {
+public:
+    std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
+    {
+        TGetPatientInterfaceImplementor finder;
+        finder.SetPatientListVisible(true);
+        finder.SetRegNewPatVisible(offerNewPatient);
+        finder.SetJournalSelectVisible(false);
+        if (!finder.Execute())
+            return std::nullopt;
+        finder.ReadSelection();
+        return finder.GetSelectedPatients();
+    }
+};
+
+} // namespace
+
+bool RegisterPatientFinder()
+{
+    static TDialogPatientFinder finder;
+    return InstallPatientFinder(&finder) == nullptr;
 }
 
 } // namespace qor

@@ -2,7 +2,6 @@
 
 #include "CommonIcons.h"
 #include "DataSet.h"
-#include "FindPatientSession.h"
 #include "FrameSetFacadeProxy.h"
 #include "HelpService.h"
 #include "IFramesetContainer.h"
@@ -10,6 +9,7 @@
 #include "MacroChoice.h"
 #include "Pictures.h"
 #include "Timer.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 

@@ -3,6 +3,7 @@
 #include "MacroListCommand.h"
 #include "ModuleParamCmdExchange.h"
 #include "OpenModuleCommand.h"
+#include "ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ const RoundTripCase kRoundTripCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, CommandRoundTrip, testing::ValuesIn(kRoundTripCases),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+                         test::ParamName{});
 
 } // namespace
 } // namespace qor

@@ -9,7 +9,7 @@
 namespace qor::test {
 
 TContainerTestModule::TContainerTestModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts)
-    : TZVdaModule(owner), m_moduleId(moduleId), m_contexts(contexts)
+    : TTestDataModule(owner, moduleId, contexts)
 {
     SetCaption(QStringLiteral("Module %1").arg(int(moduleId)));
 }
@@ -33,8 +33,8 @@ void TContainerTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZ
 TZVNavigatorItem* TContainerTestModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
     auto* overview = new QAction(Caption(), this);
-    overview->setObjectName(QStringLiteral("actOverview%1").arg(int(m_moduleId)));
-    return navigator->AddModuleItem(ngOverviews, int(m_moduleId), QString(), overview, -1, nullptr);
+    overview->setObjectName(QStringLiteral("actOverview%1").arg(int(ModuleID())));
+    return navigator->AddModuleItem(ngOverviews, int(ModuleID()), QString(), overview, -1, nullptr);
 }
 
 void TContainerTestModule::NotifyTimer()

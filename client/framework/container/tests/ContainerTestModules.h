@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleRegistry.h"
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVToolFrame.h"
@@ -35,15 +36,11 @@ public:
 
 // A data module whose id and contexts its class entry chooses: an overview frame for mcOverView,
 // an edit frame for mcNew, mcEdit and mcView. Its timer hook counts and may throw.
-class TContainerTestModule final : public TZVdaModule {
+class TContainerTestModule final : public TTestDataModule {
 public:
     TContainerTestModule(QObject* owner, TModuleID moduleId, qor::ModuleContexts contexts);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     bool CanCloseParty() override { return closable; }
     void NotifyTimer() override;
@@ -51,11 +48,6 @@ public:
     bool closable = true;
     bool timerFails = false;
     int timerTicks = 0;
-
-private:
-    TModuleID m_moduleId;
-    qor::ModuleContexts m_contexts;
-    TZVActionManager m_actions;
 };
 
 // The registry entry of a test module class.

@@ -8,7 +8,7 @@
 namespace qor::test {
 
 TTestModule::TTestModule(TModuleID moduleId, qor::ModuleContexts contexts, TZVBusDispatcher& bus)
-    : TZVdaModule(nullptr, bus), m_moduleId(moduleId), m_contexts(contexts)
+    : TTestDataModule(nullptr, moduleId, contexts, bus)
 {
     SetOnExecuteCommand([this](QObject* sender, const QString& text) { commands.append({sender, text}); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
@@ -16,16 +17,12 @@
 namespace qor::test {
 
 // A data module whose id and contexts a test chooses; it records the commands it is asked to run.
-class TTestModule final : public TZVdaModule {
+class TTestModule final : public TTestDataModule {
     Q_OBJECT
 
 public:
     TTestModule(TModuleID moduleId, qor::ModuleContexts contexts, TZVBusDispatcher& bus);
 
-    TZVActionManager* GetActionManager(ContainerType kind) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 
     struct Command {
@@ -33,11 +30,6 @@ public:
         QString text;
     };
     QList<Command> commands;
-
-private:
-    TModuleID m_moduleId;
-    qor::ModuleContexts m_contexts;
-    TZVActionManager m_actions;
 };
 
 // A casebook container that answers the working-date question as told and counts the questions.

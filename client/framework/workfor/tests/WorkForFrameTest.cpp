@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Error.h"
 #include "RegItem.h"
 #include "WorkForTestSupport.h"
@@ -25,9 +26,7 @@ protected:
     template <typename T>
     T* Child(const char* name) const
     {
-        T* child = m_frame.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::Control<T>(m_frame, name);
     }
 
     void LoadPrimaryCareUsers()

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Attrib_Patient.h"
 #include "DataSet.h"
 #include "HelpService.h"
@@ -46,10 +47,7 @@ protected:
     template <typename T>
     T& Own(const char* name) const
     {
-        T* control = RegistrationPage().findChild<T*>(QLatin1String(name));
-        if (!control)
-            throw Exception(QStringLiteral("The page has no control %1").arg(QLatin1String(name)));
-        return *control;
+        return *test::Control<T>(RegistrationPage(), name);
     }
     QString Label(const char* name) const { return Own<QLabel>(name).text(); }
     QPushButton& Button(const char* name) const { return Own<QPushButton>(name); }

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DateUtils.h"
 #include "DialogService.h"
 #include "OpenModuleCommand.h"
@@ -95,10 +96,7 @@ protected:
     template <typename T>
     T& Child(const char* name)
     {
-        T* child = ThePage().findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            throw Exception(QStringLiteral("no control ") + QString::fromLatin1(name));
-        return *child;
+        return *test::Control<T>(ThePage(), name);
     }
     QLineEdit& IDCode() { return Child<QLineEdit>("edtIDcode"); }
     QLineEdit& NameEdit() { return Child<QLineEdit>("edtName"); }
@@ -483,7 +481,7 @@ TEST_F(GetPatientPageTest, AFormerIdentityIsChosenInThePatientList)
     Page& page = Activate();
     page.SetJournalType(-1);
     m_notices.clear();
-    AnswerNextModal<TZVPatientList>([this](TZVPatientList& list) {
+    OnNextModal<TZVPatientList>([this](TZVPatientList& list) {
         EXPECT_EQ(list.findChild<QLabel*>("Label1")->text(), "Search parameter: " + kDorisFormerCodeNumber);
         EXPECT_EQ(list.findChild<QLabel*>("lblList")->text(),
                   "&List of patients - (1) patients has previously been identified by this Patient ID");
@@ -514,7 +512,7 @@ TEST_F(GetPatientPageTest, AFormerIdentityIsChosenInThePatientList)
 TEST_F(GetPatientPageTest, CancellingTheSameBirthDateListCountsItsRowsAsFound)
 {
     Page& page = Activate();
-    AnswerNextModal<TZVPatientList>([](TZVPatientList& list) {
+    OnNextModal<TZVPatientList>([](TZVPatientList& list) {
         EXPECT_EQ(list.findChild<QLabel*>("lblList")->text(),
                   "&List of patients - No patient was found. (1) patients has the same birth date as the patient "
                   "you searched for");
@@ -535,7 +533,7 @@ TEST_F(GetPatientPageTest, RegisterNewInTheSameBirthDateListRegistersAndFindsThe
 {
     const QString codeNumber = QStringLiteral("196106152587");
     Page& page = Activate();
-    AnswerNextModal<TZVPatientList>([](TZVPatientList& list) { list.findChild<QPushButton*>("btnRegNew")->click(); });
+    OnNextModal<TZVPatientList>([](TZVPatientList& list) { list.findChild<QPushButton*>("btnRegNew")->click(); });
     SearchByID(codeNumber);
 
     ASSERT_EQ(m_card.registered.size(), 1);
@@ -611,7 +609,7 @@ TEST_F(GetPatientPageTest, TheOutsideRegistersEntryIsRegisteredFromThePatientLis
         "<CodeNumber>199909093339</CodeNumber></Patient></PatientAttributes>\n"));
     UsePersonRegister(outsideRegister.BaseUrl());
     Page& page = Activate();
-    AnswerNextModal<TZVPatientList>([](TZVPatientList& list) {
+    OnNextModal<TZVPatientList>([](TZVPatientList& list) {
         EXPECT_TRUE(list.findChild<QGroupBox*>("GroupBox3")->isVisible());
         EXPECT_EQ(list.findChild<QLabel*>("lblList")->text(), "&List of patients");
         EXPECT_EQ(list.findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 0);

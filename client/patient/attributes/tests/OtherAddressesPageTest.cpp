@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Attrib_Patient.h"
 #include "BusMessages.h"
 #include "DataSet.h"
@@ -86,10 +87,7 @@ protected:
     template <typename T>
     T& On(const char* name) const
     {
-        T* control = Addresses().findChild<T*>(QLatin1String(name));
-        if (!control)
-            throw Exception(QStringLiteral("The page has no control %1").arg(QLatin1String(name)));
-        return *control;
+        return *test::Control<T>(Addresses(), name);
     }
 
     void ShowAddresses() { card->PropertyTab().ShowPage(kOtherAddressesTab); }

@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "PatTypes.h"
 #include "frmPatientPropertyTab.h"
+#include "ufrmSelectPatient.h"
 #include "Patientattributes2_PatientAttributes.h"
 
 #include <QLineEdit>
@@ -30,6 +31,7 @@ QString NewCodeNumber(const QDate& birthDate, bool male)
 void PatientCardTest::SetUp()
 {
     FrameDataServerTest::SetUp();
+    RegisterPatientFinder();
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     StartSessionAs(QStringLiteral("anna"));
     modules.AddOwn(modules.myWork, module);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CardTestSupport.h"
+#include "ChildControls.h"
 #include "FrameDataServerFixture.h"
+#include "ModalDialogs.h"
 #include "PatientAttributesXML.h"
 #include "Patientattributes2_Data.h"
 #include "QtPrinters.h"
@@ -35,26 +37,6 @@ namespace qor::test {
 // one on every call.
 QString NewCodeNumber(const QDate& birthDate, bool male);
 
-// Runs act on the modal dialog of that class the event loop shows next; fails the test when the
-// next modal dialog is another one.
-template <typename Dialog>
-void OnNextModal(std::function<void(Dialog&)> act)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no modal " << Dialog::staticMetaObject.className() << " is shown";
-                if (QWidget* other = QApplication::activeModalWidget())
-                    other->close();
-                return;
-            }
-            act(*dialog);
-        },
-        Qt::QueuedConnection);
-}
-
 // A session of anna on the demo server with the patient attributes module in "My work" and in
 // the active casebook (whose party it takes), a bus of its own, scripted message dialogs and the
 // Swedish locale (short dates "yyyy-MM-dd"). The patient card is the modal editor of the
@@ -87,10 +69,9 @@ protected:
     template <typename T>
     T& Control(const char* name) const
     {
-        T* control = card ? card->findChild<T*>(QLatin1String(name)) : nullptr;
-        if (!control)
-            throw Exception(QStringLiteral("The card has no control %1").arg(QLatin1String(name)));
-        return *control;
+        if (!card)
+            throw Exception(QStringLiteral("No patient card is open"));
+        return *test::Control<T>(*card, name);
     }
     // Focuses the edit and types text: all but the last character are set, the last one is typed.
     void Type(const char* editName, const QString& text);

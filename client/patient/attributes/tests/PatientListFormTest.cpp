@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DialogService.h"
@@ -64,10 +65,7 @@ protected:
     template <typename T>
     T& Child(const char* name)
     {
-        T* child = m_form.findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            throw Exception(QStringLiteral("no control ") + QString::fromLatin1(name));
-        return *child;
+        return *test::Control<T>(m_form, name);
     }
     QTreeWidget& Patients1() { return Child<QTreeWidget>("ListView1"); }
     QTreeWidget& Register2() { return Child<QTreeWidget>("ListView2"); }

@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "PatientAttributes2_Mini_Relatives.h"
 
 #include "DataSet.h"
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"APhoneThatDoesNotFitIsLeftOut", 96, {1, 3}, 5, true},
                       FillCase{"APartialLineDoesNotCount", 111, {1, 1, 1}, 5, true},
                       FillCase{"ASeventhLineTakesThemAll", 112, {1, 1, 1}, 6, false}),
-    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(PatientMiniRelativesTest, ARelativeWhoIsARegisteredPatientIsALinkToThatPatient)
 {

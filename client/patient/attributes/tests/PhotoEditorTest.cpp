@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Error.h"
 #include "ManualTimers.h"
 #include "ufrmPatPictureEdit.h"
@@ -44,10 +45,7 @@ protected:
     template <typename T>
     T& Control(const char* name) const
     {
-        T* control = editor.findChild<T*>(QLatin1String(name));
-        if (!control)
-            throw Exception(QStringLiteral("The editor has no control %1").arg(QLatin1String(name)));
-        return *control;
+        return *test::Control<T>(editor, name);
     }
 
     QLabel& ImageEdit() const { return Control<QLabel>("ImageEdit"); }

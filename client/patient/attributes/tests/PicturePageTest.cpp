@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "BusMessages.h"
 #include "DataSet.h"
 #include "EditPatientFacadeProxy.h"
@@ -76,10 +77,7 @@ protected:
     template <typename T>
     T& PageControl(const char* name) const
     {
-        T* control = PicturePage().findChild<T*>(QLatin1String(name));
-        if (!control)
-            throw Exception(QStringLiteral("The picture page has no control %1").arg(QLatin1String(name)));
-        return *control;
+        return *test::Control<T>(PicturePage(), name);
     }
     QPushButton& Button(const char* name) const { return PageControl<QPushButton>(name); }
     QMenu& AcquireMenu() const { return PageControl<QMenu>("PopUpAcquire"); }

@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         PatientCardTest::SetUp();
+        RegisterPatientUpdateDialog();
         const QString ticket = m_frameData.Ticket();
         DataSet nationalities;
         ReadNationalities(nationalities, ServerName(), ticket);

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -106,10 +107,7 @@ public:
     template <typename T>
     T& On(const char* name) const
     {
-        T* control = Relatives().findChild<T*>(QLatin1String(name));
-        if (!control)
-            throw Exception(QStringLiteral("The page has no control %1").arg(QLatin1String(name)));
-        return *control;
+        return *test::Control<T>(Relatives(), name);
     }
 
     void ShowRelatives() { card->PropertyTab().ShowPage(kRelativesTab); }

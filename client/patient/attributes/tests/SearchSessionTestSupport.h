@@ -2,6 +2,7 @@
 
 #include "FrameDataServerFixture.h"
 #include "ManualTimers.h"
+#include "ModalDialogs.h"
 #include "PatientCardDialogs.h"
 #include "ZVFramesetContainer.h"
 
@@ -126,23 +127,5 @@ void DoubleClick(QWidget& viewport, const QPoint& at);
 
 // The text of a column of the preview's header; "" while the header has no such column.
 QString HeadText(const TfrmPreViewRich& preview, int column);
-
-// Runs answer on the modal dialog of that class the event loop shows next; fails the test when
-// the next modal dialog is another one or none is shown before the loop runs.
-template <typename Dialog>
-void AnswerNextModal(std::function<void(Dialog&)> answer)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [answer] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no modal " << Dialog::staticMetaObject.className() << " is shown";
-                return;
-            }
-            answer(*dialog);
-        },
-        Qt::QueuedConnection);
-}
 
 } // namespace qor::test

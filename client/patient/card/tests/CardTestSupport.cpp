@@ -102,7 +102,7 @@ void TTestPropertyFrame::ActivatePage()
 
 TCardTestModule::TCardTestModule(TModuleID moduleId, ::qor::ModuleContexts contexts, std::optional<TFrameRecipe> recipe,
                                  TCallLog& log, TZVBusDispatcher& bus)
-    : TZVdaModule(nullptr, bus), m_moduleId(moduleId), m_contexts(contexts), m_recipe(recipe), m_log(log), m_bus(bus)
+    : TTestDataModule(nullptr, moduleId, contexts, bus), m_recipe(recipe), m_log(log), m_bus(bus)
 {
 }
 
@@ -114,7 +114,7 @@ void TCardTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpen
         frame = new QWidget(owner);
         return;
     }
-    m_frame = new TTestPropertyFrame(owner, m_moduleId, *m_recipe, m_log, m_bus);
+    m_frame = new TTestPropertyFrame(owner, ModuleID(), *m_recipe, m_log, m_bus);
     frame = m_frame;
 }
 

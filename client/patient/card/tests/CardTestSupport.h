@@ -3,6 +3,7 @@
 #include "RecordedHelp.h"
 #include "IFramesetContainer.h"
 #include "ModuleContexts.h"
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
@@ -80,7 +81,7 @@ private:
 
 // A data module with the given id and contexts; with a recipe it creates a TTestPropertyFrame for
 // command kind 11 (a plain widget without one).
-class TCardTestModule final : public TZVdaModule {
+class TCardTestModule final : public TTestDataModule {
     Q_OBJECT
 
 public:
@@ -88,22 +89,14 @@ public:
                     TCallLog& log, TZVBusDispatcher& bus);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    ::qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
 
     // The frame made last; nullptr before or once it is freed.
     TTestPropertyFrame* Frame() const { return m_frame; }
 
 private:
-    TModuleID m_moduleId;
-    ::qor::ModuleContexts m_contexts;
     std::optional<TFrameRecipe> m_recipe;
     TCallLog& m_log;
     TZVBusDispatcher& m_bus;
-    TZVActionManager m_actions;
     QPointer<TTestPropertyFrame> m_frame;
 };
 

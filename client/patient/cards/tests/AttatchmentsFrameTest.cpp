@@ -4,6 +4,7 @@
 #include "PatientCardTestSupport.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "TestDataModule.h"
 #include "UfrmSelectLinkedPatient.h"
 #include "ZVActionManager.h"
 #include "ZVAttatchmentTree.h"
@@ -86,24 +87,15 @@ void PutExchangeRows(const QList<ExchangeRow>& rows)
 }
 
 // A module that previews its rows as a label naming the row.
-class PreviewModule final : public TZVdaModule {
+class PreviewModule final : public TTestDataModule {
 public:
-    PreviewModule(TModuleID moduleId, TZVBusDispatcher& bus) : TZVdaModule(nullptr, bus), m_moduleId(moduleId) {}
+    PreviewModule(TModuleID moduleId, TZVBusDispatcher& bus) : TTestDataModule(nullptr, moduleId, 0, bus) {}
 
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return 0; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override
     {
         if (command.GetCommand() == TModuleCommand::mcPreView)
             frame = new QLabel(QStringLiteral("Preview of %1").arg(command.ParamCommand().DataRowID()), owner);
     }
-
-private:
-    TModuleID m_moduleId;
-    TZVActionManager m_actions;
 };
 
 class PreviewContainer final : public IPartyContainer {

@@ -18,14 +18,14 @@ TTestPrintPart::TTestPrintPart(QObject* owner) : QObject(owner)
 
 TOverviewTestModule::TOverviewTestModule(TModuleID moduleId, const QString& caption, ::qor::ModuleContexts contexts,
                                          QStringList& log, TZVBusDispatcher& bus)
-    : TZVdaModule(nullptr, bus), m_moduleId(moduleId), m_contexts(contexts), m_log(log), m_actions(this)
+    : TTestDataModule(nullptr, moduleId, contexts, bus), m_log(log)
 {
     SetCaption(caption);
 }
 
 void TOverviewTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
 {
-    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(m_moduleId));
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(ModuleID()));
     if (command.GetCommand() == TModuleCommand::mcPatientPreView)
         WritePreview(frame);
     else if (command.GetCommand() == TModuleCommand::mcPatAttribPrint)

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "ModuleContexts.h"
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVBusDispatcher.h"
 #include "ZVdaModule.h"
@@ -29,7 +30,7 @@ public:
 // A module of the patient card: its preview (mcPatientPreView) writes its caption as one line into
 // the card view; its print part (mcPatAttribPrint) adds a dataset named after its caption to the
 // print panel's report manager. Both calls go to the log as "<caption>.Preview" / "<caption>.Print".
-class TOverviewTestModule final : public TZVdaModule {
+class TOverviewTestModule final : public TTestDataModule {
     Q_OBJECT
 
 public:
@@ -37,11 +38,6 @@ public:
                         TZVBusDispatcher& bus);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    ::qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
 
     // The print part made last; null once it is freed.
     QPointer<TTestPrintPart> printPart;
@@ -56,10 +52,7 @@ private:
     void WritePreview(QWidget* frame);
     void AddPrintPart(QWidget* owner, QWidget* frame);
 
-    TModuleID m_moduleId;
-    ::qor::ModuleContexts m_contexts;
     QStringList& m_log;
-    TZVActionManager m_actions;
 };
 
 // Takes the "mailto" URLs the desktop services open while it lives.

@@ -51,7 +51,7 @@ TEST_F(PatientPropertyDataTest, TheModuleIsTheContainerOfCasebooksAndPatientAdmi
     EXPECT_EQ(module.ModuleContexts(), 96u);
     EXPECT_FALSE(module.ModuleContexts() & kContextPatientAttributes);
     EXPECT_EQ(module.Caption(), QStringLiteral("Patient attributes"));
-    EXPECT_EQ(module.GetActionManager(ContainerType::ctCasebook), &module.ActionManager1());
+    EXPECT_EQ(module.GetActionManager(ContainerType::ctCasebook), &module.ModuleActions());
 }
 
 TEST_F(PatientPropertyDataTest, RegistrationAddsTheClassOnce)
@@ -103,7 +103,7 @@ TEST_F(PatientPropertyDataTest, TheViewActionOpensTheOverviewAndTheNewHandlerANe
     EXPECT_EQ(view.toolTip(), QStringLiteral("Patient attributes"));
     EXPECT_EQ(view.property("Category").toString(), QStringLiteral("catOverView"));
     EXPECT_EQ(ActionImageIndex(view), 40);
-    EXPECT_EQ(module.ActionManager1().FindAction(QStringLiteral("act07ViewPatientProperty")), &view);
+    EXPECT_EQ(module.ModuleActions().FindAction(QStringLiteral("act07ViewPatientProperty")), &view);
 
     view.trigger();
     module.act07NewPatientPropertyExecute();

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MailTo.h"
@@ -142,9 +143,7 @@ protected:
     template <typename T>
     T* Control(const char* name) const
     {
-        T* control = frame->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::Control<T>(*frame, name);
     }
 
     // Whether the tool bar shows the button (through the button's action).

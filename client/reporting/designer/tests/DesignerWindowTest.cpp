@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataSet.h"
 #include "DesignerDocument.h"
 #include "DesignerFieldList.h"
@@ -90,13 +91,10 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    template <class T>
+    template <typename T>
     T* Child(const char* name) const
     {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            ADD_FAILURE() << "no child " << name;
-        return child;
+        return test::Control<T>(*window, name);
     }
 
     DesignerPage* Page() const { return Child<DesignerPage>("pgDesign"); }

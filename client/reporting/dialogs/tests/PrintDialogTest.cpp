@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "PrintDialogRegistration.h"
 #include "PrintDialogState.h"
 #include "PrintJob.h"
@@ -67,9 +68,7 @@ protected:
     template <typename W>
     W* Child(const char* name) const
     {
-        W* widget = dialog->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::Control<W>(*dialog, name);
     }
 
     void PressOK() { Child<QPushButton>("btnOK")->click(); }

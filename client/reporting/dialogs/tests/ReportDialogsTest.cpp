@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "FakeReportFacade.h"
 #include "ScriptedDialogs.h"
 #include "ZVRepoPropDlg.h"
@@ -17,13 +18,7 @@
 namespace qor {
 namespace {
 
-template <typename W>
-W* Child(const QWidget& parent, const char* name)
-{
-    W* widget = parent.findChild<W*>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using test::Control;
 
 // The printout list.
 
@@ -43,11 +38,11 @@ protected:
 TEST_F(ReportDialogTest, ShowsTheFirstPrintoutSelectedAndPrintsTheChosenOne)
 {
     dialog.show();
-    auto* list = Child<QListWidget>(dialog, "lbReportList");
+    auto* list = Control<QListWidget>(dialog, "lbReportList");
     EXPECT_EQ(dialog.windowTitle(), "Print");
     EXPECT_EQ(list->currentRow(), 0);
     list->setCurrentRow(1);
-    Child<QPushButton>(dialog, "btnPrint")->click();
+    Control<QPushButton>(dialog, "btnPrint")->click();
     EXPECT_EQ(printed, QStringList{"12 List"});
     EXPECT_EQ(dialog.result(), mrOk);
 }
@@ -55,7 +50,7 @@ TEST_F(ReportDialogTest, ShowsTheFirstPrintoutSelectedAndPrintsTheChosenOne)
 TEST_F(ReportDialogTest, EnterInTheListPrints)
 {
     dialog.show();
-    QTest::keyClick(Child<QListWidget>(dialog, "lbReportList"), Qt::Key_Return);
+    QTest::keyClick(Control<QListWidget>(dialog, "lbReportList"), Qt::Key_Return);
     EXPECT_EQ(printed, QStringList{"11 Card"});
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -64,10 +59,10 @@ TEST_F(ReportDialogTest, DesignAndCloseGiveTheirResultsWithoutPrinting)
 {
     dialog.SetDesignVisible(true);
     dialog.show();
-    Child<QPushButton>(dialog, "btnDesign")->click();
+    Control<QPushButton>(dialog, "btnDesign")->click();
     EXPECT_EQ(dialog.result(), mrYes);
     dialog.show();
-    Child<QPushButton>(dialog, "btnClose")->click();
+    Control<QPushButton>(dialog, "btnClose")->click();
     EXPECT_EQ(dialog.result(), mrCancel);
     EXPECT_TRUE(printed.isEmpty());
 }
@@ -76,7 +71,7 @@ TEST_F(ReportDialogTest, DesignIsHiddenUnlessAllowed)
 {
     dialog.SetDesignVisible(false);
     dialog.show();
-    EXPECT_FALSE(Child<QPushButton>(dialog, "btnDesign")->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(dialog, "btnDesign")->isVisible());
 }
 
 TEST(RepoPropDlgTest, StartsInactiveAndAcceptsAnEmptyName)
@@ -85,7 +80,7 @@ TEST(RepoPropDlgTest, StartsInactiveAndAcceptsAnEmptyName)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Printouts");
     EXPECT_FALSE(dialog.ActiveBox()->isChecked());
-    Child<QPushButton>(dialog, "btnOk")->click();
+    Control<QPushButton>(dialog, "btnOk")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -140,7 +135,7 @@ protected:
         return rows;
     }
     QString Focused() const { return dialog->List()->currentItem() ? dialog->List()->currentItem()->text(0) : QString(); }
-    void Click(const char* button) { Child<QPushButton>(*dialog, button)->click(); }
+    void Click(const char* button) { Control<QPushButton>(*dialog, button)->click(); }
     void Select(int index) { dialog->List()->setCurrentItem(dialog->List()->topLevelItem(index)); }
 
     QByteArray StoredLayout(const QString& name)
@@ -179,7 +174,7 @@ TEST_F(AdminDialogTest, FormsModeListsTheDocumentForms)
 TEST_F(AdminDialogTest, HideInactiveHidesAndShowsAgain)
 {
     Open(Mode::Printouts);
-    auto* hide = Child<QCheckBox>(*dialog, "cbxHideInactive");
+    auto* hide = Control<QCheckBox>(*dialog, "cbxHideInactive");
     hide->click();
     EXPECT_EQ(Rows(), QStringList{"Standard|Active"});
     hide->click();
@@ -190,8 +185,8 @@ TEST_F(AdminDialogTest, AnEmptyListLeavesOnlyNew)
 {
     Open(Mode::Printouts, QStringLiteral("Empty_Item"));
     for (const char* name : {"btnDesign", "btnChange", "btnPrint", "btnNewFrom", "btnDelete"})
-        EXPECT_FALSE(Child<QPushButton>(*dialog, name)->isEnabled()) << name;
-    EXPECT_TRUE(Child<QPushButton>(*dialog, "btnNew")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(*dialog, name)->isEnabled()) << name;
+    EXPECT_TRUE(Control<QPushButton>(*dialog, "btnNew")->isEnabled());
 }
 
 TEST_F(AdminDialogTest, DesignSavesTheDesignedLayoutOnYes)

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "FormInput.h"
@@ -9,6 +10,7 @@
 #include "ReportDesigner.h"
 #include "ReportFacadeProxy.h"
 #include "ReportManagerDialogsRegistration.h"
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "SystemPrinterOutput.h"
@@ -33,27 +35,12 @@
 namespace qor {
 namespace {
 
-// Runs the action on the modal dialog of type D as soon as one is shown; fails when none comes.
-template <typename D>
-void WhenModal(std::function<void(D&)> action, int attempts = 500)
-{
-    QTimer::singleShot(0, [action = std::move(action), attempts]() mutable {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget()))
-            action(*dialog);
-        else if (attempts > 0)
-            WhenModal<D>(std::move(action), attempts - 1);
-        else
-            ADD_FAILURE() << "no modal " << D::staticMetaObject.className();
-    });
-}
+using test::OnNextModal;
 
 template <typename W>
 W& Child(const QWidget& parent, const char* name)
 {
-    W* widget = parent.findChild<W*>(QString::fromUtf8(name));
-    if (!widget)
-        throw Exception(QStringLiteral("No child %1").arg(QString::fromUtf8(name)));
-    return *widget;
+    return *test::Control<W>(parent, name);
 }
 
 QStringList Rows(const TZVReportAdminDialog& dialog)
@@ -163,7 +150,7 @@ TEST_F(ReportManagerDialogsTest, TheChosenPrintoutReachesThePrinterAndIsLoggedOn
 {
     QStringList offered;
     bool designVisible = true;
-    WhenModal<TZVReportDialog>([&](TZVReportDialog& dialog) {
+    OnNextModal<TZVReportDialog>([&](TZVReportDialog& dialog) {
         auto& list = Child<QListWidget>(dialog, "lbReportList");
         for (int i = 0; i < list.count(); ++i)
             offered << list.item(i)->text();
@@ -212,7 +199,7 @@ TEST_F(ReportManagerDialogsTest, ThePrintDialogOffersDesignOnlyWithADesignerAndU
         if (c.hideDesign) {
             EXPECT_TRUE(manager.PrintReportDefinition(id, manager.ReportName));
         } else {
-            WhenModal<TZVReportDialog>([](TZVReportDialog& list) { Child<QPushButton>(list, "btnPrint").click(); });
+            OnNextModal<TZVReportDialog>([](TZVReportDialog& list) { Child<QPushButton>(list, "btnPrint").click(); });
             EXPECT_TRUE(manager.SelectAndPrint());
         }
         EXPECT_EQ(m_printDialog.designAllowed, c.expected);
@@ -221,7 +208,7 @@ TEST_F(ReportManagerDialogsTest, ThePrintDialogOffersDesignOnlyWithADesignerAndU
 
 TEST_F(ReportManagerDialogsTest, ClosingTheListPrintsNothing)
 {
-    WhenModal<TZVReportDialog>([](TZVReportDialog& dialog) { Child<QPushButton>(dialog, "btnClose").click(); });
+    OnNextModal<TZVReportDialog>([](TZVReportDialog& dialog) { Child<QPushButton>(dialog, "btnClose").click(); });
     EXPECT_FALSE(m_manager.SelectAndPrint());
     EXPECT_EQ(m_printDialog.shown, 0);
     EXPECT_EQ(Calls().CallsOf("LogPrintout"), 0);
@@ -233,9 +220,9 @@ TEST_F(ReportManagerDialogsTest, DesignInTheListOpensTheAdministrationWhichStore
     InstallReportDesigner(&designer);
     QStringList administered;
     bool adminDesignVisible = false;
-    WhenModal<TZVReportDialog>([&](TZVReportDialog& list) {
+    OnNextModal<TZVReportDialog>([&](TZVReportDialog& list) {
         Child<QPushButton>(list, "btnDesign").click();
-        WhenModal<TZVReportAdminDialog>([&](TZVReportAdminDialog& admin) {
+        OnNextModal<TZVReportAdminDialog>([&](TZVReportAdminDialog& admin) {
             administered = Rows(admin);
             adminDesignVisible = Child<QPushButton>(admin, "btnDesign").isVisible();
             admin.List()->setCurrentItem(admin.List()->topLevelItem(1));
@@ -270,7 +257,7 @@ TEST_F(ReportManagerDialogsTest, EditFormsPrintsAFormInTheFillInWindow)
     InstallFormInput(&input);
     QString title;
     bool designVisible = true;
-    WhenModal<TZVReportAdminDialog>([&](TZVReportAdminDialog& admin) {
+    OnNextModal<TZVReportAdminDialog>([&](TZVReportAdminDialog& admin) {
         title = admin.windowTitle();
         designVisible = Child<QPushButton>(admin, "btnDesign").isVisible();
         Child<QPushButton>(admin, "btnPrint").click();

@@ -3,6 +3,7 @@
 #include "FramesetSettings.h"
 #include "ImageComboBox.h"
 #include "MacroStorage.h"
+#include "ParamName.h"
 #include "SqlQuery.h"
 #include "ufrmSelectPatient.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using test::TTestSearchModule;
 using test::TTestSearchPage;
-using test::WhenModal;
+using test::OnNextModal;
 
 const QString kVisit = QStringLiteral("{A0000000-0000-0000-0000-00000000000A}");
 const QString kIntake = QStringLiteral("{C0000000-0000-0000-0000-00000000000C}");
@@ -91,7 +92,7 @@ TEST_P(CasebookPresetTest, SelectsTheMarkedPreset)
 {
     const int preset = GetParam().preset == 0 ? PrimaryCare() : GetParam().preset;
     m_find.SetJournalTypeID(preset);
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         TZVImageComboBox& combo = Combo(dialog, "cmbCaseBook");
         EXPECT_EQ(Items(combo), QStringList({QStringLiteral("[Patient administration]"), QStringLiteral("Child health"),
                                              QStringLiteral("Primary care"), QStringLiteral("School health")}));
@@ -114,14 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Presets, CasebookPresetTest,
                          ::testing::Values(PresetCase{"PatientAdministration", -100, "[Patient administration]"},
                                            PresetCase{"UnitCasebook", 0, "Primary care"},
                                            PresetCase{"NotOfTheUnit", 4711, ""}),
-                         [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+                         test::ParamName{});
 
 TEST_F(CasebookChoiceTest, AUnitWithoutCasebooksOffersPatientAdministrationSelected)
 {
     SqlQuery(*m_database, QStringLiteral("UPDATE journal_types SET active = FALSE")).Exec();
     const auto restore = qScopeGuard([this] { SqlQuery(*m_database, QStringLiteral("UPDATE journal_types SET active = TRUE")).Exec(); });
     m_find.SetJournalTypeID(4711);
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(Items(Combo(dialog, "cmbCaseBook")), QStringList({QStringLiteral("[Patient administration]")}));
         EXPECT_EQ(Combo(dialog, "cmbCaseBook").currentIndex(), 0);
         dialog.reject();
@@ -131,7 +132,7 @@ TEST_F(CasebookChoiceTest, AUnitWithoutCasebooksOffersPatientAdministrationSelec
 
 TEST_F(CasebookChoiceTest, OkNeedsBothAPatientAndACasebookAndPagesFollowTheCasebook)
 {
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_FALSE(Combo(dialog, "cmbCaseBook").isEnabled());
         Page().Choose({m_patient});
         EXPECT_FALSE(OkEnabled(dialog));
@@ -157,7 +158,7 @@ TEST_F(CasebookChoiceTest, OkNeedsBothAPatientAndACasebookAndPagesFollowTheCaseb
 TEST_F(CasebookChoiceTest, APageProposesACasebookOrThePreset)
 {
     m_find.SetJournalTypeID(PrimaryCare());
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         Page().Propose(m_patient, Ids().schoolHealthJournalTypeId);
         EXPECT_EQ(Combo(dialog, "cmbCaseBook").currentText(), QStringLiteral("School health"));
         Page().Propose(m_patient, 4711);
@@ -196,7 +197,7 @@ TEST_P(DefaultMacroTest, PreselectsTheDefaultThatApplies)
     if (given.casebookOpen)
         OpenCasebook(m_patient, PrimaryCare());
     m_find.SetJournalTypeID(PrimaryCare());
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         Page().Choose({m_patient});
         EXPECT_EQ(Combo(dialog, "cmbSelectMacro").currentText(), QString::fromLatin1(given.selected));
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MacroCase{"ForeignUserDefault", kElsewhere, kIntake, false, true, "Intake", kIntake, false},
                       MacroCase{"CasebookAlreadyOpen", kVisit, kIntake, true, true, "[No macro]", QString(), false},
                       MacroCase{"RunDefaultMacroOff", kVisit, kIntake, false, false, "[No macro]", QString(), false}),
-    [](const ::testing::TestParamInfo<MacroCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 struct DefaultCasebookCase {
     const char* name;
@@ -232,7 +233,7 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
     if (GetParam().stored)
         Settings().SetDefaultCasebookID(m_frameData.UnitID(), childHealth);
     m_find.SetUseDefaultJournalTypeID(true);
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(Combo(dialog, "cmbCaseBook").currentText(), QString::fromLatin1(GetParam().preselected));
         Page().Choose({m_patient});
         ChooseCasebook(dialog, QStringLiteral("Primary care"));
@@ -247,9 +248,7 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
 INSTANTIATE_TEST_SUITE_P(Units, DefaultCasebookTest,
                          ::testing::Values(DefaultCasebookCase{"NoneStored", false, "", true},
                                            DefaultCasebookCase{"Stored", true, "Child health", false}),
-                         [](const ::testing::TestParamInfo<DefaultCasebookCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::ParamName{});
 
 } // namespace
 } // namespace qor

@@ -60,13 +60,13 @@ TEST_F(DoubleRegDialogTest, ButtonsCloseTheQuestionAndHelpOpensItsContext)
     m_question.findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
     EXPECT_EQ(help.contexts, QList<int>({104007}));
 
-    test::WhenModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& shown) {
+    test::OnNextModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& shown) {
         EXPECT_EQ(shown.focusWidget(), shown.findChild<QPushButton*>(QStringLiteral("btnOK")));
         shown.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     EXPECT_EQ(m_question.exec(), QDialog::Accepted);
 
-    test::WhenModal<TFormDoubbleRegDia>(
+    test::OnNextModal<TFormDoubbleRegDia>(
         [](TFormDoubbleRegDia& shown) { shown.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     EXPECT_EQ(m_question.exec(), QDialog::Rejected);
     EXPECT_EQ(m_question.windowTitle(), QStringLiteral("Double registered"));

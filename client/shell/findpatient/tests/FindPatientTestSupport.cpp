@@ -58,7 +58,7 @@ void TTestSearchPage::Propose(int patientID, int journalTypeID)
 }
 
 TTestSearchModule::TTestSearchModule(TModuleID moduleId, qor::ModuleContexts contexts, QString caption, PageLog& log)
-    : TZVdaModule(nullptr), m_moduleId(moduleId), m_contexts(contexts), m_caption(std::move(caption)), m_log(log)
+    : TTestDataModule(nullptr, moduleId, contexts), m_caption(std::move(caption)), m_log(log)
 {
 }
 

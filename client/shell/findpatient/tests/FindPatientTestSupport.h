@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FrameDataServerFixture.h"
+#include "ModalDialogs.h"
 #include "RecordedHelp.h"
 #include "IFramesetContainer.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVdaModule.h"
 #include "ZVGetPatientBaseFrame.h"
@@ -73,18 +75,13 @@ private:
 };
 
 // A module of "My work" that contributes a search page with its caption for command kind 9.
-class TTestSearchModule final : public TZVdaModule {
+class TTestSearchModule final : public TTestDataModule {
     Q_OBJECT
 
 public:
     TTestSearchModule(TModuleID moduleId, qor::ModuleContexts contexts, QString caption, PageLog& log);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_moduleId; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
 
     // The page made for the last command; null once the dialog freed it.
     QPointer<TTestSearchPage> page;
@@ -94,11 +91,8 @@ public:
     std::function<void(TTestSearchPage&)> preparePage;
 
 private:
-    TModuleID m_moduleId;
-    qor::ModuleContexts m_contexts;
     QString m_caption;
     PageLog& m_log;
-    TZVActionManager m_actions;
 };
 
 // A frameset container with a party: "My work" holding the test modules, or an open casebook.
@@ -118,27 +112,6 @@ private:
     ContainerType m_kind;
     TZVParty m_party;
 };
-
-// Runs act on the modal dialog of that type once its event loop runs. Acts close the dialog.
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> act, int triesLeft = 200)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act = std::move(act), triesLeft]() mutable {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog) {
-                act(*dialog);
-            } else if (triesLeft > 0) {
-                WhenModal<Dialog>(std::move(act), triesLeft - 1);
-            } else {
-                ADD_FAILURE() << "the expected dialog did not open";
-                if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    other->reject();
-            }
-        },
-        Qt::QueuedConnection);
-}
 
 // A patient row of the test database.
 struct TestPatient {

@@ -1,5 +1,6 @@
 #include "MacroChoice.h"
 #include "MacroStorage.h"
+#include "ParamName.h"
 #include "QtPrinters.h"
 #include "RegItem.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"UserDefaultAlone", kUserA, QString(), {-1, 56, 34, 39, 39}, 1},
                       DefaultCase{"CommonDefaultWithoutUserDefault", QString(), kCommonD, {-1, 34, 34, 39, 57}, 4},
                       DefaultCase{"UserDefaultOutsideTheFolderIsForgotten", kElsewhere, kCommonC, {-1, 34, 34, 57, 39}, 3}),
-    [](const ::testing::TestParamInfo<DefaultCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(MacroChoiceTest, PatientAdministrationReadsTheMacrosOfItsOwnContext)
 {

@@ -1,6 +1,8 @@
+#include "ChildControls.h"
 #include "EditPatientFacadeProxy.h"
 #include "FindPatientTestSupport.h"
 #include "FramesetSettings.h"
+#include "ParamName.h"
 #include "PatientAttributesXML.h"
 #include "SettingsPaths.h"
 #include "uFormDoubbleRegDia.h"
@@ -18,26 +20,20 @@
 namespace qor {
 namespace {
 
+using test::Control;
+
 using test::TTestSearchModule;
 using test::TTestSearchPage;
-using test::WhenModal;
-
-template <typename Control>
-Control* Find(const QWidget& dialog, const char* name)
-{
-    auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
+using test::OnNextModal;
 
 bool OkEnabled(const TfrmSelectPatient& dialog)
 {
-    return Find<QPushButton>(dialog, "btnOK")->isEnabled();
+    return Control<QPushButton>(dialog, "btnOK")->isEnabled();
 }
 
 void ClickOk(TfrmSelectPatient& dialog)
 {
-    Find<QPushButton>(dialog, "btnOK")->click();
+    Control<QPushButton>(dialog, "btnOK")->click();
 }
 
 // The page the test module made, as the dialog shows it.
@@ -66,7 +62,7 @@ protected:
     static QStringList ListEntries(const TfrmSelectPatient& dialog)
     {
         QStringList entries;
-        const auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        const auto* list = Control<QListWidget>(dialog, "lstCaseBook");
         for (int row = 0; row < list->count(); ++row)
             entries.append(list->item(row)->text());
         return entries;
@@ -74,7 +70,7 @@ protected:
 
     static void ChooseEntry(TfrmSelectPatient& dialog, const QString& text)
     {
-        auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        auto* list = Control<QListWidget>(dialog, "lstCaseBook");
         list->setCurrentItem(list->findItems(text, Qt::MatchExactly).value(0));
     }
 
@@ -95,18 +91,18 @@ TEST_F(SelectPatientTest, CasebookOnlyEnablesOkOnAChoiceAndConfirmsByADoubleClic
     m_find.SetJournalSelectVisible(true);
     m_find.SetPatientID(m_patient);
     const QString primaryCare = QStringLiteral("Primary care");
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("getPatient2"));
         EXPECT_EQ(ListEntries(dialog), QStringList({QStringLiteral("[Patient administration]"), QStringLiteral("Child health"),
                                                     primaryCare, QStringLiteral("School health")}));
-        EXPECT_TRUE(Find<QTabWidget>(dialog, "PageControl")->isHidden());
-        EXPECT_TRUE(Find<QGroupBox>(dialog, "grpCaseBook")->isHidden());
-        EXPECT_TRUE(Find<QGroupBox>(dialog, "grpMacro")->isVisible());
+        EXPECT_TRUE(Control<QTabWidget>(dialog, "PageControl")->isHidden());
+        EXPECT_TRUE(Control<QGroupBox>(dialog, "grpCaseBook")->isHidden());
+        EXPECT_TRUE(Control<QGroupBox>(dialog, "grpMacro")->isVisible());
         EXPECT_FALSE(OkEnabled(dialog));
 
         ChooseEntry(dialog, primaryCare);
         EXPECT_TRUE(OkEnabled(dialog));
-        auto* list = Find<QListWidget>(dialog, "lstCaseBook");
+        auto* list = Control<QListWidget>(dialog, "lstCaseBook");
         emit list->itemDoubleClicked(list->currentItem());
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the double click did not confirm";
@@ -125,8 +121,8 @@ TEST_F(SelectPatientTest, CasebookOnlyPresetToPatientAdministrationSelectsItsEnt
     m_find.SetJournalSelectVisible(true);
     m_find.SetPatientID(m_patient);
     m_find.SetJournalTypeID(-100);
-    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
-        EXPECT_EQ(Find<QListWidget>(dialog, "lstCaseBook")->currentRow(), 0);
+    OnNextModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(Control<QListWidget>(dialog, "lstCaseBook")->currentRow(), 0);
         EXPECT_TRUE(OkEnabled(dialog));
         ClickOk(dialog);
     });
@@ -140,14 +136,14 @@ TEST_F(SelectPatientTest, PatientsOnlyEnablesOkByTheCurrentPagesSelection)
     TTestSearchModule& first = PatientsOnly();
     TTestSearchModule& second = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
     const int other = AddPatient(test::TestPatient(QStringLiteral("Dahl, Kim")));
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("getPatient3"));
-        EXPECT_TRUE(Find<QWidget>(dialog, "pnlCaseBook")->isHidden());
+        EXPECT_TRUE(Control<QWidget>(dialog, "pnlCaseBook")->isHidden());
         EXPECT_FALSE(OkEnabled(dialog));
         PageOf(first).Choose({m_patient});
         EXPECT_TRUE(OkEnabled(dialog));
 
-        Find<QTabWidget>(dialog, "PageControl")->setCurrentIndex(1);
+        Control<QTabWidget>(dialog, "PageControl")->setCurrentIndex(1);
         EXPECT_FALSE(OkEnabled(dialog));
         EXPECT_EQ(PageOf(second).activationCount, 1);
         PageOf(second).Choose({other});
@@ -163,7 +159,7 @@ TEST_F(SelectPatientTest, PatientsOnlyEnablesOkByTheCurrentPagesSelection)
 TEST_F(SelectPatientTest, ADoubleClickOnAPatientRowConfirmsTheDialog)
 {
     TTestSearchModule& module = PatientsOnly();
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         PageOf(module).ChooseAndAccept(m_patient);
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the page's acceptance did not press OK";
@@ -178,7 +174,7 @@ TEST_F(SelectPatientTest, ADoubleClickOnAPatientRowConfirmsTheDialog)
 TEST_F(SelectPatientTest, APageThatKeepsNoPatientYieldsNothing)
 {
     TTestSearchModule& module = PatientsOnly();
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         PageOf(module).hasSelection = true;
         PageOf(module).NotifySelectionChanged();
         ClickOk(dialog);
@@ -189,9 +185,9 @@ TEST_F(SelectPatientTest, APageThatKeepsNoPatientYieldsNothing)
 TEST_F(SelectPatientTest, CancelYieldsNothing)
 {
     TTestSearchModule& module = PatientsOnly();
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         PageOf(module).Choose({m_patient});
-        Find<QPushButton>(dialog, "btnCancel")->click();
+        Control<QPushButton>(dialog, "btnCancel")->click();
     });
     EXPECT_FALSE(m_find.Execute());
     EXPECT_NE(RecentPatients().value(0), m_patient);
@@ -207,8 +203,8 @@ TEST_F(SelectPatientTest, PagesComeFromTheSearchModulesOfMyWorkWithTheFirstPageI
     TTestSearchModule& withoutId = AddSearchModule(TModuleID::miNone, QStringLiteral("Nameless"));
     TTestSearchModule& ward = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
     ward.preparePage = [](TTestSearchPage& page) { page.firstPage = true; };
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
-        const auto* tabs = Find<QTabWidget>(dialog, "PageControl");
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        const auto* tabs = Control<QTabWidget>(dialog, "PageControl");
         ASSERT_EQ(tabs->count(), 2);
         EXPECT_EQ(tabs->tabText(0), QStringLiteral("Ward"));
         EXPECT_EQ(tabs->tabText(1), QStringLiteral("Register"));
@@ -229,7 +225,7 @@ TEST_F(SelectPatientTest, OnlyPagesThatWereShownSaveTheirStateWithTheDialog)
     {
         TGetPatientInterfaceImplementor find;
         find.SetPatientListVisible(true);
-        WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) { dialog.reject(); });
+        OnNextModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) { dialog.reject(); });
         find.Execute();
         EXPECT_TRUE(m_log.savedStates.isEmpty());
     }
@@ -251,8 +247,8 @@ TEST_P(AutoTabTest, TheStoredPageOpensFirst)
     TTestSearchModule& second = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
     Settings().WriteBool(QStringLiteral("UseAutoTab"), GetParam().useAutoTab);
     Settings().SetDefaultModuleTab(int(TModuleID::miInPatient));
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
-        auto* tabs = Find<QTabWidget>(dialog, "PageControl");
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        auto* tabs = Control<QTabWidget>(dialog, "PageControl");
         EXPECT_EQ(tabs->currentIndex(), 1);
         EXPECT_EQ(PageOf(first).activationCount, 0);
         EXPECT_EQ(PageOf(second).activationCount, 1);
@@ -269,14 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, AutoTabTest,
     ::testing::Values(AutoTabCase{"On", true, int(TModuleID::miPatAttributes)},
                       AutoTabCase{"Off", false, int(TModuleID::miInPatient)}),
-    [](const ::testing::TestParamInfo<AutoTabCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(SelectPatientTest, APresetSearchAcceptedWhileShowingConfirmsOnTheTimersTick)
 {
     TTestSearchModule& module = PatientsOnly();
     module.preparePage = [this](TTestSearchPage& page) { page.presetMatch = m_patient; };
     m_find.SetSearchText(QStringLiteral("19700102"));
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(PageOf(module).searchedTexts, QStringList({QStringLiteral("19700102")}));
         m_timers.Advance(99);
         EXPECT_TRUE(dialog.isVisible());
@@ -297,7 +293,7 @@ TEST_F(SelectPatientTest, OutsidePatientDataIsHandedToThePagesAndSearchedByItsCo
     PatientAttributes::TXMLPatientAttributes document = PatientAttributes::NewPatientAttributes();
     document.Patient().SetCodeNumber(QStringLiteral("19121212-1212"));
     m_find.SetPatientAttributes(document);
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(PageOf(module).searchedTexts, QStringList({QStringLiteral("19121212-1212")}));
         EXPECT_TRUE(PageOf(module).PatientAttributes().has_value());
         dialog.reject();
@@ -308,7 +304,7 @@ TEST_F(SelectPatientTest, OutsidePatientDataIsHandedToThePagesAndSearchedByItsCo
 TEST_F(SelectPatientTest, WithoutPresetTextOrDocumentNoSearchRuns)
 {
     TTestSearchModule& module = PatientsOnly();
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_TRUE(PageOf(module).searchedTexts.isEmpty());
         EXPECT_FALSE(PageOf(module).PatientAttributes().has_value());
         dialog.reject();
@@ -332,12 +328,12 @@ TEST_P(DoubleRegisteredWithoutMasterTest, AsksWithoutMaster)
         page.marks[m_patient] = 3;
         page.names[m_patient] = QStringLiteral("Berg, Eva");
     };
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         PageOf(module).Choose({m_patient});
-        WhenModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
+        OnNextModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
             EXPECT_TRUE(question.QuestionText().startsWith(QStringLiteral("The patient Berg, Eva id double registered")));
-            EXPECT_TRUE(Find<QWidget>(question, "Panel1")->isHidden());
-            Find<QPushButton>(question, GetParam().confirm ? "btnOK" : "btnCancel")->click();
+            EXPECT_TRUE(Control<QWidget>(question, "Panel1")->isHidden());
+            Control<QPushButton>(question, GetParam().confirm ? "btnOK" : "btnCancel")->click();
         });
         ClickOk(dialog);
     });
@@ -348,7 +344,7 @@ TEST_P(DoubleRegisteredWithoutMasterTest, AsksWithoutMaster)
 INSTANTIATE_TEST_SUITE_P(
     Answers, DoubleRegisteredWithoutMasterTest,
     ::testing::Values(QuestionCase{"Confirmed", true}, QuestionCase{"Cancelled", false}),
-    [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 struct MasterCase {
     const char* name;
@@ -369,14 +365,14 @@ TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
         page.marks[m_patient] = 3;
         page.names[m_patient] = QStringLiteral("Berg, Eva");
     };
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         PageOf(module).Choose({m_patient});
-        WhenModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
+        OnNextModal<TFormDoubbleRegDia>([](TFormDoubbleRegDia& question) {
             EXPECT_EQ(question.MasterText(), QStringLiteral("Berg, Eva Maria 19700102-1234"));
             EXPECT_TRUE(question.IsMasterChosen());
             if (!GetParam().takeMaster)
-                Find<QRadioButton>(question, "rbutChild")->setChecked(true);
-            Find<QPushButton>(question, "btnOK")->click();
+                Control<QRadioButton>(question, "rbutChild")->setChecked(true);
+            Control<QPushButton>(question, "btnOK")->click();
         });
         ClickOk(dialog);
     });
@@ -390,7 +386,7 @@ TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
 INSTANTIATE_TEST_SUITE_P(
     Choices, DoubleRegisteredWithMasterTest,
     ::testing::Values(MasterCase{"Master", true}, MasterCase{"Patient", false}),
-    [](const ::testing::TestParamInfo<MasterCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(SelectPatientTest, PreviewActionHelpAndFocusGoToTheCurrentPage)
 {
@@ -398,16 +394,16 @@ TEST_F(SelectPatientTest, PreviewActionHelpAndFocusGoToTheCurrentPage)
     module.preparePage = [](TTestSearchPage& page) { SetHelpContext(&page, 5501); };
     m_find.SetPreviewShortCut(QKeySequence(Qt::Key_F7));
     test::RecordedHelp help;
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         QApplication::setActiveWindow(&dialog);
-        Find<QPushButton>(dialog, "btnCancel")->setFocus();
+        Control<QPushButton>(dialog, "btnCancel")->setFocus();
         PageOf(module).setFocus();
         EXPECT_EQ(PageOf(module).enteredCount, 1);
         EXPECT_EQ(dialog.HelpContext(), 5501);
-        auto* preview = Find<QAction>(dialog, "act01Preview");
+        auto* preview = Control<QAction>(dialog, "act01Preview");
         EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::Key_F7));
         preview->trigger();
-        Find<QPushButton>(dialog, "btnHelp")->click();
+        Control<QPushButton>(dialog, "btnHelp")->click();
         dialog.reject();
     });
     m_find.Execute();
@@ -420,9 +416,9 @@ TEST_F(SelectPatientTest, WithoutPagesHelpOpensTheDialogsContext)
     m_find.SetJournalSelectVisible(true);
     m_find.SetPatientID(m_patient);
     test::RecordedHelp help;
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         dialog.SetHelpContext(5600);
-        Find<QPushButton>(dialog, "btnHelp")->click();
+        Control<QPushButton>(dialog, "btnHelp")->click();
         dialog.reject();
     });
     m_find.Execute();
@@ -444,7 +440,7 @@ TEST_P(ViewModeTest, EachModeHasItsStoredPositionKeyAndSize)
     m_find.SetPatientListVisible(given.patients);
     m_find.SetJournalSelectVisible(given.casebook);
     m_find.SetPatientID(m_patient);
-    WhenModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(dialog.objectName(), QString::fromLatin1(given.name));
         EXPECT_EQ(dialog.size(), given.size);
         dialog.reject();
@@ -462,7 +458,7 @@ TEST_F(SelectPatientTest, AStoredPositionKeepsItsSize)
     TZVCustomSettings(m_frameData.Settings())
         .WriteString(FormSettingsPath(QStringLiteral("getPatient3")), QStringLiteral("20;30;610;480"));
     PatientsOnly();
-    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+    OnNextModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
         EXPECT_EQ(dialog.size(), QSize(610, 480));
         dialog.reject();
     });
@@ -483,8 +479,8 @@ TEST_P(OpenCasebooksTest, TellsHowManyCasebooksAreOpen)
         OpenCasebook(m_patient, Ids().primaryCareJournalTypeId);
     m_find.SetPatientListVisible(true);
     m_find.SetJournalSelectVisible(true);
-    WhenModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
-        const auto* line = Find<QLabel>(dialog, "pnlOpenCasebook");
+    OnNextModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) {
+        const auto* line = Control<QLabel>(dialog, "pnlOpenCasebook");
         EXPECT_EQ(line->isVisible(), GetParam().shown);
         EXPECT_EQ(line->text(), QString::fromLatin1(GetParam().text));
         dialog.reject();

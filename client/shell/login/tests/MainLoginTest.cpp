@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "Database.h"
 #include "FacadeConnections.h"
 #include "HttpListener.h"
@@ -29,6 +30,8 @@
 
 namespace qor {
 namespace {
+
+using test::Control;
 
 constexpr auto kPassword = "login-pw";
 const QString kLoginKey = QStringLiteral("\\software\\Kavlen\\Qor\\Login");
@@ -96,13 +99,6 @@ protected:
     static inline QString s_databasePath;
 };
 
-template <typename T>
-T* Control(TfrmLogin& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 // Types into the dialog as a user would; the unit list arrives when the password field is left.
 void TypeCredentials(TfrmLogin& dialog, const QString& userName, const QString& password)

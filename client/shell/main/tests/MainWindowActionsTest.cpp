@@ -1,5 +1,6 @@
 #include "CrashHandler.h"
 #include "FramesetPage.h"
+#include "ParamName.h"
 #include "RecordedHelp.h"
 #include "MainWindowFixture.h"
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"act03PreviusPatient", "Previous casebook", {}},
                       ActionCase{"act01ChangeUser", "Log out/Change user...", {}}, ActionCase{"act00Close", "Exit", {}},
                       ActionCase{"Terminate", "Terminate", {}}),
-    [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 // What the actions do to the pages of the active casebook.
 struct EffectCase {
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    3, 2, {Row(3)}, false, Row(3)},
         EffectCase{"PreviousPageGoesBackOne", {Row(1), Row(2), Row(3)}, {"act00CtrlPgUp"}, {}, 3, 1, {Row(2)}, false,
                    Row(2)}),
-    [](const ::testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 // Frames 1 and 2 share the current page, 1 active; frame 3 is on the next page.
 struct RefreshPrintCase {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshPrintCase{"PrintPrintsTheActiveFrame", "act02Print", {true, true, true}, {0, 0, 0}, {1, 0, 0}},
         RefreshPrintCase{"PrintIsOffWhenTheActiveFrameCannot", "act02Print", {false, true, true}, {0, 0, 0},
                          {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<RefreshPrintCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 // Which split actions the current page offers.
 struct SplitStateCase {
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitStateCase{"FramesSideBySide", {Row(1), "SplitH", Row(2)}, false, true, true, false, true},
                       SplitStateCase{"FramesAboveEachOther", {Row(1), "SplitV", Row(2)}, false, true, true, true,
                                      false}),
-    [](const ::testing::TestParamInfo<SplitStateCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(ContainerActionTest, HelpTakesTheActiveFramesContextElseTheWindows)
 {

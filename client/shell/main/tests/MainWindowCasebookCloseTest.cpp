@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "ImageModules.h"
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 #include "VerifyMultiClose.h"
 
 #include <QListWidget>
@@ -106,7 +107,7 @@ TEST_F(CasebookCloseTest, TheDialogListsThePatientsCasebooksWithTheActiveOneChec
         QList<qint64> icons;
         QList<int> selected;
     } seen;
-    WhenModalDialogShows<TfrmVerifyMultiClose>([&seen](TfrmVerifyMultiClose& dialog) {
+    OnNextModal<TfrmVerifyMultiClose>([&seen](TfrmVerifyMultiClose& dialog) {
         seen.title = dialog.windowTitle();
         QListWidget& items = CaseBooks(dialog);
         for (int row = 0; row < items.count(); ++row) {
@@ -172,7 +173,7 @@ TEST_P(MultiCloseAnswerTest, TheAnswerDecidesWhichOfThePatientsCasebooksClose)
     ShowAndLogIn(QStringLiteral("anna"));
     for (Casebook casebook : {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth})
         Window().ExecuteCommand(OpenCommand(Key(casebook).second, Key(casebook).first));
-    WhenModalDialogShows<TfrmVerifyMultiClose>([&answer](TfrmVerifyMultiClose& dialog) {
+    OnNextModal<TfrmVerifyMultiClose>([&answer](TfrmVerifyMultiClose& dialog) {
         QListWidget& items = CaseBooks(dialog);
         for (int row = 0; row < answer.checks.size(); ++row)
             items.item(row)->setCheckState(answer.checks[row] ? Qt::Checked : Qt::Unchecked);
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth}, MaertaChildHealth},
         AnswerCase{"CloseSelectedWithNothingCheckedClosesNothing", {false, false}, "btnNo",
                    {MaertaPrimaryCare, LinneaPrimaryCare, MaertaChildHealth}, MaertaChildHealth}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 // Märta's casebooks at 1 to 3, the one at 2 with unsaved changes the user keeps.
 TEST_F(CasebookCloseTest, CloseAllStopsAtTheFirstCasebookThatRefuses)
@@ -210,7 +211,7 @@ TEST_F(CasebookCloseTest, CloseAllStopsAtTheFirstCasebookThatRefuses)
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     OpenModifiedFrame(m_childHealth, m_maerta);
     Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
-    WhenModalDialogShows<TfrmVerifyMultiClose>([](TfrmVerifyMultiClose& dialog) { Press(dialog, "btnYes"); });
+    OnNextModal<TfrmVerifyMultiClose>([](TfrmVerifyMultiClose& dialog) { Press(dialog, "btnYes"); });
     m_dialogs.AnswerMessage(mrNo);
 
     CloseJournal();

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 
 namespace qor::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_P(UnsavedFrameCloseTest, TheAnswerAboutTheChangedFrameDecidesWhetherTheWind
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedFrameCloseTest,
                          ::testing::Values(UnsavedCase{"Yes", mrYes, true}, UnsavedCase{"No", mrNo, false}),
-                         [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
+                         test::ParamName{});
 
 TEST_F(ContainerTest, ContainersCloseFromTheLastAndTheFirstRefusalStops)
 {
@@ -121,9 +122,7 @@ TEST_P(LostSessionTest, UnsavedChangesAskBeforeTheProgramEndsAndNoTriesTheLoginA
 INSTANTIATE_TEST_SUITE_P(Answers, LostSessionTest,
                          ::testing::Values(LostSessionCase{"OkEndsTheProgram", {mrOk}},
                                            LostSessionCase{"NoThenOk", {mrNo, mrOk}}),
-                         [](const ::testing::TestParamInfo<LostSessionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::ParamName{});
 
 TEST_F(ContainerTest, AfterNoALoginKeepsTheCasebookAndItsUnsavedFrame)
 {

@@ -64,7 +64,7 @@ protected:
     // Remembers what the dialog looked like, then lets user act.
     void WhenShown(std::function<void(FindPatientUser&)> act)
     {
-        WhenModalDialogShows<TfrmSelectPatient>([this, act = std::move(act)](TfrmSelectPatient& dialog) {
+        OnNextModal<TfrmSelectPatient>([this, act = std::move(act)](TfrmSelectPatient& dialog) {
             m_finder = {true, dialog.PatientListVisible(), dialog.JournalSelectVisible(), dialog.PresetJournalTypeID(),
                         dialog.PresetSelection(),
                         dialog.CurrentPage() ? dialog.CurrentPage()->PresetSearchText() : QString()};

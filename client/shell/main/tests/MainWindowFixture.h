@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildControls.h"
 #include "Database.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
@@ -8,6 +9,7 @@
 #include "LoginForm.h"
 #include "MainWindow.h"
 #include "ManualTimers.h"
+#include "ModalDialogs.h"
 #include "QtPrinters.h"
 #include "RegItem.h"
 #include "ScopedEnv.h"
@@ -47,13 +49,6 @@ inline constexpr auto kPassword = "main-pw";
 inline const QString kServer = QStringLiteral("embedded");
 inline const QString kProbePath = QStringLiteral("ShellTest\\Value");
 
-template <typename T>
-T* Control(QWidget& parent, const char* name)
-{
-    T* control = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 // What the login dialog looked like when it came.
 struct SeenDialog {
@@ -87,24 +82,6 @@ inline int Cancel(TfrmLogin& dialog)
 {
     QTest::mouseClick(Control<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
     return dialog.result();
-}
-
-// Runs act on the modal dialog of type Dialog once its modal loop runs; act closes the dialog.
-template <typename Dialog>
-void WhenModalDialogShows(std::function<void(Dialog&)> act)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [act = std::move(act)] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                act(*dialog);
-                return;
-            }
-            ADD_FAILURE() << "the dialog " << Dialog::staticMetaObject.className() << " did not open";
-            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                other->reject();
-        },
-        Qt::QueuedConnection);
 }
 
 // A message the bus delivered.

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 
 #include <QMenuBar>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnabledCase{"MyWorkBesideACasebook", Stage::MyWorkBesideACasebook, true, false, false, true,
                                   false},
                       EnabledCase{"SessionEnded", Stage::SessionEnded, false, false, false, false, false}),
-    [](const ::testing::TestParamInfo<EnabledCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(FileMenuTest, TheEntriesRunTheirActions)
 {

@@ -1,5 +1,6 @@
 #include "DimmerForm.h"
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 
 namespace qor::test {
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Modal, ModalDimmingTest,
                          ::testing::Values(DimmingCase{"ActiveWindowIsDimmed", 100, true, true},
                                            DimmingCase{"AlphaZeroSwitchesTheDimmingOff", 0, true, false},
                                            DimmingCase{"AnInactiveWindowIsNotDimmed", 100, false, false}),
-                         [](const ::testing::TestParamInfo<DimmingCase>& info) { return std::string(info.param.name); });
+                         test::ParamName{});
 
 TEST_F(ModalDimmingTest, TheWindowIsActiveAgainWhenTheDialogCloses)
 {

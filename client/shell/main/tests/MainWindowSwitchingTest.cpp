@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "ClickLabel.h"
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 #include "ZVTabPanel.h"
 
 namespace qor::test {
@@ -87,9 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, PreviousEnabledTest,
                          ::testing::Values(PreviousEnabledCase{"OneCasebook", 1, false, false},
                                            PreviousEnabledCase{"TwoCasebooks", 2, false, true},
                                            PreviousEnabledCase{"TwoCasebooksFromMyWork", 2, true, false}),
-                         [](const ::testing::TestParamInfo<PreviousEnabledCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::ParamName{});
 
 TEST_F(SwitchingTest, ToggleGoesBetweenMyWorkAndTheCasebookShownLast)
 {
@@ -160,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabClickCase{"MyWorkTabShowsMyWork", false, false, 0, 0, 0},
                       TabClickCase{"TheSelectedTabDoesNothing", false, false, 1, 2, 1},
                       TabClickCase{"ARefusedSwitchKeepsTheTab", false, true, 0, 2, 1}),
-    [](const ::testing::TestParamInfo<TabClickCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(SwitchingTest, TheCasebookTabShowsWhileCasebooksAreOpenAndNamesPatientAdministration)
 {

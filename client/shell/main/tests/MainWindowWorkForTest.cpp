@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "MainWindowFixture.h"
+#include "ParamName.h"
 
 #include <QLocale>
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"Cancelled", "admin", kWorkDate, mrCancel, false},
                       OpenCase{"MissingUserAndDateFromMyWork", nullptr, kNoDate, mrOk, true},
                       OpenCase{"UserNotOfTheUnitRefusedSilently", "mads", kWorkDate, mrNone, false}),
-    [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST_F(WorkForTest, ASilentWorkForForAnOpenCasebookAsksToSwitchAndSetsItsDateAndCareProvider)
 {
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DefaultInNewCase{"OffKeepsTheDateOfToday", false, false, QDate(), "admin"},
                       DefaultInNewCase{"OnTakesMyWorksDate", true, false, kMyWorkDate, "admin"},
                       DefaultInNewCase{"AWorkForKeepsItsOwn", true, true, kOwnWorkForDate, "anna"}),
-    [](const ::testing::TestParamInfo<DefaultInNewCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 } // namespace
 } // namespace qor::test

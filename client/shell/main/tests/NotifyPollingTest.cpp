@@ -2,6 +2,7 @@
 #include "FacadeErrors.h"
 #include "MainWindowFixture.h"
 #include "NotifyPolling.h"
+#include "ParamName.h"
 
 namespace qor::test {
 namespace {
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CallFailed",
                     [] { throw EOleException(kCallFailed, QStringLiteral("connection lost")); }, false},
         FailureCase{"NotAFacadeError", [] { throw Exception(QStringLiteral("module failed")); }, false}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 } // namespace
 } // namespace qor::test

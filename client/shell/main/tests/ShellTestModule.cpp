@@ -18,9 +18,9 @@ void TShellTestModule::NotifyTimer()
         onTick();
 }
 
-qor::ModuleContexts TShellTestModule::ModuleContexts() const
+TShellTestModule::TShellTestModule(QObject* owner)
+    : TTestDataModule(owner, TModuleID::miLab, kContextMyWork | kContextCasebook)
 {
-    return kContextMyWork | kContextCasebook;
 }
 
 void TShellSearchModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestDataModule.h"
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVGetPatientBaseFrame.h"
@@ -26,25 +27,17 @@ public:
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
 // a timer hook that counts its ticks and then runs onTick when set, and a party change it
 // refuses while allowPartyChange is off.
-class TShellTestModule final : public TZVdaModule {
+class TShellTestModule final : public TTestDataModule {
 public:
-    explicit TShellTestModule(QObject* owner) : TZVdaModule(owner) {}
+    explicit TShellTestModule(QObject* owner);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override;
-    TModuleID ModuleID() const override { return TModuleID::miLab; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
     void NotifyTimer() override;
     bool CanChangeParty() override { return allowPartyChange; }
 
     int timerTicks = 0;
     std::function<void()> onTick;
     bool allowPartyChange = true;
-
-private:
-    TZVActionManager m_actions;
 };
 
 // The search page of the shell search module: it has a selection while a patient is chosen.
@@ -58,19 +51,14 @@ public:
 };
 
 // A module of "My work" that offers a patient search page (command kind 9).
-class TShellSearchModule final : public TZVdaModule {
+class TShellSearchModule final : public TTestDataModule {
 public:
-    explicit TShellSearchModule(QObject* owner) : TZVdaModule(owner) {}
+    explicit TShellSearchModule(QObject* owner)
+        : TTestDataModule(owner, TModuleID::miBookMemo, kContextPatientSearch | kContextMyWork)
+    {
+    }
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return kContextPatientSearch | kContextMyWork; }
-    TModuleID ModuleID() const override { return TModuleID::miBookMemo; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
-
-private:
-    TZVActionManager m_actions;
 };
 
 // Adds the classes of both test modules to the process's registry once.

@@ -1,10 +1,12 @@
 // Finding, opening and registering patients from the main window, through the patient attributes
 // module's search page and the patient card, on the embedded demo server.
 
+#include "ChildControls.h"
 #include "Database.h"
 #include "ImageComboBox.h"
 #include "MainWindowFixture.h"
 #include "PatientCardDialogsRegistration.h"
+#include "RefreshUserData.h"
 #include "Patientattributes2_Data.h"
 #include "Patientattributes2_GetPatient.h"
 #include "SqlQuery.h"
@@ -32,10 +34,7 @@ const QString kOpenFindPatientEntry = QStringLiteral("&Open casebook/Find patien
 template <typename T>
 T& Child(QWidget& parent, const char* name)
 {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        throw Exception(QStringLiteral("%1 has no control %2").arg(parent.objectName(), QLatin1String(name)));
-    return *child;
+    return *test::Control<T>(parent, name);
 }
 
 // Runs act on the modal dialog once its loop runs. A failure inside act, or act leaving the dialog
@@ -43,7 +42,7 @@ T& Child(QWidget& parent, const char* name)
 template <typename Dialog>
 void WhenShown(std::function<void(Dialog&)> act)
 {
-    WhenModalDialogShows<Dialog>([act = std::move(act)](Dialog& dialog) {
+    OnNextModal<Dialog>([act = std::move(act)](Dialog& dialog) {
         try {
             act(dialog);
         } catch (const std::exception& error) {
@@ -146,6 +145,7 @@ protected:
     static void SetUpTestSuite()
     {
         RegisterPatientAttributesModule();
+        RegisterPatientUpdateDialog();
         RegisterPatientPropertyData();
         s_folder.emplace();
         std::shared_ptr<FacadeEndpoint> endpoint =

@@ -1,4 +1,4 @@
-#include "ufrmSelectPatient.h"
+#include "PatientCardCommands.h"
 
 #include "MessageDialogs.h"
 #include "PatientCardDialogs.h"

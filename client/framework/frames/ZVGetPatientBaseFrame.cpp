@@ -1,9 +1,9 @@
 #include "ZVGetPatientBaseFrame.h"
 
 #include "ComponentNames.h"
-#include "FindPatientSession.h"
 #include "HelpService.h"
 #include "UPatientPreview.h"
+#include "UserFramesetSettings.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #include "UfrmSelectLinkedPatient.h"
 
 #include "DataRowLinks.h"
-#include "FindPatientSession.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 
 #include <QApplication>

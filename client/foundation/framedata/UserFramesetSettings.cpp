@@ -1,17 +1,8 @@
-#include "FindPatientSession.h"
+#include "UserFramesetSettings.h"
 
-#include "Error.h"
 #include "ZVFrameData.h"
 
 namespace qor {
-
-TZVFrameData& SessionFrameData()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        throw Exception(QStringLiteral("Finding a patient needs a session"));
-    return *frameData;
-}
 
 std::optional<TUserModFramesetSettings> UserModuleFramesetSettings()
 {

@@ -3,10 +3,10 @@
 #include "CommonIcons.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "FindPatientSession.h"
 #include "FrameSetFacadeProxy.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
+#include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
 
 #include <QImage>

@@ -22,6 +22,27 @@ public:
                                              int patientId) = 0;
 };
 
+// The update dialog of the patient attributes module, installed by it, for the patient card's
+// dialogs: compares the stored patient with a document and gives the stored patient's document
+// with the values the user took over; none when the user cancelled.
+class PatientUpdateDialog {
+public:
+    virtual ~PatientUpdateDialog() = default;
+    virtual std::optional<PatientAttributes::TXMLPatientAttributes>
+    TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) = 0;
+};
+
+inline PatientUpdateDialog* InstalledPatientUpdateDialog()
+{
+    return InstalledService<PatientUpdateDialog>::Get();
+}
+
+// Returns the dialog it replaces.
+inline PatientUpdateDialog* InstallPatientUpdateDialog(PatientUpdateDialog* dialog)
+{
+    return InstalledService<PatientUpdateDialog>::Install(dialog);
+}
+
 inline PatientCardDialogs* InstalledPatientCardDialogs()
 {
     return InstalledService<PatientCardDialogs>::Get();

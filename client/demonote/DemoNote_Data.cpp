@@ -1,0 +1,42 @@
+#include "DemoNote_Data.h"
+
+#include "DemoNote_Fields.h"
+#include "Error.h"
+#include "ModuleClassRegistration.h"
+#include "ZVModuleFrame.h"
+#include "frmDemoNoteEdit.h"
+#include "frmDemoNoteList.h"
+
+namespace qor {
+
+TZVDemoNoteData::TZVDemoNoteData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+{
+    SetCaption(tr("Demo note"));
+    m_facade.SetClassID(DemoNoteFields::kClassID);
+    AddModuleAction(QStringLiteral("act01NewDemoNote"), tr("New demo note"), -1,
+                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
+    Frames().AddFrame<TfrmDemoNoteList>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmDemoNoteEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmDemoNoteEdit>(TModuleCommand::mcEdit);
+}
+
+const TZVDRFacade& TZVDemoNoteData::Facade()
+{
+    m_facade.SetParty(Party());
+    return m_facade;
+}
+
+const TZVDRFacade& DemoNoteFacade(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVDemoNoteData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The demo note frame belongs to no demo note module"));
+    return module->Facade();
+}
+
+bool RegisterDemoNoteModule()
+{
+    return RegisterModuleClass<TZVDemoNoteData>();
+}
+
+} // namespace qor

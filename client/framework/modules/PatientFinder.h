@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Error.h"
+#include "InstalledService.h"
+#include "ZVUnit.h"
+
+#include <optional>
+
+namespace qor {
+
+// The find-patient dialog, installed by the shell, for the parts of the client that let the user
+// choose patients (a relative, a double registration, a patient list).
+class PatientFinder {
+public:
+    virtual ~PatientFinder() = default;
+
+    // The dialog with its patient list and without the casebook choice; offerNewPatient adds
+    // registering a new patient. The chosen ids (possibly none), nothing when the user cancelled.
+    // Facade errors pass out.
+    virtual std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) = 0;
+};
+
+inline PatientFinder* InstalledPatientFinder()
+{
+    return InstalledService<PatientFinder>::Get();
+}
+
+// Returns the finder it replaces.
+inline PatientFinder* InstallPatientFinder(PatientFinder* finder)
+{
+    return InstalledService<PatientFinder>::Install(finder);
+}
+
+// The installed finder; qor::Exception without one.
+inline PatientFinder& RequirePatientFinder()
+{
+    PatientFinder* finder = InstalledPatientFinder();
+    if (!finder)
+        throw Exception(QStringLiteral("Finding a patient is not available"));
+    return *finder;
+}
+
+} // namespace qor
