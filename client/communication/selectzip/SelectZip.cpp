@@ -1,7 +1,8 @@
 #include "SelectZip.h"
 
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "Error.h"
 #include "ZVFrameData.h"
 
@@ -35,7 +36,7 @@ std::unique_ptr<DataSet> PlacesOfZipCode(const QString& zipCode)
     if (!frameData)
         throw Exception(QStringLiteral("Looking up a zip code needs a session"));
     std::unique_ptr<DataSet> places =
-        CoEditPatient::CreateRemote(frameData->ServerName())->GetZipCodes(frameData->Ticket(), zipCode);
+        FacadeProxy::Call({frameData->ServerName(), frameData->Ticket()}, EditPatientFacade::GetZipCodes, zipCode);
     places->First();
     return places;
 }

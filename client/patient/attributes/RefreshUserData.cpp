@@ -4,7 +4,8 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DialogService.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
 #include "TreeListModel.h"
@@ -352,15 +353,15 @@ void AddFoundId(TXMLPatient& patient, const QString& codeSystemName, const QStri
 
 } // namespace
 
-void AddFamilyDoctorIds(const TXMLPatientAttributes& document, IEditPatient& facade, const QString& ticket)
+void AddFamilyDoctorIds(const TXMLPatientAttributes& document, const FacadeSession& session)
 {
     TXMLPatient patient = document.Patient();
     AddFoundId(patient, QStringLiteral("FamilyDoctorCodeSystem"), QStringLiteral("FamilyDoctorCode"),
                QStringLiteral("InternalFDUserID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUser(ticket, codeSystem, code); });
+               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUser, codeSystem, code); });
     AddFoundId(patient, QStringLiteral("FamilyDoctorUnitCodeSystem"), QStringLiteral("FamilyDoctorUnitCode"),
                QStringLiteral("InternalFDUnitID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUnit(ticket, codeSystem, code); });
+               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUnit, codeSystem, code); });
 }
 
 // --- TRelativeMenuItem ---
@@ -836,7 +837,7 @@ void TRefreshUserData::BuildRelativesMenu()
 void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
     TZVFrameData& frameData = PatientCardSession();
-    AddFamilyDoctorIds(outside, *CoEditPatient::CreateRemote(frameData.ServerName()), frameData.Ticket());
+    AddFamilyDoctorIds(outside, {frameData.ServerName(), frameData.Ticket()});
     m_treeList->BeginUpdate();
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
     m_treeList->ExpandMarkedRows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "PatientAttributesXML.h"
 #include "ZVStoredPosForm.h"
 
@@ -14,7 +15,6 @@ class QPushButton;
 
 namespace qor {
 
-class IEditPatient;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -23,8 +23,7 @@ class TZVTreeListRow;
 // each asked only when both its texts are given and the patient has no such id yet. A user found
 // adds "InternalFDUserID" to "Patient", a unit found "InternalFDUnitID", with the id as decimal
 // text. Facade errors pass out.
-void AddFamilyDoctorIds(const PatientAttributes::TXMLPatientAttributes& document, IEditPatient& facade,
-                        const QString& ticket);
+void AddFamilyDoctorIds(const PatientAttributes::TXMLPatientAttributes& document, const FacadeSession& session);
 
 // An entry of the relatives menu: a stored relative (or "[none]") an outside relative can be
 // matched with.

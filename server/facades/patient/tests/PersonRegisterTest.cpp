@@ -136,7 +136,7 @@ protected:
 
     QString Ask(const QString& codeNumber = kCodeNumber)
     {
-        return m_getPatient->GetRegisterPatientAttributes(m_ticket, codeNumber);
+        return FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
     }
 
     // The warnings of the register, each checked to carry no patient data.
@@ -157,7 +157,7 @@ protected:
 TEST_P(PersonRegisterTest, WithoutARegisterNothingIsAsked)
 {
     m_register.Answer(200, kDocument);
-    EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(), "");
     EXPECT_TRUE(m_register.Targets().isEmpty());
     EXPECT_TRUE(Warnings().isEmpty());
@@ -167,7 +167,7 @@ TEST_P(PersonRegisterTest, AFoundPersonComesAsTheRegisterSentIt)
 {
     Configure(m_register.BaseUrl() + "/");
     m_register.Answer(200, kDocument);
-    EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(" " + kCodeNumber + " "), QString::fromUtf8(kDocument));
     EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons/050372-1961"});
     EXPECT_TRUE(Warnings().isEmpty());
@@ -244,7 +244,7 @@ TEST_P(PersonRegisterTest, AnHttpsRegisterMustHaveATrustedCertificate)
     LoopbackPersonRegister secure(std::make_unique<httplib::SSLServer>(selfSigned.Certificate(), selfSigned.Key()), true);
     secure.Answer(200, kDocument);
     Configure(secure.BaseUrl());
-    EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(), "");
     EXPECT_TRUE(secure.Targets().isEmpty());
     EXPECT_EQ(Warnings().size(), 1);
@@ -267,7 +267,7 @@ TEST_P(PersonRegisterTest, UnusableSettingsLeaveTheServerWithoutARegister)
     };
     for (const auto& c : cases) {
         Configure(c.url, c.timeout);
-        EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket)) << c.url.toStdString() << " " << c.timeout.toStdString();
+        EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable)) << c.url.toStdString() << " " << c.timeout.toStdString();
         EXPECT_EQ(Ask(), "") << c.url.toStdString();
     }
     EXPECT_TRUE(m_register.Targets().isEmpty());
