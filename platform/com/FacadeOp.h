@@ -149,15 +149,18 @@ template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 } // namespace detail
 
-// A trailing argument that may be left out: nothing is sent for std::nullopt, and the server
-// reads std::nullopt for a missing one.
+// A value that may be missing: as an argument the last ones may be left out (nothing is sent for
+// std::nullopt), as a result it is null. Both read back as std::nullopt, a null too.
 template <typename T>
 struct FacadeCodec<std::optional<T>> {
     static bool IsSent(const std::optional<T>& value) { return value.has_value(); }
-    static QCborValue Encode(const std::optional<T>& value) { return FacadeCodec<T>::Encode(*value); }
+    static QCborValue Encode(const std::optional<T>& value)
+    {
+        return value ? FacadeCodec<T>::Encode(*value) : QCborValue(nullptr);
+    }
     static std::optional<FacadeDecoded<T>> Decode(const QCborArray& items, qsizetype index, FacadeItem role)
     {
-        if (index >= items.size())
+        if (index >= items.size() || items.at(index).isNull())
             return std::nullopt;
         return FacadeCodec<T>::Decode(items, index, role);
     }

@@ -7,11 +7,11 @@
 #include "FacadeWire.h"
 #include "SqlQuery.h"
 
+#include "IncidentFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("IncidentFacade");
 
 QString TextArg(const QCborArray& args, qsizetype index, qsizetype maxLength)
 {
@@ -61,7 +61,8 @@ QList<Migration> IncidentMigrations()
 
 void RegisterIncidentFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("AddIncident"), AddIncident);
+    namespace facade = IncidentFacade;
+    dispatcher.Register(facade::AddIncident, AddIncident);
 }
 
 } // namespace qor
