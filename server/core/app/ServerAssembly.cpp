@@ -6,9 +6,11 @@
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
+#include "DataRowEngine.h"
 #include "DataRowTable.h"
 #include "Database.h"
 #include "DemoData.h"
+#include "DemoNoteModule.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
 #include "FoundationDemoData.h"
@@ -31,6 +33,23 @@ namespace qor {
 
 namespace {
 
+// The clinical modules whose versioned journal entries the data row engine keeps, one line each.
+const QList<DataRowEngine>& DataRowEngines()
+{
+    static const QList<DataRowEngine> engines = {
+        DataRowEngine(DemoNoteModule()),
+    };
+    return engines;
+}
+
+QList<Migration> DataRowMigrations()
+{
+    QList<Migration> migrations = DataRowHeadMigrations();
+    for (const DataRowEngine& engine : DataRowEngines())
+        migrations += engine.TableMigrations();
+    return migrations;
+}
+
 Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
 {
     Dispatcher dispatcher;
@@ -44,6 +63,8 @@ Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
     RegisterIncidentFacade(dispatcher);
     RegisterReportFacade(dispatcher);
     RegisterClassAdminFacade(dispatcher);
+    for (const DataRowEngine& engine : DataRowEngines())
+        engine.Register(dispatcher);
     return dispatcher;
 }
 
@@ -54,10 +75,18 @@ bool HasUsers(Database& database)
 
 } // namespace
 
+QList<DataRowModule> ServerDataRowModules()
+{
+    QList<DataRowModule> modules;
+    for (const DataRowEngine& engine : DataRowEngines())
+        modules.append(engine.Module());
+    return modules;
+}
+
 QList<Migration> ServerMigrations()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations();
+        + SettingsMigrations() + IncidentMigrations() + DataRowMigrations() + ReportMigrations() + ClassAdminMigrations();
 }
 
 Dispatcher ServerDispatcher()

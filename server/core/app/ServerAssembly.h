@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataRowFacade.h"
 #include "DemoData.h"
 #include "Migrations.h"
 #include "ServerEndpoint.h"
@@ -11,6 +12,9 @@
 namespace qor {
 
 class Database;
+
+// The clinical modules whose journal entries the data row engine keeps (DataRowFacade.h).
+QList<DataRowModule> ServerDataRowModules();
 
 // The schema of every area of the server, in the order they build on each other.
 QList<Migration> ServerMigrations();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataRowLayout.h"
+#include "DataRowFacade.h"
 
 namespace qor {
 

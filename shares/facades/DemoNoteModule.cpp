@@ -4,7 +4,8 @@ namespace qor {
 
 DataRowModule DemoNoteModule()
 {
-    return {QStringLiteral("DemoNote"), QStringLiteral("demo_note_rows"),
+    return {{"DemoNote"},
+            QStringLiteral("demo_note_rows"),
             {{QStringLiteral("Note"), FieldType::String, 2000}, {QStringLiteral("Value"), FieldType::Integer}}};
 }
 
