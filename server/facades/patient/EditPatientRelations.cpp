@@ -3,7 +3,7 @@
 #include "DataSet.h"
 #include "EditPatientFacadeOperations.h"
 #include "EditPatientRecord.h"
-#include "EditPatientTables.h"
+#include "EditableTable.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LookupRows.h"
