@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "TreeListModel.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
@@ -775,7 +776,7 @@ void TRefreshUserData::BuildStoredDocument()
 
     DataSet addresses;
     ReadAddresses(addresses, server, ticket, m_patientId);
-    if (addresses.Locate(QStringLiteral("Domiciled"), true)) {
+    if (addresses.Locate(PatientAddressFields::kDomiciled, true)) {
         StoreAddress(patient.Address(), addresses);
     }
 

@@ -11,6 +11,7 @@
 #include "EditPatientRelations.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "PatientSchema.h"
 #include "PatientSearch.h"
 #include "SharedLookups.h"
@@ -64,7 +65,7 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                                                 "FROM patient_addresses WHERE patient_id = :patient "
                                                 "ORDER BY domiciled DESC, address_id"));
     query.Bind(QStringLiteral("patient"), ArgInt(args, 0));
-    return RowsResult(query, {BooleanField("domiciled"), TextField("Address1", 200), TextField("Address2", 200),
+    return RowsResult(query, {BooleanField(PatientAddressFields::kPatientAddressesDomiciled), TextField("Address1", 200), TextField("Address2", 200),
                               TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                               TextField("District", 100), TextField("CityCode", 20), TextField("StateCode", 20),
                               TextField("DistrictCode", 20), TextField("CareOf", 200)});

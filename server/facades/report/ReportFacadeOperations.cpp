@@ -8,6 +8,7 @@
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "Rights.h"
 #include "SharedLookups.h"
 #include "SqlQuery.h"
@@ -209,7 +210,7 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                 QStringLiteral("SELECT address_id AS AddressId, domiciled AS Domiciled, address1 AS Address1, "
                                "address2 AS Address2, zip_code AS ZipCode, city AS City, state AS State, "
                                "care_of AS CareOf FROM patient_addresses WHERE patient_id = :id ORDER BY address_id"),
-                {IntegerField("AddressId"), BooleanField("Domiciled"), TextField("Address1", 200),
+                {IntegerField("AddressId"), BooleanField(PatientAddressFields::kDomiciled), TextField("Address1", 200),
                  TextField("Address2", 200), TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                  TextField("CareOf", 200)},
                 {{QStringLiteral("id"), ArgInt(args, 0)}});
