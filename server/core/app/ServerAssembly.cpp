@@ -50,21 +50,46 @@ QList<Migration> DataRowMigrations()
     return migrations;
 }
 
+void RegisterDataRowFacades(Dispatcher& dispatcher)
+{
+    for (const DataRowEngine& engine : DataRowEngines())
+        engine.Register(dispatcher);
+}
+
+void RegisterPatientFacades(Dispatcher& dispatcher)
+{
+    RegisterGetPatientFacade(dispatcher);
+    RegisterEditPatientFacade(dispatcher);
+}
+
+// Every area of the server, one line each, in the order their schemas build on each other; the
+// demo data is added in the same order. The foundation demo data (patients, terms, zip codes,
+// the frame's settings) is what every area's demo data builds on, so it comes with the core.
+QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
+{
+    const auto registerSession = [processAccountLogin](Dispatcher& dispatcher) {
+        RegisterSessionFacade(dispatcher, processAccountLogin);
+    };
+    return {
+        {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
+        {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
+        {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
+        {.registerFacades = RegisterPatientAttributesContainerFacade},
+        {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
+        {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
+        {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
+        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades},
+        {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
+        {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
+    };
+}
+
 Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
 {
     Dispatcher dispatcher;
-    RegisterSessionFacade(dispatcher, processAccountLogin);
-    RegisterFrameSetFacade(dispatcher);
-    RegisterGetPatientFacade(dispatcher);
-    RegisterEditPatientFacade(dispatcher);
-    RegisterPatientAttributesContainerFacade(dispatcher);
-    RegisterAdminTermFacade(dispatcher);
-    RegisterSettingsFacade(dispatcher);
-    RegisterIncidentFacade(dispatcher);
-    RegisterReportFacade(dispatcher);
-    RegisterClassAdminFacade(dispatcher);
-    for (const DataRowEngine& engine : DataRowEngines())
-        engine.Register(dispatcher);
+    for (const ServerArea& area : ServerAreas(processAccountLogin))
+        if (area.registerFacades)
+            area.registerFacades(dispatcher);
     return dispatcher;
 }
 
@@ -85,8 +110,11 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<Migration> ServerMigrations()
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowMigrations() + ReportMigrations() + ClassAdminMigrations();
+    QList<Migration> migrations;
+    for (const ServerArea& area : ServerAreas(ProcessAccountLogin::Refused))
+        if (area.migrations)
+            migrations += area.migrations();
+    return migrations;
 }
 
 Dispatcher ServerDispatcher()
@@ -97,10 +125,9 @@ Dispatcher ServerDispatcher()
 DemoResult InitServerDemo(Database& database, const DemoOptions& options)
 {
     DemoResult result = InitDemo(database, options);
-    AddFoundationDemoData(database);
-    AddReportDemoData(database);
-    AddPatientDemoData(database);
-    AddClassAdminDemoData(database);
+    for (const ServerArea& area : ServerAreas(ProcessAccountLogin::Refused))
+        if (area.addDemoData)
+            area.addDemoData(database);
     return result;
 }
 
