@@ -19,8 +19,9 @@ struct FakeFacadeCall {
 };
 
 // A server in this process whose operations the test writes, by their descriptors; while it
-// lives it is the embedded server (SetEmbeddedEndpointFactory), reached through Session().
-// An operation it has no handler for answers kUnknownOperation, as a server does.
+// lives it is the embedded server (SetEmbeddedEndpointFactory), reached through Session(), and
+// like the server fixtures it leaves no factory behind. An operation it has no handler for
+// answers kUnknownOperation, as a server does.
 class FakeFacadeServer {
 public:
     FakeFacadeServer();
