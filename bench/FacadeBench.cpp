@@ -1,6 +1,7 @@
 // The cost of a facade call: in process and over loopback HTTP, small and with a 10,000-row
 // dataset, against a bare HTTP exchange with the same listener.
-#include "AdminTermFacadeProxy.h"
+#include "AdminTermFacade.h"
+#include "FacadeProxy.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "FacadeConnections.h"
@@ -100,9 +101,9 @@ BENCHMARK(BM_SmallCall)->ArgName("http")->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 void BM_TermList10k(benchmark::State& state)
 {
     const bool overHttp = state.range(0) != 0;
-    const auto adminTerm = CoAdminTerm::CreateRemote(Server().ServerName(overHttp));
+    const FacadeSession session{Server().ServerName(overHttp), Server().Login().Ticket};
     for (auto _ : state) {
-        const std::unique_ptr<DataSet> list = adminTerm->GetTermList(Server().Login().Ticket, kTermListId);
+        const std::unique_ptr<DataSet> list = FacadeProxy::Call(session, AdminTermFacade::GetTermList, kTermListId);
         if (list->RecordCount() != kTermListRows)
             state.SkipWithError("the term list is not complete");
     }

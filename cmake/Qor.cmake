@@ -13,6 +13,15 @@ function(qor_add_library name)
   qor_use_pch(${name} "${ARG_PCH}")
 endfunction()
 
+# qor_add_server_area(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# The library of one area of the server (server/facades/<area>): qor_add_library, linked into
+# the server through the interface target qor_server_areas, so a new area edits no other CMake
+# file than its own and the add_subdirectory list of server/.
+function(qor_add_server_area name)
+  qor_add_library(${name} ${ARGN})
+  target_link_libraries(qor_server_areas INTERFACE ${name})
+endfunction()
+
 # Every test links qor_platform_testing (test doubles, QtPrinters.h).
 # qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [ENVIRONMENT ...])
 # One CTest entry per test program; GUI tests run on the offscreen platform.

@@ -1,33 +1,14 @@
 #pragma once
 
+#include "FacadeOp.h"
+#include "FacadeSession.h"
+
 #include <QString>
 #include <memory>
 
 namespace qor {
 
 class DataSet;
-
-// Whose codes: patients, users (also the care-liable person) or units.
-enum class TCodeOwner { Patient, User, Unit };
-
-// The application server's integration facade, one call per operation on the facade server
-// named in the client's state (FacadeConnections.h names the forms).
-class IIntSrv {
-public:
-    virtual ~IIntSrv() = default;
-    virtual std::unique_ptr<DataSet> GetExtModule(const QString& ticket, int extModuleId) = 0;
-    virtual std::unique_ptr<DataSet> GetPatient(const QString& ticket, int patientId) = 0;
-    virtual std::unique_ptr<DataSet> GetUnit(const QString& ticket, int unitId) = 0;
-    virtual std::unique_ptr<DataSet> GetUser(const QString& ticket, int userId) = 0;
-    virtual std::unique_ptr<DataSet> GetPatientActiveAddress(const QString& ticket, int patientId) = 0;
-    // The code systems (TermName, TermID) and an owner's codes (TermID, Code) of a kind.
-    virtual std::unique_ptr<DataSet> GetCodeTerms(const QString& ticket, TCodeOwner owner) = 0;
-    virtual std::unique_ptr<DataSet> GetCodes(const QString& ticket, TCodeOwner owner, int ownerId) = 0;
-};
-
-struct CoIntSrv {
-    static std::unique_ptr<IIntSrv> CreateRemote(const QString& serverName);
-};
 
 // The records one template request reads, each fetched once per id: another id of the same
 // kind drops what was kept for the earlier one.
@@ -66,8 +47,13 @@ private:
         std::unique_ptr<DataSet> terms;
         std::unique_ptr<DataSet> codes;
     };
-    DataSet& Fetch(Kept& kept, int id, std::unique_ptr<DataSet> (IIntSrv::*operation)(const QString&, int));
-    QString CodeOf(KeptCodes& kept, TCodeOwner owner, const QString& codeSystem, int ownerId);
+    using RowsOfId = FacadeOp<FacadeDataSet(int id)>;
+    using CodeSystems = FacadeOp<FacadeDataSet()>;
+
+    FacadeSession Session() const { return {m_server, m_ticket}; }
+    DataSet& Fetch(Kept& kept, int id, const RowsOfId& operation);
+    QString CodeOf(KeptCodes& kept, const CodeSystems& terms, const RowsOfId& codes, const QString& codeSystem,
+                   int ownerId);
 
     QString m_ticket;
     QString m_server;

@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "DialogService.h"
-#include "IntSrvFacade.h"
+#include "FacadeProxy.h"
+#include "IntSrvOperations.h"
 #include "IntegrationBus.h"
 #include "MainForm.h"
 
@@ -59,7 +60,8 @@ TExtModuleLauncher::TExtModuleLauncher(QDBusConnection bus, QString ticket, QStr
 
 bool TExtModuleLauncher::FetchRow(int extModuleId, ExtModuleRow& row) const
 {
-    const std::unique_ptr<DataSet> rows = CoIntSrv::CreateRemote(m_facadeServer)->GetExtModule(m_ticket, extModuleId);
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call({m_facadeServer, m_ticket}, IntSrvFacade::GetExtModule, extModuleId);
     if (rows->RecordCount() != 1)
         return false;
     rows->First();

@@ -1,6 +1,6 @@
 #include "DemoNote_Data.h"
 
-#include "DemoNote_Fields.h"
+#include "DemoNoteModule.h"
 #include "Error.h"
 #include "ModuleClassRegistration.h"
 #include "ZVModuleFrame.h"
@@ -12,7 +12,7 @@ namespace qor {
 TZVDemoNoteData::TZVDemoNoteData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("Demo note"));
-    m_facade.SetClassID(DemoNoteFields::kClassID);
+    m_facade.SetModule(DemoNoteModule());
     AddModuleAction(QStringLiteral("act01NewDemoNote"), tr("New demo note"), -1,
                     [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
     Frames().AddFrame<TfrmDemoNoteList>(TModuleCommand::mcOverView);

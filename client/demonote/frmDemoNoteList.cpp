@@ -2,7 +2,7 @@
 
 #include "DataSet.h"
 #include "DemoNote_Data.h"
-#include "DemoNote_Fields.h"
+#include "DemoNoteModule.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>

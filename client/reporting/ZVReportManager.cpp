@@ -1,7 +1,8 @@
 #include "ZVReportManager.h"
 
 #include "Captions.h"
-#include "ClassAdminFacadeProxy.h"
+#include "ClassAdminFacade.h"
+#include "FacadeProxy.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -418,10 +419,10 @@ void TZVReportManager::AddSchoolAttendancePipelines(TZVReport& report)
 
 std::unique_ptr<DataSet> TZVReportManager::SchoolAttendanceTeachers(const DataSet& attendance)
 {
-    const auto classAdmin = CoClassAdmin::CreateRemote(Party->FrameData()->ServerName());
+    const FacadeSession session{Party->FrameData()->ServerName(), Ticket()};
     if (const std::optional<int> classId = CurrentSchoolClassId(attendance, Today()))
-        return classAdmin->GetClassContacts(Ticket(), *classId);
-    return classAdmin->NewClassContact(Ticket());
+        return FacadeProxy::Call(session, ClassAdminFacade::GetClassContacts, *classId);
+    return FacadeProxy::Call(session, ClassAdminFacade::NewClassContact);
 }
 
 void TZVReportManager::AddPersonPipelines(TZVReport& report, const QString& name, int personId)

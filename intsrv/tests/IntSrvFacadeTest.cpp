@@ -2,9 +2,10 @@
 #include "DataPars.h"
 #include "DataSet.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
 #include "IntSrvDemoData.h"
-#include "IntSrvFacade.h"
 #include "IntSrvFacadeOperations.h"
+#include "IntSrvOperations.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "QtPrinters.h"
@@ -132,17 +133,17 @@ TEST_P(IntSrvFacadeTest, TheResolverFillsFacadeTagsOfTheStatesIds)
 
 TEST_P(IntSrvFacadeTest, TheDemoModulesAreRunnerModulesWithWellFormedTemplates)
 {
-    const std::unique_ptr<IIntSrv> facade = CoIntSrv::CreateRemote(QString::fromLatin1(kEmbeddedServerName));
+    const FacadeSession session{QString::fromLatin1(kEmbeddedServerName), m_ticket};
     const int count = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ext_modules")).ExecScalar().toInt();
     EXPECT_EQ(count, 2);
     EXPECT_EQ(AddIntSrvDemoData(Db()), 0) << "a second run adds nothing";
     for (int id = 1; id <= count; ++id) {
-        const std::unique_ptr<DataSet> row = facade->GetExtModule(m_ticket, id);
+        const std::unique_ptr<DataSet> row = FacadeProxy::Call(session, IntSrvFacade::GetExtModule, id);
         ASSERT_EQ(row->RecordCount(), 1);
         EXPECT_EQ(Text(*row, "ClassID"), QStringLiteral("{A2252C08-AE4D-4482-9552-67EAC8C69E75}"));
         EXPECT_NO_THROW(XmlDocument::ParseText(Text(*row, "Template")));
     }
-    EXPECT_EQ(facade->GetExtModule(m_ticket, count + 1)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(session, IntSrvFacade::GetExtModule, count + 1)->RecordCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IntSrvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -17,4 +17,12 @@ const FacadeOperation* Dispatcher::Find(const QString& coClass, const QString& o
     return found == m_operations.end() ? nullptr : &found->second;
 }
 
+QList<std::pair<QString, QString>> Dispatcher::Operations() const
+{
+    QList<std::pair<QString, QString>> operations;
+    for (const auto& entry : m_operations)
+        operations.append(entry.first);
+    return operations;
+}
+
 } // namespace qor

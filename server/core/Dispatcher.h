@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FacadeAccess.h"
+#include "FacadeOp.h"
 
 #include <QCborArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <map>
@@ -34,8 +36,31 @@ public:
     // qor::Exception when the operation is registered already.
     void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
                   TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write);
+    // The operation as its descriptor describes it. The handler takes the context and the
+    // decoded arguments (FacadeOp.h) and returns the operation's result type, or a
+    // results list it built itself; or it takes the context and the argument list, which is
+    // checked against the descriptor's types before it runs. A wrong number or type of
+    // arguments is a FacadeProtocolError.
+    template <typename Signature, typename Handler>
+    void Register(const FacadeOp<Signature>& operation, Handler handler)
+    {
+        FacadeHandler run;
+        if constexpr (FacadeOp<Signature>::template kTakesDecoded<Handler, CallContext>)
+            run = [operation, handler](CallContext& context, const QCborArray& args) {
+                return operation.Dispatch(handler, context, args);
+            };
+        else
+            run = [operation, handler](CallContext& context, const QCborArray& args) {
+                return operation.DispatchChecked(handler, context, args);
+            };
+        Register(operation.CoClass(), operation.Name(), std::move(run),
+                 operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,
+                 operation.access);
+    }
     // nullptr for an operation nobody registered.
     const FacadeOperation* Find(const QString& coClass, const QString& operation) const;
+    // Every registered operation as (co-class, operation), in order.
+    QList<std::pair<QString, QString>> Operations() const;
 
 private:
     std::map<std::pair<QString, QString>, FacadeOperation> m_operations;

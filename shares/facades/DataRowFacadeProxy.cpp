@@ -1,8 +1,8 @@
 #include "DataRowFacadeProxy.h"
 
 #include "DataSet.h"
+#include "FacadeConnections.h"
 #include "FacadeProxy.h"
-#include "FacadeWire.h"
 
 namespace qor {
 
@@ -10,59 +10,55 @@ namespace {
 
 class DataRowFacadeProxy final : public IDRFacade {
 public:
-    DataRowFacadeProxy(const QString& coClass, const QString& serverName) : m_proxy(coClass, serverName) {}
+    // An unknown server name fails here, before any call.
+    DataRowFacadeProxy(const DataRowModule& module, const QString& serverName)
+        : m_operations(module.coClass), m_serverName(serverName)
+    {
+        CreateFacadeChannel(serverName);
+    }
 
     std::unique_ptr<DataSet> NewRecordset(const QString& ticket) override
     {
-        return DataSetCall(QStringLiteral("NewRecordset"), {ticket});
+        return FacadeProxy::Call(Session(ticket), m_operations.NewRecordset);
     }
-
     std::unique_ptr<DataSet> SaveRecordset(const QString& ticket, DataSet& rs) override
     {
-        return DataSetCall(QStringLiteral("SaveRecordset"),
-                           {ticket, FacadeValue::FromDataSet(rs, MarshalOptions::ModifiedOnly)});
+        return FacadeProxy::Call(Session(ticket), m_operations.SaveRecordset, rs);
     }
-
     std::unique_ptr<DataSet> GetDataRows(const QString& ticket, int patientId, int journalTypeId) override
     {
-        return DataSetCall(QStringLiteral("GetDataRows"), {ticket, patientId, journalTypeId});
+        return FacadeProxy::Call(Session(ticket), m_operations.GetDataRows, patientId, journalTypeId);
     }
-
     std::unique_ptr<DataSet> GetDataRow(const QString& ticket, int dataRowId) override
     {
-        return DataSetCall(QStringLiteral("GetDataRow"), {ticket, dataRowId});
+        return FacadeProxy::Call(Session(ticket), m_operations.GetDataRow, dataRowId);
     }
-
     void SignDataRow(const QString& ticket, int dataRowId, int version) override
     {
-        m_proxy.Invoke(QStringLiteral("SignDataRow"), {ticket, dataRowId, version});
+        FacadeProxy::Call(Session(ticket), m_operations.SignDataRow, dataRowId, version);
     }
-
     std::unique_ptr<DataSet> GetDataRowVersion(const QString& ticket, int dataRowId, int version) override
     {
-        return DataSetCall(QStringLiteral("GetDataRowVersion"), {ticket, dataRowId, version});
+        return FacadeProxy::Call(Session(ticket), m_operations.GetDataRowVersion, dataRowId, version);
     }
-
     std::unique_ptr<DataSet> GetMiniDataRows(const QString& ticket, int patientId, int journalTypeId,
                                              int maxRows) override
     {
-        return DataSetCall(QStringLiteral("GetMiniDataRows"), {ticket, patientId, journalTypeId, maxRows});
+        return FacadeProxy::Call(Session(ticket), m_operations.GetMiniDataRows, patientId, journalTypeId, maxRows);
     }
 
 private:
-    std::unique_ptr<DataSet> DataSetCall(const QString& operation, QCborArray args) const
-    {
-        return ArgDataSet(m_proxy.Invoke(operation, std::move(args)), 0, FacadeItem::Result);
-    }
+    FacadeSession Session(const QString& ticket) const { return {m_serverName, ticket}; }
 
-    FacadeProxy m_proxy;
+    DataRowOperations m_operations;
+    QString m_serverName;
 };
 
 } // namespace
 
-std::unique_ptr<IDRFacade> CreateDRFacade(const QString& coClass, const QString& serverName)
+std::unique_ptr<IDRFacade> CreateDRFacade(const DataRowModule& module, const QString& serverName)
 {
-    return std::make_unique<DataRowFacadeProxy>(coClass, serverName);
+    return std::make_unique<DataRowFacadeProxy>(module, serverName);
 }
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataRowFacade.h"
+
 #include <QString>
 #include <memory>
 
@@ -7,10 +9,8 @@ namespace qor {
 
 class DataSet;
 
-// The versioned data rows of one clinical module, answered by the module's co-class. Every
-// recordset has the common data row fields (DataRowID, Version, PatientID, JournalTypeID,
-// UnitID, OwnedBy, DataDate, UseTime, Private, Draft, Deleted, Created, CreatedBy, SignedBy,
-// SignedDate, FirstSignedVersion) and then the module's own.
+// The versioned data rows of one clinical module, answered by the module's co-class
+// (DataRowOperations in DataRowFacade.h).
 class IDRFacade {
 public:
     virtual ~IDRFacade() = default;
@@ -27,7 +27,7 @@ public:
                                                      int maxRows) = 0;
 };
 
-// The data row facade of the co-class on the server with that name (FacadeConnections.h).
-std::unique_ptr<IDRFacade> CreateDRFacade(const QString& coClass, const QString& serverName);
+// The data row facade of the module on the server with that name (FacadeConnections.h).
+std::unique_ptr<IDRFacade> CreateDRFacade(const DataRowModule& module, const QString& serverName);
 
 } // namespace qor

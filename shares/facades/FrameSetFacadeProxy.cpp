@@ -1,15 +1,13 @@
 #include "FrameSetFacadeProxy.h"
 
 #include "DataSet.h"
+#include "FacadeConnections.h"
 #include "FacadeProxy.h"
-#include "FacadeResults.h"
-#include "FacadeWire.h"
+#include "FrameSetFacade.h"
 
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("FrameSet");
 
 QCborArray UnitIds(const QList<int>& unitIds)
 {
@@ -21,115 +19,112 @@ QCborArray UnitIds(const QList<int>& unitIds)
 
 class FrameSetProxy final : public IFrameSet {
 public:
-    explicit FrameSetProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
+    // An unknown server name fails here, before any call.
+    explicit FrameSetProxy(const QString& serverName) : m_serverName(serverName) { CreateFacadeChannel(serverName); }
 
     int GetAccessLevel(const QString& ticket, int unitId, int journalTypeId) override
     {
-        return ArgInt(Call("GetAccessLevel", {ticket, unitId, journalTypeId}), 0, FacadeItem::Result);
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetAccessLevel, unitId, journalTypeId);
     }
     std::unique_ptr<DataSet> GetJournalTypeAccess(const QString& ticket, int unitId) override
     {
-        return DataSetResult(Call("GetJournalTypeAccess", {ticket, unitId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetJournalTypeAccess, unitId);
     }
     std::unique_ptr<DataSet> GetJournalTypeUsers(const QString& ticket, int unitId, int journalTypeId) override
     {
-        return DataSetResult(Call("GetJournalTypeUsers", {ticket, unitId, journalTypeId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetJournalTypeUsers, unitId, journalTypeId);
     }
     void LogPrivateOpening(const QString& ticket, int patientId, int journalTypeId, const QString& reasonCode,
                            const QString& comment) override
     {
-        Call("LogPrivateOpening", {ticket, patientId, journalTypeId, reasonCode, comment});
+        FacadeProxy::Call(Session(ticket), FrameSetFacade::LogPrivateOpening, patientId, journalTypeId, reasonCode, comment);
     }
     void SaveCasebookUnits(const QString& ticket, int patientId, int journalTypeId, const QList<int>& unitFilter,
                            const QList<int>& privateUnitFilter, const QString& privateReasonCode,
                            const QString& privateReasonText) override
     {
-        Call("SaveCasebookUnits", {ticket, patientId, journalTypeId, UnitIds(unitFilter), UnitIds(privateUnitFilter),
-                                   privateReasonCode, privateReasonText});
+        FacadeProxy::Call(Session(ticket), FrameSetFacade::SaveCasebookUnits, patientId, journalTypeId, UnitIds(unitFilter), UnitIds(privateUnitFilter),
+                                   privateReasonCode, privateReasonText);
     }
     std::unique_ptr<DataSet> GetJournalTypes(const QString& ticket, int unitId) override
     {
-        return DataSetResult(Call("GetJournalTypes", {ticket, unitId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetJournalTypes, unitId);
     }
     std::unique_ptr<DataSet> GetJournalType(const QString& ticket, int journalTypeId) override
     {
-        return DataSetResult(Call("GetJournalType", {ticket, journalTypeId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetJournalType, journalTypeId);
     }
     std::unique_ptr<DataSet> GetPhoto(const QString& ticket, int patientId) override
     {
-        return DataSetResult(Call("GetPhoto", {ticket, patientId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetPhoto, patientId);
     }
     std::unique_ptr<DataSet> GetSystemSetting(const QString& ticket, const QString& name) override
     {
-        return DataSetResult(Call("GetSystemSetting", {ticket, name}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetSystemSetting, name);
     }
     std::unique_ptr<DataSet> GetPatient(const QString& ticket, int patientId) override
     {
-        return DataSetResult(Call("GetPatient", {ticket, patientId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetPatient, patientId);
     }
     std::unique_ptr<DataSet> GetPatientPerson(const QString& ticket, int patientId) override
     {
-        return DataSetResult(Call("GetPatientPerson", {ticket, patientId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetPatientPerson, patientId);
     }
     std::unique_ptr<DataSet> GetUnit(const QString& ticket, int unitId) override
     {
-        return DataSetResult(Call("GetUnit", {ticket, unitId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUnit, unitId);
     }
     std::unique_ptr<DataSet> GetUserByDataID(const QString& ticket, int userDataId) override
     {
-        return DataSetResult(Call("GetUserByDataID", {ticket, userDataId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUserByDataID, userDataId);
     }
     std::unique_ptr<DataSet> GetUserByUserID(const QString& ticket, int userId) override
     {
-        return DataSetResult(Call("GetUserByUserID", {ticket, userId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUserByUserID, userId);
     }
     // Results: UnitAdmin, SystemAdmin.
     AdminRights GetAdminRights(const QString& ticket, int unitId) override
     {
-        const QCborArray results = Call("GetAdminRights", {ticket, unitId});
-        return {ArgBool(results, 0, FacadeItem::Result), ArgBool(results, 1, FacadeItem::Result)};
+        const auto [unitAdmin, systemAdmin] = FacadeProxy::Call(Session(ticket), FrameSetFacade::GetAdminRights, unitId);
+        return {unitAdmin, systemAdmin};
     }
     std::unique_ptr<DataSet> GetUnitUsers(const QString& ticket, int unitId) override
     {
-        return DataSetResult(Call("GetUnitUsers", {ticket, unitId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUnitUsers, unitId);
     }
     std::unique_ptr<DataSet> GetUnitCodes(const QString& ticket, int unitId) override
     {
-        return DataSetResult(Call("GetUnitCodes", {ticket, unitId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUnitCodes, unitId);
     }
     std::unique_ptr<DataSet> GetUserCodes(const QString& ticket, int userId) override
     {
-        return DataSetResult(Call("GetUserCodes", {ticket, userId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUserCodes, userId);
     }
     std::unique_ptr<DataSet> GetAutoCorrections(const QString& ticket) override
     {
-        return DataSetResult(Call("GetAutoCorrections", {ticket}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetAutoCorrections);
     }
     int SaveAutoCorrections(const QString& ticket, DataSet& autoCorrections) override
     {
-        const QCborValue delta = FacadeValue::FromDataSet(autoCorrections, MarshalOptions::ModifiedOnly);
-        return ArgInt(Call("SaveAutoCorrections", {ticket, delta}), 0, FacadeItem::Result);
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::SaveAutoCorrections, autoCorrections);
     }
     std::unique_ptr<DataSet> GetUnitsWithEntries(const QString& ticket, int patientId, int journalTypeId) override
     {
-        return DataSetResult(Call("GetUnitsWithEntries", {ticket, patientId, journalTypeId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUnitsWithEntries, patientId, journalTypeId);
     }
     std::unique_ptr<DataSet> GetUnitsWithPrivateEntries(const QString& ticket, int patientId, int journalTypeId) override
     {
-        return DataSetResult(Call("GetUnitsWithPrivateEntries", {ticket, patientId, journalTypeId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetUnitsWithPrivateEntries, patientId, journalTypeId);
     }
     std::unique_ptr<DataSet> GetJournalTypeModules(const QString& ticket, int journalTypeId) override
     {
-        return DataSetResult(Call("GetJournalTypeModules", {ticket, journalTypeId}));
+        return FacadeProxy::Call(Session(ticket), FrameSetFacade::GetJournalTypeModules, journalTypeId);
     }
 
 private:
-    QCborArray Call(const char* operation, QCborArray args) const
-    {
-        return m_proxy.Invoke(QString::fromLatin1(operation), std::move(args));
-    }
+    FacadeSession Session(const QString& ticket) const { return {m_serverName, ticket}; }
 
-    FacadeProxy m_proxy;
+    QString m_serverName;
 };
 
 } // namespace

@@ -1,29 +1,27 @@
 #include "IncidentFacadeProxy.h"
 
+#include "FacadeConnections.h"
 #include "FacadeProxy.h"
-#include "FacadeWire.h"
+#include "IncidentFacade.h"
 
 namespace qor {
 
 namespace {
 
-constexpr auto kCoClass = QLatin1StringView("IncidentFacade");
-
 class IncidentFacadeProxy final : public IIncidentFacade {
 public:
-    explicit IncidentFacadeProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
+    // An unknown server name fails here, before any call.
+    explicit IncidentFacadeProxy(const QString& serverName) : m_serverName(serverName) { CreateFacadeChannel(serverName); }
 
     int AddIncident(const QString& ticket, const Incident& incident) override
     {
-        const QCborArray results = m_proxy.Invoke(
-            QStringLiteral("AddIncident"),
-            {ticket, FacadeValue::FromDateTime(incident.IncidentDateTime), incident.ComputerName, incident.LANUserName,
-             incident.SoftwareClient, incident.SoftwareVersion, incident.FacadeServer, incident.BugReport});
-        return ArgInt(results, 0, FacadeItem::Result);
+        return FacadeProxy::Call({m_serverName, ticket}, IncidentFacade::AddIncident, incident.IncidentDateTime,
+                                 incident.ComputerName, incident.LANUserName, incident.SoftwareClient,
+                                 incident.SoftwareVersion, incident.FacadeServer, incident.BugReport);
     }
 
 private:
-    FacadeProxy m_proxy;
+    QString m_serverName;
 };
 
 } // namespace

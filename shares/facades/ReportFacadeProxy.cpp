@@ -1,138 +1,128 @@
 #include "ReportFacadeProxy.h"
 
 #include "DataSet.h"
+#include "FacadeConnections.h"
 #include "FacadeProxy.h"
-#include "FacadeResults.h"
-#include "FacadeWire.h"
+#include "ReportFacade.h"
 
 namespace qor {
 
 namespace {
 
-constexpr auto kCoClass = QLatin1StringView("Report");
-
 class ReportProxy final : public IReport {
 public:
-    explicit ReportProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
+    // An unknown server name fails here, before any call.
+    explicit ReportProxy(const QString& serverName) : m_serverName(serverName) { CreateFacadeChannel(serverName); }
 
     std::unique_ptr<DataSet> GetPerson(const QString& ticket, int personId) override
     {
-        return Rows("GetPerson", {ticket, personId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPerson, personId);
     }
     std::unique_ptr<DataSet> GetPatient(const QString& ticket, int patientId) override
     {
-        return Rows("GetPatient", {ticket, patientId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatient, patientId);
     }
     std::unique_ptr<DataSet> GetReportItem(const QString& ticket, const QString& reportName) override
     {
-        return Rows("GetReportItem", {ticket, reportName});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetReportItem, reportName);
     }
     std::unique_ptr<DataSet> GetReportDefinition(const QString& ticket, int reportDefId) override
     {
-        return Rows("GetReportDefinition", {ticket, reportDefId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetReportDefinition, reportDefId);
     }
     std::unique_ptr<DataSet> GetReportDefinitions(const QString& ticket, const QString& reportName) override
     {
-        return Rows("GetReportDefinitions", {ticket, reportName});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetReportDefinitions, reportName);
     }
     int SaveReportDefinitions(const QString& ticket, DataSet& definitions) override
     {
-        return ArgInt(Call("SaveReportDefinitions", {ticket, Delta(definitions)}), 0, FacadeItem::Result);
+        return FacadeProxy::Call(Session(ticket), ReportFacade::SaveReportDefinitions, definitions);
     }
     std::unique_ptr<DataSet> NewReportDefinition(const QString& ticket) override
     {
-        return Rows("NewReportDefinition", {ticket});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::NewReportDefinition);
     }
     std::unique_ptr<DataSet> GetUnit(const QString& ticket, int unitId) override
     {
-        return Rows("GetUnit", {ticket, unitId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetUnit, unitId);
     }
-    std::unique_ptr<DataSet> NewDocForm(const QString& ticket) override { return Rows("NewDocForm", {ticket}); }
+    std::unique_ptr<DataSet> NewDocForm(const QString& ticket) override { return FacadeProxy::Call(Session(ticket), ReportFacade::NewDocForm); }
     std::unique_ptr<DataSet> GetDocForm(const QString& ticket, int docFormId) override
     {
-        return Rows("GetDocForm", {ticket, docFormId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetDocForm, docFormId);
     }
-    std::unique_ptr<DataSet> GetDocForms(const QString& ticket) override { return Rows("GetDocForms", {ticket}); }
+    std::unique_ptr<DataSet> GetDocForms(const QString& ticket) override { return FacadeProxy::Call(Session(ticket), ReportFacade::GetDocForms); }
     int SaveDocForms(const QString& ticket, DataSet& forms) override
     {
-        return ArgInt(Call("SaveDocForms", {ticket, Delta(forms)}), 0, FacadeItem::Result);
+        return FacadeProxy::Call(Session(ticket), ReportFacade::SaveDocForms, forms);
     }
     std::unique_ptr<DataSet> GetPatientAddresses(const QString& ticket, int patientId) override
     {
-        return Rows("GetPatientAddresses", {ticket, patientId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatientAddresses, patientId);
     }
     std::unique_ptr<DataSet> GetPatientWarnings(const QString& ticket, int patientId, int journalTypeId) override
     {
-        return Rows("GetPatientWarnings", {ticket, patientId, journalTypeId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatientWarnings, patientId, journalTypeId);
     }
     std::unique_ptr<DataSet> GetPersonCodeTerms(const QString& ticket) override
     {
-        return Rows("GetPersonCodeTerms", {ticket});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPersonCodeTerms);
     }
     std::unique_ptr<DataSet> GetPersonCodes(const QString& ticket, int personId) override
     {
-        return Rows("GetPersonCodes", {ticket, personId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPersonCodes, personId);
     }
     std::unique_ptr<DataSet> GetPatientCodeTerms(const QString& ticket) override
     {
-        return Rows("GetPatientCodeTerms", {ticket});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatientCodeTerms);
     }
     std::unique_ptr<DataSet> GetPatientCodes(const QString& ticket, int patientId) override
     {
-        return Rows("GetPatientCodes", {ticket, patientId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatientCodes, patientId);
     }
     std::unique_ptr<DataSet> GetTemplate(const QString& ticket, const QUuid& guid, const QString& templateName) override
     {
-        return Rows("GetTemplate", {ticket, guid.toString(QUuid::WithBraces), templateName});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces), templateName);
     }
-    std::unique_ptr<DataSet> NewTemplate(const QString& ticket) override { return Rows("NewTemplate", {ticket}); }
+    std::unique_ptr<DataSet> NewTemplate(const QString& ticket) override { return FacadeProxy::Call(Session(ticket), ReportFacade::NewTemplate); }
     void SaveTemplate(const QString& ticket, DataSet& templates) override
     {
-        Call("SaveTemplate", {ticket, Delta(templates)});
+        FacadeProxy::Call(Session(ticket), ReportFacade::SaveTemplate, templates);
     }
     std::unique_ptr<DataSet> GetPatientAttentions(const QString& ticket, int patientId, int journalTypeId) override
     {
-        return Rows("GetPatientAttentions", {ticket, patientId, journalTypeId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetPatientAttentions, patientId, journalTypeId);
     }
     std::unique_ptr<DataSet> GetSchoolAttendance(const QString& ticket, int patientId) override
     {
-        return Rows("GetSchoolAttendance", {ticket, patientId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetSchoolAttendance, patientId);
     }
     std::unique_ptr<DataSet> GetUnitCodes(const QString& ticket, int unitId) override
     {
-        return Rows("GetUnitCodes", {ticket, unitId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetUnitCodes, unitId);
     }
     std::unique_ptr<DataSet> GetUnitCodeTerms(const QString& ticket) override
     {
-        return Rows("GetUnitCodeTerms", {ticket});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetUnitCodeTerms);
     }
     std::unique_ptr<DataSet> GetAddressCodes(const QString& ticket, int addressId) override
     {
-        return Rows("GetAddressCodes", {ticket, addressId});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetAddressCodes, addressId);
     }
     std::unique_ptr<DataSet> GetAddressCodeTerms(const QString& ticket) override
     {
-        return Rows("GetAddressCodeTerms", {ticket});
+        return FacadeProxy::Call(Session(ticket), ReportFacade::GetAddressCodeTerms);
     }
     void LogPrintout(const QString& ticket, int unitId, const QString& reportItemName, const QString& reportName,
                      int patientId, int journalTypeId) override
     {
-        Call("LogPrintout", {ticket, unitId, reportItemName, reportName, patientId, journalTypeId});
+        FacadeProxy::Call(Session(ticket), ReportFacade::LogPrintout, unitId, reportItemName, reportName, patientId, journalTypeId);
     }
 
 private:
-    static QCborValue Delta(DataSet& rows) { return FacadeValue::FromDataSet(rows, MarshalOptions::ModifiedOnly); }
+    FacadeSession Session(const QString& ticket) const { return {m_serverName, ticket}; }
 
-    QCborArray Call(const char* operation, QCborArray args) const
-    {
-        return m_proxy.Invoke(QString::fromLatin1(operation), std::move(args));
-    }
-    std::unique_ptr<DataSet> Rows(const char* operation, QCborArray args) const
-    {
-        return DataSetResult(Call(operation, std::move(args)));
-    }
-
-    FacadeProxy m_proxy;
+    QString m_serverName;
 };
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "SettingsFacadeProxy.h"
 
+#include "FacadeConnections.h"
 #include "FacadeProxy.h"
-#include "FacadeWire.h"
+#include "SettingsFacade.h"
 
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("SettingsFacade");
 
 QString ScopeName(SettingsScope scope)
 {
@@ -16,26 +15,23 @@ QString ScopeName(SettingsScope scope)
 
 class SettingsFacadeProxy final : public ISettingsFacade {
 public:
-    explicit SettingsFacadeProxy(const QString& serverName) : m_proxy(kCoClass, serverName) {}
+    // An unknown server name fails here, before any call.
+    explicit SettingsFacadeProxy(const QString& serverName) : m_serverName(serverName) { CreateFacadeChannel(serverName); }
 
     std::optional<QByteArray> LoadSettings(const QString& ticket, SettingsScope scope, int ownerId,
                                            const QString& branch) override
     {
-        const QCborArray results =
-            m_proxy.Invoke(QStringLiteral("LoadSettings"), {ticket, ScopeName(scope), ownerId, branch});
-        if (results.at(0).isNull())
-            return std::nullopt;
-        return ArgBytes(results, 0, FacadeItem::Result);
+        return FacadeProxy::Call({m_serverName, ticket}, SettingsFacade::LoadSettings, ScopeName(scope), ownerId, branch);
     }
 
     void SaveSettings(const QString& ticket, SettingsScope scope, int ownerId, const QString& branch,
                       const QByteArray& blob) override
     {
-        m_proxy.Invoke(QStringLiteral("SaveSettings"), {ticket, ScopeName(scope), ownerId, branch, blob});
+        FacadeProxy::Call({m_serverName, ticket}, SettingsFacade::SaveSettings, ScopeName(scope), ownerId, branch, blob);
     }
 
 private:
-    FacadeProxy m_proxy;
+    QString m_serverName;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "SelectZip.h"
 
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ZVFrameData.h"
 
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ std::unique_ptr<DataSet> PlacesOfZipCode(const QString& zipCode)
 {
     TZVFrameData& frameData = SessionFrameData();
     std::unique_ptr<DataSet> places =
-        CoEditPatient::CreateRemote(frameData.ServerName())->GetZipCodes(frameData.Ticket(), zipCode);
+        FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, EditPatientFacade::GetZipCodes, zipCode);
     places->First();
     return places;
 }

@@ -44,7 +44,7 @@ class DemoNoteModuleTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + DataRowHeadMigrations() + QList{m_engine.TableMigration()};
+        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
 

@@ -1,7 +1,7 @@
 #include "CodeNumberTypeSource.h"
 
 #include "DataSet.h"
-#include "GetPatientFacadeProxy.h"
+#include "GetPatientFacade.h"
 
 namespace qor {
 
@@ -16,22 +16,19 @@ QList<TCodeNumberTypeRow> CodeNumberTypeRowsOf(DataSet& types)
     return rows;
 }
 
-TGetPatientCodeNumberTypeSource::TGetPatientCodeNumberTypeSource(std::unique_ptr<IGetPatient> facade, QString ticket)
-    : m_facade(std::move(facade)), m_ticket(std::move(ticket))
+TGetPatientCodeNumberTypeSource::TGetPatientCodeNumberTypeSource(FacadeSession session) : m_session(std::move(session))
 {
 }
 
-TGetPatientCodeNumberTypeSource::~TGetPatientCodeNumberTypeSource() = default;
-
 QList<TCodeNumberTypeRow> TGetPatientCodeNumberTypeSource::LoadCodeNumberTypes()
 {
-    const std::unique_ptr<DataSet> types = m_facade->GetCodeNumberTypes(m_ticket);
+    const std::unique_ptr<DataSet> types = FacadeProxy::Call(m_session, GetPatientFacade::GetCodeNumberTypes);
     return CodeNumberTypeRowsOf(*types);
 }
 
 std::unique_ptr<ICodeNumberTypeSource> CodeNumberTypesOfServer(const QString& serverName, const QString& ticket)
 {
-    return std::make_unique<TGetPatientCodeNumberTypeSource>(CoGetPatient::CreateRemote(serverName), ticket);
+    return std::make_unique<TGetPatientCodeNumberTypeSource>(FacadeSession{serverName, ticket});
 }
 
 } // namespace qor

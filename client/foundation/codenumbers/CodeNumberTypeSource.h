@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeProxy.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -7,7 +9,6 @@
 namespace qor {
 
 class DataSet;
-class IGetPatient;
 
 // One code-number type as the server lists it.
 struct TCodeNumberTypeRow {
@@ -27,17 +28,15 @@ public:
 // The rows of a dataset with the fields Name, SearchOnly and Definition, in its order.
 QList<TCodeNumberTypeRow> CodeNumberTypeRowsOf(DataSet& types);
 
-// The types of the patient facade, asked with the session's ticket.
+// The types of the patient facade, asked in the session.
 class TGetPatientCodeNumberTypeSource : public ICodeNumberTypeSource {
 public:
-    TGetPatientCodeNumberTypeSource(std::unique_ptr<IGetPatient> facade, QString ticket);
-    ~TGetPatientCodeNumberTypeSource() override;
+    explicit TGetPatientCodeNumberTypeSource(FacadeSession session);
 
     QList<TCodeNumberTypeRow> LoadCodeNumberTypes() override;
 
 private:
-    std::unique_ptr<IGetPatient> m_facade;
-    QString m_ticket;
+    FacadeSession m_session;
 };
 
 // The source for the session's facade server and ticket.

@@ -8,9 +8,9 @@ namespace qor {
 
 std::unique_ptr<IDRFacade> TZVDRFacade::GetFacade() const
 {
-    if (m_classId.isEmpty())
+    if (!m_module)
         throw Exception(QStringLiteral("ClassID not initzialised....)"));
-    return CreateDRFacade(m_classId, BoundParty().FrameData()->ServerName());
+    return CreateDRFacade(*m_module, BoundParty().FrameData()->ServerName());
 }
 
 std::unique_ptr<DataSet> TZVDRFacade::NewDataRow() const

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
@@ -11,19 +12,20 @@ class DataSet;
 class TZVParty;
 
 // The client of one module's data-row facade. The owning data module sets the party (source of
-// server, ticket, patient and journal type; the unit comes from its frame data) and the ClassID,
-// the co-class of the module. Every operation makes the facade anew for its one call and raises
-// qor::Exception "ClassID not initzialised....)" while no ClassID is set; facade failures
-// arrive as EOleException.
+// server, ticket, patient and journal type; the unit comes from its frame data) and the module's
+// description (DataRowFacade.h), whose co-class is the ClassID. Every operation makes the facade
+// anew for its one call and raises qor::Exception "ClassID not initzialised....)" while no
+// module is set; facade failures arrive as EOleException.
 class TZVDRFacade {
 public:
     // Only stores the party; it is kept, not owned.
     void SetParty(TZVParty* party) { m_party = party; }
     TZVParty* Party() const { return m_party; }
-    const QString& ClassID() const { return m_classId; }
-    void SetClassID(const QString& classId) { m_classId = classId; }
+    // The module's co-class; empty while no module is set.
+    QString ClassID() const { return m_module ? QString::fromLatin1(m_module->coClass.name) : QString(); }
+    void SetModule(const DataRowModule& module) { m_module = module; }
 
-    // The facade of the co-class on the party's server. qor::Exception without a ClassID, or
+    // The facade of the module on the party's server. qor::Exception without a module, or
     // without a party with frame data.
     std::unique_ptr<IDRFacade> GetFacade() const;
 
@@ -48,7 +50,7 @@ private:
     QString Ticket() const;
 
     TZVParty* m_party = nullptr;
-    QString m_classId;
+    std::optional<DataRowModule> m_module;
 };
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "TermCache.h"
 
-#include "AdminTermFacadeProxy.h"
+#include "AdminTermFacade.h"
+#include "FacadeProxy.h"
 #include "DataSet.h"
 #include "FacadeSession.h"
 
@@ -25,7 +26,7 @@ TzvTerm* TermCache::Get(int termId)
 {
     if (auto found = m_terms.find(termId); found != m_terms.end())
         return found->second.get();
-    const std::unique_ptr<DataSet> rows = CoAdminTerm::CreateRemote(m_session.serverName)->GetTerm(m_session.ticket, termId);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({m_session.serverName, m_session.ticket}, AdminTermFacade::GetTerm, termId);
     AddRows(*rows);
     const auto loaded = m_terms.find(termId);
     return loaded == m_terms.end() ? nullptr : loaded->second.get();
@@ -33,9 +34,8 @@ TzvTerm* TermCache::Get(int termId)
 
 void TermCache::LoadGroups(int firstGroupId, int secondGroupId)
 {
-    const std::unique_ptr<IAdminTerm> facade = CoAdminTerm::CreateRemote(m_session.serverName);
     for (int groupId : {firstGroupId, secondGroupId})
-        AddRows(*facade->GetTermGroup(m_session.ticket, groupId));
+        AddRows(*FacadeProxy::Call({m_session.serverName, m_session.ticket}, AdminTermFacade::GetTermGroup, groupId));
 }
 
 void TermCache::AddRows(DataSet& rows)
@@ -53,7 +53,7 @@ TermValuesLoader TermCache::ValuesLoader() const
 {
     return [session = m_session](int termId) {
         const std::unique_ptr<DataSet> rows =
-            CoAdminTerm::CreateRemote(session.serverName)->GetTermValues(session.ticket, termId);
+            FacadeProxy::Call({session.serverName, session.ticket}, AdminTermFacade::GetTermValues, termId);
         std::vector<TzvTerm> values;
         for (rows->First(); !rows->Eof(); rows->Next())
             values.emplace_back(rows->FieldByName(QStringLiteral("TermID")).AsInteger(),

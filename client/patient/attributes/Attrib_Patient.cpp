@@ -10,6 +10,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "SelectUnitAndUser.h"
 #include "ZVAutoCorrection.h"
@@ -1110,13 +1111,13 @@ void TAttrib_Patient::StoreDomicileAddress(bool withFields, bool active)
         rows.Append();
         rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
         rows.FieldByName(kDomicileType).SetAsInteger(0);
-        rows.FieldByName(QStringLiteral("Domiciled")).SetAsBoolean(true);
+        rows.FieldByName(PatientAddressFields::kDomiciled).SetAsBoolean(true);
     }
     rows.FieldByName(QStringLiteral("Active")).SetAsBoolean(active);
     if (withFields) {
         for (QLineEdit* edit : AddressEdits())
             SetFieldAsString(rows.FieldByName(edit->objectName().mid(3)), edit->text(), true);
-        rows.FieldByName(QStringLiteral("Domiciled")).SetAsBoolean(true);
+        rows.FieldByName(PatientAddressFields::kDomiciled).SetAsBoolean(true);
     }
     rows.Post();
     if (!withFields)

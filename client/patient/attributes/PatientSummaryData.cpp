@@ -3,6 +3,7 @@
 #include "DataSetContent.h"
 #include "DataSetHelpers.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "ZVReportManager.h"
 
@@ -19,7 +20,7 @@ constexpr int kPrintCodeSize = 20;
 
 const QStringList kPrintAddressFields = {
     QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("ZipCode"),
-    QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"), QStringLiteral("Domiciled"),
+    QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"), PatientAddressFields::kDomiciled,
     QStringLiteral("Active"), QStringLiteral("PhoneNumber")};
 
 const QStringList kDomiciledTextFields = {
@@ -150,7 +151,7 @@ void TPatientSummaryData::FillFamilyDoctor()
 Bookmark TPatientSummaryData::DomiciledAddress() const
 {
     const std::unique_ptr<DataSet> addresses = m_addresses.Clone();
-    const Field* domiciled = addresses->FindField(QStringLiteral("Domiciled"));
+    const Field* domiciled = addresses->FindField(PatientAddressFields::kDomiciled);
     if (!domiciled)
         return {};
     for (addresses->First(); !addresses->Eof(); addresses->Next()) {

@@ -4,9 +4,11 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DialogService.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "TreeListModel.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
@@ -742,7 +744,7 @@ void TRefreshUserData::BuildStoredDocument()
 
     DataSet addresses;
     ReadAddresses(addresses, server, ticket, m_patientId);
-    if (addresses.Locate(QStringLiteral("Domiciled"), true)) {
+    if (addresses.Locate(PatientAddressFields::kDomiciled, true)) {
         StoreAddress(patient.Address(), addresses);
     }
 
@@ -804,7 +806,7 @@ void TRefreshUserData::BuildRelativesMenu()
 void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
     TZVFrameData& frameData = SessionFrameData();
-    AddFamilyDoctorIds(outside, *CoEditPatient::CreateRemote(frameData.ServerName()), frameData.Ticket());
+    AddFamilyDoctorIds(outside, {frameData.ServerName(), frameData.Ticket()});
     m_treeList->BeginUpdate();
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
     m_treeList->ExpandMarkedRows();

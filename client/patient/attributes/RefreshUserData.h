@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace qor {
 
-class IEditPatient;
 class TZVTreeList;
 class TZVTreeListRow;
 

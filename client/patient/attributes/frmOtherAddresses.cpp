@@ -9,6 +9,7 @@
 #include "ImageList.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "ZVFrameData.h"
 
@@ -37,7 +38,7 @@ constexpr int kTypeRole = Qt::UserRole;
 constexpr int kRecordRole = Qt::UserRole + 1;
 
 const QString kActive = QStringLiteral("Active");
-const QString kDomiciled = QStringLiteral("Domiciled");
+const QString kDomiciled = PatientAddressFields::kDomiciled;
 const QString kAddressType = QStringLiteral("AddressType");
 
 bool IsReturn(const QKeyEvent& event)

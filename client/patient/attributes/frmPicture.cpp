@@ -3,7 +3,8 @@
 #include "Attrib_Patient.h"
 #include "DataSet.h"
 #include "DialogService.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImagingError.h"
 #include "JpegCodec.h"
@@ -38,9 +39,9 @@ const QString kPatientID = QStringLiteral("PatientID");
 const QString kDialogPath = QStringLiteral("DialogPath");
 constexpr QSize kPictureSize(180, 240);
 
-std::unique_ptr<IEditPatient> EditPatientFacade()
+FacadeSession CardSession()
 {
-    return CoEditPatient::CreateRemote(SessionFrameData().ServerName());
+    return {SessionFrameData().ServerName(), SessionFrameData().Ticket()};
 }
 
 TZVCustomSettings ModuleSettings()
@@ -199,7 +200,7 @@ void TAttrib_Picture::RefreshPage()
 void TAttrib_Picture::LoadPhoto()
 {
     ClearModified();
-    const std::unique_ptr<DataSet> photo = EditPatientFacade()->GetPatientPhoto(SessionFrameData().Ticket(), PatientID());
+    const std::unique_ptr<DataSet> photo = FacadeProxy::Call(CardSession(), EditPatientFacade::GetPatientPhoto, PatientID());
     const QImage stored = StoredPhoto(*photo);
     if (stored.isNull())
         m_hasPicture = false;
@@ -380,9 +381,8 @@ void TAttrib_Picture::SavePage()
 {
     if (!Modified())
         return;
-    const QString ticket = SessionFrameData().Ticket();
-    const std::unique_ptr<IEditPatient> facade = EditPatientFacade();
-    const std::unique_ptr<DataSet> photo = facade->GetPatientPhoto(ticket, PatientID());
+    const FacadeSession session = CardSession();
+    const std::unique_ptr<DataSet> photo = FacadeProxy::Call(session, EditPatientFacade::GetPatientPhoto, PatientID());
     if (photo->IsEmpty()) {
         photo->Append();
         photo->FieldByName(kPatientID).SetAsInteger(PatientID());
@@ -396,7 +396,7 @@ void TAttrib_Picture::SavePage()
     else
         field.SetAsBytes(EncodeJpeg(m_picture, kPhotoJpegQuality));
     photo->Post();
-    facade->SavePatientPhoto(ticket, *photo);
+    FacadeProxy::Call(session, EditPatientFacade::SavePatientPhoto, *photo);
     if (!NewPatient() && DataModule())
         DataModule()->PostModuleNotify(PatientAttributesNotify::kPhoto);
 }

@@ -4,7 +4,8 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "DialogService.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PanelHead.h"
 #include "PatTypes.h"
@@ -457,7 +458,7 @@ void TZVPatientList::ShowPreview()
     TZVFrameData& frameData = SessionFrameData();
     m_rowCounter = 0;
     const std::unique_ptr<DataSet> patient =
-        CoEditPatient::CreateRemote(frameData.ServerName())->GetPatientIdentity(frameData.Ticket(), m_selectedPatientID);
+        FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, EditPatientFacade::GetPatientIdentity, m_selectedPatientID);
     if (patient->IsEmpty()) {
         ClearPreview();
         return;

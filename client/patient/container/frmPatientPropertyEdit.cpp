@@ -2,7 +2,8 @@
 
 #include "HelpService.h"
 #include "PartyToolBars.h"
-#include "PatientAttributesContainerProxy.h"
+#include "FacadeProxy.h"
+#include "PatientAttributesContainerFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -98,7 +99,8 @@ void TfrmPatientPropertyEdit::InitializeFrame()
     m_host->BuildPages();
     TZVFrameData* frameData = FrameData();
     m_registerUpdateOffered =
-        frameData && CoPatientAttributesContainer::CreateRemote(frameData->ServerName())->IsUpdateOffered(frameData->Ticket());
+        frameData && FacadeProxy::Call({frameData->ServerName(), frameData->Ticket()},
+                                       PatientAttributesContainerFacade::IsUpdateOffered);
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(QStringLiteral("Edit Patient attributes"));
         CaptionLabel()->setText(Caption());

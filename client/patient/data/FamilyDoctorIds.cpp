@@ -1,6 +1,7 @@
 #include "FamilyDoctorIds.h"
 
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 
 #include <functional>
 
@@ -29,15 +30,15 @@ void AddFoundId(TXMLPatient& patient, const QString& codeSystemName, const QStri
 
 } // namespace
 
-void AddFamilyDoctorIds(const TXMLPatientAttributes& document, IEditPatient& facade, const QString& ticket)
+void AddFamilyDoctorIds(const TXMLPatientAttributes& document, const FacadeSession& session)
 {
     TXMLPatient patient = document.Patient();
     AddFoundId(patient, QStringLiteral("FamilyDoctorCodeSystem"), QStringLiteral("FamilyDoctorCode"),
                QStringLiteral("InternalFDUserID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUser(ticket, codeSystem, code); });
+               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUser, codeSystem, code); });
     AddFoundId(patient, QStringLiteral("FamilyDoctorUnitCodeSystem"), QStringLiteral("FamilyDoctorUnitCode"),
                QStringLiteral("InternalFDUnitID"),
-               [&](const QString& codeSystem, const QString& code) { return facade.GetFamilyDoctorUnit(ticket, codeSystem, code); });
+               [&](const QString& codeSystem, const QString& code) { return FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUnit, codeSystem, code); });
 }
 
 } // namespace qor

@@ -5,9 +5,10 @@
 #include "DataSet.h"
 #include "DataSetContent.h"
 #include "DateUtils.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
-#include "GetPatientFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "ZVFrameData.h"
 
 #include <QRegularExpression>
@@ -83,16 +84,6 @@ void Load(DataSet& into, const std::unique_ptr<DataSet>& result)
     ReplaceDataSetContent(into, *result);
 }
 
-std::unique_ptr<IGetPatient> GetPatient(const QString& server)
-{
-    return CoGetPatient::CreateRemote(server);
-}
-
-std::unique_ptr<IEditPatient> EditPatient(const QString& server)
-{
-    return CoEditPatient::CreateRemote(server);
-}
-
 } // namespace
 
 // List and small functions
@@ -157,7 +148,7 @@ void EnableControlTree(QWidget* control, bool enabled)
 
 bool IsRegisterLookupAvailable(const QString& server, const QString& ticket)
 {
-    return GetPatient(server)->IsRegisterAvailable(ticket);
+    return FacadeProxy::Call({server, ticket}, GetPatientFacade::IsRegisterAvailable);
 }
 
 std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocument(const QString& codeNumber)
@@ -165,7 +156,7 @@ std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocume
     if (codeNumber.isEmpty())
         return std::nullopt;
     const TZVFrameData& frameData = SessionFrameData();
-    const QString answer = GetPatient(frameData.ServerName())->GetRegisterPatientAttributes(frameData.Ticket(), codeNumber);
+    const QString answer = FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
     if (answer.isEmpty())
         return std::nullopt;
     return PatientAttributes::LoadPatientAttributes(answer);
@@ -173,124 +164,124 @@ std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocume
 
 void GetRecentPatients(DataSet& into, const QString& server, const QString& ticket, int unitId)
 {
-    Load(into, GetPatient(server)->GetRecentPatientList(ticket, kRecentPatientCount, unitId));
+    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount, unitId));
 }
 
 void AddRecentPatient(const QString& server, const QString& ticket, int unitId, int patientId)
 {
-    GetPatient(server)->RegisterRecentPatient(ticket, patientId, unitId);
+    FacadeProxy::Call({server, ticket}, GetPatientFacade::RegisterRecentPatient, patientId, unitId);
 }
 
 void SearchPatients(DataSet& into, const QString& server, const QString& ticket, const QString& codeNumber,
                     const QString& name, const QDate& birthDate, int maxHits)
 {
     if (!codeNumber.trimmed().isEmpty())
-        Load(into, GetPatient(server)->FindByCodeNumber(ticket, codeNumber));
+        Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByCodeNumber, codeNumber));
     else if (!name.trimmed().isEmpty() || !IsEmptyDay(birthDate))
-        Load(into, GetPatient(server)->SearchPatientList(ticket, name, birthDate, maxHits));
+        Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::SearchPatientList, name, birthDate, maxHits));
     else
-        Load(into, EditPatient(server)->GetEmptyPatientList(ticket));
+        Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetEmptyPatientList));
 }
 
 void FindPatientsByFormerCodeNumber(DataSet& into, const QString& server, const QString& ticket,
                                     const QString& codeNumber)
 {
-    Load(into, GetPatient(server)->FindByFormerCodeNumber(ticket, codeNumber));
+    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByFormerCodeNumber, codeNumber));
 }
 
 void FindPatientsByBirthDate(DataSet& into, const QString& server, const QString& ticket, const QDate& birthDate)
 {
-    Load(into, GetPatient(server)->FindByBirthDate(ticket, birthDate));
+    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByBirthDate, birthDate));
 }
 
 void GetUnitJournalTypes(DataSet& into, const QString& server, const QString& ticket, int unitId)
 {
-    Load(into, GetPatient(server)->GetJournalTypes(ticket, unitId));
+    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetJournalTypes, unitId));
 }
 
 void GetCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket)
 {
-    Load(into, GetPatient(server)->GetCodeNumberTypes(ticket));
+    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetCodeNumberTypes));
 }
 
 std::unique_ptr<DataSet> FindPatientsByCodeNumber(const QString& server, const QString& ticket,
                                                   const QString& codeNumber)
 {
-    return GetPatient(server)->FindByCodeNumber(ticket, codeNumber);
+    return FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByCodeNumber, codeNumber);
 }
 
 // The edit-patient facade
 
 void ReadPatient(DataSet& into, const QString& server, const QString& ticket, int patientId)
 {
-    Load(into, EditPatient(server)->GetPatientData(ticket, patientId));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId));
 }
 
 std::unique_ptr<DataSet> ReadPatientRecordset(const QString& server, const QString& ticket, int patientId)
 {
-    return EditPatient(server)->GetPatientData(ticket, patientId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId);
 }
 
 int SavePatient(DataSet& patient, const QString& server, const QString& ticket)
 {
     patient.Post();
-    return EditPatient(server)->SavePatientData(ticket, patient);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::SavePatientData, patient);
 }
 
 void ReadAddresses(DataSet& into, const QString& server, const QString& ticket, int patientId)
 {
-    Load(into, EditPatient(server)->GetAddresses(ticket, patientId));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetAddresses, patientId));
 }
 
 void SaveAddresses(DataSet& addresses, const QString& server, const QString& ticket)
 {
-    EditPatient(server)->SaveAddresses(ticket, addresses);
+    FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveAddresses, addresses);
 }
 
 void ReadRelatives(DataSet& into, const QString& server, const QString& ticket, int patientId)
 {
-    Load(into, EditPatient(server)->GetRelatives(ticket, patientId));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetRelatives, patientId));
 }
 
 int SaveRelatives(DataSet& relatives, const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->SaveRelatives(ticket, relatives);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveRelatives, relatives);
 }
 
 void ReadRelativeTypes(DataSet& into, const QString& server, const QString& ticket)
 {
-    Load(into, EditPatient(server)->GetRelativeTypes(ticket));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetRelativeTypes));
 }
 
 void ReadEmployers(DataSet& into, const QString& server, const QString& ticket, int patientId)
 {
-    Load(into, EditPatient(server)->GetEmployers(ticket, patientId));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetEmployers, patientId));
 }
 
 void SaveEmployers(DataSet& employers, const QString& server, const QString& ticket)
 {
-    EditPatient(server)->SaveEmployers(ticket, employers);
+    FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveEmployers, employers);
 }
 
 std::unique_ptr<DataSet> ReadCodeTypes(const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->GetCodeTerms(ticket);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeTerms);
 }
 
 std::unique_ptr<DataSet> ReadPatientCodes(const QString& server, const QString& ticket, int patientId)
 {
-    return EditPatient(server)->GetPatientCodes(ticket, patientId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, patientId);
 }
 
 void SavePatientCodes(DataSet& codes, const QString& server, const QString& ticket, int patientId)
 {
     codes.Post();
-    EditPatient(server)->SavePatientCodes(ticket, codes, patientId);
+    FacadeProxy::Call({server, ticket}, EditPatientFacade::SavePatientCodes, codes, patientId);
 }
 
 QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int patientId)
 {
-    const std::unique_ptr<DataSet> photo = EditPatient(server)->GetPatientPhoto(ticket, patientId);
+    const std::unique_ptr<DataSet> photo = FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientPhoto, patientId);
     if (photo->IsEmpty())
         return {};
     photo->First();
@@ -299,72 +290,72 @@ QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int pa
 
 std::unique_ptr<DataSet> ReadCodeNumberHistory(const QString& server, const QString& ticket, int patientId)
 {
-    return EditPatient(server)->GetCodeNumberHistory(ticket, patientId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberHistory, patientId);
 }
 
 void ReadCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket)
 {
-    Load(into, EditPatient(server)->GetCodeNumberTypes(ticket));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberTypes));
 }
 
 std::unique_ptr<DataSet> ReadDoubleRegistration(const QString& server, const QString& ticket, int patientId)
 {
-    return EditPatient(server)->GetDoubleRegMaster(ticket, patientId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetDoubleRegMaster, patientId);
 }
 
 std::unique_ptr<DataSet> ReadDoubleRegistered(const QString& server, const QString& ticket, int patientId)
 {
-    return EditPatient(server)->GetDoubleRegChildren(ticket, patientId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetDoubleRegChildren, patientId);
 }
 
 void RemoveDoubleRegistration(const QString& server, const QString& ticket, int patientId)
 {
-    EditPatient(server)->RemoveDoubleReg(ticket, patientId);
+    FacadeProxy::Call({server, ticket}, EditPatientFacade::RemoveDoubleReg, patientId);
 }
 
 void SetDoubleRegistration(const QString& server, const QString& ticket, int masterPatientId, int patientId)
 {
-    EditPatient(server)->SetDoubleReg(ticket, masterPatientId, patientId);
+    FacadeProxy::Call({server, ticket}, EditPatientFacade::SetDoubleReg, masterPatientId, patientId);
 }
 
 void ReadNationalities(DataSet& into, const QString& server, const QString& ticket)
 {
-    Load(into, EditPatient(server)->GetNationalities(ticket));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetNationalities));
 }
 
 void ReadLanguages(DataSet& into, const QString& server, const QString& ticket)
 {
-    Load(into, EditPatient(server)->GetLanguages(ticket));
+    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetLanguages));
 }
 
 std::unique_ptr<DataSet> ReadTitles(const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->GetTitles(ticket);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetTitles);
 }
 
 std::unique_ptr<DataSet> ReadMaritalStatuses(const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->GetMaritalStatuses(ticket);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetMaritalStatuses);
 }
 
 std::unique_ptr<DataSet> ReadFamilyDoctorStatuses(const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->GetFamilyDoctorStatuses(ticket);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
 }
 
 std::unique_ptr<DataSet> ReadUnits(const QString& server, const QString& ticket)
 {
-    return EditPatient(server)->GetUnits(ticket);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUnits);
 }
 
 std::unique_ptr<DataSet> ReadUnitUsers(const QString& server, const QString& ticket, int unitId)
 {
-    return EditPatient(server)->GetUnitUsers(ticket, unitId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUnitUsers, unitId);
 }
 
 std::unique_ptr<DataSet> ReadUser(const QString& server, const QString& ticket, int userId)
 {
-    return EditPatient(server)->GetUser(ticket, userId);
+    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUser, userId);
 }
 
 } // namespace qor

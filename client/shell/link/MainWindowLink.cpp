@@ -2,20 +2,21 @@
 
 #include "BusMessages.h"
 #include "CommandText.h"
+#include "DataSet.h"
 #include "DialogService.h"
 #include "ExtModuleList.h"
+#include "FacadeProxy.h"
 #include "FrameSetFacadeProxy.h"
-#include "GetPatientFacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "MacroCommand.h"
 #include "MacroStorage.h"
 #include "MainWindow.h"
 #include "PatientAttributesXML.h"
+#include "ufrmSelectPatient.h"
+#include "XmlError.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
-#include "ufrmSelectPatient.h"
-#include "DataSet.h"
-#include "XmlError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,7 +211,8 @@ void TMainWindowLink::RegisterExternalPatient(const QString& document)
     const QString codeNumber = attributes->Patient().CodeNumber();
     const std::unique_ptr<DataSet> found =
         codeNumber.isEmpty() ? nullptr
-                             : CoGetPatient::CreateRemote(frameData->ServerName())->FindByCodeNumber(frameData->Ticket(), codeNumber);
+                             : FacadeProxy::Call({frameData->ServerName(), frameData->Ticket()},
+                                                 GetPatientFacade::FindByCodeNumber, codeNumber);
     if (found && found->RecordCount() == 1) {
         found->First();
         TUpdatePatient update;

@@ -6,9 +6,11 @@
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
+#include "DataRowEngine.h"
 #include "DataRowTable.h"
 #include "Database.h"
 #include "DemoData.h"
+#include "DemoNoteModule.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
 #include "FoundationDemoData.h"
@@ -33,20 +35,64 @@ namespace qor {
 
 namespace {
 
+// The clinical modules whose versioned journal entries the data row engine keeps, one line each.
+const QList<DataRowEngine>& DataRowEngines()
+{
+    static const QList<DataRowEngine> engines = {
+        DataRowEngine(DemoNoteModule()),
+    };
+    return engines;
+}
+
+QList<Migration> DataRowMigrations()
+{
+    QList<Migration> migrations = DataRowHeadMigrations();
+    for (const DataRowEngine& engine : DataRowEngines())
+        migrations += engine.TableMigrations();
+    return migrations;
+}
+
+void RegisterDataRowFacades(Dispatcher& dispatcher)
+{
+    for (const DataRowEngine& engine : DataRowEngines())
+        engine.Register(dispatcher);
+}
+
+void RegisterPatientFacades(Dispatcher& dispatcher)
+{
+    RegisterGetPatientFacade(dispatcher);
+    RegisterEditPatientFacade(dispatcher);
+}
+
+// Every area of the server, one line each, in the order their schemas build on each other; the
+// demo data is added in the same order. The foundation demo data (patients, terms, zip codes,
+// the frame's settings) is what every area's demo data builds on, so it comes with the core.
+QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
+{
+    const auto registerSession = [processAccountLogin](Dispatcher& dispatcher) {
+        RegisterSessionFacade(dispatcher, processAccountLogin);
+    };
+    return {
+        {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
+        {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
+        {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
+        {.registerFacades = RegisterPatientAttributesContainerFacade},
+        {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
+        {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
+        {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
+        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades},
+        {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
+        {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
+        {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
+    };
+}
+
 Dispatcher DispatcherOf(ProcessAccountLogin processAccountLogin)
 {
     Dispatcher dispatcher;
-    RegisterSessionFacade(dispatcher, processAccountLogin);
-    RegisterFrameSetFacade(dispatcher);
-    RegisterGetPatientFacade(dispatcher);
-    RegisterEditPatientFacade(dispatcher);
-    RegisterPatientAttributesContainerFacade(dispatcher);
-    RegisterAdminTermFacade(dispatcher);
-    RegisterSettingsFacade(dispatcher);
-    RegisterIncidentFacade(dispatcher);
-    RegisterReportFacade(dispatcher);
-    RegisterClassAdminFacade(dispatcher);
-    RegisterIntSrvFacade(dispatcher);
+    for (const ServerArea& area : ServerAreas(processAccountLogin))
+        if (area.registerFacades)
+            area.registerFacades(dispatcher);
     return dispatcher;
 }
 
@@ -57,11 +103,21 @@ bool HasUsers(Database& database)
 
 } // namespace
 
+QList<DataRowModule> ServerDataRowModules()
+{
+    QList<DataRowModule> modules;
+    for (const DataRowEngine& engine : DataRowEngines())
+        modules.append(engine.Module());
+    return modules;
+}
+
 QList<Migration> ServerMigrations()
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations()
-        + SettingsMigrations() + IncidentMigrations() + DataRowHeadMigrations() + ReportMigrations() + ClassAdminMigrations()
-        + IntSrvMigrations();
+    QList<Migration> migrations;
+    for (const ServerArea& area : ServerAreas(ProcessAccountLogin::Refused))
+        if (area.migrations)
+            migrations += area.migrations();
+    return migrations;
 }
 
 Dispatcher ServerDispatcher()
@@ -72,11 +128,9 @@ Dispatcher ServerDispatcher()
 DemoResult InitServerDemo(Database& database, const DemoOptions& options)
 {
     DemoResult result = InitDemo(database, options);
-    AddFoundationDemoData(database);
-    AddReportDemoData(database);
-    AddPatientDemoData(database);
-    AddClassAdminDemoData(database);
-    AddIntSrvDemoData(database);
+    for (const ServerArea& area : ServerAreas(ProcessAccountLogin::Refused))
+        if (area.addDemoData)
+            area.addDemoData(database);
     return result;
 }
 

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "DataRowFacade.h"
 #include "DemoData.h"
 #include "Migrations.h"
 #include "ServerEndpoint.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace qor {
 
 class Database;
+
+// One area of the server: its schema, its facades and its demo data (DemoData.h); an area
+// without one of them leaves it empty.
+struct ServerArea {
+    std::function<QList<Migration>()> migrations;
+    std::function<void(Dispatcher&)> registerFacades;
+    std::function<void(Database&)> addDemoData;
+};
+
+// The clinical modules whose journal entries the data row engine keeps (DataRowFacade.h).
+QList<DataRowModule> ServerDataRowModules();
 
 // The schema of every area of the server, in the order they build on each other.
 QList<Migration> ServerMigrations();

@@ -7,11 +7,11 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 
+#include "ClassAdminFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("ClassAdmin");
 
 const QList<FieldDef>& ClassContactFields()
 {
@@ -54,8 +54,9 @@ QCborArray GetClassContacts(CallContext& context, const QCborArray& args)
 
 void RegisterClassAdminFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("NewClassContact"), NewClassContact);
-    dispatcher.Register(kCoClass, QStringLiteral("GetClassContacts"), GetClassContacts);
+    namespace facade = ClassAdminFacade;
+    dispatcher.Register(facade::NewClassContact, NewClassContact);
+    dispatcher.Register(facade::GetClassContacts, GetClassContacts);
 }
 
 } // namespace qor

@@ -4,7 +4,7 @@ namespace qor {
 
 class Dispatcher;
 
-// The co-class "ClassAdmin": the operations of IClassAdmin (ClassAdminFacadeProxy.h) with the
+// The co-class "ClassAdmin": the operations of ClassAdminFacade.h with the
 // same names and arguments after the ticket. NewClassContact needs a session only;
 // GetClassContacts needs membership of the unit that keeps the class (FacadeError 244) and
 // answers no rows for a class that does not exist.

@@ -7,7 +7,6 @@
 #include "DataSetValue.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
-#include "FacadeWire.h"
 #include "Rights.h"
 #include "StoreError.h"
 
@@ -64,11 +63,6 @@ QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
     if (row)
         rows << *row;
     return rows;
-}
-
-QCborArray DataSetResult(std::unique_ptr<DataSet> dataSet)
-{
-    return {FacadeValue::FromDataSet(*dataSet, MarshalOptions::AllRecords)};
 }
 
 // A private row is the business of its own unit only.
@@ -244,9 +238,8 @@ private:
     const qint64 m_now;
 };
 
-int NonNegativeArg(const QCborArray& args, qsizetype index)
+int NonNegative(int value, qsizetype index)
 {
-    const int value = ArgInt(args, index);
     if (value < 0)
         throw FacadeProtocolError(QStringLiteral("Facade argument %1 must not be negative").arg(index));
     return value;
@@ -263,36 +256,34 @@ const DataRowModule& DataRowEngine::Module() const
     return m_table->Module();
 }
 
-Migration DataRowEngine::TableMigration() const
+QList<Migration> DataRowEngine::TableMigrations() const
 {
-    return m_table->CreateTableMigration();
+    return m_table->TableMigrations();
 }
 
 void DataRowEngine::Register(Dispatcher& dispatcher) const
 {
-    const QString& coClass = Module().coClass;
+    const DataRowOperations operations(Module().coClass);
     const DataRowEngine engine = *this;
-    dispatcher.Register(coClass, QStringLiteral("NewRecordset"),
-                        [engine](CallContext&, const QCborArray&) { return DataSetResult(engine.NewRecordset()); });
-    dispatcher.Register(coClass, QStringLiteral("SaveRecordset"), [engine](CallContext& context, const QCborArray& args) {
-        return DataSetResult(engine.SaveRecordset(context, *ArgDataSet(args, 0)));
+    dispatcher.Register(operations.NewRecordset, [engine](CallContext&) { return engine.NewRecordset(); });
+    dispatcher.Register(operations.SaveRecordset, [engine](CallContext& context, const std::unique_ptr<DataSet>& rs) {
+        return engine.SaveRecordset(context, *rs);
     });
-    dispatcher.Register(coClass, QStringLiteral("GetDataRows"), [engine](CallContext& context, const QCborArray& args) {
-        return DataSetResult(engine.GetDataRows(context, ArgInt(args, 0), ArgInt(args, 1)));
+    dispatcher.Register(operations.GetDataRows, [engine](CallContext& context, int patientId, int journalTypeId) {
+        return engine.GetDataRows(context, patientId, journalTypeId);
     });
-    dispatcher.Register(coClass, QStringLiteral("GetDataRow"), [engine](CallContext& context, const QCborArray& args) {
-        return DataSetResult(engine.GetDataRow(context, ArgInt(args, 0)));
+    dispatcher.Register(operations.GetDataRow,
+                        [engine](CallContext& context, int dataRowId) { return engine.GetDataRow(context, dataRowId); });
+    dispatcher.Register(operations.SignDataRow, [engine](CallContext& context, int dataRowId, int version) {
+        engine.SignDataRow(context, dataRowId, version);
     });
-    dispatcher.Register(coClass, QStringLiteral("SignDataRow"), [engine](CallContext& context, const QCborArray& args) {
-        engine.SignDataRow(context, ArgInt(args, 0), ArgInt(args, 1));
-        return QCborArray{};
+    dispatcher.Register(operations.GetDataRowVersion, [engine](CallContext& context, int dataRowId, int version) {
+        return engine.GetDataRowVersion(context, dataRowId, version);
     });
-    dispatcher.Register(coClass, QStringLiteral("GetDataRowVersion"), [engine](CallContext& context, const QCborArray& args) {
-        return DataSetResult(engine.GetDataRowVersion(context, ArgInt(args, 0), ArgInt(args, 1)));
-    });
-    dispatcher.Register(coClass, QStringLiteral("GetMiniDataRows"), [engine](CallContext& context, const QCborArray& args) {
-        return DataSetResult(engine.GetMiniDataRows(context, ArgInt(args, 0), ArgInt(args, 1), NonNegativeArg(args, 2)));
-    });
+    dispatcher.Register(operations.GetMiniDataRows,
+                        [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
+                            return engine.GetMiniDataRows(context, patientId, journalTypeId, NonNegative(maxRows, 2));
+                        });
 }
 
 std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const

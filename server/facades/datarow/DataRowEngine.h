@@ -43,10 +43,9 @@ public:
 
     const DataRowModule& Module() const;
     // The module's table, after DataRowHeadMigrations (DataRowTable.h).
-    Migration TableMigration() const;
+    QList<Migration> TableMigrations() const;
 
-    // The seven operations, in this order: NewRecordset, SaveRecordset, GetDataRows, GetDataRow,
-    // SignDataRow, GetDataRowVersion, GetMiniDataRows.
+    // The seven operations of DataRowOperations on the module's co-class.
     void Register(Dispatcher& dispatcher) const;
 
     std::unique_ptr<DataSet> NewRecordset() const;

@@ -27,7 +27,7 @@ const QList<FieldDef>& CommonDataRowFields()
 
 QList<FieldDef> DataRowFieldDefs(const DataRowModule& module)
 {
-    return CommonDataRowFields() + module.fields;
+    return CommonDataRowFields() + ModuleFields(module);
 }
 
 } // namespace qor

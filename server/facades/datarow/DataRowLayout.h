@@ -1,18 +1,12 @@
 #pragma once
 
+#include "DataRowFacade.h"
 #include "DataSetTypes.h"
 
 #include <QList>
 #include <QString>
 
 namespace qor {
-
-// What a clinical module's data rows hold besides the common columns.
-struct DataRowModule {
-    QString coClass;        // the co-class its facade answers on the wire
-    QString table;          // the table of its versions, a plain identifier
-    QList<FieldDef> fields; // its own columns, after the common ones
-};
 
 // The common columns of every data row, in this order, before the module's own.
 enum class DataRowColumn {

@@ -79,7 +79,7 @@ QStringList ColumnNames(const DataRowModule& module)
     QStringList names;
     for (const CommonColumn& column : kCommonColumns)
         names << QString::fromLatin1(column.name);
-    for (const FieldDef& field : module.fields)
+    for (const FieldDef& field : ModuleFields(module))
         names << ModuleColumnName(field);
     return names;
 }
@@ -180,7 +180,7 @@ DataRowTable::DataRowTable(DataRowModule module) : m_module(std::move(module))
                    .arg(m_module.table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
 }
 
-Migration DataRowTable::CreateTableMigration() const
+QList<Migration> DataRowTable::TableMigrations() const
 {
     QStringList definitions;
     for (const CommonColumn& column : kCommonColumns)
@@ -189,11 +189,22 @@ Migration DataRowTable::CreateTableMigration() const
         definitions << QStringLiteral("%1 %2").arg(ModuleColumnName(field), ModuleColumnType(field));
     definitions << QStringLiteral("PRIMARY KEY (data_row_id, version)");
     const QString table = m_module.table;
-    return {QString(kDataRowSchemaArea) + QLatin1Char('.') + table, 1,
-            QStringLiteral("the data rows of %1").arg(m_module.coClass),
-            {QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", "))),
-             QStringLiteral("CREATE INDEX %1_by_patient ON %1 (patient_id, journal_type_id)").arg(table)},
-            {}};
+    const QString area = QString(kDataRowSchemaArea) + QLatin1Char('.') + table;
+    const QString coClass = QString::fromLatin1(m_module.coClass.name);
+    QList<Migration> migrations{
+        {area, 1, QStringLiteral("the data rows of %1").arg(coClass),
+         {QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", "))),
+          QStringLiteral("CREATE INDEX %1_by_patient ON %1 (patient_id, journal_type_id)").arg(table)},
+         {}}};
+    for (const QList<FieldDef>& added : m_module.addedFields) {
+        QStringList statements;
+        for (const FieldDef& field : added)
+            statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                              .arg(table, ModuleColumnName(field), ModuleColumnType(field));
+        migrations.append({area, int(migrations.size()) + 1,
+                           QStringLiteral("further columns of the data rows of %1").arg(coClass), statements, {}});
+    }
+    return migrations;
 }
 
 std::optional<DataRowValues> DataRowTable::Newest(Database& database, int dataRowId) const

@@ -35,8 +35,10 @@ public:
     const DataRowModule& Module() const { return m_module; }
     const QList<FieldDef>& FieldDefs() const { return m_fieldDefs; }
 
-    // Creates the module's table; its own area, after DataRowHeadMigrations.
-    Migration CreateTableMigration() const;
+    // The module's table in its own area, after DataRowHeadMigrations: version 1 creates it
+    // with the module's first fields, each entry of addedFields adds its columns as the next
+    // version (older versions' rows hold null there).
+    QList<Migration> TableMigrations() const;
 
     std::optional<DataRowValues> Newest(Database& database, int dataRowId) const;
     std::optional<DataRowValues> Version(Database& database, int dataRowId, int version) const;

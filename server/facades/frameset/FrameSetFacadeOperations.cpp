@@ -16,11 +16,11 @@
 
 #include <algorithm>
 
+#include "FrameSetFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("FrameSet");
 
 const QList<FieldDef> kUserFields = {IntegerField("UserID"), IntegerField("DataID"), TextField("Name", 200),
                                      TextField("Title", 100), TextField("Initial", 20)};
@@ -293,33 +293,30 @@ QCborArray GetUnitsWithPrivateEntries(CallContext& context, const QCborArray& ar
 
 void RegisterFrameSetFacade(Dispatcher& dispatcher)
 {
-    const std::pair<const char*, FacadeHandler> operations[] = {
-        {"GetAccessLevel", GetAccessLevel},
-        {"GetJournalTypeAccess", GetJournalTypeAccess},
-        {"GetJournalTypeUsers", GetJournalTypeUsers},
-        {"LogPrivateOpening", LogPrivateOpening},
-        {"SaveCasebookUnits", SaveCasebookUnits},
-        {"GetJournalTypes", GetJournalTypes},
-        {"GetJournalType", GetJournalType},
-        {"GetPhoto", GetPhoto},
-        {"GetSystemSetting", GetSystemSetting},
-        {"GetPatient", GetPatient},
-        {"GetPatientPerson", GetPatientPerson},
-        {"GetUnit", GetUnit},
-        {"GetUserByDataID", GetUserByDataID},
-        {"GetUserByUserID", GetUserByUserID},
-        {"GetAdminRights", GetAdminRights},
-        {"GetUnitUsers", GetUnitUsers},
-        {"GetUnitCodes", GetUnitCodes},
-        {"GetUserCodes", GetUserCodes},
-        {"GetAutoCorrections", GetAutoCorrections},
-        {"SaveAutoCorrections", SaveAutoCorrections},
-        {"GetUnitsWithEntries", GetUnitsWithEntries},
-        {"GetUnitsWithPrivateEntries", GetUnitsWithPrivateEntries},
-        {"GetJournalTypeModules", GetJournalTypeModules},
-    };
-    for (const auto& [name, handler] : operations)
-        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
+    namespace facade = FrameSetFacade;
+    dispatcher.Register(facade::GetAccessLevel, GetAccessLevel);
+    dispatcher.Register(facade::GetJournalTypeAccess, GetJournalTypeAccess);
+    dispatcher.Register(facade::GetJournalTypeUsers, GetJournalTypeUsers);
+    dispatcher.Register(facade::LogPrivateOpening, LogPrivateOpening);
+    dispatcher.Register(facade::SaveCasebookUnits, SaveCasebookUnits);
+    dispatcher.Register(facade::GetJournalTypes, GetJournalTypes);
+    dispatcher.Register(facade::GetJournalType, GetJournalType);
+    dispatcher.Register(facade::GetPhoto, GetPhoto);
+    dispatcher.Register(facade::GetSystemSetting, GetSystemSetting);
+    dispatcher.Register(facade::GetPatient, GetPatient);
+    dispatcher.Register(facade::GetPatientPerson, GetPatientPerson);
+    dispatcher.Register(facade::GetUnit, GetUnit);
+    dispatcher.Register(facade::GetUserByDataID, GetUserByDataID);
+    dispatcher.Register(facade::GetUserByUserID, GetUserByUserID);
+    dispatcher.Register(facade::GetAdminRights, GetAdminRights);
+    dispatcher.Register(facade::GetUnitUsers, GetUnitUsers);
+    dispatcher.Register(facade::GetUnitCodes, GetUnitCodes);
+    dispatcher.Register(facade::GetUserCodes, GetUserCodes);
+    dispatcher.Register(facade::GetAutoCorrections, GetAutoCorrections);
+    dispatcher.Register(facade::SaveAutoCorrections, SaveAutoCorrections);
+    dispatcher.Register(facade::GetUnitsWithEntries, GetUnitsWithEntries);
+    dispatcher.Register(facade::GetUnitsWithPrivateEntries, GetUnitsWithPrivateEntries);
+    dispatcher.Register(facade::GetJournalTypeModules, GetJournalTypeModules);
 }
 
 } // namespace qor

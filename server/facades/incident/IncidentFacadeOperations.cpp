@@ -7,11 +7,12 @@
 #include "FacadeWire.h"
 #include "SqlQuery.h"
 
+#include "IncidentFacade.h"
+
 namespace qor {
 
 namespace {
 
-constexpr auto kCoClass = QLatin1StringView("IncidentFacade");
 
 QVariant WallClockOrNull(const QDateTime& time)
 {
@@ -52,7 +53,8 @@ QList<Migration> IncidentMigrations()
 
 void RegisterIncidentFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("AddIncident"), AddIncident);
+    namespace facade = IncidentFacade;
+    dispatcher.Register(facade::AddIncident, AddIncident);
 }
 
 } // namespace qor

@@ -2,15 +2,13 @@
 
 #include "CallContext.h"
 #include "Dispatcher.h"
-#include "FacadeWire.h"
+#include "IntSrvOperations.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
 
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("IntSrv");
 
 QList<FieldDef> TextFields(std::initializer_list<const char*> names)
 {
@@ -27,15 +25,15 @@ QCborArray RowsOfId(CallContext& context, const QString& select, int id, const Q
     return RowsResult(query, fields);
 }
 
-QCborArray GetExtModule(CallContext& context, const QCborArray& args)
+QCborArray GetExtModule(CallContext& context, int id)
 {
     return RowsOfId(context,
                     QStringLiteral("SELECT class_id AS ClassID, template AS Template FROM ext_modules "
                                    "WHERE ext_module_id = :id AND active = TRUE"),
-                    ArgInt(args, 0), {TextField(QStringLiteral("ClassID")), MemoField(QStringLiteral("Template"))});
+                    id, {TextField(QStringLiteral("ClassID")), MemoField(QStringLiteral("Template"))});
 }
 
-QCborArray GetExtModules(CallContext& context, const QCborArray&)
+QCborArray GetExtModules(CallContext& context)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT ext_module_id AS ExtModuleID, name AS Name FROM ext_modules "
                                                 "WHERE active = TRUE ORDER BY name, ext_module_id"));
@@ -43,7 +41,7 @@ QCborArray GetExtModules(CallContext& context, const QCborArray&)
 }
 
 // The patient's registered address supplies the address fields of the patient record.
-QCborArray GetPatient(CallContext& context, const QCborArray& args)
+QCborArray GetPatient(CallContext& context, int id)
 {
     static const QList<FieldDef> fields = [] {
         QList<FieldDef> list = TextFields({"Title", "NMark"});
@@ -69,10 +67,10 @@ QCborArray GetPatient(CallContext& context, const QCborArray& args)
             "LEFT JOIN terms ms ON ms.term_id = p.marital_status_id "
             "LEFT JOIN terms lang ON lang.term_id = p.language_id "
             "LEFT JOIN terms nat ON nat.term_id = p.nationality_id WHERE p.patient_id = :id"),
-        ArgInt(args, 0), fields);
+        id, fields);
 }
 
-QCborArray GetPatientActiveAddress(CallContext& context, const QCborArray& args)
+QCborArray GetPatientActiveAddress(CallContext& context, int id)
 {
     return RowsOfId(context,
                     QStringLiteral("SELECT phone_number AS AddressPhone, care_of AS CareOf, address1 AS Address1, "
@@ -81,31 +79,31 @@ QCborArray GetPatientActiveAddress(CallContext& context, const QCborArray& args)
                                    "state_code AS StateCode, country AS Country, address_type AS AddressType "
                                    "FROM patient_addresses WHERE patient_id = :id AND active = TRUE "
                                    "ORDER BY address_id LIMIT 1"),
-                    ArgInt(args, 0),
+                    id,
                     TextFields({"AddressPhone", "CareOf", "Address1", "Address2", "ZipCode", "City", "District",
                                 "State", "CityCode", "DistrictCode", "StateCode", "Country", "AddressType"}));
 }
 
 // The store keeps a unit's name and country; its other contact fields are empty.
-QCborArray GetUnit(CallContext& context, const QCborArray& args)
+QCborArray GetUnit(CallContext& context, int id)
 {
     return RowsOfId(context,
                     QStringLiteral("SELECT name AS Name, '' AS Address1, '' AS Address2, '' AS ZipCode, '' AS City, "
                                    "country AS Country, '' AS State, '' AS PhoneNumber, '' AS FaxNumber, '' AS Email, "
                                    "'' AS HomePage, '' AS Eid FROM units WHERE unit_id = :id"),
-                    ArgInt(args, 0),
+                    id,
                     TextFields({"Name", "Address1", "Address2", "ZipCode", "City", "Country", "State", "PhoneNumber",
                                 "FaxNumber", "Email", "HomePage", "Eid"}));
 }
 
 // The user's newest name data; the store keeps no phone numbers or mail addresses of users.
-QCborArray GetUser(CallContext& context, const QCborArray& args)
+QCborArray GetUser(CallContext& context, int id)
 {
     return RowsOfId(context,
                     QStringLiteral("SELECT d.title AS Title, d.initial AS Initial, '' AS PhoneNumber, "
                                    "'' AS MobilePhone, '' AS Email, '' AS Pager FROM user_data d "
                                    "WHERE d.user_data_id = (SELECT MAX(user_data_id) FROM user_data WHERE user_id = :id)"),
-                    ArgInt(args, 0), TextFields({"Title", "Initial", "PhoneNumber", "MobilePhone", "Email", "Pager"}));
+                    id, TextFields({"Title", "Initial", "PhoneNumber", "MobilePhone", "Email", "Pager"}));
 }
 
 // Code systems and codes are kept per scope: "patient", "person" (users) and "unit".
@@ -138,28 +136,19 @@ QList<Migration> IntSrvMigrations()
 
 void RegisterIntSrvFacade(Dispatcher& dispatcher)
 {
-    const auto read = [&dispatcher](const char* operation, FacadeHandler handler) {
-        dispatcher.Register(kCoClass, QString::fromLatin1(operation), std::move(handler), TicketCheck::Required,
-                            FacadeAccess::Read);
-    };
-    read("GetExtModule", GetExtModule);
-    read("GetExtModules", GetExtModules);
-    read("GetPatient", GetPatient);
-    read("GetUnit", GetUnit);
-    read("GetUser", GetUser);
-    read("GetPatientActiveAddress", GetPatientActiveAddress);
-    const struct {
-        const char* terms;
-        const char* codes;
-        const char* scope;
-    } codeKinds[] = {{"GetPatientCodeTerms", "GetPatientCodes", "patient"},
-                     {"GetUserCodeTerms", "GetUserCodes", "person"},
-                     {"GetUnitCodeTerms", "GetUnitCodes", "unit"}};
-    for (const auto& kind : codeKinds) {
-        const char* scope = kind.scope;
-        read(kind.terms, [scope](CallContext& context, const QCborArray&) { return CodeTermsOf(context, scope); });
-        read(kind.codes, [scope](CallContext& context, const QCborArray& args) { return CodesOf(context, scope, ArgInt(args, 0)); });
-    }
+    namespace facade = IntSrvFacade;
+    dispatcher.Register(facade::GetExtModule, GetExtModule);
+    dispatcher.Register(facade::GetExtModules, GetExtModules);
+    dispatcher.Register(facade::GetPatient, GetPatient);
+    dispatcher.Register(facade::GetUnit, GetUnit);
+    dispatcher.Register(facade::GetUser, GetUser);
+    dispatcher.Register(facade::GetPatientActiveAddress, GetPatientActiveAddress);
+    dispatcher.Register(facade::GetPatientCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "patient"); });
+    dispatcher.Register(facade::GetUserCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "person"); });
+    dispatcher.Register(facade::GetUnitCodeTerms, [](CallContext& context) { return CodeTermsOf(context, "unit"); });
+    dispatcher.Register(facade::GetPatientCodes, [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
+    dispatcher.Register(facade::GetUserCodes, [](CallContext& context, int id) { return CodesOf(context, "person", id); });
+    dispatcher.Register(facade::GetUnitCodes, [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
 }
 
 } // namespace qor

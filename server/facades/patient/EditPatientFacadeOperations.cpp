@@ -5,11 +5,13 @@
 #include "DeltaApply.h"
 #include "Dispatcher.h"
 #include "EditPatientDoubleReg.h"
+#include "EditPatientFacade.h"
 #include "EditPatientLookups.h"
 #include "EditPatientRecord.h"
 #include "EditPatientRelations.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "PatientSchema.h"
 #include "PatientSearch.h"
 #include "SharedLookups.h"
@@ -21,8 +23,6 @@
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("EditPatient");
 
 QCborArray GetPatientIdentity(CallContext& context, const QCborArray& args)
 {
@@ -67,7 +67,7 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                                                 "FROM patient_addresses WHERE patient_id = :patient "
                                                 "ORDER BY domiciled DESC, address_id"));
     query.Bind(QStringLiteral("patient"), ArgInt(args, 0));
-    return RowsResult(query, {BooleanField("domiciled"), TextField("Address1", 200), TextField("Address2", 200),
+    return RowsResult(query, {BooleanField(PatientAddressFields::kPatientAddressesDomiciled), TextField("Address1", 200), TextField("Address2", 200),
                               TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                               TextField("District", 100), TextField("CityCode", 20), TextField("StateCode", 20),
                               TextField("DistrictCode", 20), TextField("CareOf", 200)});
@@ -152,45 +152,42 @@ QCborArray GetEmptyPatientList(CallContext&, const QCborArray&)
 
 void RegisterEditPatientFacade(Dispatcher& dispatcher)
 {
-    const std::pair<const char*, FacadeHandler> operations[] = {
-        {"GetPatientIdentity", GetPatientIdentity},
-        {"GetPatientPhoto", GetPatientPhoto},
-        {"SavePatientPhoto", SavePatientPhoto},
-        {"GetZipCode", ByText(ZipCityResult)},
-        {"GetPatientAddresses", GetPatientAddresses},
-        {"GetPatientData", ById(EditablePatientResult)},
-        {"SavePatientData", SavePatientData},
-        {"GetAddresses", ById(AddressesResult)},
-        {"SaveAddresses", SaveAddressRows},
-        {"GetRelatives", ById(RelativesResult)},
-        {"SaveRelatives", SaveRelativeRows},
-        {"GetRelativeTypes", WithoutArguments(RelativeTypesResult)},
-        {"GetEmployers", ById(EmployersResult)},
-        {"SaveEmployers", SaveEmployerRows},
-        {"GetCodeTerms", WithoutArguments(CodeTermsResult)},
-        {"GetPatientCodes", ById(PatientCodesResult)},
-        {"SavePatientCodes", SaveCodeRows},
-        {"GetCodeNumberHistory", ById(CodeNumberHistoryResult)},
-        {"GetCodeNumberTypes", WithoutArguments(CodeNumberTypesResult)},
-        {"GetDoubleRegMaster", ById(DoubleRegMasterResult)},
-        {"GetDoubleRegChildren", ById(DoubleRegChildrenResult)},
-        {"SetDoubleReg", SetDoubleReg},
-        {"RemoveDoubleReg", RemoveDoubleReg},
-        {"GetNationalities", TermList(kNationalityTermList)},
-        {"GetLanguages", TermList(kLanguageTermList)},
-        {"GetTitles", TermList(kTitleTermList)},
-        {"GetMaritalStatuses", TermList(kMaritalStatusTermList)},
-        {"GetFamilyDoctorStatuses", TermList(kFamilyDoctorStatusTermList)},
-        {"GetUnits", WithoutArguments(UnitsResult)},
-        {"GetUnitUsers", ById(UnitUsersResult)},
-        {"GetUser", ById(UserResult)},
-        {"GetEmptyPatientList", GetEmptyPatientList},
-        {"GetZipCodes", ByText(ZipPlacesResult)},
-        {"GetFamilyDoctorUser", CodeOwnerLookup(FamilyDoctorUserId)},
-        {"GetFamilyDoctorUnit", CodeOwnerLookup(FamilyDoctorUnitId)},
-    };
-    for (const auto& [name, handler] : operations)
-        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
+    namespace facade = EditPatientFacade;
+    dispatcher.Register(facade::GetPatientIdentity, GetPatientIdentity);
+    dispatcher.Register(facade::GetPatientPhoto, GetPatientPhoto);
+    dispatcher.Register(facade::SavePatientPhoto, SavePatientPhoto);
+    dispatcher.Register(facade::GetZipCode, ByText(ZipCityResult));
+    dispatcher.Register(facade::GetPatientAddresses, GetPatientAddresses);
+    dispatcher.Register(facade::GetPatientData, ById(EditablePatientResult));
+    dispatcher.Register(facade::SavePatientData, SavePatientData);
+    dispatcher.Register(facade::GetAddresses, ById(AddressesResult));
+    dispatcher.Register(facade::SaveAddresses, SaveAddressRows);
+    dispatcher.Register(facade::GetRelatives, ById(RelativesResult));
+    dispatcher.Register(facade::SaveRelatives, SaveRelativeRows);
+    dispatcher.Register(facade::GetRelativeTypes, WithoutArguments(RelativeTypesResult));
+    dispatcher.Register(facade::GetEmployers, ById(EmployersResult));
+    dispatcher.Register(facade::SaveEmployers, SaveEmployerRows);
+    dispatcher.Register(facade::GetCodeTerms, WithoutArguments(CodeTermsResult));
+    dispatcher.Register(facade::GetPatientCodes, ById(PatientCodesResult));
+    dispatcher.Register(facade::SavePatientCodes, SaveCodeRows);
+    dispatcher.Register(facade::GetCodeNumberHistory, ById(CodeNumberHistoryResult));
+    dispatcher.Register(facade::GetCodeNumberTypes, WithoutArguments(CodeNumberTypesResult));
+    dispatcher.Register(facade::GetDoubleRegMaster, ById(DoubleRegMasterResult));
+    dispatcher.Register(facade::GetDoubleRegChildren, ById(DoubleRegChildrenResult));
+    dispatcher.Register(facade::SetDoubleReg, SetDoubleReg);
+    dispatcher.Register(facade::RemoveDoubleReg, RemoveDoubleReg);
+    dispatcher.Register(facade::GetNationalities, TermList(kNationalityTermList));
+    dispatcher.Register(facade::GetLanguages, TermList(kLanguageTermList));
+    dispatcher.Register(facade::GetTitles, TermList(kTitleTermList));
+    dispatcher.Register(facade::GetMaritalStatuses, TermList(kMaritalStatusTermList));
+    dispatcher.Register(facade::GetFamilyDoctorStatuses, TermList(kFamilyDoctorStatusTermList));
+    dispatcher.Register(facade::GetUnits, WithoutArguments(UnitsResult));
+    dispatcher.Register(facade::GetUnitUsers, ById(UnitUsersResult));
+    dispatcher.Register(facade::GetUser, ById(UserResult));
+    dispatcher.Register(facade::GetEmptyPatientList, GetEmptyPatientList);
+    dispatcher.Register(facade::GetZipCodes, ByText(ZipPlacesResult));
+    dispatcher.Register(facade::GetFamilyDoctorUser, CodeOwnerLookup(FamilyDoctorUserId));
+    dispatcher.Register(facade::GetFamilyDoctorUnit, CodeOwnerLookup(FamilyDoctorUnitId));
 }
 
 } // namespace qor

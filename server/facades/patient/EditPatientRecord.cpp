@@ -4,7 +4,7 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "EditPatientFacadeOperations.h"
-#include "EditPatientTables.h"
+#include "EditableTable.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LookupRows.h"

@@ -3,10 +3,11 @@
 #include "DataSet.h"
 #include "EditPatientFacadeOperations.h"
 #include "EditPatientRecord.h"
-#include "EditPatientTables.h"
+#include "EditableTable.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "SqlQuery.h"
 
 #include <QSet>
@@ -25,7 +26,7 @@ const EditableTable kAddresses = {
         {QStringLiteral("patient_id"), IntegerField("PatientID")},
         {QStringLiteral("address_type"), IntegerField("AddressType"), 0},
         {QStringLiteral("active"), BooleanField("Active"), false},
-        {QStringLiteral("domiciled"), BooleanField("Domiciled"), false},
+        {QStringLiteral("domiciled"), BooleanField(PatientAddressFields::kDomiciled), false},
         {QStringLiteral("care_of"), TextField("CareOf", 200), QString()},
         {QStringLiteral("address1"), TextField("Address1", 200), QString()},
         {QStringLiteral("address2"), TextField("Address2", 200), QString()},

@@ -3,7 +3,7 @@
 #include "CallContext.h"
 #include "Clock.h"
 #include "Dispatcher.h"
-#include "FacadeWire.h"
+#include "GetPatientFacade.h"
 #include "LookupRows.h"
 #include "PatientSearch.h"
 #include "PersonRegister.h"
@@ -16,70 +16,51 @@ namespace qor {
 
 namespace {
 
-constexpr auto kCoClass = QLatin1StringView("GetPatient");
-
-QDate ArgDate(const QCborArray& args, qsizetype index)
+QCborArray GetJournalTypes(CallContext& context, int unitId)
 {
-    return ArgDateTime(args, index).date();
-}
-
-QCborArray GetJournalTypes(CallContext& context, const QCborArray& args)
-{
-    const int unitId = ArgInt(args, 0);
     RequireUnitMember(context, unitId);
     return UnitJournalTypesResult(context.Db(), unitId);
 }
 
-QCborArray FindByCodeNumber(CallContext& context, const QCborArray& args)
+QCborArray FindByCodeNumber(CallContext& context, const QString& codeNumber)
 {
-    return PatientsByCodeNumber(context.Db(), ArgString(args, 0));
+    return PatientsByCodeNumber(context.Db(), codeNumber);
 }
 
-QCborArray SearchPatientList(CallContext& context, const QCborArray& args)
+QCborArray SearchPatientList(CallContext& context, const QString& name, const QDate& birthDate, int maxHits)
 {
-    return PatientsByName(context.Db(), ArgString(args, 0), ArgDate(args, 1), ArgInt(args, 2));
+    return PatientsByName(context.Db(), name, birthDate, maxHits);
 }
 
-QCborArray FindByFormerCodeNumber(CallContext& context, const QCborArray& args)
+QCborArray FindByFormerCodeNumber(CallContext& context, const QString& codeNumber)
 {
-    return PatientsByFormerCodeNumber(context.Db(), ArgString(args, 0));
+    return PatientsByFormerCodeNumber(context.Db(), codeNumber);
 }
 
-QCborArray FindByBirthDate(CallContext& context, const QCborArray& args)
+QCborArray FindByBirthDate(CallContext& context, const QDate& birthDate)
 {
-    return PatientsByBirthDate(context.Db(), ArgDate(args, 0));
+    return PatientsByBirthDate(context.Db(), birthDate);
 }
 
-QCborArray GetCodeNumberTypes(CallContext& context, const QCborArray&)
+QCborArray GetCodeNumberTypes(CallContext& context)
 {
     return CodeNumberTypesResult(context.Db());
 }
 
-QCborArray GetRecentPatientList(CallContext& context, const QCborArray& args)
+QCborArray GetRecentPatientList(CallContext& context, int count, int unitId)
 {
-    const int count = ArgInt(args, 0);
-    const int unitId = ArgInt(args, 1);
     RequireUnitMember(context, unitId);
     return RecentPatientsResult(context.Db(), unitId, count);
 }
 
-QCborArray RegisterRecentPatient(CallContext& context, const QCborArray& args)
+void RegisterRecentPatient(CallContext& context, int patientId, int unitId)
 {
-    const int patientId = ArgInt(args, 0);
-    const int unitId = ArgInt(args, 1);
     RequireUnitMember(context, unitId);
     RecordRecentPatient(context.Db(), unitId, patientId, Now());
-    return {};
 }
 
-QCborArray IsRegisterAvailable(CallContext& context, const QCborArray&)
+QCborArray GetRegisterPatientAttributes(CallContext& context, const QString& codeNumber)
 {
-    return {ConfiguredPersonRegister(context.Db()).has_value()};
-}
-
-QCborArray GetRegisterPatientAttributes(CallContext& context, const QCborArray& args)
-{
-    const QString codeNumber = ArgString(args, 0);
     const std::optional<PersonRegisterConfig> config = ConfiguredPersonRegister(context.Db());
     if (!config)
         return {QString()};
@@ -90,18 +71,24 @@ QCborArray GetRegisterPatientAttributes(CallContext& context, const QCborArray& 
 
 } // namespace
 
+bool IsRegisterAvailable(CallContext& context)
+{
+    return ConfiguredPersonRegister(context.Db()).has_value();
+}
+
 void RegisterGetPatientFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("GetJournalTypes"), GetJournalTypes);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByCodeNumber"), FindByCodeNumber);
-    dispatcher.Register(kCoClass, QStringLiteral("SearchPatientList"), SearchPatientList);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByFormerCodeNumber"), FindByFormerCodeNumber);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByBirthDate"), FindByBirthDate);
-    dispatcher.Register(kCoClass, QStringLiteral("GetCodeNumberTypes"), GetCodeNumberTypes);
-    dispatcher.Register(kCoClass, QStringLiteral("GetRecentPatientList"), GetRecentPatientList);
-    dispatcher.Register(kCoClass, QStringLiteral("RegisterRecentPatient"), RegisterRecentPatient);
-    dispatcher.Register(kCoClass, QStringLiteral("IsRegisterAvailable"), IsRegisterAvailable);
-    dispatcher.Register(kCoClass, QStringLiteral("GetRegisterPatientAttributes"), GetRegisterPatientAttributes);
+    namespace facade = GetPatientFacade;
+    dispatcher.Register(facade::GetJournalTypes, GetJournalTypes);
+    dispatcher.Register(facade::FindByCodeNumber, FindByCodeNumber);
+    dispatcher.Register(facade::SearchPatientList, SearchPatientList);
+    dispatcher.Register(facade::FindByFormerCodeNumber, FindByFormerCodeNumber);
+    dispatcher.Register(facade::FindByBirthDate, FindByBirthDate);
+    dispatcher.Register(facade::GetCodeNumberTypes, GetCodeNumberTypes);
+    dispatcher.Register(facade::GetRecentPatientList, GetRecentPatientList);
+    dispatcher.Register(facade::RegisterRecentPatient, RegisterRecentPatient);
+    dispatcher.Register(facade::IsRegisterAvailable, IsRegisterAvailable);
+    dispatcher.Register(facade::GetRegisterPatientAttributes, GetRegisterPatientAttributes);
 }
 
 } // namespace qor

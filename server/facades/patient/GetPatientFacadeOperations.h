@@ -2,6 +2,7 @@
 
 namespace qor {
 
+class CallContext;
 class Dispatcher;
 
 // The co-class "GetPatient". Search rows (SR) are those of PatientSearch.h.
@@ -18,5 +19,8 @@ class Dispatcher;
 //     document, empty when it has none or there is no register
 // Every operation that takes a UnitID answers 244 unless the caller is a member of the unit.
 void RegisterGetPatientFacade(Dispatcher& dispatcher);
+
+// GetPatient.IsRegisterAvailable, which the patient-attribute container asks too.
+bool IsRegisterAvailable(CallContext& context);
 
 } // namespace qor

@@ -1,25 +1,14 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 
-#include "CallContext.h"
 #include "Dispatcher.h"
-#include "PersonRegister.h"
+#include "GetPatientFacadeOperations.h"
+#include "PatientAttributesContainerFacade.h"
 
 namespace qor {
 
-namespace {
-
-constexpr auto kCoClass = QLatin1StringView("PatientAttributesContainer");
-
-QCborArray IsUpdateOffered(CallContext& context, const QCborArray&)
-{
-    return {ConfiguredPersonRegister(context.Db()).has_value()};
-}
-
-} // namespace
-
 void RegisterPatientAttributesContainerFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("IsUpdateOffered"), IsUpdateOffered);
+    dispatcher.Register(PatientAttributesContainerFacade::IsUpdateOffered, IsRegisterAvailable);
 }
 
 } // namespace qor

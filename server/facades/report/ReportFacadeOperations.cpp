@@ -8,6 +8,7 @@
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "Rights.h"
 #include "SharedLookups.h"
 #include "SqlQuery.h"
@@ -16,11 +17,11 @@
 
 #include <algorithm>
 
+#include "ReportFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("Report");
 
 // A table whose rows the clients edit: its fields, its select and how a delta is written.
 struct EditableTable {
@@ -209,7 +210,7 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                 QStringLiteral("SELECT address_id AS AddressId, domiciled AS Domiciled, address1 AS Address1, "
                                "address2 AS Address2, zip_code AS ZipCode, city AS City, state AS State, "
                                "care_of AS CareOf FROM patient_addresses WHERE patient_id = :id ORDER BY address_id"),
-                {IntegerField("AddressId"), BooleanField("Domiciled"), TextField("Address1", 200),
+                {IntegerField("AddressId"), BooleanField(PatientAddressFields::kDomiciled), TextField("Address1", 200),
                  TextField("Address2", 200), TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                  TextField("CareOf", 200)},
                 {{QStringLiteral("id"), ArgInt(args, 0)}});
@@ -294,20 +295,21 @@ QCborArray LogPrintout(CallContext& context, const QCborArray& args)
 }
 
 // The code terms of a scope, and the codes of one person, patient, unit or address in it.
-void RegisterCodeTable(Dispatcher& dispatcher, const QString& kind, const QString& scope)
+void RegisterCodeTable(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>& codeTerms,
+                       const FacadeOp<FacadeDataSet(int ownerId)>& codes, const QString& scope)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("Get%1CodeTerms").arg(kind), [scope](CallContext& context, const QCborArray&) {
+    dispatcher.Register(codeTerms, [scope](CallContext& context) {
         return Rows(context,
                     QStringLiteral("SELECT c.term_id AS TermId, t.term_name AS TermName FROM report_code_terms c "
                                    "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY c.term_id"),
                     {IntegerField("TermId"), TextField("TermName", 200)}, {{QStringLiteral("scope"), scope}});
     });
-    dispatcher.Register(kCoClass, QStringLiteral("Get%1Codes").arg(kind), [scope](CallContext& context, const QCborArray& args) {
+    dispatcher.Register(codes, [scope](CallContext& context, int ownerId) {
         return Rows(context,
                     QStringLiteral("SELECT term_id AS TermId, code AS Code FROM report_code_values "
                                    "WHERE scope = :scope AND owner_id = :id ORDER BY term_id"),
                     {IntegerField("TermId"), TextField("Code", 50)},
-                    {{QStringLiteral("scope"), scope}, {QStringLiteral("id"), ArgInt(args, 0)}});
+                    {{QStringLiteral("scope"), scope}, {QStringLiteral("id"), ownerId}});
     });
 }
 
@@ -315,34 +317,31 @@ void RegisterCodeTable(Dispatcher& dispatcher, const QString& kind, const QStrin
 
 void RegisterReportFacade(Dispatcher& dispatcher)
 {
-    const std::pair<const char*, FacadeHandler> operations[] = {
-        {"GetPerson", GetPerson},
-        {"GetPatient", GetPatient},
-        {"GetReportItem", GetReportItem},
-        {"GetReportDefinition", GetReportDefinition},
-        {"GetReportDefinitions", GetReportDefinitions},
-        {"SaveReportDefinitions", SaveReportDefinitions},
-        {"NewReportDefinition", NewReportDefinition},
-        {"GetUnit", GetUnit},
-        {"NewDocForm", NewDocForm},
-        {"GetDocForm", GetDocForm},
-        {"GetDocForms", GetDocForms},
-        {"SaveDocForms", SaveDocForms},
-        {"GetPatientAddresses", GetPatientAddresses},
-        {"GetPatientWarnings", GetPatientWarnings},
-        {"GetTemplate", GetTemplate},
-        {"NewTemplate", NewTemplate},
-        {"SaveTemplate", SaveTemplate},
-        {"GetPatientAttentions", GetPatientAttentions},
-        {"GetSchoolAttendance", GetSchoolAttendance},
-        {"LogPrintout", LogPrintout},
-    };
-    for (const auto& [name, handler] : operations)
-        dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
-    RegisterCodeTable(dispatcher, QStringLiteral("Person"), QStringLiteral("person"));
-    RegisterCodeTable(dispatcher, QStringLiteral("Patient"), QStringLiteral("patient"));
-    RegisterCodeTable(dispatcher, QStringLiteral("Unit"), QStringLiteral("unit"));
-    RegisterCodeTable(dispatcher, QStringLiteral("Address"), QStringLiteral("address"));
+    namespace facade = ReportFacade;
+    dispatcher.Register(facade::GetPerson, GetPerson);
+    dispatcher.Register(facade::GetPatient, GetPatient);
+    dispatcher.Register(facade::GetReportItem, GetReportItem);
+    dispatcher.Register(facade::GetReportDefinition, GetReportDefinition);
+    dispatcher.Register(facade::GetReportDefinitions, GetReportDefinitions);
+    dispatcher.Register(facade::SaveReportDefinitions, SaveReportDefinitions);
+    dispatcher.Register(facade::NewReportDefinition, NewReportDefinition);
+    dispatcher.Register(facade::GetUnit, GetUnit);
+    dispatcher.Register(facade::NewDocForm, NewDocForm);
+    dispatcher.Register(facade::GetDocForm, GetDocForm);
+    dispatcher.Register(facade::GetDocForms, GetDocForms);
+    dispatcher.Register(facade::SaveDocForms, SaveDocForms);
+    dispatcher.Register(facade::GetPatientAddresses, GetPatientAddresses);
+    dispatcher.Register(facade::GetPatientWarnings, GetPatientWarnings);
+    dispatcher.Register(facade::GetTemplate, GetTemplate);
+    dispatcher.Register(facade::NewTemplate, NewTemplate);
+    dispatcher.Register(facade::SaveTemplate, SaveTemplate);
+    dispatcher.Register(facade::GetPatientAttentions, GetPatientAttentions);
+    dispatcher.Register(facade::GetSchoolAttendance, GetSchoolAttendance);
+    dispatcher.Register(facade::LogPrintout, LogPrintout);
+    RegisterCodeTable(dispatcher, facade::GetPersonCodeTerms, facade::GetPersonCodes, QStringLiteral("person"));
+    RegisterCodeTable(dispatcher, facade::GetPatientCodeTerms, facade::GetPatientCodes, QStringLiteral("patient"));
+    RegisterCodeTable(dispatcher, facade::GetUnitCodeTerms, facade::GetUnitCodes, QStringLiteral("unit"));
+    RegisterCodeTable(dispatcher, facade::GetAddressCodeTerms, facade::GetAddressCodes, QStringLiteral("address"));
 }
 
 } // namespace qor

@@ -23,11 +23,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "SessionFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("SessionFacade");
 
 struct UserAccount {
     int userId = 0;
@@ -234,16 +234,14 @@ QString ProcessAccountName()
 
 void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("Login"), Login, TicketCheck::None);
-    dispatcher.Register(kCoClass, QStringLiteral("GetLoginUnits"), GetLoginUnits, TicketCheck::None);
-    dispatcher.Register(
-        kCoClass, QStringLiteral("LoginAsProcessAccount"),
-        [processAccountLogin](CallContext& context, const QCborArray& args) {
-            return LoginAsProcessAccount(context, args, processAccountLogin);
-        },
-        TicketCheck::None);
-    dispatcher.Register(kCoClass, QStringLiteral("Logout"), Logout);
-    dispatcher.Register(kCoClass, QStringLiteral("ChangePassword"), ChangePassword, TicketCheck::None);
+    namespace facade = SessionFacade;
+    dispatcher.Register(facade::Login, Login);
+    dispatcher.Register(facade::GetLoginUnits, GetLoginUnits);
+    dispatcher.Register(facade::LoginAsProcessAccount, [processAccountLogin](CallContext& context, const QCborArray& args) {
+        return LoginAsProcessAccount(context, args, processAccountLogin);
+    });
+    dispatcher.Register(facade::Logout, Logout);
+    dispatcher.Register(facade::ChangePassword, ChangePassword);
 }
 
 } // namespace qor

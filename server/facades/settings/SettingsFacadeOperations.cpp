@@ -13,11 +13,12 @@
 
 #include <QRegularExpression>
 
+#include "SettingsFacade.h"
+
 namespace qor {
 
 namespace {
 
-constexpr auto kCoClass = QLatin1StringView("SettingsFacade");
 // A settings tree is small; far larger output means a corrupt or hostile blob.
 constexpr qint64 kMaxSettingsXmlSize = qint64(64) * 1024 * 1024;
 
@@ -170,8 +171,9 @@ QList<Migration> SettingsMigrations()
 
 void RegisterSettingsFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("LoadSettings"), LoadSettings);
-    dispatcher.Register(kCoClass, QStringLiteral("SaveSettings"), SaveSettings);
+    namespace facade = SettingsFacade;
+    dispatcher.Register(facade::LoadSettings, LoadSettings);
+    dispatcher.Register(facade::SaveSettings, SaveSettings);
 }
 
 } // namespace qor

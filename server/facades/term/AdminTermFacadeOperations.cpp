@@ -6,11 +6,11 @@
 #include "LookupRows.h"
 #include "SqlQuery.h"
 
+#include "AdminTermFacade.h"
+
 namespace qor {
 
 namespace {
-
-constexpr auto kCoClass = QLatin1StringView("AdminTerm");
 
 const QList<FieldDef> kTermFields = {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description"),
                                      MemoField("RegExp"),    TextField("Unit", 40),      TextField("InputType", 40)};
@@ -61,10 +61,11 @@ QCborArray GetTermGroup(CallContext& context, const QCborArray& args)
 
 void RegisterAdminTermFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("GetTerm"), GetTerm);
-    dispatcher.Register(kCoClass, QStringLiteral("GetTermValues"), GetTermValues);
-    dispatcher.Register(kCoClass, QStringLiteral("GetTermList"), GetTermList);
-    dispatcher.Register(kCoClass, QStringLiteral("GetTermGroup"), GetTermGroup);
+    namespace facade = AdminTermFacade;
+    dispatcher.Register(facade::GetTerm, GetTerm);
+    dispatcher.Register(facade::GetTermValues, GetTermValues);
+    dispatcher.Register(facade::GetTermList, GetTermList);
+    dispatcher.Register(facade::GetTermGroup, GetTermGroup);
 }
 
 } // namespace qor

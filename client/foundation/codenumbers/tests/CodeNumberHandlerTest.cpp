@@ -3,7 +3,8 @@
 #include "CodeNumberTestSupport.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "GetPatientFacadeProxy.h"
+#include "FakeFacadeServer.h"
+#include "GetPatientFacade.h"
 #include "ManualClock.h"
 #include "QtPrinters.h"
 
@@ -215,36 +216,29 @@ TEST(CodeNumberHelperTest, ThreadsStartingTogetherLoadOnce)
 
 TEST(CodeNumberTypeSourceTest, ReadsTheRowsOfTheFacadeInOrder)
 {
-    class FakeGetPatient : public IGetPatient {
-    public:
-        std::unique_ptr<DataSet> GetJournalTypes(const QString&, int) override { return nullptr; }
-        std::unique_ptr<DataSet> FindByCodeNumber(const QString&, const QString&) override { return nullptr; }
-        std::unique_ptr<DataSet> GetCodeNumberTypes(const QString& ticket) override
-        {
-            tickets.append(ticket);
-            auto types = std::make_unique<DataSet>();
-            types->AddFieldDef({QStringLiteral("Name"), FieldType::String, 10});
-            types->AddFieldDef({QStringLiteral("SearchOnly"), FieldType::Boolean});
-            types->AddFieldDef({QStringLiteral("Definition"), FieldType::Memo});
-            const struct {
-                const char* name;
-                QVariant searchOnly;
-                const char* definition;
-            } rows[] = {{"SE", false, "<CodeNumber/>"}, {"AA", true, "<x/>"}, {"OLD", QVariant(), ""}};
-            for (const auto& row : rows) {
-                types->Append();
-                types->FieldByName(QStringLiteral("Name")).SetAsString(QString::fromLatin1(row.name));
-                types->FieldByName(QStringLiteral("SearchOnly")).SetValue(row.searchOnly);
-                types->FieldByName(QStringLiteral("Definition")).SetAsString(QString::fromLatin1(row.definition));
-                types->Post();
-            }
-            return types;
-        }
-        QStringList& tickets;
-        explicit FakeGetPatient(QStringList& log) : tickets(log) {}
-    };
     QStringList tickets;
-    TGetPatientCodeNumberTypeSource source(std::make_unique<FakeGetPatient>(tickets), QStringLiteral("T-1"));
+    test::FakeFacadeServer server;
+    server.On(GetPatientFacade::GetCodeNumberTypes, [&](const test::FakeFacadeCall& call) {
+        tickets.append(call.ticket);
+        auto types = std::make_unique<DataSet>();
+        types->AddFieldDef({QStringLiteral("Name"), FieldType::String, 10});
+        types->AddFieldDef({QStringLiteral("SearchOnly"), FieldType::Boolean});
+        types->AddFieldDef({QStringLiteral("Definition"), FieldType::Memo});
+        const struct {
+            const char* name;
+            QVariant searchOnly;
+            const char* definition;
+        } rows[] = {{"SE", false, "<CodeNumber/>"}, {"AA", true, "<x/>"}, {"OLD", QVariant(), ""}};
+        for (const auto& row : rows) {
+            types->Append();
+            types->FieldByName(QStringLiteral("Name")).SetAsString(QString::fromLatin1(row.name));
+            types->FieldByName(QStringLiteral("SearchOnly")).SetValue(row.searchOnly);
+            types->FieldByName(QStringLiteral("Definition")).SetAsString(QString::fromLatin1(row.definition));
+            types->Post();
+        }
+        return types;
+    });
+    TGetPatientCodeNumberTypeSource source(server.Session(QStringLiteral("T-1")));
     const QList<TCodeNumberTypeRow> rows = source.LoadCodeNumberTypes();
     EXPECT_EQ(tickets, QStringList{QStringLiteral("T-1")});
     ASSERT_EQ(rows.size(), 3);

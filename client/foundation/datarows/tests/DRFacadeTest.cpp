@@ -39,7 +39,7 @@ class DRFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + DataRowHeadMigrations() + QList{m_engine.TableMigration()};
+        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
@@ -67,7 +67,7 @@ protected:
         m_party.Patient().fdUnitId = m_soderby;
         m_party.SetJournalTypeID(m_journal);
         m_facade.SetParty(&m_party);
-        m_facade.SetClassID("DemoNote");
+        m_facade.SetModule(DemoNoteModule());
     }
 
     // Saves a new note of the party's patient through the facade; returns its data row id.
@@ -176,7 +176,7 @@ TEST_P(DRFacadeTest, WithoutAPartyWithFrameDataAnOperationRaisesBeforeCallingThe
 {
     TZVParty detached;
     TZVDRFacade facade;
-    facade.SetClassID("DemoNote");
+    facade.SetModule(DemoNoteModule());
     const QString noParty = "The data-row facade has no party with frame data";
     EXPECT_EQ(ClientFailureOf([&] { facade.GetDataRows(); }), noParty);
     facade.SetParty(&detached);
@@ -306,7 +306,7 @@ TEST_P(DRFacadeTest, ServerFailuresSurfaceAsOleErrorsWithTheServersCode)
          kFacadeErrorBase + kSessionNotFoundCode},
         {"a co-class the server does not have",
          [&] {
-             m_facade.SetClassID("NoSuchModule");
+             m_facade.SetModule({{"NoSuchModule"}, QStringLiteral("no_such_rows"), {}});
              m_facade.GetDataRows();
          },
          kUnknownOperation},
@@ -317,7 +317,7 @@ TEST_P(DRFacadeTest, ServerFailuresSurfaceAsOleErrorsWithTheServersCode)
         EXPECT_EQ(OleErrorOf(failure.call).ErrorCode(), failure.hresult);
         m_party.SetJournalTypeID(m_journal);
         m_frameData.ticket = ticket;
-        m_facade.SetClassID("DemoNote");
+        m_facade.SetModule(DemoNoteModule());
     }
     EXPECT_EQ(NotesOf(*m_facade.GetDataRows()), QStringList{"signed"});
 }

@@ -1,5 +1,6 @@
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FakeFacadeServer.h"
 #include "Error.h"
 #include "RefreshUserData.h"
 
@@ -15,29 +16,27 @@ using PatientAttributes::TXMLPatient;
 using PatientAttributes::TXMLPatientAttributes;
 
 // Finds family doctors by "system/code" and notes what it was asked.
-class FamilyDoctorFacade final : public IEditPatient {
+class FamilyDoctorFacade {
 public:
-    std::unique_ptr<DataSet> GetPatientIdentity(const QString&, int) override { return Unexpected(); }
-    std::unique_ptr<DataSet> GetPatientPhoto(const QString&, int) override { return Unexpected(); }
-    void SavePatientPhoto(const QString&, DataSet&) override { Unexpected(); }
-    std::unique_ptr<DataSet> GetZipCode(const QString&, const QString&) override { return Unexpected(); }
-    std::unique_ptr<DataSet> GetPatientAddresses(const QString&, int) override { return Unexpected(); }
+    FamilyDoctorFacade()
+    {
+        m_server.On(EditPatientFacade::GetFamilyDoctorUser,
+                    [this](const test::FakeFacadeCall& call, const QString& codeSystem, const QString& code) {
+                        return Find(users, QStringLiteral("user"), call.ticket, codeSystem, code);
+                    });
+        m_server.On(EditPatientFacade::GetFamilyDoctorUnit,
+                    [this](const test::FakeFacadeCall& call, const QString& codeSystem, const QString& code) {
+                        return Find(units, QStringLiteral("unit"), call.ticket, codeSystem, code);
+                    });
+    }
 
-    int GetFamilyDoctorUser(const QString& ticket, const QString& codeSystem, const QString& code) override
-    {
-        return Find(users, QStringLiteral("user"), ticket, codeSystem, code);
-    }
-    int GetFamilyDoctorUnit(const QString& ticket, const QString& codeSystem, const QString& code) override
-    {
-        return Find(units, QStringLiteral("unit"), ticket, codeSystem, code);
-    }
+    FacadeSession Session() const { return m_server.Session(QStringLiteral("ticket-1")); }
 
     QMap<QString, int> users;
     QMap<QString, int> units;
     QStringList asked;
 
 private:
-    static std::unique_ptr<DataSet> Unexpected() { throw Exception(QStringLiteral("not asked for")); }
     int Find(const QMap<QString, int>& ids, const QString& kind, const QString& ticket, const QString& codeSystem,
              const QString& code)
     {
@@ -45,6 +44,8 @@ private:
         asked.append(kind + QLatin1Char(' ') + ticket + QLatin1Char(' ') + key);
         return ids.value(key, 0);
     }
+
+    test::FakeFacadeServer m_server;
 };
 
 struct DoctorCase {
@@ -85,7 +86,7 @@ TEST_P(FamilyDoctorIdsTest, TheDoctorAndUnitFoundByCodeAreAddedAsInternalIds)
     SetIfGiven(patient, QStringLiteral("FamilyDoctorUnitCodeSystem"), GetParam().unitSystem);
     SetIfGiven(patient, QStringLiteral("FamilyDoctorUnitCode"), GetParam().unitCode);
 
-    AddFamilyDoctorIds(document, facade, QStringLiteral("ticket-1"));
+    AddFamilyDoctorIds(document, facade.Session());
 
     EXPECT_EQ(facade.asked, GetParam().asked);
     EXPECT_EQ(patient.ChildText(QStringLiteral("InternalFDUserID")), QString::fromLatin1(GetParam().userId));
@@ -116,7 +117,7 @@ TEST(FamilyDoctorIdsDocumentTest, ADocumentWithInternalIdsAlreadyIsNotAskedAgain
     patient.AddChildText(QStringLiteral("InternalFDUserID"), QStringLiteral("44"));
     const QString before = document.Xml();
 
-    AddFamilyDoctorIds(document, facade, QStringLiteral("ticket-1"));
+    AddFamilyDoctorIds(document, facade.Session());
     EXPECT_TRUE(facade.asked.isEmpty());
     EXPECT_EQ(document.Xml(), before);
 }

@@ -2,7 +2,8 @@
 
 #include "AppFolders.h"
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "FileMode.h"
 #include "ManualClock.h"
 #include "PatientCardTestSupport.h"
@@ -84,13 +85,12 @@ protected:
 
     void StorePhoto(int patientId, const QByteArray& jpeg) const
     {
-        const std::unique_ptr<IEditPatient> facade = CoEditPatient::CreateRemote(ServerName());
-        const std::unique_ptr<DataSet> photo = facade->GetPatientPhoto(m_frameData.Ticket(), patientId);
+        const std::unique_ptr<DataSet> photo = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         photo->Append();
         photo->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         photo->FieldByName(QStringLiteral("Photo")).SetAsBytes(jpeg);
         photo->Post();
-        facade->SavePatientPhoto(m_frameData.Ticket(), *photo);
+        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *photo);
     }
 
     void Greet(TPatientBirthdayGreeting& greeting, int patientId) const

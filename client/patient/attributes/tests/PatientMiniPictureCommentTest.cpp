@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "DefinedMacroCommands.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "Error.h"
 #include "PatTypes.h"
 #include "PatientAttributes2_Mini_Comment.h"
@@ -107,24 +108,22 @@ protected:
     // Stores the photo row; a row without photo bytes keeps Photo null.
     void StorePhotoRow(int patientId, const std::optional<QByteArray>& photo) const
     {
-        const std::unique_ptr<IEditPatient> facade = CoEditPatient::CreateRemote(ServerName());
-        const std::unique_ptr<DataSet> row = facade->GetPatientPhoto(m_frameData.Ticket(), patientId);
+        const std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         if (photo)
             row->FieldByName(QStringLiteral("Photo")).SetAsBytes(*photo);
         row->Post();
-        facade->SavePatientPhoto(m_frameData.Ticket(), *row);
+        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
     }
 
     void StorePhoto(int patientId) const { StorePhotoRow(patientId, JpegOf(QSize(180, 240), Qt::darkCyan)); }
 
     void RemovePhoto(int patientId) const
     {
-        const std::unique_ptr<IEditPatient> facade = CoEditPatient::CreateRemote(ServerName());
-        const std::unique_ptr<DataSet> row = facade->GetPatientPhoto(m_frameData.Ticket(), patientId);
+        const std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         row->Delete();
-        facade->SavePatientPhoto(m_frameData.Ticket(), *row);
+        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
     }
 
     void Bind(TZVMiniFrame& panel, const QString& variant, int patientId)

@@ -1,6 +1,7 @@
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "PatientCardView.h"
@@ -226,13 +227,12 @@ protected:
 
     void StorePhoto(int patientId, const QByteArray& bytes) const
     {
-        const std::unique_ptr<IEditPatient> facade = CoEditPatient::CreateRemote(ServerName());
-        const std::unique_ptr<DataSet> photo = facade->GetPatientPhoto(Ticket(), patientId);
+        const std::unique_ptr<DataSet> photo = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         photo->Append();
         photo->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         photo->FieldByName(QStringLiteral("Photo")).SetAsBytes(bytes);
         photo->Post();
-        facade->SavePatientPhoto(Ticket(), *photo);
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SavePatientPhoto, *photo);
     }
 
     int RelativeTypeID(const QString& name) const

@@ -1,7 +1,8 @@
 #include "ChildControls.h"
 #include "BusMessages.h"
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "FakeScanner.h"
 #include "HelpService.h"
 #include "JpegCodec.h"
@@ -93,19 +94,18 @@ protected:
     {
         return StorePatient(NewCodeNumber(QDate(1975, 2, 3), true), QStringLiteral("Lind, Per"), QDate(1975, 2, 3));
     }
-    std::unique_ptr<IEditPatient> Facade() const { return CoEditPatient::CreateRemote(ServerName()); }
     void StorePhoto(int patientId, const QImage& photo) const
     {
-        std::unique_ptr<DataSet> row = Facade()->GetPatientPhoto(m_frameData.Ticket(), patientId);
+        std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         row->FieldByName(kPhoto).SetAsBytes(EncodeJpeg(photo));
         row->Post();
-        Facade()->SavePatientPhoto(m_frameData.Ticket(), *row);
+        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
     }
     StoredPhotoRow StoredPhoto(int patientId) const
     {
-        std::unique_ptr<DataSet> row = Facade()->GetPatientPhoto(m_frameData.Ticket(), patientId);
+        std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
         if (row->IsEmpty())
             return {};
         row->First();

@@ -4,12 +4,14 @@
 #include "DataError.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "FrameDataServerFixture.h"
-#include "GetPatientFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FakeFacadeServer.h"
+#include "GetPatientFacade.h"
 #include "QtPrinters.h"
 #include "XmlError.h"
 
@@ -204,13 +206,13 @@ QList<Delegation> Delegations()
         {"ReadUnitUsers", "EditPatient.GetUnitUsers", {4}, Answer::Returned,
          [](DataSet&, S s, S t) { return ReadUnitUsers(s, t, 4); }},
         {"ReadUser", "EditPatient.GetUser", {5}, Answer::Returned, [](DataSet&, S s, S t) { return ReadUser(s, t, 5); }},
-        {"IEditPatient::GetZipCodes", "EditPatient.GetZipCodes", {"8000"}, Answer::Returned,
-         [](DataSet&, S s, S t) { return CoEditPatient::CreateRemote(s)->GetZipCodes(t, "8000"); }},
-        {"IEditPatient::GetEmptyPatientList", "EditPatient.GetEmptyPatientList", {}, Answer::Returned,
-         [](DataSet&, S s, S t) { return CoEditPatient::CreateRemote(s)->GetEmptyPatientList(t); }},
-        {"IGetPatient::SearchPatientList", "GetPatient.SearchPatientList", {"Berg", QCborValue(nullptr), 10},
+        {"EditPatientFacade::GetZipCodes", "EditPatient.GetZipCodes", {"8000"}, Answer::Returned,
+         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetZipCodes, "8000"); }},
+        {"EditPatientFacade::GetEmptyPatientList", "EditPatient.GetEmptyPatientList", {}, Answer::Returned,
+         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetEmptyPatientList); }},
+        {"GetPatientFacade::SearchPatientList", "GetPatient.SearchPatientList", {"Berg", QCborValue(nullptr), 10},
          Answer::Returned,
-         [](DataSet&, S s, S t) { return CoGetPatient::CreateRemote(s)->SearchPatientList(t, "Berg", QDate(), 10); }},
+         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, GetPatientFacade::SearchPatientList, "Berg", QDate(), 10); }},
     };
 }
 
@@ -241,9 +243,9 @@ TEST_F(PatientDataTest, IntegerAndBooleanAnswersComeBack)
         std::function<int(const QString& server, const QString& ticket)> call;
     } cases[] = {
         {"EditPatient.GetFamilyDoctorUser", {"SYS", "D-1"},
-         [](const QString& s, const QString& t) { return CoEditPatient::CreateRemote(s)->GetFamilyDoctorUser(t, "SYS", "D-1"); }},
+         [](const QString& s, const QString& t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUser, "SYS", "D-1"); }},
         {"EditPatient.GetFamilyDoctorUnit", {"SYS", "U-1"},
-         [](const QString& s, const QString& t) { return CoEditPatient::CreateRemote(s)->GetFamilyDoctorUnit(t, "SYS", "U-1"); }},
+         [](const QString& s, const QString& t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUnit, "SYS", "U-1"); }},
         {"GetPatient.IsRegisterAvailable", {},
          [](const QString& s, const QString& t) { return int(IsRegisterLookupAvailable(s, t)); }},
     };
@@ -480,28 +482,18 @@ TEST_F(PatientDataTest, FacadeErrorsReachTheCaller)
 
 TEST(PatientFacadeInterfaceTest, OperationsLeftOutAnswerAsUnknown)
 {
-    class IdentityOnly final : public IEditPatient {
-    public:
-        std::unique_ptr<DataSet> GetPatientIdentity(const QString&, int) override { return nullptr; }
-        std::unique_ptr<DataSet> GetPatientPhoto(const QString&, int) override { return nullptr; }
-        void SavePatientPhoto(const QString&, DataSet&) override {}
-        std::unique_ptr<DataSet> GetZipCode(const QString&, const QString&) override { return nullptr; }
-        std::unique_ptr<DataSet> GetPatientAddresses(const QString&, int) override { return nullptr; }
-    };
-    class JournalTypesOnly final : public IGetPatient {
-    public:
-        std::unique_ptr<DataSet> GetJournalTypes(const QString&, int) override { return nullptr; }
-        std::unique_ptr<DataSet> FindByCodeNumber(const QString&, const QString&) override { return nullptr; }
-        std::unique_ptr<DataSet> GetCodeNumberTypes(const QString&) override { return nullptr; }
-    };
-    IdentityOnly edit;
-    JournalTypesOnly get;
+    test::FakeFacadeServer identityAndJournalTypesOnly;
+    identityAndJournalTypesOnly.On(EditPatientFacade::GetPatientIdentity,
+                                   [](const test::FakeFacadeCall&, int) { return FacadeDataSet(); });
+    identityAndJournalTypesOnly.On(GetPatientFacade::GetJournalTypes,
+                                   [](const test::FakeFacadeCall&, int) { return FacadeDataSet(); });
+    const FacadeSession session = identityAndJournalTypesOnly.Session();
     const std::function<void()> calls[] = {
-        [&] { edit.GetPatientData("t", 1); },
-        [&] { edit.SaveEmployers("t", *MarkerRows(1)); },
-        [&] { edit.GetFamilyDoctorUnit("t", "s", "c"); },
-        [&] { get.SearchPatientList("t", "n", QDate(), 1); },
-        [&] { get.IsRegisterAvailable("t"); },
+        [&] { FacadeProxy::Call(session, EditPatientFacade::GetPatientData, 1); },
+        [&] { FacadeProxy::Call(session, EditPatientFacade::SaveEmployers, *MarkerRows(1)); },
+        [&] { FacadeProxy::Call(session, EditPatientFacade::GetFamilyDoctorUnit, "s", "c"); },
+        [&] { FacadeProxy::Call(session, GetPatientFacade::SearchPatientList, "n", QDate(), 1); },
+        [&] { FacadeProxy::Call(session, GetPatientFacade::IsRegisterAvailable); },
     };
     for (const auto& call : calls) {
         try {

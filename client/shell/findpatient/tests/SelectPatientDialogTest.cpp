@@ -1,5 +1,6 @@
 #include "ChildControls.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "FindPatientTestSupport.h"
 #include "FramesetSettings.h"
 #include "ParamName.h"
@@ -359,7 +360,7 @@ TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
     test::TestPatient masterRecord(QStringLiteral("Berg, Eva Maria"));
     masterRecord.codeNumber = QStringLiteral(" 19700102-1234 ");
     const int master = AddPatient(masterRecord);
-    CoEditPatient::CreateRemote(ServerName())->SetDoubleReg(m_frameData.Ticket(), master, m_patient);
+    FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SetDoubleReg, master, m_patient);
     TTestSearchModule& module = PatientsOnly();
     module.preparePage = [this](TTestSearchPage& page) {
         page.marks[m_patient] = 3;

@@ -1,6 +1,7 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
-#include "ClassAdminFacadeProxy.h"
+#include "ClassAdminFacade.h"
+#include "FacadeProxy.h"
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
@@ -79,14 +80,13 @@ TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithTheirCo
     };
     auto attendance = CoReport::CreateRemote(kEmbeddedServerName)->GetSchoolAttendance(m_ticket, m_pupilId);
     ASSERT_EQ(attendance->RecordCount(), 2);
-    const auto classAdmin = CoClassAdmin::CreateRemote(kEmbeddedServerName);
     attendance->First();
     for (const Expected& row : expected) {
         SCOPED_TRACE(row.className);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("ClassName")).AsString(), row.className);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("StartDate")).AsDateTime().date(), row.starts);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("EndDate")).AsDateTime().date(), row.ends);
-        auto contacts = classAdmin->GetClassContacts(m_ticket, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
+        auto contacts = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
         ASSERT_EQ(contacts->RecordCount(), 1);
         EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
                       contacts->FieldByName(QStringLiteral("Description")).AsString(),

@@ -1,5 +1,6 @@
 #include "ClassAdminFacadeOperations.h"
-#include "ClassAdminFacadeProxy.h"
+#include "ClassAdminFacade.h"
+#include "FacadeProxy.h"
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
@@ -48,7 +49,6 @@ protected:
         AddContact("3B", olof, "Form teacher", "Mondays only");
         AddContact("3B", eva, "Mentor", "");
         AddContact("1A", eva, "Form teacher", "");
-        m_classAdmin = CoClassAdmin::CreateRemote(kEmbeddedServerName);
     }
 
     void AddUserData(int userId, const char* name, const char* title)
@@ -94,7 +94,6 @@ protected:
 
     QString m_ticket;
     QHash<QString, int> m_classIds;
-    std::unique_ptr<IClassAdmin> m_classAdmin;
 };
 
 QStringList FieldNames(const DataSet& rows)
@@ -140,7 +139,7 @@ TEST_P(ClassAdminFacadeTest, GetClassContactsAnswersTheClassesContactPersonsByNa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<DataSet> rows;
-        EXPECT_EQ(ErrorCodeOf([&] { rows = m_classAdmin->GetClassContacts(m_ticket, ClassId(c.className)); }),
+        EXPECT_EQ(ErrorCodeOf([&] { rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, ClassId(c.className)); }),
                   c.errorCode);
         if (c.errorCode != kNoError)
             continue;
@@ -152,7 +151,7 @@ TEST_P(ClassAdminFacadeTest, GetClassContactsAnswersTheClassesContactPersonsByNa
 
 TEST_P(ClassAdminFacadeTest, NewClassContactIsEmptyWithTheContactFields)
 {
-    const auto rows = m_classAdmin->NewClassContact(m_ticket);
+    const auto rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::NewClassContact);
     EXPECT_TRUE(rows->IsEmpty());
     EXPECT_EQ(FieldNames(*rows), kContactFields);
 }
@@ -161,8 +160,8 @@ TEST_P(ClassAdminFacadeTest, EveryOperationRefusesATicketWithoutSession)
 {
     const QString ticket = QStringLiteral("00000000000000000000000000000000");
     const std::pair<const char*, std::function<void()>> calls[] = {
-        {"NewClassContact", [&] { m_classAdmin->NewClassContact(ticket); }},
-        {"GetClassContacts", [&] { m_classAdmin->GetClassContacts(ticket, ClassId("3B")); }},
+        {"NewClassContact", [&] { FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::NewClassContact); }},
+        {"GetClassContacts", [&] { FacadeProxy::Call({kEmbeddedServerName, ticket}, ClassAdminFacade::GetClassContacts, ClassId("3B")); }},
     };
     for (const auto& [name, call] : calls) {
         SCOPED_TRACE(name);

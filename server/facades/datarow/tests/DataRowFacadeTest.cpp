@@ -25,7 +25,7 @@ class DataRowFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + DataRowHeadMigrations() + QList{m_engine.TableMigration()};
+        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
@@ -50,7 +50,7 @@ protected:
         m_boDataId = rows.AddUserData(bo, "Bo Ek");
         m_anna = OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId);
         m_bo = OpenSession(bo, m_soderby, kNoAdminLevel, m_boDataId);
-        m_facade = CreateDRFacade("DemoNote", kEmbeddedServerName);
+        m_facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
     }
 
     // Saves one new note of the patient and returns the version the server made.

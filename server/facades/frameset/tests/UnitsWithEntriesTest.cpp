@@ -27,7 +27,7 @@ using test::CoreRows;
 // A second module, so that the lists are seen to span module tables.
 DataRowModule VitalsModule()
 {
-    return {QStringLiteral("DemoVitals"), QStringLiteral("demo_vital_rows"), {{QStringLiteral("Pulse"), FieldType::Integer}}};
+    return {{"DemoVitals"}, QStringLiteral("demo_vital_rows"), {{QStringLiteral("Pulse"), FieldType::Integer}}};
 }
 
 QList<int> UnitIdsOf(DataSet& units)
@@ -44,7 +44,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations()
-            + QList{m_notes.TableMigration(), m_vitals.TableMigration()};
+            + m_notes.TableMigrations() + m_vitals.TableMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
@@ -72,8 +72,8 @@ protected:
             m_tickets << OpenSession(user, unit, kNoAdminLevel, userData);
         }
         m_frameSet = CoFrameSet::CreateRemote(kEmbeddedServerName);
-        m_noteFacade = CreateDRFacade("DemoNote", kEmbeddedServerName);
-        m_vitalsFacade = CreateDRFacade("DemoVitals", kEmbeddedServerName);
+        m_noteFacade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
+        m_vitalsFacade = CreateDRFacade(VitalsModule(), kEmbeddedServerName);
     }
 
     // A new row of the patient saved by the unit at `unitIndex`; the version the server made.
@@ -215,8 +215,8 @@ class DataRowHeadUpgradeTest : public test::BackendTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + QList{DataRowHeadMigrations().first(), m_notes.TableMigration(),
-                                        m_vitals.TableMigration()};
+        return CoreMigrations() + QList{DataRowHeadMigrations().first()} + m_notes.TableMigrations()
+            + m_vitals.TableMigrations();
     }
 
     void AddStoredRow(const DataRowTable& table, int unitId, const QList<std::pair<bool, bool>>& privateDeleted)
@@ -261,8 +261,8 @@ TEST_P(DataRowHeadUpgradeTest, TheMigrationCopiesTheNewestVersionOfEveryModule)
     AddStoredRow(vitals, 12, {{true, true}, {true, false}});
     AddStoredRow(vitals, 13, {{false, false}, {true, false}, {false, false}});
 
-    RunMigrations(Db(), CoreMigrations() + DataRowHeadMigrations() + QList{m_notes.TableMigration(),
-                                                                          m_vitals.TableMigration()});
+    RunMigrations(Db(), CoreMigrations() + DataRowHeadMigrations() + m_notes.TableMigrations()
+                            + m_vitals.TableMigrations());
 
     EXPECT_EQ(UnitsWithDataRows(Db(), kPatient, kJournal, false), (QList{10, 12, 13}));
     EXPECT_EQ(UnitsWithDataRows(Db(), kPatient, kJournal, true), QList{12});

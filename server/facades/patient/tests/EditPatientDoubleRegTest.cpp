@@ -28,12 +28,12 @@ protected:
         m_child = SavedPatient("Kjaergaard, Soren", "xxxxxxxxxxxxxxxx", "B");
         m_liga = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
         m_marta = SavedPatient("Öberg, Märta", "xxxxxxxxxxxxxxxx", "B");
-        m_editPatient->SetDoubleReg(m_ticket, m_master, m_child);
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SetDoubleReg, m_master, m_child);
     }
 
     int MasterOf(int patientId)
     {
-        const auto master = m_editPatient->GetDoubleRegMaster(m_ticket, patientId);
+        const auto master = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, patientId);
         return master->IsEmpty() ? 0 : master->FieldByName("PatientID").AsInteger();
     }
     bool IsDoubleRegistered(int patientId) { return PatientRow(patientId)->FieldByName("DoubleReg").AsBoolean(); }
@@ -43,7 +43,7 @@ protected:
 
 TEST_P(DoubleRegistrationTest, TheChildPointsAtItsMaster)
 {
-    const auto master = m_editPatient->GetDoubleRegMaster(m_ticket, m_child);
+    const auto master = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, m_child);
     EXPECT_EQ(ShapeOf(*master), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
                                             {"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
                                             {"BirthDate", FieldType::DateTime}, {"DoubleReg", FieldType::Boolean}}));
@@ -52,13 +52,13 @@ TEST_P(DoubleRegistrationTest, TheChildPointsAtItsMaster)
     EXPECT_EQ(master->FieldByName("CodeNumber").AsString(), "050372-1961");
     EXPECT_FALSE(master->FieldByName("DoubleReg").AsBoolean());
     EXPECT_TRUE(IsDoubleRegistered(m_child));
-    EXPECT_TRUE(m_editPatient->GetDoubleRegMaster(m_ticket, m_master)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, m_master)->IsEmpty());
 
-    const auto children = m_editPatient->GetDoubleRegChildren(m_ticket, m_master);
+    const auto children = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master);
     EXPECT_EQ(ShapeOf(*children), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
                                               {"CodeNumber", FieldType::String}, {"CodeNumberType", FieldType::String}}));
     EXPECT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
-    EXPECT_TRUE(m_editPatient->GetDoubleRegChildren(m_ticket, m_child)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_child)->IsEmpty());
 }
 
 TEST_P(DoubleRegistrationTest, RegistrationsThatWouldNotStayOneLevelAreRefused)
@@ -79,16 +79,16 @@ TEST_P(DoubleRegistrationTest, RegistrationsThatWouldNotStayOneLevelAreRefused)
     };
     for (const auto& c : cases) {
         const int masterBefore = MasterOf(c.patient);
-        EXPECT_EQ(FailureOf([&] { m_editPatient->SetDoubleReg(m_ticket, c.master, c.patient); }), c.failure) << c.what;
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SetDoubleReg, c.master, c.patient); }), c.failure) << c.what;
         EXPECT_EQ(MasterOf(c.patient), c.failure ? masterBefore : c.master) << c.what;
     }
-    EXPECT_EQ(TextsOf(*m_editPatient->GetDoubleRegChildren(m_ticket, m_master), "Name"), QStringList{"Bērziņa, Līga"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master), "Name"), QStringList{"Bērziņa, Līga"});
 }
 
 TEST_P(DoubleRegistrationTest, ARefusedMasterIsNamedByItsOwnMaster)
 {
     try {
-        m_editPatient->SetDoubleReg(m_ticket, m_child, m_liga);
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SetDoubleReg, m_child, m_liga);
         FAIL() << "registered";
     } catch (const EOleException& error) {
         EXPECT_EQ(error.Message(), "Selected patient already dublegegisterd with Kjærgaard, Søren");
@@ -97,11 +97,11 @@ TEST_P(DoubleRegistrationTest, ARefusedMasterIsNamedByItsOwnMaster)
 
 TEST_P(DoubleRegistrationTest, RemovingTheMasterClearsTheMark)
 {
-    m_editPatient->RemoveDoubleReg(m_ticket, m_child);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::RemoveDoubleReg, m_child);
     EXPECT_EQ(MasterOf(m_child), 0);
     EXPECT_FALSE(IsDoubleRegistered(m_child));
-    EXPECT_TRUE(m_editPatient->GetDoubleRegChildren(m_ticket, m_master)->IsEmpty());
-    EXPECT_EQ(FailureOf([&] { m_editPatient->RemoveDoubleReg(m_ticket, m_marta + 1); }), ServerCode(kPatientNotFoundCode));
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, m_master)->IsEmpty());
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::RemoveDoubleReg, m_marta + 1); }), ServerCode(kPatientNotFoundCode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DoubleRegistrationTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -21,12 +21,11 @@ void EditPatientTest::SetUp()
     rows.AddUserData(m_user, "Mads Kjærgaard");
     rows.AddMembership(m_user, m_unit);
     m_ticket = OpenSession(m_user, m_unit);
-    m_editPatient = CoEditPatient::CreateRemote(ServerName());
 }
 
 std::unique_ptr<DataSet> EditPatientTest::NewPatient(const QString& name, const QString& codeNumber, const QString& codeNumberType)
 {
-    std::unique_ptr<DataSet> row = m_editPatient->GetPatientData(m_ticket, 0);
+    std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, 0);
     AppendRow(*row, {{"Name", name}, {"CodeNumber", codeNumber}, {"CodeNumberType", codeNumberType},
                      {"BirthDate", QDateTime(QDate(1972, 3, 5), QTime())}, {"Sex", "M"}});
     return row;
@@ -35,17 +34,17 @@ std::unique_ptr<DataSet> EditPatientTest::NewPatient(const QString& name, const 
 int EditPatientTest::SavedPatient(const QString& name, const QString& codeNumber, const QString& codeNumberType)
 {
     const std::unique_ptr<DataSet> row = NewPatient(name, codeNumber, codeNumberType);
-    return m_editPatient->SavePatientData(m_ticket, *row);
+    return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
 }
 
 std::unique_ptr<DataSet> EditPatientTest::PatientRow(int patientId)
 {
-    return m_editPatient->GetPatientData(m_ticket, patientId);
+    return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, patientId);
 }
 
 QStringList EditPatientTest::CodeNumberHistory(int patientId)
 {
-    const std::unique_ptr<DataSet> history = m_editPatient->GetCodeNumberHistory(m_ticket, patientId);
+    const std::unique_ptr<DataSet> history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory, patientId);
     return TextsOf(*history, "CodeNumber");
 }
 

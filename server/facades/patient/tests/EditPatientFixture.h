@@ -1,6 +1,7 @@
 #pragma once
 
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "LookupFacadeTest.h"
 
 #include <QList>
@@ -31,7 +32,6 @@ protected:
     int m_unit = 0;
     int m_user = 0;
     QString m_ticket;
-    std::unique_ptr<IEditPatient> m_editPatient;
 
 private:
     int m_listPosition = 0;

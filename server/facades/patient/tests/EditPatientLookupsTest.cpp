@@ -18,17 +18,17 @@ const FieldShape kTermShape = {{"TermID", FieldType::Integer}, {"TermName", Fiel
 
 TEST_P(PatientLookupsTest, EachTermListGivesItsEntriesInOrderWithTheirActiveMark)
 {
-    using Read = std::unique_ptr<DataSet> (IEditPatient::*)(const QString&);
+    using Read = const FacadeOp<FacadeDataSet()>*;
     const struct {
         const char* operation;
         int listId;
         Read read;
     } lists[] = {
-        {"GetTitles", kTitleTermList, &IEditPatient::GetTitles},
-        {"GetMaritalStatuses", kMaritalStatusTermList, &IEditPatient::GetMaritalStatuses},
-        {"GetNationalities", kNationalityTermList, &IEditPatient::GetNationalities},
-        {"GetLanguages", kLanguageTermList, &IEditPatient::GetLanguages},
-        {"GetFamilyDoctorStatuses", kFamilyDoctorStatusTermList, &IEditPatient::GetFamilyDoctorStatuses},
+        {"GetTitles", kTitleTermList, &EditPatientFacade::GetTitles},
+        {"GetMaritalStatuses", kMaritalStatusTermList, &EditPatientFacade::GetMaritalStatuses},
+        {"GetNationalities", kNationalityTermList, &EditPatientFacade::GetNationalities},
+        {"GetLanguages", kLanguageTermList, &EditPatientFacade::GetLanguages},
+        {"GetFamilyDoctorStatuses", kFamilyDoctorStatusTermList, &EditPatientFacade::GetFamilyDoctorStatuses},
     };
     for (const auto& list : lists) {
         const QString name = QString::fromLatin1(list.operation);
@@ -40,7 +40,7 @@ TEST_P(PatientLookupsTest, EachTermListGivesItsEntriesInOrderWithTheirActiveMark
     }
     for (const auto& list : lists) {
         const QString name = QString::fromLatin1(list.operation);
-        const auto terms = (m_editPatient.get()->*list.read)(m_ticket);
+        const auto terms = FacadeProxy::Call({ServerName(), m_ticket}, *list.read);
         EXPECT_EQ(ShapeOf(*terms), kTermShape) << list.operation;
         EXPECT_EQ(TextsOf(*terms, "TermName"), (QStringList{name + " retired", name + " second"})) << list.operation;
         EXPECT_EQ(TextsOf(*terms, "Active"), (QStringList{"False", "True"})) << list.operation;
@@ -54,7 +54,7 @@ TEST_P(PatientLookupsTest, RelativeTypesTellWhichMeanCustody)
     Exec("INSERT INTO patient_term_flags (list_id, term_id, custodian) VALUES (:list, :term, TRUE)",
          {{"list", kRelativeTypeTermList}, {"term", mother}});
     AddListTerm(kTitleTermList, "Dr.");
-    const auto types = m_editPatient->GetRelativeTypes(m_ticket);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelativeTypes);
     EXPECT_EQ(ShapeOf(*types), (kTermShape + FieldShape{{"Custodian", FieldType::Boolean}}));
     EXPECT_EQ(TextsOf(*types, "TermName"), (QStringList{"Mother", "Spouse"}));
     EXPECT_EQ(TextsOf(*types, "Custodian"), (QStringList{"True", "False"}));
@@ -72,15 +72,15 @@ TEST_P(PatientLookupsTest, ZipCodesGiveEveryPlaceTheyHave)
         QStringList cities;
     } cases[] = {{"9999", {}}, {" 8200 ", {"Aarhus N"}}, {"LV-2167", {"Jaunmārupe", "Mārupe"}}};
     for (const auto& c : cases) {
-        const auto places = m_editPatient->GetZipCodes(m_ticket, c.zipCode);
+        const auto places = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, c.zipCode);
         EXPECT_EQ(ShapeOf(*places), (FieldShape{{"ZipCode", FieldType::String}, {"City", FieldType::String},
                                                 {"District", FieldType::String}, {"State", FieldType::String},
                                                 {"CityCode", FieldType::String}, {"DistrictCode", FieldType::String},
                                                 {"StateCode", FieldType::String}}));
         EXPECT_EQ(TextsOf(*places, "City"), c.cities) << c.zipCode;
-        EXPECT_EQ(TextsOf(*m_editPatient->GetZipCode(m_ticket, c.zipCode), "City"), c.cities) << c.zipCode;
+        EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCode, c.zipCode), "City"), c.cities) << c.zipCode;
     }
-    const auto aarhus = m_editPatient->GetZipCodes(m_ticket, "8200");
+    const auto aarhus = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "8200");
     EXPECT_EQ(aarhus->FieldByName("ZipCode").AsString(), "8200");
     EXPECT_EQ(aarhus->FieldByName("District").AsString(), "Aarhus Kommune");
     EXPECT_EQ(aarhus->FieldByName("State").AsString(), "Region Midtjylland");
@@ -112,8 +112,8 @@ TEST_P(PatientLookupsTest, FamilyDoctorsAreFoundByTheirCodeInACodeSystem)
         {"Unknown system", "DK-0815", 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(m_editPatient->GetFamilyDoctorUser(m_ticket, c.system, c.code), c.user) << c.system << " " << c.code;
-        EXPECT_EQ(m_editPatient->GetFamilyDoctorUnit(m_ticket, c.system, c.code), c.unit) << c.system << " " << c.code;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, c.system, c.code), c.user) << c.system << " " << c.code;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, c.system, c.code), c.unit) << c.system << " " << c.code;
     }
 }
 
@@ -127,25 +127,25 @@ TEST_P(PatientLookupsTest, UnitsAndTheirUsersForChoosingTheFamilyDoctor)
     rows.AddMembership(retired, m_unit);
     rows.AddUserData(m_user, "Mads Kjærgaard-Holm");
 
-    const auto units = m_editPatient->GetUnits(m_ticket);
+    const auto units = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnits);
     EXPECT_EQ(ShapeOf(*units), (FieldShape{{"UnitID", FieldType::Integer}, {"Name", FieldType::String}}));
     EXPECT_EQ(TextsOf(*units, "Name"), (QStringList{"Lægehuset Østerby", "Rīgas prakse"}));
 
-    const auto users = m_editPatient->GetUnitUsers(m_ticket, m_unit);
+    const auto users = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnitUsers, m_unit);
     EXPECT_EQ(ShapeOf(*users), (FieldShape{{"UserID", FieldType::Integer}, {"Name", FieldType::String}, {"Active", FieldType::Boolean}}));
     EXPECT_EQ(TextsOf(*users, "Name"), (QStringList{"Ib Retired", "Mads Kjærgaard-Holm"}));
     EXPECT_EQ(TextsOf(*users, "Active"), (QStringList{"False", "True"}));
-    EXPECT_TRUE(m_editPatient->GetUnitUsers(m_ticket, riga)->IsEmpty()) << "not a member there, and still asked";
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUnitUsers, riga)->IsEmpty()) << "not a member there, and still asked";
 
-    const auto user = m_editPatient->GetUser(m_ticket, m_user);
+    const auto user = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUser, m_user);
     EXPECT_EQ(ShapeOf(*user), (FieldShape{{"Name", FieldType::String}, {"Title", FieldType::String}}));
     EXPECT_EQ(TextsOf(*user, "Name"), QStringList{"Mads Kjærgaard-Holm"});
-    EXPECT_TRUE(m_editPatient->GetUser(m_ticket, retired + 1)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetUser, retired + 1)->IsEmpty());
 }
 
 TEST_P(PatientLookupsTest, TheEmptySearchHasTheSearchRowsColumns)
 {
-    const auto empty = m_editPatient->GetEmptyPatientList(m_ticket);
+    const auto empty = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmptyPatientList);
     EXPECT_TRUE(empty->IsEmpty());
     const QStringList expected = {"PatientID", "Name", "CodeNumberType", "CodeNumber", "BirthDate", "DoubleReg", "TotalNumberOfPatients"};
     QStringList names;
@@ -157,7 +157,7 @@ TEST_P(PatientLookupsTest, TheEmptySearchHasTheSearchRowsColumns)
 TEST_P(PatientLookupsTest, CodeNumberTypesAsTheSearchGivesThem)
 {
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('SE', FALSE, '<CodeNumber/>')");
-    const auto types = m_editPatient->GetCodeNumberTypes(m_ticket);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberTypes);
     EXPECT_EQ(ShapeOf(*types), (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean},
                                            {"Definition", FieldType::Memo}}));
     EXPECT_EQ(TextsOf(*types, "Definition"), QStringList{"<CodeNumber/>"});

@@ -51,7 +51,7 @@ TEST_P(PatientRecordTest, AnInsertedPatientGetsItsIdHistoryAndNameKey)
     const auto row = NewPatient("Kjærgaard, Søren Ib", "050372-1961", "C");
     Change(*row, {{"Email", "soren@example.dk"}, {"Comment", "Ring efter kl. 16"}, {"MartialStatusID", 7},
                   {"FDChanged", QDateTime(QDate(2024, 2, 1), QTime())}, {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
-    const int patientId = m_editPatient->SavePatientData(m_ticket, *row);
+    const int patientId = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
     ASSERT_GT(patientId, 0);
 
     const auto stored = PatientRow(patientId);
@@ -105,7 +105,7 @@ TEST_P(PatientRecordTest, InsertsAreRefusedForAnEmptyNameOrATakenPatientId)
         const int patientsBefore = PatientCount();
         const int historyBefore = HistoryCount();
         const auto row = NewPatient(QString::fromUtf8(insert.name), insert.codeNumber, insert.codeNumberType);
-        EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *row); }), insert.failure) << insert.what;
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), insert.failure) << insert.what;
         const int added = insert.failure ? 0 : 1;
         EXPECT_EQ(PatientCount(), patientsBefore + added) << insert.what;
         EXPECT_EQ(HistoryCount(), historyBefore + added) << insert.what;
@@ -117,7 +117,7 @@ TEST_P(PatientRecordTest, TheRefusalOfATakenPatientIdNamesItsHolder)
     SavedPatient("Kjærgaard, Søren", "050372-1961", "C");
     const auto row = NewPatient("Kjærgaard, Ib", "050372-1961", "C");
     try {
-        m_editPatient->SavePatientData(m_ticket, *row);
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
         FAIL() << "saved";
     } catch (const EOleException& error) {
         EXPECT_EQ(error.Message(), "There is already a patient named Kjærgaard, Søren registered with patient ID 050372-1961, "
@@ -130,17 +130,17 @@ TEST_P(PatientRecordTest, AChangedCodeNumberGoesIntoTheHistoryTheCurrentLast)
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     auto row = PatientRow(patientId);
     Change(*row, {{"CodeNumber", "321190-10021"}});
-    EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row), patientId);
     EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"110890-12757", "321190-10021"}));
 
     row = PatientRow(patientId);
     Change(*row, {{"CodeNumber", "110890-12757"}});
-    m_editPatient->SavePatientData(m_ticket, *row);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
     EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12757"}));
 
     row = PatientRow(patientId);
     Change(*row, {{"MobilePhone", "26 123 456"}});
-    m_editPatient->SavePatientData(m_ticket, *row);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
     EXPECT_EQ(CodeNumberHistory(patientId), (QStringList{"321190-10021", "110890-12757"})) << "the code number stayed";
 }
 
@@ -151,12 +151,12 @@ TEST_P(PatientRecordTest, AChangedRowMayKeepACodeNumberOthersShareButNotTakeOne)
     Exec("UPDATE patients SET code_number_type = 'C'");
     auto row = PatientRow(patientId);
     Change(*row, {{"Name", "Kjærgaard, Søren Peter"}});
-    EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row), patientId);
 
     const int other = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     row = PatientRow(other);
     Change(*row, {{"CodeNumber", "050372-1961"}});
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *row); }), ServerCode(kDuplicateCodeNumberCode));
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), ServerCode(kDuplicateCodeNumberCode));
     EXPECT_EQ(CodeNumberHistory(other), QStringList{"110890-12757"});
 }
 
@@ -166,10 +166,10 @@ TEST_P(PatientRecordTest, ARowChangedSinceItWasReadIsRefusedAndNothingIsStored)
     const auto mine = PatientRow(patientId);
     const auto theirs = PatientRow(patientId);
     Change(*theirs, {{"Name", "Bērziņa-Ozola, Līga"}});
-    m_editPatient->SavePatientData(m_ticket, *theirs);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *theirs);
 
     Change(*mine, {{"CodeNumber", "321190-10021"}, {"Title", "Dr."}});
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *mine); }), kConcurrencyViolation);
     EXPECT_EQ(StoredName(patientId), "Bērziņa-Ozola, Līga");
     EXPECT_EQ(CodeNumberHistory(patientId), QStringList{"110890-12757"});
     EXPECT_EQ(PatientRow(patientId)->FieldByName("Title").AsString(), "");
@@ -180,13 +180,13 @@ TEST_P(PatientRecordTest, ClearedFieldsAreStoredAndTheCreationStays)
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     auto row = PatientRow(patientId);
     Change(*row, {{"Title", "Dr."}, {"DeceasedDate", QDateTime(QDate(2024, 5, 1), QTime())}, {"FDStatus", 3}});
-    m_editPatient->SavePatientData(m_ticket, *row);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row);
     row = PatientRow(patientId);
     const QDateTime created = row->FieldByName("Created").AsDateTime();
 
     Change(*row, {{"Title", QVariant()}, {"DeceasedDate", QVariant()}, {"FDStatus", QVariant()},
                   {"Created", QDateTime(QDate(1999, 1, 1), QTime())}});
-    EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), patientId);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row), patientId);
     const auto stored = PatientRow(patientId);
     EXPECT_EQ(stored->FieldByName("Title").AsString(), "");
     EXPECT_TRUE(stored->FieldByName("DeceasedDate").IsNull());
@@ -198,7 +198,7 @@ TEST_P(PatientRecordTest, AnEmptyDeltaStoresNothing)
 {
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto row = PatientRow(patientId);
-    EXPECT_EQ(m_editPatient->SavePatientData(m_ticket, *row), 0);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row), 0);
 }
 
 TEST_P(PatientRecordTest, DeltasTheCardNeverSendsAreRefused)
@@ -206,11 +206,11 @@ TEST_P(PatientRecordTest, DeltasTheCardNeverSendsAreRefused)
     const int patientId = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
     const auto deleted = PatientRow(patientId);
     deleted->Delete();
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *deleted); }), kFacadeProtocolViolation);
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *deleted); }), kFacadeProtocolViolation);
 
     const auto twoPatients = NewPatient("Öberg, Märta", "xxxxxxxxxxxxxxxx", "B");
     test::AppendRow(*twoPatients, {{"Name", "Öberg, Åsa"}});
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *twoPatients); }), kFacadeProtocolViolation);
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *twoPatients); }), kFacadeProtocolViolation);
     EXPECT_EQ(PatientCount(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_P(PatientRecordTest, AChangeOfAPatientThatIsGoneIsRefused)
     Exec("DELETE FROM patient_code_numbers");
     Exec("DELETE FROM patients");
     Change(*row, {{"Title", "Dr."}});
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientData(m_ticket, *row); }), ServerCode(kPatientNotFoundCode));
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, *row); }), ServerCode(kPatientNotFoundCode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientRecordTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -36,7 +36,7 @@ protected:
 
 TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithThePatient)
 {
-    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     EXPECT_EQ(ShapeOf(*addresses),
               (FieldShape{{"AddressID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"AddressType", FieldType::Integer},
                           {"Active", FieldType::Boolean}, {"Domiciled", FieldType::Boolean}, {"CareOf", FieldType::String},
@@ -47,41 +47,41 @@ TEST_P(PatientRelationsTest, AddressesAreSavedByDeltaAndTheDomicileShowsWithTheP
     AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 2}, {"Address1", "Sommerhusvej 1"}, {"City", "Skagen"}});
     AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", "0"}, {"Active", true}, {"Domiciled", true},
                            {"Address1", "Østergade 7"}, {"ZipCode", "8000"}, {"City", "Aarhus C"}, {"CareOf", QVariant()}});
-    m_editPatient->SaveAddresses(m_ticket, *addresses);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
 
-    addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     EXPECT_EQ(TextsOf(*addresses, "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"})) << "the domicile first";
-    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("City").AsString(), "Aarhus C");
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("City").AsString(), "Aarhus C");
 
     addresses->First();
     Change(*addresses, {{"City", "Aarhus N"}, {"ZipCode", "8200"}});
     addresses->Next();
     addresses->Delete();
-    m_editPatient->SaveAddresses(m_ticket, *addresses);
-    addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     EXPECT_EQ(TextsOf(*addresses, "City"), QStringList{"Aarhus N"});
-    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("ZipCode").AsString(), "8200");
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("ZipCode").AsString(), "8200");
 
     addresses->Delete();
-    m_editPatient->SaveAddresses(m_ticket, *addresses);
-    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, m_patient)->FieldByName("City").AsString(), "")
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient)->FieldByName("City").AsString(), "")
         << "without a domicile the patient shows no address";
 }
 
 TEST_P(PatientRelationsTest, AnAddressChangedSinceItWasReadIsRefused)
 {
-    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 1}, {"City", "Aarhus C"}});
-    m_editPatient->SaveAddresses(m_ticket, *addresses);
-    const auto mine = m_editPatient->GetAddresses(m_ticket, m_patient);
-    const auto theirs = m_editPatient->GetAddresses(m_ticket, m_patient);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    const auto mine = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
+    const auto theirs = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     Change(*theirs, {{"City", "Risskov"}});
-    m_editPatient->SaveAddresses(m_ticket, *theirs);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *theirs);
 
     Change(*mine, {{"Active", true}});
     AppendRow(*mine, {{"PatientID", m_patient}, {"AddressType", 3}, {"City", "Odense"}});
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SaveAddresses(m_ticket, *mine); }), kConcurrencyViolation);
-    EXPECT_EQ(TextsOf(*m_editPatient->GetAddresses(m_ticket, m_patient), "City"), QStringList{"Risskov"});
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient), "City"), QStringList{"Risskov"});
 }
 
 // Rows of a patient that does not exist, for instance of a new patient the card did not store.
@@ -92,29 +92,29 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
         std::function<void(int)> save;
     } saves[] = {
         {"addresses", [&](int patientId) {
-             auto rows = m_editPatient->GetAddresses(m_ticket, 0);
+             auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"AddressType", 1}});
-             m_editPatient->SaveAddresses(m_ticket, *rows);
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *rows);
          }},
         {"relatives", [&](int patientId) {
-             auto rows = m_editPatient->GetRelatives(m_ticket, 0);
+             auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"Name", "Kjærgaard, Mette"}});
-             m_editPatient->SaveRelatives(m_ticket, *rows);
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *rows);
          }},
         {"employers", [&](int patientId) {
-             auto rows = m_editPatient->GetEmployers(m_ticket, 0);
+             auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"EmployerID", 4}});
-             m_editPatient->SaveEmployers(m_ticket, *rows);
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *rows);
          }},
         {"photo", [&](int patientId) {
-             auto rows = m_editPatient->GetPatientPhoto(m_ticket, 0);
+             auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"Photo", QByteArray("\xff\xd8")}});
-             m_editPatient->SavePatientPhoto(m_ticket, *rows);
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *rows);
          }},
         {"codes", [&](int patientId) {
-             auto rows = m_editPatient->GetPatientCodes(m_ticket, 0);
+             auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, 0);
              AppendRow(*rows, {{"PatientID", patientId}, {"TermID", 1}, {"Code", "x"}});
-             m_editPatient->SavePatientCodes(m_ticket, *rows, patientId);
+             FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientCodes, *rows, patientId);
          }},
     };
     for (const auto& save : saves) {
@@ -127,18 +127,18 @@ TEST_P(PatientRelationsTest, RowsOfAnUnknownPatientAreRefused)
 TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
 {
     const int other = SavedPatient("Bērziņa, Līga", "110890-12757", "C");
-    auto photo = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    auto photo = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
     AppendRow(*photo, {{"PatientID", m_patient}, {"Photo", QByteArray("\xff\xd8")}});
-    m_editPatient->SavePatientPhoto(m_ticket, *photo);
-    auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *photo);
+    auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     AppendRow(*addresses, {{"PatientID", m_patient}, {"AddressType", 0}, {"Domiciled", true}, {"City", "Skagen"}});
-    m_editPatient->SaveAddresses(m_ticket, *addresses);
-    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, *addresses);
+    auto relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}});
-    m_editPatient->SaveRelatives(m_ticket, *relatives);
-    auto employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *relatives);
+    auto employers = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
     AppendRow(*employers, {{"PatientID", m_patient}, {"EmployerID", 4}});
-    m_editPatient->SaveEmployers(m_ticket, *employers);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *employers);
 
     const struct {
         const char* rows;
@@ -146,18 +146,18 @@ TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
         std::function<std::unique_ptr<DataSet>()> read;
         std::function<void(DataSet&)> save;
     } saves[] = {
-        {"photo", "PatientID", [&] { return m_editPatient->GetPatientPhoto(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SavePatientPhoto(m_ticket, rows); }},
-        {"address", "PatientID", [&] { return m_editPatient->GetAddresses(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SaveAddresses(m_ticket, rows); }},
-        {"address key", "AddressID", [&] { return m_editPatient->GetAddresses(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SaveAddresses(m_ticket, rows); }},
-        {"relative", "PatientID", [&] { return m_editPatient->GetRelatives(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SaveRelatives(m_ticket, rows); }},
-        {"employer", "PatientID", [&] { return m_editPatient->GetEmployers(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SaveEmployers(m_ticket, rows); }},
-        {"patient", "PatientID", [&] { return m_editPatient->GetPatientData(m_ticket, m_patient); },
-         [&](DataSet& rows) { m_editPatient->SavePatientData(m_ticket, rows); }},
+        {"photo", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, rows); }},
+        {"address", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows); }},
+        {"address key", "AddressID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows); }},
+        {"relative", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, rows); }},
+        {"employer", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, rows); }},
+        {"patient", "PatientID", [&] { return FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, m_patient); },
+         [&](DataSet& rows) { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientData, rows); }},
     };
     for (const auto& save : saves) {
         auto rows = save.read();
@@ -167,11 +167,11 @@ TEST_P(PatientRelationsTest, AStoredRowKeepsItsKeyAndItsPatient)
         EXPECT_EQ(FailureOf([&] { save.save(*rows); }), kFacadeProtocolViolation) << save.rows;
         EXPECT_EQ(save.read()->RecordCount(), 1) << save.rows;
     }
-    EXPECT_TRUE(m_editPatient->GetPatientPhoto(m_ticket, other)->IsEmpty());
-    EXPECT_TRUE(m_editPatient->GetAddresses(m_ticket, other)->IsEmpty());
-    EXPECT_TRUE(m_editPatient->GetRelatives(m_ticket, other)->IsEmpty());
-    EXPECT_TRUE(m_editPatient->GetEmployers(m_ticket, other)->IsEmpty());
-    EXPECT_EQ(m_editPatient->GetPatientIdentity(m_ticket, other)->FieldByName("City").AsString(), "");
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, other)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, other)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, other)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, other)->IsEmpty());
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, other)->FieldByName("City").AsString(), "");
 }
 
 // A value of the wrong kind is refused by its field's name; the value reaches neither the answer
@@ -180,7 +180,7 @@ TEST_P(PatientRelationsTest, AValueOfTheWrongKindIsRefusedByTheFieldsNameNotItsC
 {
     test::CapturedLog log;
     DataSet rows;
-    const auto addresses = m_editPatient->GetAddresses(m_ticket, m_patient);
+    const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, m_patient);
     for (FieldDef def : addresses->FieldDefs()) {
         if (def.name == "AddressType")
             def = {"AddressType", FieldType::String, 40};
@@ -188,7 +188,7 @@ TEST_P(PatientRelationsTest, AValueOfTheWrongKindIsRefusedByTheFieldsNameNotItsC
     }
     AppendRow(rows, {{"PatientID", m_patient}, {"AddressType", "Oberg, Marta 194803122383"}});
     try {
-        m_editPatient->SaveAddresses(m_ticket, rows);
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveAddresses, rows);
         ADD_FAILURE() << "saved";
     } catch (const EOleException& error) {
         EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation) << error.what();
@@ -201,7 +201,7 @@ TEST_P(PatientRelationsTest, AValueOfTheWrongKindIsRefusedByTheFieldsNameNotItsC
 
 TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
 {
-    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    auto relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
     EXPECT_EQ(ShapeOf(*relatives),
               (FieldShape{{"RelativeID", FieldType::Integer}, {"PatientID", FieldType::Integer},
                           {"RelativeTypeID", FieldType::Integer}, {"Custodian", FieldType::Boolean},
@@ -215,9 +215,9 @@ TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
     const QDateTime birth(QDate(1974, 11, 8), QTime());
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}, {"BirthDate", birth}, {"RelativeTypeID", 4}});
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Ib"}, {"Custodian", true}});
-    EXPECT_EQ(m_editPatient->SaveRelatives(m_ticket, *relatives), 2);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *relatives), 2);
 
-    relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
     ASSERT_EQ(TextsOf(*relatives, "Name"), (QStringList{"Kjærgaard, Mette", "Kjærgaard, Ib"}));
     relatives->First();
     EXPECT_EQ(relatives->FieldByName("BirthDate").AsDateTime(), birth);
@@ -226,9 +226,9 @@ TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
     Change(*relatives, {{"BirthDate", QVariant()}, {"Deceased", true}, {"DeceasedDate", QDateTime(QDate(2023, 3, 1), QTime())}});
     relatives->Next();
     relatives->Delete();
-    EXPECT_EQ(m_editPatient->SaveRelatives(m_ticket, *relatives), 2);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *relatives), 2);
 
-    relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
     ASSERT_EQ(relatives->RecordCount(), 1);
     EXPECT_TRUE(relatives->FieldByName("BirthDate").IsNull());
     EXPECT_TRUE(relatives->FieldByName("Deceased").AsBoolean());
@@ -237,23 +237,23 @@ TEST_P(PatientRelationsTest, RelativesAreSavedByDeltaAndAClearedDateIsCleared)
 
 TEST_P(PatientRelationsTest, ARelativeWithoutANameIsRefused)
 {
-    auto relatives = m_editPatient->GetRelatives(m_ticket, m_patient);
+    auto relatives = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
     AppendRow(*relatives, {{"PatientID", m_patient}, {"Name", "Kjærgaard, Mette"}});
-    m_editPatient->SaveRelatives(m_ticket, *relatives);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *relatives);
     for (const QVariant& name : {QVariant(), QVariant(QString("  "))}) {
-        const auto changed = m_editPatient->GetRelatives(m_ticket, m_patient);
+        const auto changed = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
         Change(*changed, {{"Name", name}});
-        EXPECT_EQ(FailureOf([&] { m_editPatient->SaveRelatives(m_ticket, *changed); }), ServerCode(kRelativeNameMissingCode));
-        const auto added = m_editPatient->GetRelatives(m_ticket, m_patient);
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *changed); }), ServerCode(kRelativeNameMissingCode));
+        const auto added = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient);
         AppendRow(*added, {{"PatientID", m_patient}, {"Name", name}});
-        EXPECT_EQ(FailureOf([&] { m_editPatient->SaveRelatives(m_ticket, *added); }), ServerCode(kRelativeNameMissingCode));
+        EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveRelatives, *added); }), ServerCode(kRelativeNameMissingCode));
     }
-    EXPECT_EQ(TextsOf(*m_editPatient->GetRelatives(m_ticket, m_patient), "Name"), QStringList{"Kjærgaard, Mette"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, m_patient), "Name"), QStringList{"Kjærgaard, Mette"});
 }
 
 TEST_P(PatientRelationsTest, EmployersAreSavedByDeltaAndAClearedDateIsCleared)
 {
-    auto employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    auto employers = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
     EXPECT_EQ(ShapeOf(*employers),
               (FieldShape{{"EmploymentID", FieldType::Integer}, {"PatientID", FieldType::Integer}, {"EmployerID", FieldType::Integer},
                           {"MainEmployer", FieldType::Boolean}, {"Profession", FieldType::String}, {"WorkPhone", FieldType::String},
@@ -265,17 +265,17 @@ TEST_P(PatientRelationsTest, EmployersAreSavedByDeltaAndAClearedDateIsCleared)
     AppendRow(*employers, {{"PatientID", m_patient}, {"EmployerID", 7}, {"MainEmployer", true}, {"Name", "Aarhus Havn"},
                            {"HiredFrom", QDateTime(QDate(2005, 8, 1), QTime())}, {"HiredTo", QDateTime(QDate(2020, 1, 31), QTime())}});
     AppendRow(*employers, {{"PatientID", m_patient}, {"Name", "Uden adresse"}});
-    m_editPatient->SaveEmployers(m_ticket, *employers);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *employers);
 
-    employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    employers = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
     ASSERT_EQ(TextsOf(*employers, "Name"), (QStringList{"Aarhus Havn", "Uden adresse"}));
     employers->Last();
     EXPECT_EQ(employers->FieldByName("EmployerID").AsInteger(), -1) << "no employer in the address register";
     employers->First();
     Change(*employers, {{"HiredTo", QVariant()}, {"Profession", "Havnefoged"}});
-    m_editPatient->SaveEmployers(m_ticket, *employers);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SaveEmployers, *employers);
 
-    employers = m_editPatient->GetEmployers(m_ticket, m_patient);
+    employers = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, m_patient);
     EXPECT_TRUE(employers->FieldByName("HiredTo").IsNull());
     EXPECT_EQ(employers->FieldByName("HiredFrom").AsDateTime(), QDateTime(QDate(2005, 8, 1), QTime()));
     EXPECT_EQ(employers->FieldByName("Profession").AsString(), "Havnefoged");
@@ -304,11 +304,11 @@ protected:
 
     void SaveCodes(const QList<std::pair<int, QString>>& codes)
     {
-        auto rows = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+        auto rows = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient);
         DeleteAllRows(*rows);
         for (const auto& [termId, code] : codes)
             AppendRow(*rows, {{"PatientID", m_patient}, {"TermID", termId}, {"Code", code}});
-        m_editPatient->SavePatientCodes(m_ticket, *rows, m_patient);
+        FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientCodes, *rows, m_patient);
     }
 
     static void DeleteAllRows(DataSet& rows)
@@ -323,7 +323,7 @@ protected:
 
 TEST_P(PatientCodesTest, CodeTermsAreTheTermsOfPatientCodes)
 {
-    const auto terms = m_editPatient->GetCodeTerms(m_ticket);
+    const auto terms = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeTerms);
     EXPECT_EQ(ShapeOf(*terms),
               (FieldShape{{"TermID", FieldType::Integer}, {"TermName", FieldType::String}, {"Description", FieldType::Memo}}));
     EXPECT_EQ(TextsOf(*terms, "TermName"), (QStringList{"Blood group", "Insurance number"}));
@@ -334,28 +334,28 @@ TEST_P(PatientCodesTest, CodeTermsAreTheTermsOfPatientCodes)
 TEST_P(PatientCodesTest, SavingReplacesThePatientsCodesWithTheRowsGiven)
 {
     SaveCodes({{m_insurance, "DK-448812"}, {m_bloodGroup, "A RhD+"}});
-    auto codes = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+    auto codes = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient);
     EXPECT_EQ(ShapeOf(*codes), (FieldShape{{"PatientID", FieldType::Integer}, {"TermID", FieldType::Integer},
                                            {"TermName", FieldType::String}, {"Code", FieldType::String}}));
     EXPECT_EQ(TextsOf(*codes, "TermName"), (QStringList{"Blood group", "Insurance number"}));
     EXPECT_EQ(TextsOf(*codes, "Code"), (QStringList{"A RhD+", "DK-448812"}));
 
     SaveCodes({{m_insurance, " DK-448813 "}, {m_bloodGroup, "   "}});
-    codes = m_editPatient->GetPatientCodes(m_ticket, m_patient);
+    codes = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient);
     EXPECT_EQ(TextsOf(*codes, "Code"), QStringList{" DK-448813 "}) << "a blank code is none, others stay as typed";
 
     SaveCodes({});
-    EXPECT_EQ(m_editPatient->GetPatientCodes(m_ticket, m_patient)->RecordCount(), 0) << "the patient named loses its last code";
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient)->RecordCount(), 0) << "the patient named loses its last code";
 }
 
 TEST_P(PatientCodesTest, ThePatientNamedBesideTheRowsLosesTheCodesTheyLack)
 {
     SaveCodes({{m_insurance, "DK-448812"}});
-    const auto none = m_editPatient->GetPatientCodes(m_ticket, m_patient + 1);
+    const auto none = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient + 1);
     const QByteArray reply = Endpoint()->Handle(EncodeRequest(
         "EditPatient", "SavePatientCodes", {m_ticket, FacadeValue::FromDataSet(*none, MarshalOptions::AllRecords), m_patient}));
     EXPECT_TRUE(DecodeResponse(reply).isEmpty());
-    EXPECT_TRUE(m_editPatient->GetPatientCodes(m_ticket, m_patient)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient)->IsEmpty());
 }
 
 TEST_P(PatientCodesTest, CodesOfOtherTermsOrTheSameTermTwiceAreRefused)
@@ -363,7 +363,7 @@ TEST_P(PatientCodesTest, CodesOfOtherTermsOrTheSameTermTwiceAreRefused)
     SaveCodes({{m_insurance, "DK-448812"}});
     EXPECT_EQ(FailureOf([&] { SaveCodes({{m_notACode, "never"}}); }), ServerCode(kUnknownCodeTermCode));
     EXPECT_EQ(FailureOf([&] { SaveCodes({{m_bloodGroup, "A"}, {m_bloodGroup, "B"}}); }), kFacadeProtocolViolation);
-    EXPECT_EQ(TextsOf(*m_editPatient->GetPatientCodes(m_ticket, m_patient), "Code"), QStringList{"DK-448812"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, m_patient), "Code"), QStringList{"DK-448812"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientRelationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

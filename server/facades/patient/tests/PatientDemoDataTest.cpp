@@ -30,7 +30,6 @@ protected:
         m_added = AddPatientDemoData(Db());
         m_mads = Exec("SELECT user_id FROM users WHERE login_name = 'mads'").toInt();
         m_ticket = OpenSession(m_mads, Exec("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'").toInt());
-        m_editPatient = CoEditPatient::CreateRemote(ServerName());
     }
 
     // By the code number as shown; the register stores it without the separator.
@@ -44,7 +43,6 @@ protected:
     int m_added = 0;
     int m_mads = 0;
     QString m_ticket;
-    std::unique_ptr<IEditPatient> m_editPatient;
 };
 
 TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
@@ -64,36 +62,36 @@ TEST_P(PatientDemoDataTest, ASecondRunAddsNothing)
 TEST_P(PatientDemoDataTest, TheDanishPatientHasADoubleRegistrationRelativesCodesAndTwoAddresses)
 {
     const int soren = PatientOf("050372-1961");
-    const auto children = m_editPatient->GetDoubleRegChildren(m_ticket, soren);
+    const auto children = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegChildren, soren);
     ASSERT_EQ(TextsOf(*children, "Name"), QStringList{"Kjaergaard, Soren"});
     const int child = children->FieldByName("PatientID").AsInteger();
-    EXPECT_EQ(m_editPatient->GetDoubleRegMaster(m_ticket, child)->FieldByName("PatientID").AsInteger(), soren);
-    EXPECT_TRUE(m_editPatient->GetPatientData(m_ticket, child)->FieldByName("DoubleReg").AsBoolean());
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetDoubleRegMaster, child)->FieldByName("PatientID").AsInteger(), soren);
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientData, child)->FieldByName("DoubleReg").AsBoolean());
 
-    EXPECT_EQ(TextsOf(*m_editPatient->GetAddresses(m_ticket, soren), "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"}));
-    EXPECT_EQ(TextsOf(*m_editPatient->GetRelatives(m_ticket, soren), "Name"), QStringList{"Kjærgaard, Mette"});
-    EXPECT_EQ(TextsOf(*m_editPatient->GetEmployers(m_ticket, soren), "Name"), QStringList{"Aarhus Havn"});
-    EXPECT_EQ(TextsOf(*m_editPatient->GetPatientCodes(m_ticket, soren), "Code"), (QStringList{"A RhD+", "DK-SYG-448812"}));
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetAddresses, soren), "Address1"), (QStringList{"Østergade 7", "Sommerhusvej 1"}));
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelatives, soren), "Name"), QStringList{"Kjærgaard, Mette"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetEmployers, soren), "Name"), QStringList{"Aarhus Havn"});
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientCodes, soren), "Code"), (QStringList{"A RhD+", "DK-SYG-448812"}));
 }
 
 TEST_P(PatientDemoDataTest, TheSwedishPatientWasOnceKnownByAnotherCodeNumber)
 {
-    const auto history = m_editPatient->GetCodeNumberHistory(m_ticket, PatientOf("19480312-2383"));
+    const auto history = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetCodeNumberHistory, PatientOf("19480312-2383"));
     EXPECT_EQ(TextsOf(*history, "CodeNumber"), (QStringList{"194803722380", "194803122383"}));
 }
 
 TEST_P(PatientDemoDataTest, TheCardsListsAndLookupsHaveTheirRows)
 {
-    const auto types = m_editPatient->GetRelativeTypes(m_ticket);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetRelativeTypes);
     ASSERT_TRUE(types->Locate("TermName", "Mother"));
     EXPECT_TRUE(types->FieldByName("Custodian").AsBoolean());
-    const auto statuses = m_editPatient->GetMaritalStatuses(m_ticket);
+    const auto statuses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetMaritalStatuses);
     ASSERT_TRUE(statuses->Locate("TermName", "Separated"));
     EXPECT_FALSE(statuses->FieldByName("Active").AsBoolean());
-    EXPECT_EQ(TextsOf(*m_editPatient->GetNationalities(m_ticket), "TermName"), (QStringList{"Swedish", "Danish", "Latvian"}));
-    EXPECT_EQ(TextsOf(*m_editPatient->GetZipCodes(m_ticket, "LV-2167"), "City"), (QStringList{"Jaunmārupe", "Mārupe"}));
-    EXPECT_EQ(m_editPatient->GetFamilyDoctorUser(m_ticket, "Provider number", "DK-0815-01"), m_mads);
-    EXPECT_GT(m_editPatient->GetFamilyDoctorUnit(m_ticket, "Provider number", "DK-0815"), 0);
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetNationalities), "TermName"), (QStringList{"Swedish", "Danish", "Latvian"}));
+    EXPECT_EQ(TextsOf(*FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCodes, "LV-2167"), "City"), (QStringList{"Jaunmārupe", "Mārupe"}));
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUser, "Provider number", "DK-0815-01"), m_mads);
+    EXPECT_GT(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetFamilyDoctorUnit, "Provider number", "DK-0815"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

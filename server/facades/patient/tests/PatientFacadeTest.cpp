@@ -1,8 +1,10 @@
 #include "DataSet.h"
-#include "EditPatientFacadeProxy.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
-#include "GetPatientFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "LookupFacadeTest.h"
 #include "QtPrinters.h"
 
@@ -32,30 +34,26 @@ protected:
         rows.SetAccess(m_unit, rows.AddJournalType("Primary care"), 3);
         m_ticket = OpenSession(user, m_unit);
         m_patient = AddPatient("Kjærgaard, Søren", "050372-1961");
-        m_getPatient = CoGetPatient::CreateRemote(ServerName());
-        m_editPatient = CoEditPatient::CreateRemote(ServerName());
     }
 
     int m_unit = 0, m_otherUnit = 0, m_patient = 0;
     QString m_ticket;
-    std::unique_ptr<IGetPatient> m_getPatient;
-    std::unique_ptr<IEditPatient> m_editPatient;
 };
 
 TEST_P(PatientFacadeTest, JournalTypesOfTheCallersUnitsOnly)
 {
-    const auto types = m_getPatient->GetJournalTypes(m_ticket, m_unit);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, m_unit);
     EXPECT_EQ(ShapeOf(*types), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"Name", FieldType::String}}));
     ASSERT_EQ(types->RecordCount(), 1);
     EXPECT_EQ(types->FieldByName("Name").AsString(), "Primary care");
-    EXPECT_EQ(FailureOf([&] { m_getPatient->GetJournalTypes(m_ticket, m_otherUnit); }), ServerCode(kNotUnitMemberCode));
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, m_otherUnit); }), ServerCode(kNotUnitMemberCode));
 }
 
 TEST_P(PatientFacadeTest, CodeNumberTypesByName)
 {
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('P', FALSE, '<Definition/>')");
     Exec("INSERT INTO code_number_types (name, search_only, definition) VALUES ('C', TRUE, '')");
-    const auto types = m_getPatient->GetCodeNumberTypes(m_ticket);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetCodeNumberTypes);
     EXPECT_EQ(ShapeOf(*types), (FieldShape{{"Name", FieldType::String}, {"SearchOnly", FieldType::Boolean},
                                            {"Definition", FieldType::Memo}}));
     ASSERT_EQ(types->RecordCount(), 2);
@@ -70,7 +68,7 @@ TEST_P(PatientFacadeTest, IdentityCarriesItsFieldsAndIsEmptyForAnUnknownPatient)
     Exec("UPDATE patients SET code_number_type = 'C', birth_date = :birth, sex = 'M', city = 'Aarhus C', "
          "fd_status = 2 WHERE patient_id = :id",
          {{"birth", QDate(1972, 3, 5).startOfDay()}, {"id", m_patient}});
-    const auto identity = m_editPatient->GetPatientIdentity(m_ticket, m_patient);
+    const auto identity = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient);
     EXPECT_EQ(ShapeOf(*identity),
               (FieldShape{{"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
                           {"BirthDate", FieldType::DateTime}, {"Name", FieldType::String}, {"Sex", FieldType::String},
@@ -82,17 +80,17 @@ TEST_P(PatientFacadeTest, IdentityCarriesItsFieldsAndIsEmptyForAnUnknownPatient)
     EXPECT_EQ(identity->FieldByName("BirthDate").AsDateTime(), QDate(1972, 3, 5).startOfDay());
     EXPECT_EQ(identity->FieldByName("City").AsString(), "Aarhus C");
     EXPECT_EQ(identity->FieldByName("FDStatus").AsInteger(), 2);
-    EXPECT_TRUE(m_editPatient->GetPatientIdentity(m_ticket, m_patient + 1)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientIdentity, m_patient + 1)->IsEmpty());
 }
 
 TEST_P(PatientFacadeTest, ZipCodeGivesItsCity)
 {
     Exec("INSERT INTO zip_codes (zip_code, city) VALUES ('8000', 'Aarhus C')");
-    const auto zip = m_editPatient->GetZipCode(m_ticket, " 8000");
+    const auto zip = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCode, " 8000");
     EXPECT_EQ(ShapeOf(*zip), (FieldShape{{"City", FieldType::String}}));
     ASSERT_EQ(zip->RecordCount(), 1);
     EXPECT_EQ(zip->FieldByName("City").AsString(), "Aarhus C");
-    EXPECT_TRUE(m_editPatient->GetZipCode(m_ticket, "8001")->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetZipCode, "8001")->IsEmpty());
 }
 
 TEST_P(PatientFacadeTest, AddressesWithTheDomicileFirst)
@@ -101,7 +99,7 @@ TEST_P(PatientFacadeTest, AddressesWithTheDomicileFirst)
          "VALUES (:id, FALSE, 'Sommerhusvej 1', 'Skagen', 'Ib')", {{"id", m_patient}});
     Exec("INSERT INTO patient_addresses (patient_id, domiciled, address1, city, district_code) "
          "VALUES (:id, TRUE, 'Østergade 7', 'Aarhus C', '751')", {{"id", m_patient}});
-    const auto addresses = m_editPatient->GetPatientAddresses(m_ticket, m_patient);
+    const auto addresses = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientAddresses, m_patient);
     EXPECT_EQ(ShapeOf(*addresses),
               (FieldShape{{"domiciled", FieldType::Boolean}, {"Address1", FieldType::String}, {"Address2", FieldType::String},
                           {"ZipCode", FieldType::String}, {"City", FieldType::String}, {"State", FieldType::String},
@@ -112,7 +110,7 @@ TEST_P(PatientFacadeTest, AddressesWithTheDomicileFirst)
     EXPECT_EQ(addresses->FieldByName("DistrictCode").AsString(), "751");
     addresses->Next();
     EXPECT_EQ(addresses->FieldByName("CareOf").AsString(), "Ib");
-    EXPECT_TRUE(m_editPatient->GetPatientAddresses(m_ticket, m_patient + 1)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientAddresses, m_patient + 1)->IsEmpty());
 }
 
 class PatientPhotoTest : public PatientFacadeTest {
@@ -135,41 +133,41 @@ protected:
 
 TEST_P(PatientPhotoTest, AddedChangedAndRemovedThroughTheEditableRow)
 {
-    const auto none = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    const auto none = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
     EXPECT_EQ(ShapeOf(*none), (FieldShape{{"PatientID", FieldType::Integer}, {"Photo", FieldType::Blob}}));
     ASSERT_TRUE(none->IsEmpty());
     none->Append();
     none->FieldByName("PatientID").SetAsInteger(m_patient);
     none->FieldByName("Photo").SetAsBytes(m_first);
     none->Post();
-    m_editPatient->SavePatientPhoto(m_ticket, *none);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *none);
     EXPECT_EQ(StoredPhoto(), m_first);
 
-    const auto stored = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    const auto stored = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName("Photo").AsBytes(), m_first);
     SetPhoto(*stored, m_second);
-    m_editPatient->SavePatientPhoto(m_ticket, *stored);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *stored);
     EXPECT_EQ(StoredPhoto(), m_second);
 
-    const auto toRemove = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    const auto toRemove = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
     toRemove->Delete();
-    m_editPatient->SavePatientPhoto(m_ticket, *toRemove);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *toRemove);
     EXPECT_EQ(Rows().Count("patient_photos"), 0);
 }
 
 TEST_P(PatientPhotoTest, APhotoChangedSinceItWasReadIsNotOverwritten)
 {
     Exec("INSERT INTO patient_photos (PatientID, Photo) VALUES (:id, :photo)", {{"id", m_patient}, {"photo", m_first}});
-    const auto mine = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
-    const auto theirs = m_editPatient->GetPatientPhoto(m_ticket, m_patient);
+    const auto mine = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
+    const auto theirs = FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::GetPatientPhoto, m_patient);
     SetPhoto(*theirs, m_second);
-    m_editPatient->SavePatientPhoto(m_ticket, *theirs);
+    FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *theirs);
 
     SetPhoto(*mine, QByteArray("\xFF\xD8mine", 6));
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientPhoto(m_ticket, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine); }), kConcurrencyViolation);
     mine->Delete();
-    EXPECT_EQ(FailureOf([&] { m_editPatient->SavePatientPhoto(m_ticket, *mine); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call({ServerName(), m_ticket}, EditPatientFacade::SavePatientPhoto, *mine); }), kConcurrencyViolation);
     EXPECT_EQ(StoredPhoto(), m_second);
 }
 

@@ -19,7 +19,6 @@ void PatientSearchTest::SetUp()
     rows.AddUserData(user, "Astrid Lindqvist");
     rows.AddMembership(user, m_unit);
     m_ticket = OpenSession(user, m_unit);
-    m_getPatient = CoGetPatient::CreateRemote(ServerName());
 }
 
 int PatientSearchTest::AddPerson(const QString& name, const QString& codeNumber, const QDate& birthDate)

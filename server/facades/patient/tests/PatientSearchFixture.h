@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GetPatientFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "LookupFacadeTest.h"
 
 #include <QDate>
@@ -24,7 +25,6 @@ protected:
     int m_unit = 0;
     int m_otherUnit = 0;
     QString m_ticket;
-    std::unique_ptr<IGetPatient> m_getPatient;
 };
 
 // The PatientID of every row, in order.

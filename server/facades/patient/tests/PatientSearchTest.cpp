@@ -71,7 +71,7 @@ protected:
 
     QList<int> Search(const QString& name, const QDate& birthDate = {}, int maxHits = 50)
     {
-        return PatientIds(*m_getPatient->SearchPatientList(m_ticket, name, birthDate, maxHits));
+        return PatientIds(*FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, name, birthDate, maxHits));
     }
 
     const QDate kMarch5th{1972, 3, 5};
@@ -111,7 +111,7 @@ TEST_P(PatientNameSearchTest, PrefixOfTheFamilyNameAndAfterACommaOfTheGivenNames
 
 TEST_P(PatientNameSearchTest, RowsCarryThePatientAndTheTotal)
 {
-    const auto rows = m_getPatient->SearchPatientList(m_ticket, "kjærgaard, s", {}, 50);
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "kjærgaard, s", {}, 50);
     EXPECT_EQ(ShapeOf(*rows), kSearchRowShape);
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName("PatientID").AsInteger(), m_soren);
@@ -125,7 +125,7 @@ TEST_P(PatientNameSearchTest, RowsCarryThePatientAndTheTotal)
 
 TEST_P(PatientNameSearchTest, ANameWithoutCriteriaAnswersTheEmptyRows)
 {
-    const auto rows = m_getPatient->SearchPatientList(m_ticket, "", {}, 50);
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "", {}, 50);
     EXPECT_EQ(ShapeOf(*rows), kSearchRowShape);
     EXPECT_TRUE(rows->IsEmpty());
 }
@@ -162,7 +162,7 @@ TEST_P(PatientHitLimitTest, AtMostMaxHitsRowsEachWithTheTotalOfAllMatches)
         int rows;
     } cases[] = {{10, 10}, {0, 50}, {-3, 50}, {kHansens, kHansens}, {500, kHansens}};
     for (const auto& c : cases) {
-        const auto found = m_getPatient->SearchPatientList(m_ticket, "hansen,", {}, c.maxHits);
+        const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hansen,", {}, c.maxHits);
         ASSERT_EQ(found->RecordCount(), c.rows) << c.maxHits;
         QStringList names;
         for (found->First(); !found->Eof(); found->Next()) {
@@ -176,7 +176,7 @@ TEST_P(PatientHitLimitTest, AtMostMaxHitsRowsEachWithTheTotalOfAllMatches)
 
 TEST_P(PatientHitLimitTest, TheTotalCountsTheBirthDateFilterToo)
 {
-    const auto found = m_getPatient->SearchPatientList(m_ticket, "hans", QDate(1960, 1, 3), 1);
+    const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::SearchPatientList, "hans", QDate(1960, 1, 3), 1);
     ASSERT_EQ(found->RecordCount(), 1);
     EXPECT_EQ(found->FieldByName("Name").AsString(), "Hansen, Nr 02");
     EXPECT_EQ(found->FieldByName("TotalNumberOfPatients").AsInteger(), 1);
@@ -198,7 +198,7 @@ TEST_P(PatientCodeNumberSearchTest, ExactCodeNumberWithBlanksAroundIgnored)
     } cases[] = {{"050372-1961", {twin, soren}}, {"  050372-1961 ", {twin, soren}}, {"050372", {}}, {"", {}}, {"  ", {}},
                  {QString(kNoCodeNumber), {}}};
     for (const auto& c : cases) {
-        const auto found = m_getPatient->FindByCodeNumber(m_ticket, c.code);
+        const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::FindByCodeNumber, c.code);
         EXPECT_EQ(ShapeOf(*found), kSearchRowShape);
         EXPECT_EQ(PatientIds(*found), c.patients) << c.code.toStdString();
         if (!found->IsEmpty()) {
@@ -227,7 +227,7 @@ TEST_P(PatientCodeNumberSearchTest, FormerCodeNumberOnlyWhereTheCurrentOneDiffer
                  {"999999", {}},
                  {"", {}}};
     for (const auto& c : cases) {
-        const auto found = m_getPatient->FindByFormerCodeNumber(m_ticket, c.code);
+        const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::FindByFormerCodeNumber, c.code);
         EXPECT_EQ(ShapeOf(*found), kSearchRowShape);
         EXPECT_EQ(PatientIds(*found), c.patients) << c.code;
     }
@@ -240,11 +240,11 @@ TEST_P(PatientCodeNumberSearchTest, BirthDateFindsThoseBornThatDayByName)
     const int anna = AddPerson("Aalto, Anna", "", day);
     AddPerson("Kjærgaard, Ib", "", day.addDays(1));
     AddPerson("Kjærgaard, Ulf", "");
-    const auto found = m_getPatient->FindByBirthDate(m_ticket, day);
+    const auto found = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::FindByBirthDate, day);
     EXPECT_EQ(ShapeOf(*found), kSearchRowShape);
     EXPECT_EQ(PatientIds(*found), (QList<int>{anna, soren}));
     EXPECT_EQ(found->FieldByName("TotalNumberOfPatients").AsInteger(), 2);
-    EXPECT_TRUE(m_getPatient->FindByBirthDate(m_ticket, QDate())->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::FindByBirthDate, QDate())->IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientNameSearchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

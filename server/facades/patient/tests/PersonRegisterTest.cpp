@@ -139,7 +139,7 @@ protected:
 
     QString Ask(const QString& codeNumber = kCodeNumber)
     {
-        return m_getPatient->GetRegisterPatientAttributes(m_ticket, codeNumber);
+        return FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
     }
 
     // The warnings of the register, each checked to carry no patient data.
@@ -160,7 +160,7 @@ protected:
 TEST_P(PersonRegisterTest, WithoutARegisterNothingIsAsked)
 {
     m_register.Answer(200, kDocument);
-    EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(), "");
     EXPECT_TRUE(m_register.Targets().isEmpty());
     EXPECT_TRUE(Warnings().isEmpty());
@@ -170,7 +170,7 @@ TEST_P(PersonRegisterTest, AFoundPersonComesAsTheRegisterSentIt)
 {
     Configure(m_register.BaseUrl() + "/");
     m_register.Answer(200, kDocument);
-    EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(" " + kCodeNumber + " "), QString::fromUtf8(kDocument));
     EXPECT_EQ(m_register.Targets(), QStringList{"/register/persons CodeNumber=050372-1961"});
     EXPECT_TRUE(Warnings().isEmpty());
@@ -189,7 +189,7 @@ TEST_P(PersonRegisterTest, APlainHttpRegisterIsUsedOnlyWhereTheSettingAllowsIt)
     m_register.Answer(200, kDocument);
     for (const QString& setting : {QString(), QStringLiteral("yes"), QStringLiteral("true")}) {
         Configure(m_register.BaseUrl(), {}, setting);
-        EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket)) << setting.toStdString();
+        EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable)) << setting.toStdString();
         EXPECT_EQ(Ask(), "");
     }
     EXPECT_TRUE(m_register.Targets().isEmpty());
@@ -261,7 +261,7 @@ TEST_P(PersonRegisterTest, AnHttpsRegisterMustHaveATrustedCertificate)
     LoopbackPersonRegister secure(std::make_unique<httplib::SSLServer>(selfSigned.Certificate(), selfSigned.Key()), true);
     secure.Answer(200, kDocument);
     Configure(secure.BaseUrl());
-    EXPECT_TRUE(m_getPatient->IsRegisterAvailable(m_ticket));
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable));
     EXPECT_EQ(Ask(), "");
     EXPECT_TRUE(secure.Targets().isEmpty());
     EXPECT_EQ(Warnings().size(), 1);
@@ -284,7 +284,7 @@ TEST_P(PersonRegisterTest, UnusableSettingsLeaveTheServerWithoutARegister)
     };
     for (const auto& c : cases) {
         Configure(c.url, c.timeout);
-        EXPECT_FALSE(m_getPatient->IsRegisterAvailable(m_ticket)) << c.url.toStdString() << " " << c.timeout.toStdString();
+        EXPECT_FALSE(FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::IsRegisterAvailable)) << c.url.toStdString() << " " << c.timeout.toStdString();
         EXPECT_EQ(Ask(), "") << c.url.toStdString();
     }
     EXPECT_TRUE(m_register.Targets().isEmpty());

@@ -32,10 +32,10 @@ protected:
     void Open(int patientId, int unitId)
     {
         m_clock.AdvanceMSecs(60 * 1000);
-        m_getPatient->RegisterRecentPatient(m_ticket, patientId, unitId);
+        FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::RegisterRecentPatient, patientId, unitId);
     }
 
-    QList<int> Recent(int count) { return PatientIds(*m_getPatient->GetRecentPatientList(m_ticket, count, m_unit)); }
+    QList<int> Recent(int count) { return PatientIds(*FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, count, m_unit)); }
 
     test::ManualClock m_clock{QDateTime(QDate(2026, 12, 21), QTime(9, 30))};
     int m_first = 0, m_second = 0, m_third = 0;
@@ -48,7 +48,7 @@ TEST_P(RecentPatientsTest, NewestFirstWithWhenTheyWereOpened)
     Open(m_second, m_unit);
     Open(m_third, m_unit);
 
-    const auto recent = m_getPatient->GetRecentPatientList(m_ticket, 20, m_unit);
+    const auto recent = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 20, m_unit);
     EXPECT_EQ(ShapeOf(*recent), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
                                             {"CodeNumberType", FieldType::String}, {"CodeNumber", FieldType::String},
                                             {"BirthDate", FieldType::DateTime}, {"DoubleReg", FieldType::Boolean},
@@ -80,7 +80,7 @@ TEST_P(RecentPatientsTest, OpeningAgainMovesThePatientToTheTop)
     Open(m_second, m_unit);
     Open(m_first, m_unit);
     EXPECT_EQ(Recent(20), (QList<int>{m_first, m_second}));
-    const auto recent = m_getPatient->GetRecentPatientList(m_ticket, 1, m_unit);
+    const auto recent = FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 1, m_unit);
     EXPECT_EQ(recent->FieldByName("Created").AsDateTime(), m_clock.Now());
 }
 
@@ -107,9 +107,9 @@ TEST_P(RecentPatientsTest, OnlyForMembersOfTheUnit)
         const char* operation;
         std::function<void(int unitId)> call;
     } cases[] = {
-        {"GetRecentPatientList", [&](int unitId) { m_getPatient->GetRecentPatientList(m_ticket, 20, unitId); }},
-        {"RegisterRecentPatient", [&](int unitId) { m_getPatient->RegisterRecentPatient(m_ticket, m_first, unitId); }},
-        {"GetJournalTypes", [&](int unitId) { m_getPatient->GetJournalTypes(m_ticket, unitId); }},
+        {"GetRecentPatientList", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetRecentPatientList, 20, unitId); }},
+        {"RegisterRecentPatient", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::RegisterRecentPatient, m_first, unitId); }},
+        {"GetJournalTypes", [&](int unitId) { FacadeProxy::Call({ServerName(), m_ticket}, GetPatientFacade::GetJournalTypes, unitId); }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FailureOf([&] { c.call(m_otherUnit); }), ServerCode(kNotUnitMemberCode)) << c.operation;

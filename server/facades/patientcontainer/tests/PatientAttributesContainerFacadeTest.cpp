@@ -2,7 +2,8 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
 #include "PatientAttributesContainerFacadeOperations.h"
-#include "PatientAttributesContainerProxy.h"
+#include "FacadeProxy.h"
+#include "PatientAttributesContainerFacade.h"
 #include "PersonRegister.h"
 #include "ServerSettings.h"
 #include "ServerTestData.h"
@@ -27,7 +28,6 @@ protected:
         CoreRows rows(Db());
         const int unit = rows.AddUnit("Vårdcentralen Åby");
         m_ticket = OpenSession(rows.AddUser({"astrid", "pw"}), unit);
-        m_container = CoPatientAttributesContainer::CreateRemote(kEmbeddedServerName);
     }
 
     void ConfigureRegister(const QString& url)
@@ -36,23 +36,22 @@ protected:
     }
 
     QString m_ticket;
-    std::unique_ptr<IPatientAttributesContainer> m_container;
 };
 
 TEST_P(PatientAttributesContainerFacadeTest, UpdatesAreOfferedOnlyWithAConfiguredPersonRegister)
 {
-    EXPECT_FALSE(m_container->IsUpdateOffered(m_ticket)) << "a server without a register";
+    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered)) << "a server without a register";
 
     ConfigureRegister(QStringLiteral("https://register.example.org/api"));
-    EXPECT_TRUE(m_container->IsUpdateOffered(m_ticket));
+    EXPECT_TRUE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered));
 
     ConfigureRegister(QStringLiteral("ftp://register.example.org/api"));
-    EXPECT_FALSE(m_container->IsUpdateOffered(m_ticket)) << "a register the server cannot ask is none";
+    EXPECT_FALSE(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, PatientAttributesContainerFacade::IsUpdateOffered)) << "a register the server cannot ask is none";
 }
 
 TEST_P(PatientAttributesContainerFacadeTest, TheQuestionNeedsAValidTicket)
 {
-    EXPECT_THROW(m_container->IsUpdateOffered(QStringLiteral("no-such-ticket")), EOleException);
+    EXPECT_THROW(FacadeProxy::Call({kEmbeddedServerName, QStringLiteral("no-such-ticket")}, PatientAttributesContainerFacade::IsUpdateOffered), EOleException);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientAttributesContainerFacadeTest, ::testing::ValuesIn(test::AllBackends()),

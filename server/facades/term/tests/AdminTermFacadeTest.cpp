@@ -1,4 +1,5 @@
-#include "AdminTermFacadeProxy.h"
+#include "AdminTermFacade.h"
+#include "FacadeProxy.h"
 #include "DataSet.h"
 #include "LookupFacadeTest.h"
 #include "QtPrinters.h"
@@ -39,7 +40,6 @@ protected:
         AddMember("term_list_entries", "list_id", 36, m_weight, 1);
         AddMember("term_group_members", "group_id", 4, m_smoking, 2);
         AddMember("term_group_members", "group_id", 4, m_weight, 1);
-        m_terms = CoAdminTerm::CreateRemote(ServerName());
     }
 
     int AddTerm(const QString& name, const QString& inputType)
@@ -67,12 +67,11 @@ protected:
 
     QString m_ticket;
     int m_smoking = 0, m_weight = 0, m_smoker = 0, m_never = 0;
-    std::unique_ptr<IAdminTerm> m_terms;
 };
 
 TEST_P(AdminTermFacadeTest, TermCarriesItsDefinition)
 {
-    const auto term = m_terms->GetTerm(m_ticket, m_weight);
+    const auto term = FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTerm, m_weight);
     EXPECT_EQ(ShapeOf(*term), kTermShape);
     ASSERT_EQ(term->RecordCount(), 1);
     EXPECT_EQ(term->FieldByName("TermName").AsString(), "Weight");
@@ -90,9 +89,9 @@ TEST_P(AdminTermFacadeTest, MembersComeInTheirOrder)
         FieldShape shape;
         QList<int> ids;
     } cases[] = {
-        {"GetTermValues", m_terms->GetTermValues(m_ticket, m_smoking), kTermNameShape, {m_smoker, m_never}},
-        {"GetTermList", m_terms->GetTermList(m_ticket, 36), kTermNameShape, {m_weight, m_smoking}},
-        {"GetTermGroup", m_terms->GetTermGroup(m_ticket, 4), kTermShape, {m_weight, m_smoking}},
+        {"GetTermValues", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_smoking), kTermNameShape, {m_smoker, m_never}},
+        {"GetTermList", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 36), kTermNameShape, {m_weight, m_smoking}},
+        {"GetTermGroup", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 4), kTermShape, {m_weight, m_smoking}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -103,8 +102,8 @@ TEST_P(AdminTermFacadeTest, MembersComeInTheirOrder)
 
 TEST_P(AdminTermFacadeTest, UnknownIdsGiveNoRows)
 {
-    const std::unique_ptr<DataSet> cases[] = {m_terms->GetTerm(m_ticket, 9999), m_terms->GetTermValues(m_ticket, m_weight),
-                                              m_terms->GetTermList(m_ticket, 37), m_terms->GetTermGroup(m_ticket, 5)};
+    const std::unique_ptr<DataSet> cases[] = {FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTerm, 9999), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_weight),
+                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 37), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 5)};
     for (const auto& rows : cases) {
         EXPECT_GT(rows->FieldCount(), 0);
         EXPECT_TRUE(rows->IsEmpty());

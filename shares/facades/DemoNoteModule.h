@@ -1,8 +1,13 @@
 #pragma once
 
-#include "DataRowLayout.h"
+#include "DataRowFacade.h"
 
 namespace qor {
+
+namespace DemoNoteFields {
+inline const QString kNote = QStringLiteral("Note");   // text, up to 2000 characters
+inline const QString kValue = QStringLiteral("Value"); // integer
+} // namespace DemoNoteFields
 
 // The smallest clinical module, to try the data row engine on: co-class "DemoNote", a text
 // "Note" (up to 2000 characters) and an integer "Value", in the table demo_note_rows.

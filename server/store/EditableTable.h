@@ -12,7 +12,7 @@ namespace qor {
 class DataSet;
 class Database;
 
-// A column of a table the patient card edits, and the dataset field it travels as.
+// A column of a table the clients edit through a facade, and the dataset field it travels as.
 struct EditableColumn {
     QString column;
     FieldDef field;
@@ -20,7 +20,7 @@ struct EditableColumn {
     QVariant nullAs = {};
 };
 
-// A table the patient card reads and saves by delta. Its first column is the key, which the
+// A table a facade reads and saves by delta. Its first column is the key, which the
 // database numbers.
 struct EditableTable {
     QString table;

@@ -1,4 +1,4 @@
-#include "EditPatientTables.h"
+#include "EditableTable.h"
 
 #include "DataSet.h"
 #include "DataSetValue.h"

@@ -1,0 +1,101 @@
+#include "Dispatcher.h"
+#include "FacadeOperations.h"
+#include "ServerAssembly.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using OperationKey = std::pair<QString, QString>; // co-class, operation
+
+QString Named(const OperationKey& key)
+{
+    return key.first + QLatin1Char('.') + key.second;
+}
+
+// Every descriptor, the data-row modules' operations on each module's co-class.
+QList<FacadeOperationInfo> Descriptors()
+{
+    QList<FacadeOperationInfo> descriptors = AllFacadeOperations();
+    for (const DataRowModule& module : ServerDataRowModules())
+        descriptors += DataRowOperations(module.coClass).All();
+    return descriptors;
+}
+
+// The operations docs/protocol.md lists: the backquoted names in the first cell of the table
+// rows under each "### <co-class>" heading of "## Operations"; the data row section's rows count
+// for every data-row module.
+QSet<OperationKey> DocumentedOperations()
+{
+    QFile file(QStringLiteral(QOR_PROTOCOL_DOCUMENT));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << QOR_PROTOCOL_DOCUMENT;
+    QTextStream in(&file);
+    static const QRegularExpression name(QStringLiteral("`(\\w+)`"));
+    QSet<OperationKey> documented;
+    bool inOperations = false;
+    QStringList coClasses;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QStringLiteral("## ")))
+            inOperations = line == QStringLiteral("## Operations");
+        if (!inOperations)
+            continue;
+        if (line.startsWith(QStringLiteral("### Data row facades"))) {
+            coClasses.clear();
+            for (const DataRowModule& module : ServerDataRowModules())
+                coClasses << QString::fromLatin1(module.coClass.name);
+        } else if (line.startsWith(QStringLiteral("### "))) {
+            coClasses = {line.mid(4).trimmed()};
+        } else if (line.startsWith(QStringLiteral("| `"))) {
+            const QString firstCell = line.section(QLatin1Char('|'), 1, 1);
+            for (auto match = name.globalMatch(firstCell); match.hasNext();) {
+                const QString operation = match.next().captured(1);
+                for (const QString& coClass : coClasses)
+                    documented.insert({coClass, operation});
+            }
+        }
+    }
+    return documented;
+}
+
+TEST(FacadeOperationsListTest, EveryDescriptorIsRegisteredAsItDescribesAndNothingElseIs)
+{
+    const Dispatcher dispatcher = ServerDispatcher();
+    QSet<OperationKey> described;
+    for (const FacadeOperationInfo& descriptor : Descriptors()) {
+        const OperationKey key{descriptor.CoClass(), descriptor.Name()};
+        EXPECT_FALSE(described.contains(key)) << Named(key).toStdString() << " is described twice";
+        described.insert(key);
+        const FacadeOperation* registered = dispatcher.Find(key.first, key.second);
+        if (!registered) {
+            ADD_FAILURE() << Named(key).toStdString() << " is not registered";
+            continue;
+        }
+        EXPECT_EQ(registered->access, descriptor.access) << Named(key).toStdString();
+        EXPECT_EQ(registered->ticket == TicketCheck::None, descriptor.ticket == FacadeTicket::None)
+            << Named(key).toStdString();
+    }
+    for (const OperationKey& key : dispatcher.Operations())
+        EXPECT_TRUE(described.contains(key)) << Named(key).toStdString() << " is registered without a descriptor";
+}
+
+TEST(FacadeOperationsListTest, TheProtocolDocumentListsExactlyTheDescribedOperations)
+{
+    QSet<OperationKey> described;
+    for (const FacadeOperationInfo& descriptor : Descriptors())
+        described.insert({descriptor.CoClass(), descriptor.Name()});
+    const QSet<OperationKey> documented = DocumentedOperations();
+    for (const OperationKey& key : described)
+        EXPECT_TRUE(documented.contains(key)) << Named(key).toStdString() << " is not in docs/protocol.md";
+    for (const OperationKey& key : documented)
+        EXPECT_TRUE(described.contains(key)) << Named(key).toStdString() << " is documented but has no descriptor";
+}
+
+} // namespace
+} // namespace qor

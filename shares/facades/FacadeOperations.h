@@ -1,0 +1,39 @@
+#pragma once
+
+#include "AdminTermFacade.h"
+#include "ClassAdminFacade.h"
+#include "EditPatientFacade.h"
+#include "FrameSetFacade.h"
+#include "GetPatientFacade.h"
+#include "IncidentFacade.h"
+#include "IntSrvOperations.h"
+#include "PatientAttributesContainerFacade.h"
+#include "ReportFacade.h"
+#include "SessionFacade.h"
+#include "SettingsFacade.h"
+
+#include <QList>
+
+namespace qor {
+
+// The operations of every co-class but the data-row modules' (DataRowFacade.h), co-class by
+// co-class. A new co-class adds its list here.
+inline QList<FacadeOperationInfo> AllFacadeOperations()
+{
+    QList<FacadeOperationInfo> operations;
+    const auto add = [&](const auto& list) { operations.append(QList<FacadeOperationInfo>(std::begin(list), std::end(list))); };
+    add(SessionFacade::kOperations);
+    add(SettingsFacade::kOperations);
+    add(IncidentFacade::kOperations);
+    add(FrameSetFacade::kOperations);
+    add(GetPatientFacade::kOperations);
+    add(EditPatientFacade::kOperations);
+    add(PatientAttributesContainerFacade::kOperations);
+    add(AdminTermFacade::kOperations);
+    add(ReportFacade::kOperations);
+    add(ClassAdminFacade::kOperations);
+    add(IntSrvFacade::kOperations);
+    return operations;
+}
+
+} // namespace qor
