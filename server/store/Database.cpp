@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,7 +25,40 @@ struct ConnectionRegistry {
     std::mutex opening; // SQLite files: one connection at a time sets up the file
     std::mutex mutex;
     QSet<QString> names;
+    // Prepared statements not in use, by connection and text. Here rather than with the thread,
+    // so that they go before their connection, whichever ends first.
+    QHash<QString, QHash<QString, QSqlQuery>> idleStatements;
     std::atomic<int> nextConnection{1};
+
+    std::optional<QSqlQuery> TakeStatement(const QString& connection, const QString& statement)
+    {
+        std::lock_guard lock(mutex);
+        const auto statements = idleStatements.find(connection);
+        if (statements == idleStatements.end())
+            return std::nullopt;
+        const auto found = statements->find(statement);
+        if (found == statements->end())
+            return std::nullopt;
+        std::optional<QSqlQuery> query(std::move(found.value()));
+        statements->erase(found);
+        return query;
+    }
+
+    void KeepStatement(const QString& connection, const QString& statement, QSqlQuery query)
+    {
+        std::lock_guard lock(mutex);
+        if (!names.contains(connection))
+            return;
+        QHash<QString, QSqlQuery>& statements = idleStatements[connection];
+        if (!statements.contains(statement))
+            statements.emplace(statement, std::move(query));
+    }
+
+    void ForgetStatements(const QString& connection)
+    {
+        std::lock_guard lock(mutex);
+        idleStatements.remove(connection);
+    }
 
     void Add(const QString& name)
     {
@@ -35,6 +69,7 @@ struct ConnectionRegistry {
     void Remove(const QString& name)
     {
         std::lock_guard lock(mutex);
+        idleStatements.remove(name);
         if (names.remove(name))
             QSqlDatabase::removeDatabase(name);
     }
@@ -42,6 +77,7 @@ struct ConnectionRegistry {
     void RemoveAll()
     {
         std::lock_guard lock(mutex);
+        idleStatements.clear();
         for (const QString& name : std::as_const(names))
             QSqlDatabase::removeDatabase(name);
         names.clear();
@@ -122,9 +158,22 @@ QSqlDatabase Database::Connection()
 {
     const ThreadState& state = State();
     QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
-    if (!connection.isOpen() && !state.inTransaction)
+    if (!connection.isOpen() && !state.inTransaction) {
+        m_registry->ForgetStatements(state.connectionName);
         Open(connection);
+    }
     return connection;
+}
+
+std::optional<QSqlQuery> Database::TakePreparedStatement(const QString& statement)
+{
+    return m_registry->TakeStatement(State().connectionName, statement);
+}
+
+void Database::KeepPreparedStatement(const QString& statement, QSqlQuery query)
+{
+    query.finish();
+    m_registry->KeepStatement(State().connectionName, statement, std::move(query));
 }
 
 bool Database::InTransaction() const

@@ -5,6 +5,7 @@
 #include "StoreError.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -54,6 +55,12 @@ public:
 private:
     friend class ThreadConnections;
     friend class Transaction;
+    friend class SqlQuery;
+
+    // A statement of this thread's connection prepared before and not in use now, if any.
+    std::optional<QSqlQuery> TakePreparedStatement(const QString& statement);
+    // Keeps a prepared statement for the next SqlQuery of the same text on this thread.
+    void KeepPreparedStatement(const QString& statement, QSqlQuery query);
 
     struct ThreadState {
         QString connectionName;

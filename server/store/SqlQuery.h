@@ -15,7 +15,8 @@ class Database;
 // ever go in as bound parameters, named (":name") or by position ("?" or the named ones in
 // order), the same on both databases. A statement with bound values is prepared on its first
 // Exec and may run again with new values; one without runs as it is (PostgreSQL prepares no
-// DDL). Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
+// DDL). A prepared statement is kept with its connection and reused by the next SqlQuery of the
+// same text on the thread, so a call's statements are prepared once per connection. Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
 // come as text.
 // Other statements may run while a result's rows are being walked (PostgreSQL results are read
 // whole for that).
@@ -24,6 +25,7 @@ class Database;
 class SqlQuery {
 public:
     SqlQuery(Database& database, QString statement);
+    ~SqlQuery();
     SqlQuery(const SqlQuery&) = delete;
     SqlQuery& operator=(const SqlQuery&) = delete;
 
@@ -60,6 +62,7 @@ private:
     QList<Binding> m_bindings;
     std::optional<QSqlQuery> m_query;
     bool m_prepared = false;
+    bool m_failed = false; // a failed statement is not kept for reuse
 };
 
 } // namespace qor

@@ -11,9 +11,16 @@ namespace {
 
 QString BeginStatement(DatabaseKind kind, TransactionMode mode)
 {
-    if (kind == DatabaseKind::PostgreSQL)
-        return QStringLiteral("BEGIN");
-    return mode == TransactionMode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE");
+    const bool postgres = kind == DatabaseKind::PostgreSQL;
+    switch (mode) {
+    case TransactionMode::Read:
+        return postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN");
+    case TransactionMode::Write:
+        return postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+    case TransactionMode::Exclusive:
+        break;
+    }
+    return postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN EXCLUSIVE");
 }
 
 } // namespace

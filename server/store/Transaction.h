@@ -7,6 +7,8 @@ namespace qor {
 class Database;
 
 enum class TransactionMode {
+    Read,      // reads only, on one snapshot, beside the writer: SQLite a deferred BEGIN (WAL
+               // readers never wait for the writer); PostgreSQL REPEATABLE READ, READ ONLY
     Write,     // SQLite takes the write lock at the start (BEGIN IMMEDIATE), so a transaction
                // never fails halfway for want of it; PostgreSQL: read committed
     Exclusive, // SQLite keeps readers out as well (schema changes); PostgreSQL: as Write
