@@ -1,0 +1,25 @@
+#include "FacadeService.h"
+
+#include "FacadeChannel.h"
+
+namespace qor {
+
+PooledFacadeService::PooledFacadeService(std::shared_ptr<FacadeEndpoint> endpoint, int workers)
+    : m_endpoint(std::move(endpoint)), m_pool(workers)
+{
+}
+
+void PooledFacadeService::Submit(QByteArray request, ReplyHandler reply)
+{
+    m_pool.Post([endpoint = m_endpoint, request = std::move(request), reply = std::move(reply)] {
+        QByteArray answer;
+        try {
+            answer = endpoint->Handle(request);
+        } catch (...) {
+            answer.clear();
+        }
+        reply(std::move(answer));
+    });
+}
+
+} // namespace qor
