@@ -12,6 +12,7 @@ namespace qor {
 
 class Database;
 struct CallRecord;
+class CallContext;
 
 struct ServerOptions {
     // A session not used for this long has expired.
@@ -19,8 +20,10 @@ struct ServerOptions {
 };
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
-// 12) and its handler run in one transaction, committed when the reply is ready; any failure
-// rolls back all of the call's writes. A reply the handler left for after the commit
+// 12) outside any transaction, and its handler run in one transaction, committed when the reply
+// is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
+// write transaction otherwise; any failure rolls back all of the call's writes. Operations
+// without a ticket (TicketCheck::None) run outside a transaction and open their own. A reply the handler left for after the commit
 // (CallContext::SetReplyAfterCommit) is made then, outside the transaction. Failures become error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
@@ -36,9 +39,12 @@ public:
 
     QByteArray Handle(const QByteArray& request) override;
 
+    const Dispatcher& Operations() const { return m_dispatcher; }
+
 private:
     QByteArray Respond(const QByteArray& request, CallRecord& record);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallRecord& record);
+    QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 
     std::shared_ptr<Database> m_database;
     Dispatcher m_dispatcher;

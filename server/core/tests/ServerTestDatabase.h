@@ -40,10 +40,14 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     const std::shared_ptr<Database>& Get() const { return m_database; }
+    // The URL another process opens the same database with (PostgreSQL; a SQLite database in
+    // memory is this process's own).
+    const QString& Url() const { return m_url; }
 
 private:
     std::unique_ptr<Database> m_admin; // PostgreSQL: owns the schema
     QString m_schema;
+    QString m_url;
     std::shared_ptr<Database> m_database;
 };
 

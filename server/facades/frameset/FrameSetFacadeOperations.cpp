@@ -299,7 +299,6 @@ void RegisterFrameSetFacade(Dispatcher& dispatcher)
         {"GetJournalTypeUsers", GetJournalTypeUsers},
         {"LogPrivateOpening", LogPrivateOpening},
         {"SaveCasebookUnits", SaveCasebookUnits},
-        {"GetJournalTypes", GetJournalTypes},
         {"GetJournalType", GetJournalType},
         {"GetPhoto", GetPhoto},
         {"GetSystemSetting", GetSystemSetting},
@@ -320,6 +319,7 @@ void RegisterFrameSetFacade(Dispatcher& dispatcher)
     };
     for (const auto& [name, handler] : operations)
         dispatcher.Register(kCoClass, QString::fromLatin1(name), handler);
+    dispatcher.Register(kCoClass, QStringLiteral("GetJournalTypes"), GetJournalTypes, TicketCheck::Required, FacadeAccess::Read);
 }
 
 } // namespace qor

@@ -92,13 +92,13 @@ QCborArray GetRegisterPatientAttributes(CallContext& context, const QCborArray& 
 
 void RegisterGetPatientFacade(Dispatcher& dispatcher)
 {
-    dispatcher.Register(kCoClass, QStringLiteral("GetJournalTypes"), GetJournalTypes);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByCodeNumber"), FindByCodeNumber);
-    dispatcher.Register(kCoClass, QStringLiteral("SearchPatientList"), SearchPatientList);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByFormerCodeNumber"), FindByFormerCodeNumber);
-    dispatcher.Register(kCoClass, QStringLiteral("FindByBirthDate"), FindByBirthDate);
-    dispatcher.Register(kCoClass, QStringLiteral("GetCodeNumberTypes"), GetCodeNumberTypes);
-    dispatcher.Register(kCoClass, QStringLiteral("GetRecentPatientList"), GetRecentPatientList);
+    dispatcher.Register(kCoClass, QStringLiteral("GetJournalTypes"), GetJournalTypes, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("FindByCodeNumber"), FindByCodeNumber, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("SearchPatientList"), SearchPatientList, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("FindByFormerCodeNumber"), FindByFormerCodeNumber, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("FindByBirthDate"), FindByBirthDate, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("GetCodeNumberTypes"), GetCodeNumberTypes, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register(kCoClass, QStringLiteral("GetRecentPatientList"), GetRecentPatientList, TicketCheck::Required, FacadeAccess::Read);
     dispatcher.Register(kCoClass, QStringLiteral("RegisterRecentPatient"), RegisterRecentPatient);
     dispatcher.Register(kCoClass, QStringLiteral("IsRegisterAvailable"), IsRegisterAvailable);
     dispatcher.Register(kCoClass, QStringLiteral("GetRegisterPatientAttributes"), GetRegisterPatientAttributes);
