@@ -56,6 +56,8 @@ int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const Serve
 int Run(QCoreApplication& app, const ServerCommand& command)
 {
     auto database = std::make_shared<Database>(command.databaseUrl);
+    if (command.task == ServerTask::Serve)
+        database->CheckpointInBackground();
     const int applied = RunMigrations(*database, ServerMigrations());
     switch (command.task) {
     case ServerTask::Migrate:

@@ -1,11 +1,15 @@
 #include "Database.h"
 
+#include "SqlQuery.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 
@@ -14,6 +18,7 @@ namespace qor {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+constexpr std::chrono::seconds kCheckpointInterval{1};
 
 std::atomic<quint64> s_nextSerial{1};
 
@@ -151,7 +156,33 @@ Database::Database(const QString& url)
 
 Database::~Database()
 {
+    if (m_checkpoints.joinable()) {
+        m_checkpoints.request_stop();
+        m_checkpoints.join();
+    }
     m_registry->RemoveAll();
+}
+
+void Database::CheckpointInBackground()
+{
+    if (Kind() != DatabaseKind::SQLite || m_url.memory || m_checkpointing.exchange(true))
+        return;
+    m_checkpoints = std::jthread([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+            if (stop.stop_requested())
+                return;
+            try {
+                // Passive: it copies what no reader still needs and waits for nobody.
+                SqlQuery(*this, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")).Exec();
+            } catch (const StoreError&) {
+                // The next round tries again.
+            }
+        }
+    });
 }
 
 QSqlDatabase Database::Connection()
@@ -266,6 +297,8 @@ void Database::Configure(QSqlDatabase& connection) const
     // another connection in a transaction denies at once: only a new file is switched.
     if (!m_url.memory && run(QStringLiteral("PRAGMA journal_mode")).toString() != u"wal")
         run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (m_checkpointing)
+        run(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     run(QStringLiteral("PRAGMA synchronous = FULL"));
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
 }

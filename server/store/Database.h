@@ -7,7 +7,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 
 namespace qor {
@@ -39,6 +42,12 @@ public:
     DatabaseKind Kind() const { return m_url.kind; }
     // The URL without its password.
     const QString& DisplayUrl() const { return m_displayUrl; }
+
+    // A SQLite file: from now on its write-ahead log is copied into the file by a thread of this
+    // object every second instead of by the commit that fills it, so that no call waits for
+    // that copy. Call it before any connection opens (a server at its start); nothing for
+    // PostgreSQL and memory.
+    void CheckpointInBackground();
 
     // This thread's connection, opened if need be; StoreError (Connection) when it does not open.
     QSqlDatabase Connection();
@@ -79,6 +88,9 @@ private:
     quint64 m_serial;
     QString m_memoryUri;
     std::shared_ptr<ConnectionRegistry> m_registry;
+    std::mutex m_sqliteWriters; // held by this process's writing Transaction on SQLite
+    std::atomic<bool> m_checkpointing{false};
+    std::jthread m_checkpoints; // last: it ends before the rest goes
 };
 
 } // namespace qor

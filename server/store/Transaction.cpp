@@ -29,6 +29,8 @@ Transaction::Transaction(Database& database, TransactionMode mode) : m_database(
 {
     if (m_database.InTransaction())
         throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
+    if (m_database.Kind() == DatabaseKind::SQLite && mode != TransactionMode::Read)
+        m_writer = std::unique_lock(m_database.m_sqliteWriters);
     SqlQuery(m_database, BeginStatement(m_database.Kind(), mode)).Exec();
     Database::ThreadState& state = m_database.State();
     state.inTransaction = true;
@@ -68,6 +70,8 @@ void Transaction::Commit()
 
 void Transaction::End() noexcept
 {
+    if (m_writer.owns_lock())
+        m_writer.unlock();
     if (Database::ThreadState* state = m_database.FindState()) {
         state->inTransaction = false;
         state->failure.reset();
