@@ -40,8 +40,12 @@ struct Options {
                                       QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
                                       QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
     QCommandLineOption workers{QStringLiteral("workers"),
-                               QStringLiteral("Calls served at once, each on a database connection of its own (default 8)."),
+                               QStringLiteral("Reading calls served at once, each on a database connection of its own (default 8)."),
                                QStringLiteral("N"), QString::number(ServerWorkerOptions().databaseWorkers)};
+    QCommandLineOption writeWorkers{
+        QStringLiteral("write-workers"),
+        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else --workers)."),
+        QStringLiteral("N")};
     QCommandLineOption loginWorkers{QStringLiteral("login-workers"),
                                     QStringLiteral("Logins and password changes hashed at once, beside the calls (default 2)."),
                                     QStringLiteral("N"), QString::number(ServerWorkerOptions().loginWorkers)};
@@ -91,7 +95,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.workers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword});
+                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -120,6 +124,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     command.server.sessionIdleTimeout = std::chrono::minutes(number(options.sessionTimeout));
     command.workers.databaseWorkers = number(options.workers);
     command.workers.loginWorkers = number(options.loginWorkers);
+    if (parser.isSet(options.writeWorkers))
+        command.workers.writeWorkers = number(options.writeWorkers);
     command.listener.requestDeadline = std::chrono::seconds(number(options.requestDeadline));
     command.listener.idleTimeout = std::chrono::seconds(number(options.idleTimeout));
     return command;

@@ -40,6 +40,7 @@ public:
     QByteArray Handle(const QByteArray& request) override;
 
     const Dispatcher& Operations() const { return m_dispatcher; }
+    Database& Db() const { return *m_database; }
 
 private:
     QByteArray Respond(const QByteArray& request, CallRecord& record);

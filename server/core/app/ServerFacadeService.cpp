@@ -1,5 +1,6 @@
 #include "ServerFacadeService.h"
 
+#include "Database.h"
 #include "ServerEndpoint.h"
 
 #include <QCborStreamReader>
@@ -43,10 +44,20 @@ std::optional<std::pair<QString, QString>> PeekCallName(const QByteArray& reques
     return std::pair{std::move(*coClass), std::move(*operation)};
 }
 
+int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& options)
+{
+    if (options.writeWorkers > 0)
+        return options.writeWorkers;
+    return endpoint.Db().Kind() == DatabaseKind::SQLite ? 1 : options.databaseWorkers;
+}
+
 } // namespace
 
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
-    : m_endpoint(std::move(endpoint)), m_databaseWorkers(options.databaseWorkers), m_loginWorkers(options.loginWorkers)
+    : m_endpoint(std::move(endpoint)),
+      m_databaseWorkers(options.databaseWorkers),
+      m_writeWorkers(WriteWorkers(*m_endpoint, options)),
+      m_loginWorkers(options.loginWorkers)
 {
 }
 
@@ -62,7 +73,11 @@ WorkerPool& ServerFacadeService::PoolFor(const QByteArray& request)
 {
     const auto name = PeekCallName(request);
     const FacadeOperation* operation = name ? m_endpoint->Operations().Find(name->first, name->second) : nullptr;
-    return operation && operation->ticket == TicketCheck::None ? m_loginWorkers : m_databaseWorkers;
+    if (!operation)
+        return m_databaseWorkers; // refused at once
+    if (operation->ticket == TicketCheck::None)
+        return m_loginWorkers;
+    return operation->access == FacadeAccess::Read ? m_databaseWorkers : m_writeWorkers;
 }
 
 } // namespace qor

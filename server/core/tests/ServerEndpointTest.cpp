@@ -13,10 +13,7 @@
 #include "StoreError.h"
 #include "Transaction.h"
 
-#include "CoreSchema.h"
-
 #include <QCborMap>
-#include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -381,28 +378,9 @@ TEST_P(ServerEndpointTest, EachCallRunsInTheTransactionItsOperationAsksFor)
     }
 }
 
-// On SQLite a file: in memory, without a write-ahead log, a writer keeps readers out.
-class ConcurrentDatabase {
-public:
-    explicit ConcurrentDatabase(const std::shared_ptr<Database>& testDatabase)
-    {
-        if (testDatabase->Kind() == DatabaseKind::PostgreSQL) {
-            m_database = testDatabase;
-            return;
-        }
-        m_database = std::make_shared<Database>("sqlite:" + m_dir.filePath("concurrent.db"));
-        RunMigrations(*m_database, CoreMigrations());
-    }
-    const std::shared_ptr<Database>& Get() const { return m_database; }
-
-private:
-    QTemporaryDir m_dir;
-    std::shared_ptr<Database> m_database;
-};
-
 TEST_P(ServerEndpointTest, ReadsGoOnWhileAWriteTransactionIsOpen)
 {
-    const ConcurrentDatabase database(SharedDb());
+    const test::ConcurrentDatabase database(SharedDb());
     CoreRows rows(*database.Get());
     const int unitId = rows.AddUnit("Norrby");
     const int userId = rows.AddUser({"berit", "pw"});

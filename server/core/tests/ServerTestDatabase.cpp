@@ -72,6 +72,16 @@ TestDatabase::~TestDatabase()
     }
 }
 
+ConcurrentDatabase::ConcurrentDatabase(const std::shared_ptr<Database>& testDatabase)
+{
+    if (testDatabase->Kind() == DatabaseKind::PostgreSQL) {
+        m_database = testDatabase;
+        return;
+    }
+    m_database = std::make_shared<Database>(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("concurrent.db")));
+    RunMigrations(*m_database, CoreMigrations());
+}
+
 void BackendTest::SetUp()
 {
     if (const std::optional<std::string> reason = UnavailableReason(GetParam()))

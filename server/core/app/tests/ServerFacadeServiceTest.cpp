@@ -10,6 +10,7 @@
 #include "SessionStore.h"
 
 #include <future>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -43,41 +44,55 @@ protected:
     }
 };
 
-// One worker of each kind: a call holding the database worker does not hold up a login, and a
-// login that takes long does not hold up a call.
-TEST_P(ServerFacadeServiceTest, LoginsAndCallsRunOnWorkersOfTheirOwn)
+// One worker of each kind: a write holding its worker holds up neither a read nor a login, a
+// read neither a write nor a login, a login that takes long none of the calls.
+TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
 {
-    test::CoreRows rows(Db());
+    const test::ConcurrentDatabase database(SharedDb());
+    test::CoreRows rows(*database.Get());
     Session session;
     session.userId = rows.AddUser({"anna", "pw"});
     session.unitId = rows.AddUnit("Norrby");
-    const QString ticket = SessionStore(std::chrono::hours(1)).Open(Db(), session).ticket;
-    HeldCall heldCall;
+    const QString ticket = SessionStore(std::chrono::hours(1)).Open(*database.Get(), session).ticket;
+    HeldCall heldWrite;
+    HeldCall heldRead;
     HeldCall heldLogin;
     Dispatcher dispatcher;
-    dispatcher.Register("Probe", "HeldCall", heldCall.Handler());
+    dispatcher.Register("Probe", "HeldWrite", heldWrite.Handler());
+    dispatcher.Register("Probe", "HeldRead", heldRead.Handler(), TicketCheck::Required, FacadeAccess::Read);
     dispatcher.Register("Probe", "HeldLogin", heldLogin.Handler(), TicketCheck::None);
-    dispatcher.Register("Probe", "Call", [](CallContext&, const QCborArray&) { return QCborArray{"call"}; });
-    dispatcher.Register("Probe", "Login", [](CallContext&, const QCborArray&) { return QCborArray{"login"}; },
-                        TicketCheck::None);
-    ServerFacadeService service(std::make_shared<ServerEndpoint>(SharedDb(), dispatcher), ServerWorkerOptions{1, 1});
+    const auto answer = [](const char* text) {
+        return [text](CallContext&, const QCborArray&) { return QCborArray{text}; };
+    };
+    dispatcher.Register("Probe", "Write", answer("write"));
+    dispatcher.Register("Probe", "Read", answer("read"), TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register("Probe", "Login", answer("login"), TicketCheck::None);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
 
-    std::future<QCborArray> call = Submit(service, "HeldCall", {ticket});
-    heldCall.arrived.get_future().wait();
-    EXPECT_EQ(Submit(service, "Login", {}).get(), QCborArray{"login"});
-    heldCall.release.set_value();
-    EXPECT_EQ(call.get(), QCborArray{"held"});
-
-    std::future<QCborArray> login = Submit(service, "HeldLogin", {});
-    heldLogin.arrived.get_future().wait();
-    EXPECT_EQ(Submit(service, "Call", {ticket}).get(), QCborArray{"call"});
-    heldLogin.release.set_value();
-    EXPECT_EQ(login.get(), QCborArray{"held"});
+    struct HoldCase {
+        const char* held;
+        HeldCall& call;
+        QCborArray args;
+    };
+    const HoldCase holds[] = {{"HeldWrite", heldWrite, {ticket}}, {"HeldRead", heldRead, {ticket}}, {"HeldLogin", heldLogin, {}}};
+    for (const HoldCase& hold : holds) {
+        std::future<QCborArray> held = Submit(service, hold.held, hold.args);
+        hold.call.arrived.get_future().wait();
+        for (const auto& [operation, args, expected] : {std::tuple{"Write", QCborArray{ticket}, "write"},
+                                                         std::tuple{"Read", QCborArray{ticket}, "read"},
+                                                         std::tuple{"Login", QCborArray{}, "login"}}) {
+            if (QString(hold.held).endsWith(operation))
+                continue;
+            EXPECT_EQ(Submit(service, operation, args).get(), QCborArray{expected}) << operation << " beside " << hold.held;
+        }
+        hold.call.release.set_value();
+        EXPECT_EQ(held.get(), QCborArray{"held"}) << hold.held;
+    }
 }
 
 TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
 {
-    ServerFacadeService service(std::make_shared<ServerEndpoint>(SharedDb(), Dispatcher()), ServerWorkerOptions{1, 1});
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(SharedDb(), Dispatcher()), ServerWorkerOptions{1, 1, 1});
     std::promise<QByteArray> reply;
     service.Submit(QByteArray("\xff not cbor"), [&](QByteArray bytes) { reply.set_value(bytes); });
     try {
