@@ -69,6 +69,10 @@ QSqlQuery& SqlQuery::Query()
     if (!m_query) {
         m_query.emplace(m_database.Connection());
         m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        // Rows are only ever walked forward: SQLite then keeps the current row alone instead of
+        // a copy of every row read. (PostgreSQL would then stream the result and block other
+        // statements on the connection until it is read.)
+        m_query->setForwardOnly(m_database.Kind() == DatabaseKind::SQLite);
     }
     return *m_query;
 }
