@@ -59,9 +59,14 @@ void SqlQuery::SetBinding(Binding binding)
     m_bindings.append(std::move(binding));
 }
 
+bool SqlQuery::Prepared() const
+{
+    return !m_bindings.isEmpty() || m_database.Kind() == DatabaseKind::SQLite;
+}
+
 QSqlQuery& SqlQuery::Query()
 {
-    if (!m_query && !m_bindings.isEmpty()) {
+    if (!m_query && Prepared()) {
         m_database.Connection(); // reopened, and its statements forgotten, if it was dropped
         m_query = m_database.TakePreparedStatement(m_statement);
         m_prepared = m_query.has_value();
@@ -84,7 +89,7 @@ SqlQuery& SqlQuery::Exec()
                                        .arg(Shown(m_statement)));
     }
     QSqlQuery& query = Query();
-    if (m_bindings.isEmpty()) {
+    if (!Prepared()) {
         if (!query.exec(m_statement))
             Fail(QStringLiteral("Cannot execute"), query);
         return *this;
