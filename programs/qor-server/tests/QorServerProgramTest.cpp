@@ -105,6 +105,11 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         {"--db", db, "--migrate", "--init-demo"},
         {"--db", db, "--demo-password", "pw"},
         {"--db", db, "--session-timeout", "0"},
+        {"--db", db, "--workers", "0"},
+        {"--db", db, "--write-workers", "-1"},
+        {"--db", db, "--login-workers", "many"},
+        {"--db", db, "--request-deadline", "0"},
+        {"--db", db, "--idle-timeout", ""},
         {"--db", db, "--no-such-option"},
         {"--db", db, "serve"},
     };
@@ -132,7 +137,9 @@ TEST_F(QorServerProgramTest, HelpDocumentsTheDatabaseDefaultsAndExitCodes)
     const Finished help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* text : {"--db <URL>", "--listen <host:port>", "127.0.0.1:7400", "--init-demo", "--demo-password",
-                             "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes"})
+                             "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes", "--workers <N>",
+                             "--write-workers <N>", "--login-workers <N>", "--request-deadline <SECONDS>",
+                             "--idle-timeout <SECONDS>"})
         EXPECT_TRUE(help.out.contains(text)) << text;
 }
 
