@@ -10,6 +10,8 @@ namespace qor {
 namespace {
 
 constexpr int kDefaultSessionTimeoutMinutes = 12 * 60;
+const auto kDefaultRequestDeadline = std::chrono::duration_cast<std::chrono::seconds>(HttpListenerOptions().requestDeadline);
+const auto kDefaultIdleTimeout = std::chrono::duration_cast<std::chrono::seconds>(HttpListenerOptions().idleTimeout);
 
 const QString kDescription = QStringLiteral(
     "The application server: every facade call of the clients, over HTTP or HTTPS (POST /facade).\n"
@@ -37,6 +39,23 @@ struct Options {
     QCommandLineOption sessionTimeout{QStringLiteral("session-timeout"),
                                       QStringLiteral("Minutes a session may stay unused before it expires (default 720)."),
                                       QStringLiteral("MINUTES"), QString::number(kDefaultSessionTimeoutMinutes)};
+    QCommandLineOption workers{QStringLiteral("workers"),
+                               QStringLiteral("Reading calls served at once, each on a database connection of its own (default 8)."),
+                               QStringLiteral("N"), QString::number(ServerWorkerOptions().databaseWorkers)};
+    QCommandLineOption writeWorkers{
+        QStringLiteral("write-workers"),
+        QStringLiteral("Writing calls served at once (default 1 on SQLite, which writes one at a time, else --workers)."),
+        QStringLiteral("N")};
+    QCommandLineOption loginWorkers{QStringLiteral("login-workers"),
+                                    QStringLiteral("Logins and password changes hashed at once, beside the calls (default 2)."),
+                                    QStringLiteral("N"), QString::number(ServerWorkerOptions().loginWorkers)};
+    QCommandLineOption requestDeadline{
+        QStringLiteral("request-deadline"),
+        QStringLiteral("Seconds a request, headers and body, may take to arrive, and a reply to be written (default 60)."),
+        QStringLiteral("SECONDS"), QString::number(kDefaultRequestDeadline.count())};
+    QCommandLineOption idleTimeout{QStringLiteral("idle-timeout"),
+                                   QStringLiteral("Seconds a kept-alive connection may wait for its next request (default 75)."),
+                                   QStringLiteral("SECONDS"), QString::number(kDefaultIdleTimeout.count())};
     QCommandLineOption migrate{QStringLiteral("migrate"), QStringLiteral("Migrate the database and exit.")};
     QCommandLineOption initDemo{QStringLiteral("init-demo"),
                                 QStringLiteral("Migrate, add the demo units, users and journal types that are missing, and "
@@ -76,7 +95,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.migrate, options.initDemo, options.demoPassword});
+                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -99,8 +118,16 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     command.listener.address = parser.value(options.listen);
     command.listener.certificateFile = parser.value(options.tlsCert);
     command.listener.keyFile = parser.value(options.tlsKey);
-    command.server.sessionIdleTimeout =
-        std::chrono::minutes(PositiveNumber(parser.value(options.sessionTimeout), options.sessionTimeout.names().constFirst()));
+    const auto number = [&](const QCommandLineOption& option) {
+        return PositiveNumber(parser.value(option), option.names().constFirst());
+    };
+    command.server.sessionIdleTimeout = std::chrono::minutes(number(options.sessionTimeout));
+    command.workers.databaseWorkers = number(options.workers);
+    command.workers.loginWorkers = number(options.loginWorkers);
+    if (parser.isSet(options.writeWorkers))
+        command.workers.writeWorkers = number(options.writeWorkers);
+    command.listener.requestDeadline = std::chrono::seconds(number(options.requestDeadline));
+    command.listener.idleTimeout = std::chrono::seconds(number(options.idleTimeout));
     return command;
 }
 

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "HttpListener.h"
 #include "ServerEndpoint.h"
+#include "ServerFacadeService.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct ServerCommand {
     QString demoPassword;
     HttpListenerOptions listener;
     ServerOptions server;
+    ServerWorkerOptions workers;
 };
 
 // A command line that does not make sense; its text says why.

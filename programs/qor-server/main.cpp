@@ -5,6 +5,7 @@
 #include "HttpListener.h"
 #include "ServerAssembly.h"
 #include "ServerCommandLine.h"
+#include "ServerFacadeService.h"
 #include "ServerVersion.h"
 #include "ShutdownSignals.h"
 
@@ -41,7 +42,9 @@ void PrintDemoResult(const DemoResult& result, bool passwordsGenerated)
 int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const ServerCommand& command)
 {
     ShutdownSignals shutdown;
-    HttpListener listener(MakeServerEndpoint(std::move(database), command.server), command.listener);
+    HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(std::move(database), command.server),
+                                                                command.workers),
+                          command.listener);
     QObject::connect(&shutdown, &ShutdownSignals::requested, &app, &QCoreApplication::quit);
     Out() << "Listening on " << listener.Name() << Qt::endl;
     app.exec();
@@ -53,6 +56,8 @@ int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const Serve
 int Run(QCoreApplication& app, const ServerCommand& command)
 {
     auto database = std::make_shared<Database>(command.databaseUrl);
+    if (command.task == ServerTask::Serve)
+        database->CheckpointInBackground();
     const int applied = RunMigrations(*database, ServerMigrations());
     switch (command.task) {
     case ServerTask::Migrate:

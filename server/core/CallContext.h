@@ -13,8 +13,8 @@ namespace qor {
 class Database;
 class SessionStore;
 
-// What a handler works with: the database, inside the call's transaction, and the caller's
-// session. Calls that take a ticket run with the session of that ticket; Login opens one.
+// What a handler works with: the database, inside the call's transaction (none for operations
+// without a ticket), and the caller's session. Calls that take a ticket run with the session of that ticket; Login opens one.
 class CallContext {
 public:
     CallContext(Database& database, const SessionStore& sessions, FacadeRequestInfo request = {});

@@ -20,7 +20,9 @@ using FacadeHandler = std::function<QCborArray(CallContext& context, const QCbor
 
 enum class TicketCheck {
     Required, // the first argument is a session ticket, checked before the handler runs
-    None,     // Login and ChangePassword
+    None,     // Login, ChangePassword and the like: they hash passwords, so they run outside a
+              // transaction (their handlers open the short ones they need, never around a hash)
+              // and, over HTTP, on workers of their own
 };
 
 struct FacadeOperation {

@@ -124,19 +124,30 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
 QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context,
                                CallRecord& record)
 {
-    Transaction transaction(*m_database);
     QCborArray handlerArgs = args;
     if (operation.ticket == TicketCheck::Required) {
+        // Before the call's transaction: one read, and now and then the session's own short
+        // write, so that neither holds up the call nor turns a read into a write.
         context.ResumeSession(ArgString(args, 0));
         record.userId = context.CurrentSession().userId;
         handlerArgs.removeFirst();
     }
-    const QByteArray reply = EncodeResult(operation.handler(context, handlerArgs));
+    const QByteArray reply = operation.ticket == TicketCheck::None
+                                 ? EncodeResult(operation.handler(context, handlerArgs))
+                                 : RunInTransaction(operation, context, handlerArgs);
     if (context.HasSession())
         record.userId = context.CurrentSession().userId;
-    transaction.Commit();
     if (context.ReplyAfterCommit())
         return EncodeResult(context.ReplyAfterCommit()());
+    return reply;
+}
+
+QByteArray ServerEndpoint::RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args)
+{
+    Transaction transaction(*m_database,
+                            operation.access == FacadeAccess::Read ? TransactionMode::Read : TransactionMode::Write);
+    QByteArray reply = EncodeResult(operation.handler(context, args));
+    transaction.Commit();
     return reply;
 }
 

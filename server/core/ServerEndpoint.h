@@ -24,10 +24,13 @@ struct ServerOptions {
 };
 
 // The server's side of every channel. Each call is read, its ticket checked (FacadeError 13 or
-// 12) and its handler run in one transaction, committed when the reply is ready; any failure
-// rolls back all of the call's writes. A reply the handler left for after the commit
-// (CallContext::SetReplyAfterCommit) is made then, outside the transaction; work it left for a
-// failure (CallContext::SetWorkAfterRollback) runs after the rollback, in a transaction of its own. Failures become error replies:
+// 12) outside any transaction, and its handler run in one transaction, committed when the reply
+// is ready: a read transaction for a FacadeAccess::Read operation (it runs beside the writer), a
+// write transaction otherwise; any failure rolls back all of the call's writes. Operations
+// without a ticket (TicketCheck::None) run outside a transaction and open their own. A reply the
+// handler left for after the commit (CallContext::SetReplyAfterCommit) is made then, outside the
+// transaction; work it left for a failure (CallContext::SetWorkAfterRollback) runs after the
+// rollback, in a transaction of its own. Failures become error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
 //   EOleException            its HRESULT and text (FacadeProtocolError for a malformed request
@@ -35,8 +38,9 @@ struct ServerOptions {
 //   anything else            kUnexpectedServerError with a text that tells nothing of the
 //                            server's inside; the details go to the log ("qor.server")
 // A request over kMaxSessionlessRequestSize for an operation without a ticket is refused as a
-// FacadeProtocolError before it is decoded. An unknown co-class or operation is kUnknownOperation. Every call leaves a line in the request
-// log (RequestLog.h). Thread-safe: the database gives each thread a connection of its own.
+// FacadeProtocolError before it is decoded. An unknown co-class or operation is
+// kUnknownOperation. Every call leaves a line in the request log (RequestLog.h). Thread-safe: the
+// database gives each thread a connection of its own.
 class ServerEndpoint final : public FacadeEndpoint {
 public:
     ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options = {});
@@ -44,9 +48,13 @@ public:
     QByteArray Handle(const QByteArray& request) override;
     QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
 
+    const Dispatcher& Operations() const { return m_dispatcher; }
+    Database& Db() const { return *m_database; }
+
 private:
     QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
+    QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 
     std::shared_ptr<Database> m_database;
     Dispatcher m_dispatcher;

@@ -1,77 +1,135 @@
 #include "HttpListener.h"
 
-#include "FacadeChannel.h"
+#include "FacadeService.h"
+#include "HttpConnection.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/strand.hpp>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace qor {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 namespace {
 
-constexpr size_t kKeepAliveRequests = 10000;
-
-const std::string kFacadePath = "/facade";
-const std::string kCborType = "application/cbor";
-
-constexpr int kMethodNotAllowed = 405;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kUnsupportedMediaType = 415;
-constexpr int kInternalServerError = 500;
-
-// The media type of a Content-Type header, without parameters, in lower case.
-std::string MediaType(const std::string& contentType)
-{
-    const QString type = QString::fromStdString(contentType).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-    return type.toStdString();
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const HttpListenerOptions& options)
+std::optional<asio::ssl::context> MakeTlsContext(const HttpListenerOptions& options)
 {
     if (options.certificateFile.isEmpty() != options.keyFile.isEmpty())
         throw HttpListenerError(QStringLiteral("HTTPS needs both a certificate and a key file"));
     if (options.certificateFile.isEmpty())
-        return std::make_unique<httplib::Server>();
-    const std::string certificate = QFile::encodeName(options.certificateFile).toStdString();
-    const std::string key = QFile::encodeName(options.keyFile).toStdString();
-    auto server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
-    if (!server->is_valid())
+        return std::nullopt;
+    std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
+    tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    boost::system::error_code certificateError;
+    boost::system::error_code keyError;
+    tls->use_certificate_chain_file(QFile::encodeName(options.certificateFile).toStdString(), certificateError);
+    if (!certificateError)
+        tls->use_private_key_file(QFile::encodeName(options.keyFile).toStdString(), asio::ssl::context::pem, keyError);
+    if (certificateError || keyError)
         throw HttpListenerError(QStringLiteral("The certificate %1 or the key %2 cannot be loaded")
                                     .arg(options.certificateFile, options.keyFile));
-    return server;
-}
-
-// Lets a restarted server bind while old connections linger, but not a second server share the
-// port (the library's default would let it, and the two would split the connections).
-void AllowRestartOnly(socket_t socket)
-{
-    const int yes = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-void RefuseMethod(const httplib::Request&, httplib::Response& response)
-{
-    response.status = kMethodNotAllowed;
-    response.set_header("Allow", "POST");
-}
-
-// Reads the body up to the cap; false when it is larger.
-bool ReadBody(const httplib::ContentReader& reader, qint64 maxBodySize, QByteArray& body)
-{
-    bool tooLarge = false;
-    reader([&](const char* data, size_t length) {
-        if (body.size() + qint64(length) > maxBodySize) {
-            tooLarge = true;
-            return false;
-        }
-        body.append(data, qsizetype(length));
-        return true;
-    });
-    return !tooLarge;
+    return tls;
 }
 
 } // namespace
+
+// The listener's running parts: the network threads, the acceptor and the open connections.
+struct HttpListener::Serving {
+    asio::io_context io;
+    std::optional<asio::ssl::context> tls;
+    std::shared_ptr<const HttpServingRules> rules;
+    tcp::acceptor acceptor{asio::make_strand(io)};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    std::mutex mutex;
+    std::vector<std::weak_ptr<HttpConnection>> connections;
+    std::vector<std::thread> threads;
+
+    void Bind(const ListenAddress& address);
+    void Accept();
+    void Track(std::shared_ptr<HttpConnection> connection);
+    void Stop();
+};
+
+void HttpListener::Serving::Bind(const ListenAddress& address)
+{
+    boost::system::error_code error;
+    tcp::resolver resolver(io);
+    const auto endpoints = resolver.resolve(address.host.toStdString(), std::to_string(address.port),
+                                            tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    for (const auto& entry : endpoints) {
+        error.clear();
+        acceptor.open(entry.endpoint().protocol(), error);
+        // A restarted server binds while old connections linger; a second server on the port
+        // is still refused.
+        if (!error)
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error)
+            acceptor.bind(entry.endpoint(), error);
+        if (!error)
+            acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error)
+            return;
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+    }
+    throw HttpListenerError(QStringLiteral("Cannot listen on %1:%2").arg(address.host).arg(address.port));
+}
+
+void HttpListener::Serving::Accept()
+{
+    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+        if (!acceptor.is_open())
+            return;
+        if (!error) {
+            boost::system::error_code ignored;
+            // A reply does not wait for the client's delayed acknowledgement.
+            socket.set_option(tcp::no_delay(true), ignored);
+            Track(StartHttpConnection(std::move(socket), rules, tls ? &*tls : nullptr));
+        }
+        Accept();
+    });
+}
+
+void HttpListener::Serving::Track(std::shared_ptr<HttpConnection> connection)
+{
+    std::lock_guard lock(mutex);
+    std::erase_if(connections, [](const std::weak_ptr<HttpConnection>& entry) { return entry.expired(); });
+    connections.push_back(std::move(connection));
+}
+
+void HttpListener::Serving::Stop()
+{
+    std::promise<void> closed;
+    asio::post(acceptor.get_executor(), [&] {
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        closed.set_value();
+    });
+    closed.get_future().wait();
+    {
+        std::lock_guard lock(mutex);
+        for (const std::weak_ptr<HttpConnection>& entry : connections) {
+            if (const auto connection = entry.lock())
+                connection->Stop();
+        }
+        connections.clear();
+    }
+    work.reset();
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+}
 
 std::optional<ListenAddress> ParseListenAddress(const QString& text)
 {
@@ -86,36 +144,27 @@ std::optional<ListenAddress> ParseListenAddress(const QString& text)
     return ListenAddress{match.hasCaptured(1) ? match.captured(1) : match.captured(2), port};
 }
 
-HttpListener::HttpListener(std::shared_ptr<FacadeEndpoint> endpoint, const HttpListenerOptions& options)
+HttpListener::HttpListener(std::shared_ptr<FacadeService> service, const HttpListenerOptions& options)
 {
     const std::optional<ListenAddress> address = ParseListenAddress(options.address);
     if (!address)
         throw HttpListenerError(QStringLiteral("Invalid listen address \"%1\": expected host:port").arg(options.address));
     m_address = *address;
-    m_server = MakeServer(options);
-    m_secure = !options.certificateFile.isEmpty();
+    m_serving = std::make_unique<Serving>();
+    m_serving->tls = MakeTlsContext(options);
+    m_secure = m_serving->tls.has_value();
+    m_serving->rules = std::make_shared<const HttpServingRules>(
+        HttpServingRules{std::move(service), options.maxBodySize, options.requestDeadline, options.idleTimeout});
+    m_serving->Bind(m_address);
+    m_port = m_serving->acceptor.local_endpoint().port();
+    m_serving->Accept();
+    for (int i = 0; i < std::max(1, options.networkThreads); ++i)
+        m_serving->threads.emplace_back([serving = m_serving.get()] { serving->io.run(); });
+}
 
-    const size_t threads = size_t(std::max(1, options.threads));
-    m_server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    m_server->set_payload_max_length(size_t(options.maxBodySize));
-    m_server->set_socket_options(AllowRestartOnly);
-    m_server->set_tcp_nodelay(true); // a reply does not wait for the client's delayed acknowledgement
-    // A workstation keeps one connection for its session instead of reconnecting every few calls.
-    m_server->set_keep_alive_max_count(kKeepAliveRequests);
-    // An idle connection closes after a second; the calls of one user action come closer than
-    // that, and Stop() waits for idle connections no longer.
-    m_server->set_keep_alive_timeout(1);
-    Route(std::move(endpoint), options.maxBodySize);
-
-    const std::string host = m_address.host.toStdString();
-    m_port = m_address.port == 0 ? m_server->bind_to_any_port(host)
-                                 : (m_server->bind_to_port(host, m_address.port) ? m_address.port : -1);
-    if (m_port <= 0)
-        throw HttpListenerError(QStringLiteral("Cannot listen on %1").arg(options.address));
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // Stop() only ends a server that runs; until then connections queue on the bound socket.
-    while (!m_server->is_running())
-        std::this_thread::yield();
+HttpListener::HttpListener(std::shared_ptr<FacadeEndpoint> endpoint, const HttpListenerOptions& options)
+    : HttpListener(std::make_shared<PooledFacadeService>(std::move(endpoint), options.workers), options)
+{
 }
 
 HttpListener::~HttpListener()
@@ -131,38 +180,8 @@ QString HttpListener::Name() const
 
 void HttpListener::Stop()
 {
-    if (!m_thread.joinable())
-        return;
-    m_server->stop();
-    m_thread.join();
-}
-
-void HttpListener::Route(std::shared_ptr<FacadeEndpoint> endpoint, qint64 maxBodySize)
-{
-    m_server->Post(kFacadePath, [endpoint, maxBodySize](const httplib::Request& request, httplib::Response& response,
-                                                        const httplib::ContentReader& reader) {
-        if (MediaType(request.get_header_value("Content-Type")) != kCborType) {
-            response.status = kUnsupportedMediaType;
-            return;
-        }
-        QByteArray body;
-        if (!ReadBody(reader, maxBodySize, body)) {
-            response.status = kPayloadTooLarge;
-            response.set_header("Connection", "close");
-            return;
-        }
-        const QByteArray reply = endpoint->Handle(body);
-        response.set_content(reply.constData(), size_t(reply.size()), kCborType.c_str());
-    });
-    m_server->Get(kFacadePath, RefuseMethod);
-    m_server->Put(kFacadePath, RefuseMethod);
-    m_server->Patch(kFacadePath, RefuseMethod);
-    m_server->Delete(kFacadePath, RefuseMethod);
-    m_server->Options(kFacadePath, RefuseMethod);
-    // The library would put the exception's text in a header; the client learns nothing of it.
-    m_server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = kInternalServerError;
-    });
+    if (m_serving && !m_serving->threads.empty())
+        m_serving->Stop();
 }
 
 } // namespace qor

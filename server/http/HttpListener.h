@@ -5,24 +5,29 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace qor {
 
 class FacadeEndpoint;
+class FacadeService;
 
 struct HttpListenerOptions {
     QString address = QStringLiteral("127.0.0.1:7400"); // "host:port"; port 0 takes a free port
     QString certificateFile;                            // PEM; with keyFile the listener speaks HTTPS
     QString keyFile;
     qint64 maxBodySize = kMaxFacadeMessageSize;
-    int threads = 8; // requests served at once
+    // Facade calls answered at once when the listener is given an endpoint (not a service).
+    int workers = 8;
+    // Threads that read and write the connections; they never wait for a facade call.
+    int networkThreads = 2;
+    // A request, headers and body, arrives within this time from its first byte, or its
+    // connection is closed; a reply is written within it, too.
+    std::chrono::milliseconds requestDeadline = std::chrono::seconds(60);
+    // A kept-alive connection that sends no request for this long is closed.
+    std::chrono::milliseconds idleTimeout = std::chrono::seconds(75);
 };
 
 struct ListenAddress {
@@ -38,13 +43,18 @@ public:
     using Exception::Exception;
 };
 
-// Serves the endpoint over HTTP or HTTPS: POST /facade with an application/cbor body, the
+// Serves facade calls over HTTP or HTTPS: POST /facade with an application/cbor body, the
 // reply in the same type. Other methods on /facade get 405, other paths 404, another content
-// type 415, a body over maxBodySize 413; none of that stops the service.
+// type 415, a body over maxBodySize 413 (and the connection closes); none of that stops the
+// service. Any number of connections are held open on a few network threads: an idle
+// connection, a request still arriving and a call waiting for its reply hold no thread; only
+// the service's workers run calls.
 class HttpListener {
 public:
     // Listens at once, on threads of its own. HttpListenerError for an address it cannot bind,
     // a certificate or key that does not load, or only one of the two.
+    HttpListener(std::shared_ptr<FacadeService> service, const HttpListenerOptions& options);
+    // The endpoint's calls on options.workers threads.
     HttpListener(std::shared_ptr<FacadeEndpoint> endpoint, const HttpListenerOptions& options);
     ~HttpListener();
     HttpListener(const HttpListener&) = delete;
@@ -56,17 +66,17 @@ public:
     // "host:port" as listened on, with "https://" before it for HTTPS: a server name for clients.
     QString Name() const;
 
-    // Takes no more connections, lets the requests being served finish and returns when they did.
+    // Takes no more connections, closes the idle ones and the requests still arriving, answers
+    // the calls handed to the service and returns when they are written.
     void Stop();
 
 private:
-    void Route(std::shared_ptr<FacadeEndpoint> endpoint, qint64 maxBodySize);
+    struct Serving;
 
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<Serving> m_serving;
     ListenAddress m_address;
     bool m_secure = false;
     int m_port = 0;
-    std::thread m_thread;
 };
 
 } // namespace qor

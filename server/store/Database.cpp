@@ -1,10 +1,15 @@
 #include "Database.h"
 
+#include "SqlQuery.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 
@@ -13,6 +18,7 @@ namespace qor {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+constexpr std::chrono::seconds kCheckpointInterval{1};
 
 std::atomic<quint64> s_nextSerial{1};
 
@@ -24,7 +30,40 @@ struct ConnectionRegistry {
     std::mutex opening; // SQLite files: one connection at a time sets up the file
     std::mutex mutex;
     QSet<QString> names;
+    // Prepared statements not in use, by connection and text. Here rather than with the thread,
+    // so that they go before their connection, whichever ends first.
+    QHash<QString, QHash<QString, QSqlQuery>> idleStatements;
     std::atomic<int> nextConnection{1};
+
+    std::optional<QSqlQuery> TakeStatement(const QString& connection, const QString& statement)
+    {
+        std::lock_guard lock(mutex);
+        const auto statements = idleStatements.find(connection);
+        if (statements == idleStatements.end())
+            return std::nullopt;
+        const auto found = statements->find(statement);
+        if (found == statements->end())
+            return std::nullopt;
+        std::optional<QSqlQuery> query(std::move(found.value()));
+        statements->erase(found);
+        return query;
+    }
+
+    void KeepStatement(const QString& connection, const QString& statement, QSqlQuery query)
+    {
+        std::lock_guard lock(mutex);
+        if (!names.contains(connection))
+            return;
+        QHash<QString, QSqlQuery>& statements = idleStatements[connection];
+        if (!statements.contains(statement))
+            statements.emplace(statement, std::move(query));
+    }
+
+    void ForgetStatements(const QString& connection)
+    {
+        std::lock_guard lock(mutex);
+        idleStatements.remove(connection);
+    }
 
     void Add(const QString& name)
     {
@@ -35,6 +74,7 @@ struct ConnectionRegistry {
     void Remove(const QString& name)
     {
         std::lock_guard lock(mutex);
+        idleStatements.remove(name);
         if (names.remove(name))
             QSqlDatabase::removeDatabase(name);
     }
@@ -42,6 +82,7 @@ struct ConnectionRegistry {
     void RemoveAll()
     {
         std::lock_guard lock(mutex);
+        idleStatements.clear();
         for (const QString& name : std::as_const(names))
             QSqlDatabase::removeDatabase(name);
         names.clear();
@@ -115,16 +156,55 @@ Database::Database(const QString& url)
 
 Database::~Database()
 {
+    if (m_checkpoints.joinable()) {
+        m_checkpoints.request_stop();
+        m_checkpoints.join();
+    }
     m_registry->RemoveAll();
+}
+
+void Database::CheckpointInBackground()
+{
+    if (Kind() != DatabaseKind::SQLite || m_url.memory || m_checkpointing.exchange(true))
+        return;
+    m_checkpoints = std::jthread([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+            if (stop.stop_requested())
+                return;
+            try {
+                // Passive: it copies what no reader still needs and waits for nobody.
+                SqlQuery(*this, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")).Exec();
+            } catch (const StoreError&) {
+                // The next round tries again.
+            }
+        }
+    });
 }
 
 QSqlDatabase Database::Connection()
 {
     const ThreadState& state = State();
     QSqlDatabase connection = QSqlDatabase::database(state.connectionName, false);
-    if (!connection.isOpen() && !state.inTransaction)
+    if (!connection.isOpen() && !state.inTransaction) {
+        m_registry->ForgetStatements(state.connectionName);
         Open(connection);
+    }
     return connection;
+}
+
+std::optional<QSqlQuery> Database::TakePreparedStatement(const QString& statement)
+{
+    return m_registry->TakeStatement(State().connectionName, statement);
+}
+
+void Database::KeepPreparedStatement(const QString& statement, QSqlQuery query)
+{
+    query.finish();
+    m_registry->KeepStatement(State().connectionName, statement, std::move(query));
 }
 
 bool Database::InTransaction() const
@@ -217,6 +297,8 @@ void Database::Configure(QSqlDatabase& connection) const
     // another connection in a transaction denies at once: only a new file is switched.
     if (!m_url.memory && run(QStringLiteral("PRAGMA journal_mode")).toString() != u"wal")
         run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (m_checkpointing)
+        run(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     run(QStringLiteral("PRAGMA synchronous = FULL"));
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
 }

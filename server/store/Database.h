@@ -5,8 +5,12 @@
 #include "StoreError.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 
 namespace qor {
@@ -39,6 +43,12 @@ public:
     // The URL without its password.
     const QString& DisplayUrl() const { return m_displayUrl; }
 
+    // A SQLite file: from now on its write-ahead log is copied into the file by a thread of this
+    // object every second instead of by the commit that fills it, so that no call waits for
+    // that copy. Call it before any connection opens (a server at its start); nothing for
+    // PostgreSQL and memory.
+    void CheckpointInBackground();
+
     // This thread's connection, opened if need be; StoreError (Connection) when it does not open.
     QSqlDatabase Connection();
 
@@ -54,6 +64,12 @@ public:
 private:
     friend class ThreadConnections;
     friend class Transaction;
+    friend class SqlQuery;
+
+    // A statement of this thread's connection prepared before and not in use now, if any.
+    std::optional<QSqlQuery> TakePreparedStatement(const QString& statement);
+    // Keeps a prepared statement for the next SqlQuery of the same text on this thread.
+    void KeepPreparedStatement(const QString& statement, QSqlQuery query);
 
     struct ThreadState {
         QString connectionName;
@@ -72,6 +88,9 @@ private:
     quint64 m_serial;
     QString m_memoryUri;
     std::shared_ptr<ConnectionRegistry> m_registry;
+    std::mutex m_sqliteWriters; // held by this process's writing Transaction on SQLite
+    std::atomic<bool> m_checkpointing{false};
+    std::jthread m_checkpoints; // last: it ends before the rest goes
 };
 
 } // namespace qor

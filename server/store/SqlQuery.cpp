@@ -25,6 +25,17 @@ SqlQuery::SqlQuery(Database& database, QString statement) : m_database(database)
 {
 }
 
+SqlQuery::~SqlQuery()
+{
+    if (!m_prepared || m_failed)
+        return;
+    try {
+        m_database.KeepPreparedStatement(m_statement, std::move(*m_query));
+    } catch (...) {
+        // Without a connection there is nothing to keep.
+    }
+}
+
 SqlQuery& SqlQuery::Bind(const QString& name, const QVariant& value)
 {
     SetBinding({QLatin1Char(':') + name, -1, SqlParameter(value)});
@@ -48,11 +59,25 @@ void SqlQuery::SetBinding(Binding binding)
     m_bindings.append(std::move(binding));
 }
 
+bool SqlQuery::Prepared() const
+{
+    return !m_bindings.isEmpty() || m_database.Kind() == DatabaseKind::SQLite;
+}
+
 QSqlQuery& SqlQuery::Query()
 {
+    if (!m_query && Prepared()) {
+        m_database.Connection(); // reopened, and its statements forgotten, if it was dropped
+        m_query = m_database.TakePreparedStatement(m_statement);
+        m_prepared = m_query.has_value();
+    }
     if (!m_query) {
         m_query.emplace(m_database.Connection());
         m_query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        // Rows are only ever walked forward: SQLite then keeps the current row alone instead of
+        // a copy of every row read. (PostgreSQL would then stream the result and block other
+        // statements on the connection until it is read.)
+        m_query->setForwardOnly(m_database.Kind() == DatabaseKind::SQLite);
     }
     return *m_query;
 }
@@ -64,7 +89,7 @@ SqlQuery& SqlQuery::Exec()
                                        .arg(Shown(m_statement)));
     }
     QSqlQuery& query = Query();
-    if (m_bindings.isEmpty()) {
+    if (!Prepared()) {
         if (!query.exec(m_statement))
             Fail(QStringLiteral("Cannot execute"), query);
         return *this;
@@ -131,6 +156,7 @@ void SqlQuery::Fail(const QString& action, const QSqlQuery& query)
     StoreError failure = SqlStoreError(m_database.Kind(), query.lastError(), context);
     if (!query.driver() || !query.driver()->isOpen()) // the server dropped the connection
         failure = StoreError(StoreErrorKind::Connection, failure.Message());
+    m_failed = true;
     m_database.NoteFailure(failure.Kind());
     throw failure;
 }

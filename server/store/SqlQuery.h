@@ -14,8 +14,9 @@ class Database;
 // A statement on this thread's connection. The text is a constant of the code: values only
 // ever go in as bound parameters, named (":name") or by position ("?" or the named ones in
 // order), the same on both databases. A statement with bound values is prepared on its first
-// Exec and may run again with new values; one without runs as it is (PostgreSQL prepares no
-// DDL). Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
+// Exec and may run again with new values; one without runs as it is on PostgreSQL (which
+// prepares no DDL) and is prepared as well on SQLite. A prepared statement is kept with its connection and reused by the next SqlQuery of the
+// same text on the thread, so a call's statements are prepared once per connection. Values bind through SqlParameter (SqlValues.h). Numbers read exactly: NUMERIC results
 // come as text.
 // Other statements may run while a result's rows are being walked (PostgreSQL results are read
 // whole for that).
@@ -24,6 +25,7 @@ class Database;
 class SqlQuery {
 public:
     SqlQuery(Database& database, QString statement);
+    ~SqlQuery();
     SqlQuery(const SqlQuery&) = delete;
     SqlQuery& operator=(const SqlQuery&) = delete;
 
@@ -54,12 +56,16 @@ private:
     void SetBinding(Binding binding); // replaces an earlier value for the same placeholder
     [[noreturn]] void Fail(const QString& action, const QSqlQuery& query);
     QSqlQuery& Query();
+    // Whether the statement is prepared (and kept for reuse): one with bound values, and on
+    // SQLite every one (BEGIN and COMMIT too).
+    bool Prepared() const;
 
     Database& m_database;
     QString m_statement;
     QList<Binding> m_bindings;
     std::optional<QSqlQuery> m_query;
     bool m_prepared = false;
+    bool m_failed = false; // a failed statement is not kept for reuse
 };
 
 } // namespace qor

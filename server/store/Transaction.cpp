@@ -11,9 +11,16 @@ namespace {
 
 QString BeginStatement(DatabaseKind kind, TransactionMode mode)
 {
-    if (kind == DatabaseKind::PostgreSQL)
-        return QStringLiteral("BEGIN");
-    return mode == TransactionMode::Exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE");
+    const bool postgres = kind == DatabaseKind::PostgreSQL;
+    switch (mode) {
+    case TransactionMode::Read:
+        return postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY") : QStringLiteral("BEGIN");
+    case TransactionMode::Write:
+        return postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+    case TransactionMode::Exclusive:
+        break;
+    }
+    return postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN EXCLUSIVE");
 }
 
 } // namespace
@@ -22,6 +29,8 @@ Transaction::Transaction(Database& database, TransactionMode mode) : m_database(
 {
     if (m_database.InTransaction())
         throw StoreError(StoreErrorKind::Other, QStringLiteral("A transaction is open on this thread already"));
+    if (m_database.Kind() == DatabaseKind::SQLite && mode != TransactionMode::Read)
+        m_writer = std::unique_lock(m_database.m_sqliteWriters);
     SqlQuery(m_database, BeginStatement(m_database.Kind(), mode)).Exec();
     Database::ThreadState& state = m_database.State();
     state.inTransaction = true;
@@ -61,6 +70,8 @@ void Transaction::Commit()
 
 void Transaction::End() noexcept
 {
+    if (m_writer.owns_lock())
+        m_writer.unlock();
     if (Database::ThreadState* state = m_database.FindState()) {
         state->inTransaction = false;
         state->failure.reset();

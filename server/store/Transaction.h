@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <mutex>
 
 namespace qor {
 
 class Database;
 
 enum class TransactionMode {
+    Read,      // reads only, on one snapshot, beside the writer: SQLite a deferred BEGIN (WAL
+               // readers never wait for the writer); PostgreSQL REPEATABLE READ, READ ONLY
     Write,     // SQLite takes the write lock at the start (BEGIN IMMEDIATE), so a transaction
                // never fails halfway for want of it; PostgreSQL: read committed
     Exclusive, // SQLite keeps readers out as well (schema changes); PostgreSQL: as Write
@@ -16,7 +19,9 @@ enum class TransactionMode {
 // destruction unless committed. Transactions do not nest: opening a second one on the same
 // thread and database is a StoreError. Once a statement inside it failed (or NoteFailure was
 // called), the transaction can only roll back, on both databases alike.
-// Begin, use and end it on one thread.
+// Begin, use and end it on one thread. On SQLite the writing transactions of this process
+// queue for the write lock in turn instead of polling SQLite's busy handler, which sleeps for
+// growing times and would let a waiting writer miss the lock again and again.
 class Transaction {
 public:
     explicit Transaction(Database& database, TransactionMode mode = TransactionMode::Write);
@@ -32,6 +37,7 @@ private:
     void End() noexcept;
 
     Database& m_database;
+    std::unique_lock<std::mutex> m_writer; // SQLite: this process's writers take turns here
     bool m_committed = false;
     bool m_commitFailed = false;
 };

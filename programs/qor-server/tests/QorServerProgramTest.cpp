@@ -4,6 +4,7 @@
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "QtPrinters.h"
+#include "RunningServer.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
@@ -20,7 +21,8 @@
 namespace qor {
 namespace {
 
-constexpr int kWaitMs = 60000;
+using test::RunningServer;
+constexpr int kWaitMs = test::kServerWaitMs;
 
 struct Finished {
     int exitCode = -1;
@@ -103,6 +105,11 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         {"--db", db, "--migrate", "--init-demo"},
         {"--db", db, "--demo-password", "pw"},
         {"--db", db, "--session-timeout", "0"},
+        {"--db", db, "--workers", "0"},
+        {"--db", db, "--write-workers", "-1"},
+        {"--db", db, "--login-workers", "many"},
+        {"--db", db, "--request-deadline", "0"},
+        {"--db", db, "--idle-timeout", ""},
         {"--db", db, "--no-such-option"},
         {"--db", db, "serve"},
     };
@@ -130,7 +137,9 @@ TEST_F(QorServerProgramTest, HelpDocumentsTheDatabaseDefaultsAndExitCodes)
     const Finished help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* text : {"--db <URL>", "--listen <host:port>", "127.0.0.1:7400", "--init-demo", "--demo-password",
-                             "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes"})
+                             "--tls-cert", "--tls-key", "--migrate", "postgresql://", "sqlite:", "Exit codes", "--workers <N>",
+                             "--write-workers <N>", "--login-workers <N>", "--request-deadline <SECONDS>",
+                             "--idle-timeout <SECONDS>"})
         EXPECT_TRUE(help.out.contains(text)) << text;
 }
 
@@ -165,44 +174,6 @@ TEST_P(QorServerSignalTest, ServesOverHttpAndStopsCleanlyOnTheSignal)
     EXPECT_TRUE(log.contains("SessionFacade.Login user=")) << log.toStdString();
     EXPECT_FALSE(log.contains("pw-demo") || log.contains(login.at(0).toString())) << log.toStdString();
 }
-
-// A qor-server serving the SQLite file; the listening line read, so it takes calls.
-class RunningServer {
-public:
-    explicit RunningServer(const QString& databaseUrl)
-    {
-        m_process.start(QStringLiteral(QOR_SERVER_PROGRAM), {"--db", databaseUrl, "--listen", "127.0.0.1:0"});
-        m_process.waitForStarted(kWaitMs);
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitMs)) {
-        }
-        const QString listening = QString::fromUtf8(m_process.readLine()).trimmed();
-        if (listening.startsWith("Listening on "))
-            m_address = ParseHttpServerName(listening.mid(QStringLiteral("Listening on ").size()));
-    }
-    ~RunningServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(kWaitMs);
-    }
-    RunningServer(const RunningServer&) = delete;
-    RunningServer& operator=(const RunningServer&) = delete;
-
-    bool Listening() const { return m_address.has_value(); }
-    const HttpServerAddress& Address() const { return *m_address; }
-    QProcess& Process() { return m_process; }
-
-    QString LogIn(const QString& user, const QString& password) const
-    {
-        HttpFacadeChannel channel(*m_address);
-        return channel.Call("SessionFacade", "Login", {user, password, "QorClient", ServerVersion().section('.', 0, 1)})
-            .at(0)
-            .toString();
-    }
-
-private:
-    QProcess m_process;
-    std::optional<HttpServerAddress> m_address;
-};
 
 // The successful saves of a burst, as the client saw them.
 class SaveLog {

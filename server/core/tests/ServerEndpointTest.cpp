@@ -14,6 +14,7 @@
 #include "Transaction.h"
 
 #include <QCborMap>
+#include <future>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -74,7 +75,7 @@ protected:
                 SqlQuery(database, "INSERT INTO units (name) VALUES ('kept')").Exec();
             });
             throw FacadeError(kWrongUserOrPasswordCode);
-        }, TicketCheck::None);
+        });
         m_dispatcher.Register(kProbe, "WhoAmI", [](CallContext& context, const QCborArray& args) {
             const Session& session = context.CurrentSession();
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel, QCborValue(args)};
@@ -92,7 +93,7 @@ protected:
                 Fail(failure, args);
             }
             return QCborArray{};
-        }, TicketCheck::None);
+        });
     }
 
     ServerEndpoint& Endpoint()
@@ -192,7 +193,7 @@ TEST_P(ServerEndpointTest, ALargeRequestOfAnOperationWithoutASessionIsRefusedBef
 
 TEST_P(ServerEndpointTest, WorkLeftForARollbackIsStoredWhenTheCallFails)
 {
-    EXPECT_EQ(FacadeErrorCode(ErrorOf(kProbe, "Refuse", {}).ErrorCode()), kWrongUserOrPasswordCode);
+    EXPECT_EQ(FacadeErrorCode(ErrorOf(kProbe, "Refuse", {OpenTicket(m_userId)}).ErrorCode()), kWrongUserOrPasswordCode);
     SqlQuery names(Db(), "SELECT name FROM units ORDER BY unit_id");
     names.Exec();
     QStringList stored;
@@ -214,11 +215,12 @@ TEST_P(ServerEndpointTest, AReplyLeftForAfterTheCommitIsMadeOutsideTheCallsTrans
             return QCborArray{UnitCount()};
         });
         return QCborArray{-1};
-    }, TicketCheck::None);
+    });
+    const QString ticket = OpenTicket(m_userId);
     const int before = UnitCount();
 
-    EXPECT_EQ(Call(kProbe, "Later", {"Söderby", 0}), QCborArray{before + 1}) << "the handler's write is committed";
-    EXPECT_EQ(ErrorOf(kProbe, "Later", {"Västerby", 1}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(Call(kProbe, "Later", {ticket, "Söderby", 0}), QCborArray{before + 1}) << "the handler's write is committed";
+    EXPECT_EQ(ErrorOf(kProbe, "Later", {ticket, "Västerby", 1}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
     EXPECT_EQ(UnitCount(), before + 2) << "what was committed before the reply failed stays";
 }
 
@@ -296,6 +298,7 @@ struct FailureCase {
 
 TEST_P(ServerEndpointTest, FailuresBecomeTheirRepliesAndLeaveNothingStored)
 {
+    const QString ticket = OpenTicket(m_userId);
     const FailureCase cases[] = {
         {"FacadeError", Failure::Facade, kFacadeErrorBase + kNoReadAccessCode, "You dont have read access"},
         {"FacadeError with its own text", Failure::FacadeOwnText, kFacadeErrorBase + kClientVersionMismatchCode, "versions 1 and 2"},
@@ -309,21 +312,22 @@ TEST_P(ServerEndpointTest, FailuresBecomeTheirRepliesAndLeaveNothingStored)
         {"store failure the handler swallowed", Failure::SwallowedStoreError, kUnexpectedServerError, kInternalText},
     };
     for (const FailureCase& failureCase : cases) {
-        const EOleException error = ErrorOf(kProbe, "Write", {failureCase.name, int(failureCase.failure)});
+        const EOleException error = ErrorOf(kProbe, "Write", {ticket, failureCase.name, int(failureCase.failure)});
         EXPECT_EQ(error.ErrorCode(), failureCase.hresult) << failureCase.name;
         if (!failureCase.text.isEmpty()) {
             EXPECT_EQ(error.Message(), failureCase.text) << failureCase.name;
         }
         EXPECT_EQ(UnitCount(), 1) << failureCase.name << " left its unit behind";
     }
-    EXPECT_EQ(Call(kProbe, "Write", {"stored", int(Failure::None)}), QCborArray{});
+    EXPECT_EQ(Call(kProbe, "Write", {ticket, "stored", int(Failure::None)}), QCborArray{});
     EXPECT_EQ(UnitCount(), 2);
 }
 
 TEST_P(ServerEndpointTest, AnInternalErrorIsLoggedWithItsDetailsWhichTheClientNeverSees)
 {
+    const QString ticket = OpenTicket(m_userId);
     test::CapturedLog log;
-    const EOleException error = ErrorOf(kProbe, "Write", {"x", int(Failure::Standard)});
+    const EOleException error = ErrorOf(kProbe, "Write", {ticket, "x", int(Failure::Standard)});
     EXPECT_FALSE(error.Message().contains("vector index")) << error.Message().toStdString();
     const QStringList details = log.LinesOf("qor.server");
     ASSERT_EQ(details.size(), 1) << log.Lines().join('\n').toStdString();
@@ -356,6 +360,7 @@ TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
     constexpr int kThreads = 4;
     constexpr int kCallsEach = 10;
     std::atomic<int> failures{0};
+    const QString ticket = OpenTicket(m_userId);
     Endpoint();
     {
         std::vector<std::jthread> threads;
@@ -363,7 +368,7 @@ TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
             threads.emplace_back([&, t] {
                 for (int i = 0; i < kCallsEach; ++i) {
                     try {
-                        Call(kProbe, "Write", {QStringLiteral("unit %1-%2").arg(t).arg(i), int(Failure::None)});
+                        Call(kProbe, "Write", {ticket, QStringLiteral("unit %1-%2").arg(t).arg(i), int(Failure::None)});
                     } catch (const EOleException&) {
                         ++failures;
                     }
@@ -373,6 +378,76 @@ TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
     }
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(UnitCount(), 1 + kThreads * kCallsEach);
+}
+
+TEST_P(ServerEndpointTest, EachCallRunsInTheTransactionItsOperationAsksFor)
+{
+    const auto inTransaction = [](CallContext& context, const QCborArray&) {
+        return QCborArray{context.Db().InTransaction()};
+    };
+    const auto readOnly = [](CallContext& context, const QCborArray&) {
+        // PostgreSQL says whether the transaction may write; SQLite has no such setting.
+        if (context.Db().Kind() != DatabaseKind::PostgreSQL)
+            return QCborArray{QCborValue()};
+        return QCborArray{SqlQuery(context.Db(), "SHOW transaction_read_only").ExecScalar().toString() == u"on"};
+    };
+    m_dispatcher.Register(kProbe, "Reading", inTransaction, TicketCheck::Required, FacadeAccess::Read);
+    m_dispatcher.Register(kProbe, "Writing", inTransaction, TicketCheck::Required, FacadeAccess::Write);
+    m_dispatcher.Register(kProbe, "Ticketless", inTransaction, TicketCheck::None);
+    m_dispatcher.Register(kProbe, "ReadingReadOnly", readOnly, TicketCheck::Required, FacadeAccess::Read);
+    m_dispatcher.Register(kProbe, "WritingReadOnly", readOnly, TicketCheck::Required, FacadeAccess::Write);
+    const QString ticket = OpenTicket(m_userId);
+
+    EXPECT_EQ(Call(kProbe, "Reading", {ticket}), QCborArray{true});
+    EXPECT_EQ(Call(kProbe, "Writing", {ticket}), QCborArray{true});
+    EXPECT_EQ(Call(kProbe, "Ticketless", {}), QCborArray{false}) << "logins hash passwords outside any transaction";
+    if (Db().Kind() == DatabaseKind::PostgreSQL) {
+        EXPECT_EQ(Call(kProbe, "ReadingReadOnly", {ticket}), QCborArray{true});
+        EXPECT_EQ(Call(kProbe, "WritingReadOnly", {ticket}), QCborArray{false});
+    }
+}
+
+TEST_P(ServerEndpointTest, ReadsGoOnWhileAWriteTransactionIsOpen)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    CoreRows rows(*database.Get());
+    const int unitId = rows.AddUnit("Norrby");
+    const int userId = rows.AddUser({"berit", "pw"});
+    rows.AddMembership(userId, unitId);
+    std::promise<void> writing;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    m_dispatcher.Register(kProbe, "HoldWrite", [&](CallContext& context, const QCborArray&) {
+        SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Held')").Exec();
+        writing.set_value();
+        released.wait();
+        return QCborArray{};
+    });
+    m_dispatcher.Register(kProbe, "CountUnits", [](CallContext& context, const QCborArray&) {
+        return QCborArray{SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt()};
+    }, TicketCheck::Required, FacadeAccess::Read);
+    ServerEndpoint endpoint(database.Get(), m_dispatcher, ServerOptions{m_idleTimeout});
+    Session session;
+    session.userId = userId;
+    session.unitId = unitId;
+    const QString ticket = SessionStore(m_idleTimeout).Open(*database.Get(), session).ticket;
+    const auto call = [&](const char* operation) {
+        try {
+            return DecodeResponse(endpoint.Handle(EncodeRequest(kProbe, operation, {ticket})));
+        } catch (const EOleException& error) {
+            return QCborArray{error.Message()};
+        }
+    };
+    const int before = rows.Count("units");
+
+    std::future<QCborArray> write = std::async(std::launch::async, [&] { return call("HoldWrite"); });
+    writing.get_future().wait();
+    // Answered while the write is open, from what was committed before it.
+    EXPECT_EQ(call("CountUnits"), QCborArray{before});
+    EXPECT_EQ(call("CountUnits"), QCborArray{before});
+    release.set_value();
+    EXPECT_EQ(write.get(), QCborArray{});
+    EXPECT_EQ(call("CountUnits"), QCborArray{before + 1});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerEndpointTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

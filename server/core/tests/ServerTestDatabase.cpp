@@ -49,13 +49,14 @@ std::optional<std::string> UnavailableReason(TestBackend backend)
 TestDatabase::TestDatabase(TestBackend backend, const QList<Migration>& migrations)
 {
     if (backend == TestBackend::SQLite) {
-        m_database = std::make_shared<Database>(QStringLiteral("sqlite::memory:"));
+        m_url = QStringLiteral("sqlite::memory:");
     } else {
         m_admin = std::make_unique<Database>(PostgresUrl());
         m_schema = RandomSchemaName();
         SqlQuery(*m_admin, QStringLiteral("CREATE SCHEMA %1").arg(m_schema)).Exec();
-        m_database = std::make_shared<Database>(UrlInSchema(PostgresUrl(), m_schema));
+        m_url = UrlInSchema(PostgresUrl(), m_schema);
     }
+    m_database = std::make_shared<Database>(m_url);
     RunMigrations(*m_database, migrations);
 }
 
@@ -69,6 +70,16 @@ TestDatabase::~TestDatabase()
     } catch (const std::exception& error) {
         ADD_FAILURE() << "The test schema was not dropped: " << error.what();
     }
+}
+
+ConcurrentDatabase::ConcurrentDatabase(const std::shared_ptr<Database>& testDatabase)
+{
+    if (testDatabase->Kind() == DatabaseKind::PostgreSQL) {
+        m_database = testDatabase;
+        return;
+    }
+    m_database = std::make_shared<Database>(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("concurrent.db")));
+    RunMigrations(*m_database, CoreMigrations());
 }
 
 void BackendTest::SetUp()

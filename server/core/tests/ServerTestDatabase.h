@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -40,10 +41,27 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     const std::shared_ptr<Database>& Get() const { return m_database; }
+    // The URL another process opens the same database with (PostgreSQL; a SQLite database in
+    // memory is this process's own).
+    const QString& Url() const { return m_url; }
 
 private:
     std::unique_ptr<Database> m_admin; // PostgreSQL: owns the schema
     QString m_schema;
+    QString m_url;
+    std::shared_ptr<Database> m_database;
+};
+
+// Where reads go on beside an open write transaction: on SQLite a file of its own with the core
+// schema (in memory, without a write-ahead log, a writer keeps readers out), on PostgreSQL the
+// database given.
+class ConcurrentDatabase {
+public:
+    explicit ConcurrentDatabase(const std::shared_ptr<Database>& testDatabase);
+    const std::shared_ptr<Database>& Get() const { return m_database; }
+
+private:
+    QTemporaryDir m_dir;
     std::shared_ptr<Database> m_database;
 };
 

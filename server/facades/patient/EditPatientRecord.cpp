@@ -17,6 +17,8 @@ namespace qor {
 namespace {
 
 constexpr auto kClassifiedType = QLatin1StringView("C");
+// The first key of the code-number locks: a number the patient area keeps for itself.
+constexpr int kCodeNumberLockArea = 104002;
 
 const EditableTable kPatientRecord = {
     QStringLiteral("patients"),
@@ -76,6 +78,20 @@ void RequireName(const QString& name)
     const PatientNameKey key = NameKeyOf(name);
     if (key.family.isEmpty() && key.given.isEmpty())
         throw FacadeError(kPatientNameMissingCode, QStringLiteral("Patient name may not be empty."));
+}
+
+// Serialises the saves that take the same type "C" code number among the servers sharing a
+// PostgreSQL database, until the call's transaction ends; saves of other numbers do not wait.
+// SQLite's write transactions are serial already. (A unique index cannot do it: patients
+// stored before may share a number, and keep it.)
+void LockCodeNumber(Database& database, const CodeNumber& code)
+{
+    if (database.Kind() != DatabaseKind::PostgreSQL || code.type != kClassifiedType || code.number.isEmpty())
+        return;
+    SqlQuery(database, QStringLiteral("SELECT pg_advisory_xact_lock(:area, hashtext(:code))"))
+        .Bind(QStringLiteral("area"), kCodeNumberLockArea)
+        .Bind(QStringLiteral("code"), code.number)
+        .Exec();
 }
 
 void RequireUniqueCodeNumber(Database& database, const CodeNumber& code, qint64 patientId)
@@ -158,7 +174,7 @@ int SavePatientRecord(Database& database, DataSet& delta)
     const CodeNumber code = CurrentCodeNumber(delta);
     const bool codeChanged = inserting || code != ReadCodeNumber(delta);
     if (codeChanged) {
-        LockPatientIdentities(database);
+        LockCodeNumber(database, code);
         RequireUniqueCodeNumber(database, code, patientId);
     }
     SetCreated(delta, status);

@@ -30,9 +30,9 @@ void RequirePatient(Database& database, qint64 patientId);
 // exist (kPatientNotFoundCode).
 QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta);
 
-// Serialises the writes that check other patients' rows first (unique code numbers, double
-// registration) among the servers sharing a PostgreSQL database; SQLite's write transactions
-// are serial already. Holds until the call's transaction ends.
+// Serialises the double registrations, which check other patients' rows first, among the
+// servers sharing a PostgreSQL database; SQLite's write transactions are serial already. Holds
+// until the call's transaction ends. (Unique code numbers need no lock: an index keeps them.)
 void LockPatientIdentities(Database& database);
 
 } // namespace qor

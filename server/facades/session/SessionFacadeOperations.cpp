@@ -13,6 +13,7 @@
 #include "ServerVersion.h"
 #include "SessionStore.h"
 #include "SqlQuery.h"
+#include "Transaction.h"
 
 #include <QList>
 #include <QStringList>
@@ -141,10 +142,12 @@ int LoginUnitId(Database& database, int userId, int requestedUnitId)
     throw FacadeError(kNotUnitMemberCode);
 }
 
+// In a transaction of its own, after the password was checked outside any.
 QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, ClientType clientType,
                             const QString& version, int requestedUnitId)
 {
     Database& database = context.Db();
+    Transaction transaction(database);
     RequireMatchingVersion(database, version);
 
     Session session;
@@ -157,6 +160,7 @@ QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, Cl
         throw FacadeError(kAdminRightsRequiredCode);
 
     const Session& opened = context.OpenSession(session);
+    transaction.Commit();
     return {opened.ticket, opened.userId, opened.userDataId, opened.unitId,
             ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
 }

@@ -3,13 +3,17 @@
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "HttpListener.h"
+#include "LoopbackPorts.h"
 #include "QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <latch>
+#include <poll.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
@@ -69,17 +73,49 @@ QCborArray CallThrough(const HttpListener& listener, const HttpChannelOptions& o
 
 const QCborArray kEchoed{"Probe", "Echo", QCborArray{1, "two"}};
 
-bool AcceptsConnections(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(quint16(port));
-    const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(socket);
-    return connected;
-}
+// A client socket written by hand, for requests no well-behaved client sends.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(quint16(port));
+        if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw Exception("The test connection cannot connect");
+        // A guard against a server that never closes: the test fails instead of hanging.
+        const timeval guard{10, 0};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    }
+    ~RawConnection() { ::close(m_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Send(std::string_view bytes) { return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+
+    // Waits for the server to close the connection; false when it sent data or the guard ran out.
+    bool ClosedByServer()
+    {
+        char byte = 0;
+        const ssize_t received = ::recv(m_socket, &byte, 1, 0);
+        return received == 0 || (received < 0 && errno == ECONNRESET);
+    }
+
+    // Whether the server closed the connection within the time given.
+    bool ClosesWithin(std::chrono::milliseconds time)
+    {
+        pollfd entry{m_socket, POLLIN, 0};
+        return ::poll(&entry, 1, int(time.count())) == 1 && ClosedByServer();
+    }
+
+private:
+    int m_socket;
+};
+
+const std::string kHalfHeader = "POST /facade HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Ty";
+const std::string kBigBodyHeader =
+    "POST /facade HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/cbor\r\nContent-Length: 100000\r\n\r\n";
 
 class HttpListenerTest : public ::testing::Test {
 protected:
@@ -191,12 +227,89 @@ TEST_F(HttpListenerTest, StopLetsTheRequestsBeingServedFinish)
     endpoint->WaitUntilArrived();
 
     std::thread stopping([&] { listener.Stop(); });
-    while (AcceptsConnections(listener.Port()))
+    while (test::AcceptsLoopbackConnections(listener.Port()))
         std::this_thread::yield();
     endpoint->Release();
     EXPECT_EQ(call.get(), kEchoed);
     stopping.join();
-    EXPECT_FALSE(AcceptsConnections(listener.Port()));
+    EXPECT_FALSE(test::AcceptsLoopbackConnections(listener.Port()));
+}
+
+TEST_F(HttpListenerTest, ManyMoreKeptAliveClientsThanWorkersAreAllServed)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.workers = 2;
+    const HttpListener& listener = Listen(options);
+    constexpr int kClients = 40;
+    // Every client has made a call and keeps its connection before any makes the next.
+    std::latch allConnected(kClients);
+    std::vector<std::future<QCborArray>> calls;
+    for (int i = 0; i < kClients; ++i) {
+        calls.push_back(std::async(std::launch::async, [&] {
+            HttpFacadeChannel channel(*ParseHttpServerName(listener.Name()));
+            const QCborArray first = channel.Call("Probe", "Echo", {1, "two"});
+            allConnected.arrive_and_wait();
+            return first == kEchoed ? channel.Call("Probe", "Echo", {1, "two"}) : first;
+        }));
+    }
+    for (std::future<QCborArray>& call : calls)
+        EXPECT_EQ(call.get(), kEchoed);
+}
+
+TEST_F(HttpListenerTest, StalledRequestsHoldNoWorkerAndAreCutOffAtTheDeadline)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.workers = 1;
+    options.requestDeadline = std::chrono::milliseconds(300);
+    const HttpListener& listener = Listen(options);
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < 8; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(listener.Port()));
+        ASSERT_TRUE(stalled.back()->Send(i % 2 == 0 ? kHalfHeader : kBigBodyHeader + "\x85\x6aqor-"));
+    }
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+    for (const auto& connection : stalled)
+        EXPECT_TRUE(connection->ClosedByServer());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, options.requestDeadline);
+    EXPECT_EQ(CallThrough(listener), kEchoed);
+}
+
+TEST_F(HttpListenerTest, ATricklingBodyIsCutOffAtTheDeadlineOfTheWholeRequest)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.requestDeadline = std::chrono::milliseconds(300);
+    const HttpListener& listener = Listen(options);
+    RawConnection trickle(listener.Port());
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(trickle.Send(kBigBodyHeader));
+    // One byte every 20 ms: each read comes quickly, the request never completes.
+    int sent = 0;
+    bool closed = false;
+    while (!closed && sent < 1000) {
+        closed = !trickle.Send("x") || trickle.ClosesWithin(std::chrono::milliseconds(20));
+        ++sent;
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, options.requestDeadline);
+    EXPECT_LT(sent, 1000);
+}
+
+TEST_F(HttpListenerTest, AnIdleConnectionIsClosedAfterTheIdleTimeButNotBefore)
+{
+    HttpListenerOptions options = LoopbackOptions();
+    options.idleTimeout = std::chrono::milliseconds(200);
+    options.requestDeadline = std::chrono::seconds(30);
+    const HttpListener& listener = Listen(options);
+    RawConnection idle(listener.Port());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(idle.ClosedByServer());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, options.idleTimeout);
+
+    // A request begun in time has the request deadline, not the idle time.
+    RawConnection slow(listener.Port());
+    ASSERT_TRUE(slow.Send(kHalfHeader));
+    EXPECT_FALSE(slow.ClosesWithin(std::chrono::milliseconds(400)));
 }
 
 // A certificate for 127.0.0.1 and its key as PEM files.

@@ -75,6 +75,14 @@ TEST_P(SqliteSettingsTest, ConnectionsAreDurableAndCheckForeignKeys)
     EXPECT_EQ(Scalar("PRAGMA journal_mode").toString(), journal);
 }
 
+TEST_P(SqliteSettingsTest, CheckpointingInTheBackgroundTakesTheCopyOffTheCommitsOfAFile)
+{
+    Database database(Url());
+    database.CheckpointInBackground();
+    const int expected = GetParam() == Backend::SQLiteFile ? 0 : 1000; // a commit copies after 1000 pages
+    EXPECT_EQ(SqlQuery(database, "PRAGMA wal_autocheckpoint").ExecScalar().toInt(), expected);
+}
+
 TEST(SqliteMemoryTest, EachDatabaseObjectHasItsOwnMemory)
 {
     Database first("sqlite::memory:");

@@ -1,0 +1,332 @@
+// The whole server under load over real sockets: many clients, each on one kept-alive
+// connection making one call every 100 ms (half GetPatient.FindByCodeNumber, a third
+// GetPatient.SearchPatientList of 50 rows on a common family-name prefix, the rest new patients
+// registered through EditPatient.SavePatientData), over generated patients on SQLite or
+// PostgreSQL, beside any number of idle connections. Prints p50/p95/p99 per operation, calls
+// per second, errors and how the logins went. See bench/README.md.
+#include "BenchDatabases.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "HttpFacadeChannel.h"
+#include "HttpListener.h"
+#include "ServerAssembly.h"
+#include "ServerFacadeService.h"
+#include "ServerVersion.h"
+#include "SqlQuery.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <arpa/inet.h>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace qor;
+using Clock = std::chrono::steady_clock;
+
+const QString kPassword = QStringLiteral("bench-pw");
+const QString kSearchedName = QStringLiteral("Andersson");
+constexpr int kSearchRows = 50;
+
+struct LoadOptions {
+    bool postgres = false;
+    int clients = 100;
+    int idleConnections = 0;
+    int seconds = 20;
+    int patients = 100'000;
+    int workers = ServerWorkerOptions().databaseWorkers;
+    std::chrono::milliseconds interval{100};
+};
+
+enum Operation { kFindByCodeNumber, kSearchPatientList, kSavePatientData, kOperations };
+const std::array<const char*, kOperations> kOperationNames = {"GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList",
+                                                              "EditPatient.SavePatientData"};
+
+// Of every six calls three look up a code number, two search by name and one saves.
+Operation OperationOf(int call)
+{
+    static constexpr std::array<Operation, 6> kMix = {kFindByCodeNumber, kSearchPatientList, kFindByCodeNumber,
+                                                      kSavePatientData,  kFindByCodeNumber, kSearchPatientList};
+    return kMix[size_t(call) % kMix.size()];
+}
+
+struct Samples {
+    std::array<std::vector<double>, kOperations> milliseconds;
+    std::array<int, kOperations> errors{};
+    std::vector<double> loginMilliseconds;
+    int refusedLogins = 0;
+
+    void Add(const Samples& other)
+    {
+        for (int op = 0; op < kOperations; ++op) {
+            milliseconds[op].insert(milliseconds[op].end(), other.milliseconds[op].begin(), other.milliseconds[op].end());
+            errors[op] += other.errors[op];
+        }
+        loginMilliseconds.insert(loginMilliseconds.end(), other.loginMilliseconds.begin(), other.loginMilliseconds.end());
+        refusedLogins += other.refusedLogins;
+    }
+};
+
+double MillisecondsSince(Clock::time_point started)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+// One workstation: logs in, then calls on its own connection at its pace until the end.
+class LoadClient {
+public:
+    LoadClient(int number, const HttpServerAddress& server, const QStringList& codeNumbers)
+        : m_number(number), m_channel(server), m_codeNumbers(codeNumbers)
+    {
+    }
+
+    bool LogIn(Samples& samples)
+    {
+        const auto started = Clock::now();
+        try {
+            const QCborArray login = m_channel.Call(QStringLiteral("SessionFacade"), QStringLiteral("Login"),
+                                                    {QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
+                                                     ServerVersion().section(QLatin1Char('.'), 0, 1)});
+            m_ticket = login.at(0).toString();
+            m_newPatient = m_channel.Call(QStringLiteral("EditPatient"), QStringLiteral("GetPatientData"), {m_ticket, 0});
+        } catch (const EOleException& error) {
+            QTextStream(stderr) << "client " << m_number << ": login refused: " << error.Message() << '\n';
+            ++samples.refusedLogins;
+            return false;
+        }
+        samples.loginMilliseconds.push_back(MillisecondsSince(started));
+        return true;
+    }
+
+    void Run(Clock::time_point start, Clock::time_point end, std::chrono::milliseconds interval, Samples& samples)
+    {
+        // The clients' calls are spread over the interval.
+        Clock::time_point next = start + interval * m_number / 97 % interval;
+        for (int call = m_number; next < end; ++call, next += interval) {
+            std::this_thread::sleep_until(next);
+            const Operation operation = OperationOf(call);
+            const auto started = Clock::now();
+            try {
+                Make(operation, call);
+                samples.milliseconds[operation].push_back(MillisecondsSince(started));
+            } catch (const EOleException& error) {
+                if (samples.errors[operation]++ == 0)
+                    QTextStream(stderr) << kOperationNames[operation] << ": " << error.Message() << '\n';
+            }
+        }
+    }
+
+private:
+    void Make(Operation operation, int call)
+    {
+        switch (operation) {
+        case kFindByCodeNumber:
+            m_channel.Call(QStringLiteral("GetPatient"), QStringLiteral("FindByCodeNumber"),
+                           {m_ticket, m_codeNumbers[(call * 7919) % m_codeNumbers.size()]});
+            return;
+        case kSearchPatientList:
+            m_channel.Call(QStringLiteral("GetPatient"), QStringLiteral("SearchPatientList"),
+                           {m_ticket, kSearchedName, QCborValue(QCborValue::Null), kSearchRows});
+            return;
+        case kSavePatientData:
+            m_channel.Call(QStringLiteral("EditPatient"), QStringLiteral("SavePatientData"), {m_ticket, NewPatientDelta(call)});
+            return;
+        case kOperations:
+            break;
+        }
+    }
+
+    // A patient of this client's own, with a code number nobody else has.
+    QCborValue NewPatientDelta(int call)
+    {
+        const std::unique_ptr<DataSet> patient = ArgDataSet(m_newPatient, 0, FacadeItem::Result);
+        patient->Append();
+        patient->FieldByName(QStringLiteral("Name")).SetValue(QStringLiteral("Lastgren, Klient %1").arg(m_number));
+        patient->FieldByName(QStringLiteral("CodeNumberType")).SetValue(QStringLiteral("C"));
+        patient->FieldByName(QStringLiteral("CodeNumber"))
+            .SetValue(QStringLiteral("LOAD-%1-%2").arg(m_number).arg(call));
+        patient->FieldByName(QStringLiteral("BirthDate")).SetValue(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+        patient->FieldByName(QStringLiteral("Sex")).SetValue(QStringLiteral("F"));
+        patient->Post();
+        return FacadeValue::FromDataSet(*patient, MarshalOptions::ModifiedOnly);
+    }
+
+    int m_number;
+    HttpFacadeChannel m_channel;
+    const QStringList& m_codeNumbers;
+    QString m_ticket;
+    QCborArray m_newPatient;
+};
+
+// Connections that are opened and then say nothing.
+class IdleConnections {
+public:
+    IdleConnections(int port, int count)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                throw std::runtime_error("cannot open an idle connection");
+            m_sockets.push_back(socket);
+        }
+    }
+    ~IdleConnections()
+    {
+        for (const int socket : m_sockets)
+            ::close(socket);
+    }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+
+    // How many the server has closed meanwhile.
+    int Closed() const
+    {
+        int closed = 0;
+        for (const int socket : m_sockets) {
+            char byte = 0;
+            if (::recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0)
+                ++closed;
+        }
+        return closed;
+    }
+
+private:
+    std::vector<int> m_sockets;
+};
+
+void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
+{
+    QTextStream out(stdout);
+    out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << options.clients
+        << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
+        << options.workers << " workers, " << options.seconds << " s\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+               .arg(QStringLiteral("operation"), -30)
+               .arg(QStringLiteral("calls"), 8)
+               .arg(QStringLiteral("errors"), 7)
+               .arg(QStringLiteral("p50 ms"), 8)
+               .arg(QStringLiteral("p95 ms"), 8)
+               .arg(QStringLiteral("p99 ms"), 8);
+    qsizetype calls = 0;
+    for (int op = 0; op < kOperations; ++op) {
+        std::vector<double>& times = samples.milliseconds[op];
+        calls += qsizetype(times.size());
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                   .arg(QString::fromLatin1(kOperationNames[op]), -30)
+                   .arg(times.size(), 8)
+                   .arg(samples.errors[op], 7)
+                   .arg(bench::Percentile(times, 0.50), 8, 'f', 2)
+                   .arg(bench::Percentile(times, 0.95), 8, 'f', 2)
+                   .arg(bench::Percentile(times, 0.99), 8, 'f', 2);
+    }
+    out << "calls per second: " << QString::number(double(calls) / options.seconds, 'f', 0) << '\n';
+    out << "logins: " << samples.loginMilliseconds.size() << " in p50/p99/max "
+        << QString::number(bench::Percentile(samples.loginMilliseconds, 0.5), 'f', 0) << '/'
+        << QString::number(bench::Percentile(samples.loginMilliseconds, 0.99), 'f', 0) << '/'
+        << QString::number(bench::Percentile(samples.loginMilliseconds, 1.0), 'f', 0) << " ms, "
+        << samples.refusedLogins << " refused\n";
+    out << "idle connections closed by the server: " << idleClosed << '\n';
+}
+
+LoadOptions ParseOptions(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Load on the server over loopback HTTP; see bench/README.md."));
+    parser.addHelpOption();
+    const QCommandLineOption postgres(QStringLiteral("postgres"), QStringLiteral("On PostgreSQL (QOR_BENCH_PG_URL)."));
+    const QCommandLineOption clients(QStringLiteral("clients"), QStringLiteral("Active clients (100)."), QStringLiteral("N"), QStringLiteral("100"));
+    const QCommandLineOption idle(QStringLiteral("idle"), QStringLiteral("Idle connections besides (0)."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length of the run (20)."), QStringLiteral("S"), QStringLiteral("20"));
+    const QCommandLineOption patients(QStringLiteral("patients"), QStringLiteral("Generated patients (100000)."), QStringLiteral("N"),
+                                      QStringLiteral("100000"));
+    const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (8)."), QStringLiteral("N"),
+                                     QString::number(ServerWorkerOptions().databaseWorkers));
+    parser.addOptions({postgres, clients, idle, seconds, patients, workers});
+    parser.process(app);
+    LoadOptions options;
+    options.postgres = parser.isSet(postgres);
+    options.clients = std::max(1, parser.value(clients).toInt());
+    options.idleConnections = std::max(0, parser.value(idle).toInt());
+    options.seconds = std::max(1, parser.value(seconds).toInt());
+    options.patients = std::max(500, parser.value(patients).toInt() / 500 * 500);
+    options.workers = std::max(1, parser.value(workers).toInt());
+    return options;
+}
+
+int RunLoad(const LoadOptions& options)
+{
+    const std::unique_ptr<bench::BenchDatabase> bench = options.postgres
+        ? bench::MakePostgresBenchDatabase(QStringLiteral("qor_load_bench"))
+        : bench::MakeSqliteBenchDatabase(QStringLiteral("load.db"));
+    Database& database = *bench->Get();
+    database.CheckpointInBackground();
+    RunMigrations(database, ServerMigrations());
+    InitServerDemo(database, DemoOptions{kPassword});
+    const QStringList codeNumbers = bench::GeneratePatients(database, options.patients);
+    // A settled database: PostgreSQL with statistics and a visibility map, SQLite with the
+    // generated rows moved from the write-ahead log into the file.
+    if (database.Kind() == DatabaseKind::PostgreSQL)
+        SqlQuery(database, QStringLiteral("VACUUM ANALYZE patients")).Exec();
+    else
+        SqlQuery(database, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).Exec();
+
+    HttpListenerOptions listening;
+    listening.address = QStringLiteral("127.0.0.1:0");
+    ServerWorkerOptions workers;
+    workers.databaseWorkers = options.workers;
+    HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers), listening);
+    const IdleConnections idle(listener.Port(), options.idleConnections);
+    const HttpServerAddress server = *ParseHttpServerName(listener.Name());
+
+    std::vector<Samples> samples(size_t(options.clients));
+    std::latch loggedIn(options.clients + 1);
+    std::atomic<Clock::time_point> start{Clock::time_point::max()};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < options.clients; ++i) {
+        threads.emplace_back([&, i] {
+            LoadClient client(i, server, codeNumbers);
+            const bool in = client.LogIn(samples[size_t(i)]);
+            loggedIn.arrive_and_wait();
+            if (in)
+                client.Run(start.load(), start.load() + std::chrono::seconds(options.seconds), options.interval, samples[size_t(i)]);
+        });
+    }
+    start = Clock::now() + std::chrono::milliseconds(200);
+    loggedIn.arrive_and_wait();
+    for (std::thread& thread : threads)
+        thread.join();
+    Samples all;
+    for (const Samples& client : samples)
+        all.Add(client);
+    PrintReport(options, all, idle.Closed());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const LoadOptions options = ParseOptions(app);
+    if (options.postgres && bench::PostgresBenchUrl().isEmpty()) {
+        QTextStream(stderr) << "--postgres needs QOR_BENCH_PG_URL\n";
+        return 2;
+    }
+    return RunLoad(options);
+}

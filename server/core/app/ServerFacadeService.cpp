@@ -1,0 +1,47 @@
+#include "ServerFacadeService.h"
+
+#include "Database.h"
+#include "FacadeWire.h"
+#include "ServerEndpoint.h"
+
+namespace qor {
+
+namespace {
+
+int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& options)
+{
+    if (options.writeWorkers > 0)
+        return options.writeWorkers;
+    return endpoint.Db().Kind() == DatabaseKind::SQLite ? 1 : options.databaseWorkers;
+}
+
+} // namespace
+
+ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
+    : m_endpoint(std::move(endpoint)),
+      m_databaseWorkers(options.databaseWorkers),
+      m_writeWorkers(WriteWorkers(*m_endpoint, options)),
+      m_loginWorkers(options.loginWorkers)
+{
+}
+
+void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply)
+{
+    WorkerPool& pool = PoolFor(request);
+    pool.Post([endpoint = m_endpoint, request = std::move(request), info = std::move(info), reply = std::move(reply)] {
+        reply(endpoint->HandleRequest(request, info));
+    });
+}
+
+WorkerPool& ServerFacadeService::PoolFor(const QByteArray& request)
+{
+    const std::optional<FacadeCallName> name = PeekRequestName(request);
+    const FacadeOperation* operation = name ? m_endpoint->Operations().Find(name->coClass, name->operation) : nullptr;
+    if (!operation)
+        return m_databaseWorkers; // refused at once
+    if (operation->ticket == TicketCheck::None)
+        return m_loginWorkers;
+    return operation->access == FacadeAccess::Read ? m_databaseWorkers : m_writeWorkers;
+}
+
+} // namespace qor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FacadeService.h"
+#include "WorkerPool.h"
+
+#include <memory>
+
+namespace qor {
+
+class ServerEndpoint;
+
+struct ServerWorkerOptions {
+    // Reading calls (FacadeAccess::Read) served at once, each on a database connection of its own.
+    int databaseWorkers = 8;
+    // Writing calls served at once; 0: one on SQLite, which writes one transaction at a time
+    // anyway (so waiting writers hold no reading worker), databaseWorkers on PostgreSQL.
+    int writeWorkers = 0;
+    // Calls without a ticket (logins, password changes) served at once: each hashes a password
+    // for about 100 ms of CPU, and a burst of them waits here instead of holding the database
+    // workers.
+    int loginWorkers = 2;
+};
+
+// The server's endpoint over HTTP: each call on the pool its operation belongs to, so that
+// neither a burst of logins nor writers waiting for each other hold up the reads.
+class ServerFacadeService final : public FacadeService {
+public:
+    ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options);
+
+    void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override;
+
+private:
+    WorkerPool& PoolFor(const QByteArray& request);
+
+    std::shared_ptr<ServerEndpoint> m_endpoint;
+    WorkerPool m_databaseWorkers; // after the endpoint: their threads end before it goes
+    WorkerPool m_writeWorkers;
+    WorkerPool m_loginWorkers;
+};
+
+} // namespace qor

@@ -1,0 +1,110 @@
+#include "CallContext.h"
+#include "Database.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "QtPrinters.h"
+#include "ServerEndpoint.h"
+#include "ServerFacadeService.h"
+#include "ServerTestData.h"
+#include "ServerTestDatabase.h"
+#include "SessionStore.h"
+
+#include <future>
+#include <tuple>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// A call that waits in its handler until released, and says when it got there.
+struct HeldCall {
+    std::promise<void> arrived;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    FacadeHandler Handler()
+    {
+        return [this](CallContext&, const QCborArray&) {
+            arrived.set_value();
+            released.wait();
+            return QCborArray{"held"};
+        };
+    }
+};
+
+class ServerFacadeServiceTest : public test::BackendTest {
+protected:
+    std::future<QCborArray> Submit(ServerFacadeService& service, const char* operation, const QCborArray& args)
+    {
+        auto reply = std::make_shared<std::promise<QCborArray>>();
+        std::future<QCborArray> result = reply->get_future();
+        service.Submit(EncodeRequest("Probe", operation, args), {},
+                       [reply](QByteArray bytes) { reply->set_value(DecodeResponse(bytes)); });
+        return result;
+    }
+};
+
+// One worker of each kind: a write holding its worker holds up neither a read nor a login, a
+// read neither a write nor a login, a login that takes long none of the calls.
+TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    test::CoreRows rows(*database.Get());
+    Session session;
+    session.userId = rows.AddUser({"anna", "pw"});
+    session.unitId = rows.AddUnit("Norrby");
+    rows.AddMembership(session.userId, session.unitId);
+    const QString ticket = SessionStore(std::chrono::hours(1)).Open(*database.Get(), session).ticket;
+    HeldCall heldWrite;
+    HeldCall heldRead;
+    HeldCall heldLogin;
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "HeldWrite", heldWrite.Handler());
+    dispatcher.Register("Probe", "HeldRead", heldRead.Handler(), TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register("Probe", "HeldLogin", heldLogin.Handler(), TicketCheck::None);
+    const auto answer = [](const char* text) {
+        return [text](CallContext&, const QCborArray&) { return QCborArray{text}; };
+    };
+    dispatcher.Register("Probe", "Write", answer("write"));
+    dispatcher.Register("Probe", "Read", answer("read"), TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register("Probe", "Login", answer("login"), TicketCheck::None);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
+
+    struct HoldCase {
+        const char* held;
+        HeldCall& call;
+        QCborArray args;
+    };
+    const HoldCase holds[] = {{"HeldWrite", heldWrite, {ticket}}, {"HeldRead", heldRead, {ticket}}, {"HeldLogin", heldLogin, {}}};
+    for (const HoldCase& hold : holds) {
+        std::future<QCborArray> held = Submit(service, hold.held, hold.args);
+        hold.call.arrived.get_future().wait();
+        for (const auto& [operation, args, expected] : {std::tuple{"Write", QCborArray{ticket}, "write"},
+                                                         std::tuple{"Read", QCborArray{ticket}, "read"},
+                                                         std::tuple{"Login", QCborArray{}, "login"}}) {
+            if (QString(hold.held).endsWith(operation))
+                continue;
+            EXPECT_EQ(Submit(service, operation, args).get(), QCborArray{expected}) << operation << " beside " << hold.held;
+        }
+        hold.call.release.set_value();
+        EXPECT_EQ(held.get(), QCborArray{"held"}) << hold.held;
+    }
+}
+
+TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
+{
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(SharedDb(), Dispatcher()), ServerWorkerOptions{1, 1, 1});
+    std::promise<QByteArray> reply;
+    service.Submit(QByteArray("\xff not cbor"), {}, [&](QByteArray bytes) { reply.set_value(bytes); });
+    try {
+        DecodeResponse(reply.get_future().get());
+        FAIL() << "a result for a malformed request";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerFacadeServiceTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

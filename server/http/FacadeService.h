@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FacadeChannel.h"
+#include "WorkerPool.h"
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+namespace qor {
+
+// Facade calls answered off the caller's thread: the listener hands a request over and goes on
+// serving other connections; the reply comes back through the callback, from any thread. A
+// service may answer a call in stages on threads of its own (a slow part need not hold a
+// database worker).
+class FacadeService {
+public:
+    using ReplyHandler = std::function<void(QByteArray reply)>;
+
+    virtual ~FacadeService() = default;
+    // Calls `reply` exactly once; never throws. An empty reply says the call failed inside the
+    // service (the listener answers 500). `info` tells who sent the request.
+    virtual void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) = 0;
+};
+
+// An endpoint's calls on a pool of `workers` threads, at most that many at once.
+class PooledFacadeService final : public FacadeService {
+public:
+    PooledFacadeService(std::shared_ptr<FacadeEndpoint> endpoint, int workers);
+
+    void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override;
+
+private:
+    std::shared_ptr<FacadeEndpoint> m_endpoint;
+    WorkerPool m_pool; // last: its threads end before the endpoint goes
+};
+
+} // namespace qor

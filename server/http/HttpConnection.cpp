@@ -1,0 +1,265 @@
+#include "HttpConnection.h"
+
+#include "FacadeService.h"
+
+#include <QByteArray>
+#include <QString>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+using RequestParser = http::request_parser<http::vector_body<char>>;
+using Response = http::response<http::buffer_body>;
+
+const beast::string_view kFacadePath = "/facade";
+constexpr const char* kCborType = "application/cbor";
+constexpr size_t kFirstReadSize = 4096;
+
+// The media type of a Content-Type header, without parameters, in lower case.
+bool IsCbor(beast::string_view contentType)
+{
+    const QString type = QString::fromUtf8(contentType.data(), qsizetype(contentType.size()))
+                             .section(QLatin1Char(';'), 0, 0)
+                             .trimmed()
+                             .toLower();
+    return type == QLatin1StringView(kCborType);
+}
+
+// The path of a request target, without its query.
+beast::string_view PathOf(beast::string_view target)
+{
+    return target.substr(0, target.find('?'));
+}
+
+template <class Stream>
+class Connection final : public HttpConnection, public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, std::shared_ptr<const HttpServingRules> rules)
+        : m_stream(std::move(stream)), m_rules(std::move(rules))
+    {
+    }
+
+    void Start()
+    {
+        asio::post(m_stream.get_executor(), [self = this->shared_from_this()] { self->Begin(); });
+    }
+
+    void Stop() override
+    {
+        asio::post(m_stream.get_executor(), [self = this->shared_from_this()] {
+            self->m_stopping = true;
+            if (!self->m_answering)
+                self->Close();
+        });
+    }
+
+private:
+    enum class Status : unsigned { Ok = 200, NotFound = 404, MethodNotAllowed = 405, PayloadTooLarge = 413,
+                                   UnsupportedMediaType = 415, InternalServerError = 500 };
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(m_stream); }
+
+    // The client's IP address; empty once the socket is gone.
+    QString PeerAddress()
+    {
+        boost::system::error_code error;
+        const auto peer = Tcp().socket().remote_endpoint(error);
+        return error ? QString() : QString::fromStdString(peer.address().to_string());
+    }
+
+    void Begin()
+    {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            WaitForRequest();
+        } else {
+            Tcp().expires_after(m_rules->requestDeadline);
+            m_stream.async_handshake(asio::ssl::stream_base::server,
+                                     [self = this->shared_from_this()](beast::error_code error) {
+                                         if (error)
+                                             self->Close();
+                                         else
+                                             self->WaitForRequest();
+                                     });
+        }
+    }
+
+    // An idle connection waits for its next request's first bytes; the request's deadline runs
+    // from them.
+    void WaitForRequest()
+    {
+        if (m_stopping)
+            return Close();
+        if (m_buffer.size() > 0)
+            return ReadHeader();
+        Tcp().expires_after(m_rules->idleTimeout);
+        m_stream.async_read_some(m_buffer.prepare(kFirstReadSize),
+                                 [self = this->shared_from_this()](beast::error_code error, size_t bytes) {
+                                     if (error || self->m_stopping)
+                                         return self->Close();
+                                     self->m_buffer.commit(bytes);
+                                     self->ReadHeader();
+                                 });
+    }
+
+    void ReadHeader()
+    {
+        m_parser.emplace();
+        m_parser->body_limit(quint64(m_rules->maxBodySize));
+        Tcp().expires_after(m_rules->requestDeadline);
+        http::async_read_header(m_stream, m_buffer, *m_parser,
+                                [self = this->shared_from_this()](beast::error_code error, size_t) {
+                                    self->OnHeader(error);
+                                });
+    }
+
+    // False when the read failed: a body over the limit (the parser refuses a declared length
+    // with the header already) is answered with 413, anything else closes the connection.
+    bool ReadSucceeded(beast::error_code error)
+    {
+        if (error == http::error::body_limit)
+            Respond(Status::PayloadTooLarge);
+        else if (error)
+            Close();
+        return !error;
+    }
+
+    void OnHeader(beast::error_code error)
+    {
+        if (!ReadSucceeded(error))
+            return;
+        http::async_read(m_stream, m_buffer, *m_parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
+            self->OnBody(error);
+        });
+    }
+
+    void OnBody(beast::error_code error)
+    {
+        if (!ReadSucceeded(error))
+            return;
+        const auto& request = m_parser->get();
+        if (PathOf(request.target()) != kFacadePath)
+            return Respond(Status::NotFound);
+        if (request.method() != http::verb::post)
+            return Respond(Status::MethodNotAllowed);
+        if (!IsCbor(request[http::field::content_type]))
+            return Respond(Status::UnsupportedMediaType);
+        HandOver();
+    }
+
+    // The service answers on its own time; meanwhile the connection has nothing pending, and
+    // the work guard keeps the listener's threads running for the reply.
+    void HandOver()
+    {
+        Tcp().expires_never();
+        m_answering = true;
+        const std::vector<char>& body = m_parser->get().body();
+        QByteArray request(body.data(), qsizetype(body.size()));
+        m_parser->get().body() = {};
+        // The callback hands the connection and the guard on to the network thread: whatever
+        // it leaves on the worker thread must not end the listener's service there.
+        m_rules->service->Submit(std::move(request), {PeerAddress()}, [self = this->shared_from_this(),
+                                                      work = asio::make_work_guard(m_stream.get_executor())](
+                                                         QByteArray reply) mutable {
+            const auto executor = self->m_stream.get_executor();
+            asio::post(executor, [self = std::move(self), work = std::move(work), reply = std::move(reply)]() mutable {
+                if (reply.isEmpty())
+                    self->Respond(Status::InternalServerError);
+                else
+                    self->Respond(Status::Ok, std::move(reply));
+            });
+        });
+    }
+
+    void Respond(Status status, QByteArray body = {})
+    {
+        m_answering = true;
+        // A body left unread (413) would be taken for the next request.
+        const bool keepAlive = status != Status::PayloadTooLarge && !m_stopping && m_parser->is_done() &&
+                               m_parser->get().keep_alive();
+        m_reply = std::move(body);
+        m_response.emplace();
+        m_response->version(11);
+        m_response->result(unsigned(status));
+        if (status == Status::MethodNotAllowed)
+            m_response->set(http::field::allow, "POST");
+        if (!m_reply.isEmpty())
+            m_response->set(http::field::content_type, kCborType);
+        m_response->content_length(quint64(m_reply.size()));
+        m_response->keep_alive(keepAlive);
+        m_response->body().data = m_reply.isEmpty() ? nullptr : m_reply.data();
+        m_response->body().size = size_t(m_reply.size());
+        m_response->body().more = false;
+        Tcp().expires_after(m_rules->requestDeadline);
+        http::async_write(m_stream, *m_response, [self = this->shared_from_this(), keepAlive](beast::error_code error, size_t) {
+            self->m_answering = false;
+            self->m_response.reset();
+            self->m_reply.clear();
+            if (error)
+                return self->Close();
+            if (!keepAlive)
+                return self->Linger();
+            self->WaitForRequest();
+        });
+    }
+
+    // Closing with unread bytes would reset the connection and take the reply with it: the
+    // client is told the end and what it still sends is read and dropped, until it closes or
+    // the deadline set for the reply runs out.
+    void Linger()
+    {
+        beast::error_code ignored;
+        Tcp().socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+        m_buffer.clear();
+        Tcp().async_read_some(m_buffer.prepare(kFirstReadSize), [self = this->shared_from_this()](beast::error_code error, size_t) {
+            if (error)
+                return self->Close();
+            self->Linger();
+        });
+    }
+
+    void Close()
+    {
+        beast::error_code ignored;
+        Tcp().socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        Tcp().socket().close(ignored);
+    }
+
+    Stream m_stream;
+    std::shared_ptr<const HttpServingRules> m_rules;
+    beast::flat_buffer m_buffer;
+    std::optional<RequestParser> m_parser;
+    std::optional<Response> m_response;
+    QByteArray m_reply; // the body m_response points into
+    bool m_answering = false; // a complete request is with the service or its reply being written
+    bool m_stopping = false;
+};
+
+template <class Stream>
+std::shared_ptr<HttpConnection> Start(Stream stream, std::shared_ptr<const HttpServingRules> rules)
+{
+    auto connection = std::make_shared<Connection<Stream>>(std::move(stream), std::move(rules));
+    connection->Start();
+    return connection;
+}
+
+} // namespace
+
+std::shared_ptr<HttpConnection> StartHttpConnection(asio::ip::tcp::socket socket, std::shared_ptr<const HttpServingRules> rules,
+                                                    asio::ssl::context* tls)
+{
+    if (tls)
+        return Start(beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *tls), std::move(rules));
+    return Start(beast::tcp_stream(std::move(socket)), std::move(rules));
+}
+
+} // namespace qor
