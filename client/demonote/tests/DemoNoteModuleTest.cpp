@@ -5,6 +5,7 @@
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FakeFrameDataServices.h"
 #include "OpenModuleCommand.h"
 #include "QtPrinters.h"
 #include "ServerTestData.h"
@@ -23,20 +24,6 @@ namespace qor {
 namespace {
 
 using test::Control;
-
-class SessionOfAnna final : public IFrameDataServices {
-public:
-    TZVPerson LoginUser() const override { return {}; }
-    QString ServerName() const override { return serverName; }
-    QString Ticket() const override { return ticket; }
-    int UnitID() const override { return unitId; }
-    QString UnitName() override { return {}; }
-    QString GetCaseBookName(int) override { return {}; }
-
-    QString serverName;
-    QString ticket;
-    int unitId = 0;
-};
 
 // The module in anna's primary care casebook of one patient, on the data-row engine of the demo
 // note description.
@@ -102,7 +89,7 @@ protected:
     }
 
     DataRowEngine m_engine{DemoNoteModule()};
-    SessionOfAnna m_session;
+    test::FakeFrameDataServices m_session;
     TZVParty m_party;
     TZVDemoNoteData m_module{nullptr};
     QWidget m_owner;

@@ -12,11 +12,11 @@
 #include "MacroStorage.h"
 #include "MainWindow.h"
 #include "PatientAttributesXML.h"
-#include "ufrmSelectPatient.h"
 #include "XmlError.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
+#include "ufrmSelectPatient.h"
 
 #include <QAction>
 #include <QApplication>

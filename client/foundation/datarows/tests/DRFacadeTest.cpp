@@ -5,6 +5,7 @@
 #include "DemoNoteModule.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
+#include "FakeFrameDataServices.h"
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "ZVDRFacade.h"
@@ -17,21 +18,6 @@ namespace qor {
 namespace {
 
 using test::CoreRows;
-
-// The session of a logged-in user as the party sees it.
-class FakeFrameData final : public IFrameDataServices {
-public:
-    TZVPerson LoginUser() const override { return {}; }
-    QString ServerName() const override { return serverName; }
-    QString Ticket() const override { return ticket; }
-    int UnitID() const override { return unitId; }
-    QString UnitName() override { return {}; }
-    QString GetCaseBookName(int) override { return {}; }
-
-    QString serverName;
-    QString ticket;
-    int unitId = 0;
-};
 
 // Anna works at Norrby, which may sign in the primary care casebook and only read the school
 // health one; the party's patient is registered at Söderby, a unit that is not the session's.
@@ -108,7 +94,7 @@ protected:
     static constexpr int kPatient = 4711;
 
     DataRowEngine m_engine{DemoNoteModule()};
-    FakeFrameData m_frameData;
+    test::FakeFrameDataServices m_frameData;
     TZVParty m_party;
     TZVDRFacade m_facade;
     int m_norrby = 0;

@@ -1,3 +1,4 @@
+#include "FakeFrameDataServices.h"
 #include "ManualClock.h"
 #include "ModuleDataExchange.h"
 #include "ModuleMessage.h"
@@ -35,19 +36,7 @@ public:
     int confirmations = 0;
 };
 
-class FakeFrameData final : public IFrameDataServices {
-public:
-    TZVPerson LoginUser() const override { return user; }
-    QString ServerName() const override { return {}; }
-    QString Ticket() const override { return {}; }
-    int UnitID() const override { return unitId; }
-    QString UnitName() override { return unitName; }
-    QString GetCaseBookName(int journalTypeId) override { return caseBookNames.value(journalTypeId); }
-    TZVPerson user;
-    int unitId = 0;
-    QString unitName;
-    QMap<int, QString> caseBookNames;
-};
+using FakeFrameData = test::FakeFrameDataServices;
 
 class PartyTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeFrameDataServices.h"
 #include "MacroContext.h"
 #include "ModuleCommandList.h"
 #include "ModuleRegistry.h"
@@ -12,18 +13,14 @@
 namespace qor::test {
 
 // The session values the macro dialogs ask for: unit 7 "Ward 7" and two casebook types.
-class FakeMacroFrameData final : public IFrameDataServices {
-public:
-    TZVPerson LoginUser() const override { return TZVPerson(); }
-    QString ServerName() const override { return QString(); }
-    QString Ticket() const override { return QString(); }
-    int UnitID() const override { return 7; }
-    QString UnitName() override { return QStringLiteral("Ward 7"); }
-    QString GetCaseBookName(int journalTypeId) override { return m_caseBooks.value(journalTypeId); }
-
-private:
-    QMap<int, QString> m_caseBooks{{12, QStringLiteral("Diabetes")}, {-100, QStringLiteral("Patientadministration")}};
-};
+inline FakeFrameDataServices MacroFrameData()
+{
+    FakeFrameDataServices frameData;
+    frameData.unitId = 7;
+    frameData.unitName = QStringLiteral("Ward 7");
+    frameData.caseBookNames = {{12, QStringLiteral("Diabetes")}, {-100, QStringLiteral("Patientadministration")}};
+    return frameData;
+}
 
 // A module whose caption is its id's text and whose commands are the base ones plus, with a party,
 // "Casebook <journal type>" (mcView), to show which casebook type the module was handed.
@@ -72,7 +69,7 @@ inline ModuleRegistry MakeTestRegistry()
 // An empty settings tree, the fake session and the test registry, as the dialogs take them.
 struct MacroSessionFixture {
     TRegItem settings;
-    FakeMacroFrameData frameData;
+    FakeFrameDataServices frameData = MacroFrameData();
     ModuleRegistry modules = MakeTestRegistry();
     TMacroSession session{settings, frameData, modules};
 };
