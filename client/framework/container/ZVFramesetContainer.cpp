@@ -313,6 +313,8 @@ void TZVFramesetContainer::RefreshNavigator()
     }
     m_navigator->SortItems();
     m_navigator->expandAll();
+    // Every entry reads in full.
+    m_navigator->setMinimumWidth(m_navigator->FullEntriesWidth());
 }
 
 void TZVFramesetContainer::OpenFirstModule()

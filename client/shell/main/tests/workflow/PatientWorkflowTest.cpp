@@ -389,6 +389,7 @@ struct CasebookSeen {
     bool myWorkNavigatorShown = true;
     bool navigatorShown = false;
     int navigatorWidth = 0;
+    bool entriesReadInFull = false;
     bool firstModuleShown = false;
 };
 
@@ -399,13 +400,14 @@ CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
     seen.myWorkNavigatorShown = window.MyWorkContainer()->Navigator().isVisible();
     seen.navigatorShown = casebook.Navigator().isVisible();
     seen.navigatorWidth = casebook.Navigator().width();
+    seen.entriesReadInFull = casebook.Navigator().FullEntriesWidth() <= casebook.Navigator().width();
     const auto* overview = casebook.findChild<TfrmPatientPropertyOverView*>();
     seen.firstModuleShown = overview && overview->isVisible();
     return seen;
 }
 
-// The narrowest navigator whose entries read in full.
-constexpr int kReadableNavigatorWidth = 150;
+// The navigator's stored width when the user has none.
+constexpr int kDefaultNavigatorWidth = 170;
 
 // A new user picks a patient and presses OK: the unit's first casebook was preselected, and the
 // casebook opens on its first module with a navigator wide enough to read.
@@ -424,7 +426,8 @@ TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFir
     const CasebookSeen seen = SeenOfActiveCasebook(Window());
     EXPECT_FALSE(seen.myWorkNavigatorShown);
     EXPECT_TRUE(seen.navigatorShown);
-    EXPECT_GE(seen.navigatorWidth, kReadableNavigatorWidth);
+    EXPECT_GE(seen.navigatorWidth, kDefaultNavigatorWidth - 2);
+    EXPECT_TRUE(seen.entriesReadInFull);
     EXPECT_TRUE(seen.firstModuleShown);
 
     Child<QAction>(Window(), "act03ToggleStart_patient").trigger();
@@ -520,7 +523,8 @@ TEST_F(PatientDesktopTest, TheFindPatientDialogIsAboveTheDimmedWindowAndTheCaseb
     const CasebookSeen casebook = SeenOfActiveCasebook(Window());
     EXPECT_FALSE(casebook.myWorkNavigatorShown);
     EXPECT_TRUE(casebook.navigatorShown);
-    EXPECT_GE(casebook.navigatorWidth, kReadableNavigatorWidth);
+    EXPECT_GE(casebook.navigatorWidth, kDefaultNavigatorWidth - 2);
+    EXPECT_TRUE(casebook.entriesReadInFull);
     EXPECT_TRUE(casebook.firstModuleShown);
 }
 
