@@ -60,7 +60,7 @@ public:
     void SetFlat(bool flat) { m_flat = flat; }
     bool IsFlat() const { return m_flat; }
     // Moves the navigator into parent (into its layout when it has one); it is shown while the
-    // container is, and freed with it.
+    // container is, and freed with it: parent must outlive the container.
     void SetNavigatorParent(QWidget* parent);
     // Flags kContainerStateNotify; kind kContainerStateFrameActions from frames and splits,
     // kContainerStateSelectedTab from the tabs, a module's NotifyStateChange kind from modules.
