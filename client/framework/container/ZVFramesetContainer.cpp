@@ -57,13 +57,13 @@ bool IsStep(const QString& step, QLatin1String name)
     return step.compare(name, Qt::CaseInsensitive) == 0;
 }
 
-// Moves child into parent's layout when it has one, else just under parent.
-void MoveInto(QWidget& child, QWidget* parent)
+// Moves child into parent's layout when it has one, else just under parent; shown while shown.
+void MoveInto(QWidget& child, QWidget* parent, bool shown)
 {
     child.setParent(parent);
     if (parent && parent->layout())
         parent->layout()->addWidget(&child);
-    child.setVisible(parent != nullptr);
+    child.setVisible(parent != nullptr && shown);
 }
 
 bool AnyUnitBesides(DataSet& units, int ownUnitId)
@@ -124,6 +124,7 @@ TZVFramesetContainer::~TZVFramesetContainer()
     } catch (const std::exception& error) {
         qCWarning(lcContainer) << "Frames not saved:" << error.what();
     }
+    qDeleteAll(MovedPanels());
     qDeleteAll(m_modules);
 }
 
@@ -131,7 +132,7 @@ TZVFramesetContainer::~TZVFramesetContainer()
 
 void TZVFramesetContainer::SetNavigatorParent(QWidget* parent)
 {
-    MoveInto(*m_navigator, parent);
+    MoveInto(*m_navigator, parent, isVisible());
 }
 
 void TZVFramesetContainer::SetMainMenuBar(QMenuBar* menuBar)
@@ -144,7 +145,7 @@ void TZVFramesetContainer::SetMainMenuBar(QMenuBar* menuBar)
 
 void TZVFramesetContainer::SetImageViewParent(QWidget* parent)
 {
-    MoveInto(*m_imageView, parent);
+    MoveInto(*m_imageView, parent, isVisible());
 }
 
 void TZVFramesetContainer::SetFlatToolbars(bool flat)
@@ -312,6 +313,25 @@ void TZVFramesetContainer::RefreshNavigator()
     }
     m_navigator->SortItems();
     m_navigator->expandAll();
+    // Every entry reads in full.
+    m_navigator->setMinimumWidth(m_navigator->FullEntriesWidth());
+}
+
+void TZVFramesetContainer::OpenFirstModule()
+{
+    if (HasTabs())
+        return;
+    for (int group = 0; group < m_navigator->topLevelItemCount(); ++group) {
+        QTreeWidgetItem* groupItem = m_navigator->topLevelItem(group);
+        for (int index = 0; index < groupItem->childCount(); ++index) {
+            auto* item = static_cast<TZVNavigatorItem*>(groupItem->child(index));
+            if (!item->IsGroup() && item->GetOverviewAction()) {
+                m_navigator->setCurrentItem(item);
+                m_navigator->ExecuteOverview(item);
+                return;
+            }
+        }
+    }
 }
 
 void TZVFramesetContainer::RefreshFrames(bool activeOnly)
@@ -928,13 +948,33 @@ void TZVFramesetContainer::SaveCasebookUnits()
 void TZVFramesetContainer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    SetMovedPanelsVisible(true);
     MergeMenus();
 }
 
 void TZVFramesetContainer::hideEvent(QHideEvent* event)
 {
     UnmergeMenus();
+    SetMovedPanelsVisible(false);
     QWidget::hideEvent(event);
+}
+
+// The navigator and the module strip placed in the main window's panels come and go with the
+// container, so only the shown container's are seen there.
+void TZVFramesetContainer::SetMovedPanelsVisible(bool visible)
+{
+    for (QWidget* panel : MovedPanels())
+        panel->setVisible(visible);
+}
+
+QList<QWidget*> TZVFramesetContainer::MovedPanels() const
+{
+    QList<QWidget*> moved;
+    for (QWidget* panel : {static_cast<QWidget*>(m_navigator), static_cast<QWidget*>(m_imageView)}) {
+        if (panel->parentWidget() && panel->parentWidget() != this)
+            moved.append(panel);
+    }
+    return moved;
 }
 
 void TZVFramesetContainer::MergeMenus()

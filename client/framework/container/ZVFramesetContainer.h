@@ -59,7 +59,8 @@ public:
     // --- Set up by the main window ---
     void SetFlat(bool flat) { m_flat = flat; }
     bool IsFlat() const { return m_flat; }
-    // Moves the navigator into parent (into its layout when it has one).
+    // Moves the navigator into parent (into its layout when it has one); it is shown while the
+    // container is, and freed with it: parent must outlive the container.
     void SetNavigatorParent(QWidget* parent);
     // Flags kContainerStateNotify; kind kContainerStateFrameActions from frames and splits,
     // kContainerStateSelectedTab from the tabs, a module's NotifyStateChange kind from modules.
@@ -73,7 +74,7 @@ public:
     void SetOnIsActive(TIsActiveHandler handler) { m_onIsActive = std::move(handler); }
     void SetOnMacroStateChange(TMacroStateHandler handler) { m_onMacroStateChange = std::move(handler); }
     void SetOnShowSettings(TZVFrame::TShowSettingsHandler handler) { m_onShowSettings = std::move(handler); }
-    // Moves the module strip into parent (into its layout when it has one).
+    // Moves the module strip into parent as the navigator.
     void SetImageViewParent(QWidget* parent);
     void SetFlatToolbars(bool flat);
     // Hides or shows the tab bar and the frames' caption bars.
@@ -128,6 +129,8 @@ public:
     void OpenParty();
     // Rebuilds the navigator from the modules of the container's kind.
     void RefreshNavigator();
+    // Without pages: the overview of the navigator's first module item, which becomes current.
+    void OpenFirstModule();
     // RefreshData of the active frame, or of every frame.
     void RefreshFrames(bool activeOnly);
 
@@ -236,6 +239,9 @@ private:
 
     void MergeMenus();
     void UnmergeMenus();
+    // The navigator and module strip where they were moved out of the container.
+    QList<QWidget*> MovedPanels() const;
+    void SetMovedPanelsVisible(bool visible);
     void NotifyState(QObject* sender, int kind);
     void NotifyMacroState();
 

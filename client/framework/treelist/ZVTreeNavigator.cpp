@@ -192,6 +192,11 @@ TZVNavigatorItem* TZVCustomTreeNavigator::GetSelectedItem() const
     return AsNavigatorItem(currentItem());
 }
 
+int TZVCustomTreeNavigator::FullEntriesWidth() const
+{
+    return sizeHintForColumn(0) + 2 * frameWidth();
+}
+
 void TZVCustomTreeNavigator::ExecuteOverview(TZVNavigatorItem* item)
 {
     if (item)

@@ -93,6 +93,9 @@ public:
     // Sorts the children of every item by caption; the groups keep their order.
     void SortItems();
 
+    // The width that shows every entry in full, frame included.
+    int FullEntriesWidth() const;
+
     TZVNavigatorItem* GetSelectedItem() const;
     // Give the action the item's tag (unless -1) and trigger it; nothing without the action.
     void ExecuteOverview(TZVNavigatorItem* item);

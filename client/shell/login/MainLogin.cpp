@@ -1,6 +1,7 @@
 #include "MainLogin.h"
 
 #include "Error.h"
+#include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "LoginForm.h"
 #include "LoginSettings.h"
@@ -82,6 +83,18 @@ bool LoginWithCredentials(const LoginCredentials& credentials, std::optional<Ope
     }
 }
 
+// Reaches the server before the dialog asks anything, so that an embedded server whose demo data
+// is created now shows the demo password first. A server that cannot be reached is reported by
+// the login that needs it.
+void OpenServer(const QString& server)
+{
+    try {
+        CreateFacadeChannel(server);
+    } catch (const Exception& error) {
+        qCInfo(lcMainLogin).noquote() << "The server" << server << "is not reachable yet:" << error.Message();
+    }
+}
+
 QList<LoginUnit> UnitsOf(const LoginCredentials& credentials)
 {
     return CoSessionFacade::CreateRemote(credentials.server)->GetLoginUnits(credentials.userName, credentials.password);
@@ -96,7 +109,9 @@ std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, c
         return LoginWithCredentials(credentials, session);
     });
     const bool keepSession = lockUserAndUnit && !userRec.server.isEmpty();
-    dialog.SetServers(settings.ServerChoices(), keepSession ? userRec.server : settings.PreferredServer());
+    const QString server = keepSession ? userRec.server : settings.PreferredServer();
+    OpenServer(server);
+    dialog.SetServers(settings.ServerChoices(), server);
     dialog.SetUserName(lockUserAndUnit ? userRec.loginName : settings.lastUser);
     dialog.SetMessage(message);
     if (lockUserAndUnit)

@@ -38,6 +38,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace qor {
@@ -253,6 +254,7 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
+    ApplyNavigatorWidth();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
     UpdateActions();
@@ -286,6 +288,17 @@ void TfrmMain::LoadSettingsTree()
     m_serverPanel->setText(m_frameData->ServerName());
     ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
     m_tmrNotify->Start();
+}
+
+// The navigator's stored width ("SlideWidth"); a width below 41 keeps the present one.
+void TfrmMain::ApplyNavigatorWidth()
+{
+    constexpr int kNarrowestNavigator = 41;
+    const int width = TZVFramesetSettings(m_frameData->Settings()).GetSlideWidth();
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    if (width < kNarrowestNavigator || !splitter)
+        return;
+    splitter->setSizes({width, std::max(0, splitter->width() - splitter->handleWidth() - width)});
 }
 
 // Entries the server refuses stay in the log for the next login; a log that cannot be read

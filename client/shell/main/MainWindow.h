@@ -212,6 +212,7 @@ private:
     void SetUpSession();
     void ConnectSessionHandlers();
     void LoadSettingsTree();
+    void ApplyNavigatorWidth();
     void FlushLocalErrorLog();
     void SaveSettingsTree();
     void ClearSession();

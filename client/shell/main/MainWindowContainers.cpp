@@ -174,6 +174,10 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     if (!shown)
         m_pendingSteps.clear();
     RunPendingSteps(macro);
+    // A casebook just opened that its steps left empty shows its first module.
+    TZVFramesetContainer* active = ActiveContainer();
+    if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser)
+        active->OpenFirstModule();
 }
 
 // The command's steps, else the macro that came with the casebook just opened or chosen (not for

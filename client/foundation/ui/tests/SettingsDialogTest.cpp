@@ -126,19 +126,31 @@ protected:
     TDimmerForm dimmer;
 };
 
-TEST_F(DimmerFormTest, StartsWithAlpha100)
+TEST_F(DimmerFormTest, StartsWithAlpha100AndHidden)
 {
     EXPECT_EQ(dimmer.AlphaBlendValue(), 100);
-    EXPECT_NEAR(dimmer.windowOpacity(), 100 / 255.0, 0.01);
-    EXPECT_TRUE(dimmer.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(dimmer.isVisible());
 }
 
-TEST_F(DimmerFormTest, CoversTheActiveMainWindow)
+// A child of the window it dims, not a window of its own: without a window manager a top-level
+// dimmer could be stacked above the very dialog it is shown for.
+TEST_F(DimmerFormTest, CoversTheActiveMainWindowAsItsChildAndFollowsItsSize)
 {
+    mainWindow.setStyleSheet(QStringLiteral("background: white"));
     ASSERT_TRUE(mainWindow.isActiveWindow());
     EXPECT_TRUE(dimmer.ShowOver(&mainWindow));
     EXPECT_TRUE(dimmer.isVisible());
-    EXPECT_EQ(dimmer.geometry(), mainWindow.frameGeometry());
+    EXPECT_FALSE(dimmer.isWindow());
+    EXPECT_EQ(dimmer.parentWidget(), &mainWindow);
+    EXPECT_FALSE(QApplication::topLevelWidgets().contains(&dimmer));
+    EXPECT_EQ(dimmer.geometry(), mainWindow.rect());
+
+    const QColor dimmed = mainWindow.grab().toImage().pixelColor(10, 10);
+    EXPECT_LT(dimmed.lightness(), 255 - 80) << "the window is shown darker";
+    EXPECT_GT(dimmed.lightness(), 80) << "the window still shows through";
+
+    mainWindow.resize(420, 260);
+    EXPECT_EQ(dimmer.geometry(), QRect(0, 0, 420, 260));
 }
 
 TEST_F(DimmerFormTest, StaysHiddenWithAlphaZeroOrAnInactiveMainWindow)

@@ -2,8 +2,11 @@
 #include "ZVImageViewList.h"
 #include "ZVTreeNavigator.h"
 
+#include <QAction>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace qor::test {
 namespace {
@@ -43,6 +46,56 @@ TEST_F(ContainerTest, FullScreenHidesTheTabsAndCaptionBarsAndShowsThemAgain)
     EXPECT_TRUE(bar->isVisibleTo(container.get()));
     EXPECT_TRUE(CaptionShown(*overview));
     EXPECT_TRUE(CaptionShown(*opened));
+}
+
+// The main window's navigator panel holds every container's navigator: only the shown
+// container's may be seen there, and a closed container's must not stay behind.
+TEST_F(ContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoesWithIt)
+{
+    QWidget panel;
+    new QVBoxLayout(&panel);
+    panel.show();
+    auto shown = NewContainer();
+    auto hidden = NewContainer(ContainerType::ctCasebook);
+    hidden->hide();
+    shown->SetNavigatorParent(&panel);
+    hidden->SetNavigatorParent(&panel);
+    QPointer<TZVCustomTreeNavigator> navigator = &hidden->Navigator();
+
+    EXPECT_EQ(navigator->parentWidget(), &panel);
+    EXPECT_TRUE(shown->Navigator().isVisible());
+    EXPECT_FALSE(navigator->isVisible());
+
+    shown->hide();
+    hidden->show();
+    EXPECT_FALSE(shown->Navigator().isVisible());
+    EXPECT_TRUE(navigator->isVisible());
+
+    hidden.reset();
+    EXPECT_TRUE(navigator.isNull());
+}
+
+// A casebook opened without pages shows something: its navigator's first module item.
+TEST_F(ContainerTest, WithoutPagesTheNavigatorsFirstModuleOpensAndIsSelected)
+{
+    auto container = NewContainer();
+    TZVCustomTreeNavigator& navigator = container->Navigator();
+    ASSERT_GT(navigator.topLevelItemCount(), 0);
+    ASSERT_GE(navigator.topLevelItem(0)->childCount(), 2);
+    auto* first = static_cast<TZVNavigatorItem*>(navigator.topLevelItem(0)->child(0));
+    auto* second = static_cast<TZVNavigatorItem*>(navigator.topLevelItem(0)->child(1));
+    QList<QAction*> triggered;
+    for (TZVNavigatorItem* item : {first, second})
+        QObject::connect(item->GetOverviewAction(), &QAction::triggered,
+                         [&triggered, item] { triggered.append(item->GetOverviewAction()); });
+
+    container->OpenFirstModule();
+    EXPECT_EQ(triggered, QList<QAction*>{first->GetOverviewAction()});
+    EXPECT_EQ(navigator.currentItem(), first);
+
+    container->ExecuteCommand(kLabOverview);
+    container->OpenFirstModule();
+    EXPECT_EQ(triggered.size(), 1) << "a container with pages keeps them";
 }
 
 class TabsAtBottomTest : public ContainerTest, public ::testing::WithParamInterface<bool> {};

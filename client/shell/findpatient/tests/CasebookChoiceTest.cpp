@@ -225,8 +225,8 @@ struct DefaultCasebookCase {
 
 class DefaultCasebookTest : public CasebookChoiceTest, public ::testing::WithParamInterface<DefaultCasebookCase> {};
 
-// The unit's default casebook is preselected, and the chosen one becomes the default only
-// when the unit had none.
+// The unit's default casebook is preselected, its first one when none is stored, so a chosen
+// patient is enough for OK; the chosen casebook becomes the default only when the unit had none.
 TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
 {
     const int childHealth = JournalTypeId(QStringLiteral("Child health"));
@@ -235,7 +235,9 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
     m_find.SetUseDefaultJournalTypeID(true);
     OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(Combo(dialog, "cmbCaseBook").currentText(), QString::fromLatin1(GetParam().preselected));
+        EXPECT_FALSE(OkEnabled(dialog));
         Page().Choose({m_patient});
+        EXPECT_TRUE(OkEnabled(dialog));
         ChooseCasebook(dialog, QStringLiteral("Primary care"));
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
@@ -246,7 +248,7 @@ TEST_P(DefaultCasebookTest, StoresTheChosenCasebookOnlyWithoutADefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, DefaultCasebookTest,
-                         ::testing::Values(DefaultCasebookCase{"NoneStored", false, "", true},
+                         ::testing::Values(DefaultCasebookCase{"NoneStored", false, "Child health", true},
                                            DefaultCasebookCase{"Stored", true, "Child health", false}),
                          test::ParamName{});
 

@@ -50,7 +50,9 @@ TEST_P(ModalDimmingTest, TheDimmerCoversTheActiveWindowWhileAModalDialogIsOpen)
     ShowModalDialog();
     EXPECT_EQ(m_dimmer.isVisible(), dimming.dimmed);
     if (dimming.dimmed) {
-        EXPECT_EQ(m_dimmer.geometry(), Window().frameGeometry());
+        EXPECT_EQ(m_dimmer.parentWidget(), &Window());
+        EXPECT_EQ(m_dimmer.geometry(), Window().rect());
+        EXPECT_FALSE(m_dimmer.isWindow()) << "a window of its own could cover the dialog";
     }
 
     m_dialog.hide();

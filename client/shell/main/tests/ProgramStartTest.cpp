@@ -1,5 +1,7 @@
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
+#include "LoginForm.h"
+#include "MainLogin.h"
 #include "ProgramStart.h"
 #include "QtPrinters.h"
 #include "ScopedEnv.h"
@@ -10,8 +12,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -113,6 +118,34 @@ TEST(ProgramStartTest, WithoutAConfiguredPasswordTheNewDemoDataGetsARandomOneSho
         EXPECT_NE(CreateFacadeChannel(server), nullptr);
         EXPECT_TRUE(dialogs.Calls().empty()) << "the demo data exists; no new password";
     }
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+// A new user learns the demo password before the login dialog asks for it, and can log in with it.
+TEST(ProgramStartTest, TheFirstStartShowsTheDemoPasswordBeforeTheLoginDialog)
+{
+    QTemporaryDir home;
+    test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
+    test::ScopedEnv password("QOR_DEMO_PASSWORD", std::nullopt);
+    RegisterEmbeddedServer(EmbeddedDemoPassword());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+
+    QString knownAtDialog;
+    TUserRec userRec;
+    quint8 adminLevel = 0;
+    const bool loggedIn = RunMainLogin(QString(), false, true, userRec, adminLevel, [&](TfrmLogin& dialog) {
+        knownAtDialog = ShownDemoPassword(dialogs);
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtUserName"))->setText(QStringLiteral("anna"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(knownAtDialog);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        return dialog.result();
+    });
+
+    EXPECT_EQ(knownAtDialog.size(), 12);
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(userRec.loginName, "anna");
     SetEmbeddedEndpointFactory(nullptr);
 }
 

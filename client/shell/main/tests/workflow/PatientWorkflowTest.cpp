@@ -3,6 +3,7 @@
 
 #include "ChildControls.h"
 #include "Database.h"
+#include "DimmerForm.h"
 #include "ImageComboBox.h"
 #include "MainWindowFixture.h"
 #include "PatientCardDialogsRegistration.h"
@@ -15,14 +16,19 @@
 #include "PatientCardView.h"
 #include "ZVPatientPropertyData.h"
 #include "frmPatientPropertyOverView.h"
+#include "ZVFramesetContainer.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeNavigator.h"
 #include "frmPatSetContainer_EditModal.h"
 #include "uFormDoubbleRegDia.h"
 #include "ufrmSelectPatient.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace qor::test {
 namespace {
@@ -173,9 +179,14 @@ protected:
 
     TfrmMain& Window() { return *m_window; }
 
-    void ShowAndLogIn()
+    // prepare runs on the login dialog before anna logs in.
+    void ShowAndLogIn(const std::function<void(TfrmLogin&)>& prepare = {})
     {
-        m_window = std::make_unique<TfrmMain>([](TfrmLogin& dialog) { return LogInAs(dialog, QStringLiteral("anna")); });
+        m_window = std::make_unique<TfrmMain>([prepare](TfrmLogin& dialog) {
+            if (prepare)
+                prepare(dialog);
+            return LogInAs(dialog, QStringLiteral("anna"));
+        });
         m_window->show();
         QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(m_window->IsLoggedIn());
@@ -370,6 +381,151 @@ TEST_F(PatientWorkflowTest, OpeningTheDoubleRegisteredPatientAsksAndTheMasterCho
     EXPECT_EQ(Window().FindContainer(master, primaryCare), 1);
     EXPECT_EQ(Window().FindContainer(twice, primaryCare), -1);
     EXPECT_EQ(Window().ActiveIndex(), 1);
+}
+
+// What a user who opened a casebook sees of it: its navigator, beside My work's hidden one, and
+// its first module's frame.
+struct CasebookSeen {
+    bool myWorkNavigatorShown = true;
+    bool navigatorShown = false;
+    int navigatorWidth = 0;
+    bool entriesReadInFull = false;
+    bool firstModuleShown = false;
+};
+
+CasebookSeen SeenOfActiveCasebook(TfrmMain& window)
+{
+    CasebookSeen seen;
+    TZVFramesetContainer& casebook = *window.ActiveContainer();
+    seen.myWorkNavigatorShown = window.MyWorkContainer()->Navigator().isVisible();
+    seen.navigatorShown = casebook.Navigator().isVisible();
+    seen.navigatorWidth = casebook.Navigator().width();
+    seen.entriesReadInFull = casebook.Navigator().FullEntriesWidth() <= casebook.Navigator().width();
+    const auto* overview = casebook.findChild<TfrmPatientPropertyOverView*>();
+    seen.firstModuleShown = overview && overview->isVisible();
+    return seen;
+}
+
+// The navigator's stored width when the user has none.
+constexpr int kDefaultNavigatorWidth = 170;
+
+// A new user picks a patient and presses OK: the unit's first casebook was preselected, and the
+// casebook opens on its first module with a navigator wide enough to read.
+TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFirstModule)
+{
+    const int maerta = PatientByCode("19480312-2383");
+    ShowAndLogIn();
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        user.SearchByID(QStringLiteral("19480312-2383"));
+        user.ClickPatient(maerta);
+        user.PressOk();
+    });
+
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_EQ(Window().FindContainer(maerta, JournalType("Child health")), 1);
+    const CasebookSeen seen = SeenOfActiveCasebook(Window());
+    EXPECT_FALSE(seen.myWorkNavigatorShown);
+    EXPECT_TRUE(seen.navigatorShown);
+    EXPECT_GE(seen.navigatorWidth, kDefaultNavigatorWidth - 2);
+    EXPECT_TRUE(seen.entriesReadInFull);
+    EXPECT_TRUE(seen.firstModuleShown);
+
+    Child<QAction>(Window(), "act03ToggleStart_patient").trigger();
+    EXPECT_TRUE(Window().MyWorkContainer()->Navigator().isVisible());
+    EXPECT_FALSE(Window().ContainerAt(1)->Navigator().isVisible()) << "the tabs switch what is shown";
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+// The same on a plain X server without window manager (run-on-xvfb); skipped on other platforms.
+class PatientDesktopTest : public PatientWorkflowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server; ctest runs these under run-on-xvfb";
+        PatientWorkflowTest::SetUp();
+    }
+
+    // Without a window manager a window gets the input focus only when it asks for it.
+    static void Activate(QWidget& window)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // What the X server shows once the window has painted; saved beside the test for a look.
+    static QImage Screen(QWidget& window, const QString& fileName)
+    {
+        window.repaint();
+        QCoreApplication::processEvents();
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        screen.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(fileName), "PNG");
+        return screen;
+    }
+
+    // A point of the main window that the dialog does not cover, in global coordinates.
+    static QPoint UncoveredPoint(const QWidget& window, const QRect& dialog)
+    {
+        const QRect inner = window.rect().adjusted(20, 20, -20, -20);
+        for (const QPoint& corner : {inner.bottomLeft(), inner.bottomRight(), inner.topLeft(), inner.topRight()}) {
+            const QPoint global = window.mapToGlobal(corner);
+            if (!dialog.contains(global))
+                return global;
+        }
+        throw Exception(QStringLiteral("the dialog covers the whole window"));
+    }
+};
+
+TEST_F(PatientDesktopTest, TheFindPatientDialogIsAboveTheDimmedWindowAndTheCasebookOpenedIsReadable)
+{
+    const int maerta = PatientByCode("19480312-2383");
+    ShowAndLogIn([](TfrmLogin& dialog) { Activate(dialog); });
+    TDimmerForm dimmer;
+    Window().SetDimmerForm(&dimmer);
+    Activate(Window());
+
+    struct DialogSeen {
+        bool dimmed = false;
+        QColor dialogOnScreen, dialogItself;
+        QColor windowOnScreen, windowDimmed, windowPlain;
+    } seen;
+    FindPatientFromFileMenu([&](PatientFinder& user) {
+        QWidget& dialog = *user.Page().window();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            throw Exception(QStringLiteral("the dialog is not on the screen"));
+        seen.dimmed = dimmer.isVisible();
+        const QImage screen = Screen(Window(), QStringLiteral("find-patient-over-dimmed-window.png"));
+        const QPoint inDialog(12, dialog.height() - 12);
+        seen.dialogOnScreen = screen.pixelColor(dialog.mapToGlobal(inDialog));
+        seen.dialogItself = dialog.grab().toImage().pixelColor(inDialog);
+        const QPoint inWindow = UncoveredPoint(Window(), dialog.frameGeometry());
+        seen.windowOnScreen = screen.pixelColor(inWindow);
+        seen.windowDimmed = Window().grab().toImage().pixelColor(Window().mapFromGlobal(inWindow));
+        dimmer.hide();
+        seen.windowPlain = Window().grab().toImage().pixelColor(Window().mapFromGlobal(inWindow));
+        dimmer.show();
+
+        user.SearchByID(QStringLiteral("19480312-2383"));
+        user.ClickPatient(maerta);
+        user.PressOk();
+    });
+
+    EXPECT_TRUE(seen.dimmed);
+    EXPECT_EQ(seen.dialogOnScreen, seen.dialogItself) << "the dialog is on top, not dimmed";
+    EXPECT_EQ(seen.windowOnScreen, seen.windowDimmed);
+    EXPECT_LT(seen.windowDimmed.lightness(), seen.windowPlain.lightness() - 30) << "the window behind is dimmed";
+
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    EXPECT_FALSE(dimmer.isVisible());
+    Screen(Window(), QStringLiteral("casebook-opened.png"));
+    const CasebookSeen casebook = SeenOfActiveCasebook(Window());
+    EXPECT_FALSE(casebook.myWorkNavigatorShown);
+    EXPECT_TRUE(casebook.navigatorShown);
+    EXPECT_GE(casebook.navigatorWidth, kDefaultNavigatorWidth - 2);
+    EXPECT_TRUE(casebook.entriesReadInFull);
+    EXPECT_TRUE(casebook.firstModuleShown);
 }
 
 } // namespace
