@@ -66,6 +66,39 @@ void RefuseLargeSessionlessRequest(const Dispatcher& dispatcher, const QByteArra
                                       .arg(kMaxSessionlessRequestSize));
 }
 
+// A call from its first byte until its reply is made.
+struct CallInProgress {
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    CallRecord record;
+};
+
+// The reply `step` makes, or the error reply for what it throws.
+template <typename Step>
+QByteArray Answered(CallRecord& record, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        try {
+            return ErrorReply(record);
+        } catch (...) {
+            record.result = kUnexpectedServerError;
+            return InternalErrorReply();
+        }
+    }
+}
+
+void LogFinished(CallInProgress& call)
+{
+    call.record.duration =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - call.started);
+    try {
+        LogCall(call.record);
+    } catch (...) {
+        // A log that cannot be written does not fail the call.
+    }
+}
+
 } // namespace
 
 ServerEndpoint::ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options)
@@ -80,29 +113,28 @@ QByteArray ServerEndpoint::Handle(const QByteArray& request)
 
 QByteArray ServerEndpoint::HandleRequest(const QByteArray& request, const FacadeRequestInfo& info)
 {
-    const auto started = std::chrono::steady_clock::now();
-    CallRecord record;
-    QByteArray reply;
-    try {
-        reply = Respond(request, info, record);
-    } catch (...) {
-        try {
-            reply = ErrorReply(record);
-        } catch (...) {
-            record.result = kUnexpectedServerError;
-            reply = InternalErrorReply();
-        }
-    }
-    record.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    try {
-        LogCall(record);
-    } catch (...) {
-        // A log that cannot be written does not fail the call.
-    }
-    return reply;
+    StagedReply staged = HandleStaged(request, info);
+    return staged.later ? staged.later() : staged.reply;
 }
 
-QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record)
+StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const FacadeRequestInfo& info)
+{
+    auto call = std::make_shared<CallInProgress>();
+    std::function<QCborArray()> afterCommit;
+    QByteArray reply = Answered(call->record, [&] { return Respond(request, info, call->record, afterCommit); });
+    if (!afterCommit) {
+        LogFinished(*call);
+        return {std::move(reply), {}};
+    }
+    return {{}, [call, afterCommit = std::move(afterCommit)] {
+                QByteArray later = Answered(call->record, [&] { return EncodeResult(afterCommit()); });
+                LogFinished(*call);
+                return later;
+            }};
+}
+
+QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
+                                   std::function<QCborArray()>& afterCommit)
 {
     RefuseLargeSessionlessRequest(m_dispatcher, request);
     const FacadeRequest call = DecodeRequest(request);
@@ -114,7 +146,9 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
                             QStringLiteral("Unknown facade operation %1.%2").arg(call.coClass, call.operation));
     CallContext context(*m_database, m_sessions, info);
     try {
-        return Run(*operation, call.args, context, record);
+        QByteArray reply = Run(*operation, call.args, context, record);
+        afterCommit = context.ReplyAfterCommit();
+        return reply;
     } catch (...) {
         context.RunWorkAfterRollback();
         throw;
@@ -137,8 +171,6 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
                                  : RunInTransaction(operation, context, handlerArgs);
     if (context.HasSession())
         record.userId = context.CurrentSession().userId;
-    if (context.ReplyAfterCommit())
-        return EncodeResult(context.ReplyAfterCommit()());
     return reply;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace qor {
@@ -17,6 +18,14 @@ struct CallRecord;
 // The most a request of an operation without a ticket (the login) may hold, checked before the
 // request is decoded: such requests come from anyone.
 inline constexpr qint64 kMaxSessionlessRequestSize = 64 * 1024;
+
+// A call answered in two stages: its database part, and the reply its handler left for after the
+// commit (CallContext::SetReplyAfterCommit: an outside service asked), which may be made on
+// another thread.
+struct StagedReply {
+    QByteArray reply;                  // the reply of a call without a later stage
+    std::function<QByteArray()> later; // makes the reply and logs the call; empty without one
+};
 
 struct ServerOptions {
     // A session not used for this long has expired.
@@ -47,12 +56,15 @@ public:
 
     QByteArray Handle(const QByteArray& request) override;
     QByteArray HandleRequest(const QByteArray& request, const FacadeRequestInfo& info) override;
+    // HandleRequest up to the commit; the caller makes the later stage, if any, where it likes.
+    StagedReply HandleStaged(const QByteArray& request, const FacadeRequestInfo& info);
 
     const Dispatcher& Operations() const { return m_dispatcher; }
     Database& Db() const { return *m_database; }
 
 private:
-    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record);
+    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
+                       std::function<QCborArray()>& afterCommit);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 

@@ -19,6 +19,7 @@ int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& opti
 
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
     : m_endpoint(std::move(endpoint)),
+      m_outsideWorkers(options.outsideWorkers),
       m_databaseWorkers(options.databaseWorkers),
       m_writeWorkers(WriteWorkers(*m_endpoint, options)),
       m_loginWorkers(options.loginWorkers)
@@ -28,8 +29,11 @@ ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoin
 void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply)
 {
     WorkerPool& pool = PoolFor(request);
-    pool.Post([endpoint = m_endpoint, request = std::move(request), info = std::move(info), reply = std::move(reply)] {
-        reply(endpoint->HandleRequest(request, info));
+    pool.Post([this, request = std::move(request), info = std::move(info), reply = std::move(reply)]() mutable {
+        StagedReply staged = m_endpoint->HandleStaged(request, info);
+        if (!staged.later)
+            return reply(std::move(staged.reply));
+        m_outsideWorkers.Post([later = std::move(staged.later), reply = std::move(reply)] { reply(later()); });
     });
 }
 

@@ -19,6 +19,9 @@ struct ServerWorkerOptions {
     // for about 100 ms of CPU, and a burst of them waits here instead of holding the database
     // workers.
     int loginWorkers = 2;
+    // Replies made after a call's commit while an outside service answers (the person register):
+    // the wait holds no database worker.
+    int outsideWorkers = 8;
 };
 
 // The server's endpoint over HTTP: each call on the pool its operation belongs to, so that
@@ -33,7 +36,10 @@ private:
     WorkerPool& PoolFor(const QByteArray& request);
 
     std::shared_ptr<ServerEndpoint> m_endpoint;
-    WorkerPool m_databaseWorkers; // after the endpoint: their threads end before it goes
+    // After the endpoint, so that their threads end before it goes; the outside workers first,
+    // so that they outlive the pools that hand calls on to them.
+    WorkerPool m_outsideWorkers;
+    WorkerPool m_databaseWorkers;
     WorkerPool m_writeWorkers;
     WorkerPool m_loginWorkers;
 };

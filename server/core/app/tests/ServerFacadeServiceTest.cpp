@@ -22,18 +22,32 @@ struct HeldCall {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
 
+    QCborArray Hold()
+    {
+        arrived.set_value();
+        released.wait();
+        return QCborArray{"held"};
+    }
+
     FacadeHandler Handler()
     {
-        return [this](CallContext&, const QCborArray&) {
-            arrived.set_value();
-            released.wait();
-            return QCborArray{"held"};
-        };
+        return [this](CallContext&, const QCborArray&) { return Hold(); };
     }
 };
 
 class ServerFacadeServiceTest : public test::BackendTest {
 protected:
+    // The ticket of a session of anna's at Norrby.
+    static QString AnnasTicket(Database& database)
+    {
+        test::CoreRows rows(database);
+        Session session;
+        session.userId = rows.AddUser({"anna", "pw"});
+        session.unitId = rows.AddUnit("Norrby");
+        rows.AddMembership(session.userId, session.unitId);
+        return SessionStore(std::chrono::hours(1)).Open(database, session).ticket;
+    }
+
     std::future<QCborArray> Submit(ServerFacadeService& service, const char* operation, const QCborArray& args)
     {
         auto reply = std::make_shared<std::promise<QCborArray>>();
@@ -49,12 +63,7 @@ protected:
 TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
 {
     const test::ConcurrentDatabase database(SharedDb());
-    test::CoreRows rows(*database.Get());
-    Session session;
-    session.userId = rows.AddUser({"anna", "pw"});
-    session.unitId = rows.AddUnit("Norrby");
-    rows.AddMembership(session.userId, session.unitId);
-    const QString ticket = SessionStore(std::chrono::hours(1)).Open(*database.Get(), session).ticket;
+    const QString ticket = AnnasTicket(*database.Get());
     HeldCall heldWrite;
     HeldCall heldRead;
     HeldCall heldLogin;
@@ -89,6 +98,30 @@ TEST_P(ServerFacadeServiceTest, LoginsReadsAndWritesRunOnWorkersOfTheirOwn)
         hold.call.release.set_value();
         EXPECT_EQ(held.get(), QCborArray{"held"}) << hold.held;
     }
+}
+
+// The reply a call leaves for after its commit (an outside register asked) waits on a worker of
+// its own: the only database worker serves the next read meanwhile.
+TEST_P(ServerFacadeServiceTest, AReplyWaitingForAnOutsideServiceHoldsNoDatabaseWorker)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    const QString ticket = AnnasTicket(*database.Get());
+    HeldCall outside;
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "AskOutside", [&outside](CallContext& context, const QCborArray&) {
+        context.SetReplyAfterCommit([&outside] { return outside.Hold(); });
+        return QCborArray{};
+    }, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register("Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; },
+                        TicketCheck::Required, FacadeAccess::Read);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher),
+                                ServerWorkerOptions{1, 1, 1, 1});
+
+    std::future<QCborArray> asked = Submit(service, "AskOutside", {ticket});
+    outside.arrived.get_future().wait();
+    EXPECT_EQ(Submit(service, "Read", {ticket}).get(), QCborArray{"read"});
+    outside.release.set_value();
+    EXPECT_EQ(asked.get(), QCborArray{"held"});
 }
 
 TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
