@@ -2,10 +2,9 @@
 #include "Database.h"
 #include "IntegrationBus.h"
 #include "QtPrinters.h"
-#include "Registry.h"
 #include "ScopedEnv.h"
-#include "ServerAssembly.h"
 #include "SessionFacadeOperations.h"
+#include "SilentDemoLogin.h"
 #include "SqlQuery.h"
 
 #include <QCoreApplication>
@@ -149,19 +148,8 @@ protected:
         // modules that must be refused.
         void PrepareDatabase()
         {
-            test::ScopedEnv homeEnv("QOR_HOME", home.path().toUtf8());
-            OpenEmbeddedServer(DefaultEmbeddedDatabasePath(), QString::fromLatin1(kPassword));
-            Database database(QStringLiteral("sqlite:") + DefaultEmbeddedDatabasePath());
-            SqlQuery(database, QStringLiteral("UPDATE users SET login_name = login_name || '-away' WHERE login_name = :account"))
-                .Bind(QStringLiteral("account"), ProcessAccountName())
-                .Exec();
-            SqlQuery(database, QStringLiteral("UPDATE users SET login_name = :account WHERE login_name = 'anna'"))
-                .Bind(QStringLiteral("account"), ProcessAccountName())
-                .Exec();
-            Registry registry(RegistryRoot::CurrentUser);
-            const QString loginKey = QStringLiteral("\\software\\Kavlen\\Qor\\Login");
-            registry.WriteBool(loginKey, QStringLiteral("Silent"), true);
-            registry.WriteBool(loginKey, QStringLiteral("WinLogin"), true);
+            Database database(QStringLiteral("sqlite:")
+                              + test::PrepareSilentDemoLogin(home.path(), QString::fromLatin1(kPassword)));
 
             journalTypeId = SqlQuery(database, QStringLiteral("SELECT a.journal_type_id FROM journal_type_access a "
                                                               "JOIN user_units u ON u.unit_id = a.unit_id JOIN users s ON s.user_id = u.user_id "

@@ -1,10 +1,5 @@
-#include "Database.h"
 #include "QtPrinters.h"
-#include "Registry.h"
-#include "ScopedEnv.h"
-#include "ServerAssembly.h"
-#include "SessionFacadeOperations.h"
-#include "SqlQuery.h"
+#include "SilentDemoLogin.h"
 
 #include <QDir>
 #include <QImage>
@@ -56,22 +51,7 @@ protected:
 
     // The embedded server of the folder, made here, with anna signed on as the account running
     // the tests and the silent login switched on.
-    void PrepareSilentLogin() const
-    {
-        test::ScopedEnv home("QOR_HOME", m_home.path().toUtf8());
-        OpenEmbeddedServer(DefaultEmbeddedDatabasePath(), QString::fromLatin1(kPassword));
-        Database database(QStringLiteral("sqlite:") + DefaultEmbeddedDatabasePath());
-        SqlQuery(database, QStringLiteral("UPDATE users SET login_name = login_name || '-away' WHERE login_name = :account"))
-            .Bind(QStringLiteral("account"), ProcessAccountName())
-            .Exec();
-        SqlQuery(database, QStringLiteral("UPDATE users SET login_name = :account WHERE login_name = 'anna'"))
-            .Bind(QStringLiteral("account"), ProcessAccountName())
-            .Exec();
-        Registry registry(RegistryRoot::CurrentUser);
-        const QString loginKey = QStringLiteral("\\software\\Kavlen\\Qor\\Login");
-        registry.WriteBool(loginKey, QStringLiteral("Silent"), true);
-        registry.WriteBool(loginKey, QStringLiteral("WinLogin"), true);
-    }
+    void PrepareSilentLogin() const { test::PrepareSilentDemoLogin(m_home.path(), QString::fromLatin1(kPassword)); }
 
     QTemporaryDir m_home;
 };
