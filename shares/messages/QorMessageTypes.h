@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ModuleXmlMembers.h"
+#include "QorMessageValues.h"
+
+namespace qor::QorMessage {
+
+// The element types that the envelope and several body documents share. Every member is a
+// child element unless it is declared as an attribute; reading a child that is absent adds it,
+// empty, as its parent's last child. Reading an absent or empty integer, Boolean or single
+// throws XmlError; a reader tests with HasChild first where a sender may leave one out.
+
+// The reference part of most body documents: the receiver's reference (set only by a sender
+// that holds one) and the sending data row's DataRowID and Version in decimal.
+class TXMLRefType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(YourRef, YourRefVer, OurRef, OurRefVer)
+};
+
+// A sending or receiving system.
+class TXMLSystemType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT_ATTRIBUTE(ID)
+    QOR_XML_TEXT(Name, Address1, Address2, ZipCode, City, Country, State, PhoneNumber, FaxNumber, Email, Homepage)
+};
+
+// A person with postal and contact data.
+class TXMLPersonType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(Name, CareOf, Address1, Address2, ZipCode, City, CityCode, Country, State, StateCode, District,
+                 DistrictCode, PhoneNumber, MobilePhone, Email, WorkPhone, BirthDate, CodeNumber)
+};
+
+// A communicating party, sender or receiver.
+class TXMLCommunicationPartType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(ID, Name, Title, PhoneNumber, MobilePhone, Email, Pager)
+};
+
+// One drug of a patient's medication; the dates are XML dateTime text.
+class TXMLLabMedicationType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(Medication, Dosage, StartDate, EndDate)
+};
+
+// One receiver of a copy of a laboratory answer ("Zipcode" with a lower-case "c").
+class TXMLLabCopyToType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(Name, Address1, Address2, Zipcode, City, Receiver)
+};
+
+// A diagnosis: its code and text.
+class TXMLDiagnosisType : public ModuleXmlNode {
+public:
+    using ModuleXmlNode::ModuleXmlNode;
+
+    QOR_XML_TEXT(Code, Name)
+};
+
+using TXMLLabMedicationTypeList = ModuleXmlList<TXMLLabMedicationType>;
+using TXMLLabCopyToTypeList = ModuleXmlList<TXMLLabCopyToType>;
+using TXMLDiagnosisTypeList = ModuleXmlList<TXMLDiagnosisType>;
+// The "SubstitutionType" codes of a prescription item, as text items.
+using TXMLSubstitutionTypeList = ModuleXmlTextList;
+
+} // namespace qor::QorMessage
