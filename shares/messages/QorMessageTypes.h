@@ -3,6 +3,10 @@
 #include "ModuleXmlMembers.h"
 #include "QorMessageValues.h"
 
+#include "Error.h"
+
+#include <QDateTime>
+
 namespace qor::QorMessage {
 
 // The element types that the envelope and several body documents share. Every member is a
@@ -74,5 +78,42 @@ using TXMLLabCopyToTypeList = ModuleXmlList<TXMLLabCopyToType>;
 using TXMLDiagnosisTypeList = ModuleXmlList<TXMLDiagnosisType>;
 // The "SubstitutionType" codes of a prescription item, as text items.
 using TXMLSubstitutionTypeList = ModuleXmlTextList;
+
+// A medication row and a copy receiver, as the laboratory and radiology bodies carry them.
+struct LabMedication {
+    QString medication;
+    QString dosage;
+    QDateTime startDate;
+    QDateTime endDate;
+
+    bool operator==(const LabMedication&) const = default;
+};
+
+struct LabCopyReceiver {
+    QString name;
+    QString address1;
+    QString address2;
+    QString zipCode;
+    QString city;
+    QString receiver;
+
+    bool operator==(const LabCopyReceiver&) const = default;
+};
+
+// A data row that cannot be sent as it stands (a value the body cannot carry unchanged); the
+// message says what to correct. Nothing is written to the body before it is thrown.
+class MessageContentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Fill routines write many members only when the source holds a value:
+// SetWhenGiven(item, &TXMLAnalysis::SetLocation, row.location).
+template <class Node, class Member>
+void SetWhenGiven(Node& node, void (Member::*set)(const QString&), const QString& value)
+{
+    if (!value.isEmpty())
+        (node.*set)(value);
+}
 
 } // namespace qor::QorMessage

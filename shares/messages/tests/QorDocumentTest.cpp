@@ -1,4 +1,4 @@
-#include "QorMessage.h"
+#include "MessageTestSupport.h"
 #include "XmlError.h"
 
 #include "QtPrinters.h"
@@ -29,9 +29,7 @@ DocumentMessage Letter()
 
 QString BodyMarkup(const DocumentMessage& document)
 {
-    TXMLQorMessage message = NewQorMessage();
-    FillQorDocument(message.Body().QorDocument(), document);
-    return message.XML();
+    return "<QorMessage><Body>" + FilledBody(&TXMLBody::QorDocument, &FillQorDocument, document) + "</Body></QorMessage>";
 }
 
 TEST(QorDocumentFill, WritesTheMembersInTheOrderReceiversRelyOn)

@@ -1,4 +1,4 @@
-#include "QorMessage.h"
+#include "MessageTestSupport.h"
 #include "XmlError.h"
 #include "XmlValue.h"
 
@@ -113,12 +113,7 @@ TEST(QorMessageRead, MalformedInputGivesAClearError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            LoadQorMessage(QString::fromUtf8(c.text));
-            ADD_FAILURE() << "no XmlError";
-        } catch (const XmlError& error) {
-            EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.expected))) << error.Message().toStdString();
-        }
+        ExpectErrorContaining<XmlError>([&] { return LoadQorMessage(QString::fromUtf8(c.text)); }, QString::fromUtf8(c.expected));
     }
 }
 
@@ -127,17 +122,9 @@ TEST(QorMessageRead, ValuesThatAreNotOfTheirTypeThrowNamingTheMember)
     TXMLQorMessage message = LoadQorMessage(
         "<QorMessage><Envelope><Message Aperak=\"yes\"/></Envelope><Header><Patient><InternalID>9x</InternalID>"
         "</Patient></Header></QorMessage>");
-    const auto expectError = [](auto read, const char* member) {
-        try {
-            read();
-            ADD_FAILURE() << "no XmlError for " << member;
-        } catch (const XmlError& error) {
-            EXPECT_TRUE(error.Detail().contains(QString("\"%1\"").arg(member))) << error.Detail().toStdString();
-        }
-    };
-    expectError([&] { return message.Envelope().Message().Aperak(); }, "Aperak");
-    expectError([&] { return message.Header().Patient().InternalID(); }, "InternalID");
-    expectError([&] { return message.Body().QorReceipt().Error(); }, "Error"); // absent
+    ExpectErrorContaining<XmlError>([&] { return message.Envelope().Message().Aperak(); }, "\"Aperak\"");
+    ExpectErrorContaining<XmlError>([&] { return message.Header().Patient().InternalID(); }, "\"InternalID\"");
+    ExpectErrorContaining<XmlError>([&] { return message.Body().QorReceipt().Error(); }, "\"Error\""); // absent
 }
 
 TEST(QorMessageRead, ARoundTripKeepsEveryValue)
