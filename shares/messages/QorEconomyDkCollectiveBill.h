@@ -21,4 +21,12 @@ public:
     QOR_XML_ELEMENT(TXMLDkAgreementType, Agreement)
 };
 
+struct DkCollectiveBillMessage {
+    DkAgreement agreement;
+    QList<DkBill> bills;
+};
+
+// Agreement, then one Bill per bill; CollectiveBill is not written.
+void FillQorEconomyDkCollectiveBill(TXMLQorEconomyDkCollectiveBill body, const DkCollectiveBillMessage& collective);
+
 } // namespace qor::QorMessage

@@ -31,4 +31,22 @@ public:
     QOR_XML_ELEMENT(TXMLOrganization_Reciever, Organization_Reciever)
 };
 
+struct DkInvoiceMessage {
+    DkAgreement agreement;
+    // Written only when set.
+    QDate requisitionDate;
+    QString requisitionNumber;
+    int invoiceNo = 0;
+    QDate created;
+    QDate date;
+    int respite = 0;
+    QString orgType;
+    QString orgNo;
+    DkBill bill;
+};
+
+// Agreement, RequisitionDate (when set), RequisitionNumber, Invoice, Organization_Reciever,
+// then the one Bill.
+void FillQorEconomyDkInvoice(TXMLQorEconomyDkInvoice body, const DkInvoiceMessage& invoice);
+
 } // namespace qor::QorMessage

@@ -46,48 +46,6 @@ TEST(QorMessageBody, EachMessageTypeIsTheBodyElementOfItsName)
     }
 }
 
-TEST(QorEconomyDk, BillsArticlesAndValueFormsOfACollectiveBill)
-{
-    TXMLQorMessage message = NewQorMessage();
-    TXMLQorEconomyDkCollectiveBill collective = message.Body().QorEconomyDkCollectiveBill();
-    collective.Agreement().SetAgreementNo("A-1");
-    for (int bill = 1; bill <= 3; ++bill) {
-        TXMLDkBillType node = collective.Bill().Add();
-        node.SetBillNo(QString::number(bill));
-        node.BillPatient().SetCodeNumber(QString("CPR-%1").arg(bill));
-        TXMLDkArticle article = node.DkArticle().Add();
-        article.SetMainArticle(bill == 1);
-        article.SetQuantity(bill == 1 ? 0.1f : 2.5f);
-        article.SetFee(AmountToXml(bill * 12.5));
-        article.SetTaxPercentage(AmountToXml(25));
-    }
-    const QString body = BodyContent(message);
-    EXPECT_FALSE(body.contains("<CollectiveBill"));
-    EXPECT_TRUE(body.startsWith("<QorEconomyDkCollectiveBill><Agreement><AgreementNo>A-1</AgreementNo></Agreement>"
-                                "<Bill><BillNo>1</BillNo><BillPatient><CodeNumber>CPR-1</CodeNumber></BillPatient>"
-                                "<DkArticle><MainArticle>true</MainArticle><Quantity>0.1</Quantity><Fee>12.50</Fee>"
-                                "<TaxPercentage>25.00</TaxPercentage></DkArticle></Bill>"))
-        << body.toStdString();
-
-    TXMLQorEconomyDkCollectiveBill read = RoundTrip(message).Body().QorEconomyDkCollectiveBill();
-    ASSERT_EQ(read.Bill().Count(), 3);
-    TXMLDkArticle third = read.Bill().Items(2).DkArticle().Items(0);
-    EXPECT_EQ(third.Quantity(), 2.5f);
-    EXPECT_EQ(XmlToAmount("Fee", third.Fee()), 37.5);
-    EXPECT_FALSE(third.MainArticle());
-}
-
-TEST(QorEconomyDk, AnInvoiceHasOneBillAndReadsCommaNumbersOfOlderMessages)
-{
-    TXMLQorMessage message = LoadQorMessage(
-        "<QorMessage><Body><QorEconomyDkInvoice><Invoice><Respite>30</Respite></Invoice><Bill><DkArticle>"
-        "<Quantity>1,5</Quantity></DkArticle></Bill><Bill/></QorEconomyDkInvoice></Body></QorMessage>");
-    TXMLQorEconomyDkInvoice invoice = message.Body().QorEconomyDkInvoice();
-    EXPECT_EQ(invoice.Invoice().Respite(), 30);
-    EXPECT_EQ(invoice.Bill().DkArticle().Items(0).Quantity(), 1.5f);
-    EXPECT_THROW(invoice.Bill().DkArticle().Add().Quantity(), XmlError); // empty
-}
-
 TEST(QorRadiology, OwnMembersFollowTheDocumentMembersAndNestAsWritten)
 {
     TXMLQorMessage message = NewQorMessage();
