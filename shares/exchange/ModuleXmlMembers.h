@@ -100,6 +100,7 @@ private:
 };
 
 // The repeating children of one name that hold only text; an empty item reads as empty text.
+// It takes the owner like ModuleXmlList, so ChildItems makes either; text items need none.
 class ModuleXmlTextList {
 public:
     ModuleXmlTextList(ModuleXmlDocumentPtr owner, XmlNode parent, QString itemName)
