@@ -7,6 +7,16 @@
 namespace qor::QorMessage {
 namespace {
 
+PrescriptionSvArticle Article(int sortOrder, bool benefit, const QString& number, int quantity)
+{
+    PrescriptionSvArticle article;
+    article.sortOrder = sortOrder;
+    article.benefit = benefit;
+    article.articleNumber = number;
+    article.quantity = quantity;
+    return article;
+}
+
 PrescriptionSvMessage Prescription()
 {
     PrescriptionSvMessage prescription;
@@ -32,7 +42,7 @@ PrescriptionSvMessage Prescription()
     second.dosageText = "as needed";
     second.intervalPeriod = "X";
     prescription.drugs = {first, second};
-    prescription.articles = {{1, true, "NVN-1", 1}, {2, false, "NVN-2", 2}, {1, false, "NVN-3", 5}};
+    prescription.articles = {Article(1, true, "NVN-1", 1), Article(2, false, "NVN-2", 2), Article(1, false, "NVN-3", 5)};
     return prescription;
 }
 
