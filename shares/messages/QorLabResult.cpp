@@ -98,8 +98,8 @@ void FillQorLabResult(TXMLQorLabResult body, const LabResultMessage& result)
         TXMLLabMedicationType item = medication.Add();
         item.SetMedication(drug.medication);
         item.SetDosage(drug.dosage);
-        item.SetStartDate(ZonedDateTimeToXml(drug.startDate));
-        item.SetEndDate(ZonedDateTimeToXml(drug.endDate));
+        item.SetStartDate(DateTimeToXml(drug.startDate));
+        item.SetEndDate(DateTimeToXml(drug.endDate));
     }
     TXMLLabCopyToTypeList copyTo = body.CopyTo();
     for (const LabCopyReceiver& copy : result.copyTo) {

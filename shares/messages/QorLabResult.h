@@ -90,8 +90,9 @@ struct LabResultMessage {
 };
 
 // Fills a result body as the result view sends a result row: OurRef, OurRefVer, Priority,
-// Anamnesis, every medication and copy receiver with all members, ObserversComment, Status,
-// then the specimens with their zoned times and their results (Text and Image only when set).
+// Anamnesis, every medication (dates without zone) and copy receiver with all members,
+// ObserversComment, Status, then the specimens with their zoned times and their results (Text
+// and Image only when set).
 void FillQorLabResult(TXMLQorLabResult body, const LabResultMessage& result);
 
 // Reads a received result body: specimens numbered by position, comments and texts with

@@ -142,6 +142,11 @@ TEST(QorMessageRead, ARoundTripKeepsEveryValue)
     EXPECT_EQ(read.Envelope().ToSystem().ID(), QString("S<&>\""));
     EXPECT_EQ(read.Header().Patient().Name(), QString::fromUtf8("Bērziņa, Līga"));
     EXPECT_EQ(read.XML(), written.XML());
+
+    // Stored text, declaration included, decoded from UTF-8 by the reader.
+    written.OwnerDocument().DeclareUtf8Encoding();
+    const QByteArray stored = written.OwnerDocument().ToBytes();
+    EXPECT_EQ(LoadQorMessage(QString::fromUtf8(stored)).Header().Patient().Name(), QString::fromUtf8("Bērziņa, Līga"));
 }
 
 } // namespace
