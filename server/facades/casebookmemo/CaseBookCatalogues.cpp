@@ -13,15 +13,15 @@ bool TakesOnlyPredefinedKeywords(Database& database, int journalTypeId)
         .toBool();
 }
 
-QSet<int> JournalTypeKeywordIds(Database& database, int journalTypeId)
+QHash<int, QString> JournalTypeKeywordNames(Database& database, int journalTypeId)
 {
-    SqlQuery query(database, QStringLiteral("SELECT term_id FROM casebook_journal_type_keywords "
-                                            "WHERE journal_type_id = :type"));
+    SqlQuery query(database, QStringLiteral("SELECT k.term_id, t.term_name FROM casebook_journal_type_keywords k "
+                                            "JOIN terms t ON t.term_id = k.term_id WHERE k.journal_type_id = :type"));
     query.Bind(QStringLiteral("type"), journalTypeId).Exec();
-    QSet<int> ids;
+    QHash<int, QString> names;
     while (query.Next())
-        ids.insert(query.Value(0).toInt());
-    return ids;
+        names.insert(query.Value(0).toInt(), query.Value(1).toString());
+    return names;
 }
 
 } // namespace qor

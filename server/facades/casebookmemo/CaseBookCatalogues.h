@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
+#include <QString>
 
 namespace qor {
 
@@ -8,7 +9,7 @@ class Database;
 
 // Whether notes of the journal type may only use the keywords of its catalogue.
 bool TakesOnlyPredefinedKeywords(Database& database, int journalTypeId);
-// The term ids of the journal type's keyword catalogue.
-QSet<int> JournalTypeKeywordIds(Database& database, int journalTypeId);
+// The terms of the journal type's keyword catalogue: their names by term id.
+QHash<int, QString> JournalTypeKeywordNames(Database& database, int journalTypeId);
 
 } // namespace qor

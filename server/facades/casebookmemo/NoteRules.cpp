@@ -76,10 +76,12 @@ void CheckPredefinedKeywords(Database& database, int journalTypeId, const QList<
 {
     if (!TakesOnlyPredefinedKeywords(database, journalTypeId))
         return;
-    const QSet<int> catalogue = JournalTypeKeywordIds(database, journalTypeId);
+    const QHash<int, QString> catalogue = JournalTypeKeywordNames(database, journalTypeId);
     for (const LayoutValues& row : keywords) {
         const QVariant& termId = Cell(row, KeywordColumn::TermID);
-        if (!termId.isNull() && catalogue.contains(termId.toInt()))
+        const QString name = Cell(row, KeywordColumn::TermName).toString().trimmed();
+        if (!termId.isNull() && catalogue.contains(termId.toInt()) &&
+            name.compare(catalogue.value(termId.toInt()), Qt::CaseInsensitive) == 0)
             continue;
         if (IsBlank(Cell(row, KeywordColumn::TermName)) && IsBlank(Cell(row, KeywordColumn::Text)))
             continue;

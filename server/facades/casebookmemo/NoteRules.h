@@ -16,7 +16,8 @@ inline constexpr int kOnlyPredefinedKeywordsCode = 261;
 void CheckNoteChildren(const QList<LayoutValues>& keywords, const QList<LayoutValues>& keyValues);
 
 // In a journal type that takes only predefined keywords, every keyword row with a keyword name
-// or a text needs a term of the journal type's catalogue; an empty row needs none.
+// or a text needs a term of the journal type's catalogue, named as the term is (without regard
+// to case); an empty row needs none.
 // FacadeError kOnlyPredefinedKeywordsCode otherwise.
 void CheckPredefinedKeywords(Database& database, int journalTypeId, const QList<LayoutValues>& keywords);
 

@@ -327,6 +327,8 @@ TEST_P(CaseBookMemoFacadeTest, AJournalTypeWithOnlyPredefinedKeywordsRefusesOthe
         {"an empty paragraph", 0, {""}, true},
         {"a keyword of no term", 0, {"Headache"}, false},
         {"a term outside the catalogue", 0, {"Smoking", m_smoking}, false},
+        {"a term of the catalogue under another name", 0, {"Headache", m_reason}, false},
+        {"a term of the catalogue named in other case", 0, {"reason for visit", m_reason}, true},
         {"text without keyword", 0, {"", {}, {}, "", "Free text"}, false},
         {"any keyword elsewhere", 1, {"Headache", {}, {}, "", "Free text"}, true},
     };
