@@ -270,6 +270,30 @@ TEST_F(NoteEditorConversionTest, ATemplateGoesInAtTheCaretWithLevelsNamesFromThe
     EXPECT_EQ(m_editor.textStartParagraph, 1);
 }
 
+TEST_F(NoteEditorConversionTest, TheCatalogueFindsAKeywordByIdAndNameElseByNameAlone)
+{
+    auto catalogue = Catalogue({{FakeTerms::kNote, "Note"}, {FakeTerms::kSmoking, "Smoking"}, {FakeTerms::kWeight, "Note"}});
+    struct Case {
+        int termId;
+        const char* name;
+        int found; // 0: none
+    };
+    const Case cases[] = {
+        {FakeTerms::kWeight, "Note", FakeTerms::kWeight}, // id and name
+        {FakeTerms::kSmoking, "Note", FakeTerms::kNote},  // the id bears another name: the first of the name
+        {0, "smoking", FakeTerms::kSmoking},
+        {FakeTerms::kStatus, "Status", 0},                // not in the catalogue
+        {FakeTerms::kNote, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TzvTerm* term = catalogue->FindTerm(c.termId, QString::fromUtf8(c.name), m_terms.Lookup());
+        EXPECT_EQ(term ? term->termId : 0, c.found);
+    }
+    m_terms.Remove(FakeTerms::kSmoking);
+    EXPECT_EQ(catalogue->FindTerm(0, QStringLiteral("Smoking"), m_terms.Lookup()), nullptr) << "unknown to the cache";
+}
+
 TEST(TermValuesTest, AValueIsValidByItsTermsInputKind)
 {
     FakeTerms terms;
