@@ -165,7 +165,11 @@ void TKeywordDocument::CloseBracket()
 
 void TKeywordDocument::OnContentsChange(int, int removed, int added)
 {
-    if (m_depth > 0 || m_suspended > 0 || (removed == 0 && added == 0))
+    // Highlighting marks text dirty without changing the document's revision.
+    const int revision = m_document.revision();
+    const bool unchanged = revision == m_seenRevision;
+    m_seenRevision = revision;
+    if (unchanged || m_depth > 0 || m_closing || m_suspended > 0 || (removed == 0 && added == 0))
         return;
     if (!m_changePending) {
         m_changePending = true;

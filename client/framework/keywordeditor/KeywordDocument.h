@@ -4,6 +4,7 @@
 #include "KeywordStyles.h"
 #include "KeywordTags.h"
 #include "KeywordTypes.h"
+#include "RichRtf.h"
 #include "RichStyleSheet.h"
 
 #include <QList>
@@ -74,6 +75,18 @@ public:
 
     const TKeywordTagStrings& TagSet() const { return m_tags; }
     void SetTagSet(const TKeywordTagStrings& tags) { m_tags = tags; }
+    // Another tag set for the operations of one scope; the previous one comes back at its end.
+    class UsingTagSet {
+    public:
+        UsingTagSet(TKeywordDocument& model, const TKeywordTagStrings& tags);
+        ~UsingTagSet();
+        UsingTagSet(const UsingTagSet&) = delete;
+        UsingTagSet& operator=(const UsingTagSet&) = delete;
+
+    private:
+        TKeywordDocument& m_model;
+        TKeywordTagStrings m_saved;
+    };
 
     // Paragraph queries; an index outside the list answers empty, 0 or -1.
     int ParagraphCount() const { return int(m_paragraphs.size()); }
@@ -104,6 +117,12 @@ public:
         int end = 0;
     };
     Word GetWordAt(int index, int position, const QString& delimiters) const;
+
+    // Text at the caret, replacing the selection, in plain text style; its own line ends
+    // become paragraph breaks.
+    void InsertPlainText(const QString& text);
+    // RTF's paragraphs at the caret, each run in the look it had.
+    void InsertRtfParagraphs(const QList<RichRtfParagraph>& paragraphs);
 
     // Tagged text.
     void InsertKeywordTaggedText(const QString& text);
@@ -166,6 +185,8 @@ public:
     void ProcessAll();
     // Runs the change processing when the text changed since the last run.
     void ProcessPendingChange();
+    // Rebuild and keyword styling, and paragraph styling when the levels changed.
+    void ChangeProcessing();
     void RebuildParagraphs();
     // The editor reports caret moves; raised now, or at the end of the bracket.
     void NoteCaretMoved();
@@ -187,7 +208,6 @@ private:
     void OnContentsChange(int position, int removed, int added);
     void OnUndoCommandAdded();
     void ResyncUndoNames();
-    void ChangeProcessing();
     TParagraph Analyse(const QTextBlock& block) const;
     bool RebuildParagraphList();
     void StyleKeywords(int index);
@@ -229,6 +249,7 @@ private:
     int m_suspended = 0;
     bool m_changePending = false;
     bool m_closing = false;
+    int m_seenRevision = -1;
 
     QStringList m_undoNames;
     QStringList m_redoNames;

@@ -56,7 +56,7 @@ std::optional<KeywordToken> ReadKeyword(TKeywordTagReader& reader)
 }
 
 // Inserts text whose own line ends become paragraph breaks, as a typed Enter would.
-void InsertPlainText(QTextCursor& cursor, QString text, const QTextCharFormat& format)
+void InsertTextWithBreaks(QTextCursor& cursor, QString text, const QTextCharFormat& format)
 {
     text.replace(kCrLf, QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -162,13 +162,13 @@ void TKeywordDocument::InsertTagged(const QString& text, const TKeywordTagString
             pending.strike = token == ktStrikeStart;
             break;
         case ktTagCount:
-            InsertPlainText(cursor, reader.Text(), format());
+            InsertTextWithBreaks(cursor, reader.Text(), format());
             break;
         case ktKeywordStart:
             if (const auto keyword = ReadKeyword(reader); keyword && !keyword->text.isEmpty()) {
                 QTextCharFormat keywordFormat = RichCharFormat(m_sheet, kKeywordTextStyle);
                 SetItemTag(keywordFormat, keyword->id);
-                InsertPlainText(cursor, keyword->text, keywordFormat);
+                InsertTextWithBreaks(cursor, keyword->text, keywordFormat);
             }
             break;
         default:
@@ -179,6 +179,53 @@ void TKeywordDocument::InsertTagged(const QString& text, const TKeywordTagString
     cursor.setCharFormat(RichCharFormat(m_sheet, kPlainTextStyle));
     SetCaret(cursor);
     m_changed = true;
+}
+
+TKeywordDocument::UsingTagSet::UsingTagSet(TKeywordDocument& model, const TKeywordTagStrings& tags)
+    : m_model(model)
+    , m_saved(model.m_tags)
+{
+    m_model.m_tags = tags;
+}
+
+TKeywordDocument::UsingTagSet::~UsingTagSet()
+{
+    m_model.m_tags = m_saved;
+}
+
+void TKeywordDocument::InsertPlainText(const QString& text)
+{
+    Bracket bracket(*this, QStringLiteral("InsertText"));
+    QTextCursor cursor = Caret();
+    cursor.removeSelectedText();
+    InsertTextWithBreaks(cursor, text, RichCharFormat(m_sheet, kPlainTextStyle));
+    SetCaret(cursor);
+    m_changed = true;
+    RebuildParagraphList();
+}
+
+void TKeywordDocument::InsertRtfParagraphs(const QList<RichRtfParagraph>& paragraphs)
+{
+    Bracket bracket(*this, QStringLiteral("InsertRTF"));
+    QTextCursor cursor = Caret();
+    cursor.removeSelectedText();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        for (const RichRtfRun& run : paragraphs[i]) {
+            RichTextStyle style = m_sheet.TextStyle(kPlainTextStyle);
+            style.name.clear();
+            style.bold = run.bold;
+            style.italic = run.italic;
+            style.underline = run.underline;
+            style.strikeOut = run.strikeOut;
+            style.position = run.position;
+            cursor.insertText(run.text, RichCharFormat(m_sheet, m_sheet.FindOrAddTextStyle(style)));
+        }
+    }
+    SetCaret(cursor);
+    m_changed = true;
+    RebuildParagraphList();
 }
 
 void TKeywordDocument::InsertKeywordTaggedText(const QString& text)
@@ -479,7 +526,7 @@ void TKeywordDocument::SetFirstLineText(int index, const QString& text)
     const TParagraph& para = m_paragraphs[index];
     SelectParaRange(index, para.TextStart, para.FirstLineEnd);
     QTextCursor cursor = Caret();
-    InsertPlainText(cursor, text, cursor.charFormat());
+    InsertTextWithBreaks(cursor, text, cursor.charFormat());
     SetCaret(cursor);
     ChangeProcessing();
 }
