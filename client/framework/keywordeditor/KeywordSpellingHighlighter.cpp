@@ -15,6 +15,26 @@ bool IsWordChar(QChar c)
 
 } // namespace
 
+QList<std::pair<int, int>> SpellingWords(const QString& text)
+{
+    QList<std::pair<int, int>> words;
+    for (int start = 0; start < text.size();) {
+        if (!text[start].isLetter()) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
+        int wordEnd = end;
+        while (wordEnd > start && !text[wordEnd - 1].isLetterOrNumber())
+            --wordEnd;
+        words.append({start, wordEnd - start});
+        start = end;
+    }
+    return words;
+}
+
 TKeywordSpellingHighlighter::TKeywordSpellingHighlighter(QTextDocument& document, Check check)
     : QSyntaxHighlighter(&document)
     , m_check(std::move(check))
@@ -43,21 +63,9 @@ void TKeywordSpellingHighlighter::highlightBlock(const QString& text)
     QTextCharFormat mark;
     mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     mark.setUnderlineColor(m_color);
-    for (int start = 0; start < text.size();) {
-        if (!text[start].isLetter()) {
-            ++start;
-            continue;
-        }
-        int end = start;
-        while (end < text.size() && IsWordChar(text[end]))
-            ++end;
-        // Trailing apostrophes and hyphens belong to no word.
-        int wordEnd = end;
-        while (wordEnd > start && !text[wordEnd - 1].isLetterOrNumber())
-            --wordEnd;
-        if (m_check(text.mid(start, wordEnd - start), TextStyleAt(start)))
-            setFormat(start, wordEnd - start, mark);
-        start = end;
+    for (const auto& [start, length] : SpellingWords(text)) {
+        if (m_check(text.mid(start, length), TextStyleAt(start)))
+            setFormat(start, length, mark);
     }
 }
 
