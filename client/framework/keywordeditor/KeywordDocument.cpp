@@ -646,26 +646,15 @@ void TKeywordDocument::OnUndoCommandAdded()
     m_redoNames.clear();
 }
 
-void TKeywordDocument::ResyncUndoNames()
-{
-    while (m_undoNames.size() > m_document.availableUndoSteps())
-        m_undoNames.removeFirst();
-    while (m_undoNames.size() < m_document.availableUndoSteps())
-        m_undoNames.prepend(QString());
-    while (m_redoNames.size() > m_document.availableRedoSteps())
-        m_redoNames.removeFirst();
-}
-
 void TKeywordDocument::Undo()
 {
-    ResyncUndoNames();
     {
         SuspendProcessing suspend(*this);
-        while (!m_undoNames.isEmpty() && IsProcessingStep(m_undoNames.last())) {
+        while (!m_undoNames.isEmpty() && IsProcessingStep(m_undoNames.last()) && m_document.isUndoAvailable()) {
             m_document.undo();
             m_redoNames.append(m_undoNames.takeLast());
         }
-        if (!m_undoNames.isEmpty()) {
+        if (!m_undoNames.isEmpty() && m_document.isUndoAvailable()) {
             m_document.undo();
             m_redoNames.append(m_undoNames.takeLast());
         }
@@ -676,15 +665,14 @@ void TKeywordDocument::Undo()
 
 void TKeywordDocument::Redo()
 {
-    ResyncUndoNames();
-    if (m_redoNames.isEmpty())
+    if (m_redoNames.isEmpty() || !m_document.isRedoAvailable())
         return;
     {
         SuspendProcessing suspend(*this);
         do {
             m_document.redo();
             m_undoNames.append(m_redoNames.takeLast());
-        } while (!m_redoNames.isEmpty() && IsProcessingStep(m_redoNames.last()));
+        } while (!m_redoNames.isEmpty() && IsProcessingStep(m_redoNames.last()) && m_document.isRedoAvailable());
     }
     m_changePending = false;
     ChangeProcessing();

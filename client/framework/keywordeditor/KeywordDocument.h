@@ -137,6 +137,12 @@ public:
         int nextIndex = 0;
     };
     LoadResult LoadTaggedParagraphs(const QList<TParaRec>& records, bool replaceAll);
+    // A paragraph as a record LoadTaggedParagraphs takes back: keyword text, id, value type,
+    // level, the valid value and the free text in the current tag set (an invalid value stays
+    // in the free text). TKeywordIndexError outside the list.
+    TParaRec ParaRecord(int index) const;
+    // Every paragraph's record, without the empty plain paragraph a load leaves at the end.
+    QList<TParaRec> ParaRecords() const;
     void MoveParaTo(int source, int destination);
     // An empty keyword text removes the keyword part; props, when given, set the keyword's id
     // and value type without asking the owner.
@@ -159,7 +165,8 @@ public:
     int CaretParaNo() const;
 
     // Undo over the named steps; steps of the automatic processing are undone with the step
-    // before them.
+    // before them. All undo goes through here (the editor routes its keys and menu here): the
+    // names follow the document's steps only so.
     void Undo();
     void Redo();
     bool CanUndo() const;
@@ -207,7 +214,6 @@ private:
     void CloseBracket();
     void OnContentsChange(int position, int removed, int added);
     void OnUndoCommandAdded();
-    void ResyncUndoNames();
     TParagraph Analyse(const QTextBlock& block) const;
     bool RebuildParagraphList();
     void StyleKeywords(int index);

@@ -78,7 +78,6 @@ TKeywordEditor::TKeywordEditor(QWidget* parent)
     connect(m_ruler, &TKeywordRuler::KeywordTextStartPosMoved, this, &TKeywordEditor::OnRulerMarkerDropped);
     {
         const TKeywordDocument::Bracket bracket(*m_model, QString());
-        m_edit->document()->firstBlock();
         QTextCursor(m_edit->document()).setBlockFormat(RichBlockFormat(m_model->StyleSheet(), 0));
         m_edit->setCurrentCharFormat(RichCharFormat(m_model->StyleSheet(), kPlainTextStyle));
     }

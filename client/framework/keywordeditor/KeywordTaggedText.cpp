@@ -453,6 +453,32 @@ TKeywordDocument::LoadResult TKeywordDocument::LoadTaggedParagraphs(const QList<
     return result;
 }
 
+TParaRec TKeywordDocument::ParaRecord(int index) const
+{
+    CheckIndex(index, "ParaNo out of bounds in TZVKeywordRVEdit.ParaRecord( ");
+    const TParagraph& para = m_paragraphs[index];
+    TParaRec record;
+    record.Level = para.Level;
+    record.KeywordText = para.KeywordText;
+    record.KeywordId = para.KeywordProp.KeywordId;
+    record.ValueType = para.KeywordProp.ValueType;
+    record.ValueText = GetValidValueText(index);
+    record.Text = GetParaTaggedText(index);
+    return record;
+}
+
+QList<TParaRec> TKeywordDocument::ParaRecords() const
+{
+    int count = int(m_paragraphs.size());
+    if (count > 0 && !m_paragraphs.last().IsKeyword() && m_paragraphs.last().Length == 0)
+        --count;
+    QList<TParaRec> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.append(ParaRecord(i));
+    return records;
+}
+
 void TKeywordDocument::MoveParaTo(int source, int destination)
 {
     CheckIndex(source, "OrigParaNo out of bounds in TZVKeywordRVEdit.MoveParaTo( ");

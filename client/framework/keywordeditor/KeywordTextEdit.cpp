@@ -2,8 +2,12 @@
 
 #include "KeywordEditor.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+
+#include <memory>
 
 namespace qor {
 
@@ -70,6 +74,25 @@ void TKeywordTextEdit::paintEvent(QPaintEvent* event)
     QTextEdit::paintEvent(event);
     QPainter painter(viewport());
     m_editor.PaintTextStartLine(painter);
+}
+
+// The menu's undo and redo go through the editor, which skips the automatic steps.
+void TKeywordTextEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-undo")) {
+            action->disconnect();
+            action->setEnabled(m_editor.CanUndo());
+            connect(action, &QAction::triggered, &m_editor, &TKeywordEditor::Undo);
+        } else if (action->objectName() == QLatin1String("edit-redo")) {
+            action->disconnect();
+            action->setEnabled(m_editor.CanRedo());
+            connect(action, &QAction::triggered, &m_editor, &TKeywordEditor::Redo);
+        }
+    }
+    menu->exec(event->globalPos());
+    m_editor.AfterUserEvent();
 }
 
 QMimeData* TKeywordTextEdit::createMimeDataFromSelection() const

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -226,6 +227,24 @@ TEST_F(KeywordEditorTest, LiveSpellingAsksForEachWordWithItsStyle)
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0].length, 7);
     EXPECT_FALSE(editor.TextEdit().document()->isModified());
+}
+
+TEST_F(KeywordEditorTest, SearchAndTheSmartPopupButton)
+{
+    editor.SetCaretParaPos(0, 1);
+    EXPECT_TRUE(editor.SearchText(QStringLiteral("closing")));
+    EXPECT_EQ(editor.GetCaretParaPos().para, 3);
+    EXPECT_FALSE(editor.SearchText(QStringLiteral("absent")));
+    QSignalSpy clicks(&editor, &TKeywordEditor::SmartPopupClick);
+    editor.SetSmartPopupVisible(true);
+    ASSERT_TRUE(editor.IsSmartPopupShown());
+    auto* button = editor.TextEdit().viewport()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    editor.SetSmartPopupVisible(false);
+    EXPECT_FALSE(editor.IsSmartPopupShown());
+    EXPECT_GT(editor.GetCaretRect().height(), 0);
 }
 
 TEST_F(KeywordEditorTest, OwnerKeysCanBeSwallowed)

@@ -97,6 +97,41 @@ TEST_F(KeywordTaggedTextTest, LoadingNoteRecordsKeepsLineBreaksInsideTheirParagr
     EXPECT_EQ(model.GetKeywordText(2), QStringLiteral("Site"));
 }
 
+TEST_F(KeywordTaggedTextTest, RecordsReadBackAsTheyWereLoaded)
+{
+    model.SetTagSet(NoteTagSet());
+    const QList<TParaRec> records{
+        TParaRec{QStringLiteral("Status"), 12, 1, QStringLiteral("ok"), QStringLiteral("a <sup>b</sup>\r\nc &lt;em>"), TKeywordValueType::kvtText},
+        TParaRec{QStringLiteral("Site"), 8, 2, QString(), QStringLiteral("left\tside"), TKeywordValueType::kvtText},
+        TParaRec{QString(), 0, 0, QString(), QStringLiteral("<strike>plain</strike>"), TKeywordValueType::kvtNone},
+        TParaRec{QStringLiteral("Pain"), 7, 1, QString(), QString(), TKeywordValueType::kvtNone}};
+    model.LoadTaggedParagraphs(records, true);
+    ASSERT_EQ(model.ParagraphCount(), 5);
+    const QList<TParaRec> read = model.ParaRecords();
+    ASSERT_EQ(read.size(), 4);
+    for (int i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].KeywordText, records[i].KeywordText) << i;
+        EXPECT_EQ(read[i].KeywordId, records[i].KeywordId) << i;
+        EXPECT_EQ(read[i].Level, records[i].Level) << i;
+        EXPECT_EQ(read[i].ValueType, records[i].ValueType) << i;
+        EXPECT_EQ(read[i].ValueText, records[i].ValueText) << i;
+        EXPECT_EQ(read[i].Text, records[i].Text) << i;
+    }
+    EXPECT_THROW(model.ParaRecord(5), TKeywordIndexError);
+}
+
+TEST_F(KeywordTaggedTextTest, WithoutKeywordStructureEveryParagraphIsPlain)
+{
+    Load(QStringLiteral("<Keyword><ID>7</ID>Pain</Keyword>\tx"));
+    model.SetKeywordStructured(false);
+    EXPECT_EQ(model.GetLevel(0), 0);
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    EXPECT_EQ(TextStyleOf(cursor.charFormat()), kPlainTextStyle);
+    model.SetKeywordStructured(true);
+    EXPECT_EQ(model.GetLevel(0), 1);
+}
+
 TEST_F(KeywordTaggedTextTest, MovingAParagraph)
 {
     Load(QStringLiteral("<Keyword><ID>7</ID>Pain</Keyword>\ta\r\nb\r\nc"));
