@@ -99,9 +99,14 @@ void TKeywordDocument::SetLayout(const TKeywordLayout& layout)
     m_layout = layout;
     m_layout.tabWidth = ClampTabWidth(layout.tabWidth);
     m_layout.indentStep = ClampIndentStep(layout.indentStep);
-    Bracket bracket(*this, QString());
-    BuildKeywordStyles(m_sheet, m_layout);
-    RestyleDocument(m_document, m_sheet);
+    {
+        Bracket bracket(*this, QString());
+        BuildKeywordStyles(m_sheet, m_layout);
+        RestyleDocument(m_document, m_sheet);
+    }
+    // Undoing the restyle would leave the text in another layout than the editor's: a new
+    // layout starts a new history.
+    ClearUndo();
 }
 
 void TKeywordDocument::SetTabLayout(int tabOffset, int keywordTextStartPos, int tabWidth, int indentStep)

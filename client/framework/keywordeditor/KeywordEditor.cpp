@@ -524,9 +524,17 @@ void TKeywordEditor::Redo()
     UpdateCurrentAttributes();
 }
 
+QString TKeywordEditor::GetSelectedTaggedText() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    const TKeywordDocument::ParaPos start = m_model->PosOf(cursor.selectionStart());
+    const TKeywordDocument::ParaPos end = m_model->PosOf(cursor.selectionEnd());
+    return m_model->GetRangeTaggedText(start.para, start.offset, end.para, end.offset);
+}
+
 void TKeywordEditor::CopyKeywordText()
 {
-    if (QMimeData* data = CreateKeywordMimeData(*m_model, m_copyOptions & TCopyOption::coCopyKeywordText))
+    if (QMimeData* data = CreateKeywordMimeData(*m_model, m_copyOptions))
         QApplication::clipboard()->setMimeData(data);
 }
 
@@ -642,14 +650,7 @@ void TKeywordEditor::OnRulerMarkerDropped()
 void TKeywordEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    TKeywordLayout layout = m_model->Layout();
-    layout.editorWidth = width();
-    layout.rulerRightMargin = width() - int(m_edit->document()->documentMargin()) -
-                              m_edit->verticalScrollBar()->sizeHint().width();
-    if (layout.editorWidth != m_model->Layout().editorWidth || layout.rulerRightMargin != m_model->Layout().rulerRightMargin)
-        ApplyLayout(layout);
-    else
-        CoupleRuler();
+    CoupleRuler();
 }
 
 TKeywordDocument::LoadResult TKeywordEditor::LoadTaggedParagraphs(const QList<TParaRec>& records, bool replaceAll)

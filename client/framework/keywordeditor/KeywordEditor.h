@@ -96,6 +96,9 @@ public:
     bool CanRedo() const { return m_model->CanRedo(); }
     void ClearUndo() { m_model->ClearUndo(); }
 
+    // The selection in the current tag set; empty without one.
+    QString GetSelectedTaggedText() const;
+    // Copies the selection in the formats of CopyOptions; nothing for an empty selection.
     void CopyKeywordText();
     void Paste();
     bool CanPaste() const;

@@ -84,7 +84,8 @@ QList<int> KeywordTabStops(int level, const TKeywordLayout& layout)
     const int start = layout.keywordTextStartPos;
     const int step = layout.indentStep;
     QList<int> stops;
-    const int indentStops = level > 0 ? level - 1 : layout.editorWidth / layout.tabWidth + 1;
+    // Below the text column: at most level - 1 indent stops; plain paragraphs take them all.
+    const int indentStops = level > 0 ? level - 1 : start / step + 1;
     bool startPlaced = false;
     for (int i = 1; i <= indentStops; ++i) {
         const int position = layout.tabOffset + i * step;
@@ -98,13 +99,8 @@ QList<int> KeywordTabStops(int level, const TKeywordLayout& layout)
     // A hanging indent stops a tab at the text column by itself; Qt's layout needs the stop.
     if (level > 0 && !startPlaced)
         stops.append(start);
-    int stop = start + layout.tabWidth;
-    for (int j = 0; j < kMaxTextStops; ++j) {
-        stops.append(stop);
-        if (stop + layout.tabWidth > layout.rulerRightMargin - 10)
-            break;
-        stop += layout.tabWidth;
-    }
+    for (int j = 1; j <= kMaxTextStops; ++j)
+        stops.append(start + j * layout.tabWidth);
     return stops;
 }
 

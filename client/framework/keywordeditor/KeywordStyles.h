@@ -26,8 +26,6 @@ struct TKeywordLayout {
     int keywordTextStartPos = 150;
     int tabWidth = 30;   // at least 20
     int indentStep = 30; // at least 10
-    int editorWidth = 410;
-    int rulerRightMargin = 400;
     QString fontName = QStringLiteral("Tahoma");
     int fontSize = 8;
     QColor valueColor = QColor(0x8B, 0x00, 0x00);
@@ -41,7 +39,9 @@ int ClampIndentStep(int step);
 // added on demand behind them stay.
 void BuildKeywordStyles(RichStyleSheet& sheet, const TKeywordLayout& layout);
 void BuildKeywordParaStyles(RichStyleSheet& sheet, const TKeywordLayout& layout);
-// The tab stops of the paragraph style of a level.
+// The tab stops of the paragraph style of a level: indent stops up to the text column, then
+// 100 text stops. They do not depend on the editor's width, so that a resize changes no format
+// (and adds no undo step); stops beyond the right margin only wrap the line.
 QList<int> KeywordTabStops(int level, const TKeywordLayout& layout);
 inline int ParaStyleOfLevel(int level) { return level > kMaxParaLevel ? kMaxParaLevel : level; }
 

@@ -166,10 +166,23 @@ TEST_F(KeywordDocumentTest, IndentStopsGiveWayToTheTextColumn)
     layout.keywordTextStartPos = 100;
     layout.indentStep = 30;
     layout.tabWidth = 30;
-    layout.rulerRightMargin = 200;
     // 30, 60 lie before 100 - 30 + 5; 90 would not, so the text column comes instead.
-    EXPECT_EQ(KeywordTabStops(5, layout), (QList<int>{30, 60, 100, 130, 160, 190}));
-    EXPECT_EQ(KeywordTabStops(1, layout), (QList<int>{100, 130, 160, 190}));
+    const QList<int> deep = KeywordTabStops(5, layout);
+    EXPECT_EQ(deep.mid(0, 5), (QList<int>{30, 60, 100, 130, 160}));
+    EXPECT_EQ(deep.size(), 3 + 100);
+    EXPECT_EQ(KeywordTabStops(1, layout).mid(0, 3), (QList<int>{100, 130, 160}));
+    EXPECT_EQ(KeywordTabStops(2, layout).mid(0, 2), (QList<int>{30, 100}));
+    EXPECT_EQ(KeywordTabStops(0, layout).mid(0, 3), (QList<int>{30, 60, 100}));
+}
+
+TEST_F(KeywordDocumentTest, ANewLayoutStartsANewHistory)
+{
+    Load(QStringLiteral("Pain\tx"));
+    TypeAt(Pos(0, 7), QStringLiteral("y"));
+    ASSERT_TRUE(model.CanUndo());
+    model.SetTabLayout(0, 180, 30, 30);
+    EXPECT_FALSE(model.CanUndo());
+    EXPECT_EQ(document.firstBlock().text(), QStringLiteral("Pain\txy"));
 }
 
 TEST_F(KeywordDocumentTest, LoadingAndProcessingLeaveTheModifiedFlag)

@@ -162,6 +162,7 @@ TEST_F(KeywordEditorTest, CopyOffersKeywordTextThatPastesBackWithItsId)
               QStringLiteral("<Keyword><ID>12</ID><ValueType>kvtText</ValueType>Status</Keyword>\tok\nfree\r\n"));
     EXPECT_TRUE(data->hasText());
     EXPECT_TRUE(data->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_EQ(editor.GetSelectedTaggedText(), QStringLiteral("Status\tok\r\nfree"));
 
     TKeywordEditor other;
     other.show();

@@ -59,6 +59,8 @@ TEST_F(SpellCheckDialogTest, ErrorsAreShownWithSuggestionsAndIgnoredAcrossItems)
     EXPECT_EQ(dialog.ShownWord(), QStringLiteral("pateint"));
     EXPECT_TRUE(dialog.Suggestions().contains(QStringLiteral("patient")));
     EXPECT_EQ(editor.TextEdit().textCursor().selectedText(), QStringLiteral("pateint"));
+    if (const QByteArray dir = qgetenv("QOR_SCREENSHOT_DIR"); !dir.isEmpty())
+        dialog.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/spelling-dialog.png"));
     dialog.IgnoreAll();
     EXPECT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
     dialog.Ignore();
