@@ -1,6 +1,8 @@
 #include "SpellChecker.h"
 
+#include "KeywordEditor.h"
 #include "KeywordSpellingHighlighter.h"
+#include "KeywordTextEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,17 @@ void TSpellChecker::SavePersonalWords()
     for (const QString& word : std::as_const(m_added))
         file.write(word.toUtf8() + '\n');
     m_added.clear();
+}
+
+bool UseForLiveSpelling(TKeywordEditor& editor, TSpellChecker& checker)
+{
+    if (checker.Language().isEmpty()) {
+        const QString language = checker.ChooseLanguage(editor.TextEdit().toPlainText());
+        if (language.isEmpty() || !checker.UseLanguage(language))
+            return false;
+    }
+    editor.SetSpellingCheckHandler([&checker](const QString& word, int) { return !checker.Check(word); });
+    return true;
 }
 
 } // namespace qor

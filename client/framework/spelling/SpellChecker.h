@@ -56,4 +56,10 @@ private:
     QStringList m_added;
 };
 
+class TKeywordEditor;
+
+// Live spelling of the editor with the checker, which must outlive it: the checker's language, or
+// the one chosen from the editor's text when none is in use. False without a dictionary.
+bool UseForLiveSpelling(TKeywordEditor& editor, TSpellChecker& checker);
+
 } // namespace qor

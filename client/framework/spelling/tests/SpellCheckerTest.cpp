@@ -1,6 +1,11 @@
 #include "TinyDictionaries.h"
 
+#include "KeywordEditor.h"
+#include "KeywordTextEdit.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -68,6 +73,26 @@ TEST(SpellCheckerTest, WithoutDictionariesNothingIsChosen)
     EXPECT_FALSE(checker.HasDictionary());
     EXPECT_TRUE(checker.ChooseLanguage(QStringLiteral("text")).isEmpty());
     EXPECT_TRUE(checker.Check(QStringLiteral("anything")));
+}
+
+TEST(SpellCheckerTest, LiveSpellingMarksTheWordsTheDictionaryMisses)
+{
+    TTinyDictionaries tiny;
+    TSpellChecker checker(tiny.Settings());
+    TKeywordEditor editor;
+    editor.Model().SetTagSet(InternalTagSet());
+    editor.Model().InsertKeywordTaggedText(QStringLiteral("the pateint feels better"));
+    ASSERT_TRUE(UseForLiveSpelling(editor, checker));
+    EXPECT_EQ(checker.Language(), QStringLiteral("en_XX"));
+    QApplication::processEvents();
+    const QList<QTextLayout::FormatRange> marks = editor.TextEdit().document()->firstBlock().layout()->formats();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].start, 4);
+    EXPECT_EQ(marks[0].length, 7);
+    TSpellSettings nowhere;
+    nowhere.dictionaryDirs = {QStringLiteral("/nonexistent/hunspell")};
+    TSpellChecker none(nowhere);
+    EXPECT_FALSE(UseForLiveSpelling(editor, none));
 }
 
 } // namespace
