@@ -86,7 +86,14 @@ TKeywordEditor::TKeywordEditor(QWidget* parent)
     CoupleRuler();
 }
 
-TKeywordEditor::~TKeywordEditor() = default;
+TKeywordEditor::~TKeywordEditor()
+{
+    // The inner control goes with the widget's children, after this object's members: nothing
+    // of it may reach back here, nor into the model, which goes first.
+    disconnect(m_edit, nullptr, this, nullptr);
+    delete m_spelling;
+    delete m_model;
+}
 
 // --- properties ---------------------------------------------------------------------------
 
