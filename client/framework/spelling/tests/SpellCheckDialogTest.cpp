@@ -93,6 +93,26 @@ TEST_F(SpellCheckDialogTest, AChangeIsWrittenBackAndTheItemCheckedAgain)
     EXPECT_EQ(dialog.ShownWord(), QStringLiteral("bettre"));
 }
 
+TEST_F(SpellCheckDialogTest, ADoubleClickTakesTheSuggestionAndEscapeEndsTheCheck)
+{
+    Load(QStringLiteral("bettr and pateint"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    dialog.show();
+    dialog.LoadNextItemForSpellCheck();
+    ASSERT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
+    QListWidget& suggestions = dialog.SuggestionList();
+    const auto found = suggestions.findItems(QStringLiteral("better"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    suggestions.setCurrentItem(found.first());
+    emit suggestions.itemDoubleClicked(found.first());
+    EXPECT_EQ(NoteText(), QStringLiteral("better and pateint"));
+    ASSERT_EQ(dialog.ShownWord(), QStringLiteral("and")); // not in the small dictionary
+    QTest::keyClick(&dialog.ItemEdit(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(NoteText(), QStringLiteral("better and pateint")); // corrections stay
+}
+
 TEST_F(SpellCheckDialogTest, AddedWordsReachThePersonalListWhenTheDialogCloses)
 {
     Load(QStringLiteral("Lumbago in back\r\nLumbago"));
