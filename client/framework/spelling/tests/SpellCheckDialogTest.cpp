@@ -31,6 +31,16 @@ protected:
         editor.Model().ProcessAll();
     }
     QString NoteText() const { return editor.TextEdit().toPlainText(); }
+    // The suggestion made current, or nullptr when the list lacks it.
+    static QListWidgetItem* PickSuggestion(TfrmModalSpellChecker& dialog, const QString& text)
+    {
+        QListWidget& suggestions = dialog.SuggestionList();
+        const auto found = suggestions.findItems(text, Qt::MatchExactly);
+        if (found.isEmpty())
+            return nullptr;
+        suggestions.setCurrentItem(found.first());
+        return found.first();
+    }
 
     ManualTimers timers;
     TTinyDictionaries tiny;
@@ -76,10 +86,7 @@ TEST_F(SpellCheckDialogTest, AChangeIsWrittenBackAndTheItemCheckedAgain)
     TfrmModalSpellChecker dialog(editor, checker);
     dialog.LoadNextItemForSpellCheck();
     ASSERT_EQ(dialog.ShownWord(), QStringLiteral("pateint"));
-    QListWidget& suggestions = dialog.SuggestionList();
-    const auto found = suggestions.findItems(QStringLiteral("patient"), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty());
-    suggestions.setCurrentItem(found.first());
+    ASSERT_NE(PickSuggestion(dialog, QStringLiteral("patient")), nullptr);
     dialog.Change();
     EXPECT_EQ(editor.TextEdit().document()->findBlockByNumber(1).text(), QStringLiteral("the patient feels bettr"));
     EXPECT_TRUE(editor.TextEdit().document()->isModified());
@@ -100,11 +107,9 @@ TEST_F(SpellCheckDialogTest, ADoubleClickTakesTheSuggestionAndEscapeEndsTheCheck
     dialog.show();
     dialog.LoadNextItemForSpellCheck();
     ASSERT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
-    QListWidget& suggestions = dialog.SuggestionList();
-    const auto found = suggestions.findItems(QStringLiteral("better"), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty());
-    suggestions.setCurrentItem(found.first());
-    emit suggestions.itemDoubleClicked(found.first());
+    QListWidgetItem* better = PickSuggestion(dialog, QStringLiteral("better"));
+    ASSERT_NE(better, nullptr);
+    emit dialog.SuggestionList().itemDoubleClicked(better);
     EXPECT_EQ(NoteText(), QStringLiteral("better and pateint"));
     ASSERT_EQ(dialog.ShownWord(), QStringLiteral("and")); // not in the small dictionary
     QTest::keyClick(&dialog.ItemEdit(), Qt::Key_Escape);
