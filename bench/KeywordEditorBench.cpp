@@ -1,5 +1,6 @@
 // Typing in the keyword editor of a 20-page casebook note: one key from its press to the
-// repainted viewport, with the processing that follows every change (offscreen).
+// repainted viewport, with the processing that follows every change (offscreen); and loading
+// and reading back the note.
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
 
@@ -90,6 +91,21 @@ void BM_TypeInTwentyPageNote(benchmark::State& state, bool keywordText)
     state.counters["characters"] = editor.TextEdit().document()->characterCount();
 }
 
+// Loading the note into a shown editor (replace-all), and reading its records back.
+void BM_LoadAndReadTwentyPageNote(benchmark::State& state)
+{
+    TKeywordEditor editor;
+    editor.resize(800, 1000);
+    editor.show();
+    editor.Model().SetTagSet(NoteTagSet());
+    const QList<TParaRec> note = TwentyPageNote();
+    for (auto _ : state) {
+        editor.LoadTaggedParagraphs(note, true);
+        benchmark::DoNotOptimize(editor.Model().ParaRecords());
+    }
+}
+
+BENCHMARK(BM_LoadAndReadTwentyPageNote)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypeInTwentyPageNote, FreeText, false)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypeInTwentyPageNote, Value, true)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
