@@ -544,6 +544,33 @@ TKeywordDocument::Word TKeywordDocument::GetWordAt(int index, int position, cons
     return word;
 }
 
+QList<TKeywordItem> TKeywordDocument::Items(int from, int to) const
+{
+    QList<TKeywordItem> items;
+    const int end = std::max(to, from + 1);
+    for (QTextBlock block = m_document.findBlock(from); block.isValid() && block.position() < end; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            auto add = [&](int start, int length, bool isTab) {
+                const int position = fragment.position() + start;
+                if (length > 0 && position + length > from && position < end)
+                    items.append({position, length, isTab, fragment.charFormat()});
+            };
+            int start = 0;
+            for (int i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text[i] != QLatin1Char('\t') && text[i] != kLineBreak)
+                    continue;
+                add(start, i - start, false);
+                if (i < text.size() && text[i] == QLatin1Char('\t'))
+                    add(i, 1, true);
+                start = i + 1;
+            }
+        }
+    }
+    return items;
+}
+
 // --- positions ----------------------------------------------------------------------------
 
 TKeywordDocument::ParaPos TKeywordDocument::PosOf(int documentPosition) const

@@ -10,12 +10,12 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <functional>
 
 class QTextBlock;
-class QTextCharFormat;
 class QTextDocument;
 
 namespace qor {
@@ -28,6 +28,14 @@ struct TParentKeyword {
 };
 using TParentKeywords = QList<TParentKeyword>;
 inline const QString kMissingParentText = QStringLiteral("Parent is missing!!!");
+
+// One item of the document: a run of text of one format between tabs and line breaks, or a tab.
+struct TKeywordItem {
+    int position = 0; // in the document
+    int length = 0;
+    bool isTab = false;
+    QTextCharFormat format;
+};
 
 // A paragraph index outside the list.
 class TKeywordIndexError : public Exception {
@@ -105,6 +113,9 @@ public:
     QString GetFreeText(int index) const;
     bool ParaHasParent(int index) const;
     bool ParaHasChildren(int index) const;
+    // The items that overlap the document positions from..to (an empty range: the item at from).
+    QList<TKeywordItem> Items(int from, int to) const;
+    int ItemCount() const { return int(Items(0, m_document.characterCount()).size()); }
     // Characters of the paragraph; -1 inside a processing bracket or for an invalid index.
     int ParaLength(int index) const;
     // Offsets are 0-based character positions within the paragraph.

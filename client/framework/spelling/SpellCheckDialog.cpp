@@ -4,6 +4,7 @@
 #include "KeywordEditor.h"
 #include "KeywordSpellingHighlighter.h"
 #include "KeywordTextEdit.h"
+#include "RichFormats.h"
 #include "SpellChecker.h"
 
 #include <QGridLayout>
@@ -105,7 +106,7 @@ TfrmModalSpellChecker::TfrmModalSpellChecker(TKeywordEditor& editor, TSpellCheck
         BuildItems(0, document.characterCount() - 1);
 
     QString text;
-    for (const Item& item : std::as_const(m_items))
+    for (const TKeywordItem& item : std::as_const(m_items))
         text += ItemText(item) + QLatin1Char(' ');
     const QString language = m_checker.ChooseLanguage(text);
     m_connected = !language.isEmpty() && m_checker.UseLanguage(language);
@@ -130,26 +131,13 @@ TfrmModalSpellChecker::~TfrmModalSpellChecker()
 void TfrmModalSpellChecker::BuildItems(int from, int to)
 {
     m_items.clear();
-    const QTextDocument& document = *m_editor.TextEdit().document();
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QString text = fragment.text();
-            int start = 0;
-            for (int i = 0; i <= text.size(); ++i) {
-                const bool end = i == text.size();
-                if (!end && text[i] != QLatin1Char('\t') && text[i] != QChar::LineSeparator)
-                    continue;
-                const int position = fragment.position() + start;
-                if (i > start && position + (i - start) > from && position < std::max(to, from + 1))
-                    m_items.append({position, i - start, fragment.charFormat()});
-                start = i + 1;
-            }
-        }
+    for (const TKeywordItem& item : m_editor.Model().Items(from, to)) {
+        if (!item.isTab)
+            m_items.append(item);
     }
 }
 
-QString TfrmModalSpellChecker::ItemText(const Item& item) const
+QString TfrmModalSpellChecker::ItemText(const TKeywordItem& item) const
 {
     QTextCursor cursor(m_editor.TextEdit().document());
     cursor.setPosition(item.position);
@@ -186,12 +174,12 @@ void TfrmModalSpellChecker::LoadNextItemForSpellCheck()
 
 bool TfrmModalSpellChecker::LoadItem()
 {
-    const Item& item = m_items[m_current];
+    const TKeywordItem& item = m_items[m_current];
     const QString text = ItemText(item);
     m_settingText = true;
     m_itemEdit->clear();
     QTextCharFormat format = item.format;
-    format.clearProperty(QTextFormat::UserProperty + 3);
+    format.clearProperty(kRichItemTagProperty);
     m_itemEdit->setCurrentCharFormat(format);
     m_itemEdit->insertPlainText(text);
     m_itemEdit->setReadOnly(false);
@@ -232,7 +220,7 @@ bool TfrmModalSpellChecker::ShowNextError()
 
 void TfrmModalSpellChecker::SelectInNote(const Error& error)
 {
-    const Item& item = m_items[m_current];
+    const TKeywordItem& item = m_items[m_current];
     QTextCursor cursor = m_editor.TextEdit().textCursor();
     cursor.setPosition(item.position + error.start);
     cursor.setPosition(item.position + error.start + error.length, QTextCursor::KeepAnchor);
@@ -318,7 +306,7 @@ void TfrmModalSpellChecker::WriteBack()
         return;
     m_itemChanged = false;
     m_typed = false;
-    Item& item = m_items[m_current];
+    TKeywordItem& item = m_items[m_current];
     const QString text = m_itemEdit->toPlainText();
     TKeywordDocument& model = m_editor.Model();
     {

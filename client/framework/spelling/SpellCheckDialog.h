@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeywordDocument.h"
 #include "Timer.h"
 
 #include <QDialog>
@@ -51,18 +52,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Item {
-        int position;
-        int length;
-        QTextCharFormat format;
-    };
     struct Error {
         int start;
         int length;
     };
 
     void BuildItems(int from, int to);
-    QString ItemText(const Item& item) const;
+    QString ItemText(const TKeywordItem& item) const;
     bool LoadItem();
     bool ShowNextError();
     void Recheck();
@@ -74,7 +70,7 @@ private:
 
     TKeywordEditor& m_editor;
     TSpellChecker& m_checker;
-    QList<Item> m_items;
+    QList<TKeywordItem> m_items;
     int m_current = -1;
     int m_caretPosition = 0;
     QList<Error> m_errors;

@@ -273,6 +273,27 @@ TEST_F(KeywordDocumentTest, FormattingOnlyWhereTextIsFree)
     EXPECT_FALSE(model.CanFormatSelection());
 }
 
+TEST_F(KeywordDocumentTest, ItemsAreRunsOfOneFormatBetweenTabsAndLineBreaks)
+{
+    Load(QStringLiteral("<Keyword><ID>7</ID>Pain</Keyword>\tab<em>c</em>\nd\r\nnext"));
+    const QList<TKeywordItem> items = model.Items(0, document.characterCount());
+    QStringList seen;
+    for (const TKeywordItem& item : items) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(item.position);
+        cursor.setPosition(item.position + item.length, QTextCursor::KeepAnchor);
+        seen << (item.isTab ? QStringLiteral("<tab>") : cursor.selectedText());
+    }
+    EXPECT_EQ(seen, (QStringList{"Pain", "<tab>", "ab", "c", "d", "next"}));
+    EXPECT_EQ(model.ItemCount(), 6);
+    EXPECT_EQ(TextStyleOf(items[3].format), 3);
+    // A range takes the items it touches, whole.
+    const QList<TKeywordItem> touched = model.Items(Pos(0, 7), Pos(0, 9));
+    ASSERT_EQ(touched.size(), 2);
+    EXPECT_EQ(touched[0].length, 2);
+    EXPECT_EQ(model.Items(Pos(1, 2), Pos(1, 2)).size(), 1);
+}
+
 TEST_F(KeywordDocumentTest, WordAtAPositionOfThePlainText)
 {
     Load(QStringLiteral("abc def"));
