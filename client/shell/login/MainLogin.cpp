@@ -60,8 +60,8 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
 {
     ShowSplashScreen();
     try {
-        const LoginResult login =
-            FacadeProxy::Call({server}, SessionFacade::LoginAsProcessAccount, kClientType, GetExeVersion());
+        const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::LoginAsProcessAccount,
+                                                    kClientType, GetExeVersion());
         return OpenedSession{server, login.LoginName, login};
     } catch (const Exception& error) {
         qCInfo(lcMainLogin).noquote() << "Automatic login on" << server << "refused:" << error.Message();

@@ -38,8 +38,8 @@ protected:
 
 TEST_F(SessionFacadeTest, LoginSendsItsArgumentsInOrderAndReadsEveryResult)
 {
-    const LoginResult login =
-        FacadeProxy::Call({"embedded"}, SessionFacade::Login, "anna", "s3cret", "QorClient", "2.1", std::nullopt);
+    const LoginResult login = FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "s3cret",
+                                                "QorClient", "2.1", std::nullopt);
 
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.coClass, "SessionFacade");
@@ -64,7 +64,7 @@ TEST_F(SessionFacadeTest, LogoutSendsTheTicket)
 
 TEST_F(SessionFacadeTest, ChangePasswordSendsNameOldAndNewWithoutATicket)
 {
-    FacadeProxy::Call({"embedded"}, SessionFacade::ChangePassword, "anna", "old-pw", "new-pw");
+    FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::ChangePassword, "anna", "old-pw", "new-pw");
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.operation, "ChangePassword");
     EXPECT_EQ(request.args, (QCborArray{"anna", "old-pw", "new-pw"}));
@@ -74,7 +74,8 @@ TEST_F(SessionFacadeTest, AServerErrorReachesTheCaller)
 {
     m_endpoint->On("Login", [](const QCborArray&) -> QCborArray { RaiseFacadeError(193); });
     try {
-        FacadeProxy::Call({"embedded"}, SessionFacade::Login, "anna", "old", "QorClient", "2.1", std::nullopt);
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "old", "QorClient", "2.1",
+                          std::nullopt);
         FAIL() << "no exception";
     } catch (const EOleException& error) {
         EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), 193);
@@ -86,7 +87,8 @@ TEST_F(SessionFacadeTest, ALoginReplyShortOfResultsIsAProtocolError)
 {
     m_endpoint->On("Login", [](const QCborArray&) { return QCborArray{"T-1", 1, 2, 3, "info", "anna"}; });
     try {
-        FacadeProxy::Call({"embedded"}, SessionFacade::Login, "anna", "pw", "QorClient", "2.1", std::nullopt);
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "pw", "QorClient", "2.1",
+                          std::nullopt);
         FAIL() << "no exception";
     } catch (const FacadeProtocolError& error) {
         EXPECT_TRUE(error.Message().contains("result 6")) << error.what();
@@ -95,7 +97,7 @@ TEST_F(SessionFacadeTest, ALoginReplyShortOfResultsIsAProtocolError)
 
 TEST_F(SessionFacadeTest, AnUnknownServerNameFailsBeforeAnyRequest)
 {
-    EXPECT_THROW(FacadeProxy::Call({"no such server"}, SessionFacade::Logout), EOleException);
+    EXPECT_THROW(FacadeProxy::Call({.serverName = "no such server"}, SessionFacade::Logout), EOleException);
     EXPECT_TRUE(m_endpoint->Requests().empty());
 }
 

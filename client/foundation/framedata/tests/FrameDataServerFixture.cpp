@@ -86,7 +86,7 @@ void FrameDataServerTest::SetUp()
 
 LoginResult FrameDataServerTest::Login(const QString& user)
 {
-    return FacadeProxy::Call({ServerName()}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
+    return FacadeProxy::Call({.serverName = ServerName()}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
                              QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
 }
 

@@ -72,8 +72,8 @@ protected:
 
     TUserRec Login(const QString& user)
     {
-        const LoginResult login = FacadeProxy::Call({kServer}, SessionFacade::Login, user, kPassword, "QorClient",
-                                                    ServerVersion().section('.', 0, 1), std::nullopt);
+        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, user, kPassword,
+                                                    "QorClient", ServerVersion().section('.', 0, 1), std::nullopt);
         return {kServer, login.Ticket, login.UserDataID, login.UnitID, login.CustomerInfo, login.LoginName, login.UserID};
     }
 

@@ -193,9 +193,9 @@ protected:
     // The settings stored for the user of the window's session, read as a later login would.
     std::unique_ptr<TRegItem> StoredSettings(const TUserRec& userRec)
     {
-        const LoginResult login =
-            FacadeProxy::Call({kServer}, SessionFacade::Login, userRec.loginName, QString::fromLatin1(kPassword),
-                              QStringLiteral("QorClient"), QStringLiteral("1.0"), userRec.unitId);
+        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, userRec.loginName,
+                                                    QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                                                    QStringLiteral("1.0"), userRec.unitId);
         TUserRec reader = userRec;
         reader.ticket = login.Ticket;
         TZVSettings settings;

@@ -93,7 +93,7 @@ QString ShownDemoPassword(const test::ScriptedDialogs& dialogs)
 
 LoginResult LoginAsAnna(const QString& server, const QString& password)
 {
-    return FacadeProxy::Call({server}, SessionFacade::Login, QStringLiteral("anna"), password,
+    return FacadeProxy::Call({.serverName = server}, SessionFacade::Login, QStringLiteral("anna"), password,
                              QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
 }
 
