@@ -5,11 +5,11 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "FacadeConnections.h"
-#include "FrameSetFacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "HttpListener.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
 
@@ -65,9 +65,9 @@ public:
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
         m_listener = std::make_unique<HttpListener>(m_endpoint, options);
-        m_login = CoSessionFacade::CreateRemote(QStringLiteral("embedded"))
-                      ->Login(QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                              ServerVersion().section(QLatin1Char('.'), 0, 1));
+        m_login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
+                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
+                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
     }
 
     QString ServerName(bool overHttp) const { return overHttp ? m_listener->Name() : QStringLiteral("embedded"); }
@@ -92,9 +92,9 @@ void BM_SmallCall(benchmark::State& state)
 {
     const bool overHttp = state.range(0) != 0;
     const LoginResult& login = Server().Login();
-    const auto frameSet = CoFrameSet::CreateRemote(Server().ServerName(overHttp));
+    const FacadeSession session{Server().ServerName(overHttp), login.Ticket};
     for (auto _ : state)
-        benchmark::DoNotOptimize(frameSet->GetJournalTypes(login.Ticket, login.UnitID));
+        benchmark::DoNotOptimize(FacadeProxy::Call(session, FrameSetFacade::GetJournalTypes, login.UnitID));
 }
 BENCHMARK(BM_SmallCall)->ArgName("http")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,8 @@
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportOutputs.h"
 #include "ReportPdf.h"
 #include "ZVParty.h"
@@ -98,8 +99,7 @@ void LogPrintout(const TZVParty& party, const QString& reportItemName, const QSt
     const IFrameDataServices* frameData = party.FrameData();
     if (!frameData)
         throw Exception(QStringLiteral("A printout cannot be logged without a session"));
-    CoReport::CreateRemote(frameData->ServerName())
-        ->LogPrintout(frameData->Ticket(), frameData->UnitID(), reportItemName, reportName,
+    FacadeProxy::Call(frameData->Facade(), ReportFacade::LogPrintout, frameData->UnitID(), reportItemName, reportName,
                       std::max(party.Patient().ID(), 0), std::max(party.JournalTypeID(), 0));
 }
 

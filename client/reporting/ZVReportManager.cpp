@@ -10,7 +10,7 @@
 #include "MessageDialogs.h"
 #include "PrintDialogState.h"
 #include "ReportDesigner.h"
-#include "ReportFacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportManagerDialogs.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -54,8 +54,8 @@ std::unique_ptr<DataSet> FirstRowWith(DataSet& rows, const QStringList& extraFie
 
 // The facade calls of one kind of code table: its terms, and the codes of one owner.
 struct CodeSource {
-    std::unique_ptr<DataSet> (IReport::*terms)(const QString&);
-    std::unique_ptr<DataSet> (IReport::*codes)(const QString&, int);
+    const FacadeOp<FacadeDataSet()>& terms;
+    const FacadeOp<FacadeDataSet(int ownerId)>& codes;
 };
 
 // The attention rows with the text of their category letter.
@@ -90,12 +90,12 @@ bool Confirm(const QString& question)
 CodeSource CodeSourceOf(const QString& pipelineName)
 {
     if (pipelineName == QLatin1String("PatientCodes"))
-        return {&IReport::GetPatientCodeTerms, &IReport::GetPatientCodes};
+        return {ReportFacade::GetPatientCodeTerms, ReportFacade::GetPatientCodes};
     if (pipelineName == QLatin1String("UnitCodes"))
-        return {&IReport::GetUnitCodeTerms, &IReport::GetUnitCodes};
+        return {ReportFacade::GetUnitCodeTerms, ReportFacade::GetUnitCodes};
     if (pipelineName == QLatin1String("AddressCodes"))
-        return {&IReport::GetAddressCodeTerms, &IReport::GetAddressCodes};
-    return {&IReport::GetPersonCodeTerms, &IReport::GetPersonCodes};
+        return {ReportFacade::GetAddressCodeTerms, ReportFacade::GetAddressCodes};
+    return {ReportFacade::GetPersonCodeTerms, ReportFacade::GetPersonCodes};
 }
 
 } // namespace
@@ -159,21 +159,14 @@ void TZVReportManager::AddXDataset(DataSet& data, const QString& name)
     m_extra.append({&data, name});
 }
 
-IReport& TZVReportManager::Facade()
+FacadeSession TZVReportManager::Session() const
 {
-    if (!m_facade)
-        m_facade = CoReport::CreateRemote(Party->FrameData()->ServerName());
-    return *m_facade;
-}
-
-QString TZVReportManager::Ticket() const
-{
-    return Party->FrameData()->Ticket();
+    return Party->FrameData()->Facade();
 }
 
 std::optional<TZVReportManager::ItemFlags> TZVReportManager::ReadItem(const QString& reportItemName)
 {
-    auto item = Facade().GetReportItem(Ticket(), reportItemName);
+    auto item = FacadeProxy::Call(Session(), ReportFacade::GetReportItem, reportItemName);
     if (item->IsEmpty())
         return std::nullopt;
     item->First();
@@ -229,7 +222,7 @@ bool TZVReportManager::SelectAndPrint()
         ShowError(QStringLiteral("No data in report item"));
         return false;
     }
-    auto definitions = Facade().GetReportDefinitions(Ticket(), ReportName);
+    auto definitions = FacadeProxy::Call(Session(), ReportFacade::GetReportDefinitions, ReportName);
     if (definitions->IsEmpty()) {
         if (m_isSystemAdministrator)
             ShowAdministration();
@@ -309,7 +302,7 @@ bool TZVReportManager::RunReportDefinition(int reportDefId, const QString& capti
     AddStandardPipelines(*report, *flags, SchoolAttendance::With);
     QString definitionName;
     if (reportDefId != 0) {
-        auto definition = Facade().GetReportDefinition(Ticket(), reportDefId);
+        auto definition = FacadeProxy::Call(Session(), ReportFacade::GetReportDefinition, reportDefId);
         if (definition->RecordCount() != 1)
             return false;
         definition->First();
@@ -361,7 +354,7 @@ void TZVReportManager::AddStandardPipelines(TZVReport& report, const ItemFlags& 
         AddPersonPipelines(report, QStringLiteral("User"), Party->FrameData()->LoginUser().ID());
     if (flags.unit)
         AddUnitPipelines(report);
-    Facade().GetAddressCodeTerms(Ticket());
+    FacadeProxy::Call(Session(), ReportFacade::GetAddressCodeTerms);
     if (m_addressId != -1)
         AddCodePipeline(report, QStringLiteral("AddressCodes"), m_addressId);
 }
@@ -370,7 +363,7 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
 {
     const bool overridden = m_patientId >= 0;
     const int patientId = overridden ? m_patientId : Party->Patient().ID();
-    auto rows = Facade().GetPatient(Ticket(), patientId);
+    auto rows = FacadeProxy::Call(Session(), ReportFacade::GetPatient, patientId);
     auto patient = FirstRowWith(*rows, {QStringLiteral("DisplayCodeNumber"), QStringLiteral("FirstName"),
                                         QStringLiteral("SurName")});
     if (!patient->IsEmpty()) {
@@ -392,10 +385,12 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
         patient->Post();
     }
     AddFetchedPipeline(report, QStringLiteral("Patient"), std::move(patient));
-    AddFetchedPipeline(report, QStringLiteral("ActivePatientAddr"), Facade().GetPatientAddresses(Ticket(), patientId));
+    AddFetchedPipeline(report, QStringLiteral("ActivePatientAddr"),
+                       FacadeProxy::Call(Session(), ReportFacade::GetPatientAddresses, patientId));
     if (!overridden && Party->JournalTypeID() > 0)
         AddFetchedPipeline(report, QStringLiteral("PatientWarnings"),
-                             Facade().GetPatientWarnings(Ticket(), Party->Patient().ID(), Party->JournalTypeID()));
+                           FacadeProxy::Call(Session(), ReportFacade::GetPatientWarnings, Party->Patient().ID(),
+                                             Party->JournalTypeID()));
     AddCodePipeline(report, QStringLiteral("PatientCodes"), patientId);
     if (!overridden && Party->JournalTypeID() > 0)
         AddAttentionsPipeline(report);
@@ -405,13 +400,14 @@ void TZVReportManager::AddPatientPipelines(TZVReport& report, SchoolAttendance s
 
 void TZVReportManager::AddAttentionsPipeline(TZVReport& report)
 {
-    auto rows = Facade().GetPatientAttentions(Ticket(), Party->Patient().ID(), Party->JournalTypeID());
+    auto rows =
+        FacadeProxy::Call(Session(), ReportFacade::GetPatientAttentions, Party->Patient().ID(), Party->JournalTypeID());
     AddFetchedPipeline(report, QStringLiteral("PatientAttentions"), AttentionsWithCategoryText(*rows));
 }
 
 void TZVReportManager::AddSchoolAttendancePipelines(TZVReport& report)
 {
-    auto attendance = Facade().GetSchoolAttendance(Ticket(), Party->Patient().ID());
+    auto attendance = FacadeProxy::Call(Session(), ReportFacade::GetSchoolAttendance, Party->Patient().ID());
     auto teachers = SchoolAttendanceTeachers(*attendance);
     AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendance"), std::move(attendance));
     AddFetchedPipeline(report, QStringLiteral("PatientSchoolAttendanceTeachers"), std::move(teachers));
@@ -419,7 +415,7 @@ void TZVReportManager::AddSchoolAttendancePipelines(TZVReport& report)
 
 std::unique_ptr<DataSet> TZVReportManager::SchoolAttendanceTeachers(const DataSet& attendance)
 {
-    const FacadeSession session{Party->FrameData()->ServerName(), Ticket()};
+    const FacadeSession session = Session();
     if (const std::optional<int> classId = CurrentSchoolClassId(attendance, Today()))
         return FacadeProxy::Call(session, ClassAdminFacade::GetClassContacts, *classId);
     return FacadeProxy::Call(session, ClassAdminFacade::NewClassContact);
@@ -427,14 +423,14 @@ std::unique_ptr<DataSet> TZVReportManager::SchoolAttendanceTeachers(const DataSe
 
 void TZVReportManager::AddPersonPipelines(TZVReport& report, const QString& name, int personId)
 {
-    AddFetchedPipeline(report, name, Facade().GetPerson(Ticket(), personId));
+    AddFetchedPipeline(report, name, FacadeProxy::Call(Session(), ReportFacade::GetPerson, personId));
     AddCodePipeline(report, name + QStringLiteral("Codes"), personId);
 }
 
 void TZVReportManager::AddUnitPipelines(TZVReport& report)
 {
     const int unitId = UnitID >= 0 ? UnitID : Party->FrameData()->UnitID();
-    AddFetchedPipeline(report, QStringLiteral("Unit"), Facade().GetUnit(Ticket(), unitId));
+    AddFetchedPipeline(report, QStringLiteral("Unit"), FacadeProxy::Call(Session(), ReportFacade::GetUnit, unitId));
     AddCodePipeline(report, QStringLiteral("UnitCodes"), unitId);
 }
 
@@ -451,7 +447,7 @@ void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, i
                               [&name](const std::unique_ptr<CodeTable>& table) { return table->name == name; });
     if (known == m_codeTables.end()) {
         const CodeSource source = CodeSourceOf(name);
-        auto terms = (Facade().*source.terms)(Ticket());
+        auto terms = FacadeProxy::Call(Session(), source.terms);
         if (terms->IsEmpty())
             return;
         auto table = std::make_unique<CodeTable>();
@@ -462,7 +458,7 @@ void TZVReportManager::AddCodePipeline(TZVReport& report, const QString& name, i
             table->aliases.append({MakeComponentName(terms->FieldByName(QStringLiteral("TermName")).AsString().trimmed()), field});
         }
         table->data.Append();
-        auto codes = (Facade().*source.codes)(Ticket(), ownerId);
+        auto codes = FacadeProxy::Call(Session(), source.codes, ownerId);
         for (codes->First(); !codes->Eof(); codes->Next()) {
             const QString field = QStringLiteral("F%1").arg(codes->FieldByName(QStringLiteral("TermId")).AsInteger());
             if (Field* target = table->data.FindField(field))
@@ -487,7 +483,7 @@ std::unique_ptr<TZVReport> TZVReportManager::FormReport()
 
 std::unique_ptr<DataSet> TZVReportManager::FetchForm(int docFormId)
 {
-    auto form = Facade().GetDocForm(Ticket(), docFormId);
+    auto form = FacadeProxy::Call(Session(), ReportFacade::GetDocForm, docFormId);
     if (form->RecordCount() != 1)
         return nullptr;
     form->First();
@@ -558,7 +554,8 @@ std::unique_ptr<TZVReport> TZVReportManager::TemplateReport(const QString& repor
 std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report, const QUuid& guid,
                                                               const QString& templateName)
 {
-    auto stored = Facade().GetTemplate(Ticket(), guid, templateName);
+    auto stored =
+        FacadeProxy::Call(Session(), ReportFacade::GetTemplate, guid.toString(QUuid::WithBraces), templateName);
     if (stored->RecordCount() != 1)
         return nullptr;
     stored->First();
@@ -610,7 +607,7 @@ void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& re
     stored->Edit();
     stored->FieldByName(QStringLiteral("Template")).SetAsBytes(report->SaveTemplate());
     stored->Post();
-    Facade().SaveTemplate(Ticket(), *stored);
+    FacadeProxy::Call(Session(), ReportFacade::SaveTemplate, *stored);
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "PageRequest.h"
 
 #include <QByteArray>
@@ -17,7 +18,6 @@ class QWidget;
 namespace qor {
 
 class DataSet;
-class IReport;
 class TZVParty;
 class TZVReport;
 
@@ -105,8 +105,7 @@ private:
     struct CodeTable;
 
     void CheckName(const char* operation, const QString& name) const;
-    IReport& Facade();
-    QString Ticket() const;
+    FacadeSession Session() const;
     std::optional<ItemFlags> ReadItem(const QString& reportItemName);
     void ComputeAdministrator();
     bool NotCancelled() const;
@@ -135,7 +134,6 @@ private:
     std::unique_ptr<DataSet> LoadStoredTemplate(TZVReport& report, const QUuid& guid, const QString& templateName);
     std::unique_ptr<TZVReport> TemplateReport(const QString& reportItemName);
 
-    std::unique_ptr<IReport> m_facade;
     NamedDataSet m_main{nullptr, {}};
     NamedDataSet m_related{nullptr, {}};
     QList<NamedDataSet> m_extra;

@@ -238,15 +238,6 @@ public:
     template <typename Handler, typename Context>
     static constexpr bool kTakesDecoded = std::is_invocable_v<const Handler&, Context&, FacadeDecoded<A>...>;
 
-    // Checks the arguments as Dispatch does, then hands the handler the list as it came (for a
-    // handler that reads its arguments by index).
-    template <typename Handler, typename Context>
-    QCborArray DispatchChecked(const Handler& handler, Context& context, const QCborArray& args) const
-    {
-        Dispatch([](Context&, const FacadeDecoded<A>&...) {}, context, args);
-        return handler(context, args);
-    }
-
 private:
     template <typename T>
     static void Append(QCborArray& wire, const T& value)

@@ -341,6 +341,12 @@ QString ArgText(const QCborArray& items, qsizetype index, qsizetype maxLength, F
     return text;
 }
 
+void RequireArgLength(const QString& text, qsizetype index, qsizetype maxLength)
+{
+    if (text.size() > maxLength)
+        FailItem(FacadeItem::Argument, index, QStringLiteral("must not be longer than %1 characters").arg(maxLength));
+}
+
 int ArgInt(const QCborArray& items, qsizetype index, FacadeItem role)
 {
     const qint64 number = ArgInt64(items, index, role);

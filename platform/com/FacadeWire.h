@@ -84,6 +84,8 @@ enum class FacadeItem { Argument, Result };
 QString ArgString(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 // A text of at most maxLength characters (UTF-16 code units), as the column it goes into takes.
 QString ArgText(const QCborArray& items, qsizetype index, qsizetype maxLength, FacadeItem role = FacadeItem::Argument);
+// The same check for an argument decoded already (a typed handler's): throws as ArgText does.
+void RequireArgLength(const QString& text, qsizetype index, qsizetype maxLength);
 int ArgInt(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 qint64 ArgInt64(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);
 bool ArgBool(const QCborArray& items, qsizetype index, FacadeItem role = FacadeItem::Argument);

@@ -39,22 +39,17 @@ public:
     void Register(const QString& coClass, const QString& operation, FacadeHandler handler,
                   TicketCheck ticket = TicketCheck::Required, FacadeAccess access = FacadeAccess::Write);
     // The operation as its descriptor describes it. The handler takes the context and the
-    // decoded arguments (FacadeOp.h) and returns the operation's result type, or a
-    // results list it built itself; or it takes the context and the argument list, which is
-    // checked against the descriptor's types before it runs. A wrong number or type of
-    // arguments is a FacadeProtocolError.
+    // arguments decoded by the descriptor's types (FacadeOp.h) and returns the operation's
+    // result type, or a results list it built itself. A wrong number or type of arguments is a
+    // FacadeProtocolError before the handler runs.
     template <typename Signature, typename Handler>
     void Register(const FacadeOp<Signature>& operation, Handler handler)
     {
-        FacadeHandler run;
-        if constexpr (FacadeOp<Signature>::template kTakesDecoded<Handler, CallContext>)
-            run = [operation, handler](CallContext& context, const QCborArray& args) {
-                return operation.Dispatch(handler, context, args);
-            };
-        else
-            run = [operation, handler](CallContext& context, const QCborArray& args) {
-                return operation.DispatchChecked(handler, context, args);
-            };
+        static_assert(FacadeOp<Signature>::template kTakesDecoded<Handler, CallContext>,
+                      "the handler takes the call context and the operation's arguments by type");
+        FacadeHandler run = [operation, handler](CallContext& context, const QCborArray& args) {
+            return operation.Dispatch(handler, context, args);
+        };
         Register(operation.CoClass(), operation.Name(), std::move(run),
                  operation.ticket == FacadeTicket::Required ? TicketCheck::Required : TicketCheck::None,
                  operation.access);

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetValue.h"
 #include "DeltaApply.h"
+#include "Error.h"
 #include "FacadeErrors.h"
 
 #include <memory>
@@ -101,7 +102,64 @@ TableSpec SpecOf(const EditableTable& table)
     return spec;
 }
 
+QString SqlType(const FieldDef& field)
+{
+    switch (field.type) {
+    case FieldType::Integer:
+        return QStringLiteral("INTEGER");
+    case FieldType::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case FieldType::String:
+        return QStringLiteral("VARCHAR(%1)").arg(field.size);
+    case FieldType::DateTime:
+        return QStringLiteral("BIGINT");
+    case FieldType::Memo:
+        return QStringLiteral("TEXT");
+    case FieldType::Blob:
+        return QStringLiteral("{blob}");
+    default:
+        throw Exception(
+            QStringLiteral("No column type for the field %1 (%2)").arg(field.name, FieldTypeName(field.type)));
+    }
+}
+
+QString SqlLiteral(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::QString:
+        return QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    default:
+        return value.toString();
+    }
+}
+
+QString ColumnDefinition(const EditableTable& table, const EditableColumn& column)
+{
+    QString definition = column.column + QLatin1Char(' ');
+    if (&column == &table.columns.first())
+        return definition + QStringLiteral("{id}");
+    definition += SqlType(column.field);
+    if (column.column == table.ownerColumn)
+        return definition + QStringLiteral(" NOT NULL REFERENCES ") + table.ownerReference;
+    if (column.required)
+        return definition + QStringLiteral(" NOT NULL");
+    if (column.nullAs.isValid())
+        return definition + QStringLiteral(" NOT NULL DEFAULT ") + SqlLiteral(column.nullAs);
+    return definition;
+}
+
 } // namespace
+
+QString EditableTable::CreateTableStatement() const
+{
+    QStringList definitions;
+    for (const EditableColumn& column : columns)
+        definitions.append(ColumnDefinition(*this, column));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", ")));
+}
 
 QList<FieldDef> EditableTable::Fields() const
 {

@@ -18,6 +18,8 @@ struct EditableColumn {
     FieldDef field;
     // Stored instead of null in a column that takes no null; invalid: null is stored.
     QVariant nullAs = {};
+    // The column takes no null and has no default (a column with nullAs defaults to it).
+    bool required = false;
 };
 
 // A table a facade reads and saves by delta. Its first column is the key, which the
@@ -26,10 +28,17 @@ struct EditableTable {
     QString table;
     QList<EditableColumn> columns;
     QString ownerColumn = {}; // the column of the patient a row belongs to, which it keeps; empty for none
+    QString ownerReference = {}; // what the owner column references, "patients (patient_id)"
 
     QList<FieldDef> Fields() const;
     // "column AS Field, ..." of every column, for the select of the table's rows.
     QString SelectList() const;
+    // The table's first migration, written from the columns: the key numbered by the database,
+    // the owner column NOT NULL REFERENCES ownerReference; a column with nullAs NOT NULL
+    // DEFAULT it, a required one NOT NULL. Types: Integer INTEGER, Boolean BOOLEAN, String
+    // VARCHAR(size), DateTime BIGINT, Memo TEXT, Blob {blob}. A later column is a migration of
+    // its own (ALTER TABLE), never a change of this statement.
+    QString CreateTableStatement() const;
 };
 
 // Writes a delta whose fields are named as the table's dataset fields (extra fields are left

@@ -19,9 +19,8 @@ inline constexpr Op<FacadeDataSet(int unitId, int journalTypeId)> GetJournalType
 inline constexpr Op<void(int patientId, int journalTypeId, QString reasonCode, QString comment)> LogPrivateOpening{
     kCoClass, "LogPrivateOpening", Write};
 // Replaces the units whose entries and private entries the caller sees in the patient's
-// casebook; privateReasonCode "C" or "E", "" only without private units. The unit lists are
-// arrays of unit ids.
-inline constexpr Op<void(int patientId, int journalTypeId, QCborArray unitFilter, QCborArray privateUnitFilter,
+// casebook; privateReasonCode "C" or "E", "" only without private units.
+inline constexpr Op<void(int patientId, int journalTypeId, QList<int> unitFilter, QList<int> privateUnitFilter,
                          QString privateReasonCode, QString privateReasonText)>
     SaveCasebookUnits{kCoClass, "SaveCasebookUnits", Write};
 inline constexpr Op<FacadeDataSet(int unitId)> GetJournalTypes{kCoClass, "GetJournalTypes", Read};

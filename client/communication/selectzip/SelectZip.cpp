@@ -32,8 +32,7 @@ QString PlaceLine(const DataSet& places)
 std::unique_ptr<DataSet> PlacesOfZipCode(const QString& zipCode)
 {
     TZVFrameData& frameData = SessionFrameData();
-    std::unique_ptr<DataSet> places =
-        FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, EditPatientFacade::GetZipCodes, zipCode);
+    std::unique_ptr<DataSet> places = FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetZipCodes, zipCode);
     places->First();
     return places;
 }

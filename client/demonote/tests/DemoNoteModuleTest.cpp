@@ -1,10 +1,8 @@
 #include "ChildControls.h"
-#include "CoreSchema.h"
-#include "DataRowEngine.h"
 #include "DataRowTable.h"
+#include "DemoNoteEngineFixture.h"
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FakeFrameDataServices.h"
 #include "OpenModuleCommand.h"
 #include "QtPrinters.h"
@@ -27,14 +25,8 @@ using test::Control;
 
 // The module in anna's primary care casebook of one patient, on the data-row engine of the demo
 // note description.
-class DemoNoteModuleTest : public test::EmbeddedFacadeTest {
+class DemoNoteModuleTest : public test::DemoNoteEngineTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
-
     void SetUp() override
     {
         EmbeddedFacadeTest::SetUp();
@@ -88,7 +80,6 @@ protected:
         return rows;
     }
 
-    DataRowEngine m_engine{DemoNoteModule()};
     test::FakeFrameDataServices m_session;
     TZVParty m_party;
     TZVDemoNoteData m_module{nullptr};

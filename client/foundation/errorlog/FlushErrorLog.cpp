@@ -2,7 +2,8 @@
 
 #include "ErrorLogFile.h"
 #include "ErrorReportContext.h"
-#include "IncidentFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "IncidentFacade.h"
 #include "OsUser.h"
 
 #include <QSysInfo>
@@ -13,24 +14,11 @@ namespace qor {
 
 namespace {
 
-// The fields every incident of this client shares.
-Incident IncidentOfThisClient(const ErrorReportContext& context)
+bool TrySend(const FacadeSession& session, const ErrorReportContext& context, const ErrorLogEntry& entry)
 {
-    Incident incident;
-    incident.ComputerName = QSysInfo::machineHostName();
-    incident.LANUserName = OsUserName();
-    incident.SoftwareClient = kIncidentSoftwareClient;
-    incident.SoftwareVersion = context.ClientVersion();
-    incident.FacadeServer = context.ServerName();
-    return incident;
-}
-
-bool TrySend(IIncidentFacade& facade, const QString& ticket, Incident incident, const ErrorLogEntry& entry)
-{
-    incident.IncidentDateTime = entry.Time;
-    incident.BugReport = entry.Text;
     try {
-        facade.AddIncident(ticket, incident);
+        FacadeProxy::Call(session, IncidentFacade::AddIncident, entry.Time, QSysInfo::machineHostName(), OsUserName(),
+                          kIncidentSoftwareClient, context.ClientVersion(), context.ServerName(), entry.Text);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -39,13 +27,12 @@ bool TrySend(IIncidentFacade& facade, const QString& ticket, Incident incident, 
 
 } // namespace
 
-int FlushErrorLog(IIncidentFacade& facade, const QString& ticket, const ErrorReportContext& context)
+int FlushErrorLog(const FacadeSession& session, const ErrorReportContext& context)
 {
     const ErrorLogFile log = ErrorLogFile::ForCurrentUser();
-    const Incident shared = IncidentOfThisClient(context);
     int sent = 0;
     for (const ErrorLogEntry& entry : log.Entries()) {
-        if (!TrySend(facade, ticket, shared, entry))
+        if (!TrySend(session, context, entry))
             break;
         log.Remove(entry);
         ++sent;

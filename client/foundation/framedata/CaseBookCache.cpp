@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "FacadeSession.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ZVParty.h"
 
 namespace qor {
@@ -35,7 +36,7 @@ CaseBookCache::CaseBookType CaseBookCache::Load(int journalTypeId) const
     if (journalTypeId == kPatientAdmJournalTypeId)
         return {QStringLiteral("Patientadministration")};
     const std::unique_ptr<DataSet> rows =
-        CoFrameSet::CreateRemote(m_session.serverName)->GetJournalType(m_session.ticket, journalTypeId);
+        FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetJournalType, journalTypeId);
     if (rows->IsEmpty())
         return {};
     rows->First();

@@ -1,7 +1,8 @@
 #include "ModuleAccessCache.h"
 
 #include "FacadeSession.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 
 namespace qor {
 
@@ -21,8 +22,8 @@ quint8 ModuleAccessCache::Get(int journalTypeId)
     const std::pair key{m_session.unitId, journalTypeId};
     auto found = m_access.find(key);
     if (found == m_access.end()) {
-        const int level =
-            CoFrameSet::CreateRemote(m_session.serverName)->GetAccessLevel(m_session.ticket, m_session.unitId, journalTypeId);
+        const int level = FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetAccessLevel,
+                                            m_session.unitId, journalTypeId);
         found = m_access.emplace(key, ModuleAccessOfLevel(level)).first;
     }
     return found->second;

@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "FacadeSession.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 
 namespace qor {
 
@@ -49,7 +50,8 @@ void ReadPatientFields(const DataSet& rows, TZVPatient& patient)
 
 TZVPatient LoadPatient(const FacadeSession& session, int patientId)
 {
-    const std::unique_ptr<DataSet> rows = CoFrameSet::CreateRemote(session.serverName)->GetPatient(session.ticket, patientId);
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call({session.serverName, session.ticket}, FrameSetFacade::GetPatient, patientId);
     TZVPatient patient;
     if (!rows->IsEmpty()) {
         rows->First();
@@ -61,7 +63,7 @@ TZVPatient LoadPatient(const FacadeSession& session, int patientId)
 TZVPerson LoadPatientPerson(const FacadeSession& session, int patientId)
 {
     const std::unique_ptr<DataSet> rows =
-        CoFrameSet::CreateRemote(session.serverName)->GetPatientPerson(session.ticket, patientId);
+        FacadeProxy::Call({session.serverName, session.ticket}, FrameSetFacade::GetPatientPerson, patientId);
     TZVPerson person;
     if (!rows->IsEmpty()) {
         rows->First();

@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "FacadeSession.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 
 namespace qor {
 
@@ -16,7 +17,8 @@ const TZVUnit& UnitCache::Get(int unitId)
 
 TZVUnit UnitCache::Load(int unitId) const
 {
-    const std::unique_ptr<DataSet> rows = CoFrameSet::CreateRemote(m_session.serverName)->GetUnit(m_session.ticket, unitId);
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUnit, unitId);
     TZVUnit unit;
     unit.unitId = unitId;
     if (rows->IsEmpty())

@@ -2,7 +2,8 @@
 
 #include "DataSet.h"
 #include "FacadeSession.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 
 namespace qor {
 
@@ -27,7 +28,7 @@ const TZVPerson& UserCache::ByDataID(int dataId)
     auto found = m_byDataId.find(dataId);
     if (found == m_byDataId.end()) {
         const std::unique_ptr<DataSet> rows =
-            CoFrameSet::CreateRemote(m_session.serverName)->GetUserByDataID(m_session.ticket, dataId);
+            FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUserByDataID, dataId);
         found = m_byDataId.emplace(dataId, FirstUserOf(*rows)).first;
     }
     return found->second;
@@ -40,7 +41,7 @@ const TZVPerson& UserCache::ByUserID(int userId)
     auto found = m_byUserId.find(userId);
     if (found == m_byUserId.end()) {
         const std::unique_ptr<DataSet> rows =
-            CoFrameSet::CreateRemote(m_session.serverName)->GetUserByUserID(m_session.ticket, userId);
+            FacadeProxy::Call({m_session.serverName, m_session.ticket}, FrameSetFacade::GetUserByUserID, userId);
         found = m_byUserId.emplace(userId, FirstUserOf(*rows)).first;
         if (found->second.DataID() > 0)
             m_byDataId.emplace(found->second.DataID(), found->second);

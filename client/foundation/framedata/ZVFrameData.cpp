@@ -6,7 +6,7 @@
 #include "FacadeErrors.h"
 #include "IModuleCatalog.h"
 #include "PatientLookup.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 
 #include <algorithm>
 

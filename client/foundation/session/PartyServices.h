@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "ZVPerson.h"
 
 #include <QList>
@@ -40,6 +41,8 @@ public:
     virtual QString Ticket() const = 0;
     // The login unit.
     virtual int UnitID() const = 0;
+    // Server, ticket and unit, as facade calls take them.
+    FacadeSession Facade() const { return {ServerName(), Ticket(), UnitID()}; }
     virtual QString UnitName() = 0;
     // "" for an unknown journal type.
     virtual QString GetCaseBookName(int journalTypeId) = 0;

@@ -1,4 +1,5 @@
 #include "DataError.h"
+#include "FacadeProxy.h"
 #include "RegItem.h"
 #include "SettingsFileFormat.h"
 #include "SettingsStore.h"
@@ -10,14 +11,15 @@ namespace {
 
 class DatabaseSettingsStore final : public ISettingsStore {
 public:
-    DatabaseSettingsStore(std::unique_ptr<ISettingsFacade> facade, TUserRec userRec, SettingsScope scope)
-        : m_facade(std::move(facade)), m_userRec(std::move(userRec)), m_scope(scope)
+    DatabaseSettingsStore(TUserRec userRec, SettingsScope scope)
+        : m_session{userRec.server, userRec.ticket}, m_userRec(std::move(userRec)), m_scope(scope)
     {
     }
 
     std::unique_ptr<TRegItem> LoadBranch(const QString& branchName) override
     {
-        const std::optional<QByteArray> blob = m_facade->LoadSettings(m_userRec.ticket, m_scope, OwnerId(), branchName);
+        const std::optional<QByteArray> blob =
+            FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, m_scope, OwnerId(), branchName);
         if (!blob)
             return nullptr;
         const QString source = QStringLiteral("the database branch \"%1\"").arg(branchName);
@@ -34,23 +36,22 @@ public:
     {
         const QByteArray blob = ZlibCompress(SettingsBranchToXml(branch));
         LoadBranch(branch.Name()); // a corrupt stored branch is refused, never overwritten
-        m_facade->SaveSettings(m_userRec.ticket, m_scope, OwnerId(), branch.Name(), blob);
+        FacadeProxy::Call(m_session, SettingsFacade::SaveSettings, m_scope, OwnerId(), branch.Name(), blob);
     }
 
 private:
     int OwnerId() const { return m_scope == SettingsScope::User ? m_userRec.userId : m_userRec.unitId; }
 
-    std::unique_ptr<ISettingsFacade> m_facade;
+    FacadeSession m_session;
     TUserRec m_userRec;
     SettingsScope m_scope;
 };
 
 } // namespace
 
-std::unique_ptr<ISettingsStore> MakeDatabaseSettingsStore(std::unique_ptr<ISettingsFacade> facade, TUserRec userRec,
-                                                          SettingsScope scope)
+std::unique_ptr<ISettingsStore> MakeDatabaseSettingsStore(TUserRec userRec, SettingsScope scope)
 {
-    return std::make_unique<DatabaseSettingsStore>(std::move(facade), std::move(userRec), scope);
+    return std::make_unique<DatabaseSettingsStore>(std::move(userRec), scope);
 }
 
 } // namespace qor

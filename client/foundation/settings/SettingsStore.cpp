@@ -23,7 +23,7 @@ std::unique_ptr<ISettingsStore> DatabaseStore(const TUserRec& userRec, SettingsS
 {
     if (userRec.server.isEmpty() || userRec.ticket.isEmpty())
         throw ESettingsError(QStringLiteral("The database settings need a user record with server and ticket"));
-    return MakeDatabaseSettingsStore(CoSettings::CreateRemote(userRec.server), userRec, scope);
+    return MakeDatabaseSettingsStore(userRec, scope);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Registry.h"
-#include "SettingsFacadeProxy.h"
+#include "SettingsFacade.h"
 #include "UserRec.h"
 
 #include <QString>
@@ -44,10 +44,9 @@ using SettingsStoreFactory = std::function<std::unique_ptr<ISettingsStore>(Setti
 // the settings files. Throws ESettingsError for a database store without server or ticket.
 std::unique_ptr<ISettingsStore> MakeSettingsStore(SettingsStoreKind kind, const TUserRec& userRec);
 
-// Database branches through the facade: the user record's user (scope User) or unit (scope
-// Common), 0 meaning the ticket's own.
-std::unique_ptr<ISettingsStore> MakeDatabaseSettingsStore(std::unique_ptr<ISettingsFacade> facade, TUserRec userRec,
-                                                          SettingsScope scope);
+// Database branches through the settings facade of the user record's server: the user record's
+// user (scope User) or unit (scope Common).
+std::unique_ptr<ISettingsStore> MakeDatabaseSettingsStore(TUserRec userRec, SettingsScope scope);
 // Each branch in the key "\software\Kavlen\Qor\<branch name>" of the registry.
 std::unique_ptr<ISettingsStore> MakeRegistrySettingsStore(std::unique_ptr<Registry> registry);
 

@@ -1,10 +1,11 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "QtPrinters.h"
 #include "RegItem.h"
 #include "ScopedEnv.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZVSettings.h"
 
 #include <QFile>
@@ -61,8 +62,8 @@ protected:
 
 TEST_F(FoundationOverHttpTest, LogsInReadsAndWritesSettingsAndCallsAFacadeWithTheTicket)
 {
-    const LoginResult login = CoSessionFacade::CreateRemote(m_server.Name())
-                                  ->Login("anna", kPassword, "QorClient", QStringLiteral(QOR_VERSION));
+    const LoginResult login = FacadeProxy::Call({m_server.Name()}, SessionFacade::Login, "anna", kPassword, "QorClient",
+                                                QStringLiteral(QOR_VERSION), std::nullopt);
     ASSERT_FALSE(login.Ticket.isEmpty());
 
     TUserRec user;
@@ -91,13 +92,13 @@ TEST_F(FoundationOverHttpTest, LogsInReadsAndWritesSettingsAndCallsAFacadeWithTh
     EXPECT_EQ(lastServer->GetValueText(), m_server.Name());
 
     const std::unique_ptr<DataSet> journalTypes =
-        CoFrameSet::CreateRemote(m_server.Name())->GetJournalTypes(login.Ticket, login.UnitID);
+        FacadeProxy::Call({m_server.Name(), login.Ticket}, FrameSetFacade::GetJournalTypes, login.UnitID);
     EXPECT_GT(journalTypes->RecordCount(), 0);
     EXPECT_FALSE(journalTypes->FieldByName("Name").AsString().isEmpty());
 
-    CoSessionFacade::CreateRemote(m_server.Name())->Logout(login.Ticket);
+    FacadeProxy::Call({m_server.Name(), login.Ticket}, SessionFacade::Logout);
     try {
-        CoFrameSet::CreateRemote(m_server.Name())->GetJournalTypes(login.Ticket, login.UnitID);
+        FacadeProxy::Call({m_server.Name(), login.Ticket}, FrameSetFacade::GetJournalTypes, login.UnitID);
         FAIL() << "a call after logout succeeded";
     } catch (const EOleException& error) {
         EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), 13);

@@ -4,7 +4,8 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeErrors.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "FramesetPage.h"
 #include "FramesetSettings.h"
 #include "FramesetTabDrag.h"
@@ -277,11 +278,12 @@ void TZVFramesetContainer::ReadUnitFlags()
         return;
     const int patientId = m_party->Patient().ID();
     const int journalTypeId = m_party->JournalTypeID();
-    std::unique_ptr<IFrameSet> frameSet = CoFrameSet::CreateRemote(services->ServerName());
-    m_entriesOnOtherUnits =
-        AnyUnitBesides(*frameSet->GetUnitsWithEntries(services->Ticket(), patientId, journalTypeId), services->UnitID());
+    const FacadeSession session = services->Facade();
+    m_entriesOnOtherUnits = AnyUnitBesides(
+        *FacadeProxy::Call(session, FrameSetFacade::GetUnitsWithEntries, patientId, journalTypeId), services->UnitID());
     m_privateEntriesOnOtherUnits = AnyUnitBesides(
-        *frameSet->GetUnitsWithPrivateEntries(services->Ticket(), patientId, journalTypeId), services->UnitID());
+        *FacadeProxy::Call(session, FrameSetFacade::GetUnitsWithPrivateEntries, patientId, journalTypeId),
+        services->UnitID());
 }
 
 void TZVFramesetContainer::RunDefaultMacro()
@@ -938,9 +940,9 @@ void TZVFramesetContainer::SaveCasebookUnits()
     IFrameDataServices* services = ServicesOf(*m_party);
     if (m_kind != ContainerType::ctCasebook || !services)
         return;
-    CoFrameSet::CreateRemote(services->ServerName())
-        ->SaveCasebookUnits(services->Ticket(), m_party->Patient().ID(), m_party->JournalTypeID(), m_party->unitFilter,
-                            m_party->privateUnitFilter, m_party->privateReasonCode, m_party->privateReasonText);
+    FacadeProxy::Call(services->Facade(), FrameSetFacade::SaveCasebookUnits, m_party->Patient().ID(),
+                      m_party->JournalTypeID(), m_party->unitFilter, m_party->privateUnitFilter,
+                      m_party->privateReasonCode, m_party->privateReasonText);
 }
 
 // --- Menus and notifications ---

@@ -1,7 +1,8 @@
 #include "UserRights.h"
 
 #include "DataSet.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 
 #include <QRegularExpression>
 
@@ -13,8 +14,8 @@ constexpr int kFirstUnrestrictedModule = 100;
 
 } // namespace
 
-TZVUserRights::TZVUserRights(std::unique_ptr<IFrameSet> frameSet, QString ticket, QString customerInfo)
-    : m_frameSet(std::move(frameSet)), m_ticket(std::move(ticket)), m_customerInfo(std::move(customerInfo))
+TZVUserRights::TZVUserRights(FacadeSession session, QString customerInfo)
+    : m_session(std::move(session)), m_customerInfo(std::move(customerInfo))
 {
 }
 
@@ -32,7 +33,8 @@ const QSet<int>& TZVUserRights::PermittedModules(int journalTypeId)
 {
     if (const auto found = m_permitted.constFind(journalTypeId); found != m_permitted.constEnd())
         return *found;
-    const std::unique_ptr<DataSet> rows = m_frameSet->GetJournalTypeModules(m_ticket, journalTypeId);
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call(m_session, FrameSetFacade::GetJournalTypeModules, journalTypeId);
     QSet<int> modules;
     for (rows->First(); !rows->Eof(); rows->Next())
         modules.insert(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger());

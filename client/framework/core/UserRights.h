@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "ModuleIds.h"
 
 #include <QHash>
@@ -9,14 +10,12 @@
 
 namespace qor {
 
-class IFrameSet;
-
 // The session's rights to journal modules per journal type, and its customer information.
 class TZVUserRights {
 public:
-    // The permitted lists come from frameSet with the session's ticket; customerInfo is the
-    // session's customer information text (lines of key, separator, value).
-    TZVUserRights(std::unique_ptr<IFrameSet> frameSet, QString ticket, QString customerInfo);
+    // The permitted lists come from the session's server; customerInfo is the session's
+    // customer information text (lines of key, separator, value).
+    TZVUserRights(FacadeSession session, QString customerInfo);
     ~TZVUserRights();
 
     // True for journal type 0 and for modules from id 100 up; otherwise the module must be in
@@ -30,8 +29,7 @@ public:
 private:
     const QSet<int>& PermittedModules(int journalTypeId);
 
-    std::unique_ptr<IFrameSet> m_frameSet;
-    QString m_ticket;
+    FacadeSession m_session;
     QString m_customerInfo;
     QHash<int, QSet<int>> m_permitted;
 };

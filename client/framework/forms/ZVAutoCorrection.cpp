@@ -1,7 +1,8 @@
 #include "ZVAutoCorrection.h"
 
 #include "DataSet.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ZVFrameData.h"
 
 #include <QKeyEvent>
@@ -94,7 +95,7 @@ bool TZVAutoCorrection::FindSubstitute(const QString& word, QString& substitute)
 
 void TZVAutoCorrection::LoadFor(const QString& serverName, const QString& ticket)
 {
-    const std::unique_ptr<DataSet> rows = CoFrameSet::CreateRemote(serverName)->GetAutoCorrections(ticket);
+    const std::unique_ptr<DataSet> rows = FacadeProxy::Call({serverName, ticket}, FrameSetFacade::GetAutoCorrections);
     QHash<QString, QString> substitutes;
     for (rows->First(); !rows->Eof(); rows->Next())
         substitutes.insert(rows->FieldByName(QStringLiteral("KeySequence")).AsString(),

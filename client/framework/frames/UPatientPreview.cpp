@@ -3,7 +3,8 @@
 #include "CommonIcons.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "UserFramesetSettings.h"
@@ -103,8 +104,7 @@ int WriteRows(TfrmPreViewRich& preview, const QList<QPair<QString, QString>>& ro
 std::optional<QImage> LoadPhoto(int patientID)
 {
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> photo =
-        CoFrameSet::CreateRemote(frameData.ServerName())->GetPhoto(frameData.Ticket(), patientID);
+    const std::unique_ptr<DataSet> photo = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetPhoto, patientID);
     if (photo->IsEmpty())
         return std::nullopt;
     photo->First();

@@ -1,7 +1,8 @@
 #include "WorkForUsers.h"
 
 #include "DataSet.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ZVFrameData.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ namespace {
 
 std::unique_ptr<DataSet> FetchUsers(TZVFrameData& frameData, int journalTypeId)
 {
-    const std::unique_ptr<IFrameSet> frameSet = CoFrameSet::CreateRemote(frameData.ServerName());
+    const FacadeSession session = frameData.Facade();
     if (journalTypeId <= 0)
-        return frameSet->GetUnitUsers(frameData.Ticket(), frameData.UnitID());
-    return frameSet->GetJournalTypeUsers(frameData.Ticket(), frameData.UnitID(), journalTypeId);
+        return FacadeProxy::Call(session, FrameSetFacade::GetUnitUsers, frameData.UnitID());
+    return FacadeProxy::Call(session, FrameSetFacade::GetJournalTypeUsers, frameData.UnitID(), journalTypeId);
 }
 
 // Busy cursor while the list is fetched.

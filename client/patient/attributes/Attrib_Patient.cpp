@@ -3,9 +3,13 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DataSetHelpers.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
@@ -413,22 +417,25 @@ void TAttrib_Patient::ConnectHandlers()
 
 QList<TAttrib_Patient::LookupList> TAttrib_Patient::LookupLists()
 {
-    TZVFrameData& session = SessionFrameData();
-    const QString server = session.ServerName();
-    const QString ticket = session.Ticket();
-    const auto into = [server, ticket](void (*read)(DataSet&, const QString&, const QString&)) {
-        return [server, ticket, read] {
+    const FacadeSession facade = SessionFrameData().Facade();
+    using Lookup = FacadeOp<FacadeDataSet()>;
+    const auto answered = [facade](const Lookup& read) {
+        return [facade, &read] { return FacadeProxy::Call(facade, read); };
+    };
+    // Loaded into a dataset of their own (ReplaceDataSetContent's empty dates).
+    const auto loaded = [facade](const Lookup& read) {
+        return [facade, &read] {
             auto rows = std::make_unique<DataSet>();
-            read(*rows, server, ticket);
+            CallInto(*rows, facade, read);
             return rows;
         };
     };
     return {
-        {m_cmbTitle, [server, ticket] { return ReadTitles(server, ticket); }, QString()},
-        {m_cmbMaritalStatus, [server, ticket] { return ReadMaritalStatuses(server, ticket); }, QStringLiteral("MartialStatusID")},
-        {m_cmbNationality, into(ReadNationalities), QStringLiteral("NationalityID")},
-        {m_cmbLanguage, into(ReadLanguages), QStringLiteral("LanguageID")},
-        {m_cmbDocStatus, [server, ticket] { return ReadFamilyDoctorStatuses(server, ticket); }, QStringLiteral("FDStatus")},
+        {m_cmbTitle, answered(EditPatientFacade::GetTitles), QString()},
+        {m_cmbMaritalStatus, answered(EditPatientFacade::GetMaritalStatuses), QStringLiteral("MartialStatusID")},
+        {m_cmbNationality, loaded(EditPatientFacade::GetNationalities), QStringLiteral("NationalityID")},
+        {m_cmbLanguage, loaded(EditPatientFacade::GetLanguages), QStringLiteral("LanguageID")},
+        {m_cmbDocStatus, answered(EditPatientFacade::GetFamilyDoctorStatuses), QStringLiteral("FDStatus")},
     };
 }
 
@@ -470,8 +477,8 @@ void TAttrib_Patient::LoadFromServer()
     const TZVFrameBusyScope busy(*this);
     FillLookupLists();
     TZVFrameData& session = SessionFrameData();
-    ReadPatient(*m_patientData, session.ServerName(), session.Ticket(), PatientID());
-    ReadAddresses(*m_addressData, session.ServerName(), session.Ticket(), PatientID());
+    CallInto(*m_patientData, session.Facade(), EditPatientFacade::GetPatientData, PatientID());
+    CallInto(*m_addressData, session.Facade(), EditPatientFacade::GetAddresses, PatientID());
     ShowPatient();
     ShowDomicileAddress();
     m_pkDeceasedDate->setEnabled(m_chkDeceased->isChecked());
@@ -572,10 +579,11 @@ void TAttrib_Patient::ShowFamilyDoctorName()
     TZVFrameData& session = SessionFrameData();
     QString name;
     if (m_familyDoctorUserId >= 1) {
-        const std::unique_ptr<DataSet> user = ReadUser(session.ServerName(), session.Ticket(), m_familyDoctorUserId);
+        const std::unique_ptr<DataSet> user =
+            FacadeProxy::Call(session.Facade(), EditPatientFacade::GetUser, m_familyDoctorUserId);
         name = user->FieldByName(QStringLiteral("Name")).AsString();
     } else if (m_familyDoctorUnitId >= 1) {
-        const std::unique_ptr<DataSet> units = ReadUnits(session.ServerName(), session.Ticket());
+        const std::unique_ptr<DataSet> units = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetUnits);
         if (units->Locate(QStringLiteral("UnitID"), m_familyDoctorUnitId))
             name = units->FieldByName(QStringLiteral("Name")).AsString();
     }
@@ -835,7 +843,8 @@ bool TAttrib_Patient::CheckRow(bool codeNumberChanged)
 bool TAttrib_Patient::IsDuplicateCodeNumber(const QString& codeNumber, QString& holder) const
 {
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> patients = FindPatientsByCodeNumber(session.ServerName(), session.Ticket(), codeNumber);
+    const std::unique_ptr<DataSet> patients =
+        FacadeProxy::Call(session.Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
     for (patients->First(); !patients->Eof(); patients->Next()) {
         if (patients->FieldByName(QStringLiteral("PatientID")).AsInteger() == PatientID())
             continue;
@@ -871,11 +880,11 @@ void TAttrib_Patient::SavePage()
 {
     TZVFrameData& session = SessionFrameData();
     if ((Modified() || m_doubleRegistrationSet) && !m_patientData->DeltaRows().isEmpty()) {
-        const int patientId = SavePatient(*m_patientData, session.ServerName(), session.Ticket());
+        const int patientId = FacadeProxy::Call(session.Facade(), EditPatientFacade::SavePatientData, *m_patientData);
         SetPatientID(patientId);
         ApplyPrivateDefault();
         // The row as stored, so that saving the card again edits the patient.
-        ReadPatient(*m_patientData, session.ServerName(), session.Ticket(), patientId);
+        CallInto(*m_patientData, session.Facade(), EditPatientFacade::GetPatientData, patientId);
     }
     if (m_addressModified && !m_addressData->DeltaRows().isEmpty()) {
         if (NewPatient()) {
@@ -885,8 +894,8 @@ void TAttrib_Patient::SavePage()
                 m_addressData->Post();
             }
         }
-        SaveAddresses(*m_addressData, session.ServerName(), session.Ticket());
-        ReadAddresses(*m_addressData, session.ServerName(), session.Ticket(), PatientID());
+        FacadeProxy::Call(session.Facade(), EditPatientFacade::SaveAddresses, *m_addressData);
+        CallInto(*m_addressData, session.Facade(), EditPatientFacade::GetAddresses, PatientID());
     }
     if (!NewPatient())
         PostNotifications();

@@ -1,6 +1,9 @@
 #include "PatientAttributes2_Mini.h"
 
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
@@ -297,10 +300,11 @@ void TfrmPatientAttributes2Mini::FillAddress()
     m_grid->ClearGrid();
     const int capacity = m_grid->CalcVisibleRows();
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> patient = ReadPatientRecordset(frameData.ServerName(), frameData.Ticket(), PatientID());
+    const std::unique_ptr<DataSet> patient =
+        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData, PatientID());
     patient->First();
     DataSet addresses;
-    ReadAddresses(addresses, frameData.ServerName(), frameData.Ticket(), PatientID());
+    CallInto(addresses, frameData.Facade(), EditPatientFacade::GetAddresses, PatientID());
     TAddressPanelWriter(*m_grid, capacity, *patient, FindAddresses(addresses)).Write();
 }
 
@@ -309,7 +313,8 @@ void TfrmPatientAttributes2Mini::FillFamilyDoctor()
     m_grid->ClearGrid();
     m_grid->SetRowCount(2);
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> patient = ReadPatientRecordset(frameData.ServerName(), frameData.Ticket(), PatientID());
+    const std::unique_ptr<DataSet> patient =
+        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientData, PatientID());
     patient->First();
     const QString doctor = FamilyDoctorName(frameData, *patient);
     const QString place = FamilyDoctorPlace(frameData, *patient);
@@ -324,7 +329,8 @@ void TfrmPatientAttributes2Mini::FillCodes()
     m_grid->ClearGrid();
     const int capacity = m_grid->CalcVisibleRows();
     TZVFrameData& frameData = SessionFrameData();
-    const std::unique_ptr<DataSet> codes = ReadPatientCodes(frameData.ServerName(), frameData.Ticket(), PatientID());
+    const std::unique_ptr<DataSet> codes =
+        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientCodes, PatientID());
     int row = 0;
     for (codes->First(); !codes->Eof(); codes->Next()) {
         m_grid->SetRowCount(row + 1);

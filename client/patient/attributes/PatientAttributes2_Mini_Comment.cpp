@@ -1,6 +1,8 @@
 #include "PatientAttributes2_Mini_Comment.h"
 
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
@@ -30,7 +32,7 @@ std::optional<QString> ReadComment(int patientID)
 {
     TZVFrameData& frameData = SessionFrameData();
     DataSet patient;
-    ReadPatient(patient, frameData.ServerName(), frameData.Ticket(), patientID);
+    CallInto(patient, frameData.Facade(), EditPatientFacade::GetPatientData, patientID);
     if (patient.IsEmpty())
         return std::nullopt;
     patient.First();

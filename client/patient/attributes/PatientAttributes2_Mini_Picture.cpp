@@ -71,7 +71,7 @@ void TfrmPatientAttributes2MiniPictures::LoadPhoto()
     if (patientID < 1)
         return;
     TZVFrameData& frameData = SessionFrameData();
-    const QByteArray jpeg = ReadPatientPhoto(frameData.ServerName(), frameData.Ticket(), patientID);
+    const QByteArray jpeg = ReadPatientPhoto(frameData.Facade(), patientID);
     if (!jpeg.isEmpty())
         ShowPhoto(jpeg);
 }

@@ -1,6 +1,8 @@
 #include "PatientAttributes2_Mini_Relatives.h"
 
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "PatTypes.h"
@@ -235,8 +237,8 @@ void TfrmPatientAttributes2MiniRelatives::ShowRelatives()
     TZVFrameData& frameData = SessionFrameData();
     DataSet relatives;
     DataSet types;
-    ReadRelatives(relatives, frameData.ServerName(), frameData.Ticket(), PatientID());
-    ReadRelativeTypes(types, frameData.ServerName(), frameData.Ticket());
+    CallInto(relatives, frameData.Facade(), EditPatientFacade::GetRelatives, PatientID());
+    CallInto(types, frameData.Facade(), EditPatientFacade::GetRelativeTypes);
 
     const int lines = m_richView->height() / kLineHeight;
     const int needed = NeededLines(relatives);

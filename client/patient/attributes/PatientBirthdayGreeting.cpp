@@ -3,6 +3,8 @@
 #include "AppFolders.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "IniFile.h"
 #include "PatTypes.h"
 #include "ZVTempFile.h"
@@ -56,7 +58,8 @@ void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, cons
 {
     if (!BirthdayGreetingProgramExists())
         return;
-    const std::unique_ptr<DataSet> patient = ReadPatientRecordset(server, ticket, patientId);
+    const std::unique_ptr<DataSet> patient =
+        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId);
     patient->First();
     QStringList arguments{GreetingParameters(*patient)};
     m_photo = WritePhoto(server, ticket, patientId);
@@ -71,7 +74,7 @@ void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, cons
 std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const QString& server, const QString& ticket,
                                                                   int patientId)
 {
-    QByteArray jpeg = ReadPatientPhoto(server, ticket, patientId);
+    QByteArray jpeg = ReadPatientPhoto({server, ticket}, patientId);
     if (jpeg.isEmpty())
         return nullptr;
     QBuffer stream(&jpeg);

@@ -2,6 +2,7 @@
 
 #include "DataSetContent.h"
 #include "DataSetHelpers.h"
+#include "EditPatientFacade.h"
 #include "PatTypes.h"
 #include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
@@ -92,14 +93,16 @@ void TPatientSummaryData::Load(const QString& server, const QString& ticket, int
 {
     m_server = server;
     m_ticket = ticket;
-    ReadPatient(m_patientData, server, ticket, patientId);
+    CallInto(m_patientData, {server, ticket}, EditPatientFacade::GetPatientData, patientId);
     LoadPhoto(patientId);
-    ReadAddresses(m_addresses, server, ticket, patientId);
-    ReadRelativeTypes(m_relativeTypes, server, ticket);
-    ReadRelatives(m_relatives, server, ticket, patientId);
-    ReadEmployers(m_employers, server, ticket, patientId);
-    ReplaceDataSetContent(m_patCodeWork, *ReadPatientCodes(server, ticket, patientId));
-    ReplaceDataSetContent(m_codeNumberHistory, *ReadCodeNumberHistory(server, ticket, patientId));
+    CallInto(m_addresses, {server, ticket}, EditPatientFacade::GetAddresses, patientId);
+    CallInto(m_relativeTypes, {server, ticket}, EditPatientFacade::GetRelativeTypes);
+    CallInto(m_relatives, {server, ticket}, EditPatientFacade::GetRelatives, patientId);
+    CallInto(m_employers, {server, ticket}, EditPatientFacade::GetEmployers, patientId);
+    ReplaceDataSetContent(m_patCodeWork,
+                          *FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, patientId));
+    ReplaceDataSetContent(m_codeNumberHistory,
+                          *FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberHistory, patientId));
     FillFamilyDoctor();
 }
 
@@ -107,7 +110,7 @@ void TPatientSummaryData::LoadPhoto(int patientId)
 {
     if (m_patientData.IsEmpty())
         return;
-    const QByteArray jpeg = ReadPatientPhoto(m_server, m_ticket, patientId);
+    const QByteArray jpeg = ReadPatientPhoto({m_server, m_ticket}, patientId);
     if (jpeg.isEmpty())
         return;
     m_patientData.Edit();
@@ -127,13 +130,14 @@ void TPatientSummaryData::FillFamilyDoctor()
     const Field& changed = m_patientData.FieldByName(QStringLiteral("FDChanged"));
     SetFieldValueOrNull(m_familyDoctor.FieldByName(QStringLiteral("ChangeDate")), changed.Value(), changed.IsNull());
     if (!unitId->IsNull()) {
-        const std::unique_ptr<DataSet> units = ReadUnits(m_server, m_ticket);
+        const std::unique_ptr<DataSet> units = FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUnits);
         if (units->Locate(QStringLiteral("UnitID"), unitId->Value()))
             m_familyDoctor.FieldByName(QStringLiteral("UnitName"))
                 .SetAsString(units->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
     }
     if (!userId->IsNull()) {
-        const std::unique_ptr<DataSet> user = ReadUser(m_server, m_ticket, userId->AsInteger());
+        const std::unique_ptr<DataSet> user =
+            FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUser, userId->AsInteger());
         if (!user->IsEmpty()) {
             user->First();
             m_familyDoctor.FieldByName(QStringLiteral("DocTitle"))
@@ -142,7 +146,8 @@ void TPatientSummaryData::FillFamilyDoctor()
                 .SetAsString(user->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
         }
     }
-    const std::unique_ptr<DataSet> statuses = ReadFamilyDoctorStatuses(m_server, m_ticket);
+    const std::unique_ptr<DataSet> statuses =
+        FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
     m_familyDoctor.FieldByName(QStringLiteral("Status"))
         .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(QStringLiteral("FDStatus")).Value()).left(kPrintTextSize));
     m_familyDoctor.Post();

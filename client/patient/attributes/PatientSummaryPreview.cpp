@@ -2,7 +2,10 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
 #include "PatientCardView.h"
@@ -229,7 +232,8 @@ void SummaryWriter::WriteDoubleRegistration()
     if (!Flag(m_patient, QStringLiteral("DoubleReg")))
         return;
     const std::unique_ptr<DataSet> master =
-        ReadDoubleRegistration(m_server, m_ticket, m_patient.FieldByName(QStringLiteral("PatientID")).AsInteger());
+        FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetDoubleRegMaster,
+                          m_patient.FieldByName(QStringLiteral("PatientID")).AsInteger());
     if (master->IsEmpty())
         return;
     master->First();
@@ -346,16 +350,17 @@ void SummaryWriter::WritePersonalTerms()
         if (!term.isEmpty())
             AddLine(label + QStringLiteral(": ") + term);
     };
-    addTerm(QStringLiteral("Marital status"), QStringLiteral("MartialStatusID"),
-            [&] { return ReadMaritalStatuses(m_server, m_ticket); });
+    addTerm(QStringLiteral("Marital status"), QStringLiteral("MartialStatusID"), [&] {
+        return FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetMaritalStatuses);
+    });
     addTerm(QStringLiteral("Nationality"), QStringLiteral("NationalityID"), [&] {
         auto terms = std::make_unique<DataSet>();
-        ReadNationalities(*terms, m_server, m_ticket);
+        CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetNationalities);
         return terms;
     });
     addTerm(QStringLiteral("Language"), QStringLiteral("LanguageID"), [&] {
         auto terms = std::make_unique<DataSet>();
-        ReadLanguages(*terms, m_server, m_ticket);
+        CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetLanguages);
         return terms;
     });
     if (Flag(m_patient, QStringLiteral("InterpreterNeeded")))

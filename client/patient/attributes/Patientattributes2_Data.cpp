@@ -2,8 +2,11 @@
 
 #include "CodeNumberTypeSource.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
 #include "Error.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
@@ -106,7 +109,7 @@ bool TPatCodeNumber::FindPatient(const QString& codeNumber, int& patientId)
             continue;
         TZVFrameData& frameData = SessionFrameData();
         const std::unique_ptr<DataSet> patients =
-            FindPatientsByCodeNumber(frameData.ServerName(), frameData.Ticket(), normalized);
+            FacadeProxy::Call(frameData.Facade(), GetPatientFacade::FindByCodeNumber, normalized);
         if (patients->IsEmpty())
             return false;
         patients->First();
@@ -129,7 +132,7 @@ void TPatCodeNumber::LoadDefinitions()
 {
     TZVFrameData& frameData = SessionFrameData();
     DataSet rows;
-    GetCodeNumberDefinitions(rows, frameData.ServerName(), frameData.Ticket());
+    CallInto(rows, frameData.Facade(), GetPatientFacade::GetCodeNumberTypes);
     for (const TCodeNumberTypeRow& row : CodeNumberTypeRowsOf(rows)) {
         try {
             TCodeNumberDocument document = LoadCodeNumberDefinition(row.name, row.searchOnly, row.definition);

@@ -2,9 +2,13 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
 #include "DialogService.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "PatientAttribSettings.h"
@@ -387,7 +391,7 @@ void TfrmPatientattributesGetPatient::AddOpenCasebook(int patientID, int journal
     TZVFrameData& frameData = SessionFrameData();
     const QString casebookName = CasebookName(journalTypeID);
     DataSet patient;
-    ReadPatient(patient, frameData.ServerName(), frameData.Ticket(), patientID);
+    CallInto(patient, frameData.Facade(), EditPatientFacade::GetPatientData, patientID);
     if (patient.IsEmpty())
         return;
     patient.First();
@@ -420,7 +424,7 @@ void TfrmPatientattributesGetPatient::ReadCasebookNames()
 {
     TZVFrameData& frameData = SessionFrameData();
     DataSet journalTypes;
-    GetUnitJournalTypes(journalTypes, frameData.ServerName(), frameData.Ticket(), frameData.UnitID());
+    CallInto(journalTypes, frameData.Facade(), GetPatientFacade::GetJournalTypes, frameData.UnitID());
     m_casebookNames.clear();
     for (journalTypes.First(); !journalTypes.Eof(); journalTypes.Next()) {
         m_casebookNames.append({journalTypes.FieldByName(QStringLiteral("Name")).AsString(),
@@ -486,7 +490,8 @@ void TfrmPatientattributesGetPatient::ShowPreviousPatients()
     if (!m_previousPatients.initialized()) {
         TZVFrameData& frameData = SessionFrameData();
         DataSet recent;
-        GetRecentPatients(recent, frameData.ServerName(), frameData.Ticket(), frameData.UnitID());
+        CallInto(recent, frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
+                 frameData.UnitID());
         recent.First();
         FillPatList(recent, m_previousPatients, TzvPatRecItemState::risNormal);
     }
@@ -908,7 +913,7 @@ void TfrmPatientattributesGetPatient::Search(const QString& codeText, const QStr
 
     TZVFrameData& frameData = SessionFrameData();
     DataSet rows;
-    SearchPatients(rows, frameData.ServerName(), frameData.Ticket(), codeNumber, name, birthDate, maxRows);
+    SearchPatients(rows, frameData.Facade(), codeNumber, name, birthDate, maxRows);
     ShowResultCaption(rows);
     CheckRadio(nullptr);
     m_spinhits->setEnabled(true);
@@ -973,7 +978,7 @@ void TfrmPatientattributesGetPatient::RunFollowUps(const QString& codeNumber, Se
 {
     TZVFrameData& frameData = SessionFrameData();
     DataSet former;
-    FindPatientsByFormerCodeNumber(former, frameData.ServerName(), frameData.Ticket(), codeNumber);
+    CallInto(former, frameData.Facade(), GetPatientFacade::FindByFormerCodeNumber, codeNumber);
     outcome.rows = former.RecordCount();
     if (outcome.rows > 0) {
         outcome.formerListShown = true;
@@ -999,7 +1004,7 @@ bool TfrmPatientattributesGetPatient::FollowUpByBirthDate(const QString& codeNum
 {
     TZVFrameData& frameData = SessionFrameData();
     DataSet sameDay;
-    FindPatientsByBirthDate(sameDay, frameData.ServerName(), frameData.Ticket(), birthDate);
+    CallInto(sameDay, frameData.Facade(), GetPatientFacade::FindByBirthDate, birthDate);
     outcome.rows = sameDay.RecordCount();
     if (outcome.rows > 0) {
         ShowPatientList(sameDay, RegisterDocumentFor(codeNumber), codeNumber, kBirthDate,
@@ -1009,7 +1014,7 @@ bool TfrmPatientattributesGetPatient::FollowUpByBirthDate(const QString& codeNum
                         outcome);
         return true;
     }
-    if (!IsRegisterLookupAvailable(frameData.ServerName(), frameData.Ticket()))
+    if (!FacadeProxy::Call(frameData.Facade(), GetPatientFacade::IsRegisterAvailable))
         return false;
     ShowPatientList(sameDay, GetRegisterPatientDocument(codeNumber), codeNumber, kBirthDate, QString(), outcome);
     return true;
@@ -1018,7 +1023,7 @@ bool TfrmPatientattributesGetPatient::FollowUpByBirthDate(const QString& codeNum
 OptionalPatientAttributes TfrmPatientattributesGetPatient::RegisterDocumentFor(const QString& codeNumber)
 {
     TZVFrameData& frameData = SessionFrameData();
-    if (!IsRegisterLookupAvailable(frameData.ServerName(), frameData.Ticket()))
+    if (!FacadeProxy::Call(frameData.Facade(), GetPatientFacade::IsRegisterAvailable))
         return std::nullopt;
     return GetRegisterPatientDocument(codeNumber);
 }
@@ -1037,7 +1042,7 @@ void TfrmPatientattributesGetPatient::ShowPatientList(DataSet& rows, const Optio
         list.SetListText(listText);
     list.SetShowCasebook(true);
     list.SetKind(kind);
-    list.SetShowRegister(IsRegisterLookupAvailable(frameData.ServerName(), frameData.Ticket()));
+    list.SetShowRegister(FacadeProxy::Call(frameData.Facade(), GetPatientFacade::IsRegisterAvailable));
     list.SetPage(this);
     outcome.listResult = list.exec();
     TakePatientListResult(list, outcome);

@@ -2,6 +2,7 @@
 
 #include "Attrib_Patient.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
 #include "DialogService.h"
 #include "EditPatientFacade.h"
@@ -423,21 +424,22 @@ private:
                            [this](int id) { return m_frameData.GetUserByUserID(id).Name(); });
         AddFamilyDoctorRow(QStringLiteral("Unit:"), QStringLiteral("InternalFDUnitID"),
                            [this](int id) { return m_frameData.GetUnit(id).name; });
-        AddTermRow(QStringLiteral("Status:"), QStringLiteral("FamilyDoctorStatus"),
-                   [this] { return ReadFamilyDoctorStatuses(m_frameData.ServerName(), m_frameData.Ticket()); });
+        AddTermRow(QStringLiteral("Status:"), QStringLiteral("FamilyDoctorStatus"), [this] {
+            return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
+        });
         AddRow(QStringLiteral("Date:"), QStringLiteral("FamilyDoctorChanged"), TValueKind::Date, m_outside, &m_stored, 1);
         AddTermRow(QStringLiteral("Nationality:"), QStringLiteral("Nationality"), [this] {
             auto terms = std::make_unique<DataSet>();
-            ReadNationalities(*terms, m_frameData.ServerName(), m_frameData.Ticket());
+            CallInto(*terms, m_frameData.Facade(), EditPatientFacade::GetNationalities);
             return terms;
         });
         AddTermRow(QStringLiteral("Language:"), QStringLiteral("Language"), [this] {
             auto terms = std::make_unique<DataSet>();
-            ReadLanguages(*terms, m_frameData.ServerName(), m_frameData.Ticket());
+            CallInto(*terms, m_frameData.Facade(), EditPatientFacade::GetLanguages);
             return terms;
         });
         AddTermRow(QStringLiteral("Marital status:"), QStringLiteral("MartialStatus"),
-                   [this] { return ReadMaritalStatuses(m_frameData.ServerName(), m_frameData.Ticket()); });
+                   [this] { return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetMaritalStatuses); });
         AddRow(QStringLiteral("Interpreter needed:"), QStringLiteral("InterpreterNeeded"), TValueKind::YesNo, m_outside,
                &m_stored, 1);
         if (TZVTreeListRow* comment = AddRow(QStringLiteral("Comment:"), QStringLiteral("Comment"), TValueKind::Text, m_outside,
@@ -713,7 +715,8 @@ void TRefreshUserData::BuildStoredDocument()
     m_storedDocument = PatientAttributes::NewPatientAttributes();
     TXMLPatient patient = m_storedDocument.Patient();
 
-    const std::unique_ptr<DataSet> row = ReadPatientRecordset(server, ticket, m_patientId);
+    const std::unique_ptr<DataSet> row =
+        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, m_patientId);
     row->First();
     patient.SetTitle(Text(*row, "Title"));
     patient.SetName(Text(*row, "Name"));
@@ -743,7 +746,7 @@ void TRefreshUserData::BuildStoredDocument()
     patient.AddChildText(QStringLiteral("InternalFDUnitID"), Text(*row, "FDUnitID"));
 
     DataSet addresses;
-    ReadAddresses(addresses, server, ticket, m_patientId);
+    CallInto(addresses, {server, ticket}, EditPatientFacade::GetAddresses, m_patientId);
     if (addresses.Locate(PatientAddressFields::kDomiciled, true)) {
         StoreAddress(patient.Address(), addresses);
     }
@@ -752,7 +755,7 @@ void TRefreshUserData::BuildStoredDocument()
     TXMLRelative none = relatives.Add();
     none.AddChildText(kRelativeIDKey, QString::number(TXMLRelative::kNoRelativeID));
     DataSet relativeRows;
-    ReadRelatives(relativeRows, server, ticket, m_patientId);
+    CallInto(relativeRows, {server, ticket}, EditPatientFacade::GetRelatives, m_patientId);
     for (relativeRows.First(); !relativeRows.Eof(); relativeRows.Next()) {
         TXMLRelative relative = relatives.Add();
         relative.AddChildText(kRelativeIDKey, Text(relativeRows, "RelativeID"));
@@ -772,8 +775,9 @@ void TRefreshUserData::BuildStoredDocument()
         StoreAddress(relative.Address(), relativeRows);
     }
 
-    const std::unique_ptr<DataSet> codeTypes = ReadCodeTypes(server, ticket);
-    const std::unique_ptr<DataSet> codes = ReadPatientCodes(server, ticket, m_patientId);
+    const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeTerms);
+    const std::unique_ptr<DataSet> codes =
+        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, m_patientId);
     TXMLCodeList codeList = patient.Code();
     for (codeTypes->First(); !codeTypes->Eof(); codeTypes->Next()) {
         TXMLCode code = codeList.Add();
@@ -806,7 +810,7 @@ void TRefreshUserData::BuildRelativesMenu()
 void TRefreshUserData::BuildRows(const TXMLPatientAttributes& outside)
 {
     TZVFrameData& frameData = SessionFrameData();
-    AddFamilyDoctorIds(outside, {frameData.ServerName(), frameData.Ticket()});
+    AddFamilyDoctorIds(outside, frameData.Facade());
     m_treeList->BeginUpdate();
     RowBuilder(*this, frameData, outside.Patient(), m_storedDocument.Patient()).Build();
     m_treeList->ExpandMarkedRows();

@@ -2,6 +2,8 @@
 
 #include "DataSet.h"
 #include "DialogService.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpTopics.h"
 #include "PatTypes.h"
 #include "ZVFrameData.h"
@@ -106,7 +108,7 @@ TSelectUnitAndUser::~TSelectUnitAndUser() = default;
 void TSelectUnitAndUser::Prepare()
 {
     EnableControlTree(m_gbUser, false);
-    m_datasetUnitList = ReadUnits(m_serverName, m_ticket);
+    m_datasetUnitList = FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUnits);
     m_datasetUnitList->SetSort(kName);
     {
         const QSignalBlocker quiet(m_comboBoxUnit);
@@ -142,7 +144,7 @@ void TSelectUnitAndUser::UnitSelected()
 
 void TSelectUnitAndUser::FillUsers()
 {
-    m_datasetUserList = ReadUnitUsers(m_serverName, m_ticket, m_unitId);
+    m_datasetUserList = FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUnitUsers, m_unitId);
     m_datasetUserList->SetSort(kName);
     m_datasetUserList->SetFilter([](const Record& user) { return user[QStringLiteral("Active")].AsBoolean(); });
     m_datasetUserList->SetFiltered(true);
@@ -165,7 +167,8 @@ void TSelectUnitAndUser::UserSelected()
         return;
     }
     m_userId = entry.toInt();
-    const std::unique_ptr<DataSet> user = ReadUser(m_serverName, m_ticket, m_userId);
+    const std::unique_ptr<DataSet> user =
+        FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUser, m_userId);
     if (!user->IsEmpty())
         m_labelTitle->setText(user->FieldByName(QStringLiteral("Title")).AsString());
 }

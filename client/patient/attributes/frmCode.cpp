@@ -2,6 +2,8 @@
 
 #include "Attrib_Patient.h"
 #include "DataSet.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "Patientattributes2_Data.h"
@@ -100,8 +102,8 @@ void TAttrib_Code::LoadCodes()
 {
     ClearModified();
     TZVFrameData& session = SessionFrameData();
-    m_patientCodes = ReadPatientCodes(session.ServerName(), session.Ticket(), PatientID());
-    m_codeTerms = ReadCodeTypes(session.ServerName(), session.Ticket());
+    m_patientCodes = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetPatientCodes, PatientID());
+    m_codeTerms = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetCodeTerms);
     FillGrid();
 }
 
@@ -228,7 +230,7 @@ void TAttrib_Code::SavePage()
     m_cellEditors->CloseOpenEditor();
     GridToCodes();
     TZVFrameData& session = SessionFrameData();
-    SavePatientCodes(*m_patientCodes, session.ServerName(), session.Ticket(), PatientID());
+    FacadeProxy::Call(session.Facade(), EditPatientFacade::SavePatientCodes, *m_patientCodes, PatientID());
     if (!NewPatient() && DataModule())
         DataModule()->PostModuleNotify(PatientAttributesNotify::kPatientCodes);
 }

@@ -3,6 +3,8 @@
 #include "Attrib_Patient.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -160,8 +162,8 @@ void TAttrib_DoubleRegistred::LoadDoubleReg()
 {
     ClearModified();
     TZVFrameData& session = SessionFrameData();
-    m_storedMaster = ReadDoubleRegistration(session.ServerName(), session.Ticket(), PatientID());
-    m_childRows = ReadDoubleRegistered(session.ServerName(), session.Ticket(), PatientID());
+    m_storedMaster = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetDoubleRegMaster, PatientID());
+    m_childRows = FacadeProxy::Call(session.Facade(), EditPatientFacade::GetDoubleRegChildren, PatientID());
     if (m_storedMaster->IsEmpty())
         ClearMaster();
     else
@@ -271,7 +273,8 @@ bool TAttrib_DoubleRegistred::IsSelf(const TZVPatient& patient) const
 bool TAttrib_DoubleRegistred::HasMaster(const TZVPatient& patient) const
 {
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> master = ReadDoubleRegistration(session.ServerName(), session.Ticket(), patient.ID());
+    const std::unique_ptr<DataSet> master =
+        FacadeProxy::Call(session.Facade(), EditPatientFacade::GetDoubleRegMaster, patient.ID());
     if (master->IsEmpty())
         return false;
     master->First();
@@ -331,9 +334,9 @@ void TAttrib_DoubleRegistred::SavePage()
     }
     TZVFrameData& session = SessionFrameData();
     if (stored > 0 && m_masterPatientId <= 0)
-        RemoveDoubleRegistration(session.ServerName(), session.Ticket(), PatientID());
+        FacadeProxy::Call(session.Facade(), EditPatientFacade::RemoveDoubleReg, PatientID());
     else if (m_masterPatientId > 0 && m_masterPatientId != stored)
-        SetDoubleRegistration(session.ServerName(), session.Ticket(), m_masterPatientId, PatientID());
+        FacadeProxy::Call(session.Facade(), EditPatientFacade::SetDoubleReg, m_masterPatientId, PatientID());
 }
 
 void TAttrib_DoubleRegistred::CancelPage() {}

@@ -3,8 +3,11 @@
 #include "Attrib_Patient.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DataSetHelpers.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageList.h"
 #include "ImageModules.h"
@@ -224,7 +227,7 @@ void TAttrib_OtherAddresses::LoadAddresses()
     const TZVFrameBusyScope busy(*this);
     FillTypeList();
     TZVFrameData& session = SessionFrameData();
-    ReadAddresses(*m_rows, session.ServerName(), session.Ticket(), PatientID());
+    CallInto(*m_rows, session.Facade(), EditPatientFacade::GetAddresses, PatientID());
     FillList();
 }
 
@@ -370,7 +373,7 @@ void TAttrib_OtherAddresses::SavePage()
     if (!Modified())
         return;
     TZVFrameData& session = SessionFrameData();
-    SaveAddresses(*m_rows, session.ServerName(), session.Ticket());
+    FacadeProxy::Call(session.Facade(), EditPatientFacade::SaveAddresses, *m_rows);
     if (!NewPatient())
         Module().PostModuleNotify(PatientAttributesNotify::kOtherAddresses);
     // The rows as stored, so that saving the card once more sends nothing twice.

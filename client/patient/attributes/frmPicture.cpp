@@ -41,7 +41,7 @@ constexpr QSize kPictureSize(180, 240);
 
 FacadeSession CardSession()
 {
-    return {SessionFrameData().ServerName(), SessionFrameData().Ticket()};
+    return SessionFrameData().Facade();
 }
 
 TZVCustomSettings ModuleSettings()

@@ -4,9 +4,12 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DataSetHelpers.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageList.h"
 #include "ImageModules.h"
@@ -399,9 +402,9 @@ void TAttrib_Relatives::LoadRelatives()
 {
     ClearModified();
     TZVFrameData& session = SessionFrameData();
-    ReadRelatives(*m_rows, session.ServerName(), session.Ticket(), PatientID());
-    ReadRelativeTypes(*m_relativeTypeTerms, session.ServerName(), session.Ticket());
-    ReadLanguages(*m_languageTerms, session.ServerName(), session.Ticket());
+    CallInto(*m_rows, session.Facade(), EditPatientFacade::GetRelatives, PatientID());
+    CallInto(*m_relativeTypeTerms, session.Facade(), EditPatientFacade::GetRelativeTypes);
+    CallInto(*m_languageTerms, session.Facade(), EditPatientFacade::GetLanguages);
     FillList();
     if (m_listView1->topLevelItemCount() > 0)
         SelectItem(0);
@@ -556,7 +559,7 @@ void TAttrib_Relatives::SavePage()
     if (!Modified())
         return;
     TZVFrameData& session = SessionFrameData();
-    SaveRelatives(*m_rows, session.ServerName(), session.Ticket());
+    FacadeProxy::Call(session.Facade(), EditPatientFacade::SaveRelatives, *m_rows);
     if (!NewPatient())
         Module().PostModuleNotify(PatientAttributesNotify::kRelatives);
     // The rows as stored, so that saving the card once more sends nothing twice.
@@ -775,9 +778,10 @@ void TAttrib_Relatives::FindRelative()
         return;
     const int foundId = chosen->first();
     TZVFrameData& session = SessionFrameData();
-    const std::unique_ptr<DataSet> patient = ReadPatientRecordset(session.ServerName(), session.Ticket(), foundId);
+    const std::unique_ptr<DataSet> patient =
+        FacadeProxy::Call(session.Facade(), EditPatientFacade::GetPatientData, foundId);
     DataSet addresses;
-    ReadAddresses(addresses, session.ServerName(), session.Ticket(), foundId);
+    CallInto(addresses, session.Facade(), EditPatientFacade::GetAddresses, foundId);
     patient->First();
     addresses.First();
     MarkModified();

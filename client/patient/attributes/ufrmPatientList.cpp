@@ -2,10 +2,12 @@
 
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
 #include "DialogService.h"
 #include "EditPatientFacade.h"
 #include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "ImageModules.h"
 #include "PanelHead.h"
 #include "PatTypes.h"
@@ -310,7 +312,7 @@ void TZVPatientList::LoadCasebooks()
     DataSet journalTypes;
     {
         const FrameDataWait wait(frameData);
-        GetUnitJournalTypes(journalTypes, frameData.ServerName(), frameData.Ticket(), frameData.UnitID());
+        CallInto(journalTypes, frameData.Facade(), GetPatientFacade::GetJournalTypes, frameData.UnitID());
     }
     const QSignalBlocker blocker(m_cmbCaseBook);
     m_cmbCaseBook->clear();
@@ -458,7 +460,7 @@ void TZVPatientList::ShowPreview()
     TZVFrameData& frameData = SessionFrameData();
     m_rowCounter = 0;
     const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, EditPatientFacade::GetPatientIdentity, m_selectedPatientID);
+        FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetPatientIdentity, m_selectedPatientID);
     if (patient->IsEmpty()) {
         ClearPreview();
         return;

@@ -88,7 +88,7 @@ void TfrmPatSetContainer_EditModal::Prepare()
     m_host->SetPatientID(m_patientId);
     TZVFrameData* frameData = FrameData();
     if (m_patientId == 0 && frameData)
-        AddFamilyDoctorIds(m_document, {frameData->ServerName(), frameData->Ticket()});
+        AddFamilyDoctorIds(m_document, frameData->Facade());
     m_host->SetPatientDocument(m_document);
     m_host->BuildPages();
 }

@@ -99,8 +99,7 @@ void TfrmPatientPropertyEdit::InitializeFrame()
     m_host->BuildPages();
     TZVFrameData* frameData = FrameData();
     m_registerUpdateOffered =
-        frameData && FacadeProxy::Call({frameData->ServerName(), frameData->Ticket()},
-                                       PatientAttributesContainerFacade::IsUpdateOffered);
+        frameData && FacadeProxy::Call(frameData->Facade(), PatientAttributesContainerFacade::IsUpdateOffered);
     if (ViewState() == TViewState::vsEdit) {
         SetCaption(QStringLiteral("Edit Patient attributes"));
         CaptionLabel()->setText(Caption());

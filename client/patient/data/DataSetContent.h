@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeProxy.h"
+
 namespace qor {
 
 class DataSet;
@@ -11,5 +13,15 @@ class DataSet;
 // load; source's cursor ends at Eof. When a value does not convert to into's field, into is left
 // empty and the DataError passes on.
 void ReplaceDataSetContent(DataSet& into, DataSet& source);
+
+// Calls a dataset operation and replaces the content of into with its answer, as
+// ReplaceDataSetContent does; facade errors (EOleException) pass out. Dates: a null QDate (and
+// 0100-01-01) is the empty date.
+template <typename... A>
+void CallInto(DataSet& into, const FacadeSession& session, const FacadeOp<FacadeDataSet(A...)>& operation,
+              const std::type_identity_t<A>&... values)
+{
+    ReplaceDataSetContent(into, *FacadeProxy::Call(session, operation, values...));
+}
 
 } // namespace qor

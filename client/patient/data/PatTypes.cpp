@@ -21,8 +21,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kRecentPatientCount = 20;
-
 bool IsEmptyDay(const QDate& date)
 {
     return IsEmptyDate(QDateTime(date, QTime(0, 0)));
@@ -77,11 +75,6 @@ TzvPatRec RecordOf(DataSet& dataSet, TzvPatListType listType, TzvPatRecItemState
     }
     record.Items.append(QString());
     return record;
-}
-
-void Load(DataSet& into, const std::unique_ptr<DataSet>& result)
-{
-    ReplaceDataSetContent(into, *result);
 }
 
 } // namespace
@@ -144,218 +137,37 @@ void EnableControlTree(QWidget* control, bool enabled)
         child->setEnabled(enabled);
 }
 
-// The get-patient facade
-
-bool IsRegisterLookupAvailable(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, GetPatientFacade::IsRegisterAvailable);
-}
+// Patient operations with more to them than one call
 
 std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocument(const QString& codeNumber)
 {
     if (codeNumber.isEmpty())
         return std::nullopt;
-    const TZVFrameData& frameData = SessionFrameData();
-    const QString answer = FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
+    const QString answer =
+        FacadeProxy::Call(SessionFrameData().Facade(), GetPatientFacade::GetRegisterPatientAttributes, codeNumber);
     if (answer.isEmpty())
         return std::nullopt;
     return PatientAttributes::LoadPatientAttributes(answer);
 }
 
-void GetRecentPatients(DataSet& into, const QString& server, const QString& ticket, int unitId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount, unitId));
-}
-
-void AddRecentPatient(const QString& server, const QString& ticket, int unitId, int patientId)
-{
-    FacadeProxy::Call({server, ticket}, GetPatientFacade::RegisterRecentPatient, patientId, unitId);
-}
-
-void SearchPatients(DataSet& into, const QString& server, const QString& ticket, const QString& codeNumber,
-                    const QString& name, const QDate& birthDate, int maxHits)
+void SearchPatients(DataSet& into, const FacadeSession& session, const QString& codeNumber, const QString& name,
+                    const QDate& birthDate, int maxHits)
 {
     if (!codeNumber.trimmed().isEmpty())
-        Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByCodeNumber, codeNumber));
+        CallInto(into, session, GetPatientFacade::FindByCodeNumber, codeNumber);
     else if (!name.trimmed().isEmpty() || !IsEmptyDay(birthDate))
-        Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::SearchPatientList, name, birthDate, maxHits));
+        CallInto(into, session, GetPatientFacade::SearchPatientList, name, birthDate, maxHits);
     else
-        Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetEmptyPatientList));
+        CallInto(into, session, EditPatientFacade::GetEmptyPatientList);
 }
 
-void FindPatientsByFormerCodeNumber(DataSet& into, const QString& server, const QString& ticket,
-                                    const QString& codeNumber)
+QByteArray ReadPatientPhoto(const FacadeSession& session, int patientId)
 {
-    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByFormerCodeNumber, codeNumber));
-}
-
-void FindPatientsByBirthDate(DataSet& into, const QString& server, const QString& ticket, const QDate& birthDate)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByBirthDate, birthDate));
-}
-
-void GetUnitJournalTypes(DataSet& into, const QString& server, const QString& ticket, int unitId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetJournalTypes, unitId));
-}
-
-void GetCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, GetPatientFacade::GetCodeNumberTypes));
-}
-
-std::unique_ptr<DataSet> FindPatientsByCodeNumber(const QString& server, const QString& ticket,
-                                                  const QString& codeNumber)
-{
-    return FacadeProxy::Call({server, ticket}, GetPatientFacade::FindByCodeNumber, codeNumber);
-}
-
-// The edit-patient facade
-
-void ReadPatient(DataSet& into, const QString& server, const QString& ticket, int patientId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId));
-}
-
-std::unique_ptr<DataSet> ReadPatientRecordset(const QString& server, const QString& ticket, int patientId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId);
-}
-
-int SavePatient(DataSet& patient, const QString& server, const QString& ticket)
-{
-    patient.Post();
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::SavePatientData, patient);
-}
-
-void ReadAddresses(DataSet& into, const QString& server, const QString& ticket, int patientId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetAddresses, patientId));
-}
-
-void SaveAddresses(DataSet& addresses, const QString& server, const QString& ticket)
-{
-    FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveAddresses, addresses);
-}
-
-void ReadRelatives(DataSet& into, const QString& server, const QString& ticket, int patientId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetRelatives, patientId));
-}
-
-int SaveRelatives(DataSet& relatives, const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveRelatives, relatives);
-}
-
-void ReadRelativeTypes(DataSet& into, const QString& server, const QString& ticket)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetRelativeTypes));
-}
-
-void ReadEmployers(DataSet& into, const QString& server, const QString& ticket, int patientId)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetEmployers, patientId));
-}
-
-void SaveEmployers(DataSet& employers, const QString& server, const QString& ticket)
-{
-    FacadeProxy::Call({server, ticket}, EditPatientFacade::SaveEmployers, employers);
-}
-
-std::unique_ptr<DataSet> ReadCodeTypes(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeTerms);
-}
-
-std::unique_ptr<DataSet> ReadPatientCodes(const QString& server, const QString& ticket, int patientId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, patientId);
-}
-
-void SavePatientCodes(DataSet& codes, const QString& server, const QString& ticket, int patientId)
-{
-    codes.Post();
-    FacadeProxy::Call({server, ticket}, EditPatientFacade::SavePatientCodes, codes, patientId);
-}
-
-QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int patientId)
-{
-    const std::unique_ptr<DataSet> photo = FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientPhoto, patientId);
+    const std::unique_ptr<DataSet> photo = FacadeProxy::Call(session, EditPatientFacade::GetPatientPhoto, patientId);
     if (photo->IsEmpty())
         return {};
     photo->First();
     return photo->FieldByName(QStringLiteral("Photo")).AsBytes();
-}
-
-std::unique_ptr<DataSet> ReadCodeNumberHistory(const QString& server, const QString& ticket, int patientId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberHistory, patientId);
-}
-
-void ReadCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberTypes));
-}
-
-std::unique_ptr<DataSet> ReadDoubleRegistration(const QString& server, const QString& ticket, int patientId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetDoubleRegMaster, patientId);
-}
-
-std::unique_ptr<DataSet> ReadDoubleRegistered(const QString& server, const QString& ticket, int patientId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetDoubleRegChildren, patientId);
-}
-
-void RemoveDoubleRegistration(const QString& server, const QString& ticket, int patientId)
-{
-    FacadeProxy::Call({server, ticket}, EditPatientFacade::RemoveDoubleReg, patientId);
-}
-
-void SetDoubleRegistration(const QString& server, const QString& ticket, int masterPatientId, int patientId)
-{
-    FacadeProxy::Call({server, ticket}, EditPatientFacade::SetDoubleReg, masterPatientId, patientId);
-}
-
-void ReadNationalities(DataSet& into, const QString& server, const QString& ticket)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetNationalities));
-}
-
-void ReadLanguages(DataSet& into, const QString& server, const QString& ticket)
-{
-    Load(into, FacadeProxy::Call({server, ticket}, EditPatientFacade::GetLanguages));
-}
-
-std::unique_ptr<DataSet> ReadTitles(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetTitles);
-}
-
-std::unique_ptr<DataSet> ReadMaritalStatuses(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetMaritalStatuses);
-}
-
-std::unique_ptr<DataSet> ReadFamilyDoctorStatuses(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
-}
-
-std::unique_ptr<DataSet> ReadUnits(const QString& server, const QString& ticket)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUnits);
-}
-
-std::unique_ptr<DataSet> ReadUnitUsers(const QString& server, const QString& ticket, int unitId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUnitUsers, unitId);
-}
-
-std::unique_ptr<DataSet> ReadUser(const QString& server, const QString& ticket, int userId)
-{
-    return FacadeProxy::Call({server, ticket}, EditPatientFacade::GetUser, userId);
 }
 
 } // namespace qor

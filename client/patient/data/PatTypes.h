@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeSession.h"
+#include "GetPatientFacade.h"
 #include "PatientAttributesXML.h"
 
 #include <QDate>
@@ -102,70 +104,21 @@ bool IsBirthdayToday(const QDate& date);
 // Sets enabled on control and on every widget inside it; nothing for nullptr.
 void EnableControlTree(QWidget* control, bool enabled);
 
-// The patient operations of the application server. Each makes the facade object on server,
-// calls one operation with the ticket first, and lets facade errors (EOleException) pass out.
-// "into" functions replace the content of the caller's dataset with the result: its rows as
-// loaded (unchanged), the cursor on the first; the dataset keeps its field definitions and gains
-// the result's missing ones. Dates: a null QDate (and 0100-01-01) is the empty date.
+// The patient lists ask for this many recent patients (GetPatientFacade::GetRecentPatientList).
+inline constexpr int kRecentPatientCount = 20;
 
-bool IsRegisterLookupAvailable(const QString& server, const QString& ticket);
 // The outside register's document for the code number, asked with the frame data's server and
 // ticket. None without asking for an empty code number, none for an empty answer; XmlError for
 // an answer that is not a PatientAttributes document.
 std::optional<PatientAttributes::TXMLPatientAttributes> GetRegisterPatientDocument(const QString& codeNumber);
 
-// The 20 patients opened last in the unit, newest first.
-void GetRecentPatients(DataSet& into, const QString& server, const QString& ticket, int unitId);
-void AddRecentPatient(const QString& server, const QString& ticket, int unitId, int patientId);
-// A code number that is not blank searches by it (untrimmed); else a name that is not blank or
-// a birth date searches by both with maxHits; else the empty search result.
-void SearchPatients(DataSet& into, const QString& server, const QString& ticket, const QString& codeNumber,
-                    const QString& name, const QDate& birthDate, int maxHits);
-void FindPatientsByFormerCodeNumber(DataSet& into, const QString& server, const QString& ticket,
-                                    const QString& codeNumber);
-void FindPatientsByBirthDate(DataSet& into, const QString& server, const QString& ticket, const QDate& birthDate);
-void GetUnitJournalTypes(DataSet& into, const QString& server, const QString& ticket, int unitId);
-void GetCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> FindPatientsByCodeNumber(const QString& server, const QString& ticket,
-                                                  const QString& codeNumber);
+// Replaces the content of into with the search result (CallInto): a code number that is not
+// blank searches by it (untrimmed); else a name that is not blank or a birth date searches by
+// both with maxHits; else the empty search result.
+void SearchPatients(DataSet& into, const FacadeSession& session, const QString& codeNumber, const QString& name,
+                    const QDate& birthDate, int maxHits);
 
-// patientId 0: the fields of a new patient without a row.
-void ReadPatient(DataSet& into, const QString& server, const QString& ticket, int patientId);
-std::unique_ptr<DataSet> ReadPatientRecordset(const QString& server, const QString& ticket, int patientId);
-// The Save functions post a pending edit first (a failing post raises before the server is
-// called) and send the changed rows, SavePatientCodes all rows. The dataset is left as it is.
-// SavePatient gives the stored patient's id (the new id for a new patient).
-int SavePatient(DataSet& patient, const QString& server, const QString& ticket);
-void ReadAddresses(DataSet& into, const QString& server, const QString& ticket, int patientId);
-void SaveAddresses(DataSet& addresses, const QString& server, const QString& ticket);
-void ReadRelatives(DataSet& into, const QString& server, const QString& ticket, int patientId);
-int SaveRelatives(DataSet& relatives, const QString& server, const QString& ticket);
-void ReadRelativeTypes(DataSet& into, const QString& server, const QString& ticket);
-void ReadEmployers(DataSet& into, const QString& server, const QString& ticket, int patientId);
-void SaveEmployers(DataSet& employers, const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadCodeTypes(const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadPatientCodes(const QString& server, const QString& ticket, int patientId);
-// patientId names the patient also when the last code was removed and no row is left.
-void SavePatientCodes(DataSet& codes, const QString& server, const QString& ticket, int patientId);
 // The patient's stored photo, the bytes of a JPEG file; empty when the patient has none.
-QByteArray ReadPatientPhoto(const QString& server, const QString& ticket, int patientId);
-std::unique_ptr<DataSet> ReadCodeNumberHistory(const QString& server, const QString& ticket, int patientId);
-void ReadCodeNumberDefinitions(DataSet& into, const QString& server, const QString& ticket);
-
-// The patient this one is double-registered with (no row when none); the patients
-// double-registered with this one.
-std::unique_ptr<DataSet> ReadDoubleRegistration(const QString& server, const QString& ticket, int patientId);
-std::unique_ptr<DataSet> ReadDoubleRegistered(const QString& server, const QString& ticket, int patientId);
-void RemoveDoubleRegistration(const QString& server, const QString& ticket, int patientId);
-void SetDoubleRegistration(const QString& server, const QString& ticket, int masterPatientId, int patientId);
-
-void ReadNationalities(DataSet& into, const QString& server, const QString& ticket);
-void ReadLanguages(DataSet& into, const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadTitles(const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadMaritalStatuses(const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadFamilyDoctorStatuses(const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadUnits(const QString& server, const QString& ticket);
-std::unique_ptr<DataSet> ReadUnitUsers(const QString& server, const QString& ticket, int unitId);
-std::unique_ptr<DataSet> ReadUser(const QString& server, const QString& ticket, int userId);
+QByteArray ReadPatientPhoto(const FacadeSession& session, int patientId);
 
 } // namespace qor

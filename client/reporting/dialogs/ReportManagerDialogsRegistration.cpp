@@ -3,7 +3,6 @@
 #include "DialogService.h"
 #include "Error.h"
 #include "PartyServices.h"
-#include "ReportFacadeProxy.h"
 #include "ZVParty.h"
 #include "ZVReportAdminDialog.h"
 #include "ZVReportDialog.h"
@@ -33,8 +32,7 @@ void TZVReportManagerDialogs::ShowAdministration(const AdministrationRequest& re
     const IFrameDataServices* session = request.party ? request.party->FrameData() : nullptr;
     if (!session)
         throw Exception(QStringLiteral("The administration of printouts needs a session"));
-    const std::unique_ptr<IReport> facade = CoReport::CreateRemote(session->ServerName());
-    TZVReportAdminDialog dialog(*facade, session->Ticket());
+    TZVReportAdminDialog dialog(session->Facade());
     dialog.SetMode(request.mode == AdministrationMode::Forms ? TZVReportAdminDialog::Mode::Forms
                                                              : TZVReportAdminDialog::Mode::Printouts);
     dialog.SetRunCallback(request.run);

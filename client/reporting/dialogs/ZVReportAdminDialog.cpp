@@ -4,7 +4,8 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ReportDesigner.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "ZVRepoPropDlg.h"
 
 #include <QCheckBox>
@@ -30,8 +31,8 @@ bool Confirm(const QString& question, MsgDlgBtn defaultButton)
 
 } // namespace
 
-TZVReportAdminDialog::TZVReportAdminDialog(IReport& facade, QString ticket, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVReportAdminDialog")), m_facade(facade), m_ticket(std::move(ticket)),
+TZVReportAdminDialog::TZVReportAdminDialog(FacadeSession session, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVReportAdminDialog")), m_session(std::move(session)),
       m_list(new QTreeWidget(this)), m_hideInactive(new QCheckBox(QStringLiteral("Hide inactive"), this))
 {
     SetHelpContext(102);
@@ -120,7 +121,8 @@ void TZVReportAdminDialog::LoadList()
 {
     m_list->clear();
     std::unique_ptr<DataSet> rows =
-        m_mode == Mode::Forms ? m_facade.GetDocForms(m_ticket) : m_facade.GetReportDefinitions(m_ticket, m_reportName);
+        m_mode == Mode::Forms ? FacadeProxy::Call(m_session, ReportFacade::GetDocForms)
+                              : FacadeProxy::Call(m_session, ReportFacade::GetReportDefinitions, m_reportName);
     rows->SetSort(NameField() + QStringLiteral(" ASC"));
     if (!rows->IsEmpty() && m_hideInactive->isChecked()) {
         rows->SetFilter([](const Record& row) { return row[kActive].AsBoolean(); });
@@ -179,15 +181,16 @@ bool TZVReportAdminDialog::AskProperties(QString& name, bool& active)
 
 std::unique_ptr<DataSet> TZVReportAdminDialog::FetchRow(int id)
 {
-    return m_mode == Mode::Forms ? m_facade.GetDocForm(m_ticket, id) : m_facade.GetReportDefinition(m_ticket, id);
+    return m_mode == Mode::Forms ? FacadeProxy::Call(m_session, ReportFacade::GetDocForm, id)
+                                 : FacadeProxy::Call(m_session, ReportFacade::GetReportDefinition, id);
 }
 
 void TZVReportAdminDialog::Save(DataSet& rows)
 {
     if (m_mode == Mode::Forms)
-        m_facade.SaveDocForms(m_ticket, rows);
+        FacadeProxy::Call(m_session, ReportFacade::SaveDocForms, rows);
     else
-        m_facade.SaveReportDefinitions(m_ticket, rows);
+        FacadeProxy::Call(m_session, ReportFacade::SaveReportDefinitions, rows);
 }
 
 void TZVReportAdminDialog::Design()
@@ -245,8 +248,9 @@ void TZVReportAdminDialog::CreateFrom(int sourceId)
         return;
     }
     if (AskToSave()) {
-        std::unique_ptr<DataSet> rows =
-            m_mode == Mode::Forms ? m_facade.NewDocForm(m_ticket) : m_facade.NewReportDefinition(m_ticket);
+        std::unique_ptr<DataSet> rows = m_mode == Mode::Forms
+                                            ? FacadeProxy::Call(m_session, ReportFacade::NewDocForm)
+                                            : FacadeProxy::Call(m_session, ReportFacade::NewReportDefinition);
         rows->Append();
         if (m_mode == Mode::Printouts)
             rows->FieldByName(QStringLiteral("ReportName")).SetAsString(m_reportName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
-class IReport;
 
 // The administration of the layouts of one report item ("Edit printouts") or of the document
 // forms ("Forms design"): create, copy, rename, activate, design, print and delete. Design is
@@ -31,7 +31,7 @@ public:
     // Asks for name and active flag, prefilled; false when cancelled.
     using PropertiesEditor = std::function<bool(QString& name, bool& active)>;
 
-    TZVReportAdminDialog(IReport& facade, QString ticket, QWidget* owner = nullptr);
+    TZVReportAdminDialog(FacadeSession session, QWidget* owner = nullptr);
 
     void SetMode(Mode mode) { m_mode = mode; }
     // Stores the report item's name and loads its printouts.
@@ -71,8 +71,7 @@ private:
     QString NameField() const;
     QString LayoutField() const;
 
-    IReport& m_facade;
-    QString m_ticket;
+    FacadeSession m_session;
     QString m_reportName;
     Mode m_mode = Mode::Printouts;
     bool m_firstActivation = true;

@@ -4,7 +4,8 @@
 #include "FrameDataServerFixture.h"
 #include "LayoutXml.h"
 #include "ReportDesigner.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportManagerDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
@@ -121,15 +122,14 @@ protected:
 
     int StoreForm(const QString& name, const QByteArray& layout)
     {
-        auto facade = CoReport::CreateRemote(ServerName());
-        auto forms = facade->NewDocForm(m_frameData.Ticket());
+        auto forms = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewDocForm);
         forms->Append();
         forms->FieldByName(QStringLiteral("FormName")).SetAsString(name);
         forms->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
         forms->FieldByName(QStringLiteral("Form")).SetAsBytes(layout);
         forms->Post();
-        facade->SaveDocForms(m_frameData.Ticket(), *forms);
-        auto all = facade->GetDocForms(m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveDocForms, *forms);
+        auto all = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetDocForms);
         all->Last();
         return all->FieldByName(QStringLiteral("DocFormId")).AsInteger();
     }
@@ -138,14 +138,13 @@ protected:
     QUuid StoreTemplate(const QByteArray& layout)
     {
         const QUuid guid = QUuid::createUuid();
-        auto facade = CoReport::CreateRemote(ServerName());
-        auto templates = facade->NewTemplate(m_frameData.Ticket());
+        auto templates = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewTemplate);
         templates->Append();
         templates->FieldByName(QStringLiteral("TemplateGuid")).SetAsString(guid.toString(QUuid::WithBraces));
         templates->FieldByName(QStringLiteral("TemplateName")).SetAsString(QStringLiteral("Graph"));
         templates->FieldByName(QStringLiteral("Template")).SetAsBytes(layout);
         templates->Post();
-        facade->SaveTemplate(m_frameData.Ticket(), *templates);
+        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveTemplate, *templates);
         return guid;
     }
 
@@ -296,7 +295,8 @@ TEST_F(ReportManagerFormsTest, EditFormsNeedsAPartyAndDialogs)
 TEST_F(ReportManagerFormsTest, RunReportDefinitionWithAStreamDesignsTheDefinition)
 {
     m_manager.ReportName = QStringLiteral("Patient_Card");
-    auto definitions = CoReport::CreateRemote(ServerName())->GetReportDefinitions(m_frameData.Ticket(), m_manager.ReportName);
+    auto definitions =
+        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinitions, m_manager.ReportName);
     definitions->First();
     const int id = definitions->FieldByName(QStringLiteral("ReportDefId")).AsInteger();
     QByteArray stream;
@@ -323,9 +323,9 @@ TEST_F(ReportManagerFormsTest, RunReportDefinitionOfANewLayoutNeverPrints)
 TEST_F(ReportManagerFormsTest, DesignTemplateByGuidSavesTheDesignedTemplateOnYesOnly)
 {
     const QUuid guid = StoreTemplate(LayoutWithMargin(12));
-    auto facade = CoReport::CreateRemote(ServerName());
     const auto storedMargin = [&] {
-        auto stored = facade->GetTemplate(m_frameData.Ticket(), guid, QStringLiteral("Graph"));
+        auto stored = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetTemplate,
+                                        guid.toString(QUuid::WithBraces), QStringLiteral("Graph"));
         stored->First();
         return LoadLayout(stored->FieldByName(QStringLiteral("Template")).AsBytes()).page.marginLeft;
     };

@@ -3,7 +3,8 @@
 #include "FrameDataServerFixture.h"
 #include "LayoutXml.h"
 #include "ManualClock.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "SqlQuery.h"
 #include "ZVParty.h"
 #include "ZVReport.h"
@@ -109,15 +110,14 @@ protected:
 
     int StoreForm()
     {
-        auto facade = CoReport::CreateRemote(ServerName());
-        auto forms = facade->NewDocForm(m_frameData.Ticket());
+        auto forms = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewDocForm);
         forms->Append();
         forms->FieldByName(QStringLiteral("FormName")).SetAsString(QStringLiteral("School report"));
         forms->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
         forms->FieldByName(QStringLiteral("Form")).SetAsBytes(SaveLayout(Layout()));
         forms->Post();
-        facade->SaveDocForms(m_frameData.Ticket(), *forms);
-        auto all = facade->GetDocForms(m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveDocForms, *forms);
+        auto all = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetDocForms);
         all->Last();
         return all->FieldByName(QStringLiteral("DocFormId")).AsInteger();
     }

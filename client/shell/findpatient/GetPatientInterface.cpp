@@ -1,3 +1,6 @@
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "ufrmSelectPatient.h"
 
 #include "DataSet.h"
@@ -146,7 +149,8 @@ int TGetPatientInterfaceImplementor::CheckDoubleRegistration(int& patientID, qui
     if (mark == kDoubleRegisteredMark) {
         TFormDoubbleRegDia question;
         question.SetChildText(name);
-        const std::unique_ptr<DataSet> master = ReadDoubleRegistration(frameData.ServerName(), frameData.Ticket(), patientID);
+        const std::unique_ptr<DataSet> master =
+            FacadeProxy::Call(frameData.Facade(), EditPatientFacade::GetDoubleRegMaster, patientID);
         const bool hasMaster = !master->IsEmpty();
         if (hasMaster) {
             master->First();
@@ -158,7 +162,7 @@ int TGetPatientInterfaceImplementor::CheckDoubleRegistration(int& patientID, qui
             patientID = master->FieldByName(QStringLiteral("PatientID")).AsInteger();
     }
     if (patientID >= 0)
-        AddRecentPatient(frameData.ServerName(), frameData.Ticket(), frameData.UnitID(), patientID);
+        FacadeProxy::Call(frameData.Facade(), GetPatientFacade::RegisterRecentPatient, patientID, frameData.UnitID());
     return kConfirmed;
 }
 

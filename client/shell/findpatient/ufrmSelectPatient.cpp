@@ -2,7 +2,8 @@
 
 #include "CommonIcons.h"
 #include "DataSet.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "HelpService.h"
 #include "IFramesetContainer.h"
 #include "ImageComboBox.h"
@@ -54,7 +55,7 @@ QList<QPair<int, QString>> UnitJournalTypes()
     TZVFrameData& frameData = SessionFrameData();
     WaitScope wait(frameData);
     const std::unique_ptr<DataSet> rows =
-        CoFrameSet::CreateRemote(frameData.ServerName())->GetJournalTypes(frameData.Ticket(), frameData.UnitID());
+        FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetJournalTypes, frameData.UnitID());
     QList<QPair<int, QString>> journalTypes;
     for (rows->First(); !rows->Eof(); rows->Next())
         journalTypes.append({rows->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),

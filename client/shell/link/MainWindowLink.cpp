@@ -6,7 +6,7 @@
 #include "DialogService.h"
 #include "ExtModuleList.h"
 #include "FacadeProxy.h"
-#include "FrameSetFacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
 #include "MacroCommand.h"
 #include "MacroStorage.h"
@@ -173,8 +173,8 @@ int TMainWindowLink::TryJournal(const QString& text)
     const TZVFrameData* frameData = FrameData();
     if (!frameData)
         return ecBusy;
-    const int level = CoFrameSet::CreateRemote(frameData->ServerName())
-                          ->GetAccessLevel(frameData->Ticket(), frameData->UnitID(), journal.JournalTypeID());
+    const int level = FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetAccessLevel, frameData->UnitID(),
+                                        journal.JournalTypeID());
     return level > 0 ? ecDone : ecRefused;
 }
 
@@ -211,8 +211,7 @@ void TMainWindowLink::RegisterExternalPatient(const QString& document)
     const QString codeNumber = attributes->Patient().CodeNumber();
     const std::unique_ptr<DataSet> found =
         codeNumber.isEmpty() ? nullptr
-                             : FacadeProxy::Call({frameData->ServerName(), frameData->Ticket()},
-                                                 GetPatientFacade::FindByCodeNumber, codeNumber);
+                             : FacadeProxy::Call(frameData->Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
     if (found && found->RecordCount() == 1) {
         found->First();
         TUpdatePatient update;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>

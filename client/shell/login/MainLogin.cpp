@@ -6,7 +6,8 @@
 #include "LoginForm.h"
 #include "LoginSettings.h"
 #include "MessageDialogs.h"
-#include "SessionFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "SessionFacade.h"
 #include "SplashScreen.h"
 #include "SystemInfo.h"
 
@@ -59,7 +60,8 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
 {
     ShowSplashScreen();
     try {
-        const LoginResult login = CoSessionFacade::CreateRemote(server)->LoginAsProcessAccount(kClientType, GetExeVersion());
+        const LoginResult login = FacadeProxy::Call({.serverName = server}, SessionFacade::LoginAsProcessAccount,
+                                                    kClientType, GetExeVersion());
         return OpenedSession{server, login.LoginName, login};
     } catch (const Exception& error) {
         qCInfo(lcMainLogin).noquote() << "Automatic login on" << server << "refused:" << error.Message();
@@ -72,9 +74,9 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
 bool LoginWithCredentials(const LoginCredentials& credentials, std::optional<OpenedSession>& session)
 {
     try {
-        const LoginResult login = CoSessionFacade::CreateRemote(credentials.server)
-                                      ->Login(credentials.userName, credentials.password, kClientType,
-                                              GetExeVersion(), credentials.unitId);
+        const LoginResult login =
+            FacadeProxy::Call({credentials.server}, SessionFacade::Login, credentials.userName, credentials.password,
+                              kClientType, GetExeVersion(), credentials.unitId);
         session = OpenedSession{credentials.server, credentials.userName, login};
         return true;
     } catch (const Exception& error) {
@@ -97,7 +99,8 @@ void OpenServer(const QString& server)
 
 QList<LoginUnit> UnitsOf(const LoginCredentials& credentials)
 {
-    return CoSessionFacade::CreateRemote(credentials.server)->GetLoginUnits(credentials.userName, credentials.password);
+    return FacadeProxy::Call({credentials.server}, SessionFacade::GetLoginUnits, credentials.userName,
+                             credentials.password);
 }
 
 std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, const QString& message,

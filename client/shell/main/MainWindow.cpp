@@ -8,14 +8,15 @@
 #include "FacadeErrors.h"
 #include "FlushErrorLog.h"
 #include "FormPlacement.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "FramesetSettings.h"
 #include "HelpService.h"
-#include "IncidentFacadeProxy.h"
+#include "IncidentFacade.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
 #include "NotifyPolling.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "SessionReportContext.h"
 #include "SessionRights.h"
 #include "SessionWaitScope.h"
@@ -248,8 +249,8 @@ void TfrmMain::SetUpSession()
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
     ConnectSessionHandlers();
 
-    m_userRights = std::make_unique<TZVUserRights>(CoFrameSet::CreateRemote(m_userRec.server), m_userRec.ticket,
-                                                   m_userRec.customerInfo);
+    m_userRights =
+        std::make_unique<TZVUserRights>(FacadeSession{m_userRec.server, m_userRec.ticket}, m_userRec.customerInfo);
     InstallSessionUserRights(m_userRights.get());
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
@@ -306,7 +307,7 @@ void TfrmMain::ApplyNavigatorWidth()
 void TfrmMain::FlushLocalErrorLog()
 {
     try {
-        FlushErrorLog(*CoIncident::CreateRemote(m_userRec.server), m_userRec.ticket, *m_reportContext);
+        FlushErrorLog({m_userRec.server, m_userRec.ticket}, *m_reportContext);
     } catch (const std::exception& error) {
         qCWarning(lcMainWindow).noquote() << "The error log was not sent:" << QString::fromUtf8(error.what());
     }
@@ -335,7 +336,7 @@ void TfrmMain::EndSession()
         SessionWaitScope busy(*m_frameData);
         try {
             SaveSettingsTree();
-            CoSessionFacade::CreateRemote(m_userRec.server)->Logout(m_userRec.ticket);
+            FacadeProxy::Call({m_userRec.server, m_userRec.ticket}, SessionFacade::Logout);
         } catch (const std::exception& error) {
             qCWarning(lcMainWindow).noquote() << "Ending the session failed:" << QString::fromUtf8(error.what());
         }

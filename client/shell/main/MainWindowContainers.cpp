@@ -2,7 +2,8 @@
 
 #include "BusMessages.h"
 #include "CommandText.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "FramesetSettings.h"
 #include "MacroCommand.h"
 #include "MacroStorage.h"
@@ -418,8 +419,8 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
 int TfrmMain::CasebookAccessLevel(int journalTypeId)
 {
     SessionWaitScope wait(*m_frameData);
-    return CoFrameSet::CreateRemote(m_frameData->ServerName())
-        ->GetAccessLevel(m_frameData->Ticket(), m_frameData->UnitID(), journalTypeId);
+    return FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetAccessLevel, m_frameData->UnitID(),
+                             journalTypeId);
 }
 
 bool TfrmMain::CanCloseContainer(int index)

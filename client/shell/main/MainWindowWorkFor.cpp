@@ -1,7 +1,8 @@
 #include "MainWindow.h"
 
 #include "DataSet.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "JournalCommand.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
@@ -60,9 +61,8 @@ bool TfrmMain::AlwaysAskWorkingDate() const
 bool TfrmMain::CanDocumentFor(int userId, int journalTypeId)
 {
     SessionWaitScope wait(*m_frameData);
-    std::unique_ptr<DataSet> users = CoFrameSet::CreateRemote(m_frameData->ServerName())
-                                         ->GetJournalTypeUsers(m_frameData->Ticket(), m_frameData->UnitID(),
-                                                               journalTypeId);
+    std::unique_ptr<DataSet> users = FacadeProxy::Call(m_frameData->Facade(), FrameSetFacade::GetJournalTypeUsers,
+                                                       m_frameData->UnitID(), journalTypeId);
     const QString column = userId > kFirstUserDataId ? QStringLiteral("UserDataID") : QStringLiteral("UserID");
     for (users->First(); !users->Eof(); users->Next()) {
         if (users->FieldByName(column).AsInteger() == userId)

@@ -26,7 +26,7 @@ const auto kSelectContacts = QStringLiteral(
     "c.description AS Description, c.comment AS Comment FROM class_contacts c "
     "JOIN user_data d ON d.user_data_id = (SELECT MAX(user_data_id) FROM user_data WHERE user_id = c.user_id)");
 
-QCborArray NewClassContact(CallContext& context, const QCborArray&)
+QCborArray NewClassContact(CallContext& context)
 {
     SqlQuery query(context.Db(), kSelectContacts + QStringLiteral(" WHERE 1 = 0"));
     return RowsResult(query, ClassContactFields());
@@ -41,9 +41,8 @@ void RequireClassUnitMember(const CallContext& context, int classId)
         RequireUnitMember(context, unitId.toInt());
 }
 
-QCborArray GetClassContacts(CallContext& context, const QCborArray& args)
+QCborArray GetClassContacts(CallContext& context, int classId)
 {
-    const int classId = ArgInt(args, 0);
     RequireClassUnitMember(context, classId);
     SqlQuery query(context.Db(), kSelectContacts + QStringLiteral(" WHERE c.class_id = :id ORDER BY d.name, c.user_id"));
     query.Bind(QStringLiteral("id"), classId);

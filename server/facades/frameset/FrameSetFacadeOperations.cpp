@@ -34,32 +34,31 @@ QCborArray RowsById(CallContext& context, const QString& statement, const QList<
     return RowsResult(query, fields);
 }
 
-int MemberUnitArg(CallContext& context, const QCborArray& args, qsizetype index)
+// The unit, when the caller is a member of it.
+int MemberUnit(CallContext& context, int unitId)
 {
-    const int unitId = ArgInt(args, index);
     RequireUnitMember(context, unitId);
     return unitId;
 }
 
-QCborArray GetAccessLevel(CallContext& context, const QCborArray& args)
+QCborArray GetAccessLevel(CallContext& context, int unitId, int journalTypeId)
 {
-    const int unitId = MemberUnitArg(context, args, 0);
-    return {JournalTypeAccessLevel(context.Db(), unitId, ArgInt(args, 1))};
+    return {JournalTypeAccessLevel(context.Db(), MemberUnit(context, unitId), journalTypeId)};
 }
 
-QCborArray GetJournalTypeAccess(CallContext& context, const QCborArray& args)
+QCborArray GetJournalTypeAccess(CallContext& context, int unitId)
 {
-    return RowsById(context,
-                    QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, a.access_level AS AccessType "
-                                   "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
-                                   "WHERE a.unit_id = :id AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id"),
-                    {IntegerField("JournalTypeID"), IntegerField("AccessType")}, MemberUnitArg(context, args, 0));
+    return RowsById(
+        context,
+        QStringLiteral("SELECT a.journal_type_id AS JournalTypeID, a.access_level AS AccessType "
+                       "FROM journal_type_access a JOIN journal_types t ON t.journal_type_id = a.journal_type_id "
+                       "WHERE a.unit_id = :id AND a.access_level > 0 AND t.active ORDER BY a.journal_type_id"),
+        {IntegerField("JournalTypeID"), IntegerField("AccessType")}, MemberUnit(context, unitId));
 }
 
-QCborArray GetJournalTypeUsers(CallContext& context, const QCborArray& args)
+QCborArray GetJournalTypeUsers(CallContext& context, int unitId, int journalTypeId)
 {
-    const int unitId = MemberUnitArg(context, args, 0);
-    if (JournalTypeAccessLevel(context.Db(), unitId, ArgInt(args, 1)) < int(JournalAccess::Read))
+    if (JournalTypeAccessLevel(context.Db(), MemberUnit(context, unitId), journalTypeId) < int(JournalAccess::Read))
         throw FacadeError(kNoReadAccessCode);
     return RowsById(context,
                     QStringLiteral("SELECT u.user_id AS UserID, MAX(d.user_data_id) AS UserDataID FROM user_units m "
@@ -68,9 +67,9 @@ QCborArray GetJournalTypeUsers(CallContext& context, const QCborArray& args)
                     {IntegerField("UserID"), IntegerField("UserDataID")}, unitId);
 }
 
-QString ReasonCodeArg(const QCborArray& args, qsizetype index)
+// A reason code argument (argument index).
+const QString& CheckedReasonCode(const QString& code, qsizetype index)
 {
-    const QString code = ArgString(args, index);
     if (code != QLatin1String("C") && code != QLatin1String("E"))
         throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"C\" or \"E\"").arg(index));
     return code;
@@ -94,26 +93,19 @@ void RecordPrivateOpening(CallContext& context, int patientId, int journalTypeId
         .Exec();
 }
 
-QCborArray LogPrivateOpening(CallContext& context, const QCborArray& args)
+QCborArray LogPrivateOpening(CallContext& context, int patientId, int journalTypeId, const QString& reasonCode,
+                             const QString& comment)
 {
-    const int patientId = ArgInt(args, 0);
-    const int journalTypeId = ArgInt(args, 1);
-    const QString reasonCode = ReasonCodeArg(args, 2);
-    const QString comment = ArgText(args, 3, kMaxPrivateOpeningCommentLength);
+    CheckedReasonCode(reasonCode, 2);
+    RequireArgLength(comment, 3, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     RecordPrivateOpening(context, patientId, journalTypeId, reasonCode, comment);
     return {};
 }
 
-// An array of ids of existing units, each once and in ascending order.
-QList<int> UnitIdsArg(CallContext& context, const QCborArray& args, qsizetype index)
+// The ids of existing units, each once and in ascending order (argument index).
+QList<int> ExistingUnitIds(CallContext& context, QList<int> unitIds, qsizetype index)
 {
-    QList<int> unitIds;
-    for (const QCborValue& item : ArgArray(args, index)) {
-        if (!item.isInteger() || item.toInteger() != int(item.toInteger()))
-            throw FacadeProtocolError(QStringLiteral("Facade argument %1 must hold unit ids").arg(index));
-        unitIds.append(int(item.toInteger()));
-    }
     std::sort(unitIds.begin(), unitIds.end());
     unitIds.erase(std::unique(unitIds.begin(), unitIds.end()), unitIds.end());
     for (int unitId : unitIds) {
@@ -126,14 +118,17 @@ QList<int> UnitIdsArg(CallContext& context, const QCborArray& args, qsizetype in
 
 // Stores the casebook's units for the caller; opening private entries of units not shown before
 // needs a reason, which is logged.
-QCborArray SaveCasebookUnits(CallContext& context, const QCborArray& args)
+QCborArray SaveCasebookUnits(CallContext& context, int patientId, int journalTypeId, const QList<int>& unitFilter,
+                             const QList<int>& privateUnitFilter, const QString& privateReasonCode,
+                             const QString& reasonText)
 {
     const Session& session = context.CurrentSession();
-    const CasebookChoiceKey key{session.userId, session.unitId, ArgInt(args, 0), ArgInt(args, 1)};
-    const CasebookUnits choice{UnitIdsArg(context, args, 2), UnitIdsArg(context, args, 3)};
+    const CasebookChoiceKey key{session.userId, session.unitId, patientId, journalTypeId};
+    const CasebookUnits choice{ExistingUnitIds(context, unitFilter, 2), ExistingUnitIds(context, privateUnitFilter, 3)};
     const bool opensPrivateEntries = !choice.privateUnits.isEmpty();
-    const QString reasonCode = opensPrivateEntries || !ArgString(args, 4).isEmpty() ? ReasonCodeArg(args, 4) : QString();
-    const QString reasonText = ArgText(args, 5, kMaxPrivateOpeningCommentLength);
+    const QString reasonCode =
+        opensPrivateEntries || !privateReasonCode.isEmpty() ? CheckedReasonCode(privateReasonCode, 4) : QString();
+    RequireArgLength(reasonText, 5, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
     const bool privateUnitsChanged = LoadCasebookUnits(context.Db(), key).privateUnits != choice.privateUnits;
     StoreCasebookUnits(context.Db(), key, choice);
@@ -142,106 +137,110 @@ QCborArray SaveCasebookUnits(CallContext& context, const QCborArray& args)
     return {};
 }
 
-QCborArray GetJournalTypes(CallContext& context, const QCborArray& args)
+QCborArray GetJournalTypes(CallContext& context, int unitId)
 {
-    return UnitJournalTypesResult(context.Db(), MemberUnitArg(context, args, 0));
+    return UnitJournalTypesResult(context.Db(), MemberUnit(context, unitId));
 }
 
-QCborArray GetJournalType(CallContext& context, const QCborArray& args)
+QCborArray GetJournalType(CallContext& context, int journalTypeId)
 {
     return RowsById(context,
                     QStringLiteral("SELECT t.name AS Name, COALESCE(p.use_time, FALSE) AS UseTime, "
                                    "COALESCE(p.unit_private, FALSE) AS UnitPrivate FROM journal_types t "
                                    "LEFT JOIN journal_type_properties p ON p.journal_type_id = t.journal_type_id "
                                    "WHERE t.journal_type_id = :id"),
-                    {TextField("Name", 200), BooleanField("UseTime"), BooleanField("UnitPrivate")}, ArgInt(args, 0));
+                    {TextField("Name", 200), BooleanField("UseTime"), BooleanField("UnitPrivate")}, journalTypeId);
 }
 
-QCborArray GetPhoto(CallContext& context, const QCborArray& args)
+QCborArray GetPhoto(CallContext& context, int patientId)
 {
-    return RowsById(context, QStringLiteral("SELECT Photo FROM patient_photos WHERE PatientID = :id"), {BlobField("Photo")},
-                    ArgInt(args, 0));
+    return RowsById(context, QStringLiteral("SELECT Photo FROM patient_photos WHERE PatientID = :id"),
+                    {BlobField("Photo")}, patientId);
 }
 
-QCborArray GetSystemSetting(CallContext& context, const QCborArray& args)
+QCborArray GetSystemSetting(CallContext& context, const QString& name)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT setting AS Setting FROM system_settings WHERE name = :name"));
-    query.Bind(QStringLiteral("name"), ArgString(args, 0));
+    query.Bind(QStringLiteral("name"), name);
     return RowsResult(query, {BlobField("Setting")});
 }
 
-QCborArray GetPatient(CallContext& context, const QCborArray& args)
+QCborArray GetPatient(CallContext& context, int patientId)
 {
-    return PatientRecordResult(context.Db(), ArgInt(args, 0));
+    return PatientRecordResult(context.Db(), patientId);
 }
 
-QCborArray GetPatientPerson(CallContext& context, const QCborArray& args)
+QCborArray GetPatientPerson(CallContext& context, int patientId)
 {
-    return PatientPersonResult(context.Db(), ArgInt(args, 0));
+    return PatientPersonResult(context.Db(), patientId);
 }
 
-QCborArray GetUnit(CallContext& context, const QCborArray& args)
+QCborArray GetUnit(CallContext& context, int unitId)
 {
-    return RowsById(context,
-                    QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
-                                   "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
-                                   "COALESCE(a.city, '') AS City, COALESCE(a.state, '') AS State, "
-                                   "COALESCE(a.phone_number, '') AS PhoneNumber, COALESCE(a.eid, '') AS Eid "
-                                   "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
-                    {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
-                     TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
-                     TextField("PhoneNumber", 40), TextField("Eid", 40)},
-                    ArgInt(args, 0));
+    return RowsById(
+        context,
+        QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
+                       "COALESCE(a.address2, '') AS Address2, COALESCE(a.zip_code, '') AS ZipCode, "
+                       "COALESCE(a.city, '') AS City, COALESCE(a.state, '') AS State, "
+                       "COALESCE(a.phone_number, '') AS PhoneNumber, COALESCE(a.eid, '') AS Eid "
+                       "FROM units u LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
+        {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
+         TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100), TextField("PhoneNumber", 40),
+         TextField("Eid", 40)},
+        unitId);
 }
 
-QCborArray GetUserByDataID(CallContext& context, const QCborArray& args)
+QCborArray GetUserByDataID(CallContext& context, int userDataId)
 {
     return RowsById(context,
                     QStringLiteral("SELECT user_id AS UserID, user_data_id AS DataID, name AS Name, title AS Title, "
                                    "initial AS Initial FROM user_data WHERE user_data_id = :id"),
-                    kUserFields, ArgInt(args, 0));
+                    kUserFields, userDataId);
 }
 
-QCborArray GetUserByUserID(CallContext& context, const QCborArray& args)
+QCborArray GetUserByUserID(CallContext& context, int userId)
 {
     return RowsById(context,
                     QStringLiteral("SELECT user_id AS UserID, user_data_id AS DataID, name AS Name, title AS Title, "
                                    "initial AS Initial FROM user_data WHERE user_data_id = "
                                    "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = :id)"),
-                    kUserFields, ArgInt(args, 0));
+                    kUserFields, userId);
 }
 
-QCborArray GetAdminRights(CallContext& context, const QCborArray& args)
+QCborArray GetAdminRights(CallContext& context, int unitId)
 {
-    const int level = AdminLevelOf(context.Db(), context.CurrentSession().userId, ArgInt(args, 0));
+    const int level = AdminLevelOf(context.Db(), context.CurrentSession().userId, unitId);
     return {level >= kUnitAdminLevel, level == kSystemAdminLevel};
 }
 
-QCborArray GetUnitUsers(CallContext& context, const QCborArray& args)
+QCborArray GetUnitUsers(CallContext& context, int unitId)
+{
+    return RowsById(
+        context,
+        QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
+                       "d.user_id AS UserID FROM user_units m JOIN users u ON u.user_id = m.user_id "
+                       "JOIN user_data d ON d.user_id = u.user_id WHERE m.unit_id = :id AND u.active "
+                       "AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
+                       "ORDER BY d.name, d.user_id"),
+        {TextField("Name", 200), TextField("Initial", 20), IntegerField("UserDataID"), IntegerField("UserID")},
+        MemberUnit(context, unitId));
+}
+
+QCborArray GetUnitCodes(CallContext& context, int unitId)
 {
     return RowsById(context,
-                    QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
-                                   "d.user_id AS UserID FROM user_units m JOIN users u ON u.user_id = m.user_id "
-                                   "JOIN user_data d ON d.user_id = u.user_id WHERE m.unit_id = :id AND u.active "
-                                   "AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
-                                   "ORDER BY d.name, d.user_id"),
-                    {TextField("Name", 200), TextField("Initial", 20), IntegerField("UserDataID"), IntegerField("UserID")},
-                    MemberUnitArg(context, args, 0));
+                    QStringLiteral("SELECT term_id AS TermID FROM unit_codes WHERE unit_id = :id ORDER BY term_id"),
+                    kTermIdFields, MemberUnit(context, unitId));
 }
 
-QCborArray GetUnitCodes(CallContext& context, const QCborArray& args)
+QCborArray GetUserCodes(CallContext& context, int userId)
 {
-    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM unit_codes WHERE unit_id = :id ORDER BY term_id"),
-                    kTermIdFields, MemberUnitArg(context, args, 0));
+    return RowsById(context,
+                    QStringLiteral("SELECT term_id AS TermID FROM user_codes WHERE user_id = :id ORDER BY term_id"),
+                    kTermIdFields, userId);
 }
 
-QCborArray GetUserCodes(CallContext& context, const QCborArray& args)
-{
-    return RowsById(context, QStringLiteral("SELECT term_id AS TermID FROM user_codes WHERE user_id = :id ORDER BY term_id"),
-                    kTermIdFields, ArgInt(args, 0));
-}
-
-QCborArray GetAutoCorrections(CallContext& context, const QCborArray&)
+QCborArray GetAutoCorrections(CallContext& context)
 {
     return RowsById(context,
                     QStringLiteral("SELECT UserID, KeySequence, Substitute FROM auto_corrections WHERE UserID = :id "
@@ -249,24 +248,22 @@ QCborArray GetAutoCorrections(CallContext& context, const QCborArray&)
                     AutoCorrectionFields(), context.CurrentSession().userId);
 }
 
-QCborArray SaveAutoCorrections(CallContext& context, const QCborArray& args)
+QCborArray SaveAutoCorrections(CallContext& context, std::unique_ptr<DataSet> autoCorrections)
 {
-    return {SaveOwnAutoCorrections(context.Db(), context.CurrentSession().userId, *ArgDataSet(args, 0))};
+    return {SaveOwnAutoCorrections(context.Db(), context.CurrentSession().userId, *autoCorrections)};
 }
 
-QCborArray GetJournalTypeModules(CallContext& context, const QCborArray& args)
+QCborArray GetJournalTypeModules(CallContext& context, int journalTypeId)
 {
     return RowsById(context,
                     QStringLiteral("SELECT module_id AS ModuleID FROM journal_type_modules WHERE journal_type_id = :id "
                                    "ORDER BY module_id"),
-                    {IntegerField("ModuleID")}, ArgInt(args, 0));
+                    {IntegerField("ModuleID")}, journalTypeId);
 }
 
 // The units holding data rows of the patient in the journal type, as a dataset of UnitID.
-QCborArray UnitsWithEntriesResult(CallContext& context, const QCborArray& args, bool privateOnly)
+QCborArray UnitsWithEntriesResult(CallContext& context, int patientId, int journalTypeId, bool privateOnly)
 {
-    const int patientId = ArgInt(args, 0);
-    const int journalTypeId = ArgInt(args, 1);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     DataSet units;
     units.AddFieldDef(IntegerField("UnitID"));
@@ -279,14 +276,14 @@ QCborArray UnitsWithEntriesResult(CallContext& context, const QCborArray& args, 
     return {FacadeValue::FromDataSet(units, MarshalOptions::AllRecords)};
 }
 
-QCborArray GetUnitsWithEntries(CallContext& context, const QCborArray& args)
+QCborArray GetUnitsWithEntries(CallContext& context, int patientId, int journalTypeId)
 {
-    return UnitsWithEntriesResult(context, args, false);
+    return UnitsWithEntriesResult(context, patientId, journalTypeId, false);
 }
 
-QCborArray GetUnitsWithPrivateEntries(CallContext& context, const QCborArray& args)
+QCborArray GetUnitsWithPrivateEntries(CallContext& context, int patientId, int journalTypeId)
 {
-    return UnitsWithEntriesResult(context, args, true);
+    return UnitsWithEntriesResult(context, patientId, journalTypeId, true);
 }
 
 } // namespace

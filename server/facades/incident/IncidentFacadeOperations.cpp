@@ -19,9 +19,14 @@ QVariant WallClockOrNull(const QDateTime& time)
     return time.isValid() ? QVariant(WallClockMs(time)) : QVariant();
 }
 
-QCborArray AddIncident(CallContext& context, const QCborArray& args)
+QCborArray AddIncident(CallContext& context, const QDateTime& incidentTime, const QString& computerName,
+                       const QString& lanUserName, const QString& softwareClient, const QString& softwareVersion,
+                       const QString& facadeServer, const QString& bugReport)
 {
-    const QDateTime incidentTime = ArgDateTime(args, 0);
+    const QString texts[] = {computerName, lanUserName, softwareClient, softwareVersion, facadeServer};
+    for (int index = 1; index <= 5; ++index)
+        RequireArgLength(texts[index - 1], index, kMaxIncidentTextLength);
+    RequireArgLength(bugReport, 6, kMaxBugReportLength);
     const Session& session = context.CurrentSession();
     SqlQuery insert(context.Db(),
                     QStringLiteral("INSERT INTO incidents (incident_date_time, computer_name, lan_user_name, "
@@ -29,11 +34,8 @@ QCborArray AddIncident(CallContext& context, const QCborArray& args)
                                    "received_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING incident_id"));
     insert.Bind(0, WallClockOrNull(incidentTime));
     for (int index = 1; index <= 5; ++index)
-        insert.Bind(index, ArgText(args, index, kMaxIncidentTextLength));
-    insert.Bind(6, ArgText(args, 6, kMaxBugReportLength))
-        .Bind(7, session.userId)
-        .Bind(8, session.unitId)
-        .Bind(9, WallClockMs(Now()));
+        insert.Bind(index, texts[index - 1]);
+    insert.Bind(6, bugReport).Bind(7, session.userId).Bind(8, session.unitId).Bind(9, WallClockMs(Now()));
     return {insert.ExecScalar().toInt()};
 }
 

@@ -24,14 +24,14 @@ namespace qor {
 
 namespace {
 
-QCborArray GetPatientIdentity(CallContext& context, const QCborArray& args)
+QCborArray GetPatientIdentity(CallContext& context, int patientId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT code_number_type AS CodeNumberType, code_number AS CodeNumber, "
                                                 "birth_date AS BirthDate, name AS Name, sex AS Sex, address1 AS Address1, "
                                                 "zip_code AS ZipCode, city AS City, country AS Country, home_phone AS HomePhone, "
                                                 "fd_user_id AS FDUserID, fd_unit_id AS FDUnitID, fd_status AS FDStatus "
                                                 "FROM patients WHERE patient_id = :patient"));
-    query.Bind(QStringLiteral("patient"), ArgInt(args, 0));
+    query.Bind(QStringLiteral("patient"), patientId);
     return RowsResult(query, {TextField("CodeNumberType", 10), TextField("CodeNumber", 40), DateTimeField("BirthDate"),
                               TextField("Name", 200), TextField("Sex", 10), TextField("Address1", 200),
                               TextField("ZipCode", 20), TextField("City", 100), TextField("Country", 100),
@@ -39,26 +39,26 @@ QCborArray GetPatientIdentity(CallContext& context, const QCborArray& args)
                               IntegerField("FDStatus")});
 }
 
-QCborArray GetPatientPhoto(CallContext& context, const QCborArray& args)
+QCborArray GetPatientPhoto(CallContext& context, int patientId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT PatientID, Photo FROM patient_photos WHERE PatientID = :patient"));
-    query.Bind(QStringLiteral("patient"), ArgInt(args, 0));
+    query.Bind(QStringLiteral("patient"), patientId);
     return RowsResult(query, {{QStringLiteral("PatientID"), FieldType::Integer, 0, true}, BlobField("Photo")});
 }
 
-QCborArray SavePatientPhoto(CallContext& context, const QCborArray& args)
+QCborArray SavePatientPhoto(CallContext& context, std::unique_ptr<DataSet> delta)
 {
-    static const TableSpec photos{QStringLiteral("patient_photos"),
-                                  {QStringLiteral("PatientID")},
-                                  {{QStringLiteral("PatientID"), FieldType::Integer}, {QStringLiteral("Photo"), FieldType::Blob}},
-                                  {}};
-    const std::unique_ptr<DataSet> delta = ArgDataSet(args, 0);
+    static const TableSpec photos{
+        QStringLiteral("patient_photos"),
+        {QStringLiteral("PatientID")},
+        {{QStringLiteral("PatientID"), FieldType::Integer}, {QStringLiteral("Photo"), FieldType::Blob}},
+        {}};
     RequirePatientsOf(context.Db(), *delta);
     ApplyDelta(context.Db(), photos, *delta);
     return {};
 }
 
-QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
+QCborArray GetPatientAddresses(CallContext& context, int patientId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT domiciled, address1 AS Address1, address2 AS Address2, "
                                                 "zip_code AS ZipCode, city AS City, state AS State, district AS District, "
@@ -66,7 +66,7 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                                                 "district_code AS DistrictCode, care_of AS CareOf "
                                                 "FROM patient_addresses WHERE patient_id = :patient "
                                                 "ORDER BY domiciled DESC, address_id"));
-    query.Bind(QStringLiteral("patient"), ArgInt(args, 0));
+    query.Bind(QStringLiteral("patient"), patientId);
     return RowsResult(query, {BooleanField(PatientAddressFields::kPatientAddressesDomiciled), TextField("Address1", 200), TextField("Address2", 200),
                               TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                               TextField("District", 100), TextField("CityCode", 20), TextField("StateCode", 20),
@@ -74,76 +74,75 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
 }
 
 // The handler of a read that takes the one argument of its kind after the ticket.
-FacadeHandler ById(QCborArray (*read)(Database&, int))
+auto ById(QCborArray (*read)(Database&, int))
 {
-    return [read](CallContext& context, const QCborArray& args) { return read(context.Db(), ArgInt(args, 0)); };
+    return [read](CallContext& context, int id) { return read(context.Db(), id); };
 }
 
-FacadeHandler ByText(QCborArray (*read)(Database&, const QString&))
+auto ByText(QCborArray (*read)(Database&, const QString&))
 {
-    return [read](CallContext& context, const QCborArray& args) { return read(context.Db(), ArgString(args, 0)); };
+    return [read](CallContext& context, const QString& text) { return read(context.Db(), text); };
 }
 
-FacadeHandler WithoutArguments(QCborArray (*read)(Database&))
+auto WithoutArguments(QCborArray (*read)(Database&))
 {
-    return [read](CallContext& context, const QCborArray&) { return read(context.Db()); };
+    return [read](CallContext& context) { return read(context.Db()); };
 }
 
-FacadeHandler TermList(int listId)
+auto TermList(int listId)
 {
-    return [listId](CallContext& context, const QCborArray&) { return TermListResult(context.Db(), listId); };
+    return [listId](CallContext& context) { return TermListResult(context.Db(), listId); };
 }
 
-FacadeHandler CodeOwnerLookup(int (*find)(Database&, const QString&, const QString&))
+auto CodeOwnerLookup(int (*find)(Database&, const QString&, const QString&))
 {
-    return [find](CallContext& context, const QCborArray& args) {
-        return QCborArray{find(context.Db(), ArgString(args, 0), ArgString(args, 1))};
+    return [find](CallContext& context, const QString& codeType, const QString& code) {
+        return QCborArray{find(context.Db(), codeType, code)};
     };
 }
 
-QCborArray SavePatientData(CallContext& context, const QCborArray& args)
+QCborArray SavePatientData(CallContext& context, std::unique_ptr<DataSet> patient)
 {
-    return {SavePatientRecord(context.Db(), *ArgDataSet(args, 0))};
+    return {SavePatientRecord(context.Db(), *patient)};
 }
 
-QCborArray SaveAddressRows(CallContext& context, const QCborArray& args)
+QCborArray SaveAddressRows(CallContext& context, std::unique_ptr<DataSet> addresses)
 {
-    SaveAddresses(context.Db(), *ArgDataSet(args, 0));
+    SaveAddresses(context.Db(), *addresses);
     return {};
 }
 
-QCborArray SaveRelativeRows(CallContext& context, const QCborArray& args)
+QCborArray SaveRelativeRows(CallContext& context, std::unique_ptr<DataSet> relatives)
 {
-    return {SaveRelatives(context.Db(), *ArgDataSet(args, 0))};
+    return {SaveRelatives(context.Db(), *relatives)};
 }
 
-QCborArray SaveEmployerRows(CallContext& context, const QCborArray& args)
+QCborArray SaveEmployerRows(CallContext& context, std::unique_ptr<DataSet> employers)
 {
-    SaveEmployers(context.Db(), *ArgDataSet(args, 0));
+    SaveEmployers(context.Db(), *employers);
     return {};
 }
 
 // The codes, and optionally the patient whose codes they are, so that the last code can go too.
-QCborArray SaveCodeRows(CallContext& context, const QCborArray& args)
+QCborArray SaveCodeRows(CallContext& context, std::unique_ptr<DataSet> codes, std::optional<int> patientId)
 {
-    const std::optional<int> patientId = args.size() > 1 ? std::optional<int>(ArgInt(args, 1)) : std::nullopt;
-    SavePatientCodes(context.Db(), *ArgDataSet(args, 0), patientId);
+    SavePatientCodes(context.Db(), *codes, patientId);
     return {};
 }
 
-QCborArray SetDoubleReg(CallContext& context, const QCborArray& args)
+QCborArray SetDoubleReg(CallContext& context, int masterPatientId, int patientId)
 {
-    SetDoubleRegistration(context.Db(), ArgInt(args, 0), ArgInt(args, 1));
+    SetDoubleRegistration(context.Db(), masterPatientId, patientId);
     return {};
 }
 
-QCborArray RemoveDoubleReg(CallContext& context, const QCborArray& args)
+QCborArray RemoveDoubleReg(CallContext& context, int patientId)
 {
-    RemoveDoubleRegistration(context.Db(), ArgInt(args, 0));
+    RemoveDoubleRegistration(context.Db(), patientId);
     return {};
 }
 
-QCborArray GetEmptyPatientList(CallContext&, const QCborArray&)
+QCborArray GetEmptyPatientList(CallContext&)
 {
     return NoPatientsResult();
 }

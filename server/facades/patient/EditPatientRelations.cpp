@@ -42,60 +42,74 @@ const EditableTable kAddresses = {
     },
     QStringLiteral("patient_id")};
 
-const EditableTable kRelatives = {
-    QStringLiteral("patient_relatives"),
-    {
-        {QStringLiteral("relative_id"), IntegerField("RelativeID")},
-        {QStringLiteral("patient_id"), IntegerField("PatientID")},
-        {QStringLiteral("relative_type_id"), IntegerField("RelativeTypeID")},
-        {QStringLiteral("custodian"), BooleanField("Custodian"), false},
-        {QStringLiteral("code_number"), TextField("CodeNumber", 40)},
-        {QStringLiteral("name"), TextField("Name", 200)},
-        {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
-        {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
-        {QStringLiteral("care_of"), TextField("CareOf", 200)},
-        {QStringLiteral("address1"), TextField("Address1", 200)},
-        {QStringLiteral("address2"), TextField("Address2", 200)},
-        {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
-        {QStringLiteral("city"), TextField("City", 100)},
-        {QStringLiteral("country"), TextField("Country", 100)},
-        {QStringLiteral("state"), TextField("State", 100)},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
-        {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40)},
-        {QStringLiteral("email"), TextField("Email", 100)},
-        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
-        {QStringLiteral("profession"), TextField("Profession", 100)},
-        {QStringLiteral("language_id"), IntegerField("LanguageID")},
-        {QStringLiteral("deceased"), BooleanField("Deceased"), false},
-        {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
-    },
-    QStringLiteral("patient_id")};
+} // namespace
 
-const EditableTable kEmployers = {
-    QStringLiteral("patient_employers"),
-    {
-        {QStringLiteral("employment_id"), IntegerField("EmploymentID")},
-        {QStringLiteral("patient_id"), IntegerField("PatientID")},
-        {QStringLiteral("employer_id"), IntegerField("EmployerID"), -1},
-        {QStringLiteral("main_employer"), BooleanField("MainEmployer"), false},
-        {QStringLiteral("profession"), TextField("Profession", 100)},
-        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
-        {QStringLiteral("hired_nr"), TextField("HiredNr", 40)},
-        {QStringLiteral("hired_from"), DateTimeField("HiredFrom")},
-        {QStringLiteral("hired_to"), DateTimeField("HiredTo")},
-        {QStringLiteral("name"), TextField("Name", 200)},
-        {QStringLiteral("address1"), TextField("Address1", 200)},
-        {QStringLiteral("address2"), TextField("Address2", 200)},
-        {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
-        {QStringLiteral("city"), TextField("City", 100)},
-        {QStringLiteral("country"), TextField("Country", 100)},
-        {QStringLiteral("state"), TextField("State", 100)},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
-        {QStringLiteral("fax_number"), TextField("FaxNumber", 40)},
-        {QStringLiteral("email"), TextField("Email", 100)},
-        {QStringLiteral("home_page"), TextField("HomePage", 200)},
-    },
-    QStringLiteral("patient_id")};
+const EditableTable& RelativesTable()
+{
+    static const EditableTable table = {
+        QStringLiteral("patient_relatives"),
+        {
+            {QStringLiteral("relative_id"), IntegerField("RelativeID")},
+            {QStringLiteral("patient_id"), IntegerField("PatientID")},
+            {QStringLiteral("relative_type_id"), IntegerField("RelativeTypeID")},
+            {QStringLiteral("custodian"), BooleanField("Custodian"), false},
+            {QStringLiteral("code_number"), TextField("CodeNumber", 40)},
+            {QStringLiteral("name"), TextField("Name", 200), {}, true},
+            {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
+            {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
+            {QStringLiteral("care_of"), TextField("CareOf", 200)},
+            {QStringLiteral("address1"), TextField("Address1", 200)},
+            {QStringLiteral("address2"), TextField("Address2", 200)},
+            {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
+            {QStringLiteral("city"), TextField("City", 100)},
+            {QStringLiteral("country"), TextField("Country", 100)},
+            {QStringLiteral("state"), TextField("State", 100)},
+            {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
+            {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40)},
+            {QStringLiteral("email"), TextField("Email", 100)},
+            {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
+            {QStringLiteral("profession"), TextField("Profession", 100)},
+            {QStringLiteral("language_id"), IntegerField("LanguageID")},
+            {QStringLiteral("deceased"), BooleanField("Deceased"), false},
+            {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
+        },
+        QStringLiteral("patient_id"),
+        QStringLiteral("patients (patient_id)")};
+    return table;
+}
+
+const EditableTable& EmployersTable()
+{
+    static const EditableTable table = {
+        QStringLiteral("patient_employers"),
+        {
+            {QStringLiteral("employment_id"), IntegerField("EmploymentID")},
+            {QStringLiteral("patient_id"), IntegerField("PatientID")},
+            {QStringLiteral("employer_id"), IntegerField("EmployerID"), -1, true},
+            {QStringLiteral("main_employer"), BooleanField("MainEmployer"), false},
+            {QStringLiteral("profession"), TextField("Profession", 100)},
+            {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
+            {QStringLiteral("hired_nr"), TextField("HiredNr", 40)},
+            {QStringLiteral("hired_from"), DateTimeField("HiredFrom")},
+            {QStringLiteral("hired_to"), DateTimeField("HiredTo")},
+            {QStringLiteral("name"), TextField("Name", 200)},
+            {QStringLiteral("address1"), TextField("Address1", 200)},
+            {QStringLiteral("address2"), TextField("Address2", 200)},
+            {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
+            {QStringLiteral("city"), TextField("City", 100)},
+            {QStringLiteral("country"), TextField("Country", 100)},
+            {QStringLiteral("state"), TextField("State", 100)},
+            {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
+            {QStringLiteral("fax_number"), TextField("FaxNumber", 40)},
+            {QStringLiteral("email"), TextField("Email", 100)},
+            {QStringLiteral("home_page"), TextField("HomePage", 200)},
+        },
+        QStringLiteral("patient_id"),
+        QStringLiteral("patients (patient_id)")};
+    return table;
+}
+
+namespace {
 
 QCborArray PatientRows(Database& database, const EditableTable& table, const QString& order, int patientId)
 {
@@ -185,26 +199,26 @@ void SaveAddresses(Database& database, const DataSet& delta)
 
 QCborArray RelativesResult(Database& database, int patientId)
 {
-    return PatientRows(database, kRelatives, QStringLiteral("relative_id"), patientId);
+    return PatientRows(database, RelativesTable(), QStringLiteral("relative_id"), patientId);
 }
 
 int SaveRelatives(Database& database, const DataSet& delta)
 {
     RequirePatientsOf(database, delta);
     RequireRelativeNames(delta);
-    ApplyEditedRows(database, kRelatives, delta);
+    ApplyEditedRows(database, RelativesTable(), delta);
     return int(delta.DeltaRows().size());
 }
 
 QCborArray EmployersResult(Database& database, int patientId)
 {
-    return PatientRows(database, kEmployers, QStringLiteral("employment_id"), patientId);
+    return PatientRows(database, EmployersTable(), QStringLiteral("employment_id"), patientId);
 }
 
 void SaveEmployers(Database& database, const DataSet& delta)
 {
     RequirePatientsOf(database, delta);
-    ApplyEditedRows(database, kEmployers, delta);
+    ApplyEditedRows(database, EmployersTable(), delta);
 }
 
 QCborArray CodeTermsResult(Database& database)

@@ -7,6 +7,7 @@ namespace qor {
 
 class DataSet;
 class Database;
+struct EditableTable;
 
 // What the patient card keeps beside the patient row. Each read answers one dataset of the
 // patient's rows (fields in docs/protocol.md). Each save takes a delta of such a dataset, with
@@ -18,6 +19,10 @@ QCborArray AddressesResult(Database& database, int patientId);
 // Also keeps the address columns of the patients row (shown with the patient) equal to the
 // patient's domicile address, empty without one.
 void SaveAddresses(Database& database, const DataSet& delta);
+
+// The tables of relatives and employers; their first migrations are written from them.
+const EditableTable& RelativesTable();
+const EditableTable& EmployersTable();
 
 QCborArray RelativesResult(Database& database, int patientId);
 // FacadeError kRelativeNameMissingCode for a new or changed relative without a name. Returns

@@ -1,5 +1,7 @@
 #include "PatientSchema.h"
 
+#include "EditPatientRelations.h"
+#include "EditableTable.h"
 #include "PatientSearchSchema.h"
 
 namespace qor {
@@ -60,29 +62,17 @@ const QStringList kPatientCardTables = {
     QStringLiteral("ALTER TABLE patient_addresses ADD COLUMN phone_number VARCHAR(40) NOT NULL DEFAULT ''"),
     QStringLiteral("UPDATE patient_addresses SET address_type = 6 WHERE NOT domiciled"),
     QStringLiteral("UPDATE patient_addresses SET active = TRUE WHERE domiciled"),
-    QStringLiteral("INSERT INTO patient_addresses (patient_id, address_type, active, domiciled, address1, address2, "
-                   "zip_code, city, country) "
-                   "SELECT patient_id, 0, TRUE, TRUE, address1, address2, zip_code, city, country FROM patients p "
-                   "WHERE (address1 <> '' OR address2 <> '' OR zip_code <> '' OR city <> '' OR country <> '') "
-                   "AND NOT EXISTS (SELECT 1 FROM patient_addresses a WHERE a.patient_id = p.patient_id AND a.domiciled)"),
+    QStringLiteral(
+        "INSERT INTO patient_addresses (patient_id, address_type, active, domiciled, address1, address2, "
+        "zip_code, city, country) "
+        "SELECT patient_id, 0, TRUE, TRUE, address1, address2, zip_code, city, country FROM patients p "
+        "WHERE (address1 <> '' OR address2 <> '' OR zip_code <> '' OR city <> '' OR country <> '') "
+        "AND NOT EXISTS (SELECT 1 FROM patient_addresses a WHERE a.patient_id = p.patient_id AND a.domiciled)"),
 
-    QStringLiteral("CREATE TABLE patient_relatives (relative_id {id}, "
-                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), relative_type_id INTEGER, "
-                   "custodian BOOLEAN NOT NULL DEFAULT FALSE, code_number VARCHAR(40), name VARCHAR(200) NOT NULL, "
-                   "birth_date BIGINT, birth_place VARCHAR(100), care_of VARCHAR(200), address1 VARCHAR(200), "
-                   "address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100), country VARCHAR(100), "
-                   "state VARCHAR(100), phone_number VARCHAR(40), mobile_phone VARCHAR(40), email VARCHAR(100), "
-                   "work_phone VARCHAR(40), profession VARCHAR(100), language_id INTEGER, "
-                   "deceased BOOLEAN NOT NULL DEFAULT FALSE, deceased_date BIGINT)"),
+    RelativesTable().CreateTableStatement(),
     QStringLiteral("CREATE INDEX patient_relatives_by_patient ON patient_relatives (patient_id)"),
 
-    QStringLiteral("CREATE TABLE patient_employers (employment_id {id}, "
-                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), employer_id INTEGER NOT NULL, "
-                   "main_employer BOOLEAN NOT NULL DEFAULT FALSE, profession VARCHAR(100), work_phone VARCHAR(40), "
-                   "hired_nr VARCHAR(40), hired_from BIGINT, hired_to BIGINT, name VARCHAR(200), "
-                   "address1 VARCHAR(200), address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100), "
-                   "country VARCHAR(100), state VARCHAR(100), phone_number VARCHAR(40), fax_number VARCHAR(40), "
-                   "email VARCHAR(100), home_page VARCHAR(200))"),
+    EmployersTable().CreateTableStatement(),
     QStringLiteral("CREATE INDEX patient_employers_by_patient ON patient_employers (patient_id)"),
 
     // The register keeps one row per place; a zip code may have several.

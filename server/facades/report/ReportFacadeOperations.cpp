@@ -123,7 +123,7 @@ int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
     return int(delta.DeltaRows().size());
 }
 
-QCborArray GetPerson(CallContext& context, const QCborArray& args)
+QCborArray GetPerson(CallContext& context, int personId)
 {
     return Rows(context,
                 QStringLiteral("SELECT user_id AS PersonId, user_data_id AS DataId, name AS Name, title AS Title, "
@@ -131,47 +131,47 @@ QCborArray GetPerson(CallContext& context, const QCborArray& args)
                                "(SELECT MAX(user_data_id) FROM user_data WHERE user_id = :id)"),
                 {IntegerField("PersonId"), IntegerField("DataId"), TextField("Name", 200), TextField("Title", 100),
                  TextField("Initials", 20)},
-                {{QStringLiteral("id"), ArgInt(args, 0)}});
+                {{QStringLiteral("id"), personId}});
 }
 
-QCborArray GetPatient(CallContext& context, const QCborArray& args)
+QCborArray GetPatient(CallContext& context, int patientId)
 {
-    return PatientRecordResult(context.Db(), ArgInt(args, 0));
+    return PatientRecordResult(context.Db(), patientId);
 }
 
-QCborArray GetReportItem(CallContext& context, const QCborArray& args)
+QCborArray GetReportItem(CallContext& context, const QString& reportName)
 {
     return Rows(context,
                 QStringLiteral("SELECT ReportName, PatientPipe, CareliablePipe, UserPipe, UnitPipe FROM report_items "
                                "WHERE ReportName = :name"),
                 {TextField("ReportName", 60), BooleanField("PatientPipe"), BooleanField("CareliablePipe"),
                  BooleanField("UserPipe"), BooleanField("UnitPipe")},
-                {{QStringLiteral("name"), ArgString(args, 0)}});
+                {{QStringLiteral("name"), reportName}});
 }
 
-QCborArray GetReportDefinition(CallContext& context, const QCborArray& args)
+QCborArray GetReportDefinition(CallContext& context, int reportDefId)
 {
     return TableRows(context, Definitions(), QStringLiteral("WHERE ReportDefId = :id"),
-                     {{QStringLiteral("id"), ArgInt(args, 0)}});
+                     {{QStringLiteral("id"), reportDefId}});
 }
 
-QCborArray GetReportDefinitions(CallContext& context, const QCborArray& args)
+QCborArray GetReportDefinitions(CallContext& context, const QString& reportName)
 {
     return TableRows(context, Definitions(), QStringLiteral("WHERE ReportName = :name ORDER BY ReportDefId"),
-                     {{QStringLiteral("name"), ArgString(args, 0)}});
+                     {{QStringLiteral("name"), reportName}});
 }
 
-QCborArray SaveReportDefinitions(CallContext& context, const QCborArray& args)
+QCborArray SaveReportDefinitions(CallContext& context, std::unique_ptr<DataSet> definitions)
 {
-    return {SaveDelta(context, Definitions(), *ArgDataSet(args, 0))};
+    return {SaveDelta(context, Definitions(), *definitions)};
 }
 
-QCborArray NewReportDefinition(CallContext& context, const QCborArray&)
+QCborArray NewReportDefinition(CallContext& context)
 {
     return TableRows(context, Definitions(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
-QCborArray GetUnit(CallContext& context, const QCborArray& args)
+QCborArray GetUnit(CallContext& context, int unitId)
 {
     return Rows(context,
                 QStringLiteral("SELECT u.unit_id AS UnitId, u.name AS Name, COALESCE(a.address1, '') AS Address1, "
@@ -181,30 +181,30 @@ QCborArray GetUnit(CallContext& context, const QCborArray& args)
                                "LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"),
                 {IntegerField("UnitId"), TextField("Name", 200), TextField("Address1", 200), TextField("Address2", 200),
                  TextField("ZipCode", 20), TextField("City", 100), TextField("PhoneNumber", 40), TextField("Eid", 40)},
-                {{QStringLiteral("id"), ArgInt(args, 0)}});
+                {{QStringLiteral("id"), unitId}});
 }
 
-QCborArray NewDocForm(CallContext& context, const QCborArray&)
+QCborArray NewDocForm(CallContext& context)
 {
     return TableRows(context, DocForms(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
-QCborArray GetDocForm(CallContext& context, const QCborArray& args)
+QCborArray GetDocForm(CallContext& context, int docFormId)
 {
-    return TableRows(context, DocForms(), QStringLiteral("WHERE DocFormId = :id"), {{QStringLiteral("id"), ArgInt(args, 0)}});
+    return TableRows(context, DocForms(), QStringLiteral("WHERE DocFormId = :id"), {{QStringLiteral("id"), docFormId}});
 }
 
-QCborArray GetDocForms(CallContext& context, const QCborArray&)
+QCborArray GetDocForms(CallContext& context)
 {
     return TableRows(context, DocForms(), QStringLiteral("ORDER BY DocFormId"), {});
 }
 
-QCborArray SaveDocForms(CallContext& context, const QCborArray& args)
+QCborArray SaveDocForms(CallContext& context, std::unique_ptr<DataSet> forms)
 {
-    return {SaveDelta(context, DocForms(), *ArgDataSet(args, 0))};
+    return {SaveDelta(context, DocForms(), *forms)};
 }
 
-QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
+QCborArray GetPatientAddresses(CallContext& context, int patientId)
 {
     return Rows(context,
                 QStringLiteral("SELECT address_id AS AddressId, domiciled AS Domiciled, address1 AS Address1, "
@@ -213,28 +213,27 @@ QCborArray GetPatientAddresses(CallContext& context, const QCborArray& args)
                 {IntegerField("AddressId"), BooleanField(PatientAddressFields::kDomiciled), TextField("Address1", 200),
                  TextField("Address2", 200), TextField("ZipCode", 20), TextField("City", 100), TextField("State", 100),
                  TextField("CareOf", 200)},
-                {{QStringLiteral("id"), ArgInt(args, 0)}});
+                {{QStringLiteral("id"), patientId}});
 }
 
-// The patient and journal type of the arguments; 15 unless the session's unit may read the type.
-QList<std::pair<QString, QVariant>> PatientInCasebook(const CallContext& context, const QCborArray& args)
+// The patient and journal type bound; 15 unless the session's unit may read the type.
+QList<std::pair<QString, QVariant>> PatientInCasebook(const CallContext& context, int patientId, int journalTypeId)
 {
-    const int journalTypeId = ArgInt(args, 1);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return {{QStringLiteral("patient"), ArgInt(args, 0)}, {QStringLiteral("type"), journalTypeId}};
+    return {{QStringLiteral("patient"), patientId}, {QStringLiteral("type"), journalTypeId}};
 }
 
-QCborArray GetPatientWarnings(CallContext& context, const QCborArray& args)
+QCborArray GetPatientWarnings(CallContext& context, int patientId, int journalTypeId)
 {
     return Rows(context,
                 QStringLiteral("SELECT warning_id AS WarningId, category AS Category, text AS Text, comment AS Comment "
                                "FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type "
                                "ORDER BY warning_id"),
                 {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
-                PatientInCasebook(context, args));
+                PatientInCasebook(context, patientId, journalTypeId));
 }
 
-QCborArray GetPatientAttentions(CallContext& context, const QCborArray& args)
+QCborArray GetPatientAttentions(CallContext& context, int patientId, int journalTypeId)
 {
     return Rows(context,
                 QStringLiteral("SELECT text AS Text, atc_code AS ATCCode, atc_code_desc AS ATCCodeDesc, "
@@ -242,53 +241,56 @@ QCborArray GetPatientAttentions(CallContext& context, const QCborArray& args)
                                "WHERE patient_id = :patient AND journal_type_id = :type ORDER BY attention_id"),
                 {TextField("Text", 40), TextField("ATCCode", 8), TextField("ATCCodeDesc", 100), MemoField("Comment"),
                  TextField("Category", 1)},
-                PatientInCasebook(context, args));
+                PatientInCasebook(context, patientId, journalTypeId));
 }
 
-QCborArray GetSchoolAttendance(CallContext& context, const QCborArray& args)
+QCborArray GetSchoolAttendance(CallContext& context, int patientId)
 {
-    return Rows(context,
-                QStringLiteral("SELECT start_date AS StartDate, end_date AS EndDate, class_id AS ClassId, "
-                               "class_name AS ClassName FROM school_attendance WHERE patient_id = :id "
-                               "ORDER BY start_date"),
-                {DateTimeField("StartDate"), DateTimeField("EndDate"), IntegerField("ClassId"),
-                 TextField("ClassName", 100)},
-                {{QStringLiteral("id"), ArgInt(args, 0)}});
+    return Rows(
+        context,
+        QStringLiteral("SELECT start_date AS StartDate, end_date AS EndDate, class_id AS ClassId, "
+                       "class_name AS ClassName FROM school_attendance WHERE patient_id = :id "
+                       "ORDER BY start_date"),
+        {DateTimeField("StartDate"), DateTimeField("EndDate"), IntegerField("ClassId"), TextField("ClassName", 100)},
+        {{QStringLiteral("id"), patientId}});
 }
 
-QCborArray GetTemplate(CallContext& context, const QCborArray& args)
+QCborArray GetTemplate(CallContext& context, const QString& templateGuid, const QString& templateName)
 {
-    const QUuid guid(ArgString(args, 0));
+    const QUuid guid(templateGuid);
     if (guid.isNull())
         throw FacadeProtocolError(QStringLiteral("Facade argument 0 must be a GUID"));
-    return TableRows(context, Templates(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
-                     {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), ArgString(args, 1)}});
+    return TableRows(
+        context, Templates(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
+        {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), templateName}});
 }
 
-QCborArray NewTemplate(CallContext& context, const QCborArray&)
+QCborArray NewTemplate(CallContext& context)
 {
     return TableRows(context, Templates(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
-QCborArray SaveTemplate(CallContext& context, const QCborArray& args)
+QCborArray SaveTemplate(CallContext& context, std::unique_ptr<DataSet> templates)
 {
-    SaveDelta(context, Templates(), *ArgDataSet(args, 0));
+    SaveDelta(context, Templates(), *templates);
     return {};
 }
 
-QCborArray LogPrintout(CallContext& context, const QCborArray& args)
+QCborArray LogPrintout(CallContext& context, int unitId, const QString& reportItemName, const QString& reportName,
+                       int patientId, int journalTypeId)
 {
-    const int unitId = ArgInt(args, 0);
+    RequireArgLength(reportItemName, 1, kMaxReportItemLength);
+    RequireArgLength(reportName, 2, kMaxReportNameLength);
     RequireUnitMember(context, unitId);
     SqlQuery(context.Db(), QStringLiteral("INSERT INTO printout_log (user_id, unit_id, report_item, report_name, "
                                           "patient_id, journal_type_id, printed_at) "
                                           "VALUES (:user, :unit, :item, :name, :patient, :type, :at)"))
         .Bind(QStringLiteral("user"), context.CurrentSession().userId)
         .Bind(QStringLiteral("unit"), unitId)
-        .Bind(QStringLiteral("item"), ArgText(args, 1, kMaxReportItemLength))
-        .Bind(QStringLiteral("name"), ArgText(args, 2, kMaxReportNameLength))
-        .Bind(QStringLiteral("patient"), std::max(ArgInt(args, 3), 0))
-        .Bind(QStringLiteral("type"), std::max(ArgInt(args, 4), 0))
+        .Bind(QStringLiteral("item"), reportItemName)
+        .Bind(QStringLiteral("name"), reportName)
+        .Bind(QStringLiteral("patient"), std::max(patientId, 0))
+        .Bind(QStringLiteral("type"), std::max(journalTypeId, 0))
         .Bind(QStringLiteral("at"), Now())
         .Exec();
     return {};

@@ -65,9 +65,10 @@ UserAccount Authenticate(CallContext& context, const QString& operation, const Q
     return *account;
 }
 
-ClientType ClientTypeArg(const QCborArray& args, qsizetype index)
+// The client type argument (argument index).
+ClientType CheckedClientType(const QString& name, qsizetype index)
 {
-    if (const std::optional<ClientType> type = ClientTypeFromName(ArgString(args, index)))
+    if (const std::optional<ClientType> type = ClientTypeFromName(name))
         return *type;
     throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"%2\" or \"%3\"")
                                   .arg(index)
@@ -165,31 +166,27 @@ QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, Cl
             ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
 }
 
-QCborArray Login(CallContext& context, const QCborArray& args)
+QCborArray Login(CallContext& context, const QString& loginName, const QString& password, const QString& clientTypeName,
+                 const QString& version, std::optional<int> requestedUnitId)
 {
-    const QString loginName = ArgString(args, 0);
-    const QString password = ArgString(args, 1);
-    const ClientType clientType = ClientTypeArg(args, 2);
-    const QString version = ArgString(args, 3);
-    const int requestedUnitId = args.size() > 4 ? ArgInt(args, 4) : 0;
-
+    const ClientType clientType = CheckedClientType(clientTypeName, 2);
     const UserAccount account = Authenticate(context, QStringLiteral("Login"), loginName, password);
-    return OpenLoginSession(context, account, clientType, version, requestedUnitId);
+    return OpenLoginSession(context, account, clientType, version, requestedUnitId.value_or(0));
 }
 
-QCborArray GetLoginUnits(CallContext& context, const QCborArray& args)
+QCborArray GetLoginUnits(CallContext& context, const QString& userName, const QString& password)
 {
-    const UserAccount account = Authenticate(context, QStringLiteral("GetLoginUnits"), ArgString(args, 0), ArgString(args, 1));
+    const UserAccount account = Authenticate(context, QStringLiteral("GetLoginUnits"), userName, password);
     QCborArray units;
     for (const LoginUnit& unit : ActiveUnits(context.Db(), account.userId))
         units.append(QCborArray{unit.unitId, unit.name});
     return {units};
 }
 
-QCborArray LoginAsProcessAccount(CallContext& context, const QCborArray& args, ProcessAccountLogin trust)
+QCborArray LoginAsProcessAccount(CallContext& context, const QString& clientTypeName, const QString& version,
+                                 ProcessAccountLogin trust)
 {
-    const ClientType clientType = ClientTypeArg(args, 0);
-    const QString version = ArgString(args, 1);
+    const ClientType clientType = CheckedClientType(clientTypeName, 0);
     if (trust != ProcessAccountLogin::Trusted)
         throw FacadeError(kWrongUserOrPasswordCode);
     const QString accountName = ProcessAccountName();
@@ -200,18 +197,15 @@ QCborArray LoginAsProcessAccount(CallContext& context, const QCborArray& args, P
     return OpenLoginSession(context, *account, clientType, version, 0);
 }
 
-QCborArray Logout(CallContext& context, const QCborArray&)
+QCborArray Logout(CallContext& context)
 {
     context.EndSession();
     return {};
 }
 
-QCborArray ChangePassword(CallContext& context, const QCborArray& args)
+QCborArray ChangePassword(CallContext& context, const QString& loginName, const QString& oldPassword,
+                          const QString& newPassword)
 {
-    const QString loginName = ArgString(args, 0);
-    const QString oldPassword = ArgString(args, 1);
-    const QString newPassword = ArgString(args, 2);
-
     const UserAccount account = Authenticate(context, QStringLiteral("ChangePassword"), loginName, oldPassword);
     RequireAcceptablePassword(context.Db(), newPassword);
     SqlQuery(context.Db(), QStringLiteral("UPDATE users SET password_hash = :hash WHERE user_id = :user"))
@@ -241,9 +235,10 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
     namespace facade = SessionFacade;
     dispatcher.Register(facade::Login, Login);
     dispatcher.Register(facade::GetLoginUnits, GetLoginUnits);
-    dispatcher.Register(facade::LoginAsProcessAccount, [processAccountLogin](CallContext& context, const QCborArray& args) {
-        return LoginAsProcessAccount(context, args, processAccountLogin);
-    });
+    dispatcher.Register(facade::LoginAsProcessAccount,
+                        [processAccountLogin](CallContext& context, const QString& clientType, const QString& version) {
+                            return LoginAsProcessAccount(context, clientType, version, processAccountLogin);
+                        });
     dispatcher.Register(facade::Logout, Logout);
     dispatcher.Register(facade::ChangePassword, ChangePassword);
 }

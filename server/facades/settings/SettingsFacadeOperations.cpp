@@ -22,41 +22,28 @@ namespace {
 // A settings tree is small; far larger output means a corrupt or hostile blob.
 constexpr qint64 kMaxSettingsXmlSize = qint64(64) * 1024 * 1024;
 
-enum class Scope { User, Common };
-
 // Which stored branch a call names.
 struct BranchKey {
-    Scope scope = Scope::User;
+    SettingsScope scope = SettingsScope::User;
     int ownerId = 0;
     QString branch;
 };
 
-QString ScopeName(Scope scope)
+QString ScopeName(SettingsScope scope)
 {
-    return scope == Scope::User ? QStringLiteral("User") : QStringLiteral("Common");
+    return FacadeCodec<SettingsScope>::Name(scope);
 }
 
-Scope ScopeArg(const QCborArray& args, qsizetype index)
-{
-    const QString name = ArgString(args, index);
-    for (Scope scope : {Scope::User, Scope::Common}) {
-        if (name == ScopeName(scope))
-            return scope;
-    }
-    throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"User\" or \"Common\"").arg(index));
-}
-
-QString BranchArg(const QCborArray& args, qsizetype index, Scope scope)
+// The branch argument (argument 2), in lower case.
+QString CheckedBranch(const QString& branch, SettingsScope scope)
 {
     static const QRegularExpression userBranch(QStringLiteral("^dbUser[A-Za-z0-9_]{0,90}$"),
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression commonBranch(QStringLiteral("^dbCommon[A-Za-z0-9_]{0,90}$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    const QString branch = ArgString(args, index);
-    if (!(scope == Scope::User ? userBranch : commonBranch).match(branch).hasMatch())
-        throw FacadeProtocolError(QStringLiteral("Facade argument %1 must name a top-level %2 settings branch")
-                                      .arg(index)
-                                      .arg(ScopeName(scope)));
+    if (!(scope == SettingsScope::User ? userBranch : commonBranch).match(branch).hasMatch())
+        throw FacadeProtocolError(
+            QStringLiteral("Facade argument 2 must name a top-level %1 settings branch").arg(ScopeName(scope)));
     return branch.toLower();
 }
 
@@ -73,21 +60,18 @@ bool MayUseOtherUnit(const CallContext& context, int unitId)
     return session.adminLevel >= kSystemAdminLevel || AdminLevelOf(context.Db(), session.userId, unitId) >= kUnitAdminLevel;
 }
 
-// The branch the arguments (scope, owner id, branch) name, when the caller may use it.
-BranchKey AuthorizedKey(const CallContext& context, const QCborArray& args)
+// The branch the arguments name, when the caller may use it.
+BranchKey AuthorizedKey(const CallContext& context, SettingsScope scope, int ownerId, const QString& branch)
 {
     const Session& session = context.CurrentSession();
-    BranchKey key;
-    key.scope = ScopeArg(args, 0);
-    key.ownerId = ArgInt(args, 1);
-    key.branch = BranchArg(args, 2, key.scope);
-    const int own = key.scope == Scope::User ? session.userId : session.unitId;
+    BranchKey key{scope, ownerId, CheckedBranch(branch, scope)};
+    const int own = key.scope == SettingsScope::User ? session.userId : session.unitId;
     if (key.ownerId == 0)
         key.ownerId = own;
     if (key.ownerId == own)
         return key;
-    const bool allowed = key.scope == Scope::User ? MayUseOtherUser(context, key.ownerId)
-                                                  : MayUseOtherUnit(context, key.ownerId);
+    const bool allowed = key.scope == SettingsScope::User ? MayUseOtherUser(context, key.ownerId)
+                                                          : MayUseOtherUnit(context, key.ownerId);
     if (!allowed)
         throw FacadeError(kAdminRightsRequiredCode);
     return key;
@@ -100,18 +84,17 @@ SqlQuery& BindKey(SqlQuery& query, const BranchKey& key)
         .Bind(QStringLiteral("branch"), key.branch);
 }
 
-QByteArray ZlibBlobArg(const QCborArray& args, qsizetype index)
+// The blob argument (argument 3).
+void RequireZlibBlob(const QByteArray& blob)
 {
-    const QByteArray blob = ArgBytes(args, index);
     if (blob.size() > kMaxSettingsBlobSize)
         throw FacadeProtocolError(
-            QStringLiteral("Facade argument %1 must not be longer than %2 bytes").arg(index).arg(kMaxSettingsBlobSize));
+            QStringLiteral("Facade argument 3 must not be longer than %1 bytes").arg(kMaxSettingsBlobSize));
     try {
         ZlibDecompress(blob, kMaxSettingsXmlSize);
     } catch (const DataError&) {
-        throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be zlib-compressed settings").arg(index));
+        throw FacadeProtocolError(QStringLiteral("Facade argument 3 must be zlib-compressed settings"));
     }
-    return blob;
 }
 
 // Refuses a new branch of an owner that has kMaxSettingsBranches already.
@@ -126,21 +109,21 @@ void RequireRoomForBranch(Database& database, const BranchKey& key)
         throw FacadeProtocolError(QStringLiteral("An owner keeps at most %1 settings branches").arg(kMaxSettingsBranches));
 }
 
-QCborArray LoadSettings(CallContext& context, const QCborArray& args)
+std::optional<QByteArray> LoadSettings(CallContext& context, SettingsScope scope, int ownerId, const QString& branch)
 {
-    const BranchKey key = AuthorizedKey(context, args);
+    const BranchKey key = AuthorizedKey(context, scope, ownerId, branch);
     SqlQuery query(context.Db(), QStringLiteral("SELECT data FROM settings_blobs "
                                                 "WHERE scope = :scope AND owner_id = :owner AND branch = :branch"));
     BindKey(query, key).Exec();
     if (!query.Next())
-        return {QCborValue(nullptr)};
-    return {query.Value(0).toByteArray()};
+        return std::nullopt;
+    return query.Value(0).toByteArray();
 }
 
-QCborArray SaveSettings(CallContext& context, const QCborArray& args)
+void SaveSettings(CallContext& context, SettingsScope scope, int ownerId, const QString& branch, const QByteArray& blob)
 {
-    const BranchKey key = AuthorizedKey(context, args);
-    const QByteArray blob = ZlibBlobArg(args, 3);
+    const BranchKey key = AuthorizedKey(context, scope, ownerId, branch);
+    RequireZlibBlob(blob);
     Database& database = context.Db();
     const qint64 now = WallClockMs(Now());
     const int savedBy = context.CurrentSession().userId;
@@ -149,13 +132,12 @@ QCborArray SaveSettings(CallContext& context, const QCborArray& args)
                                              "WHERE scope = :scope AND owner_id = :owner AND branch = :branch"));
     BindKey(update, key).Bind(QStringLiteral("data"), blob).Bind(QStringLiteral("at"), now).Bind(QStringLiteral("by"), savedBy);
     if (update.Exec().RowsAffected() > 0)
-        return {};
+        return;
     RequireRoomForBranch(database, key);
     SqlQuery insert(database, QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
                                              "VALUES (:scope, :owner, :branch, :data, :at, :by)"));
     BindKey(insert, key).Bind(QStringLiteral("data"), blob).Bind(QStringLiteral("at"), now).Bind(QStringLiteral("by"), savedBy);
     insert.Exec();
-    return {};
 }
 
 } // namespace

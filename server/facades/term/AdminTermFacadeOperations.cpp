@@ -26,35 +26,37 @@ QCborArray TermRows(CallContext& context, const QString& statement, const QList<
     return RowsResult(query, fields);
 }
 
-QCborArray GetTerm(CallContext& context, const QCborArray& args)
-{
-    return TermRows(context, QStringLiteral("SELECT %1 FROM terms t WHERE t.term_id = :id").arg(QLatin1StringView(kTermColumns)),
-                    kTermFields, ArgInt(args, 0));
-}
-
-QCborArray GetTermValues(CallContext& context, const QCborArray& args)
+QCborArray GetTerm(CallContext& context, int termId)
 {
     return TermRows(context,
-                    QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_values v "
-                                   "JOIN terms t ON t.term_id = v.value_term_id WHERE v.term_id = :id ORDER BY v.sort_order"),
-                    kTermNameFields, ArgInt(args, 0));
+                    QStringLiteral("SELECT %1 FROM terms t WHERE t.term_id = :id").arg(QLatin1StringView(kTermColumns)),
+                    kTermFields, termId);
 }
 
-QCborArray GetTermList(CallContext& context, const QCborArray& args)
+QCborArray GetTermValues(CallContext& context, int termId)
+{
+    return TermRows(
+        context,
+        QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_values v "
+                       "JOIN terms t ON t.term_id = v.value_term_id WHERE v.term_id = :id ORDER BY v.sort_order"),
+        kTermNameFields, termId);
+}
+
+QCborArray GetTermList(CallContext& context, int listId)
 {
     return TermRows(context,
                     QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_list_entries e "
                                    "JOIN terms t ON t.term_id = e.term_id WHERE e.list_id = :id ORDER BY e.sort_order"),
-                    kTermNameFields, ArgInt(args, 0));
+                    kTermNameFields, listId);
 }
 
-QCborArray GetTermGroup(CallContext& context, const QCborArray& args)
+QCborArray GetTermGroup(CallContext& context, int groupId)
 {
     return TermRows(context,
                     QStringLiteral("SELECT %1 FROM term_group_members g JOIN terms t ON t.term_id = g.term_id "
                                    "WHERE g.group_id = :id ORDER BY g.sort_order")
                         .arg(QLatin1StringView(kTermColumns)),
-                    kTermFields, ArgInt(args, 0));
+                    kTermFields, groupId);
 }
 
 } // namespace

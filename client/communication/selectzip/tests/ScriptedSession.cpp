@@ -3,7 +3,7 @@
 #include "DataSet.h"
 #include "FacadeConnections.h"
 #include "FacadeWire.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 
 namespace qor::test {
 

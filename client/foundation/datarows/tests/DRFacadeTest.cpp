@@ -1,9 +1,7 @@
-#include "CoreSchema.h"
-#include "DataRowEngine.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
+#include "DemoNoteEngineFixture.h"
 #include "DemoNoteModule.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
 #include "FakeFrameDataServices.h"
 #include "QtPrinters.h"
@@ -21,15 +19,8 @@ using test::CoreRows;
 
 // Anna works at Norrby, which may sign in the primary care casebook and only read the school
 // health one; the party's patient is registered at Söderby, a unit that is not the session's.
-class DRFacadeTest : public test::EmbeddedFacadeTest {
+class DRFacadeTest : public test::DemoNoteEngineTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
-    }
-
-    void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
-
     void SetUp() override
     {
         EmbeddedFacadeTest::SetUp();
@@ -93,7 +84,6 @@ protected:
 
     static constexpr int kPatient = 4711;
 
-    DataRowEngine m_engine{DemoNoteModule()};
     test::FakeFrameDataServices m_frameData;
     TZVParty m_party;
     TZVDRFacade m_facade;

@@ -2,7 +2,8 @@
 
 #include "Error.h"
 #include "ErrorLogFixture.h"
-#include "IncidentFacadeProxy.h"
+#include "FakeFacadeServer.h"
+#include "IncidentFacade.h"
 #include "OsUser.h"
 #include "ZVError.h"
 
@@ -26,9 +27,21 @@ struct SentIncident {
 };
 
 // Stores what it is sent; refuses the calls a test marks, and runs a test's action during a call.
-class FakeIncidentFacade final : public IIncidentFacade {
+class FakeIncidentFacade {
 public:
-    int AddIncident(const QString& ticket, const Incident& incident) override
+    FakeIncidentFacade()
+    {
+        m_server.On(IncidentFacade::AddIncident,
+                    [this](const test::FakeFacadeCall& call, const QDateTime& time, const QString& computer,
+                           const QString& lanUser, const QString& client, const QString& version, const QString& server,
+                           const QString& report) {
+                        return AddIncident(call.ticket, {time, computer, lanUser, client, version, server, report});
+                    });
+    }
+
+    FacadeSession Session(const QString& ticket) const { return m_server.Session(ticket); }
+
+    int AddIncident(const QString& ticket, const Incident& incident)
     {
         ++calls;
         if (duringCall)
@@ -51,6 +64,9 @@ public:
     QList<SentIncident> sent;
     std::function<bool(int call)> refuse;
     std::function<void(int call)> duringCall;
+
+private:
+    test::FakeFacadeServer m_server;
 };
 
 class FlushErrorLogTest : public ErrorLogFixture {
@@ -63,7 +79,7 @@ protected:
         }
     }
 
-    int Flush() { return FlushErrorLog(facade, context.Ticket, context); }
+    int Flush() { return FlushErrorLog(facade.Session(context.Ticket), context); }
 
     const QStringList five{"e1", "e2\nsecond line", "e3", "e4", "e5"};
     FakeReportContext context;

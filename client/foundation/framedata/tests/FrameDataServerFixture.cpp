@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "FacadeWire.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
@@ -85,8 +86,8 @@ void FrameDataServerTest::SetUp()
 
 LoginResult FrameDataServerTest::Login(const QString& user)
 {
-    return CoSessionFacade::CreateRemote(ServerName())
-        ->Login(user, QString::fromLatin1(kPassword), QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1));
+    return FacadeProxy::Call({.serverName = ServerName()}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
+                             QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
 }
 
 void FrameDataServerTest::StartSessionAs(const QString& user)
@@ -97,7 +98,7 @@ void FrameDataServerTest::StartSessionAs(const QString& user)
 
 void FrameDataServerTest::EndServerSession()
 {
-    CoSessionFacade::CreateRemote(ServerName())->Logout(m_frameData.Ticket());
+    FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
     Calls().Forget();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FacadeChannel.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZVFrameData.h"
 
 #include <QStringList>

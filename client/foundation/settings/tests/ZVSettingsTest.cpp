@@ -11,7 +11,8 @@
 #include "ServerEndpoint.h"
 #include "ServerVersion.h"
 #include "SessionFacadeOperations.h"
-#include "SessionFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "SessionFacade.h"
 #include "SettingsFacadeOperations.h"
 #include "SettingsTreeText.h"
 #include "SettingsValues.h"
@@ -71,8 +72,8 @@ protected:
 
     TUserRec Login(const QString& user)
     {
-        const LoginResult login = CoSessionFacade::CreateRemote(kServer)->Login(
-            user, kPassword, "QorClient", ServerVersion().section('.', 0, 1));
+        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, user, kPassword,
+                                                    "QorClient", ServerVersion().section('.', 0, 1), std::nullopt);
         return {kServer, login.Ticket, login.UserDataID, login.UnitID, login.CustomerInfo, login.LoginName, login.UserID};
     }
 
@@ -216,7 +217,7 @@ TEST_F(ZVSettingsTest, ACorruptDatabaseBlobIsReportedAndNotOverwritten)
 {
     const TUserRec anna = Login("anna");
     const QByteArray corrupt = ZlibCompress("<settings version=\"1\"><item name=\"A\" type=\"2\">x</item></settings>");
-    CoSettings::CreateRemote(kServer)->SaveSettings(anna.ticket, SettingsScope::User, 0, "dbUser", corrupt);
+    FacadeProxy::Call({kServer, anna.ticket}, SettingsFacade::SaveSettings, SettingsScope::User, 0, "dbUser", corrupt);
 
     TZVSettings settings;
     settings.SetUserRec(anna);
@@ -224,7 +225,8 @@ TEST_F(ZVSettingsTest, ACorruptDatabaseBlobIsReportedAndNotOverwritten)
     TRegItem tree("settings");
     TZVCustomSettings(&tree, "dbUser").WriteInteger("A", 1);
     EXPECT_THROW(settings.SaveChanged(tree), ESettingsError);
-    EXPECT_EQ(CoSettings::CreateRemote(kServer)->LoadSettings(anna.ticket, SettingsScope::User, 0, "dbUser"), corrupt);
+    EXPECT_EQ(FacadeProxy::Call({kServer, anna.ticket}, SettingsFacade::LoadSettings, SettingsScope::User, 0, "dbUser"),
+              corrupt);
 }
 
 TEST_F(ZVSettingsTest, TheLoginBranchIsReadByItsOwnCallOnly)

@@ -1,5 +1,6 @@
 #include "FacadeErrors.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "LookupFacadeTest.h"
 #include "UserRights.h"
 
@@ -37,7 +38,7 @@ protected:
 
     TZVUserRights Rights(const QString& customerInfo = {}) const
     {
-        return TZVUserRights(CoFrameSet::CreateRemote(ServerName()), m_ticket, customerInfo);
+        return TZVUserRights({ServerName(), m_ticket}, customerInfo);
     }
 
     int m_childHealth = 0, m_schoolHealth = 0;
@@ -80,7 +81,7 @@ TEST_P(UserRightsTest, EachTypesListIsFetchedOnce)
 
 TEST_P(UserRightsTest, FetchFailuresPassOutAndAreNotRemembered)
 {
-    TZVUserRights expired(CoFrameSet::CreateRemote(ServerName()), "0123456789abcdef0123456789abcdef", {});
+    TZVUserRights expired({ServerName(), "0123456789abcdef0123456789abcdef"}, {});
     const auto ask = [&] { expired.IsModuleAllowed(m_childHealth, TModuleID::miDiagnose); };
     EXPECT_EQ(test::FailureOf(ask), test::ServerCode(kSessionNotFoundCode));
     EXPECT_EQ(test::FailureOf(ask), test::ServerCode(kSessionNotFoundCode));

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "FrameDataServerFixture.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 
@@ -40,8 +41,8 @@ protected:
 private:
     static void SaveCorrections(const LoginResult& login, std::initializer_list<std::pair<const char*, const char*>> rows)
     {
-        std::unique_ptr<IFrameSet> frameSet = CoFrameSet::CreateRemote(ServerName());
-        std::unique_ptr<DataSet> corrections = frameSet->GetAutoCorrections(login.Ticket);
+        const FacadeSession session{ServerName(), login.Ticket};
+        std::unique_ptr<DataSet> corrections = FacadeProxy::Call(session, FrameSetFacade::GetAutoCorrections);
         for (const auto& [keys, substitute] : rows) {
             corrections->Append();
             corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(login.UserID);
@@ -49,7 +50,7 @@ private:
             corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QString::fromUtf8(substitute));
             corrections->Post();
         }
-        ASSERT_EQ(frameSet->SaveAutoCorrections(login.Ticket, *corrections), int(rows.size()));
+        ASSERT_EQ(FacadeProxy::Call(session, FrameSetFacade::SaveAutoCorrections, *corrections), int(rows.size()));
     }
 };
 

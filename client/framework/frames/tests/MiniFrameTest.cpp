@@ -1,4 +1,5 @@
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVMiniFrame.h"
@@ -80,7 +81,7 @@ TEST_F(MiniFrameTest, EmptyCommandsAndBusyMiniFramesRunNothing)
 
 TEST_F(MiniFrameTest, TheNewOfferNeedsTheSwitchAndIsEnabledByTheRights)
 {
-    TZVUserRights rights(nullptr, QString(), QString());
+    TZVUserRights rights({}, QString());
     EXPECT_EQ(NewOffer(), nullptr);
 
     m_mini.SetOffersNew(true);

@@ -1,4 +1,5 @@
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "LookupFacadeTest.h"
 #include "QtPrinters.h"
 #include "SessionRights.h"
@@ -32,8 +33,7 @@ protected:
         rows.AddMembership(anna, norrby);
         Exec("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)",
              {{"type", m_childHealth}, {"module", ModuleIDToInt(TModuleID::miLab)}});
-        m_rights = std::make_unique<TZVUserRights>(CoFrameSet::CreateRemote(ServerName()), OpenSession(anna, norrby),
-                                                   QString());
+        m_rights = std::make_unique<TZVUserRights>(FacadeSession{ServerName(), OpenSession(anna, norrby)}, QString());
         InstallSessionUserRights(m_rights.get());
         m_module.SetParty(&m_party);
     }

@@ -1,5 +1,8 @@
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
@@ -75,27 +78,29 @@ protected:
 
     int TermID(const QString& termName) const
     {
-        std::unique_ptr<DataSet> terms = ReadCodeTypes(ServerName(), m_frameData.Ticket());
+        std::unique_ptr<DataSet> terms = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms);
         return PatientCardTest::TermID(*terms, termName);
     }
     // The stored code of the term; none without a row.
     std::optional<QString> StoredCode(int patientId, const QString& termName) const
     {
-        std::unique_ptr<DataSet> codes = ReadPatientCodes(ServerName(), m_frameData.Ticket(), patientId);
+        std::unique_ptr<DataSet> codes =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
         if (!codes->Locate(QStringLiteral("TermID"), TermID(termName)))
             return std::nullopt;
         return codes->FieldByName(QStringLiteral("Code")).AsString();
     }
     void StoreCode(int patientId, const QString& termName, const QString& code) const
     {
-        std::unique_ptr<DataSet> codes = ReadPatientCodes(ServerName(), m_frameData.Ticket(), patientId);
+        std::unique_ptr<DataSet> codes =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(termName));
         codes->FieldByName(QStringLiteral("TermName")).SetAsString(termName);
         codes->FieldByName(QStringLiteral("Code")).SetAsString(code);
         codes->Post();
-        SavePatientCodes(*codes, ServerName(), m_frameData.Ticket(), patientId);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientCodes, *codes, patientId);
     }
     int NewPatient() const
     {
@@ -103,7 +108,8 @@ protected:
     }
     int CodedPatient() const
     {
-        std::unique_ptr<DataSet> found = FindPatientsByCodeNumber(ServerName(), m_frameData.Ticket(), kCodedPatient);
+        std::unique_ptr<DataSet> found =
+            FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber, kCodedPatient);
         found->First();
         return found->FieldByName(QStringLiteral("PatientID")).AsInteger();
     }
@@ -123,7 +129,8 @@ TEST_F(CodesPageTest, TheGridListsEveryTermWithThePatientsStoredValue)
     EXPECT_EQ(Grid().horizontalHeaderItem(1)->text(), QStringLiteral("Value"));
     EXPECT_EQ(Grid().horizontalHeader()->sectionSize(0), TAttrib_Code::kNameColumnWidth);
     EXPECT_TRUE(Grid().isEnabled());
-    EXPECT_EQ(Grid().rowCount(), ReadCodeTypes(ServerName(), m_frameData.Ticket())->RecordCount());
+    EXPECT_EQ(Grid().rowCount(),
+              FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms)->RecordCount());
     EXPECT_EQ(Cell(kInsuranceNumber), QStringLiteral("DK-SYG-448812"));
     EXPECT_EQ(Cell(kBloodGroup), QStringLiteral("A RhD+"));
     EXPECT_FALSE(Grid().item(Row(kBloodGroup), 0)->flags() & Qt::ItemIsEditable);

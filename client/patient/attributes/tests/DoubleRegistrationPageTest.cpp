@@ -1,6 +1,9 @@
 #include "ChildControls.h"
 #include "Attrib_Patient.h"
 #include "DataSet.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "HelpService.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
@@ -81,13 +84,15 @@ protected:
 
     int MasterId() const
     {
-        std::unique_ptr<DataSet> found = FindPatientsByCodeNumber(ServerName(), m_frameData.Ticket(), kMasterCodeNumber);
+        std::unique_ptr<DataSet> found =
+            FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::FindByCodeNumber, kMasterCodeNumber);
         found->First();
         return found->FieldByName(QStringLiteral("PatientID")).AsInteger();
     }
     int ChildId() const
     {
-        std::unique_ptr<DataSet> children = ReadDoubleRegistered(ServerName(), m_frameData.Ticket(), MasterId());
+        std::unique_ptr<DataSet> children =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegChildren, MasterId());
         if (!children->Locate(QStringLiteral("Name"), kChildName))
             throw Exception(QStringLiteral("The demo child is missing"));
         return children->FieldByName(QStringLiteral("PatientID")).AsInteger();
@@ -109,12 +114,13 @@ protected:
     }
     void Register(int masterId, int patientId) const
     {
-        SetDoubleRegistration(ServerName(), m_frameData.Ticket(), masterId, patientId);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SetDoubleReg, masterId, patientId);
     }
     // The stored master's id; 0 without one.
     int StoredMasterOf(int patientId) const
     {
-        std::unique_ptr<DataSet> master = ReadDoubleRegistration(ServerName(), m_frameData.Ticket(), patientId);
+        std::unique_ptr<DataSet> master =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetDoubleRegMaster, patientId);
         if (master->IsEmpty())
             return 0;
         master->First();
@@ -322,7 +328,7 @@ TEST_F(DoubleRegistrationPageTest, ARefreshShowsThatTheChildrenWereRemovedElsewh
     ASSERT_EQ(Children().topLevelItemCount(), 1);
     ASSERT_FALSE(Button("btnSelectDoubleReg").isEnabled());
 
-    RemoveDoubleRegistration(ServerName(), m_frameData.Ticket(), childId);
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::RemoveDoubleReg, childId);
     card->PropertyTab().RefreshCurrentPage();
     EXPECT_EQ(Children().topLevelItemCount(), 0);
     EXPECT_FALSE(RegistrationPage().HasChildren());

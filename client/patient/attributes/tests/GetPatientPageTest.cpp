@@ -1,6 +1,8 @@
 #include "ChildControls.h"
 #include "DateUtils.h"
 #include "DialogService.h"
+#include "FacadeProxy.h"
+#include "GetPatientFacade.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PatTypes.h"
@@ -158,8 +160,10 @@ private:
 
 TEST_F(GetPatientPageTest, WithoutOpenCasebooksThePreviousPatientsAreShownOnce)
 {
-    AddRecentPatient(m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID(), Patients().anna.id);
-    AddRecentPatient(m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID(), Patients().erik.id);
+    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().anna.id,
+                      m_frameData.UnitID());
+    FacadeProxy::Call(m_frameData.Facade(), GetPatientFacade::RegisterRecentPatient, Patients().erik.id,
+                      m_frameData.UnitID());
     Calls().Forget();
     Page& page = Activate();
 

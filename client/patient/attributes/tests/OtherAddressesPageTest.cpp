@@ -2,6 +2,9 @@
 #include "Attrib_Patient.h"
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "Patientattributes2_PatientAttributes.h"
@@ -39,7 +42,7 @@ protected:
     {
         const int patientId = StorePatient(NewCodeNumber(QDate(1960, 5, 5), false), QStringLiteral("Berg, Eva"), QDate(1960, 5, 5));
         DataSet rows;
-        ReadAddresses(rows, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(rows, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
         for (const StoredAddress& address : addresses) {
             rows.Append();
             rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
@@ -51,14 +54,14 @@ protected:
             rows.FieldByName(QStringLiteral("City")).SetAsString(QString::fromUtf8(address.city));
             rows.Post();
         }
-        SaveAddresses(rows, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveAddresses, rows);
         return patientId;
     }
 
     std::unique_ptr<DataSet> StoredAddresses(int patientId) const
     {
         auto rows = std::make_unique<DataSet>();
-        ReadAddresses(*rows, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(*rows, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
         return rows;
     }
 

@@ -85,12 +85,13 @@ protected:
 
     void StorePhoto(int patientId, const QByteArray& jpeg) const
     {
-        const std::unique_ptr<DataSet> photo = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> photo =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         photo->Append();
         photo->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         photo->FieldByName(QStringLiteral("Photo")).SetAsBytes(jpeg);
         photo->Post();
-        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *photo);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientPhoto, *photo);
     }
 
     void Greet(TPatientBirthdayGreeting& greeting, int patientId) const

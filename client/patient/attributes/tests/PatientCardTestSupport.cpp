@@ -3,7 +3,10 @@
 #include "Attrib_Patient.h"
 #include "BusMessages.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
 #include "Error.h"
+#include "FacadeProxy.h"
 #include "PatTypes.h"
 #include "frmPatientPropertyTab.h"
 #include "ufrmSelectPatient.h"
@@ -49,11 +52,11 @@ void PatientCardTest::TearDown()
 int PatientCardTest::StorePatient(const std::function<void(DataSet& row)>& fill) const
 {
     DataSet row;
-    ReadPatient(row, ServerName(), m_frameData.Ticket(), 0);
+    CallInto(row, m_frameData.Facade(), EditPatientFacade::GetPatientData, 0);
     row.Append();
     fill(row);
     row.Post();
-    return SavePatient(row, ServerName(), m_frameData.Ticket());
+    return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, row);
 }
 
 int PatientCardTest::StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate) const
@@ -68,7 +71,8 @@ int PatientCardTest::StorePatient(const QString& codeNumber, const QString& name
 
 std::unique_ptr<DataSet> PatientCardTest::StoredPatient(int patientId) const
 {
-    std::unique_ptr<DataSet> row = ReadPatientRecordset(ServerName(), m_frameData.Ticket(), patientId);
+    std::unique_ptr<DataSet> row =
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
     row->First();
     return row;
 }

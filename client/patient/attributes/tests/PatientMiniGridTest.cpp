@@ -1,3 +1,6 @@
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "PatientAttributes2_Mini.h"
 
 #include "DataSet.h"
@@ -75,7 +78,7 @@ protected:
     void AddAddresses(const QList<TAddressRow>& rows) const
     {
         DataSet addresses;
-        ReadAddresses(addresses, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(addresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
         for (const TAddressRow& address : rows) {
             addresses.Append();
             const auto set = [&](const char* field, const QString& value) {
@@ -92,7 +95,7 @@ protected:
             set("PhoneNumber", address.phone);
             addresses.Post();
         }
-        SaveAddresses(addresses, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveAddresses, addresses);
     }
 
     void UpdatePatient(const std::function<void(DataSet& row)>& change) const
@@ -101,7 +104,7 @@ protected:
         row->Edit();
         change(*row);
         row->Post();
-        SavePatient(*row, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, *row);
     }
 
     static TAddressRow Domicile()
@@ -249,7 +252,8 @@ class PatientMiniFamilyDoctorTest : public PatientMiniGridTest,
 
 TEST_P(PatientMiniFamilyDoctorTest, ShowsDoctorAndPlace)
 {
-    const std::unique_ptr<DataSet> statuses = ReadFamilyDoctorStatuses(ServerName(), m_frameData.Ticket());
+    const std::unique_ptr<DataSet> statuses =
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetFamilyDoctorStatuses);
     const int listed = TermID(*statuses, QStringLiteral("Listed"));
     const int userId = m_frameData.LoginUser().ID();
     const int unitId = m_frameData.UnitID();
@@ -278,8 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PatientMiniGridTest, CodesPanelListsTermAndCodeUntilTheRowsPassTheRowsThatFit)
 {
-    const std::unique_ptr<DataSet> codeTypes = ReadCodeTypes(ServerName(), m_frameData.Ticket());
-    const std::unique_ptr<DataSet> codes = ReadPatientCodes(ServerName(), m_frameData.Ticket(), patientId);
+    const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetCodeTerms);
+    const std::unique_ptr<DataSet> codes =
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientCodes, patientId);
     for (const auto& [term, code] : {std::pair{"Insurance number", "INS-1"}, std::pair{"Blood group", "A RhD+"}}) {
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
@@ -287,7 +292,7 @@ TEST_F(PatientMiniGridTest, CodesPanelListsTermAndCodeUntilTheRowsPassTheRowsTha
         codes->FieldByName(QStringLiteral("Code")).SetAsString(QString::fromLatin1(code));
         codes->Post();
     }
-    SavePatientCodes(*codes, ServerName(), m_frameData.Ticket(), patientId);
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientCodes, *codes, patientId);
 
     Panel(QStringLiteral("3")).LoadData();
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("Blood group|A RhD+"), QStringLiteral("Insurance number|INS-1")}));

@@ -1,3 +1,4 @@
+#include "DataSetContent.h"
 #include "PatientCardTestSupport.h"
 
 #include "DataSet.h"
@@ -97,33 +98,35 @@ protected:
     void ChangeComment(int patientId, const QString& comment) const
     {
         DataSet row;
-        ReadPatient(row, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(row, m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
         row.First();
         row.Edit();
         row.FieldByName(QStringLiteral("Comment")).SetAsString(comment);
         row.Post();
-        SavePatient(row, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, row);
     }
 
     // Stores the photo row; a row without photo bytes keeps Photo null.
     void StorePhotoRow(int patientId, const std::optional<QByteArray>& photo) const
     {
-        const std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> row =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         if (photo)
             row->FieldByName(QStringLiteral("Photo")).SetAsBytes(*photo);
         row->Post();
-        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientPhoto, *row);
     }
 
     void StorePhoto(int patientId) const { StorePhotoRow(patientId, JpegOf(QSize(180, 240), Qt::darkCyan)); }
 
     void RemovePhoto(int patientId) const
     {
-        const std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        const std::unique_ptr<DataSet> row =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         row->Delete();
-        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientPhoto, *row);
     }
 
     void Bind(TZVMiniFrame& panel, const QString& variant, int patientId)

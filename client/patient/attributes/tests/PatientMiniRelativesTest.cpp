@@ -1,3 +1,6 @@
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ParamName.h"
 #include "PatientAttributes2_Mini_Relatives.h"
 
@@ -40,7 +43,7 @@ protected:
     void SetUp() override
     {
         PatientCardTest::SetUp();
-        ReadRelativeTypes(m_types, ServerName(), m_frameData.Ticket());
+        CallInto(m_types, m_frameData.Facade(), EditPatientFacade::GetRelativeTypes);
         m_patientId = StorePatient(NewCodeNumber(QDate(1961, 4, 12), true), QStringLiteral("Berg, Olof"),
                                    QDate(1961, 4, 12));
         modules.casebook.party.Patient().SetID(m_patientId);
@@ -55,7 +58,7 @@ protected:
     void StoreRelatives(const QList<Relative>& relatives)
     {
         DataSet rows;
-        ReadRelatives(rows, ServerName(), m_frameData.Ticket(), m_patientId);
+        CallInto(rows, m_frameData.Facade(), EditPatientFacade::GetRelatives, m_patientId);
         for (const Relative& relative : relatives) {
             rows.Append();
             rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patientId);
@@ -70,7 +73,7 @@ protected:
             SetWhenGiven(rows, "WorkPhone", relative.workPhone);
             rows.Post();
         }
-        SaveRelatives(rows, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveRelatives, rows);
     }
 
     // Shows the panel at the height and lets it load.

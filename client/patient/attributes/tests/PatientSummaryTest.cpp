@@ -1,5 +1,6 @@
 #include "CodeNumberHandler.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "EditPatientFacade.h"
 #include "FacadeProxy.h"
 #include "PatTypes.h"
@@ -170,59 +171,61 @@ protected:
     void EditPatient(int patientId, const Fill& fill) const
     {
         DataSet row;
-        ReadPatient(row, ServerName(), Ticket(), patientId);
+        CallInto(row, {ServerName(), Ticket()}, EditPatientFacade::GetPatientData, patientId);
         row.Edit();
         fill(row);
-        SavePatient(row, ServerName(), Ticket());
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SavePatientData, row);
     }
 
     // Each fill makes one address of the patient.
     void StoreAddresses(int patientId, const QList<Fill>& fills) const
     {
         DataSet rows;
-        ReadAddresses(rows, ServerName(), Ticket(), patientId);
+        CallInto(rows, {ServerName(), Ticket()}, EditPatientFacade::GetAddresses, patientId);
         for (const Fill& fill : fills) {
             rows.Append();
             rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
             fill(rows);
             rows.Post();
         }
-        SaveAddresses(rows, ServerName(), Ticket());
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SaveAddresses, rows);
     }
 
     void StoreRelatives(int patientId, const QList<Fill>& fills) const
     {
         DataSet rows;
-        ReadRelatives(rows, ServerName(), Ticket(), patientId);
+        CallInto(rows, {ServerName(), Ticket()}, EditPatientFacade::GetRelatives, patientId);
         for (const Fill& fill : fills) {
             rows.Append();
             rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
             fill(rows);
             rows.Post();
         }
-        SaveRelatives(rows, ServerName(), Ticket());
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SaveRelatives, rows);
     }
 
     void StoreEmployer(int patientId, const Fill& fill) const
     {
         DataSet rows;
-        ReadEmployers(rows, ServerName(), Ticket(), patientId);
+        CallInto(rows, {ServerName(), Ticket()}, EditPatientFacade::GetEmployers, patientId);
         rows.Append();
         rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         fill(rows);
         rows.Post();
-        SaveEmployers(rows, ServerName(), Ticket());
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SaveEmployers, rows);
     }
 
     void StoreCode(int patientId, const QString& term, const QString& code) const
     {
-        const std::unique_ptr<DataSet> terms = ReadCodeTypes(ServerName(), Ticket());
-        const std::unique_ptr<DataSet> codes = ReadPatientCodes(ServerName(), Ticket(), patientId);
+        const std::unique_ptr<DataSet> terms =
+            FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetCodeTerms);
+        const std::unique_ptr<DataSet> codes =
+            FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetPatientCodes, patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(*terms, term));
         codes->FieldByName(QStringLiteral("Code")).SetAsString(code);
-        SavePatientCodes(*codes, ServerName(), Ticket(), patientId);
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SavePatientCodes, *codes, patientId);
     }
 
     void StorePhoto(int patientId, const QByteArray& bytes) const
@@ -238,7 +241,7 @@ protected:
     int RelativeTypeID(const QString& name) const
     {
         DataSet types;
-        ReadRelativeTypes(types, ServerName(), Ticket());
+        CallInto(types, {ServerName(), Ticket()}, EditPatientFacade::GetRelativeTypes);
         return TermID(types, name);
     }
 
@@ -535,7 +538,7 @@ TEST_F(PatientSummaryTest, DeceasedWithoutDateAndDoubleRegistrationGetTheirLines
     const int masterId = StoreNamedPatient(QStringLiteral("Ros, Anna"));
     const QString masterCode = StoredPatient(masterId)->FieldByName(QStringLiteral("CodeNumber")).AsString();
     const int patientId = StoreNamedPatient(QStringLiteral("Ros, Anna"));
-    SetDoubleRegistration(ServerName(), Ticket(), masterId, patientId);
+    FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SetDoubleReg, masterId, patientId);
     TZVPatient deceased;
     deceased.SetDeceased(true);
     Write(patientId, deceased);
@@ -653,14 +656,16 @@ TEST_F(PatientSummaryTest, RelativeWithARegisteredPatientsCodeNumberIsALink)
 
 TEST_F(PatientSummaryTest, FamilyDoctorSectionAndRowOnlyWithADoctorOrUnit)
 {
-    const std::unique_ptr<DataSet> units = ReadUnits(ServerName(), Ticket());
+    const std::unique_ptr<DataSet> units = FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetUnits);
     units->First();
     const int unitId = units->FieldByName(QStringLiteral("UnitID")).AsInteger();
     const QString unitName = units->FieldByName(QStringLiteral("Name")).AsString();
-    const std::unique_ptr<DataSet> doctor = ReadUser(ServerName(), Ticket(), Ids().madsUserId);
+    const std::unique_ptr<DataSet> doctor =
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetUser, Ids().madsUserId);
     doctor->First();
     const QString doctorName = doctor->FieldByName(QStringLiteral("Name")).AsString();
-    const std::unique_ptr<DataSet> statuses = ReadFamilyDoctorStatuses(ServerName(), Ticket());
+    const std::unique_ptr<DataSet> statuses =
+        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::GetFamilyDoctorStatuses);
     const int listed = TermID(*statuses, QStringLiteral("Listed"));
 
     struct DoctorCase {

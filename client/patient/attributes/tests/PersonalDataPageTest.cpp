@@ -3,7 +3,9 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "SelectUnitAndUser.h"
@@ -341,7 +343,7 @@ TEST_F(PersonalDataPageTest, ADocumentOnANewPatientFillsThePageAsChanges)
     EXPECT_EQ(Text(*row, "PhoneNumber"), QStringLiteral("08-555 12 34"));
     EXPECT_EQ(Text(*row, "Comment"), QStringLiteral("Prefers mornings"));
     DataSet addresses;
-    ReadAddresses(addresses, ServerName(), m_frameData.Ticket(), patientId);
+    CallInto(addresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
     ASSERT_TRUE(addresses.Locate(QStringLiteral("AddressType"), 0));
     EXPECT_EQ(Text(addresses, "City"), QStringLiteral("Solna"));
     EXPECT_TRUE(addresses.FieldByName(QStringLiteral("Active")).AsBoolean());
@@ -388,7 +390,7 @@ TEST_F(PersonalDataPageTest, UncheckingDeceasedClearsTheStoredDate)
 TEST_F(PersonalDataPageTest, TheEmptyListEntryStoresNull)
 {
     DataSet nationalities;
-    ReadNationalities(nationalities, ServerName(), m_frameData.Ticket());
+    CallInto(nationalities, m_frameData.Facade(), EditPatientFacade::GetNationalities);
     const int danish = TermID(nationalities, QStringLiteral("Danish"));
     const int patientId = StorePatient([&](DataSet& row) {
         row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(QStringLiteral("C"));

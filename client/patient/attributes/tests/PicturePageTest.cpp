@@ -96,16 +96,18 @@ protected:
     }
     void StorePhoto(int patientId, const QImage& photo) const
     {
-        std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        std::unique_ptr<DataSet> row =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         row->FieldByName(kPhoto).SetAsBytes(EncodeJpeg(photo));
         row->Post();
-        FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SavePatientPhoto, *row);
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientPhoto, *row);
     }
     StoredPhotoRow StoredPhoto(int patientId) const
     {
-        std::unique_ptr<DataSet> row = FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::GetPatientPhoto, patientId);
+        std::unique_ptr<DataSet> row =
+            FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientPhoto, patientId);
         if (row->IsEmpty())
             return {};
         row->First();

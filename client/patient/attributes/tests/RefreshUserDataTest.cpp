@@ -1,5 +1,8 @@
 #include "Attrib_Patient.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "PatTypes.h"
 #include "PatientCardDialogsRegistration.h"
 #include "PatientCardTestSupport.h"
@@ -37,7 +40,7 @@ protected:
         RegisterPatientUpdateDialog();
         const QString ticket = m_frameData.Ticket();
         DataSet nationalities;
-        ReadNationalities(nationalities, ServerName(), ticket);
+        CallInto(nationalities, {ServerName(), ticket}, EditPatientFacade::GetNationalities);
         const int swedish = TermID(nationalities, QStringLiteral("Swedish"));
         patientId = StorePatient([&](DataSet& row) {
             row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(QStringLiteral("C"));
@@ -51,7 +54,7 @@ protected:
         });
 
         DataSet addresses;
-        ReadAddresses(addresses, ServerName(), ticket, patientId);
+        CallInto(addresses, {ServerName(), ticket}, EditPatientFacade::GetAddresses, patientId);
         addresses.Append();
         addresses.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         addresses.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
@@ -60,13 +63,13 @@ protected:
         addresses.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Storgatan 1"));
         addresses.FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Solna"));
         addresses.Post();
-        SaveAddresses(addresses, ServerName(), ticket);
+        FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::SaveAddresses, addresses);
 
         DataSet relativeTypes;
-        ReadRelativeTypes(relativeTypes, ServerName(), ticket);
+        CallInto(relativeTypes, {ServerName(), ticket}, EditPatientFacade::GetRelativeTypes);
         motherCodeNumber = NewCodeNumber(QDate(1935, 2, 3), false);
         DataSet relatives;
-        ReadRelatives(relatives, ServerName(), ticket, patientId);
+        CallInto(relatives, {ServerName(), ticket}, EditPatientFacade::GetRelatives, patientId);
         relatives.Append();
         relatives.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         relatives.FieldByName(QStringLiteral("RelativeTypeID")).SetAsInteger(TermID(relativeTypes, QStringLiteral("Mother")));
@@ -74,18 +77,20 @@ protected:
         relatives.FieldByName(QStringLiteral("CodeNumber")).SetAsString(motherCodeNumber);
         relatives.FieldByName(QStringLiteral("PhoneNumber")).SetAsString(QStringLiteral("070-111"));
         relatives.Post();
-        SaveRelatives(relatives, ServerName(), ticket);
-        ReadRelatives(relatives, ServerName(), ticket, patientId);
+        FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::SaveRelatives, relatives);
+        CallInto(relatives, {ServerName(), ticket}, EditPatientFacade::GetRelatives, patientId);
         motherId = relatives.FieldByName(QStringLiteral("RelativeID")).AsInteger();
 
-        const std::unique_ptr<DataSet> codeTypes = ReadCodeTypes(ServerName(), ticket);
-        const std::unique_ptr<DataSet> codes = ReadPatientCodes(ServerName(), ticket, patientId);
+        const std::unique_ptr<DataSet> codeTypes =
+            FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetCodeTerms);
+        const std::unique_ptr<DataSet> codes =
+            FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::GetPatientCodes, patientId);
         codes->Append();
         codes->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
         codes->FieldByName(QStringLiteral("TermID")).SetAsInteger(TermID(*codeTypes, QStringLiteral("Insurance number")));
         codes->FieldByName(QStringLiteral("Code")).SetAsString(QStringLiteral("INS-1"));
         codes->Post();
-        SavePatientCodes(*codes, ServerName(), ticket, patientId);
+        FacadeProxy::Call({ServerName(), ticket}, EditPatientFacade::SavePatientCodes, *codes, patientId);
     }
 
     // An outside patient who differs from the stored one in the given name, the city, the
@@ -409,7 +414,7 @@ TEST_F(RefreshUserDataTest, UpdatingThroughThePatientCardStoresTheTakenValues)
     EXPECT_EQ(cardDialogs.UpdatePatient(Outside(), patientId), patientId);
 
     DataSet addresses;
-    ReadAddresses(addresses, ServerName(), m_frameData.Ticket(), patientId);
+    CallInto(addresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
     ASSERT_TRUE(addresses.Locate(QStringLiteral("AddressType"), 0));
     EXPECT_EQ(addresses.FieldByName(QStringLiteral("City")).AsString(), QStringLiteral("Sundbyberg"));
     const auto row = StoredPatient(patientId);

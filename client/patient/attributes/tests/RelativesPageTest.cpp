@@ -2,7 +2,10 @@
 #include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "DateUtils.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ManualTimers.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
@@ -55,7 +58,7 @@ public:
     {
         const int patientId = StorePatient(NewCodeNumber(QDate(1990, 7, 7), true), QStringLiteral("Sand, Olof"), QDate(1990, 7, 7));
         DataSet rows;
-        ReadRelatives(rows, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(rows, m_frameData.Facade(), EditPatientFacade::GetRelatives, patientId);
         for (const StoredRelative& relative : relatives) {
             rows.Append();
             rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
@@ -68,14 +71,14 @@ public:
                 rows.FieldByName(QStringLiteral("BirthDate")).SetAsDateTime(relative.birthDate.startOfDay());
             rows.Post();
         }
-        SaveRelatives(rows, ServerName(), m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveRelatives, rows);
         return patientId;
     }
 
     std::unique_ptr<DataSet> StoredRelatives(int patientId) const
     {
         auto rows = std::make_unique<DataSet>();
-        ReadRelatives(*rows, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(*rows, m_frameData.Facade(), EditPatientFacade::GetRelatives, patientId);
         rows->First();
         return rows;
     }
@@ -92,7 +95,7 @@ public:
     int LanguageID(const QString& name) const
     {
         DataSet languages;
-        ReadLanguages(languages, ServerName(), m_frameData.Ticket());
+        CallInto(languages, m_frameData.Facade(), EditPatientFacade::GetLanguages);
         return TermID(languages, name);
     }
 
@@ -373,7 +376,7 @@ TEST_F(RelativesPageTest, ATypeChosenWithTheKeyboardIsTakenHalfASecondAfterTheLa
     ASSERT_TRUE(PressOk());
 
     DataSet relativeTypes;
-    ReadRelativeTypes(relativeTypes, ServerName(), m_frameData.Ticket());
+    CallInto(relativeTypes, m_frameData.Facade(), EditPatientFacade::GetRelativeTypes);
     EXPECT_EQ(StoredRelatives(patientId)->FieldByName(QStringLiteral("RelativeTypeID")).AsInteger(),
               TermID(relativeTypes, QStringLiteral("Father")));
 }
@@ -420,7 +423,7 @@ TEST_F(RelativesPageTest, FindAfterNewFillsTheEmptyRelativeFromTheFoundPatient)
         row.FieldByName(QStringLiteral("MobilePhone")).SetAsString(QStringLiteral("073-999 88 77"));
     });
     DataSet foundAddresses;
-    ReadAddresses(foundAddresses, ServerName(), m_frameData.Ticket(), foundId);
+    CallInto(foundAddresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, foundId);
     foundAddresses.Append();
     foundAddresses.FieldByName(QStringLiteral("PatientID")).SetAsInteger(foundId);
     foundAddresses.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
@@ -428,7 +431,7 @@ TEST_F(RelativesPageTest, FindAfterNewFillsTheEmptyRelativeFromTheFoundPatient)
     foundAddresses.FieldByName(QStringLiteral("Address1")).SetAsString(QStringLiteral("Byvägen 4"));
     foundAddresses.FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Täby"));
     foundAddresses.Post();
-    SaveAddresses(foundAddresses, ServerName(), m_frameData.Ticket());
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveAddresses, foundAddresses);
 
     const int patientId = StorePatientWith({});
     // The find-patient dialog keeps its placement in the user's settings.

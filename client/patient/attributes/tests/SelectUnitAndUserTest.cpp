@@ -1,6 +1,8 @@
 #include "DataSet.h"
 #include "Database.h"
 #include "DialogService.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "FrameDataServerFixture.h"
 #include "PatTypes.h"
 #include "QtPrinters.h"
@@ -56,7 +58,7 @@ protected:
         StartSessionAs(QStringLiteral("anna"));
         picker.SetServerName(ServerName());
         picker.SetTicket(m_frameData.Ticket());
-        const std::unique_ptr<DataSet> units = ReadUnits(ServerName(), m_frameData.Ticket());
+        const std::unique_ptr<DataSet> units = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetUnits);
         for (units->First(); !units->Eof(); units->Next())
             unitIds.insert(units->FieldByName(QStringLiteral("Name")).AsString(),
                            units->FieldByName(QStringLiteral("UnitID")).AsInteger());

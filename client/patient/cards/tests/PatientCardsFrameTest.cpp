@@ -1,6 +1,9 @@
 #include "DataRowLinks.h"
+#include "DataSetContent.h"
 #include "DefinedMacroCommands.h"
 #include "DataSet.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "UZVAddressCard.h"
@@ -88,7 +91,7 @@ TEST_F(PatientCardsTest, FillShowsThePatientRecordOnTheCard)
         row.FieldByName(QStringLiteral("InterpreterNeeded")).SetAsBoolean(true);
     });
     DataSet addresses;
-    ReadAddresses(addresses, ServerName(), m_frameData.Ticket(), patientId);
+    CallInto(addresses, m_frameData.Facade(), EditPatientFacade::GetAddresses, patientId);
     addresses.Append();
     addresses.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
     addresses.FieldByName(QStringLiteral("AddressType")).SetAsInteger(0);
@@ -98,7 +101,7 @@ TEST_F(PatientCardsTest, FillShowsThePatientRecordOnTheCard)
     addresses.FieldByName(QStringLiteral("ZipCode")).SetAsString(QStringLiteral("183 30"));
     addresses.FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Täby"));
     addresses.Post();
-    SaveAddresses(addresses, ServerName(), m_frameData.Ticket());
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveAddresses, addresses);
     const TZVPatient patient = m_frameData.GetPatient(patientId);
     TZVPatientAddressCard card;
 

@@ -1,3 +1,4 @@
+#include "DataSetContent.h"
 #include "PatTypes.h"
 
 #include "Clock.h"
@@ -151,68 +152,246 @@ QList<Delegation> Delegations()
     using S = const QString&;
     const QDate birth(1972, 3, 5);
     return {
-        {"GetRecentPatients", "GetPatient.GetRecentPatientList", {20, 4}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { GetRecentPatients(d, s, t, 4); return nullptr; }},
-        {"AddRecentPatient", "GetPatient.RegisterRecentPatient", {9, 4}, Answer::Nothing,
-         [](DataSet&, S s, S t) { AddRecentPatient(s, t, 4, 9); return nullptr; }},
-        {"FindPatientsByFormerCodeNumber", "GetPatient.FindByFormerCodeNumber", {" 1-2 "}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { FindPatientsByFormerCodeNumber(d, s, t, " 1-2 "); return nullptr; }},
-        {"FindPatientsByBirthDate", "GetPatient.FindByBirthDate", {DateArg(1972, 3, 5)}, Answer::IntoDataSet,
-         [birth](DataSet& d, S s, S t) { FindPatientsByBirthDate(d, s, t, birth); return nullptr; }},
-        {"GetUnitJournalTypes", "GetPatient.GetJournalTypes", {4}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { GetUnitJournalTypes(d, s, t, 4); return nullptr; }},
-        {"GetCodeNumberDefinitions", "GetPatient.GetCodeNumberTypes", {}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { GetCodeNumberDefinitions(d, s, t); return nullptr; }},
-        {"FindPatientsByCodeNumber", "GetPatient.FindByCodeNumber", {"050372-1961"}, Answer::Returned,
-         [](DataSet&, S s, S t) { return FindPatientsByCodeNumber(s, t, "050372-1961"); }},
-        {"ReadPatient", "EditPatient.GetPatientData", {0}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadPatient(d, s, t, 0); return nullptr; }},
-        {"ReadPatientRecordset", "EditPatient.GetPatientData", {9}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadPatientRecordset(s, t, 9); }},
-        {"ReadAddresses", "EditPatient.GetAddresses", {9}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadAddresses(d, s, t, 9); return nullptr; }},
-        {"ReadRelatives", "EditPatient.GetRelatives", {9}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadRelatives(d, s, t, 9); return nullptr; }},
-        {"ReadRelativeTypes", "EditPatient.GetRelativeTypes", {}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadRelativeTypes(d, s, t); return nullptr; }},
-        {"ReadEmployers", "EditPatient.GetEmployers", {9}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadEmployers(d, s, t, 9); return nullptr; }},
-        {"ReadCodeTypes", "EditPatient.GetCodeTerms", {}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadCodeTypes(s, t); }},
-        {"ReadPatientCodes", "EditPatient.GetPatientCodes", {9}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadPatientCodes(s, t, 9); }},
-        {"ReadCodeNumberHistory", "EditPatient.GetCodeNumberHistory", {9}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadCodeNumberHistory(s, t, 9); }},
-        {"ReadCodeNumberDefinitions", "EditPatient.GetCodeNumberTypes", {}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadCodeNumberDefinitions(d, s, t); return nullptr; }},
-        {"ReadDoubleRegistration", "EditPatient.GetDoubleRegMaster", {9}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadDoubleRegistration(s, t, 9); }},
-        {"ReadDoubleRegistered", "EditPatient.GetDoubleRegChildren", {9}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadDoubleRegistered(s, t, 9); }},
-        {"RemoveDoubleRegistration", "EditPatient.RemoveDoubleReg", {9}, Answer::Nothing,
-         [](DataSet&, S s, S t) { RemoveDoubleRegistration(s, t, 9); return nullptr; }},
-        {"SetDoubleRegistration", "EditPatient.SetDoubleReg", {3, 9}, Answer::Nothing,
-         [](DataSet&, S s, S t) { SetDoubleRegistration(s, t, 3, 9); return nullptr; }},
-        {"ReadNationalities", "EditPatient.GetNationalities", {}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadNationalities(d, s, t); return nullptr; }},
-        {"ReadLanguages", "EditPatient.GetLanguages", {}, Answer::IntoDataSet,
-         [](DataSet& d, S s, S t) { ReadLanguages(d, s, t); return nullptr; }},
-        {"ReadTitles", "EditPatient.GetTitles", {}, Answer::Returned, [](DataSet&, S s, S t) { return ReadTitles(s, t); }},
-        {"ReadMaritalStatuses", "EditPatient.GetMaritalStatuses", {}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadMaritalStatuses(s, t); }},
-        {"ReadFamilyDoctorStatuses", "EditPatient.GetFamilyDoctorStatuses", {}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadFamilyDoctorStatuses(s, t); }},
-        {"ReadUnits", "EditPatient.GetUnits", {}, Answer::Returned, [](DataSet&, S s, S t) { return ReadUnits(s, t); }},
-        {"ReadUnitUsers", "EditPatient.GetUnitUsers", {4}, Answer::Returned,
-         [](DataSet&, S s, S t) { return ReadUnitUsers(s, t, 4); }},
-        {"ReadUser", "EditPatient.GetUser", {5}, Answer::Returned, [](DataSet&, S s, S t) { return ReadUser(s, t, 5); }},
-        {"EditPatientFacade::GetZipCodes", "EditPatient.GetZipCodes", {"8000"}, Answer::Returned,
-         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetZipCodes, "8000"); }},
-        {"EditPatientFacade::GetEmptyPatientList", "EditPatient.GetEmptyPatientList", {}, Answer::Returned,
-         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetEmptyPatientList); }},
-        {"GetPatientFacade::SearchPatientList", "GetPatient.SearchPatientList", {"Berg", QCborValue(nullptr), 10},
+        {"GetPatientFacade::GetRecentPatientList",
+         "GetPatient.GetRecentPatientList",
+         {20, 4},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount, 4);
+             return nullptr;
+         }},
+        {"GetPatientFacade::RegisterRecentPatient",
+         "GetPatient.RegisterRecentPatient",
+         {9, 4},
+         Answer::Nothing,
+         [](DataSet&, S s, S t) {
+             FacadeProxy::Call({s, t}, GetPatientFacade::RegisterRecentPatient, 9, 4);
+             return nullptr;
+         }},
+        {"GetPatientFacade::FindByFormerCodeNumber",
+         "GetPatient.FindByFormerCodeNumber",
+         {" 1-2 "},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, GetPatientFacade::FindByFormerCodeNumber, " 1-2 ");
+             return nullptr;
+         }},
+        {"GetPatientFacade::FindByBirthDate",
+         "GetPatient.FindByBirthDate",
+         {DateArg(1972, 3, 5)},
+         Answer::IntoDataSet,
+         [birth](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, GetPatientFacade::FindByBirthDate, birth);
+             return nullptr;
+         }},
+        {"GetPatientFacade::GetJournalTypes",
+         "GetPatient.GetJournalTypes",
+         {4},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, GetPatientFacade::GetJournalTypes, 4);
+             return nullptr;
+         }},
+        {"GetPatientFacade::GetCodeNumberTypes",
+         "GetPatient.GetCodeNumberTypes",
+         {},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, GetPatientFacade::GetCodeNumberTypes);
+             return nullptr;
+         }},
+        {"GetPatientFacade::FindByCodeNumber",
+         "GetPatient.FindByCodeNumber",
+         {"050372-1961"},
          Answer::Returned,
-         [](DataSet&, S s, S t) { return FacadeProxy::Call({s, t}, GetPatientFacade::SearchPatientList, "Berg", QDate(), 10); }},
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, GetPatientFacade::FindByCodeNumber, "050372-1961");
+         }},
+        {"EditPatientFacade::GetPatientData",
+         "EditPatient.GetPatientData",
+         {0},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetPatientData, 0);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetPatientData",
+         "EditPatient.GetPatientData",
+         {9},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetPatientData, 9);
+         }},
+        {"EditPatientFacade::GetAddresses",
+         "EditPatient.GetAddresses",
+         {9},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetAddresses, 9);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetRelatives",
+         "EditPatient.GetRelatives",
+         {9},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetRelatives, 9);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetRelativeTypes",
+         "EditPatient.GetRelativeTypes",
+         {},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetRelativeTypes);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetEmployers",
+         "EditPatient.GetEmployers",
+         {9},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetEmployers, 9);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetCodeTerms",
+         "EditPatient.GetCodeTerms",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetCodeTerms);
+         }},
+        {"EditPatientFacade::GetPatientCodes",
+         "EditPatient.GetPatientCodes",
+         {9},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetPatientCodes, 9);
+         }},
+        {"EditPatientFacade::GetCodeNumberHistory",
+         "EditPatient.GetCodeNumberHistory",
+         {9},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetCodeNumberHistory, 9);
+         }},
+        {"EditPatientFacade::GetCodeNumberTypes",
+         "EditPatient.GetCodeNumberTypes",
+         {},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetCodeNumberTypes);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetDoubleRegMaster",
+         "EditPatient.GetDoubleRegMaster",
+         {9},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetDoubleRegMaster, 9);
+         }},
+        {"EditPatientFacade::GetDoubleRegChildren",
+         "EditPatient.GetDoubleRegChildren",
+         {9},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetDoubleRegChildren, 9);
+         }},
+        {"EditPatientFacade::RemoveDoubleReg",
+         "EditPatient.RemoveDoubleReg",
+         {9},
+         Answer::Nothing,
+         [](DataSet&, S s, S t) {
+             FacadeProxy::Call({s, t}, EditPatientFacade::RemoveDoubleReg, 9);
+             return nullptr;
+         }},
+        {"EditPatientFacade::SetDoubleReg",
+         "EditPatient.SetDoubleReg",
+         {3, 9},
+         Answer::Nothing,
+         [](DataSet&, S s, S t) {
+             FacadeProxy::Call({s, t}, EditPatientFacade::SetDoubleReg, 3, 9);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetNationalities",
+         "EditPatient.GetNationalities",
+         {},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetNationalities);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetLanguages",
+         "EditPatient.GetLanguages",
+         {},
+         Answer::IntoDataSet,
+         [](DataSet& d, S s, S t) {
+             CallInto(d, {s, t}, EditPatientFacade::GetLanguages);
+             return nullptr;
+         }},
+        {"EditPatientFacade::GetTitles",
+         "EditPatient.GetTitles",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetTitles);
+         }},
+        {"EditPatientFacade::GetMaritalStatuses",
+         "EditPatient.GetMaritalStatuses",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetMaritalStatuses);
+         }},
+        {"EditPatientFacade::GetFamilyDoctorStatuses",
+         "EditPatient.GetFamilyDoctorStatuses",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorStatuses);
+         }},
+        {"EditPatientFacade::GetUnits",
+         "EditPatient.GetUnits",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetUnits);
+         }},
+        {"EditPatientFacade::GetUnitUsers",
+         "EditPatient.GetUnitUsers",
+         {4},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetUnitUsers, 4);
+         }},
+        {"EditPatientFacade::GetUser",
+         "EditPatient.GetUser",
+         {5},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetUser, 5);
+         }},
+        {"EditPatientFacade::GetZipCodes",
+         "EditPatient.GetZipCodes",
+         {"8000"},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetZipCodes, "8000");
+         }},
+        {"EditPatientFacade::GetEmptyPatientList",
+         "EditPatient.GetEmptyPatientList",
+         {},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetEmptyPatientList);
+         }},
+        {"GetPatientFacade::SearchPatientList",
+         "GetPatient.SearchPatientList",
+         {"Berg", QCborValue(nullptr), 10},
+         Answer::Returned,
+         [](DataSet&, S s, S t) {
+             return FacadeProxy::Call({s, t}, GetPatientFacade::SearchPatientList, "Berg", QDate(), 10);
+         }},
     };
 }
 
@@ -242,12 +421,21 @@ TEST_F(PatientDataTest, IntegerAndBooleanAnswersComeBack)
         QCborArray args;
         std::function<int(const QString& server, const QString& ticket)> call;
     } cases[] = {
-        {"EditPatient.GetFamilyDoctorUser", {"SYS", "D-1"},
-         [](const QString& s, const QString& t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUser, "SYS", "D-1"); }},
-        {"EditPatient.GetFamilyDoctorUnit", {"SYS", "U-1"},
-         [](const QString& s, const QString& t) { return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUnit, "SYS", "U-1"); }},
-        {"GetPatient.IsRegisterAvailable", {},
-         [](const QString& s, const QString& t) { return int(IsRegisterLookupAvailable(s, t)); }},
+        {"EditPatient.GetFamilyDoctorUser",
+         {"SYS", "D-1"},
+         [](const QString& s, const QString& t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUser, "SYS", "D-1");
+         }},
+        {"EditPatient.GetFamilyDoctorUnit",
+         {"SYS", "U-1"},
+         [](const QString& s, const QString& t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::GetFamilyDoctorUnit, "SYS", "U-1");
+         }},
+        {"GetPatient.IsRegisterAvailable",
+         {},
+         [](const QString& s, const QString& t) {
+             return int(FacadeProxy::Call({s, t}, GetPatientFacade::IsRegisterAvailable));
+         }},
     };
     for (const auto& c : cases) {
         for (const QCborValue& answer : {QCborValue(1), QCborValue(0)}) {
@@ -280,11 +468,11 @@ TEST_F(PatientDataTest, APatientsPhotoIsItsBytesOrNothing)
         photos.Post();
         Scripted()->Script(QStringLiteral("EditPatient.GetPatientPhoto"),
                            {FacadeValue::FromDataSet(photos, MarshalOptions::AllRecords)});
-        EXPECT_EQ(ReadPatientPhoto(Server(), Ticket(), 9), c.photo) << c.name;
+        EXPECT_EQ(ReadPatientPhoto({Server(), Ticket()}, 9), c.photo) << c.name;
         EXPECT_EQ(OnlyRequest(c.name).args, WithTicket(Ticket(), {9})) << c.name;
     }
     Scripted()->Reset();
-    EXPECT_TRUE(ReadPatientPhoto(Server(), Ticket(), 0).isEmpty()) << "the server has no photo row";
+    EXPECT_TRUE(ReadPatientPhoto({Server(), Ticket()}, 0).isEmpty()) << "the server has no photo row";
 }
 
 // ---- the search rule
@@ -311,7 +499,7 @@ TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEm
                                       .toStdString();
         Scripted()->Script(QString::fromLatin1(c.operation), {MarkerAnswer()});
         auto into = MarkerRows(1);
-        SearchPatients(*into, Server(), Ticket(), c.codeNumber, c.name, c.birthDate, 50);
+        SearchPatients(*into, {Server(), Ticket()}, c.codeNumber, c.name, c.birthDate, 50);
         const FacadeRequest request = OnlyRequest(c.operation);
         EXPECT_EQ(request.coClass + u'.' + request.operation, QString::fromLatin1(c.operation)) << label;
         EXPECT_EQ(request.args, WithTicket(Ticket(), c.args)) << label;
@@ -323,12 +511,12 @@ TEST_F(PatientDataTest, SearchPatientsTakesTheCodeNumberThenNameAndDateThenTheEm
 TEST_F(PatientDataTest, SearchResultsFromTheServerFillAPatientList)
 {
     DataSet found;
-    SearchPatients(found, Server(), Ticket(), QStringLiteral("194803122383"), QString(), QDate(), 50);
+    SearchPatients(found, {Server(), Ticket()}, QStringLiteral("194803122383"), QString(), QDate(), 50);
     ASSERT_EQ(found.RecordCount(), 1);
     EXPECT_EQ(found.FieldByName("PatientID").AsInteger(), Ids().obergPatientId);
 
     // The demo register holds this patient twice: the record and its double registration.
-    FindPatientsByBirthDate(found, Server(), Ticket(), QDate(1972, 3, 5));
+    CallInto(found, {Server(), Ticket()}, GetPatientFacade::FindByBirthDate, QDate(1972, 3, 5));
     TzvPatList list;
     FillPatList(found, list, TzvPatRecItemState::risNormal);
     // The second record is known by its birth date only: its caption is the date.
@@ -342,9 +530,11 @@ TEST_F(PatientDataTest, SearchResultsFromTheServerFillAPatientList)
 
 TEST_F(PatientDataTest, ARecentPatientComesBackOpenedNow)
 {
-    AddRecentPatient(Server(), Ticket(), m_frameData.UnitID(), Ids().obergPatientId);
+    FacadeProxy::Call({Server(), Ticket()}, GetPatientFacade::RegisterRecentPatient, Ids().obergPatientId,
+                      m_frameData.UnitID());
     DataSet recent;
-    GetRecentPatients(recent, Server(), Ticket(), m_frameData.UnitID());
+    CallInto(recent, {Server(), Ticket()}, GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
+             m_frameData.UnitID());
     ASSERT_FALSE(recent.IsEmpty());
     EXPECT_EQ(recent.FieldByName("PatientID").AsInteger(), Ids().obergPatientId);
     TzvPatList list(TzvPatListType::pltMRU);
@@ -398,24 +588,47 @@ QList<SaveCase> SaveCases()
 {
     using S = const QString&;
     return {
-        {"SavePatient", "EditPatient.SavePatientData", {"edited"},
-         [](DataSet& r, S s, S t) { return SavePatient(r, s, t); }},
-        {"SaveAddresses", "EditPatient.SaveAddresses", {"edited"},
-         [](DataSet& r, S s, S t) { SaveAddresses(r, s, t); return 0; }},
-        {"SaveRelatives", "EditPatient.SaveRelatives", {"edited"},
-         [](DataSet& r, S s, S t) { return SaveRelatives(r, s, t); }},
-        {"SaveEmployers", "EditPatient.SaveEmployers", {"edited"},
-         [](DataSet& r, S s, S t) { SaveEmployers(r, s, t); return 0; }},
-        {"SavePatientCodes", "EditPatient.SavePatientCodes", {"stored", "edited"},
-         [](DataSet& r, S s, S t) { SavePatientCodes(r, s, t, 7); return 0; }},
+        {"EditPatientFacade::SavePatientData",
+         "EditPatient.SavePatientData",
+         {"edited"},
+         [](DataSet& r, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::SavePatientData, r);
+         }},
+        {"EditPatientFacade::SaveAddresses",
+         "EditPatient.SaveAddresses",
+         {"edited"},
+         [](DataSet& r, S s, S t) {
+             FacadeProxy::Call({s, t}, EditPatientFacade::SaveAddresses, r);
+             return 0;
+         }},
+        {"EditPatientFacade::SaveRelatives",
+         "EditPatient.SaveRelatives",
+         {"edited"},
+         [](DataSet& r, S s, S t) {
+             return FacadeProxy::Call({s, t}, EditPatientFacade::SaveRelatives, r);
+         }},
+        {"EditPatientFacade::SaveEmployers",
+         "EditPatient.SaveEmployers",
+         {"edited"},
+         [](DataSet& r, S s, S t) {
+             FacadeProxy::Call({s, t}, EditPatientFacade::SaveEmployers, r);
+             return 0;
+         }},
+        {"EditPatientFacade::SavePatientCodes",
+         "EditPatient.SavePatientCodes",
+         {"stored", "edited"},
+         [](DataSet& r, S s, S t) {
+             FacadeProxy::Call({s, t}, EditPatientFacade::SavePatientCodes, r, 7);
+             return 0;
+         }},
     };
 }
 
 TEST_F(PatientDataTest, SavesPostThePendingEditAndSendTheirRows)
 {
     for (const SaveCase& save : SaveCases()) {
-        const bool answersAnInteger = QLatin1StringView(save.function) == u"SavePatient" ||
-                                      QLatin1StringView(save.function) == u"SaveRelatives";
+        const bool answersAnInteger = QLatin1StringView(save.function) == u"EditPatientFacade::SavePatientData" ||
+                                      QLatin1StringView(save.function) == u"EditPatientFacade::SaveRelatives";
         Scripted()->Script(QString::fromLatin1(save.operation), answersAnInteger ? QCborArray{123} : QCborArray{});
         const auto rows = EditedRows();
         const int answer = save.call(*rows, Server(), Ticket());
@@ -471,7 +684,7 @@ TEST_F(PatientDataTest, FacadeErrorsReachTheCaller)
 {
     DataSet into;
     try {
-        GetUnitJournalTypes(into, Server(), Ticket(), -5);
+        CallInto(into, {Server(), Ticket()}, GetPatientFacade::GetJournalTypes, -5);
         ADD_FAILURE() << "no error";
     } catch (const EOleException& error) {
         EXPECT_TRUE(FacadeErrorCode(error.ErrorCode()) > 0) << error.Message().toStdString();

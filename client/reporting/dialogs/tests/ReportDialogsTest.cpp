@@ -105,7 +105,7 @@ protected:
 
     TZVReportAdminDialog& Open(TZVReportAdminDialog::Mode mode, const QString& reportName = QStringLiteral("Warning_Card1"))
     {
-        dialog = std::make_unique<TZVReportAdminDialog>(facade, QStringLiteral("ticket"));
+        dialog = std::make_unique<TZVReportAdminDialog>(facade.Session());
         dialog->SetMode(mode);
         dialog->SetRunCallback([this](int id, const QString& caption, bool hideDesign, QByteArray* stream) {
             runs.push_back({id, caption, hideDesign, stream != nullptr});

@@ -8,7 +8,8 @@
 #include "PrintDialogState.h"
 #include "PrintJob.h"
 #include "ReportDesigner.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportManagerDialogsRegistration.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -122,12 +123,11 @@ protected:
     }
 
     QString PdfPath() const { return m_dir.filePath(QStringLiteral("printer.pdf")); }
-    std::unique_ptr<IReport> Facade() const { return CoReport::CreateRemote(ServerName()); }
     static Database ServerDatabase() { return Database(QStringLiteral("sqlite:") + ServerName().section(u':', 1)); }
 
     int DefinitionId(const QString& item, const QString& name) const
     {
-        auto definitions = Facade()->GetReportDefinitions(m_frameData.Ticket(), item);
+        auto definitions = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinitions, item);
         return definitions->Locate(QStringLiteral("Name"), name)
                    ? definitions->FieldByName(QStringLiteral("ReportDefId")).AsInteger()
                    : -1;
@@ -236,8 +236,8 @@ TEST_F(ReportManagerDialogsTest, DesignInTheListOpensTheAdministrationWhichStore
     EXPECT_EQ(administered, (QStringList{"Warning list|Active", "Warning list, compact|Active"}));
     EXPECT_TRUE(adminDesignVisible);
     EXPECT_EQ(designer.captions, QStringList{"Warning list, compact"});
-    auto stored = Facade()->GetReportDefinition(m_frameData.Ticket(),
-                                                DefinitionId("Warning_List1", "Warning list, compact"));
+    auto stored = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinition,
+                                    DefinitionId("Warning_List1", "Warning list, compact"));
     stored->First();
     EXPECT_EQ(LoadLayout(stored->FieldByName(QStringLiteral("Template")).AsBytes()).page.marginLeft,
               MarginDesigner::kMargin);
@@ -246,13 +246,13 @@ TEST_F(ReportManagerDialogsTest, DesignInTheListOpensTheAdministrationWhichStore
 
 TEST_F(ReportManagerDialogsTest, EditFormsPrintsAFormInTheFillInWindow)
 {
-    auto forms = Facade()->NewDocForm(m_frameData.Ticket());
+    auto forms = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewDocForm);
     forms->Append();
     forms->FieldByName(QStringLiteral("FormName")).SetAsString(QStringLiteral("Referral"));
     forms->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
     forms->FieldByName(QStringLiteral("Form")).SetAsBytes(SaveLayout(Layout()));
     forms->Post();
-    Facade()->SaveDocForms(m_frameData.Ticket(), *forms);
+    FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveDocForms, *forms);
     ClosingFormInput input;
     InstallFormInput(&input);
     QString title;
@@ -282,8 +282,7 @@ protected:
 
     TZVReportAdminDialog& Open(TZVReportAdminDialog::Mode mode, const QString& item)
     {
-        m_facade = CoReport::CreateRemote(ServerName());
-        m_dialog = std::make_unique<TZVReportAdminDialog>(*m_facade, m_frameData.Ticket());
+        m_dialog = std::make_unique<TZVReportAdminDialog>(m_frameData.Facade());
         m_dialog->SetMode(mode);
         m_dialog->SetPropertiesEditor([this](QString& name, bool& active) {
             name = m_answerName;
@@ -297,7 +296,7 @@ protected:
 
     QStringList StoredNames(const QString& item) const
     {
-        auto definitions = CoReport::CreateRemote(ServerName())->GetReportDefinitions(m_frameData.Ticket(), item);
+        auto definitions = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetReportDefinitions, item);
         definitions->SetSort(QStringLiteral("Name ASC"));
         QStringList names;
         for (definitions->First(); !definitions->Eof(); definitions->Next())
@@ -307,7 +306,6 @@ protected:
     }
 
     test::ScriptedDialogs m_messages;
-    std::unique_ptr<IReport> m_facade;
     std::unique_ptr<TZVReportAdminDialog> m_dialog;
     QString m_answerName;
     bool m_answerActive = false;
@@ -349,12 +347,12 @@ TEST_F(AdminDialogServerTest, EditNewAndDeleteAreStoredAtTheServer)
 
 TEST_F(AdminDialogServerTest, AFormTheServerRefusesToDeleteIsReportedAndKept)
 {
-    auto forms = CoReport::CreateRemote(ServerName())->NewDocForm(m_frameData.Ticket());
+    auto forms = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewDocForm);
     forms->Append();
     forms->FieldByName(QStringLiteral("FormName")).SetAsString(QStringLiteral("Referral"));
     forms->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
     forms->Post();
-    CoReport::CreateRemote(ServerName())->SaveDocForms(m_frameData.Ticket(), *forms);
+    FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveDocForms, *forms);
     StartSessionAs(QStringLiteral("anna")); // may not change forms
 
     TZVReportAdminDialog& dialog = Open(TZVReportAdminDialog::Mode::Forms, QString());

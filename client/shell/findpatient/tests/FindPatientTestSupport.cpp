@@ -2,7 +2,9 @@
 
 #include "Database.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
 #include "FramesetSettings.h"
+#include "GetPatientFacade.h"
 #include "OpenModuleCommand.h"
 #include "PatTypes.h"
 #include "RegItem.h"
@@ -175,7 +177,8 @@ QByteArray FindPatientTest::JpegOf(const QImage& picture)
 QList<int> FindPatientTest::RecentPatients() const
 {
     DataSet recent;
-    GetRecentPatients(recent, m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID());
+    CallInto(recent, m_frameData.Facade(), GetPatientFacade::GetRecentPatientList, kRecentPatientCount,
+             m_frameData.UnitID());
     QList<int> ids;
     for (recent.First(); !recent.Eof(); recent.Next())
         ids.append(recent.FieldByName(QStringLiteral("PatientID")).AsInteger());

@@ -360,7 +360,7 @@ TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
     test::TestPatient masterRecord(QStringLiteral("Berg, Eva Maria"));
     masterRecord.codeNumber = QStringLiteral(" 19700102-1234 ");
     const int master = AddPatient(masterRecord);
-    FacadeProxy::Call({ServerName(), m_frameData.Ticket()}, EditPatientFacade::SetDoubleReg, master, m_patient);
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SetDoubleReg, master, m_patient);
     TTestSearchModule& module = PatientsOnly();
     module.preparePage = [this](TTestSearchPage& page) {
         page.marks[m_patient] = 3;

@@ -1,6 +1,7 @@
 #include "ChildControls.h"
 #include "Database.h"
 #include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "HttpListener.h"
 #include "LoginForm.h"
 #include "MainLogin.h"
@@ -196,7 +197,7 @@ TEST_F(MainLoginTest, TheDialogLogsInWithTheUnitPickedAndFillsTheSession)
         EXPECT_EQ(m_userRec.loginName, user);
         EXPECT_EQ(m_userRec.customerInfo, "Qor demo installation");
         EXPECT_EQ(m_adminLevel, loginCase.adminLevel) << loginCase.user;
-        EXPECT_NO_THROW(CoSessionFacade::CreateRemote("embedded")->Logout(m_userRec.ticket));
+        EXPECT_NO_THROW(FacadeProxy::Call({"embedded", m_userRec.ticket}, SessionFacade::Logout));
     }
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }

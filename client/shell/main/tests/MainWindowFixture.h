@@ -4,7 +4,8 @@
 #include "Database.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "FramesetSettings.h"
 #include "LoginForm.h"
 #include "MainWindow.h"
@@ -15,7 +16,7 @@
 #include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "ServerAssembly.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "SessionRights.h"
 #include "ShellTestModule.h"
 #include "SqlQuery.h"
@@ -165,9 +166,10 @@ protected:
     // The server ends the session; the next facade call reports it through the normal handling.
     void ExpireTheSession()
     {
-        CoSessionFacade::CreateRemote(kServer)->Logout(Window().UserRec().ticket);
+        FacadeProxy::Call({kServer, Window().UserRec().ticket}, SessionFacade::Logout);
         try {
-            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(Window().UserRec().ticket, Window().UserRec().unitId, 1);
+            FacadeProxy::Call({kServer, Window().UserRec().ticket}, FrameSetFacade::GetAccessLevel,
+                              Window().UserRec().unitId, 1);
             ADD_FAILURE() << "the ended session still answers";
         } catch (const std::exception& error) {
             EXPECT_TRUE(HandleFacadeException(error));
@@ -179,7 +181,7 @@ protected:
     static bool TicketIsAlive(const QString& ticket)
     {
         try {
-            CoFrameSet::CreateRemote(kServer)->GetAccessLevel(ticket, 1, 1);
+            FacadeProxy::Call({kServer, ticket}, FrameSetFacade::GetAccessLevel, 1, 1);
             return true;
         } catch (const EOleException& error) {
             const int code = FacadeErrorCode(error.ErrorCode());
@@ -191,15 +193,15 @@ protected:
     // The settings stored for the user of the window's session, read as a later login would.
     std::unique_ptr<TRegItem> StoredSettings(const TUserRec& userRec)
     {
-        const LoginResult login = CoSessionFacade::CreateRemote(kServer)->Login(
-            userRec.loginName, QString::fromLatin1(kPassword), QStringLiteral("QorClient"), QStringLiteral("1.0"),
-            userRec.unitId);
+        const LoginResult login = FacadeProxy::Call({.serverName = kServer}, SessionFacade::Login, userRec.loginName,
+                                                    QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                                                    QStringLiteral("1.0"), userRec.unitId);
         TUserRec reader = userRec;
         reader.ticket = login.Ticket;
         TZVSettings settings;
         settings.SetUserRec(reader);
         std::unique_ptr<TRegItem> tree = settings.LoadAll();
-        CoSessionFacade::CreateRemote(kServer)->Logout(login.Ticket);
+        FacadeProxy::Call({kServer, login.Ticket}, SessionFacade::Logout);
         return tree;
     }
 

@@ -7,7 +7,8 @@
 #include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "SessionFacade.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -92,8 +93,8 @@ QString ShownDemoPassword(const test::ScriptedDialogs& dialogs)
 
 LoginResult LoginAsAnna(const QString& server, const QString& password)
 {
-    return CoSessionFacade::CreateRemote(server)->Login(QStringLiteral("anna"), password, QStringLiteral("QorClient"),
-                                                        ServerVersion().section('.', 0, 1));
+    return FacadeProxy::Call({.serverName = server}, SessionFacade::Login, QStringLiteral("anna"), password,
+                             QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
 }
 
 TEST(ProgramStartTest, WithoutAConfiguredPasswordTheNewDemoDataGetsARandomOneShownOnce)

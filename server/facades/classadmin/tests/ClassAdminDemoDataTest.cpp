@@ -12,7 +12,7 @@
 #include "ManualClock.h"
 #include "PatientSchema.h"
 #include "ReportFacadeOperations.h"
-#include "ReportFacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
 #include "SqlValues.h"
@@ -78,7 +78,7 @@ TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithTheirCo
         {"2B", {2023, 8, 15}, {2024, 8, 14}, "System Administrator|Form teacher"},
         {"3B", {2024, 8, 15}, {2025, 8, 14}, "Anna Lindqvist|School physician"},
     };
-    auto attendance = CoReport::CreateRemote(kEmbeddedServerName)->GetSchoolAttendance(m_ticket, m_pupilId);
+    auto attendance = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ReportFacade::GetSchoolAttendance, m_pupilId);
     ASSERT_EQ(attendance->RecordCount(), 2);
     attendance->First();
     for (const Expected& row : expected) {

@@ -1,10 +1,8 @@
-#include "CoreSchema.h"
-#include "DataRowEngine.h"
 #include "DataRowFacadeProxy.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
+#include "DemoNoteEngineFixture.h"
 #include "DemoNoteModule.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
 #include "QtPrinters.h"
 #include "ServerTestData.h"
@@ -22,15 +20,8 @@ using test::CoreRows;
 
 // Two units on one journal type: Norrby may sign, Söderby only write; a second journal type
 // Norrby may only read, and a third it has no access to.
-class DataRowFacadeTest : public test::EmbeddedFacadeTest {
+class DataRowFacadeTest : public test::DemoNoteEngineTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations();
-    }
-
-    void RegisterFacades(Dispatcher& dispatcher) const override { m_engine.Register(dispatcher); }
-
     void SetUp() override
     {
         EmbeddedFacadeTest::SetUp();
@@ -96,7 +87,6 @@ protected:
 
     static constexpr int kPatient = 4711;
 
-    DataRowEngine m_engine{DemoNoteModule()};
     std::unique_ptr<IDRFacade> m_facade;
     int m_norrby = 0;
     int m_soderby = 0;

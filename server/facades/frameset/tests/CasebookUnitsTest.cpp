@@ -1,6 +1,7 @@
 #include "FacadeErrors.h"
 #include "FacadeError.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "LookupFacadeTest.h"
 #include "SqlQuery.h"
 
@@ -38,7 +39,6 @@ protected:
         rows.AddMembership(m_mads, m_riga);
         m_patient = AddPatient("Öberg, Märta", "19480312-2383");
         m_ticket = OpenSession(m_anna, m_norrby);
-        m_frameSet = CoFrameSet::CreateRemote(ServerName());
     }
 
     // The units stored for the user's choice in the patient's primary care casebook.
@@ -58,16 +58,17 @@ protected:
     int m_primaryCare = 0, m_schoolHealth = 0;
     int m_anna = 0, m_mads = 0, m_patient = 0;
     QString m_ticket;
-    std::unique_ptr<IFrameSet> m_frameSet;
 };
 
 TEST_P(CasebookUnitsTest, ChoiceIsStoredOncePerUnitAndReplacedBySaving)
 {
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {m_riga, m_norrby, m_riga}, {}, "", "");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
+                      {m_riga, m_norrby, m_riga}, {}, "", "");
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_norrby, m_riga}));
     EXPECT_EQ(StoredUnits(m_anna, true), QList<int>());
 
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {m_kungsbacka}, {m_riga}, "C", "Samtycke");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
+                      {m_kungsbacka}, {m_riga}, "C", "Samtycke");
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_kungsbacka}));
     EXPECT_EQ(StoredUnits(m_anna, true), (QList<int>{m_riga}));
 }
@@ -75,18 +76,24 @@ TEST_P(CasebookUnitsTest, ChoiceIsStoredOncePerUnitAndReplacedBySaving)
 TEST_P(CasebookUnitsTest, ChoicesOfOtherUsersAreKeptApart)
 {
     const QString madsTicket = OpenSession(m_mads, m_riga);
-    m_frameSet->SaveCasebookUnits(madsTicket, m_patient, m_primaryCare, {m_norrby}, {}, "", "");
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {m_kungsbacka}, {}, "", "");
+    FacadeProxy::Call({ServerName(), madsTicket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
+                      {m_norrby}, {}, "", "");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
+                      {m_kungsbacka}, {}, "", "");
     EXPECT_EQ(StoredUnits(m_mads, false), (QList<int>{m_norrby}));
     EXPECT_EQ(StoredUnits(m_anna, false), (QList<int>{m_kungsbacka}));
 }
 
 TEST_P(CasebookUnitsTest, NewPrivateUnitsAreLoggedAsAnOpeningWithTheReason)
 {
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {}, {m_riga}, "E", "Akut läge");
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {m_kungsbacka}, {m_riga}, "E", "Akut läge");
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {}, {m_riga, m_kungsbacka}, "C", "Samtycke");
-    m_frameSet->SaveCasebookUnits(m_ticket, m_patient, m_primaryCare, {}, {}, "C", "Samtycke");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {},
+                      {m_riga}, "E", "Akut läge");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare,
+                      {m_kungsbacka}, {m_riga}, "E", "Akut läge");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {},
+                      {m_riga, m_kungsbacka}, "C", "Samtycke");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {}, {},
+                      "C", "Samtycke");
 
     SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment "
                          "FROM private_openings ORDER BY opening_id");
@@ -129,8 +136,8 @@ TEST_P(CasebookUnitsTest, RefusalsStoreNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FailureOf([&] {
-                      m_frameSet->SaveCasebookUnits(m_ticket, m_patient, c.journalTypeId, c.units, c.privateUnits,
-                                                    c.reasonCode, "");
+                      FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveCasebookUnits, m_patient,
+                                        c.journalTypeId, c.units, c.privateUnits, c.reasonCode, "");
                   }),
                   c.failure);
     }
@@ -141,8 +148,8 @@ TEST_P(CasebookUnitsTest, RefusalsStoreNothing)
 TEST_P(CasebookUnitsTest, NeedsASession)
 {
     EXPECT_EQ(FailureOf([&] {
-                  m_frameSet->SaveCasebookUnits("0123456789abcdef0123456789abcdef", m_patient, m_primaryCare, {m_riga},
-                                                {}, "", "");
+                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"},
+                                    FrameSetFacade::SaveCasebookUnits, m_patient, m_primaryCare, {m_riga}, {}, "", "");
               }),
               ServerCode(kSessionNotFoundCode));
     EXPECT_EQ(Rows().Count("casebook_unit_filters"), 0);

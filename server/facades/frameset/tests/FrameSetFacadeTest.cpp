@@ -3,7 +3,8 @@
 #include "FacadeErrors.h"
 #include "FrameSetFacadeOperations.h"
 #include "FoundationDemoData.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "HttpListener.h"
 #include "LookupFacadeTest.h"
 #include "ManualClock.h"
@@ -50,33 +51,40 @@ protected:
         rows.AddMembership(m_mads, m_norrby);
         rows.AddMembership(m_mads, m_riga);
         m_ticket = OpenSession(m_anna, m_norrby, 1);
-        m_frameSet = CoFrameSet::CreateRemote(ServerName());
     }
 
     int m_norrby = 0, m_riga = 0;
     int m_primaryCare = 0, m_childHealth = 0, m_schoolHealth = 0;
     int m_anna = 0, m_annaData = 0, m_mads = 0, m_madsData = 0;
     QString m_ticket;
-    std::unique_ptr<IFrameSet> m_frameSet;
 };
 
 TEST_P(FrameSetFacadeTest, UnitScopedCallsRefuseNonMembers)
 {
     const struct {
         const char* operation;
-        std::function<void(IFrameSet&, const QString&, int unit, int type)> call;
+        std::function<void(const FacadeSession&, int unit, int type)> call;
     } cases[] = {
-        {"GetAccessLevel", [](IFrameSet& f, const QString& t, int u, int j) { f.GetAccessLevel(t, u, j); }},
-        {"GetJournalTypeAccess", [](IFrameSet& f, const QString& t, int u, int) { f.GetJournalTypeAccess(t, u); }},
-        {"GetJournalTypeUsers", [](IFrameSet& f, const QString& t, int u, int j) { f.GetJournalTypeUsers(t, u, j); }},
-        {"GetJournalTypes", [](IFrameSet& f, const QString& t, int u, int) { f.GetJournalTypes(t, u); }},
-        {"GetUnitUsers", [](IFrameSet& f, const QString& t, int u, int) { f.GetUnitUsers(t, u); }},
-        {"GetUnitCodes", [](IFrameSet& f, const QString& t, int u, int) { f.GetUnitCodes(t, u); }},
+        {"GetAccessLevel",
+         [](const FacadeSession& s, int u, int j) { FacadeProxy::Call(s, FrameSetFacade::GetAccessLevel, u, j); }},
+        {"GetJournalTypeAccess",
+         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypeAccess, u); }},
+        {"GetJournalTypeUsers",
+         [](const FacadeSession& s, int u, int j) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypeUsers, u, j); }},
+        {"GetJournalTypes",
+         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetJournalTypes, u); }},
+        {"GetUnitUsers",
+         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitUsers, u); }},
+        {"GetUnitCodes",
+         [](const FacadeSession& s, int u, int) { FacadeProxy::Call(s, FrameSetFacade::GetUnitCodes, u); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        EXPECT_EQ(FailureOf([&] { c.call(*m_frameSet, m_ticket, m_riga, m_primaryCare); }), ServerCode(kNotUnitMemberCode));
-        EXPECT_EQ(FailureOf([&] { c.call(*m_frameSet, m_ticket, m_norrby, m_primaryCare); }), 0u);
+        EXPECT_EQ(FailureOf([&] {
+                      c.call({ServerName(), m_ticket}, m_riga, m_primaryCare);
+                  }),
+                  ServerCode(kNotUnitMemberCode));
+        EXPECT_EQ(FailureOf([&] { c.call({ServerName(), m_ticket}, m_norrby, m_primaryCare); }), 0u);
     }
 }
 
@@ -85,13 +93,14 @@ TEST_P(FrameSetFacadeTest, AccessLevelsAreTheUnitsAndZeroWithoutAnEntry)
     const int unlisted = Rows().AddJournalType("Dental care");
     const std::pair<int, int> cases[] = {{m_primaryCare, 3}, {m_childHealth, 2}, {m_schoolHealth, 0}, {unlisted, 0}};
     for (const auto& [type, level] : cases)
-        EXPECT_EQ(m_frameSet->GetAccessLevel(m_ticket, m_norrby, type), level) << type;
+        EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAccessLevel, m_norrby, type), level)
+            << type;
 }
 
 TEST_P(FrameSetFacadeTest, JournalTypeAccessListsTheActiveTypesWithAccess)
 {
     Exec("UPDATE journal_types SET active = FALSE WHERE journal_type_id = :id", {{"id", m_childHealth}});
-    const auto access = m_frameSet->GetJournalTypeAccess(m_ticket, m_norrby);
+    const auto access = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeAccess, m_norrby);
     EXPECT_EQ(ShapeOf(*access), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"AccessType", FieldType::Integer}}));
     ASSERT_EQ(access->RecordCount(), 1);
     EXPECT_EQ(access->FieldByName("JournalTypeID").AsInteger(), m_primaryCare);
@@ -100,7 +109,7 @@ TEST_P(FrameSetFacadeTest, JournalTypeAccessListsTheActiveTypesWithAccess)
 
 TEST_P(FrameSetFacadeTest, JournalTypesOfAUnitByName)
 {
-    const auto types = m_frameSet->GetJournalTypes(m_ticket, m_norrby);
+    const auto types = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypes, m_norrby);
     EXPECT_EQ(ShapeOf(*types), (FieldShape{{"JournalTypeID", FieldType::Integer}, {"Name", FieldType::String}}));
     QStringList names;
     for (types->First(); !types->Eof(); types->Next())
@@ -110,10 +119,14 @@ TEST_P(FrameSetFacadeTest, JournalTypesOfAUnitByName)
 
 TEST_P(FrameSetFacadeTest, JournalTypeUsersNeedReadAccessOfTheUnit)
 {
-    EXPECT_EQ(FailureOf([&] { m_frameSet->GetJournalTypeUsers(m_ticket, m_norrby, m_schoolHealth); }),
-              ServerCode(kNoReadAccessCode));
+    EXPECT_EQ(
+        FailureOf([&] {
+            FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_schoolHealth);
+        }),
+        ServerCode(kNoReadAccessCode));
     Exec("UPDATE users SET active = FALSE WHERE user_id = :id", {{"id", m_mads}});
-    const auto users = m_frameSet->GetJournalTypeUsers(m_ticket, m_norrby, m_childHealth);
+    const auto users =
+        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeUsers, m_norrby, m_childHealth);
     EXPECT_EQ(ShapeOf(*users), (FieldShape{{"UserID", FieldType::Integer}, {"UserDataID", FieldType::Integer}}));
     ASSERT_EQ(users->RecordCount(), 1);
     EXPECT_EQ(users->FieldByName("UserID").AsInteger(), m_anna);
@@ -124,7 +137,8 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 {
     const test::ManualClock clock(QDateTime(QDate(2024, 5, 6), QTime(14, 30)));
     const int patient = AddPatient("Öberg, Märta", "19480312-2383");
-    m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", "Akut läge");
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E",
+                      "Akut läge");
 
     SqlQuery query(Db(), "SELECT patient_id, journal_type_id, unit_id, user_id, reason_code, comment, opened_at "
                          "FROM private_openings");
@@ -143,15 +157,25 @@ TEST_P(FrameSetFacadeTest, PrivateOpeningIsLoggedWithCallerAndTime)
 TEST_P(FrameSetFacadeTest, PrivateOpeningRefusalsStoreNothing)
 {
     const int patient = AddPatient("Öberg, Märta", "19480312-2383");
-    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_schoolHealth, "C", ""); }),
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient,
+                                    m_schoolHealth, "C", "");
+              }),
               ServerCode(kNoReadAccessCode));
-    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "X", ""); }),
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare,
+                                    "X", "");
+              }),
               kFacadeProtocolViolation);
     const QString tooLong(kMaxPrivateOpeningCommentLength + 1, 'x');
-    EXPECT_EQ(FailureOf([&] { m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", tooLong); }),
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare,
+                                    "E", tooLong);
+              }),
               kFacadeProtocolViolation);
     EXPECT_EQ(Rows().Count("private_openings"), 0);
-    m_frameSet->LogPrivateOpening(m_ticket, patient, m_primaryCare, "E", tooLong.left(kMaxPrivateOpeningCommentLength));
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::LogPrivateOpening, patient, m_primaryCare, "E",
+                      tooLong.left(kMaxPrivateOpeningCommentLength));
     EXPECT_EQ(Rows().Count("private_openings"), 1);
 }
 
@@ -165,7 +189,7 @@ TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)
         bool flags;
     } cases[] = {{m_childHealth, "Child health", true}, {m_primaryCare, "Primary care", false}};
     for (const auto& c : cases) {
-        const auto type = m_frameSet->GetJournalType(m_ticket, c.type);
+        const auto type = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalType, c.type);
         EXPECT_EQ(ShapeOf(*type), (FieldShape{{"Name", FieldType::String}, {"UseTime", FieldType::Boolean},
                                               {"UnitPrivate", FieldType::Boolean}}));
         ASSERT_EQ(type->RecordCount(), 1);
@@ -173,7 +197,7 @@ TEST_P(FrameSetFacadeTest, JournalTypePropertiesDefaultToOff)
         EXPECT_EQ(type->FieldByName("UseTime").AsBoolean(), c.flags);
         EXPECT_EQ(type->FieldByName("UnitPrivate").AsBoolean(), c.flags);
     }
-    EXPECT_TRUE(m_frameSet->GetJournalType(m_ticket, 9999)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalType, 9999)->IsEmpty());
 }
 
 TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
@@ -183,7 +207,7 @@ TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
          "private_patient = TRUE WHERE patient_id = :id",
          {{"birth", QDate(1948, 3, 12).startOfDay()}, {"unit", m_norrby}, {"id", patient}});
 
-    const auto record = m_frameSet->GetPatient(m_ticket, patient);
+    const auto record = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatient, patient);
     const FieldShape recordShape = {
         {"PatientID", FieldType::Integer},   {"CodeNumber", FieldType::String},  {"CodeNumberType", FieldType::String},
         {"BirthDate", FieldType::DateTime},  {"Name", FieldType::String},        {"NMark", FieldType::String},
@@ -203,7 +227,7 @@ TEST_P(FrameSetFacadeTest, PatientAndPersonCarryTheirFields)
     EXPECT_TRUE(record->FieldByName("Private").AsBoolean());
     EXPECT_TRUE(record->FieldByName("DeceasedDate").IsNull());
 
-    const auto person = m_frameSet->GetPatientPerson(m_ticket, patient);
+    const auto person = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatientPerson, patient);
     EXPECT_EQ(ShapeOf(*person), (FieldShape{{"PatientID", FieldType::Integer}, {"Name", FieldType::String},
                                             {"Title", FieldType::String}, {"CodeNumber", FieldType::String},
                                             {"CodeNumberType", FieldType::String}, {"BirthDate", FieldType::DateTime},
@@ -218,19 +242,23 @@ TEST_P(FrameSetFacadeTest, LookupsOfMissingRowsAreEmpty)
 {
     const struct {
         const char* operation;
-        std::function<std::unique_ptr<DataSet>(IFrameSet&, const QString&)> call;
+        std::function<std::unique_ptr<DataSet>(const FacadeSession&)> call;
     } cases[] = {
-        {"GetPatient", [](IFrameSet& f, const QString& t) { return f.GetPatient(t, 4711); }},
-        {"GetPatientPerson", [](IFrameSet& f, const QString& t) { return f.GetPatientPerson(t, 4711); }},
-        {"GetPhoto", [](IFrameSet& f, const QString& t) { return f.GetPhoto(t, 4711); }},
-        {"GetUnit", [](IFrameSet& f, const QString& t) { return f.GetUnit(t, 4711); }},
-        {"GetUserByDataID", [](IFrameSet& f, const QString& t) { return f.GetUserByDataID(t, 4711); }},
-        {"GetUserByUserID", [](IFrameSet& f, const QString& t) { return f.GetUserByUserID(t, 4711); }},
-        {"GetSystemSetting", [](IFrameSet& f, const QString& t) { return f.GetSystemSetting(t, "Frameset"); }},
+        {"GetPatient", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPatient, 4711); }},
+        {"GetPatientPerson",
+         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPatientPerson, 4711); }},
+        {"GetPhoto", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetPhoto, 4711); }},
+        {"GetUnit", [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUnit, 4711); }},
+        {"GetUserByDataID",
+         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByDataID, 4711); }},
+        {"GetUserByUserID",
+         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetUserByUserID, 4711); }},
+        {"GetSystemSetting",
+         [](const FacadeSession& s) { return FacadeProxy::Call(s, FrameSetFacade::GetSystemSetting, "Frameset"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        const auto rows = c.call(*m_frameSet, m_ticket);
+        const auto rows = c.call({ServerName(), m_ticket});
         EXPECT_GT(rows->FieldCount(), 0);
         EXPECT_TRUE(rows->IsEmpty());
     }
@@ -241,7 +269,7 @@ TEST_P(FrameSetFacadeTest, UnitWithAndWithoutAddress)
     Exec("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
          "VALUES (:id, 'Norrbyvägen 2', '172 31', 'Sundbyberg', '08-123', '7350000000017')",
          {{"id", m_norrby}});
-    const auto norrby = m_frameSet->GetUnit(m_ticket, m_norrby);
+    const auto norrby = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, m_norrby);
     EXPECT_EQ(ShapeOf(*norrby),
               (FieldShape{{"UnitID", FieldType::Integer}, {"Name", FieldType::String}, {"Address1", FieldType::String},
                           {"Address2", FieldType::String}, {"ZipCode", FieldType::String}, {"City", FieldType::String},
@@ -251,7 +279,7 @@ TEST_P(FrameSetFacadeTest, UnitWithAndWithoutAddress)
     EXPECT_EQ(norrby->FieldByName("Address1").AsString(), "Norrbyvägen 2");
     EXPECT_EQ(norrby->FieldByName("Eid").AsString(), "7350000000017");
 
-    const auto riga = m_frameSet->GetUnit(m_ticket, m_riga);
+    const auto riga = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, m_riga);
     ASSERT_EQ(riga->RecordCount(), 1);
     EXPECT_FALSE(riga->FieldByName("City").IsNull());
     EXPECT_EQ(riga->FieldByName("City").AsString(), "");
@@ -264,8 +292,10 @@ TEST_P(FrameSetFacadeTest, UsersByDataIdAndByUserIdTakeTheirVersion)
         std::unique_ptr<DataSet> rows;
         int dataId;
         const char* name;
-    } cases[] = {{m_frameSet->GetUserByDataID(m_ticket, oldData), oldData, "Anna Lindkvist"},
-                 {m_frameSet->GetUserByUserID(m_ticket, m_anna), m_annaData, "Anna Lindqvist"}};
+    } cases[] = {{FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByDataID, oldData), oldData,
+                  "Anna Lindkvist"},
+                 {FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserByUserID, m_anna), m_annaData,
+                  "Anna Lindqvist"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ShapeOf(*c.rows), (FieldShape{{"UserID", FieldType::Integer}, {"DataID", FieldType::Integer},
                                                 {"Name", FieldType::String}, {"Title", FieldType::String},
@@ -288,15 +318,16 @@ TEST_P(FrameSetFacadeTest, AdminRightsOfTheCaller)
     } cases[] = {{m_anna, m_norrby, true, false}, {m_anna, m_riga, false, false}, {m_mads, m_norrby, false, false},
                  {admin, m_riga, true, true}};
     for (const auto& c : cases) {
-        const AdminRights rights = m_frameSet->GetAdminRights(OpenSession(c.user, m_norrby), c.unit);
-        EXPECT_EQ(rights.unitAdmin, c.unitAdmin) << c.user << " at " << c.unit;
-        EXPECT_EQ(rights.systemAdmin, c.systemAdmin) << c.user << " at " << c.unit;
+        const auto [unitAdmin, systemAdmin] =
+            FacadeProxy::Call({ServerName(), OpenSession(c.user, m_norrby)}, FrameSetFacade::GetAdminRights, c.unit);
+        EXPECT_EQ(unitAdmin, c.unitAdmin) << c.user << " at " << c.unit;
+        EXPECT_EQ(systemAdmin, c.systemAdmin) << c.user << " at " << c.unit;
     }
 }
 
 TEST_P(FrameSetFacadeTest, UnitUsersWithTheirNewestData)
 {
-    const auto users = m_frameSet->GetUnitUsers(m_ticket, m_norrby);
+    const auto users = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnitUsers, m_norrby);
     EXPECT_EQ(ShapeOf(*users), (FieldShape{{"Name", FieldType::String}, {"Initial", FieldType::String},
                                            {"UserDataID", FieldType::Integer}, {"UserID", FieldType::Integer}}));
     QList<std::pair<int, int>> ids;
@@ -313,15 +344,15 @@ TEST_P(FrameSetFacadeTest, UnitAndUserCodes)
     Exec("INSERT INTO unit_codes (unit_id, term_id) VALUES (:unit, :term)", {{"unit", m_riga}, {"term", first}});
     Exec("INSERT INTO user_codes (user_id, term_id) VALUES (:user, :term)", {{"user", m_mads}, {"term", first}});
 
-    const auto unitCodes = m_frameSet->GetUnitCodes(m_ticket, m_norrby);
+    const auto unitCodes = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnitCodes, m_norrby);
     EXPECT_EQ(ShapeOf(*unitCodes), (FieldShape{{"TermID", FieldType::Integer}}));
     ASSERT_EQ(unitCodes->RecordCount(), 1);
     EXPECT_EQ(unitCodes->FieldByName("TermID").AsInteger(), second);
 
-    const auto userCodes = m_frameSet->GetUserCodes(m_ticket, m_mads);
+    const auto userCodes = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserCodes, m_mads);
     ASSERT_EQ(userCodes->RecordCount(), 1);
     EXPECT_EQ(userCodes->FieldByName("TermID").AsInteger(), first);
-    EXPECT_TRUE(m_frameSet->GetUserCodes(m_ticket, m_anna)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUserCodes, m_anna)->IsEmpty());
 }
 
 TEST_P(FrameSetFacadeTest, PhotoAndSystemSettingAreTheStoredBytes)
@@ -332,12 +363,12 @@ TEST_P(FrameSetFacadeTest, PhotoAndSystemSettingAreTheStoredBytes)
     const QByteArray setting = ZlibCompress("HelpURL=https://help.example.org\n");
     Exec("INSERT INTO system_settings (name, setting) VALUES ('Frameset', :setting)", {{"setting", setting}});
 
-    const auto photo = m_frameSet->GetPhoto(m_ticket, patient);
+    const auto photo = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPhoto, patient);
     EXPECT_EQ(ShapeOf(*photo), (FieldShape{{"Photo", FieldType::Blob}}));
     ASSERT_EQ(photo->RecordCount(), 1);
     EXPECT_EQ(photo->FieldByName("Photo").AsBytes(), jpeg);
 
-    const auto stored = m_frameSet->GetSystemSetting(m_ticket, "Frameset");
+    const auto stored = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetSystemSetting, "Frameset");
     EXPECT_EQ(ShapeOf(*stored), (FieldShape{{"Setting", FieldType::Blob}}));
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(ZlibDecompress(stored->FieldByName("Setting").AsBytes()), "HelpURL=https://help.example.org\n");
@@ -383,7 +414,7 @@ protected:
 
 TEST_P(AutoCorrectionsTest, ReadsOnlyTheCallersRows)
 {
-    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
     EXPECT_EQ(ShapeOf(*rows), (FieldShape{{"UserID", FieldType::Integer}, {"KeySequence", FieldType::String},
                                           {"Substitute", FieldType::Memo}}));
     QStringList keys;
@@ -396,7 +427,7 @@ TEST_P(AutoCorrectionsTest, ReadsOnlyTheCallersRows)
 
 TEST_P(AutoCorrectionsTest, SavesNewChangedAndDeletedRows)
 {
-    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
     SetSubstitute(*rows, "mvh", "Vänliga hälsningar");
     ASSERT_TRUE(rows->Locate("KeySequence", "bt"));
     rows->Delete();
@@ -406,28 +437,35 @@ TEST_P(AutoCorrectionsTest, SavesNewChangedAndDeletedRows)
     rows->FieldByName("Substitute").SetAsString("undersökning");
     rows->Post();
 
-    EXPECT_EQ(m_frameSet->SaveAutoCorrections(m_ticket, *rows), 3);
+    EXPECT_EQ(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, *rows), 3);
     EXPECT_EQ(StoredOf(m_anna), (QStringList{"mvh=Vänliga hälsningar", "us=undersökning"}));
     EXPECT_EQ(StoredOf(m_mads), (QStringList{"mvh=Med venlig hilsen"}));
 }
 
 TEST_P(AutoCorrectionsTest, RowsOfAnotherUserAreRefusedAndNothingIsStored)
 {
-    const auto rows = m_frameSet->GetAutoCorrections(m_ticket);
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
     SetSubstitute(*rows, "bt", "blodtrycket");
     rows->Append();
     rows->FieldByName("UserID").SetAsInteger(m_mads);
     rows->FieldByName("KeySequence").SetAsString("hej");
     rows->FieldByName("Substitute").SetAsString("Hej hej");
     rows->Post();
-    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *rows); }), ServerCode(kNoWriteAccessCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, *rows);
+              }),
+              ServerCode(kNoWriteAccessCode));
 
-    const auto madsRows = m_frameSet->GetAutoCorrections(OpenSession(m_mads, m_norrby));
+    const auto madsRows =
+        FacadeProxy::Call({ServerName(), OpenSession(m_mads, m_norrby)}, FrameSetFacade::GetAutoCorrections);
     SetSubstitute(*madsRows, "mvh", "Hilsen");
     madsRows->Edit();
     madsRows->FieldByName("UserID").SetAsInteger(m_anna);
     madsRows->Post();
-    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *madsRows); }), ServerCode(kNoWriteAccessCode));
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, *madsRows);
+              }),
+              ServerCode(kNoWriteAccessCode));
 
     EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Med vänliga hälsningar"}));
     EXPECT_EQ(StoredOf(m_mads), (QStringList{"mvh=Med venlig hilsen"}));
@@ -435,14 +473,17 @@ TEST_P(AutoCorrectionsTest, RowsOfAnotherUserAreRefusedAndNothingIsStored)
 
 TEST_P(AutoCorrectionsTest, ARowChangedSinceItWasReadIsAConcurrencyViolation)
 {
-    const auto first = m_frameSet->GetAutoCorrections(m_ticket);
-    const auto second = m_frameSet->GetAutoCorrections(m_ticket);
+    const auto first = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
+    const auto second = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetAutoCorrections);
     SetSubstitute(*first, "mvh", "Hälsningar");
-    m_frameSet->SaveAutoCorrections(m_ticket, *first);
+    FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, *first);
 
     SetSubstitute(*second, "mvh", "Hälsningar från Anna");
     SetSubstitute(*second, "bt", "blodtrycket");
-    EXPECT_EQ(FailureOf([&] { m_frameSet->SaveAutoCorrections(m_ticket, *second); }), kConcurrencyViolation);
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::SaveAutoCorrections, *second);
+              }),
+              kConcurrencyViolation);
     EXPECT_EQ(StoredOf(m_anna), (QStringList{"bt=blodtryck", "mvh=Hälsningar"}));
 }
 
@@ -466,16 +507,21 @@ TEST_P(FrameSetFacadeTest, JournalTypeModulesAreThatTypesByModuleId)
     permit(m_childHealth, 25);
     permit(m_primaryCare, 4);
 
-    const auto modules = m_frameSet->GetJournalTypeModules(m_ticket, m_childHealth);
+    const auto modules =
+        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
     EXPECT_EQ(ShapeOf(*modules), (FieldShape{{"ModuleID", FieldType::Integer}}));
     EXPECT_EQ(ModuleIdsOf(*modules), (QList<int>{2, 18, 25}));
-    EXPECT_TRUE(m_frameSet->GetJournalTypeModules(m_ticket, m_schoolHealth)->IsEmpty());
-    EXPECT_TRUE(m_frameSet->GetJournalTypeModules(m_ticket, 9999)->IsEmpty());
+    EXPECT_TRUE(
+        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_schoolHealth)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, 9999)->IsEmpty());
 }
 
 TEST_P(FrameSetFacadeTest, JournalTypeModulesNeedASession)
 {
-    EXPECT_EQ(FailureOf([&] { m_frameSet->GetJournalTypeModules("0123456789abcdef0123456789abcdef", m_primaryCare); }),
+    EXPECT_EQ(FailureOf([&] {
+                  FacadeProxy::Call({ServerName(), "0123456789abcdef0123456789abcdef"},
+                                    FrameSetFacade::GetJournalTypeModules, m_primaryCare);
+              }),
               ServerCode(kSessionNotFoundCode));
 }
 
@@ -488,14 +534,17 @@ TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
     EXPECT_EQ(Rows().Count("patients"), patients);
 
     const int latvian = Exec("SELECT patient_id FROM patients WHERE name = :name", {{"name", "Bērziņa, Līga"}}).toInt();
-    const auto person = m_frameSet->GetPatientPerson(m_ticket, latvian);
+    const auto person = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetPatientPerson, latvian);
     ASSERT_EQ(person->RecordCount(), 1);
     EXPECT_EQ(person->FieldByName("BirthDate").AsDateTime(), QDate(1990, 8, 11).startOfDay());
-    EXPECT_EQ(m_frameSet->GetUnit(m_ticket, riga)->FieldByName("City").AsString(), "Rīga");
-    const auto setting = m_frameSet->GetSystemSetting(m_ticket, "Frameset");
+    EXPECT_EQ(
+        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetUnit, riga)->FieldByName("City").AsString(),
+        "Rīga");
+    const auto setting = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetSystemSetting, "Frameset");
     ASSERT_EQ(setting->RecordCount(), 1);
     EXPECT_TRUE(ZlibDecompress(setting->FieldByName("Setting").AsBytes()).startsWith("HelpURL="));
-    const auto childHealthModules = m_frameSet->GetJournalTypeModules(m_ticket, m_childHealth);
+    const auto childHealthModules =
+        FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
     EXPECT_TRUE(ModuleIdsOf(*childHealthModules).contains(25));
     EXPECT_FALSE(ModuleIdsOf(*childHealthModules).contains(1));
 }
@@ -505,12 +554,13 @@ TEST_P(FrameSetFacadeTest, AnswersAlikeOverLoopbackHttp)
     HttpListenerOptions options;
     options.address = "127.0.0.1:0";
     HttpListener listener(Endpoint(), options);
-    const auto overHttp = CoFrameSet::CreateRemote(listener.Name());
-    EXPECT_EQ(overHttp->GetAccessLevel(m_ticket, m_norrby, m_childHealth), 2);
-    const auto unit = overHttp->GetUnit(m_ticket, m_norrby);
+    const FacadeSession overHttp{listener.Name(), m_ticket};
+    EXPECT_EQ(FacadeProxy::Call(overHttp, FrameSetFacade::GetAccessLevel, m_norrby, m_childHealth), 2);
+    const auto unit = FacadeProxy::Call(overHttp, FrameSetFacade::GetUnit, m_norrby);
     ASSERT_EQ(unit->RecordCount(), 1);
     EXPECT_EQ(unit->FieldByName("Name").AsString(), "Vårdcentralen Norrby");
-    EXPECT_EQ(FailureOf([&] { overHttp->GetUnitUsers(m_ticket, m_riga); }), ServerCode(kNotUnitMemberCode));
+    EXPECT_EQ(FailureOf([&] { FacadeProxy::Call(overHttp, FrameSetFacade::GetUnitUsers, m_riga); }),
+              ServerCode(kNotUnitMemberCode));
     listener.Stop();
 }
 

@@ -8,7 +8,8 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSetFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "QtPrinters.h"
@@ -71,7 +72,6 @@ protected:
             m_units << unit;
             m_tickets << OpenSession(user, unit, kNoAdminLevel, userData);
         }
-        m_frameSet = CoFrameSet::CreateRemote(kEmbeddedServerName);
         m_noteFacade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
         m_vitalsFacade = CreateDRFacade(VitalsModule(), kEmbeddedServerName);
     }
@@ -91,12 +91,14 @@ protected:
 
     QList<int> Units(int patientId)
     {
-        return UnitIdsOf(*m_frameSet->GetUnitsWithEntries(m_tickets[0], patientId, m_journal));
+        return UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]}, FrameSetFacade::GetUnitsWithEntries,
+                                            patientId, m_journal));
     }
 
     QList<int> PrivateUnits(int patientId)
     {
-        return UnitIdsOf(*m_frameSet->GetUnitsWithPrivateEntries(m_tickets[0], patientId, m_journal));
+        return UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]},
+                                            FrameSetFacade::GetUnitsWithPrivateEntries, patientId, m_journal));
     }
 
     static constexpr int kPatient = 4711;
@@ -108,7 +110,6 @@ protected:
     QStringList m_tickets;
     int m_journal = 0;
     int m_closedJournal = 0;
-    std::unique_ptr<IFrameSet> m_frameSet;
     std::unique_ptr<IDRFacade> m_noteFacade;
     std::unique_ptr<IDRFacade> m_vitalsFacade;
 };
@@ -122,7 +123,8 @@ TEST_P(UnitsWithEntriesTest, EachUnitOnceOverEveryModuleOfThePatientAndJournalTy
     AddRow(*m_noteFacade, 1, kOtherPatient, m_journal);
     AddRow(*m_noteFacade, 1, kPatient, m_closedJournal);
 
-    const std::unique_ptr<DataSet> units = m_frameSet->GetUnitsWithEntries(m_tickets[0], kPatient, m_journal);
+    const std::unique_ptr<DataSet> units = FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]},
+                                                             FrameSetFacade::GetUnitsWithEntries, kPatient, m_journal);
     ASSERT_EQ(units->FieldDefs().size(), 1);
     EXPECT_EQ(units->FieldDefs()[0].name, "UnitID");
     EXPECT_EQ(units->FieldDefs()[0].type, FieldType::Integer);
@@ -181,7 +183,9 @@ TEST_P(UnitsWithEntriesTest, AFailedSaveLeavesTheListsAsTheyWere)
 
     EXPECT_EQ(Units(kPatient), QList{m_units[0]});
     EXPECT_TRUE(Units(kOtherPatient).isEmpty());
-    EXPECT_TRUE(UnitIdsOf(*m_frameSet->GetUnitsWithPrivateEntries(m_tickets[0], kOtherPatient, m_journal)).isEmpty());
+    EXPECT_TRUE(UnitIdsOf(*FacadeProxy::Call({kEmbeddedServerName, m_tickets[0]},
+                                             FrameSetFacade::GetUnitsWithPrivateEntries, kOtherPatient, m_journal))
+                    .isEmpty());
 }
 
 TEST_P(UnitsWithEntriesTest, BothNeedReadAccessOfTheCallersUnit)
@@ -189,21 +193,24 @@ TEST_P(UnitsWithEntriesTest, BothNeedReadAccessOfTheCallersUnit)
     AddRow(*m_noteFacade, 1, kPatient, m_closedJournal, true);
     const struct {
         const char* operation;
-        std::function<void(IFrameSet&, const QString&, int, int)> call;
+        std::function<void(const FacadeSession&, int, int)> call;
     } cases[] = {
-        {"GetUnitsWithEntries", [](IFrameSet& f, const QString& t, int p, int j) { f.GetUnitsWithEntries(t, p, j); }},
+        {"GetUnitsWithEntries",
+         [](const FacadeSession& s, int p, int j) { FacadeProxy::Call(s, FrameSetFacade::GetUnitsWithEntries, p, j); }},
         {"GetUnitsWithPrivateEntries",
-         [](IFrameSet& f, const QString& t, int p, int j) { f.GetUnitsWithPrivateEntries(t, p, j); }},
+         [](const FacadeSession& s, int p, int j) {
+             FacadeProxy::Call(s, FrameSetFacade::GetUnitsWithPrivateEntries, p, j);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         try {
-            c.call(*m_frameSet, m_tickets[0], kPatient, m_closedJournal);
+            c.call({kEmbeddedServerName, m_tickets[0]}, kPatient, m_closedJournal);
             ADD_FAILURE() << "the call succeeded";
         } catch (const EOleException& error) {
             EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
         }
-        EXPECT_NO_THROW(c.call(*m_frameSet, m_tickets[1], kPatient, m_closedJournal));
+        EXPECT_NO_THROW(c.call({kEmbeddedServerName, m_tickets[1]}, kPatient, m_closedJournal));
     }
 }
 

@@ -3,7 +3,8 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
 #include "IncidentFacadeOperations.h"
-#include "IncidentFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "IncidentFacade.h"
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -29,7 +30,6 @@ protected:
         m_unitId = rows.AddUnit("Norrby");
         m_userId = rows.AddUser({"anna", "pw"});
         m_ticket = OpenSession(m_userId, m_unitId);
-        m_incidents = CoIncident::CreateRemote(kEmbeddedServerName);
     }
 
     static Incident SampleIncident()
@@ -38,17 +38,23 @@ protected:
                 "embedded", "-Customer info-\nAccess violation in module 7"};
     }
 
+    static int AddIncident(const QString& ticket, const Incident& incident)
+    {
+        return FacadeProxy::Call({kEmbeddedServerName, ticket}, IncidentFacade::AddIncident, incident.IncidentDateTime,
+                                 incident.ComputerName, incident.LANUserName, incident.SoftwareClient,
+                                 incident.SoftwareVersion, incident.FacadeServer, incident.BugReport);
+    }
+
     int m_unitId = 0;
     int m_userId = 0;
     QString m_ticket;
-    std::unique_ptr<IIncidentFacade> m_incidents;
 };
 
 TEST_P(IncidentFacadeTest, AnIncidentIsStoredWithTheSessionsUser)
 {
     const Incident incident = SampleIncident();
-    const int first = m_incidents->AddIncident(m_ticket, incident);
-    const int second = m_incidents->AddIncident(m_ticket, Incident{});
+    const int first = AddIncident(m_ticket, incident);
+    const int second = AddIncident(m_ticket, Incident{});
     EXPECT_GT(first, 0);
     EXPECT_NE(first, second);
 
@@ -77,7 +83,7 @@ TEST_P(IncidentFacadeTest, TextsOverTheirLengthAreRefusedAndNothingStored)
     longName.ComputerName = QString(kMaxIncidentTextLength + 1, QLatin1Char('w'));
     for (const Incident& incident : {longReport, longName}) {
         try {
-            m_incidents->AddIncident(m_ticket, incident);
+            AddIncident(m_ticket, incident);
             ADD_FAILURE() << "an over-long incident was stored";
         } catch (const EOleException& error) {
             EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
@@ -85,14 +91,14 @@ TEST_P(IncidentFacadeTest, TextsOverTheirLengthAreRefusedAndNothingStored)
     }
     Incident atTheLimit = SampleIncident();
     atTheLimit.BugReport = QString(kMaxBugReportLength, QLatin1Char('x'));
-    m_incidents->AddIncident(m_ticket, atTheLimit);
+    AddIncident(m_ticket, atTheLimit);
     EXPECT_EQ(CoreRows(Db()).Count("incidents"), 1);
 }
 
 TEST_P(IncidentFacadeTest, TheRequestLogHoldsNothingOfTheReport)
 {
     const test::CapturedLog log;
-    m_incidents->AddIncident(m_ticket, SampleIncident());
+    AddIncident(m_ticket, SampleIncident());
     const QStringList lines = log.Lines();
     ASSERT_FALSE(lines.filter("IncidentFacade.AddIncident").isEmpty());
     for (const QString& secret : QStringList{"Access violation", "WS-17", "anna.b", m_ticket})
@@ -102,7 +108,7 @@ TEST_P(IncidentFacadeTest, TheRequestLogHoldsNothingOfTheReport)
 TEST_P(IncidentFacadeTest, AnIncidentNeedsASession)
 {
     try {
-        m_incidents->AddIncident("0123456789abcdef0123456789abcdef", SampleIncident());
+        AddIncident("0123456789abcdef0123456789abcdef", SampleIncident());
         ADD_FAILURE() << "an incident without a session was stored";
     } catch (const EOleException& error) {
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kSessionNotFoundCode);

@@ -7,7 +7,8 @@
 #include "PatientSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
-#include "ReportFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "ReportFacade.h"
 #include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -48,7 +49,6 @@ protected:
         SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES ('Öberg, Märta Åsa', '19480312-2383', 0)").Exec();
         SqlQuery(Db(), "INSERT INTO journal_types (name) VALUES ('Primary care')").Exec();
         AddReportDemoData(Db());
-        m_report = CoReport::CreateRemote(kEmbeddedServerName);
     }
 
     static int ErrorCodeOf(const std::function<void()>& call)
@@ -64,20 +64,21 @@ protected:
     // A new definition of the item, sent with the ticket; the rows stored.
     int SaveNewDefinition(const QString& ticket, const QString& name)
     {
-        auto definitions = m_report->NewReportDefinition(ticket);
+        auto definitions = FacadeProxy::Call({kEmbeddedServerName, ticket}, ReportFacade::NewReportDefinition);
         definitions->Append();
         definitions->FieldByName("ReportName").SetAsString("Warning_List1");
         definitions->FieldByName("Name").SetAsString(name);
         definitions->FieldByName("Active").SetAsBoolean(true);
         definitions->FieldByName("Template").SetAsBytes("<qor-layout/>");
         definitions->Post();
-        return m_report->SaveReportDefinitions(ticket, *definitions);
+        return FacadeProxy::Call({kEmbeddedServerName, ticket}, ReportFacade::SaveReportDefinitions, *definitions);
     }
 
     QStringList DefinitionNames(const QString& item)
     {
         QStringList names;
-        auto definitions = m_report->GetReportDefinitions(m_userTicket, item);
+        auto definitions =
+            FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, item);
         for (definitions->First(); !definitions->Eof(); definitions->Next())
             names.append(definitions->FieldByName("Name").AsString());
         return names;
@@ -87,27 +88,29 @@ protected:
     int m_otherUnitId = 0;
     QString m_userTicket;
     QString m_adminTicket;
-    std::unique_ptr<IReport> m_report;
 };
 
 TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
 {
-    auto item = m_report->GetReportItem(m_userTicket, "Patient_Card");
+    auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "Patient_Card");
     ASSERT_EQ(item->RecordCount(), 1);
     EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean());
     EXPECT_TRUE(item->FieldByName("UnitPipe").AsBoolean());
     EXPECT_FALSE(item->FieldByName("CareliablePipe").AsBoolean());
-    EXPECT_EQ(m_report->GetReportItem(m_userTicket, "No_Such_Item")->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "No_Such_Item")
+                  ->RecordCount(),
+              0);
 
     EXPECT_EQ(DefinitionNames("Patient_Card"), QStringList({"Patient card", "Patient card (retired)"}));
-    auto definitions = m_report->GetReportDefinitions(m_userTicket, "Patient_Card");
+    auto definitions =
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Patient_Card");
     for (definitions->First(); !definitions->Eof(); definitions->Next()) {
         EXPECT_NO_THROW(LoadLayout(definitions->FieldByName("Template").AsBytes()));
         EXPECT_TRUE(definitions->FieldByName("Modified").AsDateTime().isValid());
     }
     definitions->First();
     const int id = definitions->FieldByName("ReportDefId").AsInteger();
-    auto one = m_report->GetReportDefinition(m_userTicket, id);
+    auto one = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinition, id);
     ASSERT_EQ(one->RecordCount(), 1);
     EXPECT_EQ(one->FieldByName("Name").AsString(), "Patient card");
 }
@@ -123,7 +126,8 @@ TEST_P(ReportFacadeTest, ASystemAdministratorSavesDefinitionsAndOthersAreRefused
 
 TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
 {
-    auto definitions = m_report->GetReportDefinitions(m_adminTicket, "Warning_List1");
+    auto definitions =
+        FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::GetReportDefinitions, "Warning_List1");
     ASSERT_EQ(definitions->RecordCount(), 2);
     definitions->First();
     definitions->Edit();
@@ -132,9 +136,11 @@ TEST_P(ReportFacadeTest, ChangedAndDeletedDefinitionsReachTheTable)
     definitions->Post();
     definitions->Next();
     definitions->Delete();
-    EXPECT_EQ(m_report->SaveReportDefinitions(m_adminTicket, *definitions), 2);
+    EXPECT_EQ(
+        FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveReportDefinitions, *definitions), 2);
 
-    auto stored = m_report->GetReportDefinitions(m_userTicket, "Warning_List1");
+    auto stored =
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, "Warning_List1");
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName("Name").AsString(), "Warnings, renamed");
     EXPECT_FALSE(stored->FieldByName("Active").AsBoolean());
@@ -149,7 +155,7 @@ TEST_P(ReportFacadeTest, RowsWithoutARequiredValueAreRefusedByNameAndNothingIsSt
     } cases[] = {{"Active", "Referral", false}, {"FormName", nullptr, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);
-        auto forms = m_report->NewDocForm(m_adminTicket);
+        auto forms = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::NewDocForm);
         forms->Append();
         if (c.formName)
             forms->FieldByName("FormName").SetAsString(c.formName);
@@ -157,61 +163,81 @@ TEST_P(ReportFacadeTest, RowsWithoutARequiredValueAreRefusedByNameAndNothingIsSt
             forms->FieldByName("Active").SetAsBoolean(true);
         forms->Post();
         try {
-            m_report->SaveDocForms(m_adminTicket, *forms);
+            FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveDocForms, *forms);
             ADD_FAILURE() << "the row was saved";
         } catch (const EOleException& error) {
             EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
             EXPECT_TRUE(error.Message().contains(QLatin1String(c.missing))) << error.Message().toStdString();
         }
-        EXPECT_EQ(m_report->GetDocForms(m_adminTicket)->RecordCount(), 0);
+        EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::GetDocForms)->RecordCount(), 0);
     }
 }
 
 TEST_P(ReportFacadeTest, DocumentFormsAndTemplatesNeedTheAdministratorToChange)
 {
-    auto forms = m_report->NewDocForm(m_userTicket);
+    auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::NewDocForm);
     forms->Append();
     forms->FieldByName("FormName").SetAsString("Referral");
     forms->FieldByName("Active").SetAsBoolean(true);
     forms->Post();
-    EXPECT_EQ(ErrorCodeOf([&] { m_report->SaveDocForms(m_userTicket, *forms); }), kAdminRightsRequired);
-    EXPECT_EQ(m_report->SaveDocForms(m_adminTicket, *forms), 1);
-    auto stored = m_report->GetDocForms(m_userTicket);
+    EXPECT_EQ(ErrorCodeOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::SaveDocForms, *forms);
+              }),
+              kAdminRightsRequired);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveDocForms, *forms), 1);
+    auto stored = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetDocForms);
     ASSERT_EQ(stored->RecordCount(), 1);
-    EXPECT_EQ(m_report->GetDocForm(m_userTicket, stored->FieldByName("DocFormId").AsInteger())->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetDocForm,
+                                stored->FieldByName("DocFormId").AsInteger())
+                  ->RecordCount(),
+              1);
 
     const QUuid guid = QUuid::fromString(QStringLiteral("{6f1c2a9e-8d1b-4c55-9a51-0d1b2c3d4e5f}"));
-    EXPECT_EQ(m_report->GetTemplate(m_userTicket, guid, "Label")->RecordCount(), 0);
-    auto templates = m_report->NewTemplate(m_adminTicket);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate,
+                                guid.toString(QUuid::WithBraces), "Label")
+                  ->RecordCount(),
+              0);
+    auto templates = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::NewTemplate);
     templates->Append();
     templates->FieldByName("TemplateGuid").SetAsString(guid.toString(QUuid::WithBraces));
     templates->FieldByName("TemplateName").SetAsString("Label");
     templates->FieldByName("Template").SetAsBytes("layout");
     templates->Post();
-    EXPECT_EQ(ErrorCodeOf([&] { m_report->SaveTemplate(m_userTicket, *templates); }), kAdminRightsRequired);
-    m_report->SaveTemplate(m_adminTicket, *templates);
-    auto found = m_report->GetTemplate(m_userTicket, guid, "Label");
+    EXPECT_EQ(ErrorCodeOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::SaveTemplate, *templates);
+              }),
+              kAdminRightsRequired);
+    FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveTemplate, *templates);
+    auto found = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate,
+                                   guid.toString(QUuid::WithBraces), "Label");
     ASSERT_EQ(found->RecordCount(), 1);
     EXPECT_EQ(found->FieldByName("Template").AsBytes(), QByteArray("layout"));
-    EXPECT_EQ(m_report->GetTemplate(m_userTicket, guid, "Other")->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetTemplate,
+                                guid.toString(QUuid::WithBraces), "Other")
+                  ->RecordCount(),
+              0);
 }
 
 TEST_P(ReportFacadeTest, UnitCodesComeWithTheirTermNames)
 {
-    auto terms = m_report->GetUnitCodeTerms(m_userTicket);
+    auto terms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetUnitCodeTerms);
     ASSERT_EQ(terms->RecordCount(), 1);
     EXPECT_EQ(terms->FieldByName("TermName").AsString(), "Provider number");
-    auto codes = m_report->GetUnitCodes(m_userTicket, m_unitId);
+    auto codes = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetUnitCodes, m_unitId);
     ASSERT_EQ(codes->RecordCount(), 1);
     EXPECT_EQ(codes->FieldByName("TermId").AsInteger(), terms->FieldByName("TermId").AsInteger());
     EXPECT_EQ(codes->FieldByName("Code").AsString(), "SE-4711-01");
-    EXPECT_EQ(m_report->GetPersonCodeTerms(m_userTicket)->RecordCount(), 0);
-    EXPECT_EQ(m_report->GetUnitCodes(m_userTicket, m_otherUnitId)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPersonCodeTerms)->RecordCount(),
+              0);
+    EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetUnitCodes, m_otherUnitId)
+                  ->RecordCount(),
+              0);
 }
 
 TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
 {
-    m_report->LogPrintout(m_userTicket, m_unitId, "Patient_Card", "Patient card", -1, 7);
+    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card",
+                      "Patient card", -1, 7);
     SqlQuery query(Db(), "SELECT unit_id, report_item, report_name, patient_id, journal_type_id FROM printout_log");
     query.Exec();
     ASSERT_TRUE(query.Next());
@@ -222,7 +248,10 @@ TEST_P(ReportFacadeTest, APrintoutIsLoggedWithTheCallerAndNoPatientAsZero)
     EXPECT_EQ(query.Value(4).toInt(), 7);
     EXPECT_FALSE(query.Next());
 
-    EXPECT_EQ(ErrorCodeOf([&] { m_report->LogPrintout(m_userTicket, m_otherUnitId, "Patient_Card", "x", 1, 1); }),
+    EXPECT_EQ(ErrorCodeOf([&] {
+                  FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_otherUnitId,
+                                    "Patient_Card", "x", 1, 1);
+              }),
               kNotUnitMember);
 }
 
@@ -238,12 +267,19 @@ TEST_P(ReportFacadeTest, TextsLongerThanTheServersColumnsAreRefused)
         }
         return false;
     };
-    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, item, "Patient card", 1, 1); }));
-    EXPECT_TRUE(refused([&] { m_report->LogPrintout(m_userTicket, m_unitId, "Patient_Card", name, 1, 1); }));
-    m_report->LogPrintout(m_userTicket, m_unitId, item.left(kMaxReportItemLength), name.left(kMaxReportNameLength), 1, 1);
+    EXPECT_TRUE(refused([&] {
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, item,
+                          "Patient card", 1, 1);
+    }));
+    EXPECT_TRUE(refused([&] {
+        FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId, "Patient_Card",
+                          name, 1, 1);
+    }));
+    FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::LogPrintout, m_unitId,
+                      item.left(kMaxReportItemLength), name.left(kMaxReportNameLength), 1, 1);
 
     // The definition's field says no size; the server's column takes 100 characters.
-    auto definitions = m_report->NewReportDefinition(m_adminTicket);
+    auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::NewReportDefinition);
     DataSet unsized;
     for (FieldDef def : definitions->FieldDefs()) {
         def.size = 0;
@@ -254,7 +290,9 @@ TEST_P(ReportFacadeTest, TextsLongerThanTheServersColumnsAreRefused)
     unsized.FieldByName("Name").SetAsString(QString(1000, 'w'));
     unsized.FieldByName("Active").SetAsBoolean(true);
     unsized.Post();
-    EXPECT_TRUE(refused([&] { m_report->SaveReportDefinitions(m_adminTicket, unsized); }));
+    EXPECT_TRUE(refused([&] {
+        FacadeProxy::Call({kEmbeddedServerName, m_adminTicket}, ReportFacade::SaveReportDefinitions, unsized);
+    }));
 }
 
 TEST_P(ReportFacadeTest, ARevokedAdministratorCanNoLongerSave)
@@ -274,8 +312,14 @@ TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
     SqlQuery(Db(), "INSERT INTO patient_attentions (patient_id, journal_type_id, text) VALUES (1, :type, 'Pacemaker')")
         .Bind("type", type)
         .Exec();
-    const auto warnings = [&] { return m_report->GetPatientWarnings(m_userTicket, 1, type)->RecordCount(); };
-    const auto attentions = [&] { return m_report->GetPatientAttentions(m_userTicket, 1, type)->RecordCount(); };
+    const auto warnings = [&] {
+        return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientWarnings, 1, type)
+            ->RecordCount();
+    };
+    const auto attentions = [&] {
+        return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientAttentions, 1, type)
+            ->RecordCount();
+    };
     EXPECT_EQ(ErrorCodeOf(warnings), kNoReadAccess);
     EXPECT_EQ(ErrorCodeOf(attentions), kNoReadAccess);
 

@@ -6,7 +6,7 @@
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SettingsFacadeOperations.h"
-#include "SettingsFacadeProxy.h"
+#include "SettingsFacade.h"
 #include "Zlib.h"
 
 #include <QRandomGenerator>
@@ -43,7 +43,6 @@ protected:
         AddUser("carl", m_soderby);
         AddUser("dora", m_norrby, kUnitAdminLevel);
         AddUser("eva", m_norrby, kSystemAdminLevel);
-        m_settings = CoSettings::CreateRemote(kEmbeddedServerName);
     }
 
     void AddUser(const QString& name, int unitId, int adminLevel = kNoAdminLevel)
@@ -57,19 +56,20 @@ protected:
 
     std::optional<QByteArray> Load(const QString& user, SettingsScope scope, int ownerId, const QString& branch)
     {
-        return m_settings->LoadSettings(m_tickets[user], scope, ownerId, branch);
+        return FacadeProxy::Call(Session(user), SettingsFacade::LoadSettings, scope, ownerId, branch);
     }
 
     void Save(const QString& user, SettingsScope scope, int ownerId, const QString& branch, const QByteArray& blob)
     {
-        m_settings->SaveSettings(m_tickets[user], scope, ownerId, branch, blob);
+        FacadeProxy::Call(Session(user), SettingsFacade::SaveSettings, scope, ownerId, branch, blob);
     }
+
+    FacadeSession Session(const QString& user) { return {kEmbeddedServerName, m_tickets[user]}; }
 
     int m_norrby = 0;
     int m_soderby = 0;
     std::map<QString, int> m_userIds;
     std::map<QString, QString> m_tickets;
-    std::unique_ptr<ISettingsFacade> m_settings;
 };
 
 quint32 ErrorCodeOf(const std::function<void()>& call)

@@ -3,7 +3,7 @@
 #include "FacadeTestData.h"
 #include "FacadeTestEndpoint.h"
 #include "FacadeWire.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(SessionFacadeTest, LoginSendsItsArgumentsInOrderAndReadsEveryResult)
 {
-    const LoginResult login = CoSessionFacade::CreateRemote("embedded")->Login("anna", "s3cret", "QorClient", "2.1");
+    const LoginResult login = FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "s3cret",
+                                                "QorClient", "2.1", std::nullopt);
 
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.coClass, "SessionFacade");
@@ -55,7 +56,7 @@ TEST_F(SessionFacadeTest, LoginSendsItsArgumentsInOrderAndReadsEveryResult)
 
 TEST_F(SessionFacadeTest, LogoutSendsTheTicket)
 {
-    CoSessionFacade::CreateRemote("embedded")->Logout("T-1f2e");
+    FacadeProxy::Call({"embedded", "T-1f2e"}, SessionFacade::Logout);
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.operation, "Logout");
     EXPECT_EQ(request.args, QCborArray{"T-1f2e"});
@@ -63,7 +64,7 @@ TEST_F(SessionFacadeTest, LogoutSendsTheTicket)
 
 TEST_F(SessionFacadeTest, ChangePasswordSendsNameOldAndNewWithoutATicket)
 {
-    CoSessionFacade::CreateRemote("embedded")->ChangePassword("anna", "old-pw", "new-pw");
+    FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::ChangePassword, "anna", "old-pw", "new-pw");
     const FacadeRequest request = OnlyRequest();
     EXPECT_EQ(request.operation, "ChangePassword");
     EXPECT_EQ(request.args, (QCborArray{"anna", "old-pw", "new-pw"}));
@@ -73,7 +74,8 @@ TEST_F(SessionFacadeTest, AServerErrorReachesTheCaller)
 {
     m_endpoint->On("Login", [](const QCborArray&) -> QCborArray { RaiseFacadeError(193); });
     try {
-        CoSessionFacade::CreateRemote("embedded")->Login("anna", "old", "QorClient", "2.1");
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "old", "QorClient", "2.1",
+                          std::nullopt);
         FAIL() << "no exception";
     } catch (const EOleException& error) {
         EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), 193);
@@ -85,16 +87,17 @@ TEST_F(SessionFacadeTest, ALoginReplyShortOfResultsIsAProtocolError)
 {
     m_endpoint->On("Login", [](const QCborArray&) { return QCborArray{"T-1", 1, 2, 3, "info", "anna"}; });
     try {
-        CoSessionFacade::CreateRemote("embedded")->Login("anna", "pw", "QorClient", "2.1");
+        FacadeProxy::Call({.serverName = "embedded"}, SessionFacade::Login, "anna", "pw", "QorClient", "2.1",
+                          std::nullopt);
         FAIL() << "no exception";
     } catch (const FacadeProtocolError& error) {
         EXPECT_TRUE(error.Message().contains("result 6")) << error.what();
     }
 }
 
-TEST_F(SessionFacadeTest, AnUnknownServerNameFailsWhenTheProxyIsMade)
+TEST_F(SessionFacadeTest, AnUnknownServerNameFailsBeforeAnyRequest)
 {
-    EXPECT_THROW(CoSessionFacade::CreateRemote("no such server"), EOleException);
+    EXPECT_THROW(FacadeProxy::Call({.serverName = "no such server"}, SessionFacade::Logout), EOleException);
     EXPECT_TRUE(m_endpoint->Requests().empty());
 }
 
