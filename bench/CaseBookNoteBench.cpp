@@ -5,10 +5,11 @@
 #include "BenchDatabases.h"
 #include "CaseBookNote.h"
 #include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "NoteEditorConversion.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZvTerm.h"
 
 #include <QTemporaryDir>
@@ -49,9 +50,9 @@ public:
     {
         m_endpoint = OpenEmbeddedServer(m_folder.filePath(QStringLiteral("embedded.db")), kPassword);
         SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = CoSessionFacade::CreateRemote(QStringLiteral("embedded"))
-                                      ->Login(QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                              ServerVersion().section(QLatin1Char('.'), 0, 1));
+        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
+                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
+                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
         m_session = {QStringLiteral("embedded"), login.Ticket, login.UnitID};
     }
 
