@@ -2,6 +2,8 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataRowAccess.h"
+#include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
@@ -13,26 +15,6 @@
 namespace qor {
 
 namespace {
-
-FacadeError DataRowNotFound()
-{
-    return FacadeError(kDataRowNotFoundCode, QStringLiteral("Data row not found"));
-}
-
-constexpr int Col(DataRowColumn column)
-{
-    return int(column);
-}
-
-int IntOf(const DataRowValues& values, DataRowColumn column)
-{
-    return values[Col(column)].toInt();
-}
-
-bool FlagOf(const DataRowValues& values, DataRowColumn column)
-{
-    return values[Col(column)].toBool();
-}
 
 std::unique_ptr<DataSet> RowsToDataSet(const QList<FieldDef>& defs, const QList<DataRowValues>& rows)
 {
@@ -63,19 +45,6 @@ QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
     if (row)
         rows << *row;
     return rows;
-}
-
-// A private row is the business of its own unit only.
-bool MayView(const Session& session, const DataRowValues& row)
-{
-    return !FlagOf(row, DataRowColumn::Private) || IntOf(row, DataRowColumn::UnitID) == session.unitId;
-}
-
-void RequireReadable(const CallContext& context, const DataRowValues& row)
-{
-    RequireJournalTypeAccess(context, IntOf(row, DataRowColumn::JournalTypeID), JournalAccess::Read);
-    if (!MayView(context.CurrentSession(), row))
-        throw FacadeError(kNoReadAccessCode);
 }
 
 // The delta's rows in the module's layout: field i of the layout is field Source(i) of the delta.
@@ -284,6 +253,7 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
                         [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
                             return engine.GetMiniDataRows(context, patientId, journalTypeId, NonNegative(maxRows, 2));
                         });
+    DataRowMsgOut(m_table).Register(dispatcher);
 }
 
 std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const
