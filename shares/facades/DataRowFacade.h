@@ -62,6 +62,9 @@ struct DataRowOperations {
 // and the session and puts it in the outbox, or refuses it and drops the staged text, so the
 // outbox never holds a message that was not sent. OwnerID, UnitID and PatientID are what the
 // client believes of the row; the server takes them from the row.
+// The server's answer that only the data row's owner may send the message.
+inline constexpr int kMessageMustBeSentByOwnerCode = 136;
+
 struct DRMsgOutOperations {
     explicit constexpr DRMsgOutOperations(FacadeCoClass coClass)
         : CreateOutMessage{coClass, "CreateOutMessage", FacadeAccess::Write},

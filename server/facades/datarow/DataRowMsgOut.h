@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataRowFacade.h"
 #include "Migrations.h"
 
 #include <QList>
@@ -12,8 +13,7 @@ class CallContext;
 class DataRowTable;
 class Dispatcher;
 
-// Server codes of the outgoing-message operations.
-inline constexpr int kMessageMustBeSentByOwnerCode = 136;
+// Server codes of the outgoing-message operations besides kMessageMustBeSentByOwnerCode.
 inline constexpr int kUnitEidMissingCode = 270;
 inline constexpr int kMessageTypeNotActiveCode = 271;
 inline constexpr int kOutMessageNotFoundCode = 272;
