@@ -67,7 +67,8 @@ UserAccount Authenticate(CallContext& context, const QString& operation, const Q
 
 ClientType ClientTypeArg(const QCborArray& args, qsizetype index)
 {
-    if (const std::optional<ClientType> type = ClientTypeFromName(ArgString(args, index)))
+    const std::optional<ClientType> type = ClientTypeFromName(ArgString(args, index));
+    if (type && *type != ClientType::IntegrationLink)
         return *type;
     throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"%2\" or \"%3\"")
                                   .arg(index)
@@ -206,6 +207,17 @@ QCborArray Logout(CallContext& context, const QCborArray&)
     return {};
 }
 
+// A session of the caller's user at the caller's unit for the integration link; only a client's
+// own session opens one.
+QCborArray OpenLinkSession(CallContext& context, const QCborArray&)
+{
+    Session link = context.CurrentSession();
+    if (link.clientType != ClientType::QorClient)
+        throw FacadeError(kNoReadAccessCode, QStringLiteral("Only a client's session opens a session for the integration link"));
+    link.clientType = ClientType::IntegrationLink;
+    return {context.Sessions().Open(context.Db(), link).ticket};
+}
+
 QCborArray ChangePassword(CallContext& context, const QCborArray& args)
 {
     const QString loginName = ArgString(args, 0);
@@ -245,6 +257,7 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
         return LoginAsProcessAccount(context, args, processAccountLogin);
     });
     dispatcher.Register(facade::Logout, Logout);
+    dispatcher.Register(facade::OpenLinkSession, OpenLinkSession);
     dispatcher.Register(facade::ChangePassword, ChangePassword);
 }
 

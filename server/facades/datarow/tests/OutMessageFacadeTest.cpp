@@ -8,6 +8,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "FailedCall.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "ServerTestData.h"
@@ -15,13 +16,14 @@
 #include "TermSchema.h"
 #include "XmlDocument.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace qor {
 namespace {
 
 using test::CoreRows;
+using test::HResultOf;
+using test::ServerCode;
 
 const QString kDocumentMessage =
     QStringLiteral("<QorMessage><Body><QorDocument><OurRef>1</OurRef><Text>Ref &amp; reply</Text></QorDocument>"
@@ -102,23 +104,6 @@ protected:
     QString m_bo;
     QString m_cai;
 };
-
-constexpr quint32 ServerCode(int code)
-{
-    return kFacadeErrorBase + quint32(code);
-}
-
-// The HRESULT of the failed call; fails the test when it succeeds.
-quint32 HResultOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EOleException& error) {
-        return error.ErrorCode();
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return 0;
-}
 
 TEST_P(OutMessageFacadeTest, TheOwnersSendLeavesTheMessageInTheOutboxWithTheServersEnvelope)
 {
