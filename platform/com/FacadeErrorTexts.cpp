@@ -47,6 +47,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {246, "The new password does not meet the password policy"},
     {250, "Data row not found"},
     {251, "The data row version is signed already"},
+    {261, "You can only use predefined keywords in this casebook"},
     {270, "EID not specified for selected Unit"},
     {271, "Message type is not active"},
     {272, "Message not found"},

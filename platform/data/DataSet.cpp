@@ -397,6 +397,15 @@ RowStatus DataSet::UpdateStatus() const
     return row ? row->status : RowStatus::Unchanged;
 }
 
+void DataSet::MarkModified()
+{
+    CheckBrowseMode();
+    EnsureView();
+    const StoredRow* row = m_store->FindLive(m_current);
+    if (row && row->status == RowStatus::Unchanged)
+        m_store->Update(m_current, row->values);
+}
+
 void DataSet::AcceptChanges()
 {
     CheckBrowseMode();

@@ -73,6 +73,10 @@ public:
     // Row status of the current record. AcceptChanges is what follows a save on the server:
     // every row becomes Unchanged with its values as originals, and deleted rows go.
     RowStatus UpdateStatus() const;
+    // Makes the current Unchanged record Modified with its values as they are, so that it goes
+    // with the delta as a record whose fields were all assigned again. Posts a pending edit
+    // first; does nothing to a New, Modified or missing record.
+    void MarkModified();
     void AcceptChanges();
     // The New, Modified and Deleted rows in natural order, the rows ToCbor(ModifiedOnly) writes,
     // whatever this view's filter and sort. A pending edit or insert is not part of it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdminTermFacade.h"
+#include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
@@ -33,6 +34,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(IntSrvFacade::kOperations);
+    add(CaseBookMemoFacade::kOperations);
     return operations;
 }
 

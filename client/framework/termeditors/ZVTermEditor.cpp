@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace qor {
 
@@ -106,7 +107,7 @@ QString TZVTermDateEditLink::ControlText() const
 
 QString TZVTermMaskEditLink::NumberMask()
 {
-    return QStringLiteral("[+|-]?[0-9]*[\\") + QLocale().decimalPoint() + QStringLiteral("]?[0-9]*");
+    return QStringLiteral("[+-]?[0-9]*%1?[0-9]*").arg(QRegularExpression::escape(QLocale().decimalPoint()));
 }
 
 TZVMaskEdit* TZVTermMaskEditLink::Control() const

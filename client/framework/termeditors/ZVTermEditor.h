@@ -34,8 +34,9 @@ using TTermInfoHandler =
     std::function<void(TZVTermEditLink* sender, int termData, QStringList& values, TTermRecord& term)>;
 using TTermLinkHandler = std::function<void(TZVTermEditLink* sender)>;
 
-// The edit link of a term value cell. The value-changed notification comes at most once in the
-// link's life: the first time the text differs from the value set, after a key-up or a close-up.
+// The edit link of a term value cell. The value-changed notification comes at most once for each
+// value set (each cell edited): the first time the text differs from it, after a key-up or a
+// close-up.
 // Reading the value back raises the edited notification whenever it differs from the value set.
 class TZVTermEditLink : public TZVEditLink {
 public:
@@ -55,7 +56,12 @@ public:
 protected:
     // The control's text as the cell takes it.
     virtual QString ControlText() const = 0;
-    void StoreInitialValue(const QString& value) { m_initialValue = value; }
+    // A new value to edit: its change is told once more.
+    void StoreInitialValue(const QString& value)
+    {
+        m_initialValue = value;
+        m_changeNotified = false;
+    }
     // Raises the value-changed notification the first time the text differs from the value set.
     void NotifyWhenChanged();
 
@@ -96,7 +102,8 @@ public:
     void EditKeyUp(QKeyEvent& event) override;
     bool GridTakesKey(const QKeyEvent& event) const override;
 
-    // The mask of a decimal number in the default locale.
+    // The mask of a decimal number in the default locale: an optional "+" or "-", digits, the
+    // decimal separator and digits, each part optional, so that an emptied cell stays empty.
     static QString NumberMask();
 
 protected:

@@ -313,6 +313,28 @@ TEST_F(DataSetRowStatusTest, EditThatChangesNothingLeavesTheRowUnchanged)
     EXPECT_EQ(m_people.UpdateStatus(), RowStatus::Unchanged);
 }
 
+TEST_F(DataSetRowStatusTest, MarkModifiedPutsAnUnchangedRowIntoTheDeltaAsItIsAndLeavesOthersAlone)
+{
+    m_people.Edit();
+    m_people.FieldByName("Name").SetValue("anna"); // pending, unchanged
+    m_people.MarkModified();
+    EXPECT_EQ(m_people.State(), DataSetState::Browse);
+    EXPECT_EQ(m_people.UpdateStatus(), RowStatus::Modified);
+    const QCborArray delta = DeltaRows(m_people);
+    ASSERT_EQ(delta.size(), 1);
+    EXPECT_EQ(delta[0].toArray()[0].toInteger(), qint64(RowStatus::Modified));
+    EXPECT_EQ(delta[0].toArray()[1 + 1].toString(), "anna");
+    EXPECT_EQ(delta[0].toArray()[1 + 5 + 1].toString(), "anna");
+
+    AppendRows(m_people, {{6, "Dora"}});
+    m_people.MarkModified();
+    EXPECT_EQ(m_people.UpdateStatus(), RowStatus::New);
+    DataSet empty;
+    empty.AddFieldDef({"ID", FieldType::Integer});
+    empty.MarkModified();
+    EXPECT_TRUE(DeltaRows(empty).isEmpty());
+}
+
 TEST_F(DataSetRowStatusTest, NewRowStaysNewWhenEditedAndHasNoOriginal)
 {
     m_people.Append();

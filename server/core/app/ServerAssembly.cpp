@@ -2,6 +2,10 @@
 
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "CaseBookMemoDemoData.h"
+#include "CaseBookMemoFacadeOperations.h"
+#include "CaseBookMemoSchema.h"
+#include "CaseBookNotes.h"
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
@@ -85,6 +89,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
+        {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
+         .addDemoData = AddCaseBookMemoDemoData},
     };
 }
 
@@ -110,6 +116,11 @@ QList<DataRowModule> ServerDataRowModules()
     for (const DataRowEngine& engine : DataRowEngines())
         modules.append(engine.Module());
     return modules;
+}
+
+QList<DataRowModule> ServerJournalModules()
+{
+    return ServerDataRowModules() << CaseBookNoteEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

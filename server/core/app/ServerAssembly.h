@@ -22,8 +22,12 @@ struct ServerArea {
     std::function<void(Database&)> addDemoData;
 };
 
-// The clinical modules whose journal entries the data row engine keeps (DataRowFacade.h).
+// The clinical modules whose journal entries the data row engine keeps and answers on its seven
+// operations (DataRowFacade.h).
 QList<DataRowModule> ServerDataRowModules();
+// Every module whose rows are journal entries in the head table data_rows: those above and those
+// behind a facade of their own (the casebook note, CaseBookMemo).
+QList<DataRowModule> ServerJournalModules();
 
 // The schema of every area of the server, in the order they build on each other.
 QList<Migration> ServerMigrations();

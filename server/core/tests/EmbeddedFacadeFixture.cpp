@@ -1,6 +1,7 @@
 #include "EmbeddedFacadeFixture.h"
 
 #include "FacadeConnections.h"
+#include "FacadeErrors.h"
 #include "ServerEndpoint.h"
 #include "SessionStore.h"
 #include "SqlQuery.h"
@@ -57,6 +58,17 @@ QString EmbeddedFacadeTest::OpenSession(int userId, int unitId, int adminLevel, 
     session.unitId = unitId;
     session.adminLevel = adminLevel;
     return SessionStore(ServerOptions{}.sessionIdleTimeout).Open(Db(), session).ticket;
+}
+
+EOleException CallError(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return error;
+    }
+    ADD_FAILURE() << "the call succeeded";
+    return EOleException(0, {});
 }
 
 } // namespace qor::test

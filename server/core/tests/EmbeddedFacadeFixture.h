@@ -5,11 +5,13 @@
 #include "Session.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace qor {
+class EOleException;
 class ServerEndpoint;
-}
+} // namespace qor
 
 namespace qor::test {
 
@@ -34,5 +36,9 @@ protected:
 private:
     std::shared_ptr<ServerEndpoint> m_endpoint;
 };
+
+// The error of a facade call that should fail; fails the test (and answers an error with
+// HRESULT 0) when the call succeeds.
+EOleException CallError(const std::function<void()>& call);
 
 } // namespace qor::test

@@ -9,35 +9,13 @@
 #include "DataSetValue.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
+#include "LayoutRows.h"
 #include "Rights.h"
 #include "StoreError.h"
 
 namespace qor {
 
 namespace {
-
-std::unique_ptr<DataSet> RowsToDataSet(const QList<FieldDef>& defs, const QList<DataRowValues>& rows)
-{
-    auto dataSet = std::make_unique<DataSet>();
-    for (const FieldDef& def : defs)
-        dataSet->AddFieldDef(def);
-    for (const DataRowValues& values : rows) {
-        dataSet->Append();
-        for (int i = 0; i < int(defs.size()); ++i) {
-            Field& field = dataSet->FieldByIndex(i);
-            if (values[i].isNull())
-                field.Clear();
-            else if (defs[i].type == FieldType::Currency)
-                field.SetAsCurrencyRaw(values[i].toLongLong());
-            else
-                field.SetValue(ToPublic(defs[i].type, values[i]));
-        }
-        dataSet->Post();
-    }
-    dataSet->AcceptChanges();
-    dataSet->First();
-    return dataSet;
-}
 
 QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
 {
@@ -47,42 +25,21 @@ QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
     return rows;
 }
 
-// The delta's rows in the module's layout: field i of the layout is field Source(i) of the delta.
-class DeltaLayout {
-public:
-    DeltaLayout(const QList<FieldDef>& layout, const DataSet& delta)
-    {
-        const QList<FieldDef>& given = delta.FieldDefs();
-        for (const FieldDef& def : layout) {
-            const qsizetype index = IndexOf(given, def.name);
-            if (index < 0 || given[index].type != def.type)
-                throw FacadeProtocolError(QStringLiteral("The recordset must have the field %1 of type %2")
-                                              .arg(def.name, FieldTypeName(def.type)));
-            m_sources << int(index);
-        }
-    }
-
-    DataRowValues Values(const QList<QVariant>& cells) const
-    {
-        DataRowValues values;
-        values.reserve(m_sources.size());
-        for (int source : m_sources)
-            values << cells[source];
-        return values;
-    }
-
-private:
-    static qsizetype IndexOf(const QList<FieldDef>& defs, const QString& name)
-    {
-        for (qsizetype i = 0; i < defs.size(); ++i) {
-            if (defs[i].name.compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
-    }
-
-    QList<int> m_sources;
-};
+// The newest version of the row, when the caller may change it and it is still the version
+// `basedOn` the change was made from.
+DataRowValues NewestVersionForChange(CallContext& context, const DataRowTable& table, int dataRowId,
+                                     const QVariant& basedOn)
+{
+    const std::optional<DataRowValues> newest = table.Newest(context.Db(), dataRowId);
+    if (!newest)
+        throw DataRowNotFound();
+    RequireJournalTypeAccess(context, IntOf(*newest, DataRowColumn::JournalTypeID), JournalAccess::Write);
+    if (!MayView(context.CurrentSession(), *newest))
+        throw FacadeError(kNoWriteAccessCode);
+    if (basedOn.isNull() || basedOn.toInt() != IntOf(*newest, DataRowColumn::Version))
+        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+    return *newest;
+}
 
 class RecordsetSave {
 public:
@@ -140,21 +97,10 @@ private:
         return StoreNextVersion(newest, std::move(values));
     }
 
-    // The newest version of the row the delta row was read from, when the caller may change it
-    // and it is still the version the delta row was based on.
     DataRowValues NewestForChange(const DataRowValues& originals)
     {
-        const int dataRowId = IntOf(originals, DataRowColumn::DataRowID);
-        const std::optional<DataRowValues> newest = m_table.Newest(m_context.Db(), dataRowId);
-        if (!newest)
-            throw DataRowNotFound();
-        RequireJournalTypeAccess(m_context, IntOf(*newest, DataRowColumn::JournalTypeID), JournalAccess::Write);
-        if (!MayView(m_session, *newest))
-            throw FacadeError(kNoWriteAccessCode);
-        if (originals[Col(DataRowColumn::Version)].isNull() ||
-            IntOf(originals, DataRowColumn::Version) != IntOf(*newest, DataRowColumn::Version))
-            throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
-        return *newest;
+        return NewestVersionForChange(m_context, m_table, IntOf(originals, DataRowColumn::DataRowID),
+                                      originals[Col(DataRowColumn::Version)]);
     }
 
     DataRowValues StoreNextVersion(const DataRowValues& newest, DataRowValues values)
@@ -207,13 +153,6 @@ private:
     const qint64 m_now;
 };
 
-int NonNegative(int value, qsizetype index)
-{
-    if (value < 0)
-        throw FacadeProtocolError(QStringLiteral("Facade argument %1 must not be negative").arg(index));
-    return value;
-}
-
 } // namespace
 
 DataRowEngine::DataRowEngine(DataRowModule module) : m_table(std::make_shared<const DataRowTable>(std::move(module)))
@@ -251,14 +190,14 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
     });
     dispatcher.Register(operations.GetMiniDataRows,
                         [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
-                            return engine.GetMiniDataRows(context, patientId, journalTypeId, NonNegative(maxRows, 2));
+                            return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
                         });
     DataRowMsgOut(m_table).Register(dispatcher);
 }
 
 std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const
 {
-    return RowsToDataSet(m_table->FieldDefs(), {});
+    return LayoutRowsToDataSet(m_table->FieldDefs(), {});
 }
 
 std::unique_ptr<DataSet> DataRowEngine::SaveRecordset(CallContext& context, const DataSet& delta) const
@@ -268,13 +207,26 @@ std::unique_ptr<DataSet> DataRowEngine::SaveRecordset(CallContext& context, cons
     QList<DataRowValues> saved;
     for (const DeltaRow& row : delta.DeltaRows())
         saved << save.Save(layout, row);
-    return RowsToDataSet(m_table->FieldDefs(), saved);
+    return LayoutRowsToDataSet(m_table->FieldDefs(), saved);
+}
+
+bool DataRowEngine::RemoveUnsigned(CallContext& context, int dataRowId, int version,
+                                   const std::function<void(Database&)>& removeDependents) const
+{
+    const DataRowValues newest = NewestVersionForChange(context, *m_table, dataRowId, version);
+    if (!newest[Col(DataRowColumn::FirstSignedVersion)].isNull())
+        return false;
+    if (!m_table->LockNewest(context.Db(), dataRowId, version))
+        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+    removeDependents(context.Db());
+    m_table->Remove(context.Db(), dataRowId);
+    return true;
 }
 
 std::unique_ptr<DataSet> DataRowEngine::GetDataRows(CallContext& context, int patientId, int journalTypeId) const
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return RowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
+    return LayoutRowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
                                                                          context.CurrentSession().unitId, std::nullopt));
 }
 
@@ -283,7 +235,7 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRow(CallContext& context, int dat
     const std::optional<DataRowValues> row = m_table->Newest(context.Db(), dataRowId);
     if (row)
         RequireReadable(context, *row);
-    return RowsToDataSet(m_table->FieldDefs(), RowsOf(row));
+    return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 
 void DataRowEngine::SignDataRow(CallContext& context, int dataRowId, int version) const
@@ -307,14 +259,16 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRowVersion(CallContext& context, 
         RequireReadable(context, *row);
         RequireReadable(context, *m_table->Newest(context.Db(), dataRowId));
     }
-    return RowsToDataSet(m_table->FieldDefs(), RowsOf(row));
+    return LayoutRowsToDataSet(m_table->FieldDefs(), RowsOf(row));
 }
 
 std::unique_ptr<DataSet> DataRowEngine::GetMiniDataRows(CallContext& context, int patientId, int journalTypeId,
                                                         int maxRows) const
 {
+    if (maxRows < 0)
+        throw FacadeProtocolError(QStringLiteral("MaxRows must not be negative"));
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return RowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
+    return LayoutRowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
                                                                          context.CurrentSession().unitId, maxRows));
 }
 

@@ -4,11 +4,13 @@
 #include "Migrations.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 namespace qor {
 
 class CallContext;
+class Database;
 class DataRowTable;
 class DataSet;
 class Dispatcher;
@@ -19,7 +21,8 @@ inline constexpr int kDataRowNotFoundCode = 250;
 inline constexpr int kDataRowSignedAlreadyCode = 251;
 
 // The versioned data rows of one clinical module, on its co-class. Every change is a new
-// version; nothing is ever removed. Rules on every call, from the caller's session:
+// version; nothing is ever removed but by RemoveUnsigned. Rules on every call, from the
+// caller's session:
 //   - reading needs read access (15) of the session's unit to the row's journal type, saving
 //     write access (242), signing sign access (243);
 //   - a private row is seen only by its own unit: lists leave it out, a single read is refused
@@ -58,9 +61,16 @@ public:
     void SignDataRow(CallContext& context, int dataRowId, int version) const;
     // Empty when the row has no such version.
     std::unique_ptr<DataSet> GetDataRowVersion(CallContext& context, int dataRowId, int version) const;
-    // At most maxRows of GetDataRows' rows, the newest by DataDate first.
+    // At most maxRows of GetDataRows' rows, the newest by DataDate first; FacadeProtocolError for
+    // a negative maxRows.
     std::unique_ptr<DataSet> GetMiniDataRows(CallContext& context, int patientId, int journalTypeId,
                                              int maxRows) const;
+    // Removes the row with every version when none of them was ever signed, under the checks of
+    // saving it as Deleted (write access, a row the caller sees, `version` its newest);
+    // removeDependents runs after the checks, before the versions go, for the rows that refer to
+    // them. False, and nothing removed, for a row that was signed once: it stays as it is.
+    bool RemoveUnsigned(CallContext& context, int dataRowId, int version,
+                        const std::function<void(Database&)>& removeDependents) const;
 
 private:
     std::shared_ptr<const DataRowTable> m_table;

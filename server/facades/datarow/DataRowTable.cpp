@@ -294,6 +294,17 @@ bool DataRowTable::LockNewest(Database& database, int dataRowId, int version) co
     return AdvanceNewest(database, dataRowId, version, version);
 }
 
+void DataRowTable::Remove(Database& database, int dataRowId) const
+{
+    SqlQuery(database, QStringLiteral("DELETE FROM %1 WHERE data_row_id = :id").arg(m_module.table))
+        .Bind(QStringLiteral("id"), dataRowId)
+        .Exec();
+    SqlQuery(database, QStringLiteral("DELETE FROM data_rows WHERE data_row_id = :id AND module_table = :table"))
+        .Bind(QStringLiteral("id"), dataRowId)
+        .Bind(QStringLiteral("table"), m_module.table)
+        .Exec();
+}
+
 bool DataRowTable::SignVersion(Database& database, int dataRowId, int version, int signedBy, qint64 signedAtMs) const
 {
     SqlQuery query(database, QStringLiteral("UPDATE %1 SET signed_by = :by, signed_date = :at, "

@@ -56,6 +56,8 @@ public:
     bool AdvanceNewest(Database& database, int dataRowId, int from, int to) const;
     // Locks the row when `version` is its newest; false when it is not.
     bool LockNewest(Database& database, int dataRowId, int version) const;
+    // Removes every version of the row and its entry in the head table.
+    void Remove(Database& database, int dataRowId) const;
     // Signs the version unless it is signed; false when it was.
     bool SignVersion(Database& database, int dataRowId, int version, int signedBy, qint64 signedAtMs) const;
 

@@ -66,6 +66,13 @@ const DemoTerm kTerms[] = {
     {"Blood pressure", "Systolic over diastolic", "T", "mmHg", {}},
     {"Smoking", "Tobacco use", "S", "", {"Never smoked", "Former smoker", "Smoker"}},
     {"Body weight", "Weight without shoes", "N", "kg", {}},
+    {"Reason for visit", "Why the patient came", "T", "", {}},
+    {"Status", "Findings at examination", "", "", {}},
+    {"Temperature", "Body temperature", "N", "°C", {}},
+    {"Allergy", "Known allergies", "M", "", {"Penicillin", "Pollen", "Nuts"}},
+    {"Assessment", "The clinician's assessment", "T", "", {}},
+    {"Plan", "Treatment and follow-up", "T", "", {}},
+    {"Follow-up", "Date of the next visit", "D", "", {}},
 };
 
 constexpr int kDemoTermListId = 1;

@@ -227,7 +227,7 @@ TEST_F(TermGridTest, ADecimalNumberTakesOneSeparatorOfTheLocaleAndASign)
     AnswerTermInfo();
     UseKind(TermInputKind::Number);
     const std::pair<const char*, const char*> cases[] = {
-        {"-12,5", "-12,5"}, {"-12,5,3", "-12,53"}, {"+,5", "+,5"}, {"1.5", "15"}, {"1-2", "12"}};
+        {"-12,5", "-12,5"}, {"-12,5,3", "-12,53"}, {"+,5", "+,5"}, {"1.5", "15"}, {"1-2", "12"}, {"|5", "5"}};
     for (const auto& [typed, shown] : cases) {
         auto& edit = Open<TZVMaskEdit>(0, QString());
         QTest::keyClicks(&edit, QString::fromLatin1(typed));
@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoTermInfoTest, ::testing::Values(1, 2, 3, 4, 5,
 
 // --- Notifications ---
 
-TEST_F(TermGridTest, TheChangeOfAListComesOnceAfterItsCloseUp)
+TEST_F(TermGridTest, TheChangeOfAListComesOnceAfterItsCloseUpForEachCell)
 {
     AnswerTermInfo();
     UseKind(TermInputKind::SingleChoice);
@@ -461,16 +461,18 @@ TEST_F(TermGridTest, TheChangeOfAListComesOnceAfterItsCloseUp)
     EXPECT_EQ(Cell(0), QStringLiteral("High"));
     EXPECT_EQ(edits.size(), 1u);
 
+    // The next cell edited through the same link tells of its change too, once.
     auto& next = Open<TZVComboBox>(1, QStringLiteral("Low"));
     next.setCurrentIndex(1);
     next.hidePopup();
-    EXPECT_EQ(changes.size(), 1u);
+    next.hidePopup();
+    EXPECT_EQ(changes.size(), 2u);
     delegate->CloseOpenEditor();
     EXPECT_EQ(Cell(1), QStringLiteral("Normal"));
     EXPECT_EQ(edits.size(), 2u);
 }
 
-TEST_F(TermGridTest, TheChangeOfAMaskedEditComesOnceAfterAKeyUp)
+TEST_F(TermGridTest, TheChangeOfAMaskedEditComesOnceAfterAKeyUpForEachCell)
 {
     AnswerTermInfo();
     auto& edit = Open<TZVMaskEdit>(0, QStringLiteral("a"));
@@ -480,10 +482,10 @@ TEST_F(TermGridTest, TheChangeOfAMaskedEditComesOnceAfterAKeyUp)
     EXPECT_EQ(changes.size(), 1u);
     delegate->CloseOpenEditor();
 
-    QTest::keyClicks(&Open<TZVMaskEdit>(1, QString()), QStringLiteral("d"));
-    EXPECT_EQ(changes.size(), 1u);
+    QTest::keyClicks(&Open<TZVMaskEdit>(1, QString()), QStringLiteral("de"));
+    EXPECT_EQ(changes.size(), 2u);
     delegate->CloseOpenEditor();
-    EXPECT_EQ(Cell(1), QStringLiteral("d"));
+    EXPECT_EQ(Cell(1), QStringLiteral("de"));
     EXPECT_EQ(edits.size(), 2u);
 }
 

@@ -17,6 +17,7 @@
 namespace qor {
 namespace {
 
+using test::CallError;
 using test::CoreRows;
 
 // Two units on one journal type: Norrby may sign, Söderby only write; a second journal type
@@ -107,18 +108,6 @@ protected:
     QString m_anna;
     QString m_bo;
 };
-
-// The HRESULT and text of the failed call; fails the test when it succeeds.
-EOleException ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EOleException& error) {
-        return error;
-    }
-    ADD_FAILURE() << "the call succeeded";
-    return EOleException(0, {});
-}
 
 TEST_P(DataRowFacadeTest, NewRecordsetHasTheCommonFieldsAndThenTheModules)
 {
@@ -231,7 +220,7 @@ TEST_P(DataRowFacadeTest, SigningIsRefusedWithoutSignAccessTwiceOnAnOlderVersion
             EditNote(m_anna, *m_facade->GetDataRow(m_anna, id), "newer");
 
         const QString& ticket = refusal.bySoderby ? m_bo : m_anna;
-        const EOleException error = ErrorOf([&] { m_facade->SignDataRow(ticket, id + refusal.idOffset, 1); });
+        const EOleException error = CallError([&] { m_facade->SignDataRow(ticket, id + refusal.idOffset, 1); });
         EXPECT_EQ(error.ErrorCode(), refusal.hresult) << error.Message().toStdString();
         const std::unique_ptr<DataSet> newest = m_facade->GetDataRow(m_anna, id);
         EXPECT_EQ(newest->FieldByName("SignedBy").IsNull(), !refusal.signFirst);
@@ -262,7 +251,7 @@ TEST_P(DataRowFacadeTest, AStaleSaveIsAConcurrencyErrorAndStoresNothingOfTheDelt
     stale->FieldByName("Note").SetAsString("saved second");
     stale->Post();
 
-    const EOleException error = ErrorOf([&] { m_facade->SaveRecordset(m_anna, *stale); });
+    const EOleException error = CallError([&] { m_facade->SaveRecordset(m_anna, *stale); });
     EXPECT_EQ(error.ErrorCode(), kConcurrencyViolation);
     EXPECT_EQ(ListedNotes(m_anna), (QStringList{"first", "saved first"}));
     EXPECT_TRUE(m_facade->GetDataRowVersion(m_anna, first, 2)->IsEmpty());
@@ -281,7 +270,7 @@ TEST_P(DataRowFacadeTest, MiniDataRowsAreTheNewestByDataDateUpToTheLimit)
               (QStringList{"march 5", "march 4", "march 3", "march 1"}));
     EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 0)->IsEmpty());
     EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient + 1, m_journal, 10)->IsEmpty());
-    EXPECT_EQ(ErrorOf([&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, -1); }).ErrorCode(),
+    EXPECT_EQ(CallError([&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, -1); }).ErrorCode(),
               kFacadeProtocolViolation);
 }
 
@@ -299,7 +288,7 @@ TEST_P(DataRowFacadeTest, EveryReadWithoutReadAccessGetsCode15)
         [&] { m_facade->GetDataRows(m_anna, kPatient, m_closedJournal); },
     };
     for (const auto& read : reads) {
-        const EOleException error = ErrorOf(read);
+        const EOleException error = CallError(read);
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + 15);
         EXPECT_EQ(error.Message(), "You dont have read access");
     }
@@ -307,8 +296,8 @@ TEST_P(DataRowFacadeTest, EveryReadWithoutReadAccessGetsCode15)
 
 TEST_P(DataRowFacadeTest, SavesNeedWriteAccessAndTheSessionsUnit)
 {
-    EXPECT_EQ(ErrorOf([&] { AddNote(m_anna, "read only", m_readOnlyJournal); }).ErrorCode(), kFacadeErrorBase + 242);
-    EXPECT_EQ(ErrorOf([&] { AddNote(m_anna, "closed", m_closedJournal); }).ErrorCode(), kFacadeErrorBase + 242);
+    EXPECT_EQ(CallError([&] { AddNote(m_anna, "read only", m_readOnlyJournal); }).ErrorCode(), kFacadeErrorBase + 242);
+    EXPECT_EQ(CallError([&] { AddNote(m_anna, "closed", m_closedJournal); }).ErrorCode(), kFacadeErrorBase + 242);
 
     std::unique_ptr<DataSet> rs = m_facade->NewRecordset(m_anna);
     rs->Append();
@@ -316,13 +305,13 @@ TEST_P(DataRowFacadeTest, SavesNeedWriteAccessAndTheSessionsUnit)
     rs->FieldByName("JournalTypeID").SetAsInteger(m_journal);
     rs->FieldByName("UnitID").SetAsInteger(m_soderby);
     rs->Post();
-    EXPECT_EQ(ErrorOf([&] { m_facade->SaveRecordset(m_anna, *rs); }).ErrorCode(), kFacadeErrorBase + 244);
+    EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, *rs); }).ErrorCode(), kFacadeErrorBase + 244);
 
     std::unique_ptr<DataSet> row = m_facade->GetDataRow(m_anna, AddNoteId("moved"));
     row->Edit();
     row->FieldByName("JournalTypeID").SetAsInteger(m_readOnlyJournal);
     row->Post();
-    EXPECT_EQ(ErrorOf([&] { m_facade->SaveRecordset(m_anna, *row); }).ErrorCode(), kFacadeProtocolViolation);
+    EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, *row); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_EQ(ListedNotes(m_anna), QStringList{"moved"});
 }
 
@@ -345,8 +334,8 @@ TEST_P(DataRowFacadeTest, APrivateRowIsSeenOnlyByItsUnit)
     EXPECT_EQ(ListedNotes(m_anna), (QStringList{"private", "open"}));
     EXPECT_EQ(ListedNotes(m_bo), QStringList{"open"});
     EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_bo, kPatient, m_journal, 5)), QStringList{"open"});
-    EXPECT_EQ(ErrorOf([&] { m_facade->GetDataRow(m_bo, id); }).ErrorCode(), kFacadeErrorBase + 15);
-    EXPECT_EQ(ErrorOf([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
+    EXPECT_EQ(CallError([&] { m_facade->GetDataRow(m_bo, id); }).ErrorCode(), kFacadeErrorBase + 15);
+    EXPECT_EQ(CallError([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
 }
 
 TEST_P(DataRowFacadeTest, ARowMadePrivateHidesItsOlderVersionsFromOtherUnits)
@@ -359,7 +348,7 @@ TEST_P(DataRowFacadeTest, ARowMadePrivateHidesItsOlderVersionsFromOtherUnits)
     row->Post();
     m_facade->SaveRecordset(m_anna, *row);
 
-    EXPECT_EQ(ErrorOf([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
+    EXPECT_EQ(CallError([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
     EXPECT_EQ(NotesOf(*m_facade->GetDataRowVersion(m_anna, id, 1)), QStringList{"open at first"});
 }
 
@@ -372,7 +361,7 @@ TEST_P(DataRowFacadeTest, ARecordsetWithoutTheModulesLayoutIsRefused)
     rs.FieldByName("PatientID").SetAsInteger(kPatient);
     rs.FieldByName("JournalTypeID").SetAsInteger(m_journal);
     rs.Post();
-    EXPECT_EQ(ErrorOf([&] { m_facade->SaveRecordset(m_anna, rs); }).ErrorCode(), kFacadeProtocolViolation);
+    EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, rs); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_TRUE(ListedNotes(m_anna).isEmpty());
 }
 
