@@ -1,6 +1,7 @@
 #include "LinkSession.h"
 
-#include "SessionFacadeProxy.h"
+#include "FacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZVFrameData.h"
 
 #include <QLoggingCategory>
@@ -28,7 +29,7 @@ QString TZVLinkSession::TicketFor(const TZVFrameData& frameData)
         return m_linkTicket;
     End();
     try {
-        m_linkTicket = CoSessionFacade::CreateRemote(frameData.ServerName())->OpenLinkSession(frameData.Ticket());
+        m_linkTicket = FacadeProxy::Call({frameData.ServerName(), frameData.Ticket()}, SessionFacade::OpenLinkSession);
     } catch (const std::exception& error) {
         qCWarning(lcLinkSession).noquote() << "No session for the integration link:" << error.what();
         return QString();
@@ -45,7 +46,7 @@ void TZVLinkSession::End()
     if (ticket.isEmpty())
         return;
     try {
-        CoSessionFacade::CreateRemote(m_serverName)->Logout(ticket);
+        FacadeProxy::Call({m_serverName, ticket}, SessionFacade::Logout);
     } catch (const std::exception& error) {
         qCWarning(lcLinkSession).noquote() << "The integration link's session was not ended:" << error.what();
     }

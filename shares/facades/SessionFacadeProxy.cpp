@@ -52,10 +52,6 @@ public:
         return FacadeProxy::Call(WithTicket({}), SessionFacade::LoginAsProcessAccount, clientType, version);
     }
     void Logout(const QString& ticket) override { FacadeProxy::Call(WithTicket(ticket), SessionFacade::Logout); }
-    QString OpenLinkSession(const QString& ticket) override
-    {
-        return FacadeProxy::Call(WithTicket(ticket), SessionFacade::OpenLinkSession);
-    }
     void ChangePassword(const QString& userName, const QString& oldPassword, const QString& newPassword) override
     {
         FacadeProxy::Call(WithTicket({}), SessionFacade::ChangePassword, userName, oldPassword, newPassword);

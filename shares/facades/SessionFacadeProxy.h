@@ -20,8 +20,6 @@ public:
     virtual QList<LoginUnit> GetLoginUnits(const QString& userName, const QString& password) = 0;
     virtual LoginResult LoginAsProcessAccount(const QString& clientType, const QString& version) = 0;
     virtual void Logout(const QString& ticket) = 0;
-    // A ticket of a new session of the ticket's user and unit that reads the integration facade only.
-    virtual QString OpenLinkSession(const QString& ticket) = 0;
     virtual void ChangePassword(const QString& userName, const QString& oldPassword, const QString& newPassword) = 0;
 };
 
