@@ -138,6 +138,8 @@ void TZVINSConnect::SendState()
     TZVXMLParty document;
     document.Party = m_party;
     document.FrameData = FrameData();
+    if (m_party && document.FrameData)
+        document.LinkTicket = m_linkSession.TicketFor(*document.FrameData);
     document.State = QLatin1String(StateText(State));
     document.Action = QLatin1String(ActionText(Action));
     CallServer(QStringLiteral("SetState"), {document.GetXML()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExternalCommand.h"
+#include "LinkSession.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -72,6 +73,7 @@ private:
     QDBusConnection m_bus;
     ILinkHost& m_host;
     const TZVParty* m_party = nullptr;
+    TZVLinkSession m_linkSession;
     bool m_connected = false;
     bool m_objectRegistered = false;
     int m_lastClientCount = 0;

@@ -55,10 +55,10 @@ QString CustomerValue(const char* key)
     return value;
 }
 
-void AddSession(XmlNode root, TZVFrameData& frameData)
+void AddSession(XmlNode root, TZVFrameData& frameData, const QString& linkTicket)
 {
     const TZVPerson user = frameData.LoginUser();
-    SetElement(root, QStringLiteral("HEAD/TICKET"), frameData.Ticket());
+    SetElement(root, QStringLiteral("HEAD/TICKET"), linkTicket);
     SetElement(root, QStringLiteral("HEAD/FACADE"), frameData.ServerName());
     SetElement(root, QStringLiteral("HEAD/USER/NAME"), user.Name());
     SetElement(root, QStringLiteral("HEAD/USER/CODENUMBER"), user.CodeNumber());
@@ -124,7 +124,7 @@ QString TZVXMLParty::GetXML() const
     SetElement(root, QStringLiteral("HEAD/SOFTWARE/NAME"), QStringLiteral("QorClient"));
     SetElement(root, QStringLiteral("HEAD/SOFTWARE/EXENAME"), QCoreApplication::applicationFilePath());
     if (Party && FrameData && FrameData->InSession()) {
-        AddSession(root, *FrameData);
+        AddSession(root, *FrameData, LinkTicket);
         AddParty(root, *Party, *FrameData, Action);
     }
     return document.ToString();

@@ -9,13 +9,15 @@ class TZVFrameData;
 
 // The client state document (root "QorINSCOMDOC", version "1.04") the integration server fills
 // templates from: the client's status, the time and program, and with a party of the session
-// also the ticket, facade server, user, unit, customer and the party's casebook, care-liable
-// person and patient.
+// also the link's ticket, facade server, user, unit, customer and the party's casebook,
+// care-liable person and patient. The ticket is the integration link's (TZVLinkSession), never
+// the client's own.
 class TZVXMLParty {
 public:
     const TZVParty* Party = nullptr;
     // The session the party belongs to; the party part is left out without it.
     TZVFrameData* FrameData = nullptr;
+    QString LinkTicket;
     QString State;
     QString Action;
 

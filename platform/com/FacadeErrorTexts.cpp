@@ -48,6 +48,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {250, "Data row not found"},
     {251, "The data row version is signed already"},
     {261, "You can only use predefined keywords in this casebook"},
+    {270, "EID not specified for selected Unit"},
+    {271, "Message type is not active"},
+    {272, "Message not found"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -12,6 +12,17 @@ namespace qor {
 
 namespace {
 
+// A session of the integration link reads the integration facade and logs out, nothing else.
+void RequireSessionScope(const Session& session, const CallRecord& call, FacadeAccess access)
+{
+    if (session.clientType != ClientType::IntegrationLink)
+        return;
+    const bool integrationRead = call.coClass == kIntegrationLinkCoClass && access == FacadeAccess::Read;
+    const bool logout = call.coClass == QLatin1String("SessionFacade") && call.operation == QLatin1String("Logout");
+    if (!integrationRead && !logout)
+        throw FacadeError(kNoReadAccessCode, QStringLiteral("The integration link's session reads the integration facade only"));
+}
+
 const QString kConcurrencyText = QStringLiteral(
     "The record was changed by another user after you read it. Read it again and repeat your change.");
 const QString kInternalErrorText = QStringLiteral("The server could not complete the call because of an internal error.");
@@ -164,6 +175,7 @@ QByteArray ServerEndpoint::Run(const FacadeOperation& operation, const QCborArra
         // write, so that neither holds up the call nor turns a read into a write.
         context.ResumeSession(ArgString(args, 0));
         record.userId = context.CurrentSession().userId;
+        RequireSessionScope(context.CurrentSession(), record, operation.access);
         handlerArgs.removeFirst();
     }
     const QByteArray reply = operation.ticket == TicketCheck::None

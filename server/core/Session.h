@@ -6,9 +6,14 @@
 namespace qor {
 
 // The program a session was opened from.
-enum class ClientType { QorClient, QorAdmin };
+// IntegrationLink: a session the client opens from its own for the integration server, which
+// calls only the integration facade's reads with it (ServerEndpoint), so that the client's own
+// ticket never leaves the client.
+enum class ClientType { QorClient, QorAdmin, IntegrationLink };
 
-QString ClientTypeName(ClientType type); // "QorClient", "QorAdmin"
+QString ClientTypeName(ClientType type); // "QorClient", "QorAdmin", "QorIntSrvLink"
+// The co-class an IntegrationLink session may read.
+inline constexpr auto kIntegrationLinkCoClass = QLatin1StringView("IntSrv");
 std::optional<ClientType> ClientTypeFromName(const QString& name);
 
 // Admin levels of a session.

@@ -56,4 +56,31 @@ struct DataRowOperations {
     }
 };
 
+// The outgoing-message operations every data-row module answers on its own co-class as well
+// (docs/protocol.md, Outgoing messages): a data row of the module sent as an electronic message.
+// CreateOutMessage only stages the message text; SendOutMessage checks it against the data row
+// and the session and puts it in the outbox, or refuses it and drops the staged text, so the
+// outbox never holds a message that was not sent. OwnerID, UnitID and PatientID are what the
+// client believes of the row; the server takes them from the row.
+// The server's answer that only the data row's owner may send the message.
+inline constexpr int kMessageMustBeSentByOwnerCode = 136;
+
+struct DRMsgOutOperations {
+    explicit constexpr DRMsgOutOperations(FacadeCoClass coClass)
+        : CreateOutMessage{coClass, "CreateOutMessage", FacadeAccess::Write},
+          SendOutMessage{coClass, "SendOutMessage", FacadeAccess::Write},
+          AddToSendList{coClass, "AddToSendList", FacadeAccess::Write}
+    {
+    }
+
+    // The markup of a QorMessage root carrying only its Body; answers the MessageID.
+    FacadeOp<int(QString messageXml, int receiverAddressId, int unitId, int patientId, int ownerId,
+                  int receiverPersonId)>
+        CreateOutMessage;
+    FacadeOp<void(int dataRowId, int version, int messageId)> SendOutMessage;
+    FacadeOp<void(int dataRowId, QString title)> AddToSendList;
+
+    QList<FacadeOperationInfo> All() const { return {CreateOutMessage, SendOutMessage, AddToSendList}; }
+};
+
 } // namespace qor

@@ -54,7 +54,42 @@ private:
     QString m_serverName;
 };
 
+class DRMsgOutProxy final : public IDRMsgOut {
+public:
+    DRMsgOutProxy(const DataRowModule& module, const QString& serverName)
+        : m_operations(module.coClass), m_serverName(serverName)
+    {
+        CreateFacadeChannel(serverName);
+    }
+
+    int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId,
+                         int patientId, int ownerId, int receiverPersonId) override
+    {
+        return FacadeProxy::Call(Session(ticket), m_operations.CreateOutMessage, messageXml, receiverAddressId, unitId,
+                                 patientId, ownerId, receiverPersonId);
+    }
+    void SendOutMessage(const QString& ticket, int dataRowId, int version, int messageId) override
+    {
+        FacadeProxy::Call(Session(ticket), m_operations.SendOutMessage, dataRowId, version, messageId);
+    }
+    void AddToSendList(const QString& ticket, int dataRowId, const QString& title) override
+    {
+        FacadeProxy::Call(Session(ticket), m_operations.AddToSendList, dataRowId, title);
+    }
+
+private:
+    FacadeSession Session(const QString& ticket) const { return {m_serverName, ticket}; }
+
+    DRMsgOutOperations m_operations;
+    QString m_serverName;
+};
+
 } // namespace
+
+std::unique_ptr<IDRMsgOut> CreateDRMsgOut(const DataRowModule& module, const QString& serverName)
+{
+    return std::make_unique<DRMsgOutProxy>(module, serverName);
+}
 
 std::unique_ptr<IDRFacade> CreateDRFacade(const DataRowModule& module, const QString& serverName)
 {

@@ -30,4 +30,20 @@ public:
 // The data row facade of the module on the server with that name (FacadeConnections.h).
 std::unique_ptr<IDRFacade> CreateDRFacade(const DataRowModule& module, const QString& serverName);
 
+// The outgoing messages of one data-row module, on the module's co-class (DRMsgOutOperations).
+class IDRMsgOut {
+public:
+    virtual ~IDRMsgOut() = default;
+
+    // Stages the message text; returns its MessageID.
+    virtual int CreateOutMessage(const QString& ticket, const QString& messageXml, int receiverAddressId, int unitId,
+                                 int patientId, int ownerId, int receiverPersonId) = 0;
+    // Sends the staged message for that version of the data row.
+    virtual void SendOutMessage(const QString& ticket, int dataRowId, int version, int messageId) = 0;
+    // Puts the data row on its owner's "To send" list.
+    virtual void AddToSendList(const QString& ticket, int dataRowId, const QString& title) = 0;
+};
+
+std::unique_ptr<IDRMsgOut> CreateDRMsgOut(const DataRowModule& module, const QString& serverName);
+
 } // namespace qor

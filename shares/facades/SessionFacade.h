@@ -55,10 +55,13 @@ inline constexpr FacadeOp<QList<LoginUnit>(QString userName, QString password)> 
 inline constexpr FacadeOp<LoginResult(QString clientType, QString version)> LoginAsProcessAccount{
     kCoClass, "LoginAsProcessAccount", Write, kNoTicket};
 inline constexpr FacadeOp<void()> Logout{kCoClass, "Logout", Write};
+// A new ticket of the caller's user and unit for the integration link: it calls only the
+// integration facade's reads (and Logout), so the client's own ticket stays in the client.
+inline constexpr FacadeOp<QString()> OpenLinkSession{kCoClass, "OpenLinkSession", Write};
 inline constexpr FacadeOp<void(QString userName, QString oldPassword, QString newPassword)> ChangePassword{
     kCoClass, "ChangePassword", Write, kNoTicket};
 
 inline constexpr FacadeOperationInfo kOperations[] = {Login, GetLoginUnits, LoginAsProcessAccount, Logout,
-                                                      ChangePassword};
+                                                      ChangePassword, OpenLinkSession};
 
 } // namespace qor::SessionFacade

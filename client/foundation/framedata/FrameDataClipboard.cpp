@@ -55,8 +55,11 @@ std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVFrameData::GetEx
 {
     if (!ClipboardHasExchangeData())
         return std::nullopt;
-    return ModuleDataExchange::GetQorModuleDataExchange(
-        XmlDocument::Parse(ClipboardData()->data(GetExchangeClipboardFormat())));
+    // Another program may hand over a block larger than its text, padded with zero bytes.
+    QByteArray bytes = ClipboardData()->data(GetExchangeClipboardFormat());
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
+    return ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::Parse(bytes));
 }
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "ZVFramesetContainer.h"
 
 #include "CommandText.h"
+#include "ComponentNames.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeErrors.h"
@@ -236,6 +237,7 @@ void TZVFramesetContainer::CreateModules()
 {
     for (const ModuleClass& moduleClass : m_registry.ClassesForContainer(m_kind)) {
         TZVdaModule* module = moduleClass.create(this);
+        module->setObjectName(MakeUniqueComponentName(QStringLiteral("DA_")));
         m_modules.append(module);
         BindModule(*module);
     }

@@ -1,6 +1,7 @@
 #include "ZVFrame.h"
 
 #include "ActiveParty.h"
+#include "ComponentNames.h"
 #include "FrameSettingsItems.h"
 #include "JournalModule.h"
 #include "MessageDialogs.h"
@@ -89,6 +90,7 @@ TZVFrame::TZVFrame(QWidget* owner, TZVBusDispatcher& bus)
       m_focusTimer(new Timer(this)),
       m_cancel(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
+    setObjectName(MakeUniqueComponentName(QStringLiteral("BaseFrm")));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     m_cancel->setContext(Qt::WidgetWithChildrenShortcut);

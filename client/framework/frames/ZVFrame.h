@@ -57,6 +57,7 @@ public:
     // Interval of the timer that gives the focus back when the frame is shown again.
     static constexpr int kFocusRestoreInterval = 50;
 
+    // Named "BaseFrm" and a new GUID (MakeUniqueComponentName) until the frame names itself.
     explicit TZVFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     // A frame freed without SaveSettings saves through the base hooks only.
     ~TZVFrame() override;

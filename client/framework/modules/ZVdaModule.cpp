@@ -2,6 +2,7 @@
 
 #include "ActionImage.h"
 #include "ActiveParty.h"
+#include "ComponentNames.h"
 #include "ImageModules.h"
 #include "ModuleCommandList.h"
 #include "ModuleFrameBinding.h"
@@ -39,17 +40,6 @@ QMenu* AddMenuItem(QMenu& mainMenu, const QString& name, const QString& title, i
 }
 
 // The frame's class name and the first number from 1 that no sibling's name has taken.
-QString UniqueFrameName(const QWidget& frame)
-{
-    const QString base = BareClassName(*frame.metaObject());
-    const QObject* parent = frame.parent();
-    for (int number = 1;; ++number) {
-        const QString name = base + QString::number(number);
-        if (!parent || !parent->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-            return name;
-    }
-}
-
 } // namespace
 
 QIcon TModuleImage::Icon() const
@@ -158,7 +148,7 @@ void TZVdaModule::CreateFrameForCommand(TZVdaModule* module, QWidget* owner, QWi
 void TZVdaModule::BindFrame(QWidget& frame, const TZVOpenModuleCommand& command)
 {
     if (frame.objectName().isEmpty())
-        frame.setObjectName(UniqueFrameName(frame));
+        frame.setObjectName(MakeUniqueComponentName(QStringLiteral("frm")));
     auto* binding = dynamic_cast<IModuleFrameBinding*>(&frame);
     if (!binding)
         return;

@@ -133,8 +133,8 @@ public:
     TZVActionManager* GetPermittedActionManager(ContainerType kind);
     // The module's mini panels: caption the module caption, visible, no items, then GetMiniVariants.
     void GetMiniFrameList(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items);
-    // Lets the module create the frame for the command; a frame without a name gets a unique one
-    // among its siblings, and a frame implementing IModuleFrameBinding is bound to the module. Frame
+    // Lets the module create the frame for the command; a frame without a name is named "frm"
+    // and a new GUID (MakeUniqueComponentName), and a frame implementing IModuleFrameBinding is bound to the module. Frame
     // stays nullptr when the module offers none. The caller places and frees the frame.
     void CreateFrameForCommand(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command);
     // The same for module; frame nullptr without a module.

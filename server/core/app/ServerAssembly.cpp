@@ -11,6 +11,7 @@
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
+#include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "Database.h"
 #include "DemoData.h"
@@ -50,7 +51,7 @@ const QList<DataRowEngine>& DataRowEngines()
 
 QList<Migration> DataRowMigrations()
 {
-    QList<Migration> migrations = DataRowHeadMigrations();
+    QList<Migration> migrations = DataRowHeadMigrations() + OutboxMigrations();
     for (const DataRowEngine& engine : DataRowEngines())
         migrations += engine.TableMigrations();
     return migrations;

@@ -2,6 +2,8 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataRowAccess.h"
+#include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
@@ -15,45 +17,12 @@ namespace qor {
 
 namespace {
 
-FacadeError DataRowNotFound()
-{
-    return FacadeError(kDataRowNotFoundCode, QStringLiteral("Data row not found"));
-}
-
-constexpr int Col(DataRowColumn column)
-{
-    return int(column);
-}
-
-int IntOf(const DataRowValues& values, DataRowColumn column)
-{
-    return values[Col(column)].toInt();
-}
-
-bool FlagOf(const DataRowValues& values, DataRowColumn column)
-{
-    return values[Col(column)].toBool();
-}
-
 QList<DataRowValues> RowsOf(const std::optional<DataRowValues>& row)
 {
     QList<DataRowValues> rows;
     if (row)
         rows << *row;
     return rows;
-}
-
-// A private row is the business of its own unit only.
-bool MayView(const Session& session, const DataRowValues& row)
-{
-    return !FlagOf(row, DataRowColumn::Private) || IntOf(row, DataRowColumn::UnitID) == session.unitId;
-}
-
-void RequireReadable(const CallContext& context, const DataRowValues& row)
-{
-    RequireJournalTypeAccess(context, IntOf(row, DataRowColumn::JournalTypeID), JournalAccess::Read);
-    if (!MayView(context.CurrentSession(), row))
-        throw FacadeError(kNoReadAccessCode);
 }
 
 // The newest version of the row, when the caller may change it and it is still the version
@@ -223,6 +192,7 @@ void DataRowEngine::Register(Dispatcher& dispatcher) const
                         [engine](CallContext& context, int patientId, int journalTypeId, int maxRows) {
                             return engine.GetMiniDataRows(context, patientId, journalTypeId, maxRows);
                         });
+    DataRowMsgOut(m_table).Register(dispatcher);
 }
 
 std::unique_ptr<DataSet> DataRowEngine::NewRecordset() const

@@ -48,7 +48,8 @@ public:
     // The module's table, after DataRowHeadMigrations (DataRowTable.h).
     QList<Migration> TableMigrations() const;
 
-    // The seven operations of DataRowOperations on the module's co-class.
+    // The seven operations of DataRowOperations and the outgoing-message operations
+    // (DataRowMsgOut.h) on the module's co-class.
     void Register(Dispatcher& dispatcher) const;
 
     std::unique_ptr<DataSet> NewRecordset() const;

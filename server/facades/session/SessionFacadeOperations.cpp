@@ -68,7 +68,8 @@ UserAccount Authenticate(CallContext& context, const QString& operation, const Q
 // The client type argument (argument index).
 ClientType CheckedClientType(const QString& name, qsizetype index)
 {
-    if (const std::optional<ClientType> type = ClientTypeFromName(name))
+    const std::optional<ClientType> type = ClientTypeFromName(name);
+    if (type && *type != ClientType::IntegrationLink)
         return *type;
     throw FacadeProtocolError(QStringLiteral("Facade argument %1 must be \"%2\" or \"%3\"")
                                   .arg(index)
@@ -203,6 +204,17 @@ QCborArray Logout(CallContext& context)
     return {};
 }
 
+// A session of the caller's user at the caller's unit for the integration link; only a client's
+// own session opens one.
+QCborArray OpenLinkSession(CallContext& context)
+{
+    Session link = context.CurrentSession();
+    if (link.clientType != ClientType::QorClient)
+        throw FacadeError(kNoReadAccessCode, QStringLiteral("Only a client's session opens a session for the integration link"));
+    link.clientType = ClientType::IntegrationLink;
+    return {context.Sessions().Open(context.Db(), link).ticket};
+}
+
 QCborArray ChangePassword(CallContext& context, const QString& loginName, const QString& oldPassword,
                           const QString& newPassword)
 {
@@ -240,6 +252,7 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
                             return LoginAsProcessAccount(context, clientType, version, processAccountLogin);
                         });
     dispatcher.Register(facade::Logout, Logout);
+    dispatcher.Register(facade::OpenLinkSession, OpenLinkSession);
     dispatcher.Register(facade::ChangePassword, ChangePassword);
 }
 

@@ -169,6 +169,17 @@ TEST_F(ExchangeClipboardTest, ADocumentMakesTheRoundTripAsUtf8)
     EXPECT_EQ(pasted->Party().Patient().Name(), QStringLiteral("Öberg, Märta"));
 }
 
+TEST_F(ExchangeClipboardTest, ZeroBytesAfterTheTextAreLeftOut)
+{
+    auto* data = new QMimeData;
+    data->setData(TZVFrameData::GetExchangeClipboardFormat(),
+                  QByteArray("<QorModuleDataExchange><Type>ClipBoardCopy</Type></QorModuleDataExchange>\0\0\0", 76));
+    QGuiApplication::clipboard()->setMimeData(data);
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> pasted = TZVFrameData::GetExchangeDataFromClipboard();
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->Type(), QStringLiteral("ClipBoardCopy"));
+}
+
 TEST_F(ExchangeClipboardTest, TheClipboardsOtherFormatsAreKept)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("plain text"));

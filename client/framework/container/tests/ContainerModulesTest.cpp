@@ -3,6 +3,7 @@
 #include "ZVParty.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 
@@ -44,10 +45,14 @@ TEST_P(ModulesPerKindTest, ContainerCreatesTheModulesOfItsKind)
     const QList<TZVdaModule*>& modules = container.GetModules();
 
     EXPECT_EQ(IdsOf(modules), GetParam().created);
+    QSet<QString> names;
     for (TZVdaModule* module : modules) {
         EXPECT_EQ(module->Party(), &container.GetParty());
         EXPECT_TRUE(module->Events().IsEnabled()) << "messages started";
+        EXPECT_TRUE(module->objectName().startsWith(QStringLiteral("DA_"))) << module->objectName().toStdString();
+        names.insert(module->objectName());
     }
+    EXPECT_EQ(names.size(), modules.size()) << "each instance has a name of its own";
     EXPECT_EQ(&container.GetModules(), &modules);
     EXPECT_EQ(container.GetModules().size(), modules.size()) << "created once";
 }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,13 @@ TEST_F(DataModuleTest, StateChangesReachTheBoundEvent)
 
 // --- Frames for commands ---
 
+// "frm" and a GUID: the name a frame for a command gets when it has none.
+bool IsCommandFrameName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^frm[0-9A-F]{8}(_[0-9A-F]{4}){3}_[0-9A-F]{12}$"));
+    return form.match(name).hasMatch();
+}
+
 class FrameForCommandTest : public ModuleInPartyTest {
 protected:
     static std::unique_ptr<TZVOpenModuleCommand> Command(const QString& text)
@@ -427,7 +435,7 @@ TEST_F(FrameForCommandTest, FrameIsNamedAndBoundToTheModule)
     auto* fake = qobject_cast<TFakeFrame*>(frame);
     ASSERT_NE(fake, nullptr);
     EXPECT_EQ(fake->parent(), &m_owner);
-    EXPECT_EQ(fake->objectName(), QStringLiteral("TFakeFrame1"));
+    EXPECT_TRUE(IsCommandFrameName(fake->objectName())) << fake->objectName().toStdString();
     ASSERT_TRUE(fake->bound);
     EXPECT_EQ(fake->bound->party, &m_party);
     EXPECT_EQ(fake->bound->params, command->ParamCommand().ToString());
@@ -444,12 +452,14 @@ TEST_F(FrameForCommandTest, UnnamedFramesGetUniqueNamesAndNamedOnesKeepTheirs)
     QWidget* second = nullptr;
     m_module.CreateFrameForCommand(&m_owner, first, *command);
     first->setObjectName(QStringLiteral("frmLabPreview"));
-    auto* clash = new QWidget(&m_owner);
-    clash->setObjectName(QStringLiteral("TFakeFrame1"));
+    QWidget* third = nullptr;
     m_module.CreateFrameForCommand(&m_owner, second, *command);
+    m_module.CreateFrameForCommand(&m_owner, third, *command);
 
     EXPECT_EQ(first->objectName(), QStringLiteral("frmLabPreview"));
-    EXPECT_EQ(second->objectName(), QStringLiteral("TFakeFrame2"));
+    EXPECT_TRUE(IsCommandFrameName(second->objectName()));
+    EXPECT_TRUE(IsCommandFrameName(third->objectName()));
+    EXPECT_NE(second->objectName(), third->objectName());
 }
 
 TEST_F(FrameForCommandTest, FrameWithoutBindingIsNamedOnly)
@@ -458,7 +468,7 @@ TEST_F(FrameForCommandTest, FrameWithoutBindingIsNamedOnly)
     QWidget* frame = nullptr;
     m_module.CreateFrameForCommand(&m_owner, frame, *command);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->objectName(), QStringLiteral("QFrame1"));
+    EXPECT_TRUE(IsCommandFrameName(frame->objectName()));
 }
 
 TEST_F(FrameForCommandTest, NoFrameWhenTheModuleOffersNoneOrThereIsNoModule)

@@ -41,7 +41,7 @@ TEST_F(GetPatientBaseFrameTest, StartsWithoutPatientOrProposalAndAnswersTheBaseD
 TEST_F(GetPatientBaseFrameTest, EveryPageHasItsOwnComponentName)
 {
     const TZVGetPatientFrame other;
-    const QRegularExpression form(QStringLiteral("^BaseFrm[0-9a-f]{8}(_[0-9a-f]{4}){3}_[0-9a-f]{12}$"));
+    const QRegularExpression form(QStringLiteral("^BaseFrm[0-9A-F]{8}(_[0-9A-F]{4}){3}_[0-9A-F]{12}$"));
     EXPECT_TRUE(form.match(m_page.objectName()).hasMatch()) << m_page.objectName().toStdString();
     EXPECT_TRUE(form.match(other.objectName()).hasMatch());
     EXPECT_NE(m_page.objectName(), other.objectName());

@@ -24,7 +24,7 @@ QList<FacadeOperationInfo> Descriptors()
 {
     QList<FacadeOperationInfo> descriptors = AllFacadeOperations();
     for (const DataRowModule& module : ServerDataRowModules())
-        descriptors += DataRowOperations(module.coClass).All();
+        descriptors += DataRowOperations(module.coClass).All() + DRMsgOutOperations(module.coClass).All();
     return descriptors;
 }
 

@@ -64,10 +64,14 @@ protected:
         m_listener.reset();
         Dispatcher dispatcher;
         RegisterSessionFacade(dispatcher, processAccountLogin);
-        dispatcher.Register("Probe", "WhoAmI", [](CallContext& context, const QCborArray&) {
+        const auto whoAmI = [](CallContext& context, const QCborArray&) {
             const Session& session = context.CurrentSession();
             return QCborArray{session.userId, session.userDataId, session.unitId, session.adminLevel};
-        });
+        };
+        dispatcher.Register("Probe", "WhoAmI", whoAmI);
+        // The integration facade's read and write, for the integration link's sessions.
+        dispatcher.Register(QString(kIntegrationLinkCoClass), "WhoAmI", whoAmI, TicketCheck::Required, FacadeAccess::Read);
+        dispatcher.Register(QString(kIntegrationLinkCoClass), "Write", whoAmI);
         auto endpoint = std::make_shared<ServerEndpoint>(m_database->Get(), std::move(dispatcher));
         m_endpoint = endpoint;
         if (std::get<1>(GetParam()) == Transport::InProcess) {
@@ -255,6 +259,29 @@ TEST_P(SessionFacadeTest, AClientOfAnotherMajorOrMinorVersionIsToldTheServersVer
     }
     for (const QString& version : {MatchingVersion(), MatchingVersion() + ".7", server})
         EXPECT_EQ(Login("anna", "pw-anna", "QorClient", version).at(1), m_anna) << version.toStdString();
+}
+
+// The client hands the integration server a session of its own for it, which reads the
+// integration facade as the client's user and unit and does nothing else.
+TEST_P(SessionFacadeTest, ALinkSessionReadsTheIntegrationFacadeOnly)
+{
+    const QString ticket = Login("anna", "pw-anna").at(0).toString();
+    const QString link = Call(kCoClass, "OpenLinkSession", {ticket}).at(0).toString();
+    EXPECT_NE(link, ticket);
+    EXPECT_EQ(Call(QString(kIntegrationLinkCoClass), "WhoAmI", {link}),
+              (QCborArray{m_anna, m_annaData, m_osterby, kNoAdminLevel}));
+
+    const quint32 refused = kFacadeErrorBase + kNoReadAccessCode;
+    EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "Write", {link}).ErrorCode(), refused);
+    EXPECT_EQ(ErrorOf("Probe", "WhoAmI", {link}).ErrorCode(), refused);
+    EXPECT_EQ(ErrorOf(kCoClass, "OpenLinkSession", {link}).ErrorCode(), refused) << "no link from a link";
+    EXPECT_EQ(LoginError("anna", "pw-anna", "QorIntSrvLink").ErrorCode(), kFacadeProtocolViolation)
+        << "Login does not open link sessions";
+
+    EXPECT_EQ(Call(kCoClass, "Logout", {link}), QCborArray{});
+    EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).ErrorCode(),
+              kFacadeErrorBase + kSessionNotFoundCode);
+    EXPECT_EQ(Call("Probe", "WhoAmI", {ticket}).at(0), m_anna) << "the client's own session goes on";
 }
 
 TEST_P(SessionFacadeTest, AnUnknownClientTypeIsAnArgumentError)

@@ -6,7 +6,8 @@ namespace qor {
 
 QString MakeUniqueComponentName(const QString& prefix)
 {
-    return prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).replace(u'-', u'_');
+    QString name = prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return name.replace(u'-', u'_');
 }
 
 } // namespace qor

@@ -1,0 +1,317 @@
+#include "DataRowMsgOut.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataRowAccess.h"
+#include "DataSetValue.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "OutMessageDocument.h"
+#include "SqlQuery.h"
+#include "XmlValue.h"
+
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+// The body documents a message can carry; each is a message type of its own name.
+const QStringList kMessageTypes = {
+    "QorReceipt",        "QorDocument",          "QorLabOrder",
+    "QorLabResult",      "CPSAddPatient",        "QorAppointmentReminder",
+    "QorPrescriptionSv", "QorSickLeaveSv",       "QorPrescriptionDk",
+    "QorAddress",        "QorEconomyDkCollectiveBill", "QorEconomyDkInvoice",
+    "QorRadiologyOrder", "QorRadiologyResult",   "QorAuthentTicket",
+    "QorCasebook",       "QorGeneralReferral",   "QorGeneralReferralAnswer",
+    "QorTalonLvReport",  "QorPrescriptionInt",   "QorWebPlanner",
+    "QorSMS",            "QorReport",            "QorPatientOverview",
+};
+
+constexpr int kMaxTitleLength = 200;
+// A staged message whose send never came (the client went away) is dropped after a day.
+constexpr qint64 kStagedLifetimeMs = qint64(24) * 60 * 60 * 1000;
+
+const QStringList kOutboxTables = {
+    QStringLiteral("CREATE TABLE msg_types (msg_type VARCHAR(60) PRIMARY KEY, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    // state: 'C' staged by CreateOutMessage, 'S' sent. The addressing ids are the client's until
+    // the send, which checks unit and patient against the row.
+    QStringLiteral("CREATE TABLE out_messages (message_id {id}, "
+                   "state VARCHAR(1) NOT NULL CHECK (state IN ('C', 'S')), co_class VARCHAR(60) NOT NULL, "
+                   "msg_type VARCHAR(60) NOT NULL REFERENCES msg_types (msg_type), message_xml TEXT NOT NULL, "
+                   "receiver_address_id INTEGER NOT NULL, receiver_person_id INTEGER NOT NULL, "
+                   "unit_id INTEGER NOT NULL, patient_id INTEGER NOT NULL, owner_id INTEGER NOT NULL, "
+                   "staged_by INTEGER NOT NULL REFERENCES users (user_id), staged BIGINT NOT NULL, "
+                   "data_row_id INTEGER REFERENCES data_rows (data_row_id), version INTEGER, "
+                   "sent_by INTEGER REFERENCES user_data (user_data_id), sent BIGINT)"),
+    QStringLiteral("CREATE INDEX out_messages_by_state ON out_messages (state, staged)"),
+    QStringLiteral("CREATE TABLE to_send_list (entry_id {id}, co_class VARCHAR(60) NOT NULL, "
+                   "data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id), "
+                   "title VARCHAR(200) NOT NULL, owner_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "added_by INTEGER NOT NULL REFERENCES users (user_id), added BIGINT NOT NULL, "
+                   "UNIQUE (co_class, data_row_id))"),
+};
+
+void AddMessageTypes(Database& database)
+{
+    SqlQuery insert(database, QStringLiteral("INSERT INTO msg_types (msg_type) VALUES (:type)"));
+    for (const QString& type : kMessageTypes)
+        insert.Bind(QStringLiteral("type"), type).Exec();
+}
+
+qint64 NowMs()
+{
+    return WallClockMs(Now());
+}
+
+void RequireActiveType(Database& database, const QString& type)
+{
+    const QVariant active = SqlQuery(database, QStringLiteral("SELECT active FROM msg_types WHERE msg_type = :type"))
+                                .Bind(QStringLiteral("type"), type)
+                                .ExecScalar();
+    if (!active.toBool())
+        throw FacadeError(kMessageTypeNotActiveCode, QStringLiteral("Message type %1 is not active").arg(type));
+}
+
+// A message the caller staged on the module and has not sent.
+struct StagedMessage {
+    QString messageXml;
+    int receiverAddressId = 0;
+    int receiverPersonId = 0;
+    int unitId = 0;
+    int patientId = 0;
+};
+
+std::optional<StagedMessage> FindStaged(CallContext& context, const QString& coClass, int messageId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT message_xml, receiver_address_id, receiver_person_id, unit_id, "
+                                                "patient_id FROM out_messages WHERE message_id = :id AND state = 'C' "
+                                                "AND co_class = :coClass AND staged_by = :user"));
+    query.Bind(QStringLiteral("id"), messageId)
+        .Bind(QStringLiteral("coClass"), coClass)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return StagedMessage{query.Value(0).toString(), query.Value(1).toInt(), query.Value(2).toInt(),
+                         query.Value(3).toInt(), query.Value(4).toInt()};
+}
+
+void DropStaged(Database& database, int messageId)
+{
+    SqlQuery(database, QStringLiteral("DELETE FROM out_messages WHERE message_id = :id AND state = 'C'"))
+        .Bind(QStringLiteral("id"), messageId)
+        .Exec();
+}
+
+// The columns of the query's one row as leaves with these names; no leaves without a row.
+XmlLeaves LeavesOf(SqlQuery& query, const QStringList& names)
+{
+    XmlLeaves leaves;
+    if (!query.Exec().Next())
+        return leaves;
+    for (int i = 0; i < int(names.size()); ++i)
+        leaves.append({names[i], query.Value(i).toString()});
+    return leaves;
+}
+
+XmlLeaves UnitLeaves(Database& database, int unitId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT u.name, COALESCE(a.address1, ''), COALESCE(a.address2, ''), "
+                                            "COALESCE(a.zip_code, ''), COALESCE(a.city, ''), "
+                                            "COALESCE(a.phone_number, '') FROM units u "
+                                            "LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"));
+    query.Bind(QStringLiteral("id"), unitId);
+    return LeavesOf(query, {"Name", "Address1", "Address2", "ZipCode", "City", "PhoneNumber"});
+}
+
+QString UnitEid(Database& database, int unitId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT eid FROM unit_addresses WHERE unit_id = :id"))
+        .Bind(QStringLiteral("id"), unitId)
+        .ExecScalar()
+        .toString()
+        .trimmed();
+}
+
+XmlLeaves PatientLeaves(Database& database, int patientId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT name, address1, address2, zip_code, city, birth_date, code_number, "
+                                            "sex, n_mark, patient_id FROM patients WHERE patient_id = :id"));
+    query.Bind(QStringLiteral("id"), patientId);
+    XmlLeaves leaves = LeavesOf(query, {"Name", "Address1", "Address2", "ZipCode", "City", "BirthDate", "CodeNumber",
+                                        "Sex", "NMark", "InternalID"});
+    for (auto& [name, text] : leaves) {
+        if (name == QLatin1String("BirthDate") && !text.isEmpty())
+            text = DateTimeToXml(FromWallClockMs(text.toLongLong()));
+    }
+    return leaves;
+}
+
+XmlLeaves SenderLeaves(Database& database, const Session& session)
+{
+    SqlQuery query(database, QStringLiteral("SELECT user_id, name, title FROM user_data WHERE user_data_id = :id"));
+    query.Bind(QStringLiteral("id"), session.userDataId);
+    return LeavesOf(query, {"ID", "Name", "Title"});
+}
+
+int UserOfUserData(Database& database, const QVariant& userDataId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT user_id FROM user_data WHERE user_data_id = :id"))
+        .Bind(QStringLiteral("id"), userDataId)
+        .ExecScalar()
+        .toInt();
+}
+
+// The version to send or list: there, not deleted, and readable by the caller as the version
+// and as the row's newest.
+DataRowValues ReadableVersion(CallContext& context, const DataRowTable& table, int dataRowId,
+                              std::optional<int> version)
+{
+    const std::optional<DataRowValues> newest = table.Newest(context.Db(), dataRowId);
+    if (!newest || FlagOf(*newest, DataRowColumn::Deleted))
+        throw DataRowNotFound();
+    RequireReadable(context, *newest);
+    if (!version)
+        return *newest;
+    const std::optional<DataRowValues> row = table.Version(context.Db(), dataRowId, *version);
+    if (!row)
+        throw DataRowNotFound();
+    RequireReadable(context, *row);
+    return *row;
+}
+
+} // namespace
+
+QList<Migration> OutboxMigrations()
+{
+    return {{QString(kOutboxSchemaArea), 1, QStringLiteral("message types, outgoing messages, the \"To send\" list"),
+             kOutboxTables, AddMessageTypes}};
+}
+
+DataRowMsgOut::DataRowMsgOut(std::shared_ptr<const DataRowTable> table) : m_table(std::move(table)) {}
+
+QString DataRowMsgOut::CoClass() const
+{
+    return QString::fromLatin1(m_table->Module().coClass.name);
+}
+
+void DataRowMsgOut::Register(Dispatcher& dispatcher) const
+{
+    const DRMsgOutOperations operations(m_table->Module().coClass);
+    const DataRowMsgOut msgOut = *this;
+    dispatcher.Register(operations.CreateOutMessage,
+                        [msgOut](CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
+                                 int patientId, int ownerId, int receiverPersonId) {
+                            return msgOut.CreateOutMessage(context, messageXml, receiverAddressId, unitId, patientId,
+                                                           ownerId, receiverPersonId);
+                        });
+    dispatcher.Register(operations.SendOutMessage, [msgOut](CallContext& context, int dataRowId, int version,
+                                                            int messageId) {
+        msgOut.SendOutMessage(context, dataRowId, version, messageId);
+    });
+    dispatcher.Register(operations.AddToSendList, [msgOut](CallContext& context, int dataRowId, const QString& title) {
+        msgOut.AddToSendList(context, dataRowId, title);
+    });
+}
+
+int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId,
+                                    int unitId, int patientId, int ownerId, int receiverPersonId) const
+{
+    const OutMessageDocument document = OutMessageDocument::Parse(messageXml);
+    RequireActiveType(context.Db(), document.Type());
+    const qint64 now = NowMs();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM out_messages WHERE state = 'C' AND staged < :before"))
+        .Bind(QStringLiteral("before"), now - kStagedLifetimeMs)
+        .Exec();
+    return SqlQuery(context.Db(),
+                    QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                   "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, staged_by, "
+                                   "staged) VALUES ('C', :coClass, :type, :xml, :address, :person, :unit, :patient, "
+                                   ":owner, :user, :now) RETURNING message_id"))
+        .Bind(QStringLiteral("coClass"), CoClass())
+        .Bind(QStringLiteral("type"), document.Type())
+        .Bind(QStringLiteral("xml"), messageXml)
+        .Bind(QStringLiteral("address"), receiverAddressId)
+        .Bind(QStringLiteral("person"), receiverPersonId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("owner"), ownerId)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("now"), now)
+        .ExecScalar()
+        .toInt();
+}
+
+void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int version, int messageId) const
+{
+    const std::optional<StagedMessage> staged = FindStaged(context, CoClass(), messageId);
+    if (!staged)
+        throw FacadeError(kOutMessageNotFoundCode, QStringLiteral("Message not found"));
+    context.SetWorkAfterRollback([messageId](Database& database) { DropStaged(database, messageId); });
+
+    const Session& session = context.CurrentSession();
+    Database& database = context.Db();
+    const DataRowValues row = ReadableVersion(context, *m_table, dataRowId, version);
+    const int unitId = IntOf(row, DataRowColumn::UnitID);
+    if (unitId != staged->unitId || IntOf(row, DataRowColumn::PatientID) != staged->patientId)
+        throw FacadeProtocolError(QStringLiteral("The message names another unit or patient than its data row"));
+    if (UserOfUserData(database, row[Col(DataRowColumn::OwnedBy)]) != session.userId)
+        throw FacadeError(kMessageMustBeSentByOwnerCode, QStringLiteral("Message must be sent by owner"));
+    const QString eid = UnitEid(database, unitId);
+    if (eid.isEmpty())
+        throw FacadeError(kUnitEidMissingCode, QStringLiteral("EID not specified for selected Unit"));
+
+    OutMessageDocument document = OutMessageDocument::Parse(staged->messageXml);
+    const QDateTime now = Now();
+    OutMessageEnvelope envelope{.messageId = messageId,
+                                .created = now,
+                                .fromSystemId = eid,
+                                .fromSystem = UnitLeaves(database, unitId),
+                                .toSystemId = QString::number(staged->receiverAddressId),
+                                .patient = PatientLeaves(database, staged->patientId),
+                                .sender = SenderLeaves(database, session),
+                                .receiver = {}};
+    if (staged->receiverPersonId != 0)
+        envelope.receiver = {{QStringLiteral("ID"), QString::number(staged->receiverPersonId)}};
+    document.AddEnvelope(envelope);
+
+    SqlQuery sent(database, QStringLiteral("UPDATE out_messages SET state = 'S', message_xml = :xml, "
+                                           "data_row_id = :row, version = :version, owner_id = :owner, "
+                                           "sent_by = :sender, sent = :now WHERE message_id = :id AND state = 'C'"));
+    sent.Bind(QStringLiteral("xml"), document.Markup())
+        .Bind(QStringLiteral("row"), dataRowId)
+        .Bind(QStringLiteral("version"), version)
+        .Bind(QStringLiteral("owner"), session.userId)
+        .Bind(QStringLiteral("sender"), session.userDataId)
+        .Bind(QStringLiteral("now"), WallClockMs(now))
+        .Bind(QStringLiteral("id"), messageId)
+        .Exec();
+    if (sent.RowsAffected() != 1)
+        throw FacadeError(kOutMessageNotFoundCode, QStringLiteral("Message not found"));
+}
+
+void DataRowMsgOut::AddToSendList(CallContext& context, int dataRowId, const QString& title) const
+{
+    if (title.size() > kMaxTitleLength)
+        throw FacadeProtocolError(QStringLiteral("The title is longer than %1 characters").arg(kMaxTitleLength));
+    const DataRowValues row = ReadableVersion(context, *m_table, dataRowId, std::nullopt);
+    const int ownerId = UserOfUserData(context.Db(), row[Col(DataRowColumn::OwnedBy)]);
+    SqlQuery(context.Db(),
+             QStringLiteral("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, added_by, added) "
+                            "VALUES (:coClass, :row, :title, :owner, :unit, :user, :now) "
+                            "ON CONFLICT (co_class, data_row_id) DO UPDATE SET title = excluded.title, "
+                            "added_by = excluded.added_by, added = excluded.added"))
+        .Bind(QStringLiteral("coClass"), CoClass())
+        .Bind(QStringLiteral("row"), dataRowId)
+        .Bind(QStringLiteral("title"), title)
+        .Bind(QStringLiteral("owner"), ownerId)
+        .Bind(QStringLiteral("unit"), IntOf(row, DataRowColumn::UnitID))
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("now"), NowMs())
+        .Exec();
+}
+
+} // namespace qor

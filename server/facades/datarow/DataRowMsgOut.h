@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DataRowFacade.h"
+#include "Migrations.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace qor {
+
+class CallContext;
+class DataRowTable;
+class Dispatcher;
+
+// Server codes of the outgoing-message operations besides kMessageMustBeSentByOwnerCode.
+inline constexpr int kUnitEidMissingCode = 270;
+inline constexpr int kMessageTypeNotActiveCode = 271;
+inline constexpr int kOutMessageNotFoundCode = 272;
+
+// The message types (one per body document, all active at first), the outbox and the
+// "To send" list. They read units, unit addresses, users and patients, so they come after the
+// core's, the frame set's and the patients' schemas.
+inline constexpr auto kOutboxSchemaArea = QLatin1StringView("outbox");
+QList<Migration> OutboxMigrations();
+
+// The outgoing messages of one data-row module (DRMsgOutOperations in DataRowFacade.h). Rules:
+//   CreateOutMessage stages the text under the caller (user and unit) after checking that it
+//   is a QorMessage with only its Body, of an active message type (271 otherwise); the
+//   addressing ids are kept as the client sent them.
+//   SendOutMessage takes a message the caller staged on this module (272 otherwise) and the
+//   data row version it sends; the caller must be able to read the row (15), the row's unit
+//   and patient must be those the message was staged with (FacadeProtocolError), the row's
+//   owner must be the caller (136 "Message must be sent by owner") and the row's unit must
+//   have an EID (270 "EID not specified for selected Unit"). The server then writes the
+//   envelope and header and the message is in the outbox, sent. A refused send drops the
+//   staged text, so nothing of a message that was not sent stays at the server.
+//   AddToSendList puts the row, readable by the caller, on its owner's "To send" list once;
+//   adding it again replaces the title.
+class DataRowMsgOut {
+public:
+    explicit DataRowMsgOut(std::shared_ptr<const DataRowTable> table);
+
+    void Register(Dispatcher& dispatcher) const;
+
+    int CreateOutMessage(CallContext& context, const QString& messageXml, int receiverAddressId, int unitId,
+                         int patientId, int ownerId, int receiverPersonId) const;
+    void SendOutMessage(CallContext& context, int dataRowId, int version, int messageId) const;
+    void AddToSendList(CallContext& context, int dataRowId, const QString& title) const;
+
+private:
+    QString CoClass() const;
+
+    std::shared_ptr<const DataRowTable> m_table;
+};
+
+} // namespace qor
