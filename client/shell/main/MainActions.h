@@ -28,6 +28,11 @@ struct TMainActions {
     QAction* act01ChangeUser = nullptr;
     QAction* act00Close = nullptr;
     QAction* Terminate = nullptr;
+    // Start lists and macros of the open views.
+    QAction* act01SaveJob = nullptr;
+    QAction* act03MakeRunList = nullptr;
+    QAction* act03UseDefaultRunList = nullptr;
+    QAction* act00MakeCommonRunList = nullptr;
 };
 
 } // namespace qor

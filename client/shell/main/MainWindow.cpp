@@ -20,6 +20,7 @@
 #include "SessionRights.h"
 #include "SessionWaitScope.h"
 #include "SplashScreen.h"
+#include "StartList.h"
 #include "Timer.h"
 #include "UserRights.h"
 #include "WinMessages.h"
@@ -98,6 +99,7 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     m_tmrRemoveDblClik->SetInterval(kRemoveDoubleClickMSecs);
     m_tmrRemoveDblClik->SetSingleShot(true);
     connect(m_tmrRemoveDblClik, &Timer::timeout, this, [this] { m_closing = false; });
+    BuildStartListTimer();
     WatchSessionLock();
     BuildTrayIcon();
 }
@@ -237,6 +239,7 @@ bool TfrmMain::Login(const QString& message, bool lockUserAndUnit, bool noAutoma
         return false;
     }
     emit SessionStarted();
+    StartListReplay();
     return true;
 }
 
@@ -246,6 +249,8 @@ void TfrmMain::SetUpSession()
         m_frameData = std::make_unique<TZVFrameData>();
     m_frameData->SetMainForm(this);
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
+    ReadStartList();
+    ApplyDebugSwitches();
     ConnectSessionHandlers();
 
     m_userRights = std::make_unique<TZVUserRights>(CoFrameSet::CreateRemote(m_userRec.server), m_userRec.ticket,

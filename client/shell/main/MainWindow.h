@@ -18,6 +18,7 @@ class QSystemTrayIcon;
 namespace qor {
 
 class SessionReportContext;
+class TStartList;
 class TClickLabel;
 class TDimmerForm;
 struct TCommandIDRec;
@@ -265,6 +266,18 @@ private:
 
     void act01ChangeUserExecute();
 
+    // Start lists (MainWindowStartList.cpp).
+    void BuildStartListTimer();
+    void act01SaveJobExecute();
+    bool ReadStartList();
+    void ApplyDebugSwitches();
+    void StartListReplay();
+    void tmrStartMacroTimer();
+    void CreateMacroFromOpenViews(bool startMacro);
+    void act03MakeRunListExecute() { CreateMacroFromOpenViews(false); }
+    void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
+    void act00MakeCommonRunListExecute();
+
     // Modal dialogs (MainWindowModal.cpp).
     void ApplicationEvents1ModalBegin();
     void ApplicationEvents1ModalEnd();
@@ -299,6 +312,8 @@ private:
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
+    Timer* m_tmrStartMacro = nullptr;
+    std::unique_ptr<TStartList> m_startList;
     QPointer<TDimmerForm> m_dimmerForm;
     QSystemTrayIcon* m_trayIcon = nullptr;
     // Module polls since the last notification.

@@ -69,6 +69,10 @@ void TfrmMain::UpdateActions()
     m_actions.act03ToggleStart_patient->setEnabled(usable && ContainerCount() > 1);
     m_actions.act03ClosePatient->setEnabled(casebookShown);
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
+    m_actions.act01SaveJob->setEnabled(usable);
+    m_actions.act03MakeRunList->setEnabled(usable);
+    m_actions.act03UseDefaultRunList->setEnabled(usable);
+    m_actions.act00MakeCommonRunList->setEnabled(casebookShown);
     m_actions.act00CtrlPgUp->setEnabled(active != nullptr);
     m_actions.act00CtrlPgDn->setEnabled(active != nullptr);
     UpdateLinkActions(active, usable);

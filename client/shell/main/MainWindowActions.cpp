@@ -98,6 +98,16 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act01ChangeUser, "act01ChangeUser", "Log out/Change user...",
          &TfrmMain::act01ChangeUserExecute);
     bind(&TMainActions::act00Close, "act00Close", "Exit", &TfrmMain::act00CloseExecute);
+    bind(&TMainActions::act01SaveJob, "act01SaveJob", "Save work and exit", &TfrmMain::act01SaveJobExecute);
+    bind(&TMainActions::act03MakeRunList, "act03MakeRunList", "Create macro", &TfrmMain::act03MakeRunListExecute);
+    bind(&TMainActions::act03UseDefaultRunList, "act03UseDefaultRunList", "Create start macro",
+         &TfrmMain::act03UseDefaultRunListExecute);
+    bind(&TMainActions::act00MakeCommonRunList, "act00MakeCommonRunList", "Create common startlist",
+         &TfrmMain::act00MakeCommonRunListExecute);
+    m_actions.act03MakeRunList->setToolTip(QStringLiteral("Create startlist"));
+    m_actions.act03UseDefaultRunList->setToolTip(QStringLiteral("Use common startlist"));
+    m_actions.act00MakeCommonRunList->setToolTip(QStringLiteral("Create common start macro"));
+    m_actions.act00MakeCommonRunList->setVisible(false);
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }

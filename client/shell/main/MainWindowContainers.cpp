@@ -178,6 +178,7 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     TZVFramesetContainer* active = ActiveContainer();
     if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser)
         active->OpenFirstModule();
+    StartListReplay();
 }
 
 // The command's steps, else the macro that came with the casebook just opened or chosen (not for

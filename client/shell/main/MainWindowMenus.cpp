@@ -32,7 +32,22 @@ void TfrmMain::BuildMenus()
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("P&rint..."), *m_actions.act02Print);
     file.addSeparator();
+    AddActionEntry(file, QStringLiteral("Sa&ve work and exit"), *m_actions.act01SaveJob);
     AddActionEntry(file, QStringLiteral("E&xit"), *m_actions.act00Close);
+
+    QMenu& workspace = *NamedMenu(*menuBar(), "mnuWorkspace", "&Workspace");
+    AddActionEntry(workspace, QStringLiteral("T&oggle My work/Casebook"), *m_actions.act03ToggleStart_patient);
+    workspace.addSeparator();
+    AddActionEntry(workspace, QStringLiteral("&No split"), *m_actions.act03NoSplit);
+    AddActionEntry(workspace, QStringLiteral("&Split horizontally"), *m_actions.act03SplitH);
+    AddActionEntry(workspace, QStringLiteral("S&plit vertically"), *m_actions.act03SplitV);
+    AddActionEntry(workspace, QStringLiteral("To&ggle split contents"), *m_actions.act03ToggleSplit);
+    AddActionEntry(workspace, QStringLiteral("Sp&lit up"), *m_actions.act03SplitUp);
+    AddActionEntry(workspace, QStringLiteral("&Refresh"), *m_actions.act03Refresh);
+    workspace.addSeparator();
+    AddActionEntry(workspace, QStringLiteral("&Create macro"), *m_actions.act03MakeRunList);
+    AddActionEntry(workspace, QStringLiteral("Cr&eate start macro"), *m_actions.act03UseDefaultRunList);
+    AddActionEntry(workspace, QStringLiteral("Create common startlist"), *m_actions.act00MakeCommonRunList);
 
     QMenu& debug = *NamedMenu(*menuBar(), "mnuDebug", "&Debug");
     AddActionEntry(debug, QStringLiteral("&Exeption"), *m_actions.Terminate);
