@@ -33,6 +33,7 @@ struct TMainActions {
     QAction* act03MakeRunList = nullptr;
     QAction* act03UseDefaultRunList = nullptr;
     QAction* act00MakeCommonRunList = nullptr;
+    QAction* act00AddTools = nullptr;
 };
 
 } // namespace qor

@@ -291,6 +291,7 @@ void TfrmMain::LoadSettingsTree()
     }
     m_unitPanel->setText(m_frameData->UnitName());
     m_serverPanel->setText(m_frameData->ServerName());
+    RebuildToolsMenu();
     ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
     m_tmrNotify->Start();
 }

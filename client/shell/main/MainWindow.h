@@ -278,6 +278,12 @@ private:
     void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
     void act00MakeCommonRunListExecute();
 
+    // The user's tools (MainWindowTools.cpp).
+    void RebuildToolsMenu();
+    void ClearToolsMenu();
+    void LoadTools();
+    void act00AddToolsExecute();
+
     // Modal dialogs (MainWindowModal.cpp).
     void ApplicationEvents1ModalBegin();
     void ApplicationEvents1ModalEnd();
@@ -305,6 +311,7 @@ private:
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
     QLabel* m_unitPanel = nullptr;
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;

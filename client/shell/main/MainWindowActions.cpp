@@ -108,6 +108,7 @@ void TfrmMain::BuildActions()
     m_actions.act03UseDefaultRunList->setToolTip(QStringLiteral("Use common startlist"));
     m_actions.act00MakeCommonRunList->setToolTip(QStringLiteral("Create common start macro"));
     m_actions.act00MakeCommonRunList->setVisible(false);
+    bind(&TMainActions::act00AddTools, "act00AddTools", "Configure Tools...", &TfrmMain::act00AddToolsExecute);
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }

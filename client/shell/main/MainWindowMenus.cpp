@@ -49,6 +49,9 @@ void TfrmMain::BuildMenus()
     AddActionEntry(workspace, QStringLiteral("Cr&eate start macro"), *m_actions.act03UseDefaultRunList);
     AddActionEntry(workspace, QStringLiteral("Create common startlist"), *m_actions.act00MakeCommonRunList);
 
+    m_toolsMenu = NamedMenu(*menuBar(), "mnuTools", "&Tools");
+    m_toolsMenu->menuAction()->setVisible(false);
+
     QMenu& debug = *NamedMenu(*menuBar(), "mnuDebug", "&Debug");
     AddActionEntry(debug, QStringLiteral("&Exeption"), *m_actions.Terminate);
     debug.menuAction()->setVisible(false);
