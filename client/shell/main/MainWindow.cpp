@@ -169,8 +169,13 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
     m_lblContainerName->setObjectName(QStringLiteral("lblContainerName"));
     m_lblContainerText = new TClickLabel(person);
     m_lblContainerText->setObjectName(QStringLiteral("lblContainerText"));
+    m_imgPrivate = new QLabel(person);
+    m_imgPrivate->setObjectName(QStringLiteral("imgPrivate"));
+    m_imgPrivate->setToolTip(QStringLiteral("Private casebook entries"));
+    m_imgPrivate->hide();
     auto* labels = new QHBoxLayout(person);
     labels->setContentsMargins(0, 0, 0, 0);
+    labels->addWidget(m_imgPrivate);
     labels->addWidget(m_lblContainerName);
     labels->addWidget(m_lblContainerText, 1);
     for (TClickLabel* label : {m_lblContainerName, m_lblContainerText})
@@ -184,14 +189,20 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
 void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    m_macroPanel = new QLabel(this);
+    m_macroPanel->setObjectName(QStringLiteral("StatusBarPanel0"));
+    m_casebookPanel = new QLabel(this);
+    m_casebookPanel->setObjectName(QStringLiteral("StatusBarPanel3"));
     m_unitPanel = new QLabel(this);
     m_unitPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
     m_patientsPanel = new QLabel(this);
     m_patientsPanel->setObjectName(QStringLiteral("StatusBarPanel2"));
     m_serverPanel = new QLabel(this);
     m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
+    statusBar()->addWidget(m_macroPanel);
     statusBar()->addWidget(m_unitPanel, 1);
     statusBar()->addWidget(m_patientsPanel);
+    statusBar()->addWidget(m_casebookPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
 }
 

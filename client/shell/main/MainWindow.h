@@ -278,6 +278,10 @@ private:
     void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
     void act00MakeCommonRunListExecute();
 
+    // The caption line and status bar of the active container (MainWindowCaption.cpp).
+    void UpdateContainerCaption();
+    void SetMacroText(const QString& macroName);
+
     // The user's tools (MainWindowTools.cpp).
     void RebuildToolsMenu();
     void ClearToolsMenu();
@@ -312,6 +316,9 @@ private:
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
+    QLabel* m_imgPrivate = nullptr;
+    QLabel* m_macroPanel = nullptr;
+    QLabel* m_casebookPanel = nullptr;
     QLabel* m_unitPanel = nullptr;
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;

@@ -121,6 +121,10 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });
     container.SetOnIsActive([this](const TZVFramesetContainer& asking) { return ActiveContainer() == &asking; });
     container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
+    container.SetOnMacroStateChange([this](TZVFramesetContainer& changed) {
+        if (&changed == ActiveContainer())
+            SetMacroText(changed.IsMacroRunning() ? changed.Macro().Name() : QString());
+    });
 }
 
 // The frames' actions follow their frames and the selected tab; kind 5 asks for the active
@@ -231,6 +235,7 @@ void TfrmMain::ShowContainer(int index)
     if (!container.IsFramesetBuilt())
         BuildFrameset(container);
     container.show();
+    UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
     UpdateActions();
