@@ -28,6 +28,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVFrameData.h"
 #include "ZVSettings.h"
+#include "frmCloseFullScreen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -126,6 +127,7 @@ void TfrmMain::BuildControls()
     BuildStatusBar();
     BuildActions();
     BuildMenus();
+    BuildFullScreen();
     UpdateActions();
 }
 

@@ -14,11 +14,14 @@
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class QTabWidget;
 
 namespace qor {
 
 class SessionReportContext;
 class TStartList;
+class TEdgeStrip;
+class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
 struct TCommandIDRec;
@@ -134,6 +137,16 @@ public:
     // has a tray; the command waits for a double click on the tray icon.
     void ShowNotification(const QString& text, const QString& commandText);
     QString TrayCommand() const { return m_trayCommand; }
+
+    // Full-screen mode: only the frames of the shown container; the menu bar comes while the mouse
+    // is at the top edge and goes at the timer's tick once the mouse left it.
+    bool FullScreen() const { return m_fullScreen; }
+    void ToggleFullScreen();
+    void tmrFullScreenTimer(const QPoint& cursor);
+    // The strip of full-screen mode, made the first time the mode goes on.
+    TfrmCloseFullScreen* CloseFullScreenForm() const { return m_closeFullScreenForm.get(); }
+    // The module tabs of the active container; nullptr without.
+    QTabWidget* GetActiveTabControl() const;
 
     // The form laid over the window while a modal dialog blocks it; kept, not owned.
     void SetDimmerForm(TDimmerForm* dimmerForm);
@@ -282,6 +295,11 @@ private:
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
 
+    // Full-screen mode (MainWindowFullScreen.cpp).
+    void BuildFullScreen();
+    void pnlTopMouseMove();
+    void SetMenuArea(const QRect& area);
+
     // The user's tools (MainWindowTools.cpp).
     void RebuildToolsMenu();
     void ClearToolsMenu();
@@ -327,6 +345,11 @@ private:
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
     Timer* m_tmrStartMacro = nullptr;
+    Timer* m_tmrFullScreen = nullptr;
+    TEdgeStrip* m_pnlTop = nullptr;
+    std::unique_ptr<TfrmCloseFullScreen> m_closeFullScreenForm;
+    QRect m_menuArea;
+    bool m_fullScreen = false;
     std::unique_ptr<TStartList> m_startList;
     QPointer<TDimmerForm> m_dimmerForm;
     QSystemTrayIcon* m_trayIcon = nullptr;

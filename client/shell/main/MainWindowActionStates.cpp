@@ -70,6 +70,7 @@ void TfrmMain::UpdateActions()
     m_actions.act03ClosePatient->setEnabled(casebookShown);
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
     m_actions.act01SaveJob->setEnabled(usable);
+    m_actions.act03TogleFullScreen->setEnabled(usable);
     m_actions.act03MakeRunList->setEnabled(usable);
     m_actions.act03UseDefaultRunList->setEnabled(usable);
     m_actions.act00MakeCommonRunList->setEnabled(casebookShown);

@@ -109,6 +109,8 @@ void TfrmMain::BuildActions()
     m_actions.act00MakeCommonRunList->setToolTip(QStringLiteral("Create common start macro"));
     m_actions.act00MakeCommonRunList->setVisible(false);
     bind(&TMainActions::act00AddTools, "act00AddTools", "Configure Tools...", &TfrmMain::act00AddToolsExecute);
+    bind(&TMainActions::act03TogleFullScreen, "act03TogleFullScreen", "Toggle fullscreen", &TfrmMain::ToggleFullScreen);
+    m_actions.act03TogleFullScreen->setToolTip(QStringLiteral("Fullscreen on/off"));
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }

@@ -45,6 +45,8 @@ void TfrmMain::BuildMenus()
     AddActionEntry(workspace, QStringLiteral("Sp&lit up"), *m_actions.act03SplitUp);
     AddActionEntry(workspace, QStringLiteral("&Refresh"), *m_actions.act03Refresh);
     workspace.addSeparator();
+    AddActionEntry(workspace, QStringLiteral("Toggle f&ullscreen"), *m_actions.act03TogleFullScreen);
+    workspace.addSeparator();
     AddActionEntry(workspace, QStringLiteral("&Create macro"), *m_actions.act03MakeRunList);
     AddActionEntry(workspace, QStringLiteral("Cr&eate start macro"), *m_actions.act03UseDefaultRunList);
     AddActionEntry(workspace, QStringLiteral("Create common startlist"), *m_actions.act00MakeCommonRunList);
