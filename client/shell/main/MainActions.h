@@ -35,6 +35,7 @@ struct TMainActions {
     QAction* act00MakeCommonRunList = nullptr;
     QAction* act00AddTools = nullptr;
     QAction* act03TogleFullScreen = nullptr;
+    QAction* act13SelectCareSupply = nullptr;
 };
 
 } // namespace qor

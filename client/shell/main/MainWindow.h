@@ -2,6 +2,7 @@
 
 #include "MainActions.h"
 #include "MainLogin.h"
+#include "PartyServices.h"
 #include "UserRec.h"
 
 #include <QList>
@@ -29,6 +30,7 @@ class TZVFramesetContainer;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
+class TZVPerson;
 class TZVFrameData;
 class TZVTabPanel;
 class TZVUserRights;
@@ -278,6 +280,14 @@ private:
     QString WorkForQuestion(const TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook);
 
     void act01ChangeUserExecute();
+
+    // The working date and care provider of the shown container (MainWindowCareSupply.cpp).
+    void act13SelectCareSupplyExecute();
+    bool SelectCurrentWorkingDate(int index);
+    bool ConfirmDateChange(const QDateTime& date);
+    void SetPartyDate(int index, bool useTime, const QDateTime& date);
+    void SetCareProvider(int index, const TZVPerson& person);
+    void ChangeCareProvider(int userDataId, int index, ContainerType kind);
 
     // Start lists (MainWindowStartList.cpp).
     void BuildStartListTimer();

@@ -3,6 +3,7 @@
 #include "FramesetPage.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
+#include "ZVParty.h"
 #include "ZVTabPanel.h"
 
 #include <QAction>
@@ -71,6 +72,7 @@ void TfrmMain::UpdateActions()
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
     m_actions.act01SaveJob->setEnabled(usable);
     m_actions.act03TogleFullScreen->setEnabled(usable);
+    m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
     m_actions.act03MakeRunList->setEnabled(usable);
     m_actions.act03UseDefaultRunList->setEnabled(usable);
     m_actions.act00MakeCommonRunList->setEnabled(casebookShown);

@@ -111,6 +111,9 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act00AddTools, "act00AddTools", "Configure Tools...", &TfrmMain::act00AddToolsExecute);
     bind(&TMainActions::act03TogleFullScreen, "act03TogleFullScreen", "Toggle fullscreen", &TfrmMain::ToggleFullScreen);
     m_actions.act03TogleFullScreen->setToolTip(QStringLiteral("Fullscreen on/off"));
+    bind(&TMainActions::act13SelectCareSupply, "act13SelectCareSupply", "Select date/care provider...",
+         &TfrmMain::act13SelectCareSupplyExecute);
+    m_actions.act13SelectCareSupply->setToolTip(QStringLiteral("Select date/care provider"));
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }

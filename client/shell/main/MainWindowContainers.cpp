@@ -286,8 +286,8 @@ bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
     if (!ConfirmWorkFor(index, workFor, journal.JournalTypeID(), journal.PatientID(), false) ||
         CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
         return false;
-    party.SetDataDate(workFor.Date().startOfDay());
-    party.CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
+    SetPartyDate(index, party.UseTime(), workFor.Date().startOfDay());
+    SetCareProvider(index, m_frameData->GetUserByDataID(workFor.UserID()));
     return true;
 }
 
