@@ -36,6 +36,8 @@ struct TMainActions {
     QAction* act00AddTools = nullptr;
     QAction* act03TogleFullScreen = nullptr;
     QAction* act13SelectCareSupply = nullptr;
+    QAction* act05UnitNotPrivate = nullptr;
+    QAction* act05UnitPrivate = nullptr;
 };
 
 } // namespace qor

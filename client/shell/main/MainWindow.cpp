@@ -128,6 +128,7 @@ void TfrmMain::BuildControls()
     BuildActions();
     BuildMenus();
     BuildFullScreen();
+    BuildUnitFilters();
     UpdateActions();
 }
 

@@ -22,6 +22,7 @@ namespace qor {
 class SessionReportContext;
 class TStartList;
 class TEdgeStrip;
+class TZVDropDownButton;
 class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
@@ -305,6 +306,13 @@ private:
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
 
+    // Unit filters of the shown casebook (MainWindowUnitFilters.cpp).
+    void BuildUnitFilters();
+    void UpdateUnitFilterStates(bool casebookShown);
+    void FillUnitFilter(bool privateEntries);
+    void ApplyUnitFilter(bool privateEntries);
+    bool AskPrivateConsent();
+
     // Full-screen mode (MainWindowFullScreen.cpp).
     void BuildFullScreen();
     void pnlTopMouseMove();
@@ -345,6 +353,9 @@ private:
     QMenu* m_navigatorPopupMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QLabel* m_imgPrivate = nullptr;
+    QWidget* m_pnlPrivate = nullptr;
+    TZVDropDownButton* m_notPrivateUnitButton = nullptr;
+    TZVDropDownButton* m_privateUnitButton = nullptr;
     QLabel* m_macroPanel = nullptr;
     QLabel* m_casebookPanel = nullptr;
     QLabel* m_unitPanel = nullptr;

@@ -4,6 +4,7 @@
 #include "FramesetPage.h"
 #include "HelpService.h"
 #include "ReportingFailures.h"
+#include "ZVDropDownButton.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
 
@@ -114,6 +115,10 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act13SelectCareSupply, "act13SelectCareSupply", "Select date/care provider...",
          &TfrmMain::act13SelectCareSupplyExecute);
     m_actions.act13SelectCareSupply->setToolTip(QStringLiteral("Select date/care provider"));
+    m_actions.act05UnitNotPrivate = NewAction("act05UnitNotPrivate", "Unit not private");
+    connect(m_actions.act05UnitNotPrivate, &QAction::triggered, this, [this] { m_notPrivateUnitButton->DropDown(); });
+    m_actions.act05UnitPrivate = NewAction("act05UnitPrivate", "Unit Private");
+    connect(m_actions.act05UnitPrivate, &QAction::triggered, this, [this] { m_privateUnitButton->DropDown(); });
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }
