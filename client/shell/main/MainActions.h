@@ -38,6 +38,15 @@ struct TMainActions {
     QAction* act13SelectCareSupply = nullptr;
     QAction* act05UnitNotPrivate = nullptr;
     QAction* act05UnitPrivate = nullptr;
+    // Edit and link commands.
+    QAction* act02EditCopy = nullptr;
+    QAction* act02EditCut = nullptr;
+    QAction* act02EditPaste = nullptr;
+    QAction* act02EditSelectAll = nullptr;
+    QAction* act03CopyLink = nullptr;
+    QAction* act03PasteLink = nullptr;
+    QAction* act01PreView = nullptr;
+    QAction* act01Slide = nullptr;
 };
 
 } // namespace qor

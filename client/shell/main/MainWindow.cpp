@@ -265,6 +265,7 @@ void TfrmMain::SetUpSession()
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
     ReadStartList();
     ApplyDebugSwitches();
+    EnsureLinkLists();
     ConnectSessionHandlers();
 
     m_userRights = std::make_unique<TZVUserRights>(CoFrameSet::CreateRemote(m_userRec.server), m_userRec.ticket,

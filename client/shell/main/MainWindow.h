@@ -14,6 +14,7 @@
 
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QSystemTrayIcon;
 class QTabWidget;
 
@@ -31,6 +32,7 @@ class TZVFramesetContainer;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
+class TZVFrame;
 class TZVPerson;
 class TZVFrameData;
 class TZVTabPanel;
@@ -40,6 +42,9 @@ class Timer;
 
 // The text of the re-login after the server ended the session.
 inline constexpr auto kTicketExpiredMessage = "Ticket has expired. Try logging in again.";
+
+// The frame data's link list of the user's link clipboard.
+inline constexpr int kClientLinks = 1;
 
 // At most "My work" and this many casebooks are open at once.
 inline constexpr int kMaxOpenCasebooks = 15;
@@ -306,6 +311,14 @@ private:
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
 
+    // Edit and link commands (MainWindowEdit.cpp).
+    void BuildEditActions();
+    void BuildEditMenu(QMenuBar& menuBar);
+    void FocusChanged(QWidget* now);
+    void UpdateEditActions();
+    void CopyLinks(TZVFrame* frame, int kind);
+    void EnsureLinkLists();
+
     // Unit filters of the shown casebook (MainWindowUnitFilters.cpp).
     void BuildUnitFilters();
     void UpdateUnitFilterStates(bool casebookShown);
@@ -373,6 +386,8 @@ private:
     bool m_fullScreen = false;
     std::unique_ptr<TStartList> m_startList;
     QPointer<TDimmerForm> m_dimmerForm;
+    // The control the edit commands act on: the one that last had the focus.
+    QPointer<QWidget> m_focusedControl;
     QSystemTrayIcon* m_trayIcon = nullptr;
     // Module polls since the last notification.
     int m_trayTicks = 0;

@@ -2,6 +2,7 @@
 
 #include "FramesetPage.h"
 #include "ZVFrame.h"
+#include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 #include "ZVTabPanel.h"
@@ -86,6 +87,11 @@ void TfrmMain::UpdateActions()
 void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)
 {
     m_actions.act02Print->setEnabled(usable && active->CanPrint());
+    m_actions.act03CopyLink->setEnabled(usable && active->CanCopyLink());
+    m_actions.act03PasteLink->setEnabled(usable && active->CanPasteLink() && m_frameData->GetLinkList(kClientLinks) &&
+                                         m_frameData->GetLinkList(kClientLinks)->Count() > 0);
+    for (QAction* panelToggle : {m_actions.act01PreView, m_actions.act01Slide})
+        panelToggle->setEnabled(usable && active->GetActiveFrame());
     m_actions.act03Refresh->setEnabled(usable && CurrentPageCanRefresh(*active));
     m_actions.act00Refresh->setEnabled(active && active->CanRefresh());
 }

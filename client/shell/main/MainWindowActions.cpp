@@ -82,6 +82,7 @@ QAction* TfrmMain::NewAction(const char* name, const char* caption)
 void TfrmMain::BuildActions()
 {
     BuildContainerActions();
+    BuildEditActions();
     const auto bind = [this](QAction* TMainActions::*slot, const char* name, const char* caption, auto handler) {
         QAction* action = NewAction(name, caption);
         m_actions.*slot = action;

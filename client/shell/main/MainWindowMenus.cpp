@@ -36,6 +36,8 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("Sa&ve work and exit"), *m_actions.act01SaveJob);
     AddActionEntry(file, QStringLiteral("E&xit"), *m_actions.act00Close);
 
+    BuildEditMenu(*menuBar());
+
     QMenu& workspace = *NamedMenu(*menuBar(), "mnuWorkspace", "&Workspace");
     AddActionEntry(workspace, QStringLiteral("T&oggle My work/Casebook"), *m_actions.act03ToggleStart_patient);
     workspace.addSeparator();
