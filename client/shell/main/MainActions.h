@@ -47,6 +47,11 @@ struct TMainActions {
     QAction* act03PasteLink = nullptr;
     QAction* act01PreView = nullptr;
     QAction* act01Slide = nullptr;
+    QAction* act01Macro = nullptr;
+    QAction* act00About = nullptr;
+    QAction* act01HideWorkSpace = nullptr;
+    QAction* act03NavigatorOnOff = nullptr;
+    QAction* act03NavigatorRefresh = nullptr;
 };
 
 } // namespace qor

@@ -129,6 +129,7 @@ void TfrmMain::BuildControls()
     BuildMenus();
     BuildFullScreen();
     BuildUnitFilters();
+    BuildWorkspaceToggles();
     UpdateActions();
 }
 

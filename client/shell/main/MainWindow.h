@@ -136,6 +136,9 @@ public:
     // queued steps.
     bool StopAllMacros();
 
+    // The workspace stands hidden behind a neutral picture.
+    bool WorkspaceHidden() const { return m_workspaceHidden; }
+
     // While set, casebooks opened without a work-for of their own take the working date and care
     // provider of "My work".
     bool DefaultInNew() const { return m_defaultInNew; }
@@ -201,6 +204,14 @@ private:
     void act03ClosePatientExecute();
     void act03GetPatientExecute();
     void act00HelpExecute();
+    // Help (MainWindowHelp.cpp).
+    void BuildHelpMenu(QMenuBar& menuBar);
+    void ShowHelpContext(int helpContext);
+    QString GetWebHelpURL();
+    void act01MacroExecute();
+    void ShowMacroList();
+    QString GetJournalCommandPrefix() const;
+    void act00AboutExecute();
     [[noreturn]] void TerminateExecute() noexcept;
     void act00CloseExecute();
 
@@ -326,6 +337,13 @@ private:
     void ApplyUnitFilter(bool privateEntries);
     bool AskPrivateConsent();
 
+    // Hiding the workspace and the navigator (MainWindowWorkspace.cpp).
+    void BuildWorkspaceToggles();
+    void act01HideWorkSpaceExecute();
+    void act03NavigatorOnOffExecute();
+    void act03NavigatorRefreshExecute();
+    void UpdateWorkspaceActions(bool usable);
+
     // Full-screen mode (MainWindowFullScreen.cpp).
     void BuildFullScreen();
     void pnlTopMouseMove();
@@ -384,6 +402,8 @@ private:
     std::unique_ptr<TfrmCloseFullScreen> m_closeFullScreenForm;
     QRect m_menuArea;
     bool m_fullScreen = false;
+    bool m_workspaceHidden = false;
+    QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus.

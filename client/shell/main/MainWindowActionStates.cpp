@@ -73,6 +73,7 @@ void TfrmMain::UpdateActions()
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
     UpdateUnitFilterStates(casebookShown);
     m_actions.act01SaveJob->setEnabled(usable);
+    m_actions.act01Macro->setEnabled(usable);
     m_actions.act03TogleFullScreen->setEnabled(usable);
     m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
     m_actions.act03MakeRunList->setEnabled(usable);
@@ -82,6 +83,7 @@ void TfrmMain::UpdateActions()
     m_actions.act00CtrlPgDn->setEnabled(active != nullptr);
     UpdateLinkActions(active, usable);
     UpdateSplitActions(active, usable);
+    UpdateWorkspaceActions(usable);
 }
 
 void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)

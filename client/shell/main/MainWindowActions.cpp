@@ -2,7 +2,6 @@
 
 #include "Error.h"
 #include "FramesetPage.h"
-#include "HelpService.h"
 #include "ReportingFailures.h"
 #include "ZVDropDownButton.h"
 #include "ZVFrame.h"
@@ -120,6 +119,15 @@ void TfrmMain::BuildActions()
     connect(m_actions.act05UnitNotPrivate, &QAction::triggered, this, [this] { m_notPrivateUnitButton->DropDown(); });
     m_actions.act05UnitPrivate = NewAction("act05UnitPrivate", "Unit Private");
     connect(m_actions.act05UnitPrivate, &QAction::triggered, this, [this] { m_privateUnitButton->DropDown(); });
+    bind(&TMainActions::act01Macro, "act01Macro", "Macro...", &TfrmMain::act01MacroExecute);
+    m_actions.act01Macro->setToolTip(QStringLiteral("Macro."));
+    bind(&TMainActions::act00About, "act00About", "About...", &TfrmMain::act00AboutExecute);
+    bind(&TMainActions::act01HideWorkSpace, "act01HideWorkSpace", "Hide/show workspace",
+         &TfrmMain::act01HideWorkSpaceExecute);
+    bind(&TMainActions::act03NavigatorOnOff, "act03NavigatorOnOff", "Hide/show navigator",
+         &TfrmMain::act03NavigatorOnOffExecute);
+    bind(&TMainActions::act03NavigatorRefresh, "act03NavigatorRefresh", "Refresh navigator",
+         &TfrmMain::act03NavigatorRefreshExecute);
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }
@@ -162,14 +170,6 @@ void TfrmMain::act03ClosePatientExecute()
 void TfrmMain::act03GetPatientExecute()
 {
     ExecuteCommand(QString());
-}
-
-// The active frame's help context, else the window's.
-void TfrmMain::act00HelpExecute()
-{
-    const TZVFramesetContainer* active = ActiveContainer();
-    const TZVFrame* frame = active ? active->GetActiveFrame() : nullptr;
-    Help().ShowHelpTopic(frame ? HelpContextOf(frame) : HelpContextOf(this));
 }
 
 // The debug menu's deliberate failure: the container list's index error leaves through the

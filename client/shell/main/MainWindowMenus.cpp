@@ -28,6 +28,8 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("&Close casebook"), *m_actions.act03ClosePatient);
     AddActionEntry(file, QStringLiteral("R&efresh"), *m_actions.act03Refresh);
     file.addSeparator();
+    AddActionEntry(file, QStringLiteral("&Macro..."), *m_actions.act01Macro);
+    file.addSeparator();
     AddActionEntry(file, QStringLiteral("Selec&t date/care provider..."), *m_actions.act13SelectCareSupply);
     AddActionEntry(file, QStringLiteral("&Log out/Change user..."), *m_actions.act01ChangeUser);
     file.addSeparator();
@@ -40,6 +42,7 @@ void TfrmMain::BuildMenus()
 
     QMenu& workspace = *NamedMenu(*menuBar(), "mnuWorkspace", "&Workspace");
     AddActionEntry(workspace, QStringLiteral("T&oggle My work/Casebook"), *m_actions.act03ToggleStart_patient);
+    AddActionEntry(workspace, QStringLiteral("&Hide/show workspace"), *m_actions.act01HideWorkSpace);
     workspace.addSeparator();
     AddActionEntry(workspace, QStringLiteral("&No split"), *m_actions.act03NoSplit);
     AddActionEntry(workspace, QStringLiteral("&Split horizontally"), *m_actions.act03SplitH);
@@ -48,6 +51,8 @@ void TfrmMain::BuildMenus()
     AddActionEntry(workspace, QStringLiteral("Sp&lit up"), *m_actions.act03SplitUp);
     AddActionEntry(workspace, QStringLiteral("&Refresh"), *m_actions.act03Refresh);
     workspace.addSeparator();
+    AddActionEntry(workspace, QStringLiteral("H&ide/show navigator"), *m_actions.act03NavigatorOnOff);
+    AddActionEntry(workspace, QStringLiteral("Re&fresh navigator"), *m_actions.act03NavigatorRefresh);
     AddActionEntry(workspace, QStringLiteral("Toggle f&ullscreen"), *m_actions.act03TogleFullScreen);
     workspace.addSeparator();
     AddActionEntry(workspace, QStringLiteral("&Create macro"), *m_actions.act03MakeRunList);
@@ -56,6 +61,8 @@ void TfrmMain::BuildMenus()
 
     m_toolsMenu = NamedMenu(*menuBar(), "mnuTools", "&Tools");
     m_toolsMenu->menuAction()->setVisible(false);
+
+    BuildHelpMenu(*menuBar());
 
     QMenu& debug = *NamedMenu(*menuBar(), "mnuDebug", "&Debug");
     AddActionEntry(debug, QStringLiteral("&Exeption"), *m_actions.Terminate);

@@ -118,6 +118,11 @@ void InstallToolLauncher(IToolLauncher* launcher)
     InstalledLauncher() = launcher;
 }
 
+void OpenDesktopAddress(const QString& address)
+{
+    Launcher().OpenAddress(address);
+}
+
 void RunToolCommand(const QString& command)
 {
     const TToolLaunch launch = ResolveToolCommand(command);

@@ -51,5 +51,7 @@ public:
 void InstallToolLauncher(IToolLauncher* launcher);
 // Starts the tool's command; a command that starts nothing gives no message, nor does a failure.
 void RunToolCommand(const QString& command);
+// Hands an address to the desktop's opener (through the installed launcher).
+void OpenDesktopAddress(const QString& address);
 
 } // namespace qor
