@@ -275,7 +275,6 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
-    ApplyNavigatorWidth();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
     UpdateActions();
@@ -308,6 +307,7 @@ void TfrmMain::LoadSettingsTree()
     m_unitPanel->setText(m_frameData->UnitName());
     m_serverPanel->setText(m_frameData->ServerName());
     RebuildToolsMenu();
+    ApplyFramesetSettings();
     ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
     m_tmrNotify->Start();
 }

@@ -344,6 +344,10 @@ private:
     void act03NavigatorRefreshExecute();
     void UpdateWorkspaceActions(bool usable);
 
+    // The user's look and feel (MainWindowLook.cpp).
+    void ApplyFramesetSettings();
+    void ApplyLookTo(TZVFramesetContainer& container);
+
     // Full-screen mode (MainWindowFullScreen.cpp).
     void BuildFullScreen();
     void pnlTopMouseMove();

@@ -114,7 +114,7 @@ void TfrmMain::TakeMyWorkDefaults(TZVParty& party) const
 void TfrmMain::WireContainer(TZVFramesetContainer& container)
 {
     container.hide();
-    container.SetFlat(m_frameData->FramesetColor().GetFlatCaption());
+    ApplyLookTo(container);
     container.SetNavigatorParent(m_navigatorPanel);
     container.SetOnStateChange([this](QObject*, int flags, int kind) { OnContainerStateChange(flags, kind); });
     container.SetMainMenuBar(menuBar());

@@ -1,0 +1,58 @@
+#include "MainWindow.h"
+
+#include "DimmerForm.h"
+#include "FramesetSettings.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetColor.h"
+#include "ZVFramesetContainer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace qor {
+
+namespace {
+
+constexpr int kFullColourDepth = 24;
+
+bool ScreenHasFewColours()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->depth() < kFullColourDepth;
+}
+
+} // namespace
+
+// The user's look and feel, after login: the navigator's width, the colour schema (flat whenever
+// the schema asks for it or the screen cannot show gradients), banded rows, the dimming behind
+// dialogs, and each container's tool bars, navigator font and tabs.
+void TfrmMain::ApplyFramesetSettings()
+{
+    const TZVFramesetSettings settings(m_frameData->Settings());
+    ApplyNavigatorWidth();
+    TZVFramesetColor& colors = m_frameData->FramesetColor();
+    const TColorSchema schema = settings.GetColorSchema();
+    if (schema != TColorSchema::csNone)
+        colors.SetColorSchema(schema);
+    colors.SetUseTableColor(settings.GetUseTablColor());
+    colors.SetFlatCaption(schema == TColorSchema::csQor_Flat || colors.GetFlatCaption() || ScreenHasFewColours());
+    if (m_dimmerForm)
+        m_dimmerForm->SetAlphaBlendValue(settings.GetMainAplhaBlend());
+    for (TZVFramesetContainer* container : std::as_const(m_containers))
+        ApplyLookTo(*container);
+}
+
+void TfrmMain::ApplyLookTo(TZVFramesetContainer& container)
+{
+    if (!m_frameData || !m_frameData->Settings())
+        return;
+    const TZVFramesetSettings settings(m_frameData->Settings());
+    container.SetFlatToolbars(settings.GetFMToolbar());
+    container.SetNavigatorFontSize(settings.GetNavFontSiz());
+    container.SetTabsAtBottom(settings.GetTabPos().compare(QLatin1String("Down"), Qt::CaseInsensitive) == 0);
+    container.SetDropTabSplit(settings.GetDropTabSplit());
+    container.SetFlat(m_frameData->FramesetColor().GetFlatCaption());
+    container.UpdateColors();
+}
+
+} // namespace qor
