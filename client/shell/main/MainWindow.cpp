@@ -14,6 +14,7 @@
 #include "IncidentFacadeProxy.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
+#include "ModuleShortCuts.h"
 #include "NotifyPolling.h"
 #include "SessionFacadeProxy.h"
 #include "SessionReportContext.h"
@@ -372,6 +373,7 @@ void TfrmMain::ClearSession()
     SetCrashReportContext(nullptr);
     InstallSessionUserRights(nullptr);
     m_userRights.reset();
+    m_moduleShortCuts.reset();
     m_frameData->EndSession();
     m_reportContext.reset();
     UpdateActions();

@@ -22,6 +22,7 @@ namespace qor {
 
 class SessionReportContext;
 class TStartList;
+class TModuleShortCuts;
 class TEdgeStrip;
 class TZVDropDownButton;
 class TfrmCloseFullScreen;
@@ -265,6 +266,9 @@ private:
     void AgeTrayNotification();
     void tmrNotifyTimer();
 
+    // The module actions' short cuts follow the shown container.
+    void SwitchModuleShortCuts(int from, int to);
+
     // Containers (MainWindowContainers.cpp).
     void CreateMyWorkContainer();
     void ShowOpenPatientCount();
@@ -409,6 +413,7 @@ private:
     bool m_workspaceHidden = false;
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
+    std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus.
     QPointer<QWidget> m_focusedControl;

@@ -8,6 +8,7 @@
 #include "MacroStorage.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
+#include "ModuleShortCuts.h"
 #include "PartyWorkingDate.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
@@ -223,6 +224,7 @@ void TfrmMain::ShowContainer(int index)
         return;
     TZVFramesetContainer& container = *m_containers[index];
     const bool switched = index != m_activeIndex;
+    SwitchModuleShortCuts(m_activeIndex, index);
     m_activeIndex = index;
     if (index > 0)
         m_lastCasebookIndex = index;
@@ -239,6 +241,19 @@ void TfrmMain::ShowContainer(int index)
     if (switched)
         PostContainerChanged();
     UpdateActions();
+}
+
+// Short cuts may be given to the module actions of "My work"'s modules; the list is made once per
+// session.
+void TfrmMain::SwitchModuleShortCuts(int from, int to)
+{
+    if (!m_moduleShortCuts) {
+        m_moduleShortCuts = std::make_unique<TModuleShortCuts>();
+        m_moduleShortCuts->Build(MyWorkContainer()->GetModules());
+    }
+    if (from != to && from >= 0 && from < ContainerCount())
+        TModuleShortCuts::Disable(m_containers[from]->GetModules(), m_containers[from]->Kind());
+    m_moduleShortCuts->Apply(m_containers[to]->GetModules(), m_containers[to]->Kind());
 }
 
 // A patient open in several casebooks counts once.
