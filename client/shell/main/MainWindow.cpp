@@ -402,6 +402,8 @@ bool TfrmMain::event(QEvent* event)
         message->SetResult(TicketExpired());
         return true;
     }
+    if (ColourChangeEvent(*event))
+        return true;
     if (event->type() == QEvent::WindowBlocked)
         ApplicationEvents1ModalBegin();
     else if (event->type() == QEvent::WindowUnblocked)

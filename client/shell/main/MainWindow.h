@@ -351,6 +351,9 @@ private:
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
     void ApplyLookTo(TZVFramesetContainer& container);
+    void ApplyTabColours();
+    // True when the event was the colour broadcast, which ends there.
+    bool ColourChangeEvent(QEvent& event);
 
     // Full-screen mode (MainWindowFullScreen.cpp).
     void BuildFullScreen();

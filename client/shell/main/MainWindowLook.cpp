@@ -2,9 +2,13 @@
 
 #include "DimmerForm.h"
 #include "FramesetSettings.h"
+#include "SystemPalette.h"
+#include "WinMessages.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVFramesetContainer.h"
+#include "ZVTabPanel.h"
+#include "ZVWorkspaceColor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +44,43 @@ void TfrmMain::ApplyFramesetSettings()
         m_dimmerForm->SetAlphaBlendValue(settings.GetMainAplhaBlend());
     for (TZVFramesetContainer* container : std::as_const(m_containers))
         ApplyLookTo(*container);
+    ApplyTabColours();
+}
+
+// "My work"'s tab in the user colours, the casebook tab in those of the shown casebook's kind.
+void TfrmMain::ApplyTabColours()
+{
+    if (!m_frameData)
+        return;
+    const TZVFramesetColor& colors = m_frameData->FramesetColor();
+    const bool patientAdm = HasActiveContainer() && ActiveContainer()->Kind() == ContainerType::ctPatientAdm;
+    m_tabPanel->SetUseWindowColor(colors.GetColorSchema() == TColorSchema::csWindow);
+    m_tabPanel->GetTab(0)->ApplyWorkspaceColor(colors.GetWorkspaceColor(int(ContainerType::ctUser)));
+    m_tabPanel->GetTab(1)->ApplyWorkspaceColor(
+        colors.GetWorkspaceColor(int(patientAdm ? ContainerType::ctPatientAdm : ContainerType::ctCasebook)));
+}
+
+// A system colour change, or another program's broadcast after the custom colours changed
+// ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again.
+bool TfrmMain::ColourChangeEvent(QEvent& event)
+{
+    static const uint colourBroadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
+    if (!IsLoggedIn())
+        return false;
+    TZVFramesetColor& colors = m_frameData->FramesetColor();
+    if (event.type() == QEvent::ApplicationPaletteChange) {
+        colors.SetSystemPalette(SystemPalette::Current());
+        for (TZVFramesetContainer* container : std::as_const(m_containers))
+            ApplyLookTo(*container);
+        ApplyTabColours();
+        return false;
+    }
+    const WinMessageEvent* message = AsWinMessage(&event);
+    if (!message || message->Msg() != colourBroadcast)
+        return false;
+    if (colors.GetColorSchema() == TColorSchema::csCustom && colors.ReloadCustomColors())
+        ApplyFramesetSettings();
+    return true;
 }
 
 void TfrmMain::ApplyLookTo(TZVFramesetContainer& container)

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ZVFramesetColor.h"
+#include "ZVTabPanel.h"
+#include "ZVWorkspaceColor.h"
 
 #include <QTabWidget>
 
@@ -30,6 +32,18 @@ TEST_F(LookTest, TheStoredLookIsAppliedAtLogin)
     TZVFramesetSettings(FrameData()->Settings()).WriteString(QStringLiteral("TabPos"), QStringLiteral("Up"));
     TZVFramesetSettings(FrameData()->Settings()).WriteInteger(QStringLiteral("ColorSchema"), int(TColorSchema::csQor));
     ASSERT_TRUE(Window().close());
+}
+
+TEST_F(LookTest, TheTabsTakeTheColoursOfTheirContainerKinds)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const TZVFramesetColor& colors = FrameData()->FramesetColor();
+    auto* tabs = Control<TZVTabPanel>(Window(), "TabPanel");
+
+    EXPECT_EQ(tabs->GetTab(0)->Color(), colors.GetWorkspaceColor(1).GetTabColor());
+    EXPECT_EQ(tabs->GetTab(1)->Color(), colors.GetWorkspaceColor(2).GetTabColor());
+    EXPECT_EQ(tabs->GetTab(1)->FontColor(), colors.GetWorkspaceColor(2).GetTabFontColor());
 }
 
 } // namespace
