@@ -7,19 +7,20 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QSpacerItem>
+#include <QSplitter>
 
 namespace qor {
 
 namespace {
 
 constexpr auto kHiddenWorkspaceTitle = "Kavlen Cendra";
-// The navigator is never narrower than this.
 constexpr int kNarrowestNavigator = 41;
 
 } // namespace
 
 // The neutral picture that stands in for the frames while the workspace is hidden; the navigator
-// splitter refuses widths below 41 pixels.
+// is never narrower than 41 pixels, nor than its entries need.
 void TfrmMain::BuildWorkspaceToggles()
 {
     m_image2 = new QLabel(m_framesetPanel->parentWidget());
@@ -27,7 +28,10 @@ void TfrmMain::BuildWorkspaceToggles()
     m_image2->setAlignment(Qt::AlignCenter);
     m_image2->hide();
     m_framesetPanel->parentWidget()->layout()->addWidget(m_image2);
-    m_navigatorPanel->setMinimumWidth(kNarrowestNavigator);
+    m_navigatorPanel->layout()->addItem(
+        new QSpacerItem(kNarrowestNavigator, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1")))
+        splitter->setCollapsible(0, false);
     m_actions.act03NavigatorOnOff->setCheckable(true);
     m_actions.act03NavigatorOnOff->setChecked(true);
 }
