@@ -354,6 +354,8 @@ private:
     void ApplyTabColours();
     // True when the event was the colour broadcast, which ends there.
     bool ColourChangeEvent(QEvent& event);
+    // The containers and tabs in the colours now in force.
+    void Recolour();
 
     // Full-screen mode (MainWindowFullScreen.cpp).
     void BuildFullScreen();

@@ -42,9 +42,7 @@ void TfrmMain::ApplyFramesetSettings()
     colors.SetFlatCaption(schema == TColorSchema::csQor_Flat || colors.GetFlatCaption() || ScreenHasFewColours());
     if (m_dimmerForm)
         m_dimmerForm->SetAlphaBlendValue(settings.GetMainAplhaBlend());
-    for (TZVFramesetContainer* container : std::as_const(m_containers))
-        ApplyLookTo(*container);
-    ApplyTabColours();
+    Recolour();
 }
 
 // "My work"'s tab in the user colours, the casebook tab in those of the shown casebook's kind.
@@ -70,17 +68,22 @@ bool TfrmMain::ColourChangeEvent(QEvent& event)
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     if (event.type() == QEvent::ApplicationPaletteChange) {
         colors.SetSystemPalette(SystemPalette::Current());
-        for (TZVFramesetContainer* container : std::as_const(m_containers))
-            ApplyLookTo(*container);
-        ApplyTabColours();
+        Recolour();
         return false;
     }
     const WinMessageEvent* message = AsWinMessage(&event);
     if (!message || message->Msg() != colourBroadcast)
         return false;
     if (colors.GetColorSchema() == TColorSchema::csCustom && colors.ReloadCustomColors())
-        ApplyFramesetSettings();
+        Recolour();
     return true;
+}
+
+void TfrmMain::Recolour()
+{
+    for (TZVFramesetContainer* container : std::as_const(m_containers))
+        ApplyLookTo(*container);
+    ApplyTabColours();
 }
 
 void TfrmMain::ApplyLookTo(TZVFramesetContainer& container)

@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
+#include "WinMessages.h"
 #include "ZVFramesetColor.h"
 #include "ZVTabPanel.h"
 #include "ZVWorkspaceColor.h"
 
+#include <QFile>
 #include <QTabWidget>
 
 namespace qor::test {
@@ -44,6 +46,24 @@ TEST_F(LookTest, TheTabsTakeTheColoursOfTheirContainerKinds)
     EXPECT_EQ(tabs->GetTab(0)->Color(), colors.GetWorkspaceColor(1).GetTabColor());
     EXPECT_EQ(tabs->GetTab(1)->Color(), colors.GetWorkspaceColor(2).GetTabColor());
     EXPECT_EQ(tabs->GetTab(1)->FontColor(), colors.GetWorkspaceColor(2).GetTabFontColor());
+}
+
+// Another program changed the custom colours: the broadcast ends at the window and the tabs take
+// the new colours.
+TEST_F(LookTest, TheCustomColourBroadcastRecoloursTheTabs)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    FrameData()->FramesetColor().SetColorSchema(TColorSchema::csCustom);
+    QFile colours(m_home.path() + QStringLiteral("/Kavlen/Qor/Color.txt"));
+    ASSERT_TRUE(colours.open(QIODevice::WriteOnly));
+    colours.write("User.Tab=#123456\n");
+    colours.close();
+    const uint broadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
+
+    WinMessageEvent message(broadcast, 0, 0);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&Window(), &message));
+
+    EXPECT_EQ(Control<TZVTabPanel>(Window(), "TabPanel")->GetTab(0)->Color(), QColor(0x12, 0x34, 0x56));
 }
 
 } // namespace
