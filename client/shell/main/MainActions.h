@@ -28,6 +28,30 @@ struct TMainActions {
     QAction* act01ChangeUser = nullptr;
     QAction* act00Close = nullptr;
     QAction* Terminate = nullptr;
+    // Start lists and macros of the open views.
+    QAction* act01SaveJob = nullptr;
+    QAction* act03MakeRunList = nullptr;
+    QAction* act03UseDefaultRunList = nullptr;
+    QAction* act00MakeCommonRunList = nullptr;
+    QAction* act00AddTools = nullptr;
+    QAction* act03TogleFullScreen = nullptr;
+    QAction* act13SelectCareSupply = nullptr;
+    QAction* act05UnitNotPrivate = nullptr;
+    QAction* act05UnitPrivate = nullptr;
+    // Edit and link commands.
+    QAction* act02EditCopy = nullptr;
+    QAction* act02EditCut = nullptr;
+    QAction* act02EditPaste = nullptr;
+    QAction* act02EditSelectAll = nullptr;
+    QAction* act03CopyLink = nullptr;
+    QAction* act03PasteLink = nullptr;
+    QAction* act01PreView = nullptr;
+    QAction* act01Slide = nullptr;
+    QAction* act01Macro = nullptr;
+    QAction* act00About = nullptr;
+    QAction* act01HideWorkSpace = nullptr;
+    QAction* act03NavigatorOnOff = nullptr;
+    QAction* act03NavigatorRefresh = nullptr;
 };
 
 } // namespace qor

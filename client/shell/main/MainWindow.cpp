@@ -15,12 +15,14 @@
 #include "IncidentFacade.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
+#include "ModuleShortCuts.h"
 #include "NotifyPolling.h"
 #include "SessionFacade.h"
 #include "SessionReportContext.h"
 #include "SessionRights.h"
 #include "SessionWaitScope.h"
 #include "SplashScreen.h"
+#include "StartList.h"
 #include "Timer.h"
 #include "UserRights.h"
 #include "WinMessages.h"
@@ -28,6 +30,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVFrameData.h"
 #include "ZVSettings.h"
+#include "frmCloseFullScreen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -99,6 +102,7 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     m_tmrRemoveDblClik->SetInterval(kRemoveDoubleClickMSecs);
     m_tmrRemoveDblClik->SetSingleShot(true);
     connect(m_tmrRemoveDblClik, &Timer::timeout, this, [this] { m_closing = false; });
+    BuildStartListTimer();
     WatchSessionLock();
     BuildTrayIcon();
 }
@@ -125,6 +129,9 @@ void TfrmMain::BuildControls()
     BuildStatusBar();
     BuildActions();
     BuildMenus();
+    BuildFullScreen();
+    BuildUnitFilters();
+    BuildWorkspaceToggles();
     UpdateActions();
 }
 
@@ -168,8 +175,13 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
     m_lblContainerName->setObjectName(QStringLiteral("lblContainerName"));
     m_lblContainerText = new TClickLabel(person);
     m_lblContainerText->setObjectName(QStringLiteral("lblContainerText"));
+    m_imgPrivate = new QLabel(person);
+    m_imgPrivate->setObjectName(QStringLiteral("imgPrivate"));
+    m_imgPrivate->setToolTip(QStringLiteral("Private casebook entries"));
+    m_imgPrivate->hide();
     auto* labels = new QHBoxLayout(person);
     labels->setContentsMargins(0, 0, 0, 0);
+    labels->addWidget(m_imgPrivate);
     labels->addWidget(m_lblContainerName);
     labels->addWidget(m_lblContainerText, 1);
     for (TClickLabel* label : {m_lblContainerName, m_lblContainerText})
@@ -183,14 +195,20 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
 void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    m_macroPanel = new QLabel(this);
+    m_macroPanel->setObjectName(QStringLiteral("StatusBarPanel0"));
+    m_casebookPanel = new QLabel(this);
+    m_casebookPanel->setObjectName(QStringLiteral("StatusBarPanel3"));
     m_unitPanel = new QLabel(this);
     m_unitPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
     m_patientsPanel = new QLabel(this);
     m_patientsPanel->setObjectName(QStringLiteral("StatusBarPanel2"));
     m_serverPanel = new QLabel(this);
     m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
+    statusBar()->addWidget(m_macroPanel);
     statusBar()->addWidget(m_unitPanel, 1);
     statusBar()->addWidget(m_patientsPanel);
+    statusBar()->addWidget(m_casebookPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
 }
 
@@ -238,6 +256,7 @@ bool TfrmMain::Login(const QString& message, bool lockUserAndUnit, bool noAutoma
         return false;
     }
     emit SessionStarted();
+    StartListReplay();
     return true;
 }
 
@@ -247,6 +266,9 @@ void TfrmMain::SetUpSession()
         m_frameData = std::make_unique<TZVFrameData>();
     m_frameData->SetMainForm(this);
     m_frameData->StartSession(m_userRec.server, LoginResultOf(m_userRec, m_adminLevel));
+    ReadStartList();
+    ApplyDebugSwitches();
+    EnsureLinkLists();
     ConnectSessionHandlers();
 
     m_userRights =
@@ -255,7 +277,6 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
-    ApplyNavigatorWidth();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
     UpdateActions();
@@ -287,6 +308,8 @@ void TfrmMain::LoadSettingsTree()
     }
     m_unitPanel->setText(m_frameData->UnitName());
     m_serverPanel->setText(m_frameData->ServerName());
+    RebuildToolsMenu();
+    ApplyFramesetSettings();
     ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
     m_tmrNotify->Start();
 }
@@ -351,6 +374,7 @@ void TfrmMain::ClearSession()
     SetCrashReportContext(nullptr);
     InstallSessionUserRights(nullptr);
     m_userRights.reset();
+    m_moduleShortCuts.reset();
     m_frameData->EndSession();
     m_reportContext.reset();
     UpdateActions();
@@ -379,6 +403,8 @@ bool TfrmMain::event(QEvent* event)
         message->SetResult(TicketExpired());
         return true;
     }
+    if (ColourChangeEvent(*event))
+        return true;
     if (event->type() == QEvent::WindowBlocked)
         ApplicationEvents1ModalBegin();
     else if (event->type() == QEvent::WindowUnblocked)

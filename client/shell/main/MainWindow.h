@@ -2,6 +2,7 @@
 
 #include "MainActions.h"
 #include "MainLogin.h"
+#include "PartyServices.h"
 #include "UserRec.h"
 
 #include <QList>
@@ -13,11 +14,18 @@
 
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QSystemTrayIcon;
+class QTabWidget;
 
 namespace qor {
 
 class SessionReportContext;
+class TStartList;
+class TModuleShortCuts;
+class TEdgeStrip;
+class TZVDropDownButton;
+class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
 struct TCommandIDRec;
@@ -25,6 +33,8 @@ class TZVFramesetContainer;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
+class TZVFrame;
+class TZVPerson;
 class TZVFrameData;
 class TZVTabPanel;
 class TZVUserRights;
@@ -33,6 +43,9 @@ class Timer;
 
 // The text of the re-login after the server ended the session.
 inline constexpr auto kTicketExpiredMessage = "Ticket has expired. Try logging in again.";
+
+// The frame data's link list of the user's link clipboard.
+inline constexpr int kClientLinks = 1;
 
 // At most "My work" and this many casebooks are open at once.
 inline constexpr int kMaxOpenCasebooks = 15;
@@ -124,6 +137,9 @@ public:
     // queued steps.
     bool StopAllMacros();
 
+    // The workspace stands hidden behind a neutral picture.
+    bool WorkspaceHidden() const { return m_workspaceHidden; }
+
     // While set, casebooks opened without a work-for of their own take the working date and care
     // provider of "My work".
     bool DefaultInNew() const { return m_defaultInNew; }
@@ -133,6 +149,16 @@ public:
     // has a tray; the command waits for a double click on the tray icon.
     void ShowNotification(const QString& text, const QString& commandText);
     QString TrayCommand() const { return m_trayCommand; }
+
+    // Full-screen mode: only the frames of the shown container; the menu bar comes while the mouse
+    // is at the top edge and goes at the timer's tick once the mouse left it.
+    bool FullScreen() const { return m_fullScreen; }
+    void ToggleFullScreen();
+    void tmrFullScreenTimer(const QPoint& cursor);
+    // The strip of full-screen mode, made the first time the mode goes on.
+    TfrmCloseFullScreen* CloseFullScreenForm() const { return m_closeFullScreenForm.get(); }
+    // The module tabs of the active container; nullptr without.
+    QTabWidget* GetActiveTabControl() const;
 
     // The form laid over the window while a modal dialog blocks it; kept, not owned.
     void SetDimmerForm(TDimmerForm* dimmerForm);
@@ -179,6 +205,14 @@ private:
     void act03ClosePatientExecute();
     void act03GetPatientExecute();
     void act00HelpExecute();
+    // Help (MainWindowHelp.cpp).
+    void BuildHelpMenu(QMenuBar& menuBar);
+    void ShowHelpContext(int helpContext);
+    QString GetWebHelpURL();
+    void act01MacroExecute();
+    void ShowMacroList();
+    QString GetJournalCommandPrefix() const;
+    void act00AboutExecute();
     [[noreturn]] void TerminateExecute() noexcept;
     void act00CloseExecute();
 
@@ -232,6 +266,9 @@ private:
     void AgeTrayNotification();
     void tmrNotifyTimer();
 
+    // The module actions' short cuts follow the shown container.
+    void SwitchModuleShortCuts(int from, int to);
+
     // Containers (MainWindowContainers.cpp).
     void CreateMyWorkContainer();
     void ShowOpenPatientCount();
@@ -265,6 +302,72 @@ private:
 
     void act01ChangeUserExecute();
 
+    // The working date and care provider of the shown container (MainWindowCareSupply.cpp).
+    void act13SelectCareSupplyExecute();
+    bool SelectCurrentWorkingDate(int index);
+    bool ConfirmDateChange(const QDateTime& date);
+    void SetPartyDate(int index, bool useTime, const QDateTime& date);
+    void SetCareProvider(int index, const TZVPerson& person);
+    void ChangeCareProvider(int userDataId, int index, ContainerType kind);
+
+    // Start lists (MainWindowStartList.cpp).
+    void BuildStartListTimer();
+    void act01SaveJobExecute();
+    bool ReadStartList();
+    void ApplyDebugSwitches();
+    void StartListReplay();
+    void tmrStartMacroTimer();
+    void CreateMacroFromOpenViews(bool startMacro);
+    void act03MakeRunListExecute() { CreateMacroFromOpenViews(false); }
+    void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
+    void act00MakeCommonRunListExecute();
+
+    // The caption line and status bar of the active container (MainWindowCaption.cpp).
+    void UpdateContainerCaption();
+    void SetMacroText(const QString& macroName);
+
+    // Edit and link commands (MainWindowEdit.cpp).
+    void BuildEditActions();
+    void BuildEditMenu(QMenuBar& menuBar);
+    void FocusChanged(QWidget* now);
+    void UpdateEditActions();
+    void CopyLinks(TZVFrame* frame, int kind);
+    void EnsureLinkLists();
+
+    // Unit filters of the shown casebook (MainWindowUnitFilters.cpp).
+    void BuildUnitFilters();
+    void UpdateUnitFilterStates(bool casebookShown);
+    void FillUnitFilter(bool privateEntries);
+    void ApplyUnitFilter(bool privateEntries);
+    bool AskPrivateConsent();
+
+    // Hiding the workspace and the navigator (MainWindowWorkspace.cpp).
+    void BuildWorkspaceToggles();
+    void act01HideWorkSpaceExecute();
+    void act03NavigatorOnOffExecute();
+    void act03NavigatorRefreshExecute();
+    void UpdateWorkspaceActions(bool usable);
+
+    // The user's look and feel (MainWindowLook.cpp).
+    void ApplyFramesetSettings();
+    void ApplyLookTo(TZVFramesetContainer& container);
+    void ApplyTabColours();
+    // True when the event was the colour broadcast, which ends there.
+    bool ColourChangeEvent(QEvent& event);
+    // The containers and tabs in the colours now in force.
+    void Recolour();
+
+    // Full-screen mode (MainWindowFullScreen.cpp).
+    void BuildFullScreen();
+    void pnlTopMouseMove();
+    void SetMenuArea(const QRect& area);
+
+    // The user's tools (MainWindowTools.cpp).
+    void RebuildToolsMenu();
+    void ClearToolsMenu();
+    void LoadTools();
+    void act00AddToolsExecute();
+
     // Modal dialogs (MainWindowModal.cpp).
     void ApplicationEvents1ModalBegin();
     void ApplicationEvents1ModalEnd();
@@ -292,6 +395,13 @@ private:
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QLabel* m_imgPrivate = nullptr;
+    QWidget* m_pnlPrivate = nullptr;
+    TZVDropDownButton* m_notPrivateUnitButton = nullptr;
+    TZVDropDownButton* m_privateUnitButton = nullptr;
+    QLabel* m_macroPanel = nullptr;
+    QLabel* m_casebookPanel = nullptr;
     QLabel* m_unitPanel = nullptr;
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
@@ -299,7 +409,19 @@ private:
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
+    Timer* m_tmrStartMacro = nullptr;
+    Timer* m_tmrFullScreen = nullptr;
+    TEdgeStrip* m_pnlTop = nullptr;
+    std::unique_ptr<TfrmCloseFullScreen> m_closeFullScreenForm;
+    QRect m_menuArea;
+    bool m_fullScreen = false;
+    bool m_workspaceHidden = false;
+    QLabel* m_image2 = nullptr;
+    std::unique_ptr<TStartList> m_startList;
+    std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
     QPointer<TDimmerForm> m_dimmerForm;
+    // The control the edit commands act on: the one that last had the focus.
+    QPointer<QWidget> m_focusedControl;
     QSystemTrayIcon* m_trayIcon = nullptr;
     // Module polls since the last notification.
     int m_trayTicks = 0;

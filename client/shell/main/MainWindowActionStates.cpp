@@ -2,7 +2,9 @@
 
 #include "FramesetPage.h"
 #include "ZVFrame.h"
+#include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
+#include "ZVParty.h"
 #include "ZVTabPanel.h"
 
 #include <QAction>
@@ -69,15 +71,29 @@ void TfrmMain::UpdateActions()
     m_actions.act03ToggleStart_patient->setEnabled(usable && ContainerCount() > 1);
     m_actions.act03ClosePatient->setEnabled(casebookShown);
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
+    UpdateUnitFilterStates(casebookShown);
+    m_actions.act01SaveJob->setEnabled(usable);
+    m_actions.act01Macro->setEnabled(usable);
+    m_actions.act03TogleFullScreen->setEnabled(usable);
+    m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
+    m_actions.act03MakeRunList->setEnabled(usable);
+    m_actions.act03UseDefaultRunList->setEnabled(usable);
+    m_actions.act00MakeCommonRunList->setEnabled(casebookShown);
     m_actions.act00CtrlPgUp->setEnabled(active != nullptr);
     m_actions.act00CtrlPgDn->setEnabled(active != nullptr);
     UpdateLinkActions(active, usable);
     UpdateSplitActions(active, usable);
+    UpdateWorkspaceActions(usable);
 }
 
 void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)
 {
     m_actions.act02Print->setEnabled(usable && active->CanPrint());
+    m_actions.act03CopyLink->setEnabled(usable && active->CanCopyLink());
+    m_actions.act03PasteLink->setEnabled(usable && active->CanPasteLink() && m_frameData->GetLinkList(kClientLinks) &&
+                                         m_frameData->GetLinkList(kClientLinks)->Count() > 0);
+    for (QAction* panelToggle : {m_actions.act01PreView, m_actions.act01Slide})
+        panelToggle->setEnabled(usable && active->GetActiveFrame());
     m_actions.act03Refresh->setEnabled(usable && CurrentPageCanRefresh(*active));
     m_actions.act00Refresh->setEnabled(active && active->CanRefresh());
 }

@@ -2,8 +2,8 @@
 
 #include "Error.h"
 #include "FramesetPage.h"
-#include "HelpService.h"
 #include "ReportingFailures.h"
+#include "ZVDropDownButton.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
 
@@ -81,6 +81,7 @@ QAction* TfrmMain::NewAction(const char* name, const char* caption)
 void TfrmMain::BuildActions()
 {
     BuildContainerActions();
+    BuildEditActions();
     const auto bind = [this](QAction* TMainActions::*slot, const char* name, const char* caption, auto handler) {
         QAction* action = NewAction(name, caption);
         m_actions.*slot = action;
@@ -98,6 +99,35 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act01ChangeUser, "act01ChangeUser", "Log out/Change user...",
          &TfrmMain::act01ChangeUserExecute);
     bind(&TMainActions::act00Close, "act00Close", "Exit", &TfrmMain::act00CloseExecute);
+    bind(&TMainActions::act01SaveJob, "act01SaveJob", "Save work and exit", &TfrmMain::act01SaveJobExecute);
+    bind(&TMainActions::act03MakeRunList, "act03MakeRunList", "Create macro", &TfrmMain::act03MakeRunListExecute);
+    bind(&TMainActions::act03UseDefaultRunList, "act03UseDefaultRunList", "Create start macro",
+         &TfrmMain::act03UseDefaultRunListExecute);
+    bind(&TMainActions::act00MakeCommonRunList, "act00MakeCommonRunList", "Create common startlist",
+         &TfrmMain::act00MakeCommonRunListExecute);
+    m_actions.act03MakeRunList->setToolTip(QStringLiteral("Create startlist"));
+    m_actions.act03UseDefaultRunList->setToolTip(QStringLiteral("Use common startlist"));
+    m_actions.act00MakeCommonRunList->setToolTip(QStringLiteral("Create common start macro"));
+    m_actions.act00MakeCommonRunList->setVisible(false);
+    bind(&TMainActions::act00AddTools, "act00AddTools", "Configure Tools...", &TfrmMain::act00AddToolsExecute);
+    bind(&TMainActions::act03TogleFullScreen, "act03TogleFullScreen", "Toggle fullscreen", &TfrmMain::ToggleFullScreen);
+    m_actions.act03TogleFullScreen->setToolTip(QStringLiteral("Fullscreen on/off"));
+    bind(&TMainActions::act13SelectCareSupply, "act13SelectCareSupply", "Select date/care provider...",
+         &TfrmMain::act13SelectCareSupplyExecute);
+    m_actions.act13SelectCareSupply->setToolTip(QStringLiteral("Select date/care provider"));
+    m_actions.act05UnitNotPrivate = NewAction("act05UnitNotPrivate", "Unit not private");
+    connect(m_actions.act05UnitNotPrivate, &QAction::triggered, this, [this] { m_notPrivateUnitButton->DropDown(); });
+    m_actions.act05UnitPrivate = NewAction("act05UnitPrivate", "Unit Private");
+    connect(m_actions.act05UnitPrivate, &QAction::triggered, this, [this] { m_privateUnitButton->DropDown(); });
+    bind(&TMainActions::act01Macro, "act01Macro", "Macro...", &TfrmMain::act01MacroExecute);
+    m_actions.act01Macro->setToolTip(QStringLiteral("Macro."));
+    bind(&TMainActions::act00About, "act00About", "About...", &TfrmMain::act00AboutExecute);
+    bind(&TMainActions::act01HideWorkSpace, "act01HideWorkSpace", "Hide/show workspace",
+         &TfrmMain::act01HideWorkSpaceExecute);
+    bind(&TMainActions::act03NavigatorOnOff, "act03NavigatorOnOff", "Hide/show navigator",
+         &TfrmMain::act03NavigatorOnOffExecute);
+    bind(&TMainActions::act03NavigatorRefresh, "act03NavigatorRefresh", "Refresh navigator",
+         &TfrmMain::act03NavigatorRefreshExecute);
     m_actions.Terminate = NewAction("Terminate", "Terminate");
     connect(m_actions.Terminate, &QAction::triggered, this, &TfrmMain::TerminateExecute);
 }
@@ -140,14 +170,6 @@ void TfrmMain::act03ClosePatientExecute()
 void TfrmMain::act03GetPatientExecute()
 {
     ExecuteCommand(QString());
-}
-
-// The active frame's help context, else the window's.
-void TfrmMain::act00HelpExecute()
-{
-    const TZVFramesetContainer* active = ActiveContainer();
-    const TZVFrame* frame = active ? active->GetActiveFrame() : nullptr;
-    Help().ShowHelpTopic(frame ? HelpContextOf(frame) : HelpContextOf(this));
 }
 
 // The debug menu's deliberate failure: the container list's index error leaves through the

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "StartList.h"
+
 #include "MessageDialogs.h"
 #include "SplashScreen.h"
 #include "Timer.h"
@@ -59,6 +61,8 @@ void TfrmMain::FormClose()
 bool TfrmMain::StopAllMacros()
 {
     m_pendingSteps.clear();
+    if (m_startList)
+        m_startList->Clear();
     bool noneDropped = true;
     for (TZVFramesetContainer* container : std::as_const(m_containers)) {
         if (container->StopMacro() > 0)

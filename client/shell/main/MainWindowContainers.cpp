@@ -9,6 +9,7 @@
 #include "MacroStorage.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
+#include "ModuleShortCuts.h"
 #include "PartyWorkingDate.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
@@ -115,13 +116,17 @@ void TfrmMain::TakeMyWorkDefaults(TZVParty& party) const
 void TfrmMain::WireContainer(TZVFramesetContainer& container)
 {
     container.hide();
-    container.SetFlat(m_frameData->FramesetColor().GetFlatCaption());
+    ApplyLookTo(container);
     container.SetNavigatorParent(m_navigatorPanel);
     container.SetOnStateChange([this](QObject*, int flags, int kind) { OnContainerStateChange(flags, kind); });
     container.SetMainMenuBar(menuBar());
     container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });
     container.SetOnIsActive([this](const TZVFramesetContainer& asking) { return ActiveContainer() == &asking; });
     container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
+    container.SetOnMacroStateChange([this](TZVFramesetContainer& changed) {
+        if (&changed == ActiveContainer())
+            SetMacroText(changed.IsMacroRunning() ? changed.Macro().Name() : QString());
+    });
 }
 
 // The frames' actions follow their frames and the selected tab; kind 5 asks for the active
@@ -179,6 +184,7 @@ void TfrmMain::ExecuteCommand(const QString& commandText)
     TZVFramesetContainer* active = ActiveContainer();
     if (shown && index < 0 && active && active->Kind() != ContainerType::ctUser)
         active->OpenFirstModule();
+    StartListReplay();
 }
 
 // The command's steps, else the macro that came with the casebook just opened or chosen (not for
@@ -219,6 +225,7 @@ void TfrmMain::ShowContainer(int index)
         return;
     TZVFramesetContainer& container = *m_containers[index];
     const bool switched = index != m_activeIndex;
+    SwitchModuleShortCuts(m_activeIndex, index);
     m_activeIndex = index;
     if (index > 0)
         m_lastCasebookIndex = index;
@@ -231,9 +238,23 @@ void TfrmMain::ShowContainer(int index)
     if (!container.IsFramesetBuilt())
         BuildFrameset(container);
     container.show();
+    UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
     UpdateActions();
+}
+
+// Short cuts may be given to the module actions of "My work"'s modules; the list is made once per
+// session.
+void TfrmMain::SwitchModuleShortCuts(int from, int to)
+{
+    if (!m_moduleShortCuts) {
+        m_moduleShortCuts = std::make_unique<TModuleShortCuts>();
+        m_moduleShortCuts->Build(MyWorkContainer()->GetModules());
+    }
+    if (from != to && from >= 0 && from < ContainerCount())
+        TModuleShortCuts::Disable(m_containers[from]->GetModules(), m_containers[from]->Kind());
+    m_moduleShortCuts->Apply(m_containers[to]->GetModules(), m_containers[to]->Kind());
 }
 
 // A patient open in several casebooks counts once.
@@ -281,8 +302,8 @@ bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
     if (!ConfirmWorkFor(index, workFor, journal.JournalTypeID(), journal.PatientID(), false) ||
         CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
         return false;
-    party.SetDataDate(workFor.Date().startOfDay());
-    party.CareLiable().Assign(m_frameData->GetUserByDataID(workFor.UserID()));
+    SetPartyDate(index, party.UseTime(), workFor.Date().startOfDay());
+    SetCareProvider(index, m_frameData->GetUserByDataID(workFor.UserID()));
     return true;
 }
 

@@ -51,6 +51,7 @@ void TfrmMain::SelectTab(int index)
     const bool patientAdm = !myWork && m_containers[index]->Kind() == ContainerType::ctPatientAdm;
     m_tabPanel->GetTab(kCasebookTab)->SetCaption(patientAdm ? QStringLiteral("Patient") : QStringLiteral("Casebook"));
     m_tabPanel->SetTabIndex(myWork ? kMyWorkTab : kCasebookTab);
+    ApplyTabColours();
     const Qt::CursorShape cursor = myWork ? Qt::ArrowCursor : Qt::PointingHandCursor;
     m_lblContainerName->setCursor(cursor);
     m_lblContainerText->setCursor(cursor);

@@ -29,8 +29,10 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithTheEntriesOfTheWindowsActions)
 
     EXPECT_EQ(Window().menuBar()->actions().value(0), FileMenu().menuAction());
     EXPECT_EQ(FileMenu().title(), "&File");
-    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-",
-                                  "&Log out/Change user...", "-", "P&rint...\tCtrl+P", "-", "E&xit"}));
+    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-", "&Macro...", "-",
+                                  "Selec&t date/care provider...",
+                                  "&Log out/Change user...", "-", "P&rint...\tCtrl+P", "-", "Sa&ve work and exit",
+                                  "E&xit"}));
 }
 
 TEST_F(FileMenuTest, TheDebugMenuIsHiddenAndHoldsTheDeliberateFailure)

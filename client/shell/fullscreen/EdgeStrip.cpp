@@ -1,0 +1,16 @@
+#include "EdgeStrip.h"
+
+namespace qor {
+
+TEdgeStrip::TEdgeStrip(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void TEdgeStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    emit MouseMoved();
+}
+
+} // namespace qor

@@ -1,0 +1,37 @@
+#include "MainWindow.h"
+
+#include "Clock.h"
+#include "ClickLabel.h"
+#include "ContainerCaption.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+
+#include <QLabel>
+
+namespace qor {
+
+// Whose work is shown: the window caption, the line above the frames and the casebook panel.
+void TfrmMain::UpdateContainerCaption()
+{
+    const TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
+    if (!active)
+        return;
+    const bool myWork = active->Kind() == ContainerType::ctUser;
+    const QString casebook = myWork ? QString() : m_frameData->GetCaseBookName(active->Party().JournalTypeID());
+    const TContainerCaption caption = ContainerCaptionOf(active->Party(), myWork, m_frameData->LoginUser(),
+                                                         m_frameData->UnitName(), casebook, Today());
+    m_lblContainerName->setText(caption.Name);
+    m_lblContainerText->setText(caption.Text);
+    m_imgPrivate->setVisible(caption.ShowPrivate);
+    m_casebookPanel->setText(caption.CasebookPanel);
+    SetMacroText(active->IsMacroRunning() ? active->Macro().Name() : QString());
+    setWindowTitle(caption.Title);
+}
+
+void TfrmMain::SetMacroText(const QString& macroName)
+{
+    m_macroPanel->setText(macroName.isEmpty() ? QString() : QStringLiteral("Macro running: ") + macroName);
+}
+
+} // namespace qor

@@ -1,0 +1,90 @@
+#include "MainWindow.h"
+
+#include "ZVFramesetContainer.h"
+#include "ZVTabPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QSpacerItem>
+#include <QSplitter>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kHiddenWorkspaceTitle = "Kavlen Cendra";
+constexpr int kNarrowestNavigator = 41;
+
+} // namespace
+
+// The neutral picture that stands in for the frames while the workspace is hidden; the navigator
+// is never narrower than 41 pixels, nor than its entries need.
+void TfrmMain::BuildWorkspaceToggles()
+{
+    m_image2 = new QLabel(m_framesetPanel->parentWidget());
+    m_image2->setObjectName(QStringLiteral("Image2"));
+    m_image2->setAlignment(Qt::AlignCenter);
+    m_image2->hide();
+    m_framesetPanel->parentWidget()->layout()->addWidget(m_image2);
+    m_navigatorPanel->layout()->addItem(
+        new QSpacerItem(kNarrowestNavigator, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1")))
+        splitter->setCollapsible(0, false);
+    m_actions.act03NavigatorOnOff->setCheckable(true);
+    m_actions.act03NavigatorOnOff->setChecked(true);
+}
+
+// Full-screen mode is left first. Hiding leaves only the neutral picture and the general actions.
+void TfrmMain::act01HideWorkSpaceExecute()
+{
+    if (m_fullScreen)
+        ToggleFullScreen();
+    m_workspaceHidden = !m_workspaceHidden;
+    for (QWidget* panel : {m_framesetPanel, m_navigatorPanel, findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
+                           static_cast<QWidget*>(m_tabPanel), findChild<QWidget*>(QStringLiteral("PanelTabsHolder"))})
+        panel->setVisible(!m_workspaceHidden);
+    m_image2->setVisible(m_workspaceHidden);
+    if (m_workspaceHidden)
+        setWindowTitle(QString::fromUtf8(kHiddenWorkspaceTitle));
+    else
+        UpdateContainerCaption();
+    if (TZVFramesetContainer* active = ActiveContainer())
+        active->setVisible(!m_workspaceHidden);
+    UpdateActions();
+}
+
+// "Hide/show navigator": the navigator beside the frames comes and goes.
+void TfrmMain::act03NavigatorOnOffExecute()
+{
+    const bool shown = !m_navigatorPanel->isVisible();
+    m_navigatorPanel->setVisible(shown);
+    m_actions.act03NavigatorOnOff->setChecked(shown);
+}
+
+void TfrmMain::act03NavigatorRefreshExecute()
+{
+    if (TZVFramesetContainer* active = ActiveContainer())
+        active->RefreshNavigator();
+}
+
+// While the workspace is hidden only the general actions stay.
+void TfrmMain::UpdateWorkspaceActions(bool usable)
+{
+    m_actions.act01HideWorkSpace->setEnabled(IsLoggedIn() && m_controlsLocks == 0);
+    m_actions.act03NavigatorOnOff->setEnabled(usable && !m_workspaceHidden);
+    m_actions.act03NavigatorRefresh->setEnabled(usable && !m_workspaceHidden);
+    if (!m_workspaceHidden)
+        return;
+    for (QAction* action :
+         {m_actions.act03ToggleStart_patient, m_actions.act03MakeRunList, m_actions.act00MakeCommonRunList,
+          m_actions.act03UseDefaultRunList, m_actions.act13SelectCareSupply, m_actions.act03Refresh,
+          m_actions.act03PreviusPatient, m_actions.act05UnitNotPrivate, m_actions.act05UnitPrivate,
+          m_actions.act03ClosePatient, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
+          m_actions.act03NoSplit, m_actions.act03SplitH, m_actions.act03SplitV, m_actions.act03ToggleSplit,
+          m_actions.act03TogleFullScreen, m_actions.act03GetPatient})
+        action->setEnabled(false);
+}
+
+} // namespace qor

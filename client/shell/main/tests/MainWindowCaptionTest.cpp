@@ -1,0 +1,44 @@
+#include "MainWindowFixture.h"
+
+namespace qor::test {
+namespace {
+
+class CaptionTest : public ContainerTest {
+protected:
+    QString Label(const char* name) { return Control<QLabel>(Window(), name)->text(); }
+};
+
+TEST_F(CaptionTest, TheCaptionFollowsTheShownContainer)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const QString user = FrameData()->LoginUser().Name();
+    EXPECT_EQ(Window().windowTitle(), "Qor:" + user);
+    EXPECT_EQ(Label("lblContainerName"), user);
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const TZVPatient& patient = Window().ActiveContainer()->Party().Patient();
+
+    EXPECT_EQ(Window().windowTitle(), "Qor:" + user + "  " + patient.Name());
+    EXPECT_EQ(Label("lblContainerName"), patient.GetSortName());
+    EXPECT_TRUE(Label("lblContainerText").startsWith(patient.GetDisplayCodeNumber()));
+    EXPECT_EQ(Label("StatusBarPanel3"), FrameData()->GetCaseBookName(m_primaryCare));
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(Window().windowTitle(), "Qor:" + user);
+    EXPECT_TRUE(Label("StatusBarPanel3").isEmpty());
+}
+
+TEST_F(CaptionTest, TheMacroPanelNamesTheRunningMacro)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    Window().ActiveContainer()->StartMacro({QStringLiteral("MacroName=Morning"), QStringLiteral("Halt"), ShellEditCommand(1)});
+    EXPECT_EQ(Label("StatusBarPanel0"), "Macro running: Morning");
+
+    Window().ActiveContainer()->StopMacro();
+    EXPECT_TRUE(Label("StatusBarPanel0").isEmpty());
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,110 @@
+#include "Clock.h"
+#include "MainWindowFixture.h"
+#include "ModuleIds.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frmFrameInterface.h"
+#include "frmGetDate_WokFor.h"
+
+#include <QCheckBox>
+#include <QLocale>
+
+namespace qor::test {
+namespace {
+
+// The dialog's answer: a working date and, when given, the "Default when opening a casebook" check.
+struct DialogAnswer {
+    QDate date;
+    std::optional<bool> defaultInNew;
+};
+
+class CareSupplyTest : public ModalDialogTest {
+protected:
+    void AnswerWorkingDate(const DialogAnswer& answer)
+    {
+        OnNextModal<TfrmFrameInterface>([answer](TfrmFrameInterface& dialog) {
+            Control<TZVDropDownMonthCalendar>(dialog, "edtDate")->SetDate(answer.date);
+            if (answer.defaultInNew)
+                Control<QCheckBox>(dialog, "chkDefaultInNew")->setChecked(*answer.defaultInNew);
+            dialog.accept();
+        });
+    }
+
+    int Posted(uint msg) const
+    {
+        return int(std::count_if(m_busPosts.begin(), m_busPosts.end(), [msg](const BusPost& post) {
+            return post.msg == msg && post.wParam == quintptr(TModuleID::miAll);
+        }));
+    }
+
+    QDate m_today = Today();
+};
+
+TEST_F(CareSupplyTest, ANewDayGoesToTheCasebookAndIsAnnouncedTheSameDayIsNot)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    m_busPosts.clear();
+
+    AnswerWorkingDate({m_today, std::nullopt});
+    Trigger("act13SelectCareSupply");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Posted(WM_DATA_DATE_CHANGED), 0);
+    EXPECT_TRUE(Window().ActiveContainer()->Party().WorkingDateConfirmed());
+
+    AnswerWorkingDate({m_today.addDays(-3), std::nullopt});
+    Trigger("act13SelectCareSupply");
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today.addDays(-3));
+    EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today) << "My work keeps its own";
+    EXPECT_EQ(Posted(WM_DATA_DATE_CHANGED), 1);
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "three days back needs no question";
+    EXPECT_TRUE(Control<QLabel>(Window(), "lblContainerText")->text().endsWith(
+        QStringLiteral("[") + QLocale().toString(m_today.addDays(-3), QLocale::ShortFormat) + "]"));
+}
+
+TEST_F(CareSupplyTest, AnOldDayIsAskedForAndARefusalKeepsTheDate)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    m_dialogs.AnswerMessage(mrNo);
+
+    AnswerWorkingDate({m_today.addDays(-30), std::nullopt});
+    Trigger("act13SelectCareSupply");
+
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("Do you want to change documentation date to: "));
+    EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today);
+}
+
+TEST_F(CareSupplyTest, DefaultWhenOpeningACasebookCarriesTheChoiceToMyWorkAndTheNextCasebook)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    AnswerWorkingDate({m_today.addDays(-2), true});
+    Trigger("act13SelectCareSupply");
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+
+    EXPECT_TRUE(Window().DefaultInNew());
+    EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today.addDays(-2));
+    ASSERT_EQ(Window().ContainerCount(), 3);
+    EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today.addDays(-2));
+}
+
+TEST_F(CareSupplyTest, TheActionIsForMyWorkAndCasebooksOneMayWriteIn)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    EXPECT_TRUE(Action("act13SelectCareSupply").isEnabled());
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ActiveContainer()->GetParty().SetEditRule(1);
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_TRUE(Action("act13SelectCareSupply").isEnabled());
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_FALSE(Action("act13SelectCareSupply").isEnabled()) << "read-only access";
+}
+
+} // namespace
+} // namespace qor::test

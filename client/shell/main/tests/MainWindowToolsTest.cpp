@@ -1,0 +1,81 @@
+#include "ExternalTools.h"
+#include "MainWindowFixture.h"
+#include "frmConfigTools.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+
+namespace qor::test {
+namespace {
+
+class RecordingLauncher final : public IToolLauncher {
+public:
+    RecordingLauncher() { InstallToolLauncher(this); }
+    ~RecordingLauncher() override { InstallToolLauncher(nullptr); }
+    void StartProgram(const QString& program, const QStringList& arguments) override
+    {
+        started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+    }
+    void OpenAddress(const QString& address) override { started.append(address); }
+
+    QStringList started;
+};
+
+class ToolsMenuTest : public ModalDialogTest {
+protected:
+    QString ToolsPath() const { return m_home.path() + QStringLiteral("/Kavlen/Qor/") + QLatin1String(kToolsFileName); }
+    void WriteTools(const QList<TExternalTool>& tools)
+    {
+        QDir().mkpath(m_home.path() + QStringLiteral("/Kavlen/Qor"));
+        ASSERT_TRUE(WriteToolsFile(ToolsPath(), tools));
+    }
+    QMenu& ToolsMenu() { return *Control<QMenu>(Window(), "mnuTools"); }
+    QStringList Entries()
+    {
+        QStringList texts;
+        for (const QAction* entry : ToolsMenu().actions())
+            texts.append(entry->text());
+        return texts;
+    }
+
+    RecordingLauncher m_launcher;
+};
+
+TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
+{
+    WriteTools({{QStringLiteral("Editor"), QStringLiteral("sh -c exit")}, {QStringLiteral("Help"), QStringLiteral("https://example.org/")}});
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    EXPECT_EQ(Entries(), (QStringList{"&Configure Tools...", "Editor", "Help"}));
+    EXPECT_FALSE(ToolsMenu().menuAction()->isVisible()) << "AddToolMenu is off by default";
+    ASSERT_NE(Window().findChild<QAction*>(QStringLiteral("meExTool1")), nullptr);
+
+    Trigger("meExTool0");
+    Trigger("meExTool1");
+
+    EXPECT_EQ(m_launcher.started, QStringList{"https://example.org/"})
+        << "a command without \".\" is taken whole, and no program is named \"sh -c exit\"";
+}
+
+TEST_F(ToolsMenuTest, AChangedListRebuildsTheMenuAtOnce)
+{
+    WriteTools({{QStringLiteral("Editor"), QStringLiteral("gedit")}});
+    ShowAndLogIn(QStringLiteral("anna"));
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("AddToolMenu"), true);
+
+    OnNextModal<TfrmConfigTools>([](TfrmConfigTools& dialog) {
+        Control<QListWidget>(dialog, "lstTools")->setCurrentRow(0);
+        Control<QLineEdit>(dialog, "edtCaption")->setText(QStringLiteral("Text editor"));
+        dialog.accept();
+    });
+    Trigger("act00AddTools");
+
+    EXPECT_EQ(Entries(), (QStringList{"&Configure Tools...", "Text editor"}));
+    EXPECT_TRUE(ToolsMenu().menuAction()->isVisible());
+    EXPECT_EQ(ReadToolsFile(ToolsPath()).value(0).Caption, "Text editor");
+    EXPECT_EQ(Window().findChild<QAction*>(QStringLiteral("meExTool1")), nullptr);
+}
+
+} // namespace
+} // namespace qor::test
