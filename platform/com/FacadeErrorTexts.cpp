@@ -47,6 +47,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {246, "The new password does not meet the password policy"},
     {250, "Data row not found"},
     {251, "The data row version is signed already"},
+    // The address register's validation.
+    {280, "Addressname is missing"},
+    {281, "Name of person is missing"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressFacade.h"
 #include "AdminTermFacade.h"
 #include "ClassAdminFacade.h"
 #include "EditPatientFacade.h"
@@ -33,6 +34,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(IntSrvFacade::kOperations);
+    add(AddressFacade::kOperations);
     return operations;
 }
 

@@ -1,5 +1,8 @@
 #include "ServerAssembly.h"
 
+#include "AddressDemoData.h"
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "ClassAdminDemoData.h"
@@ -84,6 +87,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
+        {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
     };
 }
 
