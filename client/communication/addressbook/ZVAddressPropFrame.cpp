@@ -201,9 +201,12 @@ void TZVAddressPropFrame::BuildPersonPage()
     form->addRow(tr("Comment:"), m_personComment);
     connect(m_personComment, &QPlainTextEdit::textChanged, this, [this] { PersonEdited(); });
 
+    auto* formColumn = new QVBoxLayout;
+    formColumn->addLayout(form);
+    formColumn->addStretch();
     auto* layout = new QHBoxLayout(m_pagePerson);
     layout->addLayout(listColumn, 2);
-    layout->addLayout(form, 3);
+    layout->addLayout(formColumn, 3);
     connect(m_btnNew, &QPushButton::clicked, this, [this] { NewPerson(); });
     connect(m_btnDelete, &QPushButton::clicked, this, [this] { DeletePerson(); });
     connect(m_personActive, &QCheckBox::clicked, this, [this] { PersonEdited(); });
