@@ -3,7 +3,9 @@
 #include "AddressRegister.h"
 #include "DataSet.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -46,6 +48,35 @@ TZVAddressGroup::TZVAddressGroup(QWidget* owner) : QWidget(owner), m_tree(new QT
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { FocusedNodeChanged(); });
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+bool TZVAddressGroup::AcceptsDropOn(const QTreeWidgetItem* node) const
+{
+    return MayEditNodeGroup(node);
+}
+
+bool TZVAddressGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != m_tree->viewport()
+        || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return QWidget::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const bool ours = drop->mimeData()->hasFormat(QString::fromLatin1(kAddressDragFormat));
+    QTreeWidgetItem* node = m_tree->itemAt(drop->position().toPoint());
+    if (type == QEvent::DragEnter) {
+        drop->setAccepted(ours);
+    } else if (type == QEvent::DragMove) {
+        drop->setAccepted(ours && AcceptsDropOn(node));
+    } else if (ours && AcceptsDropOn(node)) {
+        drop->acceptProposedAction();
+        if (OnDropOnGroup)
+            OnDropOnGroup(node ? NodeGroupID(node) : 0);
+    }
+    return true;
 }
 
 QTreeWidgetItem* TZVAddressGroup::AddTopNode(AddressNodeKind kind, int groupId, const QString& caption)

@@ -14,6 +14,9 @@ namespace qor {
 // Kinds of the group tree's nodes.
 enum class AddressNodeKind { Find = 0, System = 1, Unit = 2, Personal = 3, Search = 4, Group = 5, None = -1 };
 
+// The drag format of addresses dragged from the address list.
+inline constexpr auto kAddressDragFormat = "application/x-qor-address-ids";
+
 // Group ids of the fixed nodes.
 inline constexpr int kFindNodeGroupId = -4;
 inline constexpr int kSearchNodeGroupId = -5;
@@ -58,6 +61,9 @@ public:
     bool MayEditKind(AddressNodeKind kind) const;
     // False for top nodes; else whether the user may change the parent's kind.
     bool MayEditNodeGroup(const QTreeWidgetItem* node) const;
+    // Whether addresses dragged from the list may be dropped on the node: a group the user may
+    // change.
+    bool AcceptsDropOn(const QTreeWidgetItem* node) const;
 
     std::function<void(const QString& text)> OnSearchTextChange;
     std::function<void(int groupId)> OnDropOnGroup;
@@ -65,6 +71,9 @@ public:
 
     void BeginTreeUpdate();
     void EndTreeUpdate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTreeWidgetItem* AddTopNode(AddressNodeKind kind, int groupId, const QString& caption);

@@ -8,6 +8,10 @@
 #include "ZVAddressGroup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -62,6 +66,7 @@ TZVAddressListFrame::TZVAddressListFrame(QWidget* owner)
     m_addresses->setColumnWidth(0, 240);
     m_addresses->setColumnWidth(1, 180);
     m_addresses->installEventFilter(this);
+    m_addresses->viewport()->installEventFilter(this);
     m_labelFilter->setObjectName(QStringLiteral("LabelFilter"));
     m_cbNoCustomFilter->setObjectName(QStringLiteral("cbNoCustomFilter"));
     m_timerNodeChange->setSingleShot(true);
@@ -140,7 +145,7 @@ void TZVAddressListFrame::Initialize()
     m_empty = CallAddressRegister(AddressFacade::GetNewAddress);
     m_groups->OnGroupChanged = [this](QTreeWidgetItem* node) { GroupChanged(node); };
     m_groups->OnSearchTextChange = [this](const QString& text) { ApplySearch(text); };
-    m_groups->OnDropOnGroup = [this](int groupId) { DropOnGroup(groupId, {GetFocusedAddressID()}); };
+    m_groups->OnDropOnGroup = [this](int groupId) { DropOnGroup(groupId, m_draggedIds); };
     m_groups->Rebuild();
     m_searchText.clear();
     m_filterBar->setVisible(!m_filterAddressIds.isEmpty());
@@ -391,8 +396,31 @@ void TZVAddressListFrame::DeleteAddress()
     RefreshList();
 }
 
+void TZVAddressListFrame::StartDrag()
+{
+    m_draggedIds.clear();
+    for (const QTreeWidgetItem* node : m_addresses->selectedItems())
+        if (IdOf(node, kAddressIdRole) > 0 && !m_draggedIds.contains(IdOf(node, kAddressIdRole)))
+            m_draggedIds.append(IdOf(node, kAddressIdRole));
+    if (m_draggedIds.isEmpty())
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kAddressDragFormat), QByteArray::number(m_draggedIds.size()));
+    auto* drag = new QDrag(m_addresses);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+}
+
 bool TZVAddressListFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_addresses->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            m_pressPosition = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)
+            && (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= QApplication::startDragDistance())
+            StartDrag();
+    }
     if (watched == m_addresses && event->type() == QEvent::FocusIn) {
         UpdateActions();
         NotifyAddressChange();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -80,6 +81,7 @@ private:
     void AddToGroup();
     void RemoveFromGroup();
     void DeleteAddress();
+    void StartDrag();
     QAction* AddSearchAction(const QString& name, const QString& caption, AddressSearchOption option);
     bool ShowsAll() const;
 
@@ -100,6 +102,8 @@ private:
     std::unique_ptr<DataSet> m_groupList;
     std::unique_ptr<DataSet> m_addressList; // every address, kept until the list is refreshed
     QList<int> m_filterAddressIds;
+    QList<int> m_draggedIds;
+    QPoint m_pressPosition;
     QString m_searchText;
     AddressSearchOption m_searchOption = AddressSearchOption::Standard;
     bool m_showInactive = false;

@@ -3,9 +3,12 @@
 #include "AddressPreview.h"
 #include "DataSet.h"
 #include "ModuleClassRegistration.h"
+#include "ZVTreeNavigator.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewRich.h"
+
+#include <QAction>
 #include "ZVAddressSettingsFrame.h"
 #include "frmAddressEdit.h"
 #include "frmAddressOverview.h"
@@ -15,12 +18,12 @@ namespace qor {
 TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("Addresses"));
-    AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), -1,
-                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })
-        ->setStatusTip(tr("New address"));
-    AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), -1,
-                    [this] { RunModuleCommand(TModuleCommand::mcOverView); })
-        ->setStatusTip(tr("Addresses overview"));
+    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), -1,
+                                   [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
+    m_newAddress->setStatusTip(tr("New address"));
+    m_viewAddresses = AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), -1,
+                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    m_viewAddresses->setStatusTip(tr("Addresses overview"));
     Frames().AddFrame<TfrmAddressOverview>(TModuleCommand::mcOverView);
     for (const TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit, TModuleCommand::mcView})
         Frames().AddFrame<TfrmAddressEdit>(kind);
@@ -30,6 +33,12 @@ TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaMod
         RenderAddressPreview(*preview, command.ParamCommand().DataRowID(), -1);
         return preview;
     });
+}
+
+TZVNavigatorItem* TZVAddressData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_viewAddresses, 0,
+                                    m_newAddress);
 }
 
 bool RegisterAddressModule()

@@ -15,6 +15,13 @@ public:
     static constexpr qor::ModuleContexts kModuleContexts = kContextSettings | kContextMyWork;
 
     explicit TZVAddressData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The module's item under the administration group: the overview, and New for a new address.
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+
+private:
+    QAction* m_newAddress;
+    QAction* m_viewAddresses;
 };
 
 // Adds the module's class to the process's registry once; true when it was added.

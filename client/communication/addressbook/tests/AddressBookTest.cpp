@@ -8,6 +8,9 @@
 #include "ZVAddressListFrame.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +128,36 @@ TEST_F(AddressListFrameTest, RemovingFromAGroupAsksWithTheAddressNameAndRefreshe
 
     m_list.DropOnGroup(m_list.GetFocusedGroupID(), {kronanId, -1});
     EXPECT_EQ(ListedNames(m_list), QStringList({"Apoteket Kronan", "Vårdcentralen Söderby"})) << "dropped back in";
+}
+
+TEST_F(AddressListFrameTest, AddressesAreDroppedOnlyOnGroupsTheUserMayChange)
+{
+    TZVAddressGroup* groups = m_list.GroupTree();
+    QTreeWidget* tree = groups->Tree();
+    const auto node = [tree](const char* caption) {
+        return tree->findItems(QString::fromUtf8(caption), Qt::MatchRecursive | Qt::MatchExactly).value(0);
+    };
+    EXPECT_TRUE(groups->AcceptsDropOn(node("My contacts")));
+    EXPECT_FALSE(groups->AcceptsDropOn(node("Referral receivers"))) << "a unit group, for administrators";
+    EXPECT_FALSE(groups->AcceptsDropOn(node("Anna Lindqvist"))) << "a top node";
+    EXPECT_FALSE(groups->AcceptsDropOn(node("Enter text to search for...")));
+
+    m_list.resize(800, 600);
+    m_list.show();
+    int droppedOn = 0;
+    groups->OnDropOnGroup = [&droppedOn](int groupId) { droppedOn = groupId; };
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(kAddressDragFormat), "1");
+    for (const char* caption : {"My contacts", "Referral receivers"}) {
+        tree->scrollToItem(node(caption));
+        const QPointF at = tree->visualItemRect(node(caption)).center();
+        // A drop reaches the widget the drag entered last.
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &drop);
+    }
+    EXPECT_EQ(droppedOn, TZVAddressGroup::NodeGroupID(node("My contacts"))) << "the unit group refuses the drop";
 }
 
 TEST_F(AddressListFrameTest, PersonsAreLoadedWhenTheirAddressIsExpandedAndGiveTheirOwnId)
