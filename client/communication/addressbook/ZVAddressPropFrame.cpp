@@ -8,6 +8,8 @@
 #include "SelectZip.h"
 #include "ZVAddressDuplicate.h"
 #include "ZVAddressGroup.h"
+#include "ZVGridEditLink.h"
+#include "ZVTermEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -58,19 +59,6 @@ constexpr EditField kPersonFields[] = {
     {"Pager:", "Pager"}, {"eMail:", "Email"}, {"EID:", "EID"},
 };
 
-// Value cells of the codes grid take at most the stored length.
-class CodeCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(kMaxCodeLength);
-        return editor;
-    }
-};
-
 bool IsAdministrator()
 {
     const int level = SessionFrameData().AdminLevel();
@@ -104,8 +92,12 @@ public:
 
 } // namespace
 
-TZVAddressPropFrame::TZVAddressPropFrame(QWidget* owner) : QWidget(owner), m_pages(new QTabWidget(this))
+TZVAddressPropFrame::TZVAddressPropFrame(QWidget* owner)
+    : QWidget(owner), m_pages(new QTabWidget(this)), m_termEditor(std::make_unique<TZVTermEditor>())
 {
+    m_termEditor->SetOnGetTermInfo(&TZVAddressPropFrame::GetTermInfo);
+    m_termEditor->SetOnChange([this](TZVTermEditLink*) { Edited(); });
+    m_termEditor->SetOnEdited([this](TZVTermEditLink*) { Edited(); });
     setObjectName(QStringLiteral("ZVAddressPropFrame1"));
     m_pages->setObjectName(QStringLiteral("pcAddress"));
     BuildAddressPage();
@@ -121,7 +113,25 @@ TZVAddressPropFrame::TZVAddressPropFrame(QWidget* owner) : QWidget(owner), m_pag
     });
 }
 
-TZVAddressPropFrame::~TZVAddressPropFrame() = default;
+TZVAddressPropFrame::~TZVAddressPropFrame()
+{
+    // The grid's editors belong to the term editor's links: the grid goes first.
+    delete m_codes;
+}
+
+TZVEditLink* TZVAddressPropFrame::CodeEditLink(const QModelIndex& index) const
+{
+    if (index.column() != 1)
+        return nullptr;
+    const int termId = index.data(kTermIdRole).toInt();
+    return m_termEditor->GetTermEditLink(SessionFrameData().GetTerm(termId), termId);
+}
+
+void TZVAddressPropFrame::GetTermInfo(TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term)
+{
+    if (TzvTerm* found = SessionFrameData().GetTerm(termId))
+        TZVTermEditor::FillTermInfo(*found, values, term);
+}
 
 QLineEdit* TZVAddressPropFrame::AddEdit(QWidget* page, QFormLayout& form, const QString& caption, const QString& field,
                                         QHash<QString, QLineEdit*>& edits)
@@ -230,7 +240,10 @@ void TZVAddressPropFrame::BuildCodesPage()
     m_codes->setColumnWidth(0, kCodeNameWidth);
     m_codes->horizontalHeader()->setStretchLastSection(true);
     m_codes->verticalHeader()->hide();
-    m_codes->setItemDelegateForColumn(1, new CodeCellDelegate(m_codes));
+    auto* cellEditors = new TZVEditLinkDelegate(m_codes);
+    cellEditors->SetMaxEditLength(kMaxCodeLength);
+    cellEditors->SetOnGetEditLink([this](const QModelIndex& index) { return CodeEditLink(index); });
+    m_codes->setItemDelegateForColumn(1, cellEditors);
     m_codes->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto* layout = new QVBoxLayout(m_pageCodes);
     layout->addWidget(m_codeSysLabel);

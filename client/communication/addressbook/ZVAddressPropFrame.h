@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QModelIndex>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,11 @@ namespace qor {
 
 class DataSet;
 class TZVAddressGroup;
+class TZVEditLink;
+class TZVEditLinkDelegate;
+class TZVTermEditLink;
+class TZVTermEditor;
+struct TTermRecord;
 
 // The editor of one address of the register: its fields (Address page), contact persons
 // (Person page), codes (Codes page) and, for administrators, accepted message types and usages
@@ -81,6 +87,8 @@ private:
     void StoreCodes(int addressId);
     void SaveAddressSettings(int addressId);
     void FocusPage(QWidget* page, QWidget* control);
+    TZVEditLink* CodeEditLink(const QModelIndex& index) const;
+    static void GetTermInfo(TZVTermEditLink* sender, int termId, QStringList& values, TTermRecord& term);
 
     bool IsRecordChange() const { return m_recordUpdates > 0; }
 
@@ -103,6 +111,7 @@ private:
     QLabel* m_codeSysLabel;
     QComboBox* m_codeSystems;
     QTableWidget* m_codes;
+    std::unique_ptr<TZVTermEditor> m_termEditor;
     QListWidget* m_messageTypes;
     QListWidget* m_usages;
     QCheckBox* m_receiptWanted;

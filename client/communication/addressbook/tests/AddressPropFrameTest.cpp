@@ -6,6 +6,7 @@
 #include "ZVAddressDuplicate.h"
 #include "ZVAddressGroup.h"
 #include "ZVAddressPropFrame.h"
+#include "ZVMaskEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,6 +74,11 @@ TEST_F(AddressPropFrameTest, ANewAddressIsValidatedCheckedForDuplicatesAndSavedW
     groups->setCurrentItem(groups->findItems(QStringLiteral("My contacts"), Qt::MatchRecursive).first());
     QTableWidget* codes = Control<QTableWidget>(frame, "sgCode");
     ASSERT_GE(codes->rowCount(), 1);
+    codes->setCurrentCell(0, 1);
+    codes->edit(codes->currentIndex());
+    auto* cellEditor = codes->findChild<TZVMaskEdit*>();
+    ASSERT_NE(cellEditor, nullptr) << "the code kind's term editor edits the cell";
+    EXPECT_EQ(cellEditor->maxLength(), 50);
     codes->item(0, 1)->setText(QStringLiteral("212000-9999"));
 
     const int addressId = frame.SaveAddress();
