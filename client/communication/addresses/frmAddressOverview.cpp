@@ -1,6 +1,8 @@
 #include "frmAddressOverview.h"
 
+#include "AddressCard.h"
 #include "AddressCommands.h"
+#include "AddressRegister.h"
 #include "AddressPreview.h"
 #include "DataSet.h"
 #include "PreViewRich.h"
@@ -107,6 +109,7 @@ void TfrmAddressOverview::InitializeFrame()
 void TfrmAddressOverview::AddressChanged(int addressId)
 {
     m_btnEdit->setEnabled(addressId > 0);
+    SetCanPrint(addressId > 0);
     UpdatePreview();
 }
 
@@ -135,6 +138,18 @@ void TfrmAddressOverview::EditAddress()
         return;
     RunEditCommand(TViewState::vsEdit, {{QStringLiteral("AddressID"), m_list->GetFocusedAddressID()},
                                         {QStringLiteral("PersonID"), m_list->GetFocusedPersonID()}});
+}
+
+void TfrmAddressOverview::Print()
+{
+    const int addressId = m_list->GetFocusedAddressID();
+    if (addressId <= 0)
+        return;
+    const int personId = m_list->GetFocusedPersonID();
+    const auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
+    const auto person = personId > 0 ? CallAddressRegister(AddressFacade::GetPerson, personId)
+                                     : CallAddressRegister(AddressFacade::GetNewPerson);
+    PrintAddressCard(Party(), QString::fromLatin1(kAddressCardReport), *address, false, *person);
 }
 
 void TfrmAddressOverview::RefreshData()

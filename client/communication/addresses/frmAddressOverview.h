@@ -20,6 +20,8 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The address card of the focused address and person.
+    void Print() override;
 
     TZVAddressListFrame* ListFrame() const { return m_list; }
     TfrmPreViewRich* Preview() const { return m_preview; }

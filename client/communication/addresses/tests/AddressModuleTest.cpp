@@ -1,4 +1,5 @@
 #include "AddressBookFixture.h"
+#include "AddressCard.h"
 #include "AddressPreview.h"
 #include "AddressRegister.h"
 #include "AddressSettings.h"
@@ -96,6 +97,27 @@ TEST_F(AddressModuleTest, ThePreviewLeavesBlankContactLinesOut)
     address->Post();
     EXPECT_EQ(AddressPreviewText(*address),
               QStringLiteral("Torget 3\nBox 12\n21119   Malmö\nkronan@apotek.example\napotek.example"));
+}
+
+TEST_F(AddressModuleTest, TheCardTakesTheAddressAndTheFocusedPersonOrNone)
+{
+    const int addressId = AddressIdOf(QStringLiteral("Vårdcentralen Söderby"));
+    const auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
+    const auto card = CardCopy(*address, AddressCardFields());
+    ASSERT_EQ(card->RecordCount(), 1);
+    EXPECT_EQ(card->FieldDefs().size(), AddressCardFields().size());
+    EXPECT_EQ(card->FieldByName(QStringLiteral("City")).AsString(), QStringLiteral("Malmö"));
+    EXPECT_EQ(card->FieldByName(QStringLiteral("Name")).Size(), 200);
+
+    auto persons = CallAddressRegister(AddressFacade::GetAddressPersons, addressId);
+    persons->Last();
+    const auto person = CardCopy(*persons, PersonCardFields());
+    ASSERT_EQ(person->RecordCount(), 1);
+    EXPECT_EQ(person->FieldByName(QStringLiteral("Name")).AsString(), persons->FieldByName(QStringLiteral("Name")).AsString());
+    EXPECT_TRUE(CardCopy(*CallAddressRegister(AddressFacade::GetNewPerson), PersonCardFields())->IsEmpty());
+
+    EXPECT_FALSE(PrintAddressCard(nullptr, QStringLiteral("Address_Card2"), *address, false, *persons))
+        << "only the address card prints";
 }
 
 TEST_F(AddressModuleTest, TheOverviewEditsTheFocusedAddressAndShowsItInThePreview)
