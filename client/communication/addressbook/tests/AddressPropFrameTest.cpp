@@ -133,6 +133,25 @@ TEST_F(AddressPropFrameTest, AnAdministratorSetsMessageTypesUsagesAndMeetsTheTak
     EXPECT_TRUE(usages->Locate(QStringLiteral("AddressUsageID"), 2)) << "the usage it had stays";
 }
 
+TEST_F(AddressPropFrameTest, LeavingAChangedZipCodeFillsCityStateAndDistrict)
+{
+    StartSessionAs(QStringLiteral("anna"));
+    TZVAddressPropFrame frame;
+    ASSERT_TRUE(frame.LoadAddress());
+    auto* zip = Control<QLineEdit>(frame, "edtZipCode");
+    auto* city = Control<QLineEdit>(frame, "edtCity");
+    zip->setText(QStringLiteral("8000"));
+    emit zip->editingFinished();
+    EXPECT_TRUE(city->text().isEmpty()) << "a zip code set without typing is no change";
+
+    Type(frame, "edtZipCode", QStringLiteral("8000"));
+    emit zip->editingFinished();
+    EXPECT_EQ(city->text(), QStringLiteral("Aarhus C"));
+    city->setText(QStringLiteral("typed by hand"));
+    emit zip->editingFinished();
+    EXPECT_EQ(city->text(), QStringLiteral("typed by hand")) << "leaving it unchanged looks nothing up again";
+}
+
 TEST_F(AddressPropFrameTest, AnAddressThatIsGoneIsReportedAndNotLoaded)
 {
     StartSessionAs(QStringLiteral("anna"));
