@@ -201,5 +201,27 @@ TEST_F(AddressModuleTest, TheSettingsPageMakesRenamesAndDeletesPersonalGroups)
     delete page;
 }
 
+TEST_F(AddressModuleTest, AGroupMadeUnderTheUnitNodeBelongsToTheUnit)
+{
+    TearDown();
+    StartSessionAs(QStringLiteral("admin"));
+    auto* page = qobject_cast<TZVAddressSettingsFrame*>(Open(TModuleCommand::mcSettings, TViewState::vsNone));
+    ASSERT_NE(page, nullptr);
+    page->ActivatePage();
+    QTreeWidget* tree = page->GroupTree()->Tree();
+    EXPECT_EQ(tree->topLevelItemCount(), 3) << "a system administrator changes every kind";
+    tree->setCurrentItem(tree->topLevelItem(1));
+    m_dialogs.AnswerText(QString());
+    Control<QPushButton>(*page, "btnNew")->click();
+    auto groups = CallAddressRegister(AddressFacade::GetUnitGroups, m_frameData.UnitID());
+    ASSERT_TRUE(groups->Locate(QStringLiteral("GroupName"), QString())) << "an empty name makes a group all the same";
+    EXPECT_EQ(groups->FieldByName(QStringLiteral("UnitID")).AsInteger(), m_frameData.UnitID());
+    EXPECT_TRUE(groups->FieldByName(QStringLiteral("UserID")).IsNull());
+    auto group = CallAddressRegister(AddressFacade::GetGroup, groups->FieldByName(QStringLiteral("AddrGrpID")).AsInteger());
+    group->Delete();
+    CallAddressRegister(AddressFacade::SaveGroup, FacadeDelta(*group));
+    delete page;
+}
+
 } // namespace
 } // namespace qor
