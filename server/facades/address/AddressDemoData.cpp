@@ -163,6 +163,27 @@ QVariant EnsureScopeTerm(DemoWriter& rows, QLatin1StringView scope, const QStrin
     return termId;
 }
 
+// A demo patient employed at an address of the register, as the patient card's employers page
+// shows it.
+void AddEmployment(DemoWriter& rows, const QString& patientName, const QString& employerName, const QString& profession)
+{
+    const QVariant patientId =
+        rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE name = :name"), {{QStringLiteral("name"), patientName}});
+    const QVariant employerId =
+        rows.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"), {{QStringLiteral("name"), employerName}});
+    if (patientId.isNull() || employerId.isNull())
+        return;
+    rows.Ensure(QStringLiteral("SELECT employment_id FROM patient_employers WHERE patient_id = :patient AND employer_id = :employer"),
+                QStringLiteral("INSERT INTO patient_employers (patient_id, employer_id, main_employer, profession, name, "
+                               "address1, zip_code, city, country, phone_number, email) "
+                               "SELECT :patient, address_id, :main, :profession, name, address1, zip_code, city, country, "
+                               "phone_number, email FROM addresses WHERE address_id = :employer"),
+                {{QStringLiteral("patient"), patientId},
+                 {QStringLiteral("employer"), employerId},
+                 {QStringLiteral("main"), true},
+                 {QStringLiteral("profession"), profession}});
+}
+
 } // namespace
 
 int AddAddressDemoData(Database& database)
@@ -180,6 +201,7 @@ int AddAddressDemoData(Database& database)
         AddAddress(rows, demo, organisationTerm);
     for (const DemoGroup& demo : DemoGroups())
         AddGroup(rows, demo);
+    AddEmployment(rows, QStringLiteral("Öberg, Märta Åsa"), QStringLiteral("Norrby skola"), QStringLiteral("Lärare"));
     return rows.Added();
 }
 

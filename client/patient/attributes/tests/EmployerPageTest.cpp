@@ -127,5 +127,13 @@ TEST_F(EmployerPageTest, RowsWithoutAnEmployerStayUnlistedAndDeletingLeavesNoMai
     EXPECT_EQ(stored->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Unknown works"));
 }
 
+TEST_F(EmployerPageTest, TheDemoPatientWorksAtTheDemoSchool)
+{
+    OpenCard(Ids().obergPatientId);
+    card->PropertyTab().ShowPage(kEmployerPage);
+    EXPECT_EQ(Listed(), QStringList({"Norrby skola (main)"}));
+    EXPECT_EQ(On<QLineEdit>("edtProfession").text(), QStringLiteral("Lärare"));
+}
+
 } // namespace
 } // namespace qor::test
