@@ -51,6 +51,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {270, "EID not specified for selected Unit"},
     {271, "Message type is not active"},
     {272, "Message not found"},
+    // The address register's validation.
+    {280, "Addressname is missing"},
+    {281, "Name of person is missing"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressFacade.h"
 #include "AdminTermFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
@@ -35,6 +36,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ClassAdminFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
+    add(AddressFacade::kOperations);
     return operations;
 }
 

@@ -341,4 +341,16 @@ TZVTermEditLink* TZVTermEditor::GetEditLink(TermInputKind kind, int termData)
     return link;
 }
 
+TZVTermEditLink* TZVTermEditor::GetTermEditLink(const TzvTerm* term, int termId)
+{
+    return GetEditLink(term ? term->inputKind : TermInputKind::None, termId);
+}
+
+void TZVTermEditor::FillTermInfo(TzvTerm& found, QStringList& values, TTermRecord& term)
+{
+    term = {found.termName, found.termId, found.regExp, found.inputKind, found.unit, found.description};
+    for (const TzvTerm& value : found.GetValues())
+        values.append(value.termName + u'=' + QString::number(value.termId));
+}
+
 } // namespace qor

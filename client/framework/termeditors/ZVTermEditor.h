@@ -172,6 +172,10 @@ public:
     // The link of the kind (multiple choice, single choice, date; the masked edit for any other),
     // bound to the term data.
     TZVTermEditLink* GetEditLink(TermInputKind kind, int termData);
+    // The link for a cell of the term (its input kind; the masked edit without a term).
+    TZVTermEditLink* GetTermEditLink(const TzvTerm* term, int termId);
+    // Fills the record and value list from a term of the term cache.
+    static void FillTermInfo(TzvTerm& found, QStringList& values, TTermRecord& term);
 
 private:
     std::vector<TZVTermEditLink*> Links() const;

@@ -6,6 +6,7 @@
 #include "frmDoubleRegistred.h"
 #include "frmOtherAddresses.h"
 #include "frmPicture.h"
+#include "frmEmployer.h"
 #include "frmRelatives.h"
 
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ TfrmPatientattributes2PatientAttributes::TfrmPatientattributes2PatientAttributes
     // The personal data page stores the patient's double-registration flag.
     m_doubleRegistrationPage->SetOnDoubleRegChanged(
         [this](QObject* sender, bool value) { m_patientPage->SetDoubleRegistered(sender, value); });
+    AddPage(*new TAttrib_Employer(this));
     AddPage(*new TAttrib_Picture(this));
     SetPageCount(int(m_pages.size()));
 }

@@ -190,18 +190,13 @@ TZVEditLink* TAttrib_Code::sgCodeGetEditorType(const QModelIndex& index) const
     if (index.column() != kValueColumn)
         return nullptr;
     const int termId = index.data(kTermIdRole).toInt();
-    const TzvTerm* term = SessionFrameData().GetTerm(termId);
-    return m_termEditor->GetEditLink(term ? term->inputKind : TermInputKind::None, termId);
+    return m_termEditor->GetTermEditLink(SessionFrameData().GetTerm(termId), termId);
 }
 
 void TAttrib_Code::GetTermInfo(TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term)
 {
-    TzvTerm* found = SessionFrameData().GetTerm(termId);
-    if (!found)
-        return;
-    term = {found->termName, found->termId, found->regExp, found->inputKind, found->unit, found->description};
-    for (const TzvTerm& value : found->GetValues())
-        values.append(value.termName + u'=' + QString::number(value.termId));
+    if (TzvTerm* found = SessionFrameData().GetTerm(termId))
+        TZVTermEditor::FillTermInfo(*found, values, term);
 }
 
 void TAttrib_Code::sgCodeClickCell(const QModelIndex& index)

@@ -1,5 +1,8 @@
 #include "ServerAssembly.h"
 
+#include "AddressDemoData.h"
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "CaseBookMemoDemoData.h"
@@ -91,6 +94,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
+        {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
     };
 }
 

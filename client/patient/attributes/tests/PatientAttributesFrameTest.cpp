@@ -47,13 +47,14 @@ TEST_F(PatientAttributesFrameTest, TheModulesFrameHoldsThePersonalDataPageAndCre
     EXPECT_EQ(frame->ModuleId(), TModuleID::miPatAttributes);
     EXPECT_EQ(frame->DataModule(), &module);
     EXPECT_TRUE(frame->CreatesPatient());
-    EXPECT_EQ(frame->PageCount(), 6);
-    ASSERT_EQ(frame->Pages().size(), 6);
+    EXPECT_EQ(frame->PageCount(), 7);
+    ASSERT_EQ(frame->Pages().size(), 7);
     EXPECT_EQ(frame->Pages()[0], &frame->PatientPage());
     EXPECT_EQ(frame->Pages()[1], &frame->OtherAddressesPage());
     EXPECT_EQ(frame->GetPageCaption(0), QStringLiteral("Patient"));
     EXPECT_EQ(frame->GetPageCaption(1), QStringLiteral("Other addresses"));
     EXPECT_EQ(frame->GetPageCaption(2), QStringLiteral("Relatives"));
+    EXPECT_EQ(frame->GetPageCaption(5), QStringLiteral("Employer"));
     EXPECT_TRUE(frame->PatientPage().isHidden());
 }
 

@@ -30,7 +30,7 @@
 namespace qor::test {
 namespace {
 
-constexpr int kPicturePage = 5;
+constexpr int kPicturePage = 6;
 const QString kPhoto = QStringLiteral("Photo");
 
 QImage FilledPicture(int width, int height, QRgb colour)

@@ -1,0 +1,62 @@
+#include "AddressBookFixture.h"
+
+#include "FacadeConnections.h"
+#include "RegItem.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SessionFacadeProxy.h"
+
+#include <QTemporaryDir>
+#include <optional>
+
+namespace qor::test {
+
+namespace {
+
+constexpr auto kPassword = "addressbook-pw";
+
+struct SuiteServer {
+    QTemporaryDir folder;
+    QString serverName = QStringLiteral("embedded:") + folder.filePath(QStringLiteral("addresses.db"));
+};
+
+std::optional<SuiteServer>& Suite()
+{
+    static std::optional<SuiteServer> suite;
+    return suite;
+}
+
+} // namespace
+
+void AddressBookTest::SetUpTestSuite()
+{
+    SuiteServer& suite = Suite().emplace();
+    std::shared_ptr<FacadeEndpoint> endpoint =
+        OpenEmbeddedServer(suite.folder.filePath(QStringLiteral("addresses.db")), QString::fromLatin1(kPassword));
+    SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+}
+
+void AddressBookTest::TearDownTestSuite()
+{
+    SetEmbeddedEndpointFactory(nullptr);
+    Suite().reset();
+}
+
+void AddressBookTest::StartSessionAs(const QString& user)
+{
+    const QString& server = Suite()->serverName;
+    const LoginResult login = CoSessionFacade::CreateRemote(server)->Login(
+        user, QString::fromLatin1(kPassword), QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1));
+    m_frameData.StartSession(server, login);
+    m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+}
+
+void AddressBookTest::TearDown()
+{
+    if (m_frameData.InSession()) {
+        CoSessionFacade::CreateRemote(m_frameData.ServerName())->Logout(m_frameData.Ticket());
+        m_frameData.EndSession();
+    }
+}
+
+} // namespace qor::test

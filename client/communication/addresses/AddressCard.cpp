@@ -1,0 +1,58 @@
+#include "AddressCard.h"
+
+#include "DataSet.h"
+#include "ZVReportManager.h"
+
+#include <QStringList>
+
+namespace qor {
+
+const QStringList& AddressCardFields()
+{
+    static const QStringList fields = {"Name",     "Address1", "Address2",  "ZipCode", "City",      "Country", "State",
+                                       "PhoneNumber", "FaxNumber", "Email", "HomePage", "AddressID", "Active"};
+    return fields;
+}
+
+const QStringList& PersonCardFields()
+{
+    static const QStringList fields = {"AddressID", "PersonID", "Name",  "Title",
+                                       "PhoneNumber", "MobilePhone", "Email", "Pager"};
+    return fields;
+}
+
+std::unique_ptr<DataSet> CardCopy(const DataSet& source, const QStringList& fields)
+{
+    auto copy = std::make_unique<DataSet>();
+    for (const QString& field : fields) {
+        const Field& from = source.FieldByName(field);
+        copy->AddFieldDef(FieldDef{from.FieldName(), from.DataType(), from.Size()});
+    }
+    if (source.IsEmpty())
+        return copy;
+    copy->Append();
+    for (const QString& field : fields)
+        copy->FieldByName(field).SetValue(source.FieldByName(field).Value());
+    copy->Post();
+    return copy;
+}
+
+bool PrintAddressCard(const TZVParty* party, const QString& reportName, const DataSet& address, bool directPrint,
+                      const DataSet& person)
+{
+    if (reportName != QLatin1String(kAddressCardReport))
+        return false;
+    const std::unique_ptr<DataSet> addressCard = CardCopy(address, AddressCardFields());
+    const std::unique_ptr<DataSet> personCard = CardCopy(person, PersonCardFields());
+    TZVReportManager manager;
+    manager.Party = party;
+    manager.ReportName = reportName;
+    manager.AddMainDataSet(*addressCard, QStringLiteral("Address"));
+    manager.SetAddressID(address.IsEmpty() ? -1 : address.FieldByName(QStringLiteral("AddressID")).AsInteger());
+    manager.SetDirectPrint(directPrint);
+    manager.AddRelaDataset(*personCard, QStringLiteral("Person"));
+    manager.SetRelationFields(QStringLiteral("AddressID"));
+    return manager.SelectAndPrint();
+}
+
+} // namespace qor

@@ -1,0 +1,49 @@
+#include "Address_Data.h"
+
+#include "AddressPreview.h"
+#include "DataSet.h"
+#include "ModuleClassRegistration.h"
+#include "ZVTreeNavigator.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+
+#include <QAction>
+#include "ZVAddressSettingsFrame.h"
+#include "frmAddressEdit.h"
+#include "frmAddressOverview.h"
+
+namespace qor {
+
+TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+{
+    SetCaption(tr("Addresses"));
+    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), -1,
+                                   [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
+    m_newAddress->setStatusTip(tr("New address"));
+    m_viewAddresses = AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), -1,
+                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+    m_viewAddresses->setStatusTip(tr("Addresses overview"));
+    Frames().AddFrame<TfrmAddressOverview>(TModuleCommand::mcOverView);
+    for (const TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit, TModuleCommand::mcView})
+        Frames().AddFrame<TfrmAddressEdit>(kind);
+    Frames().AddFrame<TZVAddressSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+        auto* preview = new TfrmPreViewRich(owner);
+        RenderAddressPreview(*preview, command.ParamCommand().DataRowID(), -1);
+        return preview;
+    });
+}
+
+TZVNavigatorItem* TZVAddressData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_viewAddresses, 0,
+                                    m_newAddress);
+}
+
+bool RegisterAddressModule()
+{
+    return RegisterModuleClass<TZVAddressData>();
+}
+
+} // namespace qor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ZVdaModule.h"
+
+namespace qor {
+
+// The address register module "Addresses": the overview of the address book (mcOverView), the
+// edit frame for new and stored addresses (mcNew, mcEdit, mcView), a preview of an address
+// (mcPreView) and the settings page (mcSettings). Actions: act0BNewAddress, act0BViewAddress.
+class TZVAddressData : public TZVdaModuleOf<TZVAddressData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miAddress;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextSettings | kContextMyWork;
+
+    explicit TZVAddressData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The module's item under the administration group: the overview, and New for a new address.
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+
+private:
+    QAction* m_newAddress;
+    QAction* m_viewAddresses;
+};
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterAddressModule();
+
+} // namespace qor

@@ -1,0 +1,199 @@
+#include "frmAddressOverview.h"
+
+#include "AddressCard.h"
+#include "AddressCommands.h"
+#include "AddressRegister.h"
+#include "AddressPreview.h"
+#include "DataSet.h"
+#include "PreViewRich.h"
+#include "HelpService.h"
+#include "PreViewSlide.h"
+#include "RegItem.h"
+#include "ZVAddressGroup.h"
+#include "ZVAddressListFrame.h"
+#include "ZVShadowPanel.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kHelpContext = 111001;
+constexpr int kGroupsChanged = 1;
+const QString kPreViewItem = QStringLiteral("PreView");
+
+QToolButton* AddToolButton(QToolBar& toolBar, const QString& name, const QString& text)
+{
+    auto* button = new QToolButton(&toolBar);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar.addWidget(button);
+    return button;
+}
+
+QToolButton* AddActionButton(QToolBar& toolBar, QAction* action)
+{
+    auto* button = new QToolButton(&toolBar);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar.addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_list(new TZVAddressListFrame(BackPanel())), m_preview(new TfrmPreViewRich(this))
+{
+    SetCaption(tr("Addresses"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(false);
+    SetCanRefresh(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* btnNew = AddToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    AddActionButton(toolBar, m_list->ActionDeleteAddress())->setObjectName(QStringLiteral("btnDelete"));
+    AddActionButton(toolBar, m_list->ActionAddToGroup())->setObjectName(QStringLiteral("btnAdd"));
+    AddActionButton(toolBar, m_list->ActionRemoveFromGroup())->setObjectName(QStringLiteral("btnRemove"));
+    auto* searchOptions = new QMenu(this);
+    searchOptions->setObjectName(QStringLiteral("pmSearchOptions"));
+    searchOptions->addActions({m_list->ActionSOStandard(), m_list->ActionSOFullText(), m_list->ActionGuthMatch()});
+    searchOptions->addSeparator();
+    searchOptions->addAction(m_list->ActionShowInactive());
+    QToolButton* btnSearchOptions = AddToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
+    btnSearchOptions->setMenu(searchOptions);
+    btnSearchOptions->setPopupMode(QToolButton::InstantPopup);
+    QToolButton* btnSettings = AddToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    m_btnEdit->setEnabled(false);
+
+    auto* backLayout = new QVBoxLayout(BackPanel());
+    backLayout->setContentsMargins(0, 0, 0, 0);
+    backLayout->addWidget(m_list);
+    WorkSpace()->setWidgetResizable(true);
+    PreViewSlide()->SetContent(m_preview);
+    PreViewSlide()->SetAutoConstraints(30);
+    PreViewSlide()->SetMaxAutoConstraints(80);
+    PreViewSlide()->Button()->SetMiniMized(true);
+
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(btnNew, &QToolButton::clicked, this, [this] { NewAddress(); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditAddress(); });
+    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this] { UpdatePreview(); });
+}
+
+TfrmAddressOverview::~TfrmAddressOverview()
+{
+    m_list->SaveState();
+}
+
+void TfrmAddressOverview::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->OnAddressChange = [this](int addressId, int) { AddressChanged(addressId); };
+    m_list->OnSelect = [this] { m_btnEdit->click(); };
+    m_list->Initialize();
+    m_list->GroupTree()->Tree()->setFocus();
+}
+
+void TfrmAddressOverview::AddressChanged(int addressId)
+{
+    m_btnEdit->setEnabled(addressId > 0);
+    SetCanPrint(addressId > 0);
+    UpdatePreview();
+}
+
+void TfrmAddressOverview::UpdatePreview()
+{
+    const int addressId = m_list->GetFocusedAddressID();
+    if (PreViewSlide()->IsMiniMized() || addressId < 0)
+        m_preview->Clear();
+    else
+        RenderAddressPreview(*m_preview, addressId, m_list->GetFocusedPersonID());
+}
+
+void TfrmAddressOverview::RunEditCommand(TViewState viewState, const QList<std::pair<QString, int>>& params)
+{
+    ExecuteCommand(this, AddressCommandText(TModuleCommand::mcEdit, viewState, params));
+}
+
+void TfrmAddressOverview::NewAddress()
+{
+    RunEditCommand(TViewState::vsNew, {{QStringLiteral("GroupID"), m_list->GetFocusedGroupID()}});
+}
+
+void TfrmAddressOverview::EditAddress()
+{
+    if (m_list->GetFocusedAddressID() < 0)
+        return;
+    RunEditCommand(TViewState::vsEdit, {{QStringLiteral("AddressID"), m_list->GetFocusedAddressID()},
+                                        {QStringLiteral("PersonID"), m_list->GetFocusedPersonID()}});
+}
+
+void TfrmAddressOverview::Print()
+{
+    const int addressId = m_list->GetFocusedAddressID();
+    if (addressId <= 0)
+        return;
+    const int personId = m_list->GetFocusedPersonID();
+    const auto address = CallAddressRegister(AddressFacade::GetAddress, addressId);
+    const auto person = personId > 0 ? CallAddressRegister(AddressFacade::GetPerson, personId)
+                                     : CallAddressRegister(AddressFacade::GetNewPerson);
+    PrintAddressCard(Party(), QString::fromLatin1(kAddressCardReport), *address, false, *person);
+}
+
+void TfrmAddressOverview::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    m_list->RefreshList();
+}
+
+void TfrmAddressOverview::DoDataRowChanged(TModuleID, int)
+{
+    m_list->RefreshList();
+}
+
+void TfrmAddressOverview::DoDataRowAdded(TModuleID, int)
+{
+    m_list->RefreshList();
+}
+
+void TfrmAddressOverview::DoModuleNotify(int value)
+{
+    TZVSlideFrame::DoModuleNotify(value);
+    if (value != kGroupsChanged)
+        return;
+    const int groupId = m_list->GetFocusedGroupID();
+    m_list->GroupTree()->Refresh();
+    m_list->GroupTree()->FocusGroup(groupId);
+}
+
+void TfrmAddressOverview::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    const TRegItem* preview = item.Find(kPreViewItem);
+    if (preview && !preview->GetValueText().isEmpty())
+        PreViewSlide()->Button()->SetMiniMized(preview->GetValueText() != QLatin1String("0"));
+}
+
+void TfrmAddressOverview::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    bool created = false;
+    TRegItem* preview = item.FindOrAdd(kPreViewItem, created);
+    if (created)
+        preview->SetDataType(TRegDataType::dtString);
+    preview->SetValue(PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+} // namespace qor

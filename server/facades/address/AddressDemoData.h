@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qor {
+
+class Database;
+
+// A register a new user meets with content: care providers, a pharmacy, laboratories and
+// schools with persons, codes, message types and usages; the message-type catalogue; a system
+// group, a group of the demo unit and a personal group of the demo user; the demo patient
+// "Öberg, Märta Åsa" employed at the school. Returns the rows added (none on a second run).
+int AddAddressDemoData(Database& database);
+
+} // namespace qor
