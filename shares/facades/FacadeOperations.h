@@ -7,6 +7,7 @@
 #include "GetPatientFacade.h"
 #include "IncidentFacade.h"
 #include "IntSrvOperations.h"
+#include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
@@ -33,6 +34,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(IntSrvFacade::kOperations);
+    add(JournalFacade::kOperations);
     return operations;
 }
 

@@ -10,6 +10,7 @@
 #include "DataRowTable.h"
 #include "Database.h"
 #include "DemoData.h"
+#include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
@@ -20,6 +21,8 @@
 #include "IncidentFacadeOperations.h"
 #include "IntSrvDemoData.h"
 #include "IntSrvFacadeOperations.h"
+#include "JournalFacadeOperations.h"
+#include "JournalSchema.h"
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
@@ -58,6 +61,11 @@ void RegisterDataRowFacades(Dispatcher& dispatcher)
         engine.Register(dispatcher);
 }
 
+void RegisterJournalFacadeOnDataRowModules(Dispatcher& dispatcher)
+{
+    RegisterJournalFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -80,7 +88,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
-        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades},
+        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
+        {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnDataRowModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
