@@ -18,9 +18,13 @@ namespace {
 
 namespace rs = RichViewStyles;
 
-constexpr int kColumns = 5;
-constexpr qreal kColumnWidths[kColumns] = {2, 2, 20, 74, 2};
-constexpr int kCellSpacing = 5;
+// The title, the content and the sign-state picture.
+constexpr int kColumns = 3;
+constexpr int kTitleColumn = 0;
+constexpr int kContentColumn = 1;
+constexpr int kSignColumn = 2;
+constexpr qreal kColumnWidths[kColumns] = {24, 74, 2};
+constexpr int kTableMargin = 5;
 constexpr int kSubKeywordLevel2 = 2; // text styles 2 to 4 by the number of level tabs
 constexpr int kSubKeywordLevel4 = 4;
 constexpr int kNeverSignedImage = 3; // shows no picture
@@ -65,8 +69,13 @@ QString SignImageResource(int index)
 }
 
 TJournalRenderer::TJournalRenderer(QTextDocument& document, const RichStyleSheet& sheet, TJournalRenderOptions options)
-    : m_document(document), m_sheet(sheet), m_options(std::move(options))
+    : m_document(document), m_sheet(sheet), m_options(std::move(options)), m_tableFormat(TableFormat())
 {
+}
+
+int TJournalRenderer::TitlePara() const
+{
+    return m_options.timeView ? rs::kSubKeywordPara : rs::kJournalTextPara;
 }
 
 QList<TJournalRenderer::TTableRow> TJournalRenderer::LayoutEntry(const TZVJournalEntry& entry) const
@@ -99,22 +108,29 @@ QList<TJournalRenderer::TTableRow> TJournalRenderer::LayoutEntry(const TZVJourna
     return rows;
 }
 
-void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
+QTextTableFormat TJournalRenderer::TableFormat()
 {
-    const QList<TTableRow> rows = LayoutEntry(entry);
-    RichWriter writer(m_document, m_sheet);
-    writer.AddParagraph(QString(), rs::kNormalText, rs::kJournalTextPara);
-    QTextTable* table = writer.AddTable(int(rows.size()) + 1, kColumns, rs::kJournalTextPara);
-    QTextTableFormat format = table->format();
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(1);
+    format.setLeftMargin(kTableMargin);
+    format.setAlignment(Qt::AlignLeft);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QList<QTextLength> widths;
     for (qreal width : kColumnWidths)
         widths << QTextLength(QTextLength::PercentageLength, width);
     format.setColumnWidthConstraints(widths);
-    format.setCellSpacing(0);
-    format.setCellPadding(1);
-    format.setLeftMargin(kCellSpacing);
-    table->setFormat(format);
+    return format;
+}
+
+void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
+{
+    const QList<TTableRow> rows = LayoutEntry(entry);
+    RichWriter writer(m_document, m_sheet);
+    writer.AddParagraph(QString(), rs::kNormalText, rs::kJournalTextPara);
+    QTextTable* table = writer.Cursor().insertTable(int(rows.size()) + 1, kColumns, m_tableFormat);
     WriteHeading(*table, entry);
     for (int index = 0; index < rows.size(); ++index) {
         if (rows[index].kind == TTableRow::Item && rows[index].itemIndex <= 0)
@@ -123,17 +139,21 @@ void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
     }
 }
 
+RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) const
+{
+    return RichWriter(table.cellAt(row, column).firstCursorPosition(), m_sheet);
+}
+
 void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const
 {
-    table.mergeCells(0, 0, 1, 3);
-    table.mergeCells(0, 3, 1, 2);
-    for (int column : {0, 3}) {
+    table.mergeCells(0, kContentColumn, 1, 2);
+    for (int column : {kTitleColumn, kContentColumn}) {
         QTextTableCell cell = table.cellAt(0, column);
         QTextCharFormat cellFormat = cell.format();
         cellFormat.setBackground(m_options.headingColor);
         cell.setFormat(cellFormat);
     }
-    RichWriter left(table.cellAt(0, 0).firstCursorPosition(), m_sheet);
+    RichWriter left = CellWriter(table, 0, kTitleColumn);
     left.AddParagraph(QLocale().toString(entry.Date.date(), QLocale::ShortFormat), rs::kTitleText, rs::kJournalTextPara);
     if (m_options.showAge && m_options.birthDate.isValid() && m_options.birthDate > EmptyDate())
         left.Append(QStringLiteral(" (") + FormatAge(m_options.birthDate, entry.Date) + u')', rs::kNormalText);
@@ -143,34 +163,25 @@ void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& en
                         : OwnerText(entry.OwnedByName, entry.OwnedByTitle) + QStringLiteral(", ") + entry.UnitName;
     if (entry.JournalTypeID != m_options.partyJournalTypeId && m_options.caseBookName)
         right += QStringLiteral(", ") + m_options.caseBookName(entry.JournalTypeID);
-    RichWriter(table.cellAt(0, 3).firstCursorPosition(), m_sheet).AddParagraph(right, rs::kTitleText, rs::kJournalTextPara);
+    CellWriter(table, 0, kContentColumn).AddParagraph(right, rs::kTitleText, rs::kJournalTextPara);
 }
 
 void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow& row) const
 {
     switch (row.kind) {
     case TTableRow::Time:
-        table.mergeCells(rowIndex, 0, 1, 3);
-        RichWriter(table.cellAt(rowIndex, 0).firstCursorPosition(), m_sheet)
-            .AddParagraph(row.text, rs::kTitleText, rs::kJournalTextPara);
+        CellWriter(table, rowIndex, kTitleColumn).AddParagraph(row.text, rs::kTitleText, rs::kJournalTextPara);
         return;
     case TTableRow::Owner:
-        table.mergeCells(rowIndex, 1, 1, 2);
-        RichWriter(table.cellAt(rowIndex, 1).firstCursorPosition(), m_sheet)
-            .AddParagraph(row.text, rs::kNormalText, rs::kJournalTextPara);
+        CellWriter(table, rowIndex, kTitleColumn).AddParagraph(row.text, rs::kNormalText, rs::kSubKeywordPara);
         return;
     case TTableRow::Item:
         break;
     }
-    int titleColumn = 2;
-    if (!m_options.timeView) {
-        table.mergeCells(rowIndex, 0, 1, 3);
-        titleColumn = 0;
-    }
-    RichWriter title(table.cellAt(rowIndex, titleColumn).firstCursorPosition(), m_sheet);
+    RichWriter title = CellWriter(table, rowIndex, kTitleColumn);
     WriteItemTitle(title, row);
 
-    RichWriter content(table.cellAt(rowIndex, 3).firstCursorPosition(), m_sheet);
+    RichWriter content = CellWriter(table, rowIndex, kContentColumn);
     if (row.compressed) {
         content.AddParagraph(QString(), rs::kLinkText, rs::kJournalTextPara);
         content.AppendLink(Tr("More..."), rs::kLinkText, row.row->DataRowID);
@@ -180,7 +191,7 @@ void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow
     if (row.itemIndex <= 0 && m_signImages.contains(SignImageOf(*row.row))) {
         QTextImageFormat image;
         image.setName(SignImageResource(SignImageOf(*row.row)));
-        table.cellAt(rowIndex, 4).firstCursorPosition().insertImage(image);
+        table.cellAt(rowIndex, kSignColumn).firstCursorPosition().insertImage(image);
     }
 }
 
@@ -189,7 +200,7 @@ void TJournalRenderer::WriteItemTitle(RichWriter& writer, const TTableRow& row) 
     TZVDataRow& dataRow = *row.row;
     const int id = dataRow.DataRowID;
     if (row.itemIndex < 0) {
-        writer.AddParagraph(QString(), rs::kLinkText, rs::kJournalTextPara);
+        writer.AddParagraph(QString(), rs::kLinkText, TitlePara());
         writer.AppendLink(ModuleTitle(dataRow.ModuleID), rs::kLinkText, id);
     } else {
         const TZVDataRowItem& item = dataRow.Item(row.itemIndex);
@@ -203,10 +214,10 @@ void TJournalRenderer::WriteItemTitle(RichWriter& writer, const TTableRow& row) 
             writer.AddParagraph(QString(tabs, u'\t'), textStyle, rs::kSubKeywordPara);
             writer.Append(keyword, textStyle);
         } else if (row.itemIndex == 0) {
-            writer.AddParagraph(QString(), rs::kLinkText, rs::kJournalTextPara);
+            writer.AddParagraph(QString(), rs::kLinkText, TitlePara());
             writer.AppendLink(keyword, rs::kLinkText, id);
         } else {
-            writer.AddParagraph(keyword, rs::kCaptionText, rs::kJournalTextPara);
+            writer.AddParagraph(keyword, rs::kCaptionText, TitlePara());
         }
     }
     if (row.itemIndex <= 0 && dataRow.Deleted()) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QSet>
+#include <QTextTableFormat>
 
 #include <functional>
 
@@ -37,8 +38,9 @@ struct TJournalRenderOptions {
 QString SignImageResource(int index);
 
 // Appends journal entries to a document on the shared style sheet: an empty paragraph and a
-// borderless table of five columns (2 %, 2 %, 20 %, 74 %, 2 %) per entry, a heading row and one
-// row per shown item, each row title a link tagged with its DataRowID. Rendering reads the
+// borderless table per entry, its columns the titles (24 %), the contents (74 %) and the
+// sign-state pictures (2 %), a heading row and one row per shown item (in the time view time and
+// owner rows between, the titles indented), each row's title a link tagged with its DataRowID. Rendering reads the
 // rows' items, so rows render through their modules on first use.
 class TJournalRenderer {
 public:
@@ -54,10 +56,14 @@ private:
     void WriteRow(QTextTable& table, int rowIndex, const TTableRow& row) const;
     void WriteItemTitle(RichWriter& writer, const TTableRow& row) const;
     void EnsureSignImage(int index);
+    RichWriter CellWriter(QTextTable& table, int row, int column) const;
+    int TitlePara() const;
+    static QTextTableFormat TableFormat();
 
     QTextDocument& m_document;
     const RichStyleSheet& m_sheet;
     TJournalRenderOptions m_options;
+    QTextTableFormat m_tableFormat;
     QSet<int> m_signImages;
 };
 

@@ -43,9 +43,8 @@ namespace qor {
 namespace {
 
 constexpr int kFilterImage = 51;
-// Entries written before the document is first shown, and between later yields to the event loop.
-constexpr int kFirstChunk = 20;
-constexpr int kChunk = 100;
+// Entries written between yields to the event loop.
+constexpr int kChunk = 50;
 constexpr int kSlideInterval = 500;
 const QString kFilterParam = QStringLiteral("Filter");
 
@@ -458,27 +457,25 @@ void TfrmJournalOverView::Render()
     }
     options.headingColor = palette().color(QPalette::Button);
 
-    auto* document = new QTextDocument(m_rvJournal);
+    // The document is shown once written: laying out a shown document after every chunk would
+    // cost more than writing it. A rendering that stops or is overtaken drops its document.
+    auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kNormalText).font());
-    // The view frees the document it shows when it gets the next one.
-    const auto show = [this, document] {
-        if (m_rvJournal->document() != document)
-            m_rvJournal->setDocument(document);
-    };
     TJournalRenderer renderer(*document, RichViewStyle().RVStyle(), options);
-    QTextCursor batch(document);
+    // Changes in one edit block reach the document's layout once.
+    QTextCursor batch(document.get());
     batch.beginEditBlock();
     int count = 0;
     int progress = -1;
     for (iterator->First(); !iterator->Eof(); iterator->Next()) {
         if (m_stopRequested) {
             stopped = true;
-            break;
+            return;
         }
-        if (count == kFirstChunk || (count > kFirstChunk && count % kChunk == 0)) {
-            batch.endEditBlock();
+        if (count > 0 && count % kChunk == 0) {
             m_btnUpdate->setEnabled(true);
+            batch.endEditBlock();
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
@@ -492,7 +489,9 @@ void TfrmJournalOverView::Render()
         }
     }
     batch.endEditBlock();
-    show();
+    // The view frees the document it showed before, its child.
+    document->setParent(m_rvJournal);
+    m_rvJournal->setDocument(document.release());
 }
 
 QStringList TfrmJournalOverView::AvailableKeywords()
