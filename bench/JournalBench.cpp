@@ -79,9 +79,9 @@ public:
         TfrmJournalOverView view;
         view.resize(1200, 800);
         view.SetRows(journal.Rows());
+        view.show();
         view.Render();
         if (paint) {
-            view.show();
             QPixmap shot = view.grab();
             benchmark::DoNotOptimize(shot);
         }

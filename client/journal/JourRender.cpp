@@ -63,6 +63,14 @@ struct TJournalRenderer::TTableRow {
     bool compressed = false; // Item: the content is "More..."
 };
 
+int HeadingParaStyle(RichStyleSheet& sheet, const QColor& background)
+{
+    RichParaStyle heading = sheet.ParaStyle(rs::kJournalTextPara);
+    heading.name = QStringLiteral("JournalHeading");
+    heading.backColor = background;
+    return sheet.FindOrAddParaStyle(heading);
+}
+
 QString SignImageResource(int index)
 {
     return QStringLiteral("qor-sign:%1").arg(index);
@@ -146,15 +154,8 @@ RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) 
 
 void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const
 {
-    table.mergeCells(0, kContentColumn, 1, 2);
-    for (int column : {kTitleColumn, kContentColumn}) {
-        QTextTableCell cell = table.cellAt(0, column);
-        QTextCharFormat cellFormat = cell.format();
-        cellFormat.setBackground(m_options.headingColor);
-        cell.setFormat(cellFormat);
-    }
     RichWriter left = CellWriter(table, 0, kTitleColumn);
-    left.AddParagraph(QLocale().toString(entry.Date.date(), QLocale::ShortFormat), rs::kTitleText, rs::kJournalTextPara);
+    left.AddParagraph(QLocale().toString(entry.Date.date(), QLocale::ShortFormat), rs::kTitleText, m_options.headingPara);
     if (m_options.showAge && m_options.birthDate.isValid() && m_options.birthDate > EmptyDate())
         left.Append(QStringLiteral(" (") + FormatAge(m_options.birthDate, entry.Date) + u')', rs::kNormalText);
 
@@ -163,7 +164,8 @@ void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& en
                         : OwnerText(entry.OwnedByName, entry.OwnedByTitle) + QStringLiteral(", ") + entry.UnitName;
     if (entry.JournalTypeID != m_options.partyJournalTypeId && m_options.caseBookName)
         right += QStringLiteral(", ") + m_options.caseBookName(entry.JournalTypeID);
-    CellWriter(table, 0, kContentColumn).AddParagraph(right, rs::kTitleText, rs::kJournalTextPara);
+    CellWriter(table, 0, kContentColumn).AddParagraph(right, rs::kTitleText, m_options.headingPara);
+    CellWriter(table, 0, kSignColumn).AddParagraph(QString(), rs::kNormalText, m_options.headingPara);
 }
 
 void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow& row) const

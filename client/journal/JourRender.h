@@ -30,9 +30,13 @@ struct TJournalRenderOptions {
     std::function<QString(int journalTypeId)> caseBookName;
     // Rows of these modules show their title and "More..." only.
     QSet<int> compressedModules;
-    // Background of the heading row.
-    QColor headingColor = QColor(0xEF, 0xEF, 0xEF);
+    // The paragraph style of the heading row, with its background (HeadingParaStyle).
+    int headingPara = 5;
 };
+
+// The number of the journal's paragraph style with the background colour, added to the sheet
+// when it has none that looks like it.
+int HeadingParaStyle(RichStyleSheet& sheet, const QColor& background);
 
 // The name under which the sign-state picture of an index is a resource of the document.
 QString SignImageResource(int index);

@@ -455,15 +455,18 @@ void TfrmJournalOverView::Render()
         if (IFrameDataServices* frameData = party->FrameData())
             options.caseBookName = [frameData](int journalTypeId) { return frameData->GetCaseBookName(journalTypeId); };
     }
-    options.headingColor = palette().color(QPalette::Button);
+    options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
-    // The document is shown once written: laying out a shown document after every chunk would
-    // cost more than writing it. A rendering that stops or is overtaken drops its document.
+    // The document is written off screen and shown once written: a shown document would be laid
+    // out again after every change. It is laid out at the width the view shows it. A rendering
+    // that stops or is overtaken drops its document.
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kNormalText).font());
+    document->setTextWidth(m_rvJournal->viewport()->width());
     TJournalRenderer renderer(*document, RichViewStyle().RVStyle(), options);
-    // Changes in one edit block reach the document's layout once.
+    // Changes in one edit block reach the document's layout once; nothing shows the document
+    // meanwhile, so the block stays open while the event loop runs.
     QTextCursor batch(document.get());
     batch.beginEditBlock();
     int count = 0;
@@ -475,11 +478,9 @@ void TfrmJournalOverView::Render()
         }
         if (count > 0 && count % kChunk == 0) {
             m_btnUpdate->setEnabled(true);
-            batch.endEditBlock();
             QCoreApplication::processEvents();
             if (m_renderCount != serial)
                 return;
-            batch.beginEditBlock();
         }
         renderer.RenderEntry(iterator->GetEntry());
         ++count;

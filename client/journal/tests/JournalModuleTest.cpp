@@ -29,6 +29,7 @@
 #include "frmJournalSettings.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -402,6 +403,38 @@ TEST_P(JournalModuleTest, TheSettingsPageStoresWhatTheViewOpensWith)
     view->LoadUserSettings(*frameData.Settings()->FindOrAdd("dbUser\\Module\\miJournal", create));
     EXPECT_TRUE(Control<QRadioButton>(*view, "rbDateView")->isChecked()) << "7 is the date view";
     EXPECT_TRUE(Control<QCheckBox>(*view, "cbDate")->isChecked());
+}
+
+// Leaves journal-view.png in the test's folder to look at.
+TEST_P(JournalModuleTest, AScreenshotShowsHeadingsTitlesAndTexts)
+{
+    const int signedNote = AddNote("Annual check-up. Blood pressure 128/82, weight stable.", m_monday);
+    CreateDRFacade(DemoNoteModule(), kEmbeddedServerName)->SignDataRow(m_session.ticket, signedNote, 1);
+    AddNote("Sore throat for three days, no fever.", m_monday.addDays(30));
+    AddNote("School visit: vision test normal.", m_monday.addDays(31), m_otherType);
+    TfrmJournalOverView* view = OpenView();
+    view->resize(900, 420);
+    view->show();
+    view->Render();
+    const QImage shot = view->grab().toImage();
+    if (GetParam() == test::TestBackend::SQLite)
+        shot.save("journal-view.png");
+    const QRect document(view->JournalView()->mapTo(view, QPoint(0, 0)), view->JournalView()->size());
+    int heading = 0;
+    int link = 0;
+    int text = 0;
+    const QColor headingColor = view->palette().color(QPalette::Button);
+    for (int y = document.top(); y < document.bottom(); ++y) {
+        for (int x = document.left(); x < document.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            heading += pixel == headingColor;
+            link += pixel.blue() > 150 && pixel.red() < 100 && pixel.green() < 100;
+            text += pixel.lightness() < 60;
+        }
+    }
+    EXPECT_GT(heading, 1000) << "the entry headings have their background";
+    EXPECT_GT(link, 20) << "row titles are links";
+    EXPECT_GT(text, 200) << "the texts are written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, JournalModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
