@@ -47,12 +47,12 @@ QString ModuleTitle(int moduleId)
     return Tr("Module %1").arg(moduleId);
 }
 
+} // namespace
+
 QString OwnerText(const QString& name, const QString& title)
 {
     return title.isEmpty() ? name : name + QStringLiteral(", ") + title;
 }
-
-} // namespace
 
 // One line of an entry's table below its heading.
 struct TJournalRenderer::TTableRow {

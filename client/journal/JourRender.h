@@ -38,6 +38,9 @@ struct TJournalRenderOptions {
 // when it has none that looks like it.
 int HeadingParaStyle(RichStyleSheet& sheet, const QColor& background);
 
+// "Name, Title", or the name alone without a title.
+QString OwnerText(const QString& name, const QString& title);
+
 // The name under which the sign-state picture of an index is a resource of the document.
 QString SignImageResource(int index);
 

@@ -8,6 +8,8 @@
 #include "ImageModules.h"
 #include "JourEditKeywordFilter.h"
 #include "JourFilter.h"
+#include "DataSet.h"
+#include "JourPrint.h"
 #include "JourRender.h"
 #include "JourSettings.h"
 #include "ModuleParamCommand.h"
@@ -17,6 +19,7 @@
 #include "RichWriter.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
+#include "ZVReportManager.h"
 #include "ZVParty.h"
 #include "ZVSlidePanel.h"
 #include "ZVShadowPanel.h"
@@ -83,7 +86,7 @@ TfrmJournalOverView::TfrmJournalOverView(QWidget* owner, TZVBusDispatcher& bus) 
     SetCaption(tr("Chronological records"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miJournal);
-    SetCanPrint(false);
+    SetCanPrint(true);
     SetCanRefresh(true);
     BuildControls();
 }
@@ -282,6 +285,24 @@ void TfrmJournalOverView::RefreshData()
     if (TZVJournalData* module = JournalModule())
         module->Load(true);
     RenderWhenIdle();
+}
+
+void TfrmJournalOverView::Print()
+{
+    TJournalPrintNames names;
+    if (TZVParty* party = Party(); party && party->FrameData()) {
+        IFrameDataServices* frameData = party->FrameData();
+        names.caseBookName = [frameData](int journalTypeId) { return frameData->GetCaseBookName(journalTypeId); };
+    }
+    if (TZVFrameData* frameData = FrameData())
+        names.user = [frameData](int userDataId) { return frameData->GetUserByDataID(userDataId); };
+    TJournalIteratorPtr entries = BuildIterator();
+    const std::unique_ptr<DataSet> data = JournalPrintData(*entries, names);
+    TZVReportManager manager;
+    manager.ReportName = QStringLiteral("Journal_List1");
+    manager.Party = Party();
+    manager.AddMainDataSet(*data, QStringLiteral("Casebook"));
+    manager.SelectAndPrint();
 }
 
 void TfrmJournalOverView::DoModuleNotify(int value)

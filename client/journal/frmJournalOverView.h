@@ -64,6 +64,9 @@ public:
     void InitializeFrame() override;
     bool IsSameCommand(const QString& paramCommand) const override;
     void RefreshData() override;
+    // The entries as the view shows them, every item in full, through the report item
+    // "Journal_List1".
+    void Print() override;
     void DoModuleNotify(int value) override;
     void DoPartyFilterChanged() override;
     void DoStyleChanged(TModuleID moduleID) override;

@@ -4,6 +4,7 @@
 #include "DataRowEngine.h"
 #include "DataRowFacadeProxy.h"
 #include "DataRowTable.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
@@ -23,6 +24,7 @@
 #include "TermSchema.h"
 #include "ZVParty.h"
 #include "Zlib.h"
+#include "JourPrint.h"
 #include "JourSettings.h"
 #include "ZVFrameData.h"
 #include "frmJournalOverView.h"
@@ -403,6 +405,60 @@ TEST_P(JournalModuleTest, TheSettingsPageStoresWhatTheViewOpensWith)
     view->LoadUserSettings(*frameData.Settings()->FindOrAdd("dbUser\\Module\\miJournal", create));
     EXPECT_TRUE(Control<QRadioButton>(*view, "rbDateView")->isChecked()) << "7 is the date view";
     EXPECT_TRUE(Control<QCheckBox>(*view, "cbDate")->isChecked());
+}
+
+TEST_P(JournalModuleTest, SendToLimitsTheDatesToTheLinkedRows)
+{
+    AddNote("Before", m_monday.addDays(-5));
+    const int first = AddNote("First linked", m_monday);
+    const int last = AddNote("Last linked", m_monday.addDays(3));
+    AddNote("After", m_monday.addDays(9));
+    TZVFrameData frameData;
+    auto links = std::make_unique<TZVDataRowLinkList>();
+    links->AddLink().DataRowID = last;
+    links->AddLink().DataRowID = first;
+    links->AddLink().DataRowID = 424242;
+    frameData.SetLinkLists(std::move(links), nullptr);
+    TfrmJournalOverView* view = OpenView("Filter");
+    view->Render();
+    EXPECT_TRUE(Control<QCheckBox>(*view, "cbDate")->isChecked());
+    const QString text = Text(*view);
+    EXPECT_TRUE(text.contains("First linked"));
+    EXPECT_TRUE(text.contains("Last linked"));
+    EXPECT_FALSE(text.contains("Before"));
+    EXPECT_FALSE(text.contains("After"));
+}
+
+TEST_P(JournalModuleTest, ThePrintoutHasARecordPerItemOfTheShownRows)
+{
+    const int signedNote = AddNote("Sore throat", m_monday);
+    CreateDRFacade(DemoNoteModule(), kEmbeddedServerName)->SignDataRow(m_session.ticket, signedNote, 1);
+    AddNote("School visit", m_monday.addDays(1), m_otherType);
+    TfrmJournalOverView* view = OpenView();
+    Control<QCheckBox>(*view, "cbSelectedCasebook")->setChecked(true);
+    TJournalIteratorPtr entries = view->BuildIterator();
+    TJournalPrintNames names;
+    names.caseBookName = [this](int journalTypeId) { return m_session.GetCaseBookName(journalTypeId); };
+    names.user = [](int) {
+        TZVPerson user;
+        user.SetName("Anna Berg");
+        user.SetInitial("AB");
+        return user;
+    };
+    const std::unique_ptr<DataSet> data = JournalPrintData(*entries, names);
+    ASSERT_EQ(data->RecordCount(), 2) << "the title and the value of the one note of the casebook";
+    data->First();
+    EXPECT_EQ(data->FieldByName("Keyword").AsString(), "Demo note");
+    EXPECT_FALSE(data->FieldByName("SubKeyword").AsBoolean());
+    EXPECT_EQ(data->FieldByName("JournalTypeName").AsString(), "Primary care");
+    EXPECT_EQ(data->FieldByName("DataRowId").AsInteger(), signedNote);
+    EXPECT_EQ(data->FieldByName("SignedByName").AsString(), "Anna Berg");
+    EXPECT_EQ(data->FieldByName("SignedByInit").AsString(), "AB");
+    EXPECT_EQ(data->FieldByName("UnitName").AsString(), "Norrby");
+    EXPECT_TRUE(QString::fromUtf8(data->FieldByName("Journal").AsBytes()).contains("Sore throat"));
+    data->Next();
+    EXPECT_EQ(data->FieldByName("Keyword").AsString(), "Value");
+    EXPECT_TRUE(data->FieldByName("SubKeyword").AsBoolean());
 }
 
 // Leaves journal-view.png in the test's folder to look at.
