@@ -31,6 +31,8 @@
 #include "frmJournalSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QImage>
 #include <QAction>
 #include <QLineEdit>
@@ -344,6 +346,45 @@ TEST_P(JournalModuleTest, HiddenContentShowsMoreAndSettingsOpenTheView)
     view->Render();
     EXPECT_TRUE(Text(*view).contains("More..."));
     EXPECT_FALSE(Text(*view).contains("Sore throat"));
+}
+
+TEST_P(JournalModuleTest, EscapeWhileRenderingStopsTheRenderingAndThenCloses)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    int closes = 0;
+    view->SetOnClose([&](TZVFrame&) { ++closes; });
+    bool closableWhileRendering = true;
+    QTimer::singleShot(0, view, [&] {
+        closableWhileRendering = view->CanCloseFrame();
+        bool handled = false;
+        view->HandleEscape(handled);
+    });
+    view->Render();
+    EXPECT_FALSE(closableWhileRendering);
+    EXPECT_EQ(closes, 0) << "the close waits for the rendering to end";
+    EXPECT_FALSE(Text(*view).contains("Visit")) << "the stopped rendering shows nothing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(view->IsRendering());
+}
+
+TEST_P(JournalModuleTest, ANewerRenderingOvertakesTheRunningOne)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    Control<QRadioButton>(*view, "rdoAscending")->setChecked(true);
+    QTimer::singleShot(0, view, [view] {
+        Control<QRadioButton>(*view, "rdoDescending")->setChecked(true);
+        view->Render();
+    });
+    view->Render();
+    EXPECT_FALSE(view->IsRendering());
+    const QString text = Text(*view);
+    EXPECT_LT(text.indexOf("Visit 119"), text.indexOf("Visit 0")) << "the newer, descending rendering is shown";
+    EXPECT_TRUE(Control<QPushButton>(*view, "btnUpdate")->isEnabled());
 }
 
 TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)
