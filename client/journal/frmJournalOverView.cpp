@@ -265,6 +265,8 @@ void TfrmJournalOverView::InitializeFrame()
         m_rvJournal->setFocus();
 }
 
+// The container reuses this view for every overview command of the module; a "Filter" command
+// (Send to) renders it again with the dates of the linked rows, once the container is done.
 bool TfrmJournalOverView::IsSameCommand(const QString& paramCommand) const
 {
     auto* self = const_cast<TfrmJournalOverView*>(this);

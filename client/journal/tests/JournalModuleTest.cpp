@@ -186,6 +186,20 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     EXPECT_FALSE(cleared.Rows()->FindByID(first)->ItemsLoaded()) << "a refresh renders every row afresh";
 }
 
+TEST_P(JournalModuleTest, ClosingThePartyClosesTheAccessTheFirstLoadOpened)
+{
+    const auto open = [this] {
+        return SqlQuery(Db(), "SELECT COUNT(*) FROM journal_access_log WHERE closed_at IS NULL").ExecScalar().toInt();
+    };
+    m_journal.DoPartyClosed();
+    EXPECT_EQ(test::CoreRows(Db()).Count("journal_access_log"), 0) << "nothing was opened";
+    m_journal.Load(false);
+    EXPECT_EQ(open(), 1);
+    m_journal.DoPartyClosed();
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(test::CoreRows(Db()).Count("journal_access_log"), 1);
+}
+
 TEST_P(JournalModuleTest, ABadCacheCountsAsAbsent)
 {
     const int id = AddNote("Sore throat", m_monday);
