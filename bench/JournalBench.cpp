@@ -1,7 +1,8 @@
 // Opening a casebook of 700 journal entries in the chronological records view on the embedded
-// default server (the server library in process on a SQLite file with the demo data): the
-// journal fetched, every entry written and the view painted. First opening: each row rendered
-// by its module and sent to the cache; later opening: the rows read from the cache.
+// default server (the server library in process on a SQLite file with the demo data), and on the
+// same server over loopback HTTP: the journal fetched, every entry written and the view painted.
+// First opening: each row rendered by its module and sent to the cache; later opening: the rows
+// read from the cache.
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
 #include "Database.h"
@@ -9,6 +10,7 @@
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
 #include "FacadeConnections.h"
+#include "HttpListener.h"
 #include "Journal_Data.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
@@ -29,6 +31,25 @@ using namespace qor;
 
 constexpr int kEntries = 700;
 const QString kPassword = QStringLiteral("bench-pw");
+
+// The session as the party sees it, on the server of that name.
+class BenchSession final : public IFrameDataServices {
+public:
+    BenchSession(const TZVFrameData& frameData, QString serverName)
+        : m_frameData(frameData), m_serverName(std::move(serverName))
+    {
+    }
+    TZVPerson LoginUser() const override { return m_frameData.LoginUser(); }
+    QString ServerName() const override { return m_serverName; }
+    QString Ticket() const override { return m_frameData.Ticket(); }
+    int UnitID() const override { return m_frameData.UnitID(); }
+    QString UnitName() override { return QString(); }
+    QString GetCaseBookName(int) override { return QString(); }
+
+private:
+    const TZVFrameData& m_frameData;
+    QString m_serverName;
+};
 
 class BenchCasebook final : public IPartyContainer {
 public:
@@ -58,15 +79,19 @@ public:
                                       ->Login(QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
                                               ServerVersion().section(QLatin1Char('.'), 0, 1));
         m_frameData.StartSession(QStringLiteral("embedded"), login);
-        m_party.SetFrameData(&m_frameData);
+        HttpListenerOptions options;
+        options.address = QStringLiteral("127.0.0.1:0");
+        m_listener = std::make_unique<HttpListener>(m_endpoint, options);
+        m_overHttp = std::make_unique<BenchSession>(m_frameData, m_listener->Name());
         m_party.Patient().SetID(m_patientId);
         m_party.SetJournalTypeID(m_journalTypeId);
         AddNotes();
     }
 
     // A casebook container freshly opened: its modules and the journal's view, rendered.
-    void Open(bool paint)
+    void Open(bool paint, bool overHttp = false)
     {
+        m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_frameData);
         TZVDemoNoteData notes(nullptr);
         TZVJournalData journal(nullptr);
         BenchCasebook container;
@@ -114,6 +139,8 @@ private:
     QTemporaryDir m_folder;
     std::shared_ptr<FacadeEndpoint> m_endpoint;
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<HttpListener> m_listener;
+    std::unique_ptr<BenchSession> m_overHttp;
     int m_patientId = 0;
     int m_journalTypeId = 0;
     TZVFrameData m_frameData;
@@ -144,6 +171,14 @@ void BM_OpenJournal(benchmark::State& state)
         Journal().Open(true);
 }
 BENCHMARK(BM_OpenJournal)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OpenJournalOverHttp(benchmark::State& state)
+{
+    Journal().Open(false);
+    for (auto _ : state)
+        Journal().Open(true, true);
+}
+BENCHMARK(BM_OpenJournalOverHttp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
