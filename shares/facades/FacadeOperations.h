@@ -7,6 +7,7 @@
 #include "GetPatientFacade.h"
 #include "IncidentFacade.h"
 #include "IntSrvOperations.h"
+#include "JournalAccessLogFacade.h"
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
@@ -35,6 +36,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ClassAdminFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(JournalFacade::kOperations);
+    add(JournalAccessLogFacade::kOperations);
     return operations;
 }
 

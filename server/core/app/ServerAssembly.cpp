@@ -21,6 +21,8 @@
 #include "IncidentFacadeOperations.h"
 #include "IntSrvDemoData.h"
 #include "IntSrvFacadeOperations.h"
+#include "JournalAccessLogOperations.h"
+#include "JournalAccessLogSchema.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
 #include "PatientAttributesContainerFacadeOperations.h"
@@ -91,6 +93,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnDataRowModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
+        {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
     };

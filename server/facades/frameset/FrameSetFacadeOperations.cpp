@@ -135,8 +135,11 @@ QCborArray SaveCasebookUnits(CallContext& context, const QCborArray& args)
     const QString reasonCode = opensPrivateEntries || !ArgString(args, 4).isEmpty() ? ReasonCodeArg(args, 4) : QString();
     const QString reasonText = ArgText(args, 5, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
-    const bool privateUnitsChanged = LoadCasebookUnits(context.Db(), key).privateUnits != choice.privateUnits;
+    const CasebookUnits stored = LoadCasebookUnits(context.Db(), key);
+    const bool privateUnitsChanged = stored.privateUnits != choice.privateUnits;
     StoreCasebookUnits(context.Db(), key, choice);
+    if (privateUnitsChanged || stored.units != choice.units)
+        LogCasebookUnits(context.Db(), key, choice, {reasonCode, reasonText});
     if (opensPrivateEntries && privateUnitsChanged)
         RecordPrivateOpening(context, key.patientId, key.journalTypeId, reasonCode, reasonText);
     return {};
