@@ -12,6 +12,7 @@
 #include "frmJournalAccessLogOverView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace qor {
@@ -19,20 +20,34 @@ namespace qor {
 namespace {
 
 constexpr int kLogImageIndex = 29;
+constexpr int kOtherCategory = 2;
+
+// The main menu's submenu of the category "Other", made on first use.
+QMenu& OtherCategoryMenu(QMenu& mainMenu)
+{
+    const QString name = QStringLiteral("mnuCategory%1").arg(kOtherCategory);
+    if (auto* category = mainMenu.findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
+        return *category;
+    QMenu* category = mainMenu.addMenu(QCoreApplication::translate("JournalAccessLog", "Other"));
+    category->setObjectName(name);
+    category->menuAction()->setObjectName(name);
+    return *category;
+}
 
 } // namespace
 
 TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"), kLogImageIndex,
-                                [this] { OpenOverview(); }))
+                                [this] { OpenOverview(); })),
+      m_menuItem(MenuVisa().addAction(tr("Logs")))
 {
     SetCaption(tr("Logs"));
     m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
-    QAction* menuItem = MenuVisa().addAction(tr("Logs"));
-    menuItem->setObjectName(QStringLiteral("muViewJournalAccessLog"));
-    menuItem->setIcon(m_viewLog->icon());
-    connect(menuItem, &QAction::triggered, m_viewLog, &QAction::trigger);
+    m_viewLog->setProperty("Category", QStringLiteral("catOverView"));
+    m_menuItem->setObjectName(QStringLiteral("muViewJournalAccessLog"));
+    m_menuItem->setIcon(m_viewLog->icon());
+    connect(m_menuItem, &QAction::triggered, m_viewLog, &QAction::trigger);
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         auto* view = new TfrmJournalAccessLogOverView(owner);
         view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) {
@@ -82,6 +97,10 @@ std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, 
 
 QMenu* TZVJournalAccessLogData::GetMainMenu()
 {
+    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
+        MenuVisa().removeAction(m_menuItem);
+        OtherCategoryMenu(MainMenu()).addAction(m_menuItem);
+    }
     return &MainMenu();
 }
 

@@ -24,11 +24,13 @@ public:
 
     explicit TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
+    QAction& ViewAction() const { return *m_viewLog; }
+
     // The log of the kind for the party's patient and casebook; the unit's printouts from the
     // day from to the day to. Facade errors pass out.
     std::unique_ptr<DataSet> FetchLog(TAccessLogKind kind, const QDate& from = {}, const QDate& to = {}) const;
 
-    // TZVdaModule
+    // TZVdaModule. In a casebook the menu item "Logs" moves into the category "Other".
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
@@ -37,6 +39,7 @@ private:
     void OpenOverview();
 
     QAction* m_viewLog;
+    QAction* m_menuItem;
 };
 
 bool RegisterJournalAccessLogModule();

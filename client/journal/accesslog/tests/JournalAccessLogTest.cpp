@@ -1,4 +1,6 @@
 #include "AccessLogKinds.h"
+#include "ActionImage.h"
+#include "ModuleCommandList.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "EmbeddedFacadeFixture.h"
@@ -23,10 +25,13 @@
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVTreeNavigator.h"
 #include "frmJournalAccessLogOverView.h"
 
 #include <QHeaderView>
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -59,6 +64,74 @@ public:
 
     ContainerType kind = ContainerType::ctCasebook;
 };
+
+class JournalAccessLogModuleTest : public ::testing::Test {
+protected:
+    JournalAccessLogModuleTest()
+    {
+        party.SetContainer(&container);
+        module.SetParty(&party);
+        module.SetOnExecuteCommand([this](QObject*, const QString& text) { commands.append(text); });
+    }
+
+    FakeContainer container;
+    TZVParty party;
+    TZVBusDispatcher bus;
+    TZVJournalAccessLogData module{nullptr, bus};
+    QStringList commands;
+};
+
+TEST_F(JournalAccessLogModuleTest, TheLogsActionOpensTheOverviewFromTheNavigatorGroupOther)
+{
+    EXPECT_EQ(ModuleIDToInt(module.ModuleID()), 108);
+    EXPECT_EQ(module.ModuleContexts(), 48);
+    QAction& view = module.ViewAction();
+    EXPECT_EQ(view.objectName(), "act0FViewJournalAccessLog");
+    EXPECT_EQ(view.text(), "Logs");
+    EXPECT_EQ(view.toolTip(), "Log of casebook accesses- and printing");
+    EXPECT_EQ(ActionImageIndex(view), 29);
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngOther);
+    TZVNavigatorItem* item = module.AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngOther));
+    EXPECT_EQ(item->GetOverviewAction(), &view);
+    EXPECT_EQ(item->GetNewAction(), nullptr);
+    EXPECT_EQ(item->text(0), "Logs");
+
+    TZVOpenModuleCommandList list(108);
+    module.GetModuleCommands(ContainerType::ctCasebook, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetItem(0).caption, "Overview");
+    EXPECT_EQ(list.GetItem(0).command->GetCommand(), TModuleCommand::mcOverView);
+
+    view.trigger();
+    ASSERT_EQ(commands.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(commands[0]);
+    EXPECT_EQ(command.GetModuleID(), 108);
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+}
+
+TEST_F(JournalAccessLogModuleTest, TheMenuItemStaysUnderViewInMyWorkAndMovesToOtherInACasebookOnce)
+{
+    container.kind = ContainerType::ctUser;
+    module.GetMainMenu();
+    ASSERT_EQ(module.MenuVisa().actions().size(), 1);
+    QAction* item = module.MenuVisa().actions()[0];
+    EXPECT_EQ(item->objectName(), "muViewJournalAccessLog");
+    item->trigger();
+    EXPECT_EQ(commands.size(), 1);
+
+    container.kind = ContainerType::ctCasebook;
+    module.GetMainMenu();
+    QMenu* menu = module.GetMainMenu();
+    EXPECT_TRUE(module.MenuVisa().actions().isEmpty());
+    const QList<QMenu*> categories = menu->findChildren<QMenu*>("mnuCategory2");
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories[0]->actions(), QList<QAction*>{item});
+}
 
 // anna at Norrby with one patient's primary care casebook; the logs come from their writers.
 class JournalAccessLogTest : public test::EmbeddedFacadeTest {
