@@ -21,6 +21,7 @@
 #include "IncidentFacadeOperations.h"
 #include "IntSrvDemoData.h"
 #include "IntSrvFacadeOperations.h"
+#include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
 #include "JournalFacadeOperations.h"
@@ -93,7 +94,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnDataRowModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
-        {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade},
+        {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
+         .addDemoData = AddJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
     };

@@ -9,6 +9,7 @@
 #include "FrameSetFacade.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogFacade.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
@@ -255,6 +256,27 @@ TEST_P(JournalAccessLogFacadeTest, TheUnitAccessLogListsEveryChangedChoiceOfUnit
     log->First();
     log->Next();
     EXPECT_TRUE(log->FieldByName("PrivateAccessType").IsNull());
+}
+
+// The demo casebook is anna's primary care casebook at Norrby of the first patient.
+TEST_P(JournalAccessLogFacadeTest, TheDemoDataSendsAndReceivesTheFirstPatientsCasebookOnce)
+{
+    CoreRows rows(Db());
+    const int norrby = rows.AddUnit(QString::fromUtf8("Vårdcentralen Norrby"));
+    rows.SetAccess(norrby, m_primary, 3);
+    SqlQuery(Db(), "UPDATE users SET login_name = 'anna.old' WHERE login_name = 'anna'").Exec();
+    const int anna = rows.AddUser({"anna", "pw"});
+    rows.AddUserData(anna, "Anna Demo");
+    const QString ticket = OpenSession(anna, norrby);
+
+    AddJournalAccessLogDemoData(Db());
+    AddJournalAccessLogDemoData(Db());
+    const FacadeSession demo{kEmbeddedServerName, ticket};
+    auto exported = FacadeProxy::Call(demo, logs::GetExportLog, m_patient, m_primary);
+    EXPECT_EQ(Records(*exported, {"UnitName", "ExportedByName", "ExportedTo"}),
+              QStringList{"Vårdcentralen Norrby|Anna Demo|Regional hospital, medical clinic"});
+    auto imported = FacadeProxy::Call(demo, logs::GetImportLog, m_patient, m_primary);
+    EXPECT_EQ(imported->RecordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, JournalAccessLogFacadeTest, ::testing::ValuesIn(test::AllBackends()),
