@@ -1,6 +1,8 @@
 #include "DemoNote_Data.h"
 
+#include "DataSet.h"
 #include "DemoNoteModule.h"
+#include "IDataRow.h"
 #include "Error.h"
 #include "ModuleClassRegistration.h"
 #include "ZVModuleFrame.h"
@@ -24,6 +26,15 @@ const TZVDRFacade& TZVDemoNoteData::Facade()
 {
     m_facade.SetParty(Party());
     return m_facade;
+}
+
+void TZVDemoNoteData::RenderDataRowPreview(IDataRow& target)
+{
+    const std::unique_ptr<DataSet> row = Facade().GetDataRow(target.GetDataRowID());
+    if (row->IsEmpty())
+        return;
+    target.AddTextItem(tr("Demo note"), kDataRowHeadLevel, row->FieldByName(DemoNoteFields::kNote).AsString());
+    target.AddTextItem(tr("Value"), kDataRowSubKeywordLevel, row->FieldByName(DemoNoteFields::kValue).AsString());
 }
 
 const TZVDRFacade& DemoNoteFacade(const TZVModuleFrame& frame)

@@ -10,7 +10,7 @@ class TZVModuleFrame;
 // The data module of the demo note module: a versioned journal of notes in a casebook, each a
 // text and a number, kept by the data-row facade "DemoNote". Frames: mcOverView the list of the
 // party's notes, mcNew and mcEdit the note editor. Action act01NewDemoNote opens the editor for a
-// new note.
+// new note. The casebook journal shows its notes through RenderDataRowPreview.
 class TZVDemoNoteData : public TZVdaModuleOf<TZVDemoNoteData> {
     Q_OBJECT
 
@@ -23,6 +23,10 @@ public:
 
     // The module's data-row facade, bound to its party.
     const TZVDRFacade& Facade();
+
+    // The note as the journal shows it: the title "Demo note" with the note's text, then its
+    // value. Nothing for a row the module does not have.
+    void RenderDataRowPreview(IDataRow& target) override;
 
 private:
     TZVDRFacade m_facade;

@@ -18,6 +18,8 @@ struct DataRowModule {
     // The columns added later, one migration each (version 2, 3, ...), after the earlier ones.
     // Adding a column is appending an entry here; an entry never changes once released.
     QList<QList<FieldDef>> addedFields = {};
+    // The client module whose rows these are in the casebook journal (ModuleIds.h); 0 for none.
+    int moduleId = 0;
 };
 
 // Every field of the module's own, in layout order: the first version's, then the added ones.

@@ -4,9 +4,10 @@ namespace qor {
 
 DataRowModule DemoNoteModule()
 {
-    return {{"DemoNote"},
-            QStringLiteral("demo_note_rows"),
-            {{DemoNoteFields::kNote, FieldType::String, 2000}, {DemoNoteFields::kValue, FieldType::Integer}}};
+    return {.coClass = {"DemoNote"},
+            .table = QStringLiteral("demo_note_rows"),
+            .fields = {{DemoNoteFields::kNote, FieldType::String, 2000}, {DemoNoteFields::kValue, FieldType::Integer}},
+            .moduleId = kDemoNoteModuleID};
 }
 
 } // namespace qor

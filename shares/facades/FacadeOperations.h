@@ -9,6 +9,8 @@
 #include "GetPatientFacade.h"
 #include "IncidentFacade.h"
 #include "IntSrvOperations.h"
+#include "JournalAccessLogFacade.h"
+#include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
@@ -37,6 +39,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);
+    add(JournalFacade::kOperations);
+    add(JournalAccessLogFacade::kOperations);
     return operations;
 }
 

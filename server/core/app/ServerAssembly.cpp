@@ -18,6 +18,7 @@
 #include "DataRowTable.h"
 #include "Database.h"
 #include "DemoData.h"
+#include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
@@ -28,6 +29,11 @@
 #include "IncidentFacadeOperations.h"
 #include "IntSrvDemoData.h"
 #include "IntSrvFacadeOperations.h"
+#include "JournalAccessLogDemoData.h"
+#include "JournalAccessLogOperations.h"
+#include "JournalAccessLogSchema.h"
+#include "JournalFacadeOperations.h"
+#include "JournalSchema.h"
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
@@ -66,6 +72,11 @@ void RegisterDataRowFacades(Dispatcher& dispatcher)
         engine.Register(dispatcher);
 }
 
+void RegisterJournalFacadeOnDataRowModules(Dispatcher& dispatcher)
+{
+    RegisterJournalFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -88,8 +99,11 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
-        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades},
+        {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
+        {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnDataRowModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
+        {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
+         .addDemoData = AddJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,

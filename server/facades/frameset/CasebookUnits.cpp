@@ -1,5 +1,6 @@
 #include "CasebookUnits.h"
 
+#include "Clock.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -24,7 +25,33 @@ void InsertUnits(Database& database, const CasebookChoiceKey& key, const QList<i
     }
 }
 
+void LogUnits(Database& database, const CasebookChoiceKey& key, const QList<int>& units, bool privateEntries,
+              const PrivateEntriesReason& reason)
+{
+    for (int unitId : units) {
+        SqlQuery insert(database, QStringLiteral("INSERT INTO casebook_unit_access_log (patient_id, journal_type_id, "
+                                                 "user_id, unit_id, is_private, reason_code, description, created_at) "
+                                                 "VALUES (:patient, :type, :user, :shown, :private, :reason, :text, :at)"));
+        insert.Bind(QStringLiteral("patient"), key.patientId)
+            .Bind(QStringLiteral("type"), key.journalTypeId)
+            .Bind(QStringLiteral("user"), key.userId)
+            .Bind(QStringLiteral("shown"), unitId)
+            .Bind(QStringLiteral("private"), privateEntries)
+            .Bind(QStringLiteral("reason"), privateEntries ? QVariant(reason.code) : QVariant())
+            .Bind(QStringLiteral("text"), privateEntries ? reason.text : QString())
+            .Bind(QStringLiteral("at"), Now())
+            .Exec();
+    }
+}
+
 } // namespace
+
+void LogCasebookUnits(Database& database, const CasebookChoiceKey& key, const CasebookUnits& choice,
+                      const PrivateEntriesReason& reason)
+{
+    LogUnits(database, key, choice.units, false, reason);
+    LogUnits(database, key, choice.privateUnits, true, reason);
+}
 
 CasebookUnits LoadCasebookUnits(Database& database, const CasebookChoiceKey& key)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 namespace qor {
 
@@ -23,6 +24,15 @@ struct CasebookUnits {
 
 // The stored choice; empty lists when there is none.
 CasebookUnits LoadCasebookUnits(Database& database, const CasebookChoiceKey& key);
+// The reason for seeing units' private entries ("C" consent, "E" emergency) and its text.
+struct PrivateEntriesReason {
+    QString code;
+    QString text;
+};
+
+// Logs a new choice, one entry per unit, the private ones with the reason.
+void LogCasebookUnits(Database& database, const CasebookChoiceKey& key, const CasebookUnits& choice,
+                      const PrivateEntriesReason& reason);
 // Replaces the stored choice. The lists hold each unit once.
 void StoreCasebookUnits(Database& database, const CasebookChoiceKey& key, const CasebookUnits& choice);
 

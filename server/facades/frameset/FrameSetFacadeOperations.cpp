@@ -130,8 +130,11 @@ QCborArray SaveCasebookUnits(CallContext& context, int patientId, int journalTyp
         opensPrivateEntries || !privateReasonCode.isEmpty() ? CheckedReasonCode(privateReasonCode, 4) : QString();
     RequireArgLength(reasonText, 5, kMaxPrivateOpeningCommentLength);
     RequireJournalTypeAccess(context, key.journalTypeId, JournalAccess::Read);
-    const bool privateUnitsChanged = LoadCasebookUnits(context.Db(), key).privateUnits != choice.privateUnits;
+    const CasebookUnits stored = LoadCasebookUnits(context.Db(), key);
+    const bool privateUnitsChanged = stored.privateUnits != choice.privateUnits;
     StoreCasebookUnits(context.Db(), key, choice);
+    if (privateUnitsChanged || stored.units != choice.units)
+        LogCasebookUnits(context.Db(), key, choice, {reasonCode, reasonText});
     if (opensPrivateEntries && privateUnitsChanged)
         RecordPrivateOpening(context, key.patientId, key.journalTypeId, reasonCode, reasonText);
     return {};

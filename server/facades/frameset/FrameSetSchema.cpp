@@ -46,6 +46,20 @@ const QStringList kCasebookUnitTables = {
                    "PRIMARY KEY (user_id, session_unit_id, patient_id, journal_type_id, private_entries, unit_id))"),
 };
 
+// Every change of a user's casebook choice, one entry per unit chosen; private entries with the
+// reason and its text.
+const QStringList kCasebookUnitLogTables = {
+    QStringLiteral("CREATE TABLE casebook_unit_access_log (entry_id {id}, "
+                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), is_private BOOLEAN NOT NULL, "
+                   "reason_code VARCHAR(1) CHECK (reason_code IN ('C', 'E')), "
+                   "description TEXT NOT NULL DEFAULT '', created_at BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX casebook_unit_access_log_by_patient "
+                   "ON casebook_unit_access_log (patient_id, journal_type_id)"),
+};
+
 } // namespace
 
 QList<Migration> FrameSetMigrations()
@@ -57,7 +71,9 @@ QList<Migration> FrameSetMigrations()
             {QString(kFrameSetSchemaArea), 2, QStringLiteral("permitted modules of the journal types"),
              kJournalTypeModuleTables, {}},
             {QString(kFrameSetSchemaArea), 3, QStringLiteral("units shown in the users' casebooks"),
-             kCasebookUnitTables, {}}};
+             kCasebookUnitTables, {}},
+            {QString(kFrameSetSchemaArea), 4, QStringLiteral("log of the units chosen in the users' casebooks"),
+             kCasebookUnitLogTables, {}}};
 }
 
 } // namespace qor

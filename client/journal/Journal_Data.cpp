@@ -1,0 +1,359 @@
+#include "Journal_Data.h"
+
+#include "AdminTermFacade.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "ImageModules.h"
+#include "JourBytes.h"
+#include "JournalFacade.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "SessionRights.h"
+#include "UserRights.h"
+#include "Captions.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "Zlib.h"
+#include "frmJournalOverView.h"
+#include "frmJournalSettings.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kJournalImageIndex = 28;
+// Rows rendered before they go to the server's cache, for journals of more than this many rows.
+constexpr int kLargeJournal = 9;
+constexpr int kLargeJournalBatch = 10;
+// The term groups of the casebook note's keywords.
+constexpr int kKeywordTermGroup = 4;
+constexpr int kKeyValueTermGroup = 5;
+
+int IntOrZero(const Field& field)
+{
+    return field.IsNull() ? 0 : field.AsInteger();
+}
+
+// Whether every item's content reads back in the current form.
+bool ContentReadable(TZVDataRow& row)
+{
+    for (int index = 0; index < row.ItemCount(); ++index) {
+        if (!TJourContent::Load(row.Item(index).GetContent()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FacadeSession JournalSession(const TZVParty& party)
+{
+    IFrameDataServices* frameData = party.FrameData();
+    if (!frameData)
+        throw Exception(QStringLiteral("The journal's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_viewJournal(AddModuleAction(QStringLiteral("act07ViewJournal"), tr("Chronological records"), kJournalImageIndex,
+                                    [this] { OpenOverview(QString()); })),
+      m_sendTo(AddModuleAction(QStringLiteral("act44SendTo"), tr("Chronological records"), kJournalImageIndex,
+                               [this] { OpenOverview(QStringLiteral("Filter")); })),
+      m_menuItem(MenuVisa().addAction(tr("Chronological records")))
+{
+    SetCaption(tr("Casebook"));
+    m_viewJournal->setToolTip(tr("Chronological records overview"));
+    m_sendTo->setToolTip(tr("Chronological records filtered overview"));
+    m_menuItem->setObjectName(QStringLiteral("muViewJournal"));
+    m_menuItem->setIcon(m_viewJournal->icon());
+    connect(m_menuItem, &QAction::triggered, m_viewJournal, &QAction::trigger);
+    // Row messages of every module, including those of non-journal data-row modules.
+    SetMessageFlags(kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted |
+                    kBusNoQueueWithoutFocus);
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        Load(false);
+        auto* view = new TfrmJournalOverView(owner);
+        view->SetRows(m_rows);
+        view->SetModuleFilterList(ModuleFilterList());
+        view->SetKeywordCatalogue([this] { return CatalogueKeywords(); });
+        view->SetFilterFromLinks(command.ParamCommand().GetParamsText() == QStringLiteral("Filter"));
+        return view;
+    });
+    Frames().AddFrame<TZVJournalSettingsFrame>(TModuleCommand::mcSettings);
+}
+
+void TZVJournalData::OpenOverview(const QString& params)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TZVJournalData::StartMessages()
+{
+    TZVdaModuleOf::StartMessages();
+    m_moduleList.clear();
+    if (Party()) {
+        std::unique_ptr<DataSet> list =
+            FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetModuleList, Party()->JournalTypeID());
+        for (list->First(); !list->Eof(); list->Next())
+            m_moduleList.append({list->FieldByName(QStringLiteral("ModuleID")).AsInteger(),
+                                 list->FieldByName(QStringLiteral("Sortorder")).AsInteger()});
+    }
+    BindRenderers();
+    m_reloadPending = false;
+}
+
+void TZVJournalData::BindRenderers()
+{
+    m_renderers.clear();
+    if (!Party())
+        return;
+    for (TZVdaModule* module : Party()->GetModules()) {
+        if (module != this)
+            m_renderers.insert(ModuleIDToInt(module->ModuleID()), module);
+    }
+}
+
+QMenu* TZVJournalData::GetMainMenu()
+{
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"),
+                                                      m_viewJournal, -1, nullptr);
+    if (item && Party()) {
+        for (TZVdaModule* module : Party()->GetModules()) {
+            if (module != this && m_renderers.contains(ModuleIDToInt(module->ModuleID())))
+                item->AddLinkedModule(ModuleIDToInt(module->ModuleID()));
+        }
+    }
+    return item;
+}
+
+TModuleImage TZVJournalData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), kJournalImageIndex};
+}
+
+void TZVJournalData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
+{
+    list.Add(tr("Overview"), TModuleCommand::mcOverView);
+}
+
+void TZVJournalData::Load(bool clearCache)
+{
+    if (m_rows->Count() > 0 || !Party())
+        return;
+    std::unique_ptr<DataSet> records =
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournal, Party()->Patient().ID(),
+                          Party()->JournalTypeID());
+    m_opened = true;
+    if (clearCache) {
+        for (records->First(); !records->Eof(); records->Next()) {
+            records->Edit();
+            records->FieldByName(QStringLiteral("Data")).Clear();
+            records->Post();
+        }
+    }
+    BuildRows(*records);
+    m_loaded = true;
+}
+
+void TZVJournalData::BuildRows(DataSet& records)
+{
+    QHash<int, int> sortorders;
+    for (const TModuleOrder& order : m_moduleList)
+        sortorders.insert(order.moduleId, order.sortorder);
+    m_cacheBatchSize = records.RecordCount() > kLargeJournal ? kLargeJournalBatch : 1;
+    const auto field = [&records](const char* name) -> Field& { return records.FieldByName(QLatin1String(name)); };
+    for (records.First(); !records.Eof(); records.Next()) {
+        TDataRowPtr row = TZVDataRow::Create();
+        row->DataRowID = field("DataRowID").AsInteger();
+        row->Version = field("Version").AsInteger();
+        row->ModuleID = field("ModuleID").AsInteger();
+        row->SetDeleted(field("Deleted").AsBoolean());
+        if (TZVdaModule* renderer = m_renderers.value(row->ModuleID)) {
+            row->SetOnLoadItems([renderer = QPointer<TZVdaModule>(renderer)](IDataRow& target) {
+                if (renderer)
+                    renderer->RenderDataRowPreview(target);
+            });
+            row->SetOnItemsLoaded([this](TZVDataRow& rendered) { OnRowRendered(rendered); });
+        }
+        row->DataDate = field("DataDate").AsDateTime();
+        row->UnitName = field("UnitName").AsString();
+        row->OwnedByName = field("OwnedByName").AsString();
+        row->OwnedByTitle = field("OwnedByTitle").AsString();
+        row->UnitID = field("UnitID").AsInteger();
+        row->OwnedBy = IntOrZero(field("OwnedBy"));
+        row->SignedBy = IntOrZero(field("SignedBy"));
+        row->SignedDate = field("SignedDate").IsNull() ? QDateTime() : field("SignedDate").AsDateTime();
+        row->JournalTypeID = field("JournalTypeID").AsInteger();
+        row->Sortorder = sortorders.value(row->ModuleID, std::numeric_limits<int>::max());
+        row->FirstSignedVersion = IntOrZero(field("FirstSignedVersion"));
+        row->Draft = field("Draft").AsBoolean();
+        row->UseTime = field("UseTime").AsBoolean();
+        row->Private = field("Private").AsBoolean();
+        if (!field("Data").IsNull())
+            ReadCachedItems(*row, field("Data").AsBytes());
+        m_rows->Add(std::move(row));
+    }
+}
+
+// A cache that does not read back (corrupt, too large, of another form) counts as absent.
+void TZVJournalData::ReadCachedItems(TZVDataRow& row, const QByteArray& data) const
+{
+    try {
+        row.LoadFromStream(ZlibDecompress(data));
+        if (!ContentReadable(row))
+            row.ClearItems();
+    } catch (const Exception&) {
+        row.ClearItems();
+    }
+}
+
+void TZVJournalData::OnRowRendered(const TZVDataRow& row)
+{
+    m_cache.append({row.DataRowID, row.Version, ZlibCompress(row.SaveToStream())});
+    if (m_cache.size() < m_cacheBatchSize || !Party())
+        return;
+    DataSet cache;
+    cache.AddFieldDef({QStringLiteral("DataRowID"), FieldType::Integer});
+    cache.AddFieldDef({QStringLiteral("Version"), FieldType::Integer});
+    cache.AddFieldDef({QStringLiteral("Data"), FieldType::Blob});
+    for (const TCachedRow& cached : std::as_const(m_cache)) {
+        cache.Append();
+        cache.FieldByIndex(0).SetAsInteger(cached.dataRowId);
+        cache.FieldByIndex(1).SetAsInteger(cached.version);
+        cache.FieldByIndex(2).SetAsBytes(cached.data);
+        cache.Post();
+    }
+    m_cache.clear();
+    FacadeProxy::Call(JournalSession(*Party()), JournalFacade::SaveDataCache, cache);
+}
+
+void TZVJournalData::RefreshRow(int dataRowID)
+{
+    const TDataRowPtr row = m_rows->FindByID(dataRowID);
+    if (!row || !Party())
+        return;
+    std::unique_ptr<DataSet> record = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetDataRow, dataRowID);
+    if (record->RecordCount() != 1)
+        return;
+    record->First();
+    const auto field = [&record](const char* name) -> Field& { return record->FieldByName(QLatin1String(name)); };
+    row->ClearItems();
+    row->DataDate = field("DataDate").AsDateTime();
+    row->SetDeleted(field("Deleted").AsBoolean());
+    row->OwnedBy = IntOrZero(field("OwnedBy"));
+    row->SignedBy = IntOrZero(field("SignedBy"));
+    row->SignedDate = field("SignedDate").IsNull() ? QDateTime() : field("SignedDate").AsDateTime();
+    row->Version = field("LastVersion").AsInteger();
+    row->FirstSignedVersion = IntOrZero(field("FirstSignedVersion"));
+    row->Draft = field("Draft").AsBoolean();
+    row->UseTime = field("UseTime").AsBoolean();
+    row->Private = field("Private").AsBoolean();
+    row->OwnedByName = field("OwnedByName").AsString();
+    row->OwnedByTitle = field("OwnedByTitle").AsString();
+    PostModuleNotify(kJournalRowsChanged);
+}
+
+void TZVJournalData::DoDataRowChanged(TModuleID, int dataRowID)
+{
+    RefreshRow(dataRowID);
+}
+
+void TZVJournalData::DoDataRowSigned(TModuleID, int dataRowID)
+{
+    RefreshRow(dataRowID);
+}
+
+void TZVJournalData::DoDataRowDeleted(TModuleID, int dataRowID)
+{
+    if (const TDataRowPtr row = m_rows->FindByID(dataRowID)) {
+        row->SetDeleted(true);
+        PostModuleNotify(kJournalRowsChanged);
+    }
+}
+
+void TZVJournalData::DoDataRowAdded(TModuleID, int)
+{
+    if (!m_loaded || !Party())
+        return;
+    std::unique_ptr<DataSet> records = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRows,
+                                                         Party()->Patient().ID(), Party()->JournalTypeID(),
+                                                         m_rows->MaxDataRowID());
+    BuildRows(*records);
+    PostModuleNotify(kJournalRowsChanged);
+}
+
+void TZVJournalData::DoPartyFilterChanged()
+{
+    if (m_reloadPending)
+        return;
+    PostModuleNotify(kJournalReloadDue);
+    m_rows->Clear();
+    m_reloadPending = true;
+}
+
+void TZVJournalData::DoPartyClosed()
+{
+    if (m_opened && Party())
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::CloseJournal, Party()->Patient().ID(),
+                          Party()->JournalTypeID());
+    m_opened = false;
+}
+
+void TZVJournalData::ReloadIfPending()
+{
+    if (!m_loaded || !m_reloadPending)
+        return;
+    m_rows->Clear();
+    Load(false);
+    PostModuleNotify(kJournalRowsChanged);
+    m_reloadPending = false;
+}
+
+QStringList TZVJournalData::CatalogueKeywords() const
+{
+    QStringList keywords;
+    if (!Party())
+        return keywords;
+    for (int group : {kKeywordTermGroup, kKeyValueTermGroup}) {
+        std::unique_ptr<DataSet> terms = FacadeProxy::Call(JournalSession(*Party()), AdminTermFacade::GetTermGroup, group);
+        for (terms->First(); !terms->Eof(); terms->Next())
+            keywords << terms->FieldByName(QStringLiteral("TermName")).AsString();
+    }
+    return keywords;
+}
+
+QList<TJournalModuleChoice> TZVJournalData::ModuleFilterList() const
+{
+    QList<TJournalModuleChoice> choices;
+    TZVUserRights* rights = SessionUserRights();
+    const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
+    for (const TModuleOrder& order : m_moduleList) {
+        if (order.moduleId < 1 || order.moduleId > 31)
+            continue;
+        if (rights && !rights->IsModuleAllowed(journalTypeId, IntToModuleID(order.moduleId)))
+            continue;
+        choices.append({JournalModuleCaption(order.moduleId), order.moduleId});
+    }
+    return choices;
+}
+
+bool RegisterJournalModule()
+{
+    return RegisterModuleClass<TZVJournalData>();
+}
+
+} // namespace qor

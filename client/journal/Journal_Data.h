@@ -1,0 +1,114 @@
+#pragma once
+
+#include "FacadeSession.h"
+#include "JourData.h"
+#include "ZVdaModule.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QList>
+#include <memory>
+
+class QAction;
+
+namespace qor {
+
+class DataSet;
+
+// Module notifications of the journal (1039): the rows changed and views render again; a reload
+// is due and views call ReloadIfPending.
+inline constexpr int kJournalRowsChanged = 0;
+inline constexpr int kJournalReloadDue = 1;
+// Posted by the settings page when the hidden-content modules changed.
+inline constexpr int kJournalCompressedViewChanged = -1;
+
+// The module's facade operations, with the party's session.
+FacadeSession JournalSession(const TZVParty& party);
+
+// A journal module offered in the module filter or the settings page: its caption and id.
+struct TJournalModuleChoice {
+    QString caption;
+    int moduleId = 0;
+};
+
+// The casebook journal, module miJournal: one shared row list of the party's data rows of
+// every data-row module, loaded from the Journal facade when a view first asks, each row bound
+// to the container's module of its id, which renders it on first use; rendered rows go back to
+// the server's cache in batches. The bus keeps the list current; a party filter change empties
+// it and announces a reload (kJournalReloadDue), which the views make through ReloadIfPending.
+// Frames: mcOverView the chronological records view (parameter "Filter": dates from the link
+// clipboard), mcSettings the settings page.
+class TZVJournalData : public TZVdaModuleOf<TZVJournalData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miJournal;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook;
+
+    explicit TZVJournalData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    const TDataRowListPtr& Rows() const { return m_rows; }
+    bool Loaded() const { return m_loaded; }
+    bool ReloadPending() const { return m_reloadPending; }
+    // Rows waiting for the next batch to the server's cache.
+    int CachedRowsWaiting() const { return int(m_cache.size()); }
+
+    // Fetches the journal when the list is empty; with clearCache every row renders afresh.
+    // Facade errors pass out.
+    void Load(bool clearCache);
+    void ReloadIfPending();
+    // The journal modules (ids 1 to 31) of the casebook the user may see, in the module list's order.
+    QList<TJournalModuleChoice> ModuleFilterList() const;
+    // The keywords of the term catalogue the casebook note offers. Facade errors pass out.
+    QStringList CatalogueKeywords() const;
+
+    // TZVdaModule
+    void StartMessages() override;
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+
+    // TZVBusClient
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoPartyFilterChanged() override;
+    void DoPartyClosed() override;
+
+private:
+    struct TModuleOrder {
+        int moduleId = 0;
+        int sortorder = 0;
+    };
+    struct TCachedRow {
+        int dataRowId = 0;
+        int version = 0;
+        QByteArray data;
+    };
+
+    void BindRenderers();
+    void BuildRows(DataSet& records);
+    void ReadCachedItems(TZVDataRow& row, const QByteArray& data) const;
+    void OnRowRendered(const TZVDataRow& row);
+    void RefreshRow(int dataRowID);
+    void OpenOverview(const QString& params);
+
+    TDataRowListPtr m_rows = std::make_shared<TZVDataRowList>();
+    bool m_loaded = false;
+    bool m_reloadPending = false;
+    bool m_opened = false;
+    int m_cacheBatchSize = 1;
+    QList<TCachedRow> m_cache;
+    QList<TModuleOrder> m_moduleList;
+    QHash<int, QPointer<TZVdaModule>> m_renderers;
+    QAction* m_viewJournal;
+    QAction* m_sendTo;
+    QAction* m_menuItem;
+};
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterJournalModule();
+
+} // namespace qor

@@ -1,0 +1,122 @@
+#include "JournalAccessLog_Data.h"
+
+#include "DataSet.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "JournalAccessLogFacade.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "frmJournalAccessLogOverView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kLogImageIndex = 29;
+constexpr int kOtherCategory = 2;
+
+// The main menu's submenu of the category "Other", made on first use.
+QMenu& OtherCategoryMenu(QMenu& mainMenu)
+{
+    const QString name = QStringLiteral("mnuCategory%1").arg(kOtherCategory);
+    if (auto* category = mainMenu.findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
+        return *category;
+    QMenu* category = mainMenu.addMenu(QCoreApplication::translate("JournalAccessLog", "Other"));
+    category->setObjectName(name);
+    category->menuAction()->setObjectName(name);
+    return *category;
+}
+
+} // namespace
+
+TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"), kLogImageIndex,
+                                [this] { OpenOverview(); })),
+      m_menuItem(MenuVisa().addAction(tr("Logs")))
+{
+    SetCaption(tr("Logs"));
+    m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
+    m_viewLog->setProperty("Category", QStringLiteral("catOverView"));
+    m_menuItem->setObjectName(QStringLiteral("muViewJournalAccessLog"));
+    m_menuItem->setIcon(m_viewLog->icon());
+    connect(m_menuItem, &QAction::triggered, m_viewLog, &QAction::trigger);
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        auto* view = new TfrmJournalAccessLogOverView(owner);
+        view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) {
+            return FetchLog(kind, from, to);
+        });
+        return view;
+    });
+}
+
+void TZVJournalAccessLogData::OpenOverview()
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    ExecuteCommand(this, command.ToString());
+}
+
+std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, const QDate& from, const QDate& to) const
+{
+    namespace facade = JournalAccessLogFacade;
+    const TZVParty* party = Party();
+    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The access log's party has no session"));
+    const FacadeSession session{frameData->ServerName(), frameData->Ticket()};
+    const int patientId = party->Patient().ID();
+    const int journalTypeId = party->JournalTypeID();
+    switch (kind) {
+    case TAccessLogKind::Access:
+        return FacadeProxy::Call(session, facade::GetAccessLog, journalTypeId, patientId);
+    case TAccessLogKind::Printouts:
+        return FacadeProxy::Call(session, facade::GetPrintLog, journalTypeId, patientId);
+    case TAccessLogKind::Exported:
+        return FacadeProxy::Call(session, facade::GetExportLog, patientId, journalTypeId);
+    case TAccessLogKind::Imported:
+        return FacadeProxy::Call(session, facade::GetImportLog, patientId, journalTypeId);
+    case TAccessLogKind::Consent:
+        return FacadeProxy::Call(session, facade::GetConsentLog, patientId, journalTypeId);
+    case TAccessLogKind::UnitAccess:
+        return FacadeProxy::Call(session, facade::GetUnitAccessLog, patientId, journalTypeId);
+    case TAccessLogKind::UnitPrintouts:
+        return FacadeProxy::Call(session, facade::GetUnitPrintLog, frameData->UnitID(), from.startOfDay(),
+                                 to.startOfDay());
+    }
+    throw Exception(QStringLiteral("Unknown access log kind"));
+}
+
+QMenu* TZVJournalAccessLogData::GetMainMenu()
+{
+    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
+        MenuVisa().removeAction(m_menuItem);
+        OtherCategoryMenu(MainMenu()).addAction(m_menuItem);
+    }
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVJournalAccessLogData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngOther, ModuleIDToInt(kModuleID), m_viewLog->text(), m_viewLog, -1, nullptr);
+}
+
+void TZVJournalAccessLogData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
+{
+    list.Add(tr("Overview"), TModuleCommand::mcOverView);
+}
+
+bool RegisterJournalAccessLogModule()
+{
+    return RegisterModuleClass<TZVJournalAccessLogData>();
+}
+
+} // namespace qor

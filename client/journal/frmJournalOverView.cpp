@@ -1,0 +1,553 @@
+#include "frmJournalOverView.h"
+
+#include "Clock.h"
+#include "CommonIcons.h"
+#include "DateUtils.h"
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "ImageModules.h"
+#include "JourEditKeywordFilter.h"
+#include "JourFilter.h"
+#include "DataSet.h"
+#include "JourPrint.h"
+#include "JourRender.h"
+#include "JourSettings.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "RichFormats.h"
+#include "RichViewStyle.h"
+#include "RichWriter.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "ZVFrameData.h"
+#include "ZVReportManager.h"
+#include "ZVParty.h"
+#include "ZVSlidePanel.h"
+#include "ZVShadowPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kFilterImage = 51;
+// Entries written between yields to the event loop.
+constexpr int kChunk = 50;
+constexpr int kSlideInterval = 500;
+const QString kFilterParam = QStringLiteral("Filter");
+
+QToolButton* NewToolButton(QWidget* owner, const QString& name, const QString& text)
+{
+    auto* button = new QToolButton(owner);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QString ParamsTextOf(const QString& params)
+{
+    TZVModuleParamCommand command;
+    command.Parse(params);
+    return command.GetParamsText();
+}
+
+QSet<int> ModuleIdsOf(const QStringList& ids)
+{
+    QSet<int> modules;
+    for (const QString& id : ids) {
+        bool ok = false;
+        const int moduleId = id.toInt(&ok);
+        if (ok)
+            modules.insert(moduleId);
+    }
+    return modules;
+}
+
+} // namespace
+
+TfrmJournalOverView::TfrmJournalOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
+{
+    SetCaption(tr("Chronological records"));
+    CaptionLabel()->setText(Caption());
+    SetModuleId(TModuleID::miJournal);
+    SetCanPrint(true);
+    SetCanRefresh(true);
+    BuildControls();
+}
+
+void TfrmJournalOverView::BuildControls()
+{
+    QToolButton* close = NewToolButton(ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* privacy = NewToolButton(ToolBar(), QStringLiteral("btnDataRowPrivacy"), tr("Casebook entries"));
+    QToolButton* settings = NewToolButton(ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    m_imageFilter = Named(new QLabel(ToolBar()), QStringLiteral("ImageFilter"));
+    const ImageList& common = ImageModule2().Common_Images16();
+    if (common.IsValidIndex(kFilterImage))
+        m_imageFilter->setPixmap(common.GetPixmap(kFilterImage));
+    m_imageFilter->setToolTip(tr("Filter"));
+    ToolBar()->addWidget(close);
+    ToolBar()->addSeparator();
+    ToolBar()->addWidget(privacy);
+    ToolBar()->addWidget(settings);
+    m_imageFilterAction = ToolBar()->addWidget(m_imageFilter);
+    m_imageFilterAction->setObjectName(QStringLiteral("actImageFilter"));
+    m_imageFilterAction->setVisible(false);
+    connect(close, &QToolButton::clicked, this, [this] { RequestClose(); });
+    connect(privacy, &QToolButton::clicked, this, [this] {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miJournal));
+        command.SetCommand(TModuleCommand::mcCustom1);
+        ExecuteCommand(this, command.ToString());
+    });
+    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+
+    m_rvJournal = Named(new QTextBrowser(BackPanel()), QStringLiteral("RVJournal"));
+    m_rvJournal->setOpenLinks(false);
+    m_rvJournal->setFrameShape(QFrame::NoFrame);
+    m_gauge = Named(new QProgressBar(BackPanel()), QStringLiteral("Gauge1"));
+    m_gauge->setTextVisible(false);
+    m_gauge->setRange(0, 100);
+    m_gauge->setMaximumHeight(6);
+    m_gauge->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: none; }"
+                                          "QProgressBar::chunk { background: red; }"));
+    m_gauge->hide();
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->setSpacing(0);
+    back->addWidget(m_rvJournal, 1);
+    back->addWidget(m_gauge);
+    connect(m_rvJournal, &QTextBrowser::anchorClicked, this, &TfrmJournalOverView::OnJump);
+
+    SlidePanel()->SetSlideInterval(kSlideInterval);
+    auto* slide = new QVBoxLayout(SlidePanel()->Client());
+    slide->addWidget(BuildOptions());
+}
+
+QWidget* TfrmJournalOverView::BuildOptions()
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* view = new QGroupBox(tr("View"), panel);
+    m_rbDateView = Named(new QRadioButton(tr("Date"), view), QStringLiteral("rbDateView"));
+    m_rbDateTimeView = Named(new QRadioButton(tr("Time"), view), QStringLiteral("rbDateTimeView"));
+    m_rbDateView->setChecked(true);
+    auto* viewLayout = new QVBoxLayout(view);
+    viewLayout->addWidget(m_rbDateView);
+    viewLayout->addWidget(m_rbDateTimeView);
+
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdoDescending"));
+    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdoAscending"));
+    m_rdoDescending->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(m_rdoDescending);
+    sortLayout->addWidget(m_rdoAscending);
+
+    auto* selection = new QGroupBox(tr("Selection"), panel);
+    m_cbDeleted = Named(new QCheckBox(tr("Show deleted records"), selection), QStringLiteral("cbDeleted"));
+    m_cbDate = Named(new QCheckBox(tr("Date interval"), selection), QStringLiteral("cbDate"));
+    m_labelFrom = Named(new QLabel(tr("From:"), selection), QStringLiteral("LabelFrom"));
+    m_calendarFrom = Named(new TZVDropDownMonthCalendar(selection), QStringLiteral("ZVDropDownMonthCalendarFrom"));
+    m_labelTo = Named(new QLabel(tr("To:"), selection), QStringLiteral("LabelTo"));
+    m_calendarTo = Named(new TZVDropDownMonthCalendar(selection), QStringLiteral("ZVDropDownMonthCalendarTo"));
+    m_calendarFrom->SetDate(Now().date());
+    m_calendarTo->SetDate(Now().date());
+    m_cbSelectedCasebook =
+        Named(new QCheckBox(tr("Only records in this casebook"), selection), QStringLiteral("cbSelectedCasebook"));
+    m_cbModuleFilter = Named(new QCheckBox(tr("Module filter"), selection), QStringLiteral("cbModuleFilter"));
+    m_lbModule = Named(new QListWidget(selection), QStringLiteral("lbModule"));
+    m_lbModule->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_lbModule->setSortingEnabled(true);
+    m_cbKeywordFilter = Named(new QCheckBox(tr("Keyword filter"), selection), QStringLiteral("cbKeywordFilter"));
+    m_btnSelectKeyword = Named(new QPushButton(tr("Select keyword..."), selection), QStringLiteral("btnSelectKeyword"));
+    m_cbTextFilter = Named(new QCheckBox(tr("Textfilter"), selection), QStringLiteral("cbTextFilter"));
+    m_editFilterText = Named(new QLineEdit(selection), QStringLiteral("EditFilterText"));
+    auto* selectionLayout = new QVBoxLayout(selection);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_cbDeleted, m_cbDate, m_labelFrom, m_calendarFrom, m_labelTo, m_calendarTo, m_cbSelectedCasebook,
+             m_cbModuleFilter, m_lbModule, m_cbKeywordFilter, m_btnSelectKeyword, m_cbTextFilter, m_editFilterText})
+        selectionLayout->addWidget(control);
+
+    m_btnUpdate = Named(new QPushButton(tr("&Update"), panel), QStringLiteral("btnUpdate"));
+    layout->addWidget(view);
+    layout->addWidget(sort);
+    layout->addWidget(selection);
+    layout->addWidget(m_btnUpdate);
+    layout->addStretch();
+
+    const auto enableDates = [this](bool on) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_labelFrom, m_calendarFrom, m_labelTo, m_calendarTo})
+            control->setEnabled(on);
+    };
+    enableDates(false);
+    m_lbModule->setEnabled(false);
+    m_editFilterText->setEnabled(false);
+    connect(m_cbDate, &QCheckBox::toggled, this, enableDates);
+    connect(m_cbModuleFilter, &QCheckBox::toggled, m_lbModule, &QWidget::setEnabled);
+    connect(m_cbTextFilter, &QCheckBox::toggled, m_editFilterText, &QWidget::setEnabled);
+    connect(m_btnSelectKeyword, &QPushButton::clicked, this, [this] { ChooseKeywords(); });
+    connect(m_btnUpdate, &QPushButton::clicked, this, &TfrmJournalOverView::OnUpdate);
+    return panel;
+}
+
+void TfrmJournalOverView::SetModuleFilterList(const QList<TJournalModuleChoice>& modules)
+{
+    m_lbModule->clear();
+    for (const TJournalModuleChoice& module : modules) {
+        auto* item = new QListWidgetItem(module.caption, m_lbModule);
+        item->setData(Qt::UserRole, module.moduleId);
+    }
+}
+
+void TfrmJournalOverView::SetSelectedKeywords(const QStringList& keywords)
+{
+    QStringList sorted = keywords;
+    sorted.sort(Qt::CaseInsensitive);
+    sorted.removeDuplicates();
+    m_selectedKeywords = sorted;
+}
+
+void TfrmJournalOverView::BindToModule(const TModuleFrameBinding& binding)
+{
+    TZVSlideFrame::BindToModule(binding);
+    m_filterFromLinks = ParamsTextOf(binding.params) == kFilterParam;
+}
+
+TZVJournalData* TfrmJournalOverView::JournalModule() const
+{
+    return qobject_cast<TZVJournalData*>(DataModule());
+}
+
+void TfrmJournalOverView::ApplySettings(const TZVJourSettings& settings)
+{
+    m_cbDeleted->setChecked(settings.GetShowDeleted());
+    m_cbSelectedCasebook->setChecked(settings.GetShowSelectedCasebook());
+    (settings.GetDateAsc() ? m_rdoAscending : m_rdoDescending)->setChecked(true);
+    const int months = settings.GetMonthFilter();
+    if (months > 0) {
+        m_cbDate->setChecked(true);
+        m_calendarFrom->SetDate(Now().date().addMonths(-months));
+    }
+    m_showAge = settings.GetShowAge();
+    (settings.GetCBView() == 1 ? m_rbDateTimeView : m_rbDateView)->setChecked(true);
+    m_compressedModules = ModuleIdsOf(settings.GetCompressedModules());
+}
+
+void TfrmJournalOverView::LoadUserSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadUserSettings(item);
+    ApplySettings(TZVJourSettings(item));
+}
+
+void TfrmJournalOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    Render();
+    if (m_rvJournal->isEnabled())
+        m_rvJournal->setFocus();
+}
+
+// The container reuses this view for every overview command of the module; a "Filter" command
+// (Send to) renders it again with the dates of the linked rows, once the container is done.
+bool TfrmJournalOverView::IsSameCommand(const QString& paramCommand) const
+{
+    auto* self = const_cast<TfrmJournalOverView*>(this);
+    self->m_filterFromLinks = ParamsTextOf(paramCommand) == kFilterParam;
+    if (m_filterFromLinks)
+        QMetaObject::invokeMethod(self, [self] { self->Render(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void TfrmJournalOverView::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    const auto done = qScopeGuard([this] { m_refreshing = false; });
+    m_rows->Clear();
+    if (TZVJournalData* module = JournalModule())
+        module->Load(true);
+    RenderWhenIdle();
+}
+
+void TfrmJournalOverView::Print()
+{
+    TJournalPrintNames names;
+    if (TZVParty* party = Party(); party && party->FrameData()) {
+        IFrameDataServices* frameData = party->FrameData();
+        names.caseBookName = [frameData](int journalTypeId) { return frameData->GetCaseBookName(journalTypeId); };
+    }
+    if (TZVFrameData* frameData = FrameData())
+        names.user = [frameData](int userDataId) { return frameData->GetUserByDataID(userDataId); };
+    TJournalIteratorPtr entries = BuildIterator();
+    const std::unique_ptr<DataSet> data = JournalPrintData(*entries, names);
+    TZVReportManager manager;
+    manager.ReportName = QStringLiteral("Journal_List1");
+    manager.Party = Party();
+    manager.AddMainDataSet(*data, QStringLiteral("Casebook"));
+    manager.SelectAndPrint();
+}
+
+void TfrmJournalOverView::DoModuleNotify(int value)
+{
+    if (value == kJournalReloadDue) {
+        if (TZVJournalData* module = JournalModule())
+            module->ReloadIfPending();
+        return;
+    }
+    if (TZVFrameData* frameData = FrameData(); frameData && frameData->Settings())
+        m_compressedModules = ModuleIdsOf(TZVJourSettings(frameData->Settings()).GetCompressedModules());
+    RenderWhenIdle();
+}
+
+void TfrmJournalOverView::DoPartyFilterChanged()
+{
+    if (TZVJournalData* module = JournalModule())
+        module->ReloadIfPending();
+}
+
+void TfrmJournalOverView::DoStyleChanged(TModuleID)
+{
+    RestyleDocument(*m_rvJournal->document(), RichViewStyle().RVStyle());
+}
+
+void TfrmJournalOverView::HandleEscape(bool& handled)
+{
+    RequestClose();
+    handled = true;
+}
+
+bool TfrmJournalOverView::CanCloseFrame()
+{
+    return !IsRendering();
+}
+
+void TfrmJournalOverView::RequestClose()
+{
+    if (IsRendering())
+        m_stopRequested = true;
+    else
+        CloseFrame();
+}
+
+void TfrmJournalOverView::RenderWhenIdle()
+{
+    if (!IsRendering())
+        Render();
+}
+
+void TfrmJournalOverView::OnUpdate()
+{
+    if (m_refreshing)
+        return;
+    const bool hadFocus = m_btnUpdate->hasFocus();
+    m_btnUpdate->setEnabled(false);
+    if (m_rvJournal->isEnabled())
+        m_rvJournal->setFocus();
+    RenderWhenIdle();
+    if (hadFocus && m_btnUpdate->isEnabled())
+        m_btnUpdate->setFocus();
+}
+
+void TfrmJournalOverView::OnJump(const QUrl& link)
+{
+    const std::optional<int> dataRowId = RichWriter::LinkTag(link);
+    if (!dataRowId)
+        return;
+    const TDataRowPtr row = m_rows->FindByID(*dataRowId);
+    if (!row)
+        return;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(row->ModuleID);
+    command.SetCommand(TModuleCommand::mcView);
+    command.ParamCommand().SetViewState(TViewState::vsView);
+    command.ParamCommand().SetDataRowID(row->DataRowID);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TfrmJournalOverView::ApplyLinkInterval()
+{
+    m_filterFromLinks = false;
+    TZVFrameData* frameData = FrameData();
+    const auto* links = frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(1)) : nullptr;
+    if (!links || links->Count() == 0)
+        return;
+    QDate from = QDate(9999, 12, 31);
+    QDate to = EmptyDate().date();
+    for (int index = 0; index < links->Count(); ++index) {
+        if (const TDataRowPtr row = m_rows->FindByID(links->GetLink(index).DataRowID)) {
+            from = std::min(from, row->DataDate.date());
+            to = std::max(to, row->DataDate.date());
+        }
+    }
+    m_cbDate->setChecked(true);
+    m_calendarFrom->SetDate(from);
+    m_calendarTo->SetDate(to);
+}
+
+TJournalIteratorPtr TfrmJournalOverView::BuildIterator()
+{
+    const bool timeView = m_rbDateTimeView->isChecked();
+    const bool ascending = m_rdoAscending->isChecked();
+    m_rows->Sort(timeView ? (ascending ? CompareTimeAsc : CompareTimeDesc)
+                          : (ascending ? CompareDateAsc : CompareDateDesc));
+    TJournalIteratorPtr iterator = TZVJournalEntryIterator::Create(m_rows, timeView);
+    bool filtered = false;
+    if (m_cbDate->isChecked()) {
+        iterator = CoJourFilter::CreateToDate(CoJourFilter::CreateFromDate(iterator, m_calendarFrom->GetDate()),
+                                              m_calendarTo->GetDate());
+        filtered = true;
+    }
+    if (!m_cbDeleted->isChecked())
+        iterator = CoJourFilter::CreateNoDeleted(iterator);
+    if (m_cbSelectedCasebook->isChecked() && Party()) {
+        iterator = CoJourFilter::CreateJournalType(iterator, Party()->JournalTypeID());
+        filtered = true;
+    }
+    if (m_cbModuleFilter->isChecked()) {
+        QSet<int> modules;
+        for (const QListWidgetItem* item : m_lbModule->selectedItems()) {
+            if (const int id = item->data(Qt::UserRole).toInt(); id <= kMaxFilterModuleID)
+                modules.insert(id);
+        }
+        iterator = CoJourFilter::CreateModule(iterator, modules);
+        filtered = true;
+    }
+    if (m_cbKeywordFilter->isChecked()) {
+        iterator = CoJourFilter::CreateKeyword(iterator, m_selectedKeywords);
+        filtered = true;
+    }
+    if (m_cbTextFilter->isChecked() && !m_editFilterText->text().isEmpty()) {
+        iterator = CoJourFilter::CreateText(iterator, m_editFilterText->text());
+        filtered = true;
+    }
+    m_imageFilterAction->setVisible(filtered);
+    return iterator;
+}
+
+void TfrmJournalOverView::Render()
+{
+    const int serial = ++m_renderSerial;
+    m_renderCount = serial;
+    SetCanPrint(false);
+    m_gauge->setValue(0);
+    m_gauge->show();
+    bool stopped = false;
+    const auto cleanUp = qScopeGuard([this, serial, &stopped] {
+        if (m_renderCount == serial || m_renderCount == 0) {
+            m_renderCount = 0;
+            m_btnUpdate->setEnabled(true);
+            SetCanPrint(true);
+            m_gauge->hide();
+        }
+        if (stopped) {
+            m_stopRequested = false;
+            QMetaObject::invokeMethod(this, [this] { RequestClose(); }, Qt::QueuedConnection);
+        }
+    });
+    if (m_filterFromLinks)
+        ApplyLinkInterval();
+    TJournalIteratorPtr iterator = BuildIterator();
+
+    TJournalRenderOptions options;
+    options.timeView = m_rbDateTimeView->isChecked();
+    options.showAge = m_showAge;
+    options.compressedModules = m_compressedModules;
+    if (TZVParty* party = Party()) {
+        options.birthDate = party->Patient().BirthDate();
+        options.partyJournalTypeId = party->JournalTypeID();
+        if (IFrameDataServices* frameData = party->FrameData())
+            options.caseBookName = [frameData](int journalTypeId) { return frameData->GetCaseBookName(journalTypeId); };
+    }
+    options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
+
+    // The document is written off screen and shown once written: a shown document would be laid
+    // out again after every change. It is laid out at the width the view shows it. A rendering
+    // that stops or is overtaken drops its document.
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kNormalText).font());
+    document->setTextWidth(m_rvJournal->viewport()->width());
+    TJournalRenderer renderer(*document, RichViewStyle().RVStyle(), options);
+    // Changes in one edit block reach the document's layout once; nothing shows the document
+    // meanwhile, so the block stays open while the event loop runs.
+    QTextCursor batch(document.get());
+    batch.beginEditBlock();
+    int count = 0;
+    int progress = -1;
+    for (iterator->First(); !iterator->Eof(); iterator->Next()) {
+        if (m_stopRequested) {
+            stopped = true;
+            return;
+        }
+        if (count > 0 && count % kChunk == 0) {
+            m_btnUpdate->setEnabled(true);
+            QCoreApplication::processEvents();
+            if (m_renderCount != serial)
+                return;
+        }
+        renderer.RenderEntry(iterator->GetEntry());
+        ++count;
+        if (const int now = iterator->Progress(); now != progress) {
+            progress = now;
+            m_gauge->setValue(now);
+        }
+    }
+    batch.endEditBlock();
+    // The view frees the document it showed before, its child.
+    document->setParent(m_rvJournal);
+    m_rvJournal->setDocument(document.release());
+}
+
+QStringList TfrmJournalOverView::AvailableKeywords()
+{
+    QSet<QString> chosen;
+    for (const QString& keyword : std::as_const(m_selectedKeywords))
+        chosen.insert(keyword.toCaseFolded());
+    QMap<QString, QString> available;
+    const auto offer = [&](const QString& raw) {
+        const QString keyword = TrimmedKeyword(raw);
+        if (!keyword.isEmpty() && !chosen.contains(keyword.toCaseFolded()))
+            available.insert(keyword.toCaseFolded(), keyword);
+    };
+    for (const TDataRowPtr& row : *m_rows) {
+        for (int index = 0; index < row->ItemCount(); ++index)
+            offer(row->Item(index).GetKeyword());
+    }
+    if (m_keywordCatalogue) {
+        for (const QString& keyword : m_keywordCatalogue())
+            offer(keyword);
+    }
+    return available.values();
+}
+
+bool TfrmJournalOverView::ChooseKeywords()
+{
+    TFormJourEditKeywordFilter dialog(this);
+    dialog.SetKeywords(AvailableKeywords(), m_selectedKeywords);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SetSelectedKeywords(dialog.Chosen());
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "JourData.h"
+#include "JourEntry.h"
+#include "Journal_Data.h"
+#include "ZVSlideFrame.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+class QUrl;
+
+namespace qor {
+
+class TZVDropDownMonthCalendar;
+
+// "Chronological records": the rows of the journal module's shared list as one document of
+// entries, newest or oldest first, in the date or the time view, filtered by the options of the
+// slide panel, which take effect with "&Update". A row's title opens the row in its module.
+// Rendering yields to the event loop between chunks of entries; a newer rendering makes the
+// older one stop, and closing while rendering stops it and then closes.
+class TfrmJournalOverView : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    using TKeywordCatalogue = std::function<QStringList()>;
+
+    explicit TfrmJournalOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The journal module's list, sorted in place by every rendering.
+    void SetRows(TDataRowListPtr rows) { m_rows = std::move(rows); }
+    void SetModuleFilterList(const QList<TJournalModuleChoice>& modules);
+    // Keywords offered for the keyword filter besides those found in the journal.
+    void SetKeywordCatalogue(TKeywordCatalogue catalogue) { m_keywordCatalogue = std::move(catalogue); }
+
+    const QStringList& SelectedKeywords() const { return m_selectedKeywords; }
+    void SetSelectedKeywords(const QStringList& keywords);
+    // The journal's keywords and the catalogue's, trimmed, sorted, without the selected ones.
+    QStringList AvailableKeywords();
+    // Shows the keyword choice; true when the user confirmed it.
+    bool ChooseKeywords();
+
+    bool IsRendering() const { return m_renderCount != 0; }
+    QTextBrowser* JournalView() const { return m_rvJournal; }
+    // The date interval is taken from the rows on the link clipboard at the next rendering.
+    void SetFilterFromLinks(bool filterFromLinks) { m_filterFromLinks = filterFromLinks; }
+
+    // The sorted and filtered entries as the options stand.
+    TJournalIteratorPtr BuildIterator();
+    void Render();
+
+    // TZVFrame
+    void BindToModule(const TModuleFrameBinding& binding) override;
+    void InitializeFrame() override;
+    bool IsSameCommand(const QString& paramCommand) const override;
+    void RefreshData() override;
+    // The entries as the view shows them, every item in full, through the report item
+    // "Journal_List1".
+    void Print() override;
+    void DoModuleNotify(int value) override;
+    void DoPartyFilterChanged() override;
+    void DoStyleChanged(TModuleID moduleID) override;
+    bool CanCloseFrame() override;
+    void LoadUserSettings(TRegItem& item) override;
+    // Requests the close: at once when idle, after the rendering stopped otherwise.
+    void HandleEscape(bool& handled) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildOptions();
+    void ApplySettings(const class TZVJourSettings& settings);
+    void ApplyLinkInterval();
+    void RenderWhenIdle();
+    void RequestClose();
+    void OnUpdate();
+    void OnJump(const QUrl& link);
+    TZVJournalData* JournalModule() const;
+
+    TDataRowListPtr m_rows = std::make_shared<TZVDataRowList>();
+    QStringList m_selectedKeywords;
+    QSet<int> m_compressedModules;
+    TKeywordCatalogue m_keywordCatalogue;
+    bool m_showAge = false;
+    bool m_filterFromLinks = false;
+    int m_renderCount = 0;
+    int m_renderSerial = 0;
+    bool m_stopRequested = false;
+    bool m_refreshing = false;
+
+    QTextBrowser* m_rvJournal;
+    QProgressBar* m_gauge;
+    QLabel* m_imageFilter;
+    QAction* m_imageFilterAction;
+    QRadioButton* m_rbDateView;
+    QRadioButton* m_rbDateTimeView;
+    QRadioButton* m_rdoDescending;
+    QRadioButton* m_rdoAscending;
+    QCheckBox* m_cbDeleted;
+    QCheckBox* m_cbDate;
+    QLabel* m_labelFrom;
+    QLabel* m_labelTo;
+    TZVDropDownMonthCalendar* m_calendarFrom;
+    TZVDropDownMonthCalendar* m_calendarTo;
+    QCheckBox* m_cbSelectedCasebook;
+    QCheckBox* m_cbModuleFilter;
+    QListWidget* m_lbModule;
+    QCheckBox* m_cbKeywordFilter;
+    QPushButton* m_btnSelectKeyword;
+    QCheckBox* m_cbTextFilter;
+    QLineEdit* m_editFilterText;
+    QPushButton* m_btnUpdate;
+};
+
+} // namespace qor

@@ -1,0 +1,554 @@
+#include "AdminTermFacadeOperations.h"
+#include "ChildControls.h"
+#include "CoreSchema.h"
+#include "DataRowEngine.h"
+#include "DataRowFacadeProxy.h"
+#include "DataRowTable.h"
+#include "DataRowLinks.h"
+#include "DataSet.h"
+#include "DemoNoteModule.h"
+#include "DemoNote_Data.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FakeFrameDataServices.h"
+#include "JourEditKeywordFilter.h"
+#include "JournalFacadeOperations.h"
+#include "JournalSchema.h"
+#include "Journal_Data.h"
+#include "ModalDialogs.h"
+#include "OpenModuleCommand.h"
+#include "QtPrinters.h"
+#include "RegItem.h"
+#include "RichWriter.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "ZVParty.h"
+#include "Zlib.h"
+#include "JourPrint.h"
+#include "JourSettings.h"
+#include "ZVFrameData.h"
+#include "frmJournalOverView.h"
+#include "frmJournalSettings.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QImage>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+
+// The casebook container of the fixture's party: the demo note module and the journal.
+class FakeCasebook final : public IPartyContainer {
+public:
+    ContainerType Kind() const override { return ContainerType::ctCasebook; }
+    QList<TZVdaModule*> Modules() const override { return modules; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+    QList<TZVdaModule*> modules;
+};
+
+// anna's primary care casebook of one patient, with demo notes, on the Journal facade.
+class JournalModuleTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations() +
+               m_warnings.TableMigrations() + m_summaries.TableMigrations() + JournalMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        m_engine.Register(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+        RegisterJournalFacade(dispatcher, {DemoNoteModule(), m_warnings.Module(), m_summaries.Module()});
+    }
+
+    // A journal module's rows, for the module lists: only a table.
+    static DataRowModule JournalModuleOf(const char* coClass, const QString& table, TModuleID id)
+    {
+        return {.coClass = {coClass}, .table = table, .fields = {}, .moduleId = ModuleIDToInt(id)};
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        test::CoreRows rows(Db());
+        m_unit = rows.AddUnit("Norrby");
+        m_journalType = rows.AddJournalType("Primary care");
+        m_otherType = rows.AddJournalType("School health");
+        rows.SetAccess(m_unit, m_journalType, 3);
+        rows.SetAccess(m_unit, m_otherType, 3);
+        const int anna = rows.AddUser({"anna", "pw"});
+        rows.AddMembership(anna, m_unit);
+        m_session.ticket = OpenSession(anna, m_unit, kNoAdminLevel, rows.AddUserData(anna, "Anna Berg"));
+        m_session.unitId = m_unit;
+        m_session.serverName = kEmbeddedServerName;
+        m_session.caseBookNames = {{m_journalType, "Primary care"}, {m_otherType, "School health"}};
+        m_party.SetFrameData(&m_session);
+        m_party.Patient().SetID(kPatient);
+        m_party.SetJournalTypeID(m_journalType);
+        m_container.modules = {&m_notes, &m_journal};
+        m_party.SetContainer(&m_container);
+        m_notes.SetParty(&m_party);
+        m_journal.SetParty(&m_party);
+        m_journal.StartMessages();
+    }
+
+    int AddNote(const QString& note, const QDateTime& date, int journalTypeId = 0)
+    {
+        const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
+        std::unique_ptr<DataSet> rs = facade->NewRecordset(m_session.ticket);
+        rs->Append();
+        rs->FieldByName("PatientID").SetAsInteger(kPatient);
+        rs->FieldByName("JournalTypeID").SetAsInteger(journalTypeId ? journalTypeId : m_journalType);
+        rs->FieldByName("Note").SetAsString(note);
+        rs->FieldByName("Value").SetAsInteger(int(note.size()));
+        rs->FieldByName("DataDate").SetAsDateTime(date);
+        rs->Post();
+        return facade->SaveRecordset(m_session.ticket, *rs)->FieldByName("DataRowID").AsInteger();
+    }
+
+    TfrmJournalOverView* OpenView(const QString& params = {})
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TZVJournalData::kModuleID));
+        command.SetCommand(TModuleCommand::mcOverView);
+        command.ParamCommand().SetParamsText(params);
+        QWidget* frame = nullptr;
+        m_journal.CreateFrameForCommand(&m_owner, frame, command);
+        auto* view = qobject_cast<TfrmJournalOverView*>(frame);
+        EXPECT_NE(view, nullptr);
+        return view;
+    }
+
+    static QString Text(TfrmJournalOverView& view) { return view.JournalView()->toPlainText(); }
+
+    int CachedRows() { return test::CoreRows(Db()).Count("journal_data_cache"); }
+
+    static constexpr int kPatient = 4711;
+    const QDateTime m_monday{QDate(2026, 3, 2), QTime(9, 0)};
+
+    DataRowEngine m_engine{DemoNoteModule()};
+    DataRowEngine m_warnings{JournalModuleOf("DemoWarning", "demo_warning_rows", TModuleID::miWarning)};
+    DataRowEngine m_summaries{JournalModuleOf("DemoSummary", "demo_summary_rows", TModuleID::miSummary)};
+    test::FakeFrameDataServices m_session;
+    TZVParty m_party;
+    FakeCasebook m_container;
+    TZVDemoNoteData m_notes{nullptr};
+    TZVJournalData m_journal{nullptr};
+    QWidget m_owner;
+    int m_unit = 0;
+    int m_journalType = 0;
+    int m_otherType = 0;
+};
+
+TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCache)
+{
+    const int first = AddNote("Sore throat", m_monday);
+    AddNote("Better", m_monday.addDays(1));
+    m_journal.Load(false);
+    ASSERT_EQ(m_journal.Rows()->Count(), 2);
+    const TDataRowPtr row = m_journal.Rows()->FindByID(first);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ModuleID, kDemoNoteModuleID);
+    EXPECT_EQ(row->OwnedByName, "Anna Berg");
+    EXPECT_EQ(row->UnitName, "Norrby");
+    EXPECT_FALSE(row->ItemsLoaded());
+    ASSERT_EQ(row->ItemCount(), 2);
+    EXPECT_EQ(row->Item(0).GetKeyword(), "Demo note");
+    EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat");
+    EXPECT_EQ(CachedRows(), 1) << "a small journal sends each rendered row at once";
+
+    TZVJournalData again(nullptr);
+    again.SetParty(&m_party);
+    again.StartMessages();
+    again.Load(false);
+    const TDataRowPtr cached = again.Rows()->FindByID(first);
+    EXPECT_TRUE(cached->ItemsLoaded()) << "read from the cache, not rendered";
+    EXPECT_EQ(cached->Item(0).GetPlainText(), "Sore throat");
+
+    TZVJournalData cleared(nullptr);
+    cleared.SetParty(&m_party);
+    cleared.StartMessages();
+    cleared.Load(true);
+    EXPECT_FALSE(cleared.Rows()->FindByID(first)->ItemsLoaded()) << "a refresh renders every row afresh";
+}
+
+TEST_P(JournalModuleTest, ClosingThePartyClosesTheAccessTheFirstLoadOpened)
+{
+    const auto open = [this] {
+        return SqlQuery(Db(), "SELECT COUNT(*) FROM journal_access_log WHERE closed_at IS NULL").ExecScalar().toInt();
+    };
+    m_journal.DoPartyClosed();
+    EXPECT_EQ(test::CoreRows(Db()).Count("journal_access_log"), 0) << "nothing was opened";
+    m_journal.Load(false);
+    EXPECT_EQ(open(), 1);
+    m_journal.DoPartyClosed();
+    EXPECT_EQ(open(), 0);
+    EXPECT_EQ(test::CoreRows(Db()).Count("journal_access_log"), 1);
+}
+
+TEST_P(JournalModuleTest, ABadCacheCountsAsAbsent)
+{
+    const int id = AddNote("Sore throat", m_monday);
+    QByteArray badStream;
+    badStream.append(char(9)).append(3, char(0)); // nine items announced, none there
+    for (const QByteArray& data : {badStream, QByteArray("\x01\x00\x00\x00\x04\x00\x00\x00\x02\x00\x00\x00", 12)}) {
+        SqlQuery(Db(), "DELETE FROM journal_data_cache").Exec();
+        SqlQuery(Db(), "INSERT INTO journal_data_cache (data_row_id, user_id, version, data, stored_at) "
+                       "SELECT :id, user_id, 1, :data, 0 FROM users")
+            .Bind("id", id)
+            .Bind("data", ZlibCompress(data))
+            .Exec();
+        TZVJournalData journal(nullptr);
+        journal.SetParty(&m_party);
+        journal.StartMessages();
+        journal.Load(false);
+        const TDataRowPtr row = journal.Rows()->FindByID(id);
+        EXPECT_FALSE(row->ItemsLoaded());
+        EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat") << "rendered again";
+    }
+}
+
+TEST_P(JournalModuleTest, BusMessagesKeepTheListCurrent)
+{
+    m_journal.DoDataRowAdded(TModuleID::miTest, 0);
+    EXPECT_FALSE(m_journal.Loaded()) << "nothing happens before a view asked";
+    const int id = AddNote("Sore throat", m_monday);
+    m_journal.Load(false);
+    ASSERT_EQ(m_journal.Rows()->Count(), 1);
+    const TDataRowPtr row = m_journal.Rows()->FindByID(id);
+    row->ItemCount();
+
+    const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
+    std::unique_ptr<DataSet> stored = facade->GetDataRow(m_session.ticket, id);
+    stored->Edit();
+    stored->FieldByName("Note").SetAsString("Sore throat, better");
+    stored->Post();
+    facade->SaveRecordset(m_session.ticket, *stored);
+    m_journal.DoDataRowChanged(TModuleID::miTest, id);
+    EXPECT_EQ(row->Version, 2);
+    EXPECT_FALSE(row->ItemsLoaded());
+    EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat, better");
+
+    const int added = AddNote("New", m_monday.addDays(2));
+    m_journal.DoDataRowAdded(TModuleID::miTest, added);
+    EXPECT_EQ(m_journal.Rows()->Count(), 2);
+    m_journal.DoDataRowDeleted(TModuleID::miTest, 99999);
+    m_journal.DoDataRowDeleted(TModuleID::miTest, added);
+    EXPECT_TRUE(m_journal.Rows()->FindByID(added)->Deleted());
+
+    m_journal.DoPartyFilterChanged();
+    m_journal.DoPartyFilterChanged();
+    EXPECT_TRUE(m_journal.ReloadPending());
+    EXPECT_EQ(m_journal.Rows()->Count(), 0);
+    m_journal.ReloadIfPending();
+    EXPECT_FALSE(m_journal.ReloadPending());
+    EXPECT_EQ(m_journal.Rows()->Count(), 2);
+}
+
+TEST_P(JournalModuleTest, TheViewShowsEveryRowUnderItsEntryHeadingNewestFirst)
+{
+    AddNote("Sore throat", m_monday);
+    AddNote("School visit", m_monday.addDays(1), m_otherType);
+    TfrmJournalOverView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->show();
+    view->Render();
+    const QString text = Text(*view);
+    EXPECT_LT(text.indexOf("School visit"), text.indexOf("Sore throat")) << "date descending";
+    EXPECT_TRUE(text.contains("Anna Berg, Norrby, School health")) << "another casebook is named";
+    EXPECT_FALSE(text.contains("Norrby, Primary care")) << "the party's own casebook is not";
+    EXPECT_TRUE(text.contains("Demo note"));
+    EXPECT_FALSE(Control<QAction>(*view, "actImageFilter")->isVisible());
+
+    Control<QCheckBox>(*view, "cbSelectedCasebook")->setChecked(true);
+    Control<QRadioButton>(*view, "rdoAscending")->setChecked(true);
+    view->Render();
+    EXPECT_FALSE(Text(*view).contains("School visit"));
+    EXPECT_TRUE(Control<QAction>(*view, "actImageFilter")->isVisible());
+}
+
+TEST_P(JournalModuleTest, DeletedRowsFollowTheOptionAndTheTimeViewNamesMissingTimes)
+{
+    const int id = AddNote("Sore throat", m_monday);
+    const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
+    std::unique_ptr<DataSet> row = facade->GetDataRow(m_session.ticket, id);
+    row->Delete();
+    facade->SaveRecordset(m_session.ticket, *row);
+    TfrmJournalOverView* view = OpenView();
+    view->Render();
+    EXPECT_FALSE(Text(*view).contains("Sore throat"));
+    Control<QCheckBox>(*view, "cbDeleted")->setChecked(true);
+    Control<QRadioButton>(*view, "rbDateTimeView")->setChecked(true);
+    view->Render();
+    EXPECT_TRUE(Text(*view).contains("Demo note (Deleted)"));
+    EXPECT_TRUE(Text(*view).contains("No time"));
+}
+
+TEST_P(JournalModuleTest, ATitleOpensTheRowInItsModule)
+{
+    const int id = AddNote("Sore throat", m_monday);
+    QStringList commands;
+    m_journal.SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
+    TfrmJournalOverView* view = OpenView();
+    view->Render();
+    emit view->JournalView()->anchorClicked(QUrl(QString("qor-item:%1").arg(id)));
+    emit view->JournalView()->anchorClicked(QUrl("qor-item:424242"));
+    ASSERT_EQ(commands.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(commands[0]);
+    EXPECT_EQ(opened.GetModuleID(), kDemoNoteModuleID);
+    EXPECT_EQ(opened.GetCommand(), TModuleCommand::mcView);
+    EXPECT_EQ(opened.ParamCommand().DataRowID(), id);
+}
+
+TEST_P(JournalModuleTest, TextAndKeywordFiltersNarrowTheRows)
+{
+    AddNote("Sore throat", m_monday);
+    AddNote("Back pain", m_monday.addDays(1));
+    TfrmJournalOverView* view = OpenView();
+    Control<QCheckBox>(*view, "cbTextFilter")->setChecked(true);
+    Control<QLineEdit>(*view, "EditFilterText")->setText("THROAT");
+    view->Render();
+    EXPECT_TRUE(Text(*view).contains("Sore throat"));
+    EXPECT_FALSE(Text(*view).contains("Back pain"));
+
+    Control<QCheckBox>(*view, "cbTextFilter")->setChecked(false);
+    const int allergy = SqlQuery(Db(), "INSERT INTO terms (term_name) VALUES ('Allergy') RETURNING term_id").ExecScalar().toInt();
+    SqlQuery(Db(), "INSERT INTO term_group_members (group_id, term_id, sort_order) VALUES (4, :term, 1)")
+        .Bind("term", allergy)
+        .Exec();
+    test::OnNextModal<TFormJourEditKeywordFilter>([](TFormJourEditKeywordFilter& dialog) {
+        EXPECT_EQ(dialog.Available(), QStringList({"Allergy", "Demo note", "Value"})) << "the journal's and the catalogue's";
+        auto* source = test::Control<QListWidget>(dialog, "SrcList");
+        source->item(2)->setSelected(true);
+        test::Control<QToolButton>(dialog, "IncludeBtn")->click();
+        dialog.accept();
+    });
+    ASSERT_TRUE(view->ChooseKeywords());
+    EXPECT_EQ(view->SelectedKeywords(), QStringList({"Value"}));
+    EXPECT_EQ(view->AvailableKeywords(), QStringList({"Allergy", "Demo note"}));
+    Control<QCheckBox>(*view, "cbKeywordFilter")->setChecked(true);
+    view->Render();
+    EXPECT_TRUE(Text(*view).contains("Back pain")) << "every demo note has the keyword Value";
+}
+
+TEST_P(JournalModuleTest, HiddenContentShowsMoreAndSettingsOpenTheView)
+{
+    AddNote("Sore throat", m_monday);
+    TRegItem moduleItem("miJournal");
+    bool create = true;
+    moduleItem.FindOrAdd("CompressedView", create)->SetValue(QStringLiteral("110"));
+    create = true;
+    moduleItem.FindOrAdd("CBView", create)->SetValue(1);
+    TfrmJournalOverView* view = OpenView();
+    view->LoadUserSettings(moduleItem);
+    EXPECT_TRUE(Control<QRadioButton>(*view, "rbDateTimeView")->isChecked());
+    view->Render();
+    EXPECT_TRUE(Text(*view).contains("More..."));
+    EXPECT_FALSE(Text(*view).contains("Sore throat"));
+}
+
+TEST_P(JournalModuleTest, EscapeWhileRenderingStopsTheRenderingAndThenCloses)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    int closes = 0;
+    view->SetOnClose([&](TZVFrame&) { ++closes; });
+    bool closableWhileRendering = true;
+    QTimer::singleShot(0, view, [&] {
+        closableWhileRendering = view->CanCloseFrame();
+        bool handled = false;
+        view->HandleEscape(handled);
+    });
+    view->Render();
+    EXPECT_FALSE(closableWhileRendering);
+    EXPECT_EQ(closes, 0) << "the close waits for the rendering to end";
+    EXPECT_FALSE(Text(*view).contains("Visit")) << "the stopped rendering shows nothing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(view->IsRendering());
+}
+
+TEST_P(JournalModuleTest, ANewerRenderingOvertakesTheRunningOne)
+{
+    for (int day = 0; day < 120; ++day)
+        AddNote(QString("Visit %1").arg(day), m_monday.addDays(day));
+    TfrmJournalOverView* view = OpenView();
+    Control<QRadioButton>(*view, "rdoAscending")->setChecked(true);
+    QTimer::singleShot(0, view, [view] {
+        Control<QRadioButton>(*view, "rdoDescending")->setChecked(true);
+        view->Render();
+    });
+    view->Render();
+    EXPECT_FALSE(view->IsRendering());
+    const QString text = Text(*view);
+    EXPECT_LT(text.indexOf("Visit 119"), text.indexOf("Visit 0")) << "the newer, descending rendering is shown";
+    EXPECT_TRUE(Control<QPushButton>(*view, "btnUpdate")->isEnabled());
+}
+
+TEST_P(JournalModuleTest, EscapeWhileIdleClosesTheView)
+{
+    TfrmJournalOverView* view = OpenView();
+    int closes = 0;
+    view->SetOnClose([&](TZVFrame&) { ++closes; });
+    bool handled = false;
+    view->HandleEscape(handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(view->CanCloseFrame());
+}
+
+TEST_P(JournalModuleTest, TheModuleFilterOffersTheCasebooksJournalModules)
+{
+    TfrmJournalOverView* view = OpenView();
+    auto* modules = Control<QListWidget>(*view, "lbModule");
+    QStringList captions;
+    for (int row = 0; row < modules->count(); ++row)
+        captions << modules->item(row)->text();
+    EXPECT_EQ(captions, QStringList({"Summary", "Warning"})) << "the demo note is no journal module";
+}
+
+TEST_P(JournalModuleTest, TheSettingsPageStoresWhatTheViewOpensWith)
+{
+    TZVFrameData frameData;
+    frameData.SetSettings(std::make_unique<TRegItem>("settings"));
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TZVJournalData::kModuleID));
+    command.SetCommand(TModuleCommand::mcSettings);
+    QWidget* frame = nullptr;
+    m_journal.CreateFrameForCommand(&m_owner, frame, command);
+    auto* page = qobject_cast<TZVJournalSettingsFrame*>(frame);
+    ASSERT_NE(page, nullptr);
+    page->ActivatePage();
+    EXPECT_TRUE(Control<QRadioButton>(*page, "rdoDescending")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(*page, "rbDate")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(*page, "EditMonth")->text(), "0");
+    EXPECT_FALSE(page->IsModified());
+    auto* modules = Control<QListWidget>(*page, "clbModule");
+    ASSERT_EQ(modules->count(), 2);
+    EXPECT_EQ(modules->item(0)->text(), "Summary");
+    modules->item(0)->setCheckState(Qt::Checked);
+    modules->item(1)->setCheckState(Qt::Checked);
+    Control<QRadioButton>(*page, "rbTime")->setChecked(true);
+    Control<QLineEdit>(*page, "EditMonth")->setText("3x");
+    EXPECT_TRUE(page->IsModified());
+    page->SavePage();
+
+    TZVJourSettings settings(frameData.Settings());
+    EXPECT_EQ(settings.GetCompressedView(), "10,3");
+    EXPECT_EQ(settings.GetCBView(), 1);
+    EXPECT_EQ(settings.GetMonthFilter(), 0) << "a text that is no number is not stored";
+    settings.SetCBView(7);
+    settings.SetMonthFilter(3);
+    TfrmJournalOverView* view = OpenView();
+    bool create = false;
+    view->LoadUserSettings(*frameData.Settings()->FindOrAdd("dbUser\\Module\\miJournal", create));
+    EXPECT_TRUE(Control<QRadioButton>(*view, "rbDateView")->isChecked()) << "7 is the date view";
+    EXPECT_TRUE(Control<QCheckBox>(*view, "cbDate")->isChecked());
+}
+
+TEST_P(JournalModuleTest, SendToLimitsTheDatesToTheLinkedRows)
+{
+    AddNote("Before", m_monday.addDays(-5));
+    const int first = AddNote("First linked", m_monday);
+    const int last = AddNote("Last linked", m_monday.addDays(3));
+    AddNote("After", m_monday.addDays(9));
+    TZVFrameData frameData;
+    auto links = std::make_unique<TZVDataRowLinkList>();
+    links->AddLink().DataRowID = last;
+    links->AddLink().DataRowID = first;
+    links->AddLink().DataRowID = 424242;
+    frameData.SetLinkLists(std::move(links), nullptr);
+    TfrmJournalOverView* view = OpenView("Filter");
+    view->Render();
+    EXPECT_TRUE(Control<QCheckBox>(*view, "cbDate")->isChecked());
+    const QString text = Text(*view);
+    EXPECT_TRUE(text.contains("First linked"));
+    EXPECT_TRUE(text.contains("Last linked"));
+    EXPECT_FALSE(text.contains("Before"));
+    EXPECT_FALSE(text.contains("After"));
+}
+
+TEST_P(JournalModuleTest, ThePrintoutHasARecordPerItemOfTheShownRows)
+{
+    const int signedNote = AddNote("Sore throat", m_monday);
+    CreateDRFacade(DemoNoteModule(), kEmbeddedServerName)->SignDataRow(m_session.ticket, signedNote, 1);
+    AddNote("School visit", m_monday.addDays(1), m_otherType);
+    TfrmJournalOverView* view = OpenView();
+    Control<QCheckBox>(*view, "cbSelectedCasebook")->setChecked(true);
+    TJournalIteratorPtr entries = view->BuildIterator();
+    TJournalPrintNames names;
+    names.caseBookName = [this](int journalTypeId) { return m_session.GetCaseBookName(journalTypeId); };
+    names.user = [](int) {
+        TZVPerson user;
+        user.SetName("Anna Berg");
+        user.SetInitial("AB");
+        return user;
+    };
+    const std::unique_ptr<DataSet> data = JournalPrintData(*entries, names);
+    ASSERT_EQ(data->RecordCount(), 2) << "the title and the value of the one note of the casebook";
+    data->First();
+    EXPECT_EQ(data->FieldByName("Keyword").AsString(), "Demo note");
+    EXPECT_FALSE(data->FieldByName("SubKeyword").AsBoolean());
+    EXPECT_EQ(data->FieldByName("JournalTypeName").AsString(), "Primary care");
+    EXPECT_EQ(data->FieldByName("DataRowId").AsInteger(), signedNote);
+    EXPECT_EQ(data->FieldByName("SignedByName").AsString(), "Anna Berg");
+    EXPECT_EQ(data->FieldByName("SignedByInit").AsString(), "AB");
+    EXPECT_EQ(data->FieldByName("UnitName").AsString(), "Norrby");
+    EXPECT_TRUE(QString::fromUtf8(data->FieldByName("Journal").AsBytes()).contains("Sore throat"));
+    data->Next();
+    EXPECT_EQ(data->FieldByName("Keyword").AsString(), "Value");
+    EXPECT_TRUE(data->FieldByName("SubKeyword").AsBoolean());
+}
+
+// Leaves journal-view.png in the test's folder to look at.
+TEST_P(JournalModuleTest, AScreenshotShowsHeadingsTitlesAndTexts)
+{
+    const int signedNote = AddNote("Annual check-up. Blood pressure 128/82, weight stable.", m_monday);
+    CreateDRFacade(DemoNoteModule(), kEmbeddedServerName)->SignDataRow(m_session.ticket, signedNote, 1);
+    AddNote("Sore throat for three days, no fever.", m_monday.addDays(30));
+    AddNote("School visit: vision test normal.", m_monday.addDays(31), m_otherType);
+    TfrmJournalOverView* view = OpenView();
+    view->resize(900, 420);
+    view->show();
+    view->Render();
+    const QImage shot = view->grab().toImage();
+    if (GetParam() == test::TestBackend::SQLite)
+        shot.save("journal-view.png");
+    const QRect document(view->JournalView()->mapTo(view, QPoint(0, 0)), view->JournalView()->size());
+    int heading = 0;
+    int link = 0;
+    int text = 0;
+    const QColor headingColor = view->palette().color(QPalette::Button);
+    for (int y = document.top(); y < document.bottom(); ++y) {
+        for (int x = document.left(); x < document.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            heading += pixel == headingColor;
+            link += pixel.blue() > 150 && pixel.red() < 100 && pixel.green() < 100;
+            text += pixel.lightness() < 60;
+        }
+    }
+    EXPECT_GT(heading, 1000) << "the entry headings have their background";
+    EXPECT_GT(link, 20) << "row titles are links";
+    EXPECT_GT(text, 200) << "the texts are written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, JournalModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,297 @@
+#include "JournalFacadeOperations.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetValue.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "JournalFacade.h"
+#include "JournalRows.h"
+#include "LookupRows.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+#include "StoreError.h"
+#include "Zlib.h"
+
+
+namespace qor {
+
+namespace {
+
+// The newest version's head of one row, as the module's table holds it.
+struct RowHead {
+    int journalTypeId = 0;
+    int unitId = 0;
+    int version = 0;
+    bool isPrivate = false;
+    QString table;
+};
+
+std::optional<RowHead> HeadOf(Database& database, const JournalRows& rows, int dataRowId)
+{
+    const std::optional<DataRowModule> module = rows.ModuleOf(database, dataRowId);
+    if (!module)
+        return std::nullopt;
+    SqlQuery query(database, QStringLiteral("SELECT v.journal_type_id, v.unit_id, v.version, v.is_private FROM %1 v "
+                                            "JOIN data_rows h ON h.data_row_id = v.data_row_id "
+                                            "AND h.newest_version = v.version WHERE v.data_row_id = :id")
+                                 .arg(module->table));
+    query.Bind(QStringLiteral("id"), dataRowId).Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return RowHead{query.Value(0).toInt(), query.Value(1).toInt(), query.Value(2).toInt(), query.Value(3).toBool(),
+                   module->table};
+}
+
+std::unique_ptr<DataSet> EmptyDataSet(const QList<FieldDef>& fields)
+{
+    auto empty = std::make_unique<DataSet>();
+    for (const FieldDef& def : fields)
+        empty->AddFieldDef(def);
+    return empty;
+}
+
+bool MayRead(const CallContext& context, const RowHead& head)
+{
+    const Session& session = context.CurrentSession();
+    return JournalTypeAccessLevel(context.Db(), session.unitId, head.journalTypeId) >= int(JournalAccess::Read) &&
+           (!head.isPrivate || head.unitId == session.unitId);
+}
+
+void RecordOpening(CallContext& context, int patientId, int journalTypeId)
+{
+    const Session& session = context.CurrentSession();
+    SqlQuery open(context.Db(), QStringLiteral("SELECT COUNT(*) FROM journal_access_log WHERE patient_id = :patient "
+                                               "AND journal_type_id = :type AND user_id = :user AND unit_id = :unit "
+                                               "AND closed_at IS NULL"));
+    open.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("user"), session.userId)
+        .Bind(QStringLiteral("unit"), session.unitId);
+    if (open.ExecScalar().toInt() > 0)
+        return;
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
+                                          "user_data_id, unit_id, opened_at) VALUES (?, ?, ?, ?, ?, ?)"))
+        .Bind(0, patientId)
+        .Bind(1, journalTypeId)
+        .Bind(2, session.userId)
+        .Bind(3, session.userDataId)
+        .Bind(4, session.unitId)
+        .Bind(5, WallClockMs(Now()))
+        .Exec();
+}
+
+class JournalOperations {
+public:
+    explicit JournalOperations(QList<DataRowModule> modules) : m_rows(std::make_shared<JournalRows>(std::move(modules))) {}
+
+    std::unique_ptr<DataSet> GetJournal(CallContext& context, int patientId, int journalTypeId) const
+    {
+        RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+        RecordOpening(context, patientId, journalTypeId);
+        return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, 0);
+    }
+
+    void CloseJournal(CallContext& context, int patientId, int journalTypeId) const
+    {
+        const Session& session = context.CurrentSession();
+        SqlQuery(context.Db(), QStringLiteral("UPDATE journal_access_log SET closed_at = :at WHERE patient_id = :patient "
+                                              "AND journal_type_id = :type AND user_id = :user AND unit_id = :unit "
+                                              "AND closed_at IS NULL"))
+            .Bind(QStringLiteral("at"), WallClockMs(Now()))
+            .Bind(QStringLiteral("patient"), patientId)
+            .Bind(QStringLiteral("type"), journalTypeId)
+            .Bind(QStringLiteral("user"), session.userId)
+            .Bind(QStringLiteral("unit"), session.unitId)
+            .Exec();
+    }
+
+    std::unique_ptr<DataSet> GetNewDataRows(CallContext& context, int patientId, int journalTypeId,
+                                            int maxDataRowId) const
+    {
+        RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+        return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, maxDataRowId);
+    }
+
+    // Every data-row module with a client id, in the order of the module list; which of them a
+    // user sees in a casebook the client's user rights decide.
+    std::unique_ptr<DataSet> GetModuleList() const
+    {
+        auto list = std::make_unique<DataSet>();
+        list->AddFieldDef(IntegerField("ModuleID"));
+        list->AddFieldDef(IntegerField("Sortorder"));
+        int sortorder = 0;
+        for (const DataRowModule& module : m_rows->Modules()) {
+            ++sortorder;
+            if (module.moduleId == 0)
+                continue;
+            list->Append();
+            list->FieldByIndex(0).SetAsInteger(module.moduleId);
+            list->FieldByIndex(1).SetAsInteger(sortorder);
+            list->Post();
+        }
+        list->AcceptChanges();
+        list->First();
+        return list;
+    }
+
+    std::unique_ptr<DataSet> GetDataRow(CallContext& context, int dataRowId) const
+    {
+        static const QList<FieldDef> fields = {
+            DateTimeField("DataDate"),   BooleanField("Deleted"),          IntegerField("OwnedBy"),
+            IntegerField("SignedBy"),    DateTimeField("SignedDate"),      IntegerField("LastVersion"),
+            IntegerField("FirstSignedVersion"), BooleanField("Draft"),     BooleanField("UseTime"),
+            BooleanField("Private"),     TextField("OwnedByName", 200),    TextField("OwnedByTitle", 100)};
+        const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
+        if (!head)
+            return EmptyDataSet(fields);
+        if (!MayRead(context, *head))
+            throw FacadeError(kNoReadAccessCode);
+        SqlQuery query(context.Db(),
+                       QStringLiteral("SELECT v.data_date AS DataDate, v.deleted AS Deleted, v.owned_by AS OwnedBy, "
+                                      "v.signed_by AS SignedBy, v.signed_date AS SignedDate, v.version AS LastVersion, "
+                                      "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft, "
+                                      "v.use_time AS UseTime, v.is_private AS Private, d.name AS OwnedByName, "
+                                      "d.title AS OwnedByTitle FROM %1 v JOIN data_rows h ON h.data_row_id = v.data_row_id "
+                                      "AND h.newest_version = v.version LEFT JOIN user_data d ON d.user_data_id = v.owned_by "
+                                      "WHERE v.data_row_id = :id")
+                           .arg(head->table));
+        query.Bind(QStringLiteral("id"), dataRowId).Exec();
+        return QueryToDataSet(query, fields);
+    }
+
+    void SaveDataCache(CallContext& context, DataSet& cache) const
+    {
+        const Session& session = context.CurrentSession();
+        const qint64 now = WallClockMs(Now());
+        for (cache.First(); !cache.Eof(); cache.Next()) {
+            const int dataRowId = cache.FieldByName(QStringLiteral("DataRowID")).AsInteger();
+            const int version = cache.FieldByName(QStringLiteral("Version")).AsInteger();
+            const QByteArray data = cache.FieldByName(QStringLiteral("Data")).AsBytes();
+            const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
+            if (!head || head->version != version || !MayRead(context, *head))
+                continue;
+            CheckRendering(data);
+            SqlQuery(context.Db(), QStringLiteral("DELETE FROM journal_data_cache WHERE data_row_id = :id AND user_id = :user"))
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Bind(QStringLiteral("user"), session.userId)
+                .Exec();
+            SqlQuery(context.Db(), QStringLiteral("INSERT INTO journal_data_cache (data_row_id, user_id, version, data, "
+                                                  "stored_at) VALUES (?, ?, ?, ?, ?)"))
+                .Bind(0, dataRowId)
+                .Bind(1, session.userId)
+                .Bind(2, version)
+                .Bind(3, data)
+                .Bind(4, now)
+                .Exec();
+        }
+    }
+
+    void SetPrivate(CallContext& context, const QList<int>& dataRowIds, bool isPrivate) const
+    {
+        const Session& session = context.CurrentSession();
+        const qint64 now = WallClockMs(Now());
+        for (int dataRowId : dataRowIds) {
+            const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
+            if (!head)
+                throw FacadeError(kJournalRowNotFoundCode, QStringLiteral("Data row not found"));
+            if (!MayRead(context, *head))
+                throw FacadeError(kNoReadAccessCode);
+            RequireJournalTypeAccess(context, head->journalTypeId, JournalAccess::Write);
+            if (head->unitId != session.unitId)
+                throw FacadeError(kNotUnitMemberCode,
+                                  QStringLiteral("Only the unit of a data row can mark it private or public"));
+            SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET is_private = :private WHERE data_row_id = :id "
+                                                  "AND version = :version").arg(head->table))
+                .Bind(QStringLiteral("private"), isPrivate)
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Bind(QStringLiteral("version"), head->version)
+                .Exec();
+            SqlQuery(context.Db(), QStringLiteral("UPDATE data_rows SET is_private = :private WHERE data_row_id = :id"))
+                .Bind(QStringLiteral("private"), isPrivate)
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Exec();
+            SqlQuery(context.Db(), QStringLiteral("INSERT INTO journal_privacy_audit (data_row_id, is_private, user_id, "
+                                                  "unit_id, changed_at) VALUES (?, ?, ?, ?, ?)"))
+                .Bind(0, dataRowId)
+                .Bind(1, isPrivate)
+                .Bind(2, session.userId)
+                .Bind(3, session.unitId)
+                .Bind(4, now)
+                .Exec();
+        }
+    }
+
+private:
+    static void CheckRendering(const QByteArray& data)
+    {
+        try {
+            ZlibDecompress(data, kMaxCachedRowSize);
+        } catch (const Exception&) {
+            throw FacadeProtocolError(QStringLiteral("A cached data row must be one zlib stream of at most %1 bytes")
+                                          .arg(kMaxCachedRowSize));
+        }
+    }
+
+    std::shared_ptr<const JournalRows> m_rows;
+};
+
+// DataDate, DataRowID of the journal's rows that are not deleted.
+std::unique_ptr<DataSet> DatesOf(std::unique_ptr<DataSet> journal)
+{
+    auto dates = std::make_unique<DataSet>();
+    dates->AddFieldDef(DateTimeField("DataDate"));
+    dates->AddFieldDef(IntegerField("DataRowID"));
+    DataSet& rows = *journal;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (rows.FieldByName(QStringLiteral("Deleted")).AsBoolean())
+            continue;
+        dates->Append();
+        dates->FieldByIndex(0).SetAsDateTime(rows.FieldByName(QStringLiteral("DataDate")).AsDateTime());
+        dates->FieldByIndex(1).SetAsInteger(rows.FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        dates->Post();
+    }
+    dates->AcceptChanges();
+    dates->First();
+    return dates;
+}
+
+} // namespace
+
+void RegisterJournalFacade(Dispatcher& dispatcher, QList<DataRowModule> modules)
+{
+    namespace facade = JournalFacade;
+    const JournalOperations operations(std::move(modules));
+    dispatcher.Register(facade::GetJournal, [operations](CallContext& context, int patientId, int journalTypeId) {
+        return operations.GetJournal(context, patientId, journalTypeId);
+    });
+    dispatcher.Register(facade::GetModuleList,
+                        [operations](CallContext&, int) { return operations.GetModuleList(); });
+    dispatcher.Register(facade::GetDataRow, [operations](CallContext& context, int dataRowId) {
+        return operations.GetDataRow(context, dataRowId);
+    });
+    dispatcher.Register(facade::GetNewDataRows,
+                        [operations](CallContext& context, int patientId, int journalTypeId, int maxDataRowId) {
+                            return operations.GetNewDataRows(context, patientId, journalTypeId, maxDataRowId);
+                        });
+    dispatcher.Register(facade::SaveDataCache, [operations](CallContext& context, const std::unique_ptr<DataSet>& cache) {
+        operations.SaveDataCache(context, *cache);
+    });
+    dispatcher.Register(facade::GetJournalDates, [operations](CallContext& context, int patientId, int journalTypeId) {
+        return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, 0));
+    });
+    dispatcher.Register(facade::GetNewDataRowDates,
+                        [operations](CallContext& context, int patientId, int journalTypeId, int lastDataRowId) {
+                            return DatesOf(operations.GetNewDataRows(context, patientId, journalTypeId, lastDataRowId));
+                        });
+    dispatcher.Register(facade::SetPrivate, [operations](CallContext& context, const QList<int>& ids, bool isPrivate) {
+        operations.SetPrivate(context, ids, isPrivate);
+    });
+    dispatcher.Register(facade::CloseJournal, [operations](CallContext& context, int patientId, int journalTypeId) {
+        operations.CloseJournal(context, patientId, journalTypeId);
+    });
+}
+
+} // namespace qor

@@ -1,0 +1,90 @@
+#include "JournalRows.h"
+
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "LookupRows.h"
+#include "QueryToDataSet.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+// One module's part of the journal; its placeholders, in order: module id, unit, user, patient,
+// unit, the lowest row id.
+QString ModulePart(const QString& table)
+{
+    return QStringLiteral(
+               "SELECT v.data_date AS DataDate, v.owned_by AS OwnedBy, v.signed_by AS SignedBy, "
+               "v.signed_date AS SignedDate, v.unit_id AS UnitID, v.data_row_id AS DataRowID, v.version AS Version, "
+               "CAST(? AS INTEGER) AS ModuleID, v.deleted AS Deleted, v.journal_type_id AS JournalTypeID, c.data AS Data, "
+               "v.first_signed_version AS FirstSignedVersion, v.draft AS Draft, v.use_time AS UseTime, "
+               "v.is_private AS Private, u.name AS UnitName, d.name AS OwnedByName, d.title AS OwnedByTitle "
+               "FROM %1 v JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+               "JOIN journal_type_access a ON a.journal_type_id = v.journal_type_id AND a.unit_id = ? "
+               "AND a.access_level >= 1 "
+               "LEFT JOIN journal_data_cache c ON c.data_row_id = v.data_row_id AND c.version = v.version "
+               "AND c.user_id = ? "
+               "LEFT JOIN units u ON u.unit_id = v.unit_id LEFT JOIN user_data d ON d.user_data_id = v.owned_by "
+               "WHERE v.patient_id = ? AND (NOT v.is_private OR v.unit_id = ?) AND v.data_row_id > ?")
+        .arg(table);
+}
+
+} // namespace
+
+JournalRows::JournalRows(QList<DataRowModule> modules) : m_modules(std::move(modules))
+{
+    for (const DataRowModule& module : m_modules)
+        DataRowTable{module}; // checks the table name
+}
+
+const QList<FieldDef>& JournalRows::JournalFields()
+{
+    static const QList<FieldDef> fields = {
+        DateTimeField("DataDate"),     IntegerField("OwnedBy"),   IntegerField("SignedBy"),
+        DateTimeField("SignedDate"),   IntegerField("UnitID"),    IntegerField("DataRowID"),
+        IntegerField("Version"),       IntegerField("ModuleID"),  BooleanField("Deleted"),
+        IntegerField("JournalTypeID"), BlobField("Data"),         IntegerField("FirstSignedVersion"),
+        BooleanField("Draft"),         BooleanField("UseTime"),   BooleanField("Private"),
+        TextField("UnitName", 200),    TextField("OwnedByName", 200), TextField("OwnedByTitle", 100),
+    };
+    return fields;
+}
+
+std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Session& viewer, int patientId,
+                                                int afterDataRowId) const
+{
+    if (m_modules.isEmpty()) {
+        auto empty = std::make_unique<DataSet>();
+        for (const FieldDef& def : JournalFields())
+            empty->AddFieldDef(def);
+        return empty;
+    }
+    QStringList parts;
+    for (const DataRowModule& module : m_modules)
+        parts << ModulePart(module.table);
+    SqlQuery query(database, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY DataRowID"));
+    int position = 0;
+    for (const DataRowModule& module : m_modules) {
+        for (int value : {module.moduleId, viewer.unitId, viewer.userId, patientId, viewer.unitId, afterDataRowId})
+            query.Bind(position++, value);
+    }
+    query.Exec();
+    return QueryToDataSet(query, JournalFields());
+}
+
+std::optional<DataRowModule> JournalRows::ModuleOf(Database& database, int dataRowId) const
+{
+    const QString table = SqlQuery(database, QStringLiteral("SELECT module_table FROM data_rows WHERE data_row_id = :id"))
+                              .Bind(QStringLiteral("id"), dataRowId)
+                              .ExecScalar()
+                              .toString();
+    for (const DataRowModule& module : m_modules) {
+        if (module.table == table)
+            return module;
+    }
+    return std::nullopt;
+}
+
+} // namespace qor
