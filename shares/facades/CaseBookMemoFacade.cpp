@@ -30,7 +30,10 @@ FieldDef SmallInt(const QString& name)
 
 DataRowModule CaseBookNoteModule()
 {
-    return {kCoClass, QStringLiteral("casebook_note_rows"), {Text(Fields::kTitle, kTitleSize)}};
+    return {.coClass = kCoClass,
+            .table = QStringLiteral("casebook_note_rows"),
+            .fields = {Text(Fields::kTitle, kTitleSize)},
+            .moduleId = kCaseBookNoteModuleID};
 }
 
 QList<FieldDef> KeywordFields()

@@ -33,6 +33,9 @@ inline const QString kParentTTermID = QStringLiteral("ParentTTermID");
 inline constexpr int kTermNameSize = 200;
 inline constexpr int kTemplateNameSize = 100;
 
+// The casebook note module's id in the client (miBookMemo).
+inline constexpr int kCaseBookNoteModuleID = 5;
+
 // The note rows: the common data row fields and Title, in the table casebook_note_rows.
 DataRowModule CaseBookNoteModule();
 // CBMKeyID (SmallInt), SortOrder, TermID (null without a term), TermName, TermValue, Text (the

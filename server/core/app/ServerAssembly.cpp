@@ -72,9 +72,9 @@ void RegisterDataRowFacades(Dispatcher& dispatcher)
         engine.Register(dispatcher);
 }
 
-void RegisterJournalFacadeOnDataRowModules(Dispatcher& dispatcher)
+void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
 {
-    RegisterJournalFacade(dispatcher, ServerDataRowModules());
+    RegisterJournalFacade(dispatcher, ServerJournalModules());
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -100,7 +100,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
-        {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnDataRowModules},
+        {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
          .addDemoData = AddJournalAccessLogDemoData},

@@ -43,11 +43,11 @@ const QStringList kOutboxTables = {
                    "receiver_address_id INTEGER NOT NULL, receiver_person_id INTEGER NOT NULL, "
                    "unit_id INTEGER NOT NULL, patient_id INTEGER NOT NULL, owner_id INTEGER NOT NULL, "
                    "staged_by INTEGER NOT NULL REFERENCES users (user_id), staged BIGINT NOT NULL, "
-                   "data_row_id INTEGER REFERENCES data_rows (data_row_id), version INTEGER, "
+                   "data_row_id INTEGER REFERENCES data_rows (data_row_id) ON DELETE SET NULL, version INTEGER, "
                    "sent_by INTEGER REFERENCES user_data (user_data_id), sent BIGINT)"),
     QStringLiteral("CREATE INDEX out_messages_by_state ON out_messages (state, staged)"),
     QStringLiteral("CREATE TABLE to_send_list (entry_id {id}, co_class VARCHAR(60) NOT NULL, "
-                   "data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id), "
+                   "data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id) ON DELETE CASCADE, "
                    "title VARCHAR(200) NOT NULL, owner_id INTEGER NOT NULL REFERENCES users (user_id), "
                    "unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
                    "added_by INTEGER NOT NULL REFERENCES users (user_id), added BIGINT NOT NULL, "

@@ -14,7 +14,7 @@ inline constexpr int kJournalRowNotFoundCode = 250;
 // The largest rendered row SaveDataCache keeps, inflated.
 inline constexpr qint64 kMaxCachedRowSize = 4 * 1024 * 1024;
 
-// The Journal co-class over the rows of the data-row modules given (ServerDataRowModules()):
+// The Journal co-class over the rows of the data-row modules given (ServerJournalModules()):
 //   - GetJournal / GetNewDataRows: every module's newest version of the patient's rows in the
 //     journal types the caller's unit may read, private rows of that unit only, deleted rows too,
 //     with the caller's own cached rendering; GetJournal records the opening in the access log
