@@ -17,6 +17,7 @@
 #include "Zlib.h"
 #include "frmJournalOverView.h"
 #include "frmJournalSettings.h"
+#include "privacy/frmDataRowPrivacy.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,6 +86,12 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
         return view;
     });
     Frames().AddFrame<TZVJournalSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame(TModuleCommand::mcCustom1, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        Load(false);
+        auto* view = new TfrmDataRowPrivacyOverView(owner);
+        view->SetSourceRows(m_rows);
+        return view;
+    });
 }
 
 void TZVJournalData::OpenOverview(const QString& params)
