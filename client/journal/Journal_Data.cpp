@@ -17,6 +17,7 @@
 #include "Zlib.h"
 #include "frmJournalOverView.h"
 #include "frmJournalSettings.h"
+#include "mini/frmJournalMini.h"
 #include "privacy/frmDataRowPrivacy.h"
 
 #include <QAction>
@@ -92,6 +93,7 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
         view->SetSourceRows(m_rows);
         return view;
     });
+    Frames().AddMiniPanel<TfrmJournalMini>(QStringLiteral("0"), tr("Number of entries"), TfrmJournalMini::kDefaultSize);
 }
 
 void TZVJournalData::OpenOverview(const QString& params)
