@@ -2,7 +2,9 @@
 #include "JournalCasebookFixture.h"
 #include "OpenModuleCommand.h"
 #include "MacroCommand.h"
+#include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "FacadeProxy.h"
 #include "JournalFacade.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -23,6 +26,26 @@ namespace {
 
 using test::Control;
 using View = TfrmDataRowPrivacyOverView;
+
+// A module of the demo note's id whose preview links each row to itself with a command text of
+// its own, which the view must not run.
+class PreviewingNotes : public TZVdaModuleOf<PreviewingNotes> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miTest;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit PreviewingNotes(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+            auto* preview = new TfrmPreViewRich(owner);
+            const int id = command.ParamCommand().DataRowID();
+            preview->AddTextRow("Note", QString::number(id), {id, "Close#Journal:1:1#1:6:0:999", 0});
+            return preview;
+        });
+    }
+};
 
 class DataRowPrivacyTest : public test::JournalCasebookTest {
 protected:
@@ -201,6 +224,54 @@ TEST_P(DataRowPrivacyTest, ViewOpensTheRowInItsModuleWithTheCasebookAndNoPreview
     EXPECT_EQ(opened.Module().ParamCommand().DataRowID(), id);
 }
 
+TEST_P(DataRowPrivacyTest, ARestoredPreviewShowsTheSelectedRowAndItsLinksOpenRowsOfTheList)
+{
+    const int first = AddNote("Sore throat", m_monday);
+    const int second = AddNote("Better", m_monday.addDays(1));
+    PreviewingNotes previews(nullptr);
+    m_container.modules.prepend(&previews);
+    QStringList commands;
+    m_journal.SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
+    View* view = OpenPrivacy();
+    view->PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = qobject_cast<TfrmPreViewRich*>(view->PreviewFrame());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(view->PreViewSlide()->Content(), preview);
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(QString::number(second))) << "the newest row, selected";
+
+    emit preview->OnJump(preview, first, "Close#Journal:1:1#1:6:0:999", 0);
+    emit preview->OnJump(preview, 424242, "Close#Journal:1:1#1:6:0:424242", 0);
+    ASSERT_EQ(commands.size(), 1) << "only rows of the list open";
+    TZVMacroCommand opened;
+    opened.Parse(commands[0]);
+    EXPECT_FALSE(opened.Close());
+    EXPECT_EQ(opened.Module().ParamCommand().DataRowID(), first);
+
+    const QPointer<QWidget> before = view->PreviewFrame();
+    view->TreeList().SetSelectedIndex(1);
+    view->Reload();
+    EXPECT_TRUE(before.isNull()) << "the preview before is freed";
+    EXPECT_TRUE(qobject_cast<TfrmPreViewRich*>(view->PreviewFrame())->RichView()->toPlainText().contains(
+        QString::number(first)));
+}
+
+TEST_P(DataRowPrivacyTest, ThePreviewsStateIsKeptInTheLocalSettings)
+{
+    for (const bool minimized : {false, true}) {
+        TRegItem item;
+        {
+            View* view = OpenPrivacy();
+            view->PreViewSlide()->Button()->SetMiniMized(minimized);
+            view->SaveLocalSettings(item);
+            delete view;
+        }
+        View* view = OpenPrivacy();
+        view->PreViewSlide()->Button()->SetMiniMized(!minimized);
+        view->LoadLocalSettings(item);
+        EXPECT_EQ(view->PreViewSlide()->IsMiniMized(), minimized);
+    }
+}
+
 TEST_P(DataRowPrivacyTest, Screenshot)
 {
     const int first = AddNote("Sore throat", m_monday);
@@ -229,3 +300,5 @@ INSTANTIATE_TEST_SUITE_P(Backends, DataRowPrivacyTest, ::testing::ValuesIn(test:
 
 } // namespace
 } // namespace qor
+
+#include "DataRowPrivacyTest.moc"
