@@ -13,9 +13,8 @@
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
-#include "SessionRights.h"
 #include "SignState.h"
-#include "UserRights.h"
+#include "TreeListModel.h"
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -105,8 +104,10 @@ void TfrmDataRowPrivacyOverView::BuildControls()
         UpdateToolBar();
         UpdatePrivacyButtons();
     });
-    m_treeList->SetOnCanCheck([this](TZVTreeListRow&, bool&) {
-        QMetaObject::invokeMethod(this, [this] { UpdatePrivacyButtons(); }, Qt::QueuedConnection);
+    // A check mark set or cleared changes the row's data.
+    connect(&m_treeList->GetModel(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!m_treeList->IsUpdating())
+            UpdatePrivacyButtons();
     });
     m_treeList->SetOnSelectRow([this](int) { ShowPreview(); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {

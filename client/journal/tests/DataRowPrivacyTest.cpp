@@ -123,6 +123,7 @@ TEST_P(DataRowPrivacyTest, CheckedRowsBecomePrivateOnlyAfterYesAndTheServerAccep
     auto* setPrivate = Control<QPushButton>(*view, "btnSetSelectedPrivate");
     EXPECT_FALSE(setPrivate->isEnabled());
     Check(*view, first);
+    EXPECT_TRUE(setPrivate->isEnabled()) << "a checked row enables the buttons";
     Check(*view, second);
 
     {
