@@ -157,15 +157,11 @@ QWidget* TfrmDataRowPrivacyOverView::BuildOptions()
     layout->addWidget(m_btnUnSetPrivate);
     layout->addStretch();
 
-    for (QRadioButton* option : {m_rdoAscending, m_rdoAll, m_rdoHidePublic, m_rdoHidePrivate})
+    for (QRadioButton* option : {m_rdoAscending, m_rdoDescending, m_rdoAll, m_rdoHidePublic, m_rdoHidePrivate})
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 Reload();
         });
-    connect(m_rdoDescending, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Reload();
-    });
     connect(m_cbxGroup, &QCheckBox::toggled, this, [this] { Reload(); });
     connect(m_btnSetSelectedPrivate, &QPushButton::clicked, this, [this] { SetPrivacy(true); });
     connect(m_btnUnSetPrivate, &QPushButton::clicked, this, [this] { SetPrivacy(false); });
@@ -206,8 +202,7 @@ void TfrmDataRowPrivacyOverView::ApplySchemaColors()
     const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
     TZVTreeListColors colors = m_treeList->GetColors();
     colors.gridLine = schema.GetGridLineColor();
-    colors.checkedRow = schema.GetHighlightTextColor();
-    colors.bandRow = schema.GetGroupRowBandColor(1);
+    colors.bandRow = schema.GetTabulatorColor();
     colors.bandedRows = schema.GetUseTableColor();
     colors.groupRow = schema.GetGroupRowColor();
     colors.groupRowText = schema.GetGroupRowTextColor();

@@ -281,9 +281,12 @@ TEST_P(DataRowPrivacyTest, Screenshot)
     AddNote("Fine", m_monday.addDays(2));
     m_journal.Load(false);
     m_journal.Rows()->FindByID(first)->Private = true;
+    PreviewingNotes previews(nullptr);
+    m_container.modules.prepend(&previews);
     View* view = OpenPrivacy();
     view->resize(900, 400);
     view->show();
+    view->PreViewSlide()->Button()->SetMiniMized(false);
     Check(*view, first);
     const QImage shot = view->grab().toImage();
     if (GetParam() == test::TestBackend::SQLite)

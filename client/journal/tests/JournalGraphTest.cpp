@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "ManualClock.h"
+#include "WorkingCopy.h"
 #include "timeline/ZVJournalGraph.h"
 
 #include <QImage>
@@ -66,8 +67,6 @@ TEST_F(JournalGraphTest, TheAutomaticScaleIsTheFinestThatLeavesMoreThanTwoPixels
     }
     const TJournalGraphAxis none = TJournalGraphAxis::Of(396, 2027, 2027, TScaleType::scYear);
     EXPECT_DOUBLE_EQ(none.tickWidth, 321.0 / 12) << "no ticks: twelve in their place";
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(3.5), 4);
 }
 
 TEST_F(JournalGraphTest, DatesAddedOutOfOrderMakeOneBarPerPeriodTheLastOneIncluded)

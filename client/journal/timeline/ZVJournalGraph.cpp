@@ -1,13 +1,13 @@
 #include "ZVJournalGraph.h"
 
 #include "Clock.h"
+#include "WorkingCopy.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor {
 
@@ -80,11 +80,6 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text)
 
 } // namespace
 
-int RoundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
-
 TJournalGraphAxis TJournalGraphAxis::Of(int width, int startYear, int endYear, TScaleType scale)
 {
     TJournalGraphAxis axis;
@@ -107,6 +102,11 @@ TJournalGraphAxis TJournalGraphAxis::Of(int width, int startYear, int endYear, T
     axis.tickWidth = double(width - kMargins) / (axis.tickCount == 0 ? 12 : axis.tickCount);
     axis.pixelsPerYear = axis.ticksPerYear * axis.tickWidth;
     return axis;
+}
+
+int TJournalGraphAxis::TickX(int tick) const
+{
+    return RoundHalfEven(tick * tickWidth + kLeft);
 }
 
 int TJournalGraphAxis::TickOf(const QDate& date, int startYear) const

@@ -14,9 +14,6 @@ namespace qor {
 // The period of one bar of the timeline.
 enum class TScaleType : quint8 { scAuto = 0, scYear = 1, scHalfYear = 2, scQuarter = 3, scMonth = 4 };
 
-// Nearest integer, halves to the even neighbour.
-int RoundHalfEven(double value);
-
 // Where the timeline's ticks stand for a control width, a year span and a scale: the time axis
 // runs from 1 January of startYear to 1 January of endYear, 35 pixels in from the left and 40
 // from the right.
@@ -29,7 +26,7 @@ struct TJournalGraphAxis {
     double pixelsPerYear = 0;
 
     static TJournalGraphAxis Of(int width, int startYear, int endYear, TScaleType scale);
-    int TickX(int tick) const { return RoundHalfEven(tick * tickWidth + 35); }
+    int TickX(int tick) const;
     // The tick a bar of the period starting at date stands at: a month's bar at the tick that
     // ends the month, the other periods' bars at the tick that starts theirs.
     int TickOf(const QDate& date, int startYear) const;
