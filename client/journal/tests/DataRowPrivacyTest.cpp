@@ -38,10 +38,13 @@ public:
 
     explicit PreviewingNotes(QObject* owner) : TZVdaModuleOf(owner)
     {
+        SetCaption("Demo note");
         Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
             auto* preview = new TfrmPreViewRich(owner);
             const int id = command.ParamCommand().DataRowID();
+            preview->BeginLoad();
             preview->AddTextRow("Note", QString::number(id), {id, "Close#Journal:1:1#1:6:0:999", 0});
+            preview->EndLoad();
             return preview;
         });
     }
