@@ -17,6 +17,8 @@
 #include "Zlib.h"
 #include "frmJournalOverView.h"
 #include "frmJournalSettings.h"
+#include "mini/frmJournalMini.h"
+#include "privacy/frmDataRowPrivacy.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,6 +87,13 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
         return view;
     });
     Frames().AddFrame<TZVJournalSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame(TModuleCommand::mcCustom1, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        Load(false);
+        auto* view = new TfrmDataRowPrivacyOverView(owner);
+        view->SetSourceRows(m_rows);
+        return view;
+    });
+    Frames().AddMiniPanel<TfrmJournalMini>(QStringLiteral("0"), tr("Number of entries"), TfrmJournalMini::kDefaultSize);
 }
 
 void TZVJournalData::OpenOverview(const QString& params)

@@ -37,7 +37,8 @@ struct TJournalModuleChoice {
 // the server's cache in batches. The bus keeps the list current; a party filter change empties
 // it and announces a reload (kJournalReloadDue), which the views make through ReloadIfPending.
 // Frames: mcOverView the chronological records view (parameter "Filter": dates from the link
-// clipboard), mcSettings the settings page.
+// clipboard), mcSettings the settings page, mcCustom1 the casebook entries privacy view;
+// the mini panel "Number of entries" (the timeline of the casebook's entries).
 class TZVJournalData : public TZVdaModuleOf<TZVJournalData> {
     Q_OBJECT
 
