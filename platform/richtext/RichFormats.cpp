@@ -84,6 +84,11 @@ QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
     format.setBottomMargin(style.spaceAfter);
     format.setLineHeight(style.lineSpacing, QTextBlockFormat::ProportionalHeight);
     format.setBackground(style.backColor.isValid() ? QBrush(style.backColor) : QBrush());
+    QList<QTextOption::Tab> tabs;
+    tabs.reserve(style.tabStops.size());
+    for (int stop : style.tabStops)
+        tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    format.setTabPositions(tabs);
     format.setProperty(kRichParaStyleProperty, paraStyle);
     return format;
 }

@@ -15,7 +15,7 @@ auto LookOf(const RichTextStyle& s)
 auto LookOf(const RichParaStyle& s)
 {
     return std::tie(s.alignment, s.leftIndent, s.rightIndent, s.firstIndent, s.spaceBefore, s.spaceAfter,
-                    s.lineSpacing, s.backColor);
+                    s.lineSpacing, s.backColor, s.tabStops);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 namespace qor {
@@ -40,6 +41,8 @@ struct RichParaStyle {
     // Line height in percent of the font's.
     int lineSpacing = 100;
     QColor backColor; // invalid: no background
+    // Left tab stops, in pixels from the paragraph's left edge, ascending.
+    QList<int> tabStops;
 
     bool SameLook(const RichParaStyle& other) const;
 };

@@ -35,6 +35,7 @@ protected:
         right.spaceAfter = 6;
         right.lineSpacing = 133;
         right.backColor = Qt::cyan;
+        right.tabStops = {30, 150};
         m_sheet.AddParaStyle(right);
     }
 
@@ -68,7 +69,11 @@ TEST_F(RichFormatsTest, BlockFormatCarriesTheLookAndTheNumber)
     EXPECT_EQ(format.lineHeight(), 133);
     EXPECT_EQ(format.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
     EXPECT_EQ(format.background().color(), QColor(Qt::cyan));
+    ASSERT_EQ(format.tabPositions().size(), 2);
+    EXPECT_EQ(format.tabPositions()[1].position, 150);
+    EXPECT_EQ(format.tabPositions()[1].type, QTextOption::LeftTab);
     EXPECT_EQ(RichBlockFormat(m_sheet, 0).background().style(), Qt::NoBrush);
+    EXPECT_TRUE(RichBlockFormat(m_sheet, 0).tabPositions().isEmpty());
     EXPECT_EQ(ParaStyleOf(format), 1);
     EXPECT_EQ(ParaStyleOf(QTextBlockFormat()), -1);
     EXPECT_THROW(RichBlockFormat(m_sheet, -1), RichTextError);

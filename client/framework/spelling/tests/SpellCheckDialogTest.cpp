@@ -1,0 +1,142 @@
+#include "SpellCheckDialog.h"
+#include "TinyDictionaries.h"
+
+#include "KeywordEditor.h"
+#include "KeywordTextEdit.h"
+#include "ManualTimers.h"
+#include "ScriptedDialogs.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+class SpellCheckDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.resize(500, 300);
+        editor.show();
+    }
+    // Internal tagged text: "\t" tab, "\n" line break, "\r\n" paragraph end.
+    void Load(const QString& tagged)
+    {
+        editor.Model().SetTagSet(InternalTagSet());
+        editor.Model().InsertKeywordTaggedText(tagged);
+        editor.Model().ProcessAll();
+    }
+    QString NoteText() const { return editor.TextEdit().toPlainText(); }
+
+    ManualTimers timers;
+    TTinyDictionaries tiny;
+    TSpellChecker checker{tiny.Settings(QStringLiteral("en_XX"))};
+    TKeywordEditor editor;
+};
+
+TEST_F(SpellCheckDialogTest, ANoteWithoutErrorsGoesStraightToDone)
+{
+    Load(QStringLiteral("Status\tok\r\nthe patient feels better"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    ASSERT_TRUE(dialog.Connected());
+    EXPECT_EQ(dialog.windowTitle().left(13), QStringLiteral("Spellcheck : "));
+    dialog.show();
+    timers.Advance(100);
+    EXPECT_FALSE(dialog.DoneShown());
+    timers.Advance(100);
+    EXPECT_TRUE(dialog.DoneShown());
+}
+
+TEST_F(SpellCheckDialogTest, ErrorsAreShownWithSuggestionsAndIgnoredAcrossItems)
+{
+    Load(QStringLiteral("Status\tok\nthe pateint feels bettr\r\npateint in back"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    dialog.LoadNextItemForSpellCheck();
+    EXPECT_EQ(dialog.ShownWord(), QStringLiteral("pateint"));
+    EXPECT_TRUE(dialog.Suggestions().contains(QStringLiteral("patient")));
+    EXPECT_EQ(editor.TextEdit().textCursor().selectedText(), QStringLiteral("pateint"));
+    dialog.IgnoreAll();
+    EXPECT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
+    dialog.Ignore();
+    // The next paragraph's "pateint" is ignored already: nothing stops the walk.
+    EXPECT_TRUE(dialog.ShownWord().isEmpty());
+    dialog.ShowDoneTimer();
+    EXPECT_TRUE(dialog.DoneShown());
+}
+
+TEST_F(SpellCheckDialogTest, AChangeIsWrittenBackAndTheItemCheckedAgain)
+{
+    Load(QStringLiteral("Status\tok\r\nthe pateint feels bettr"));
+    TfrmModalSpellChecker dialog(editor, checker);
+    dialog.LoadNextItemForSpellCheck();
+    ASSERT_EQ(dialog.ShownWord(), QStringLiteral("pateint"));
+    QListWidget& suggestions = dialog.SuggestionList();
+    const auto found = suggestions.findItems(QStringLiteral("patient"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    suggestions.setCurrentItem(found.first());
+    dialog.Change();
+    EXPECT_EQ(editor.TextEdit().document()->findBlockByNumber(1).text(), QStringLiteral("the patient feels bettr"));
+    EXPECT_TRUE(editor.TextEdit().document()->isModified());
+    // The same item again: its remaining error comes next; typing a fix and Enter writes it.
+    ASSERT_EQ(dialog.ShownWord(), QStringLiteral("bettr"));
+    QTextEdit& edit = dialog.ItemEdit();
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&edit, QStringLiteral("e"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(editor.TextEdit().document()->findBlockByNumber(1).text(), QStringLiteral("the patient feels bettre"));
+    EXPECT_EQ(dialog.ShownWord(), QStringLiteral("bettre"));
+}
+
+TEST_F(SpellCheckDialogTest, AddedWordsReachThePersonalListWhenTheDialogCloses)
+{
+    Load(QStringLiteral("Lumbago in back\r\nLumbago"));
+    {
+        TfrmModalSpellChecker dialog(editor, checker);
+        dialog.LoadNextItemForSpellCheck();
+        ASSERT_EQ(dialog.ShownWord(), QStringLiteral("Lumbago"));
+        dialog.AddWord();
+        EXPECT_TRUE(dialog.ShownWord().isEmpty());
+        EXPECT_FALSE(QFile::exists(tiny.PersonalWordsPath()));
+    }
+    QFile file(tiny.PersonalWordsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Lumbago\n"));
+}
+
+TEST_F(SpellCheckDialogTest, ASelectionInEitherDirectionChecksTheItemsItTouches)
+{
+    Load(QStringLiteral("bettr one\r\nthe pateint\r\nfeels wrng"));
+    for (bool backwards : {false, true}) {
+        if (backwards)
+            editor.SetSelectionParaBounds(1, 8, 1, 3);
+        else
+            editor.SetSelectionParaBounds(1, 3, 1, 8);
+        TfrmModalSpellChecker dialog(editor, checker);
+        EXPECT_EQ(dialog.ItemCount(), 1) << backwards;
+        dialog.LoadNextItemForSpellCheck();
+        EXPECT_EQ(dialog.ShownWord(), QStringLiteral("pateint")) << backwards;
+        dialog.Ignore();
+        EXPECT_TRUE(dialog.ShownWord().isEmpty());
+    }
+}
+
+TEST_F(SpellCheckDialogTest, WithoutADictionaryTheCheckIsNotOffered)
+{
+    TSpellSettings settings;
+    settings.dictionaryDirs = {QStringLiteral("/nonexistent/hunspell")};
+    TSpellChecker none(settings);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TfrmModalSpellChecker dialog(editor, none);
+    EXPECT_FALSE(dialog.Connected());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("No dictionary is installed for the spelling check"));
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+}
+
+} // namespace
+} // namespace qor::test
