@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CaseBookNote.h"
+#include "NoteEditorAdapter.h"
+#include "NoteEditorConversion.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace qor {
+
+class TKeywordEditor;
+class TTermPopupControl;
+
+// A failed check of a note before it is saved: the message, the caret already at the paragraph.
+struct NoteValidationFailure {
+    QString message;
+};
+
+// Where a casebook note is written: a one-line title over the keyword editor, and the draft
+// mark. Values are picked at the caret (Ctrl+Space) in the term pop-up; values are judged by
+// their terms. The note goes in and out through the note model.
+class TBookMemoEditPanel : public QWidget {
+    Q_OBJECT
+public:
+    TBookMemoEditPanel(TermLookup terms, QWidget* parent = nullptr);
+    ~TBookMemoEditPanel() override;
+
+    QLineEdit& TitleEdit() const { return *m_title; }
+    QCheckBox& DraftBox() const { return *m_draft; }
+    TKeywordEditor& Editor() const { return *m_editor; }
+    TTermPopupControl& TermPopup() const { return *m_popup; }
+    INoteEditorDocument& Document() { return m_adapter; }
+
+    // The note's title, draft mark and keywords, checked against today's terms.
+    void LoadNote(TCaseBookNote& note, const NoteTerms& terms, QStringList& messages);
+    // Title, draft mark and paragraphs into the note's rows; the caller saves the note.
+    void StoreInto(TCaseBookNote& note);
+    // Empty paragraphs go (unless a draft), then a note must have a first paragraph with text,
+    // every keyword below the first level a parent, and with onlyPredefined every paragraph a
+    // keyword of the catalogue.
+    std::optional<NoteValidationFailure> Validate(bool onlyPredefined);
+
+    // The value pop-up of the caret's keyword; false when its term takes no value.
+    bool ShowValueInput();
+
+signals:
+    void Modified();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<NoteValidationFailure> Fail(QString message);
+
+    TermLookup m_terms;
+    QLineEdit* m_title;
+    QCheckBox* m_draft;
+    TKeywordEditor* m_editor;
+    NoteEditorAdapter m_adapter;
+    std::unique_ptr<TTermPopupControl> m_popup;
+    int m_valuePara = -1;
+};
+
+} // namespace qor

@@ -1,0 +1,121 @@
+#include "BookMemoEditPanel.h"
+#include "KeywordEditor.h"
+#include "KeywordTextEdit.h"
+#include "NoteTestSupport.h"
+#include "QtPrinters.h"
+#include "TermPopupControl.h"
+#include "TermValueControls.h"
+#include "ZVfrmPopUp.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace test;
+using namespace test::noterows;
+
+class BookMemoEditPanelTest : public ::testing::Test {
+protected:
+    BookMemoEditPanelTest()
+    {
+        m_panel.resize(640, 420);
+        m_panel.show();
+    }
+
+    void LoadDemoNote(bool draft = false)
+    {
+        Fill(m_note,
+             {{0, FakeTerms::kStatus, "Status", "", "Rested, <em>no complaints</em>."},
+              {1, FakeTerms::kAllergy, "Allergy", "Pollen,Nuts", "Since childhood.", 0},
+              {2, FakeTerms::kWeight, "Weight", "64", "", 1},
+              {3, FakeTerms::kNote, "Note", "follow up", "In two weeks, sooner if needed."}},
+             {{1, 0, 101, "Pollen"}, {1, 1, 102, "Nuts"}});
+        auto rows = EmptyRows({{kTitle, FieldType::String, 255}, {"Draft", FieldType::Boolean, 0}});
+        rows->Append();
+        rows->FieldByName(kTitle).SetAsString("Yearly checkup");
+        rows->FieldByName("Draft").SetAsBoolean(draft);
+        rows->Post();
+        m_note.Attach(std::move(rows));
+        m_note.Keywords().BuildLevels();
+        QStringList messages;
+        m_panel.LoadNote(m_note, {m_terms.Lookup(), *m_catalogue}, messages);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    FakeTerms m_terms;
+    std::unique_ptr<TAvailableKeyWords> m_catalogue = Catalogue({});
+    TCaseBookNote m_note;
+    TBookMemoEditPanel m_panel{m_terms.Lookup()};
+};
+
+TEST_F(BookMemoEditPanelTest, ANoteLoadsWithItsTitleAndDraftMarkAndStoresBackUnchanged)
+{
+    LoadDemoNote(true);
+    const QStringList stored = Stored(m_note);
+    EXPECT_EQ(m_panel.TitleEdit().text(), "Yearly checkup");
+    EXPECT_TRUE(m_panel.DraftBox().isChecked());
+    EXPECT_FALSE(m_panel.Validate(false).has_value());
+
+    m_panel.TitleEdit().setText("Checkup");
+    m_panel.DraftBox().setChecked(false);
+    m_panel.StoreInto(m_note);
+    EXPECT_EQ(m_note.Title(), "Checkup");
+    EXPECT_FALSE(m_note.Draft());
+    EXPECT_EQ(Stored(m_note), stored);
+}
+
+TEST_F(BookMemoEditPanelTest, AnEmptyNoteOrAKeywordOutsideTheCatalogueIsRefusedWithTheCaretOnIt)
+{
+    EXPECT_EQ(m_panel.Validate(false).value_or(NoteValidationFailure{}).message, "Nothing to save");
+
+    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Fine."},
+                                             {.keywordText = "Mood", .keywordId = -1, .level = 1, .text = "Good."}},
+                                            true);
+    EXPECT_FALSE(m_panel.Validate(false).has_value());
+    const auto failure = m_panel.Validate(true);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->message.startsWith("You can only use predefined keywords in this casebook, keyword 'Mood'"));
+    EXPECT_EQ(m_panel.Editor().Model().CaretParaNo(), 1);
+}
+
+TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheCaretKeywordsValueAndTheChosenValueGoesIn)
+{
+    LoadDemoNote();
+    m_panel.Editor().GotoTextStart(2);
+    QTest::keyClick(&m_panel.Editor().TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    auto* edit = static_cast<TPopupMaskEdit*>(m_panel.TermPopup().PopUp().Content());
+    EXPECT_EQ(edit->text(), "64");
+    edit->selectAll();
+    QTest::keyClicks(edit, "65");
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    EXPECT_FALSE(m_panel.TermPopup().IsShown());
+    EXPECT_EQ(m_panel.Document().ValidValueText(2), "65");
+}
+
+// The note editor as a user meets it; the picture lands beside the test for a look.
+TEST_F(BookMemoEditPanelTest, Screenshot)
+{
+    LoadDemoNote();
+    QApplication::processEvents();
+    const QImage picture = m_panel.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    const QRgb background = picture.pixel(picture.width() - 2, picture.height() - 2);
+    int inked = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            inked += picture.pixel(x, y) != background;
+    EXPECT_GT(inked, 500) << "the note is drawn";
+    EXPECT_TRUE(picture.save(QDir::current().filePath("casebook-note-editor.png")));
+}
+
+} // namespace
+} // namespace qor
