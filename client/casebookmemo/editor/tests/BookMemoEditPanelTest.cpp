@@ -37,13 +37,7 @@ protected:
               {2, FakeTerms::kWeight, "Weight", "64", "", 1},
               {3, FakeTerms::kNote, "Note", "follow up", "In two weeks, sooner if needed."}},
              {{1, 0, 101, "Pollen"}, {1, 1, 102, "Nuts"}});
-        auto rows = EmptyRows({{kTitle, FieldType::String, 255}, {"Draft", FieldType::Boolean, 0}});
-        rows->Append();
-        rows->FieldByName(kTitle).SetAsString("Yearly checkup");
-        rows->FieldByName("Draft").SetAsBoolean(draft);
-        rows->Post();
-        m_note.Attach(std::move(rows));
-        m_note.Keywords().BuildLevels();
+        AttachNoteRow(m_note, "Yearly checkup", false, draft);
         QStringList messages;
         m_panel.LoadNote(m_note, {m_terms.Lookup(), *m_catalogue}, messages);
         ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

@@ -67,13 +67,7 @@ protected:
     void FillNote(const QList<KeywordRow>& keywords, bool deleted = false)
     {
         Fill(m_note, keywords, {});
-        auto rows = EmptyRows({{kTitle, FieldType::String, 255}, {"Deleted", FieldType::Boolean, 0}});
-        rows->Append();
-        rows->FieldByName(kTitle).SetAsString("Checkup");
-        rows->FieldByName("Deleted").SetAsBoolean(deleted);
-        rows->Post();
-        m_note.Attach(std::move(rows));
-        m_note.Keywords().BuildLevels();
+        AttachNoteRow(m_note, "Checkup", deleted);
     }
 
     RichStyleSheet m_shared = TdmRichViewStyle().RVStyle();
