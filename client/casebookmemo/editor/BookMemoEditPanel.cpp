@@ -58,19 +58,6 @@ void TBookMemoEditPanel::LoadNote(TCaseBookNote& note, const NoteTerms& terms, Q
     m_editor->Model().ClearUndo();
 }
 
-void TBookMemoEditPanel::StoreInto(TCaseBookNote& note)
-{
-    DataSet& row = note.Rows();
-    if (row.IsEmpty())
-        row.Append();
-    else
-        row.Edit();
-    note.SetTitle(m_title->text());
-    note.SetDraft(m_draft->isChecked());
-    row.Post();
-    SaveEditorIntoNote(m_adapter, note, m_terms);
-}
-
 std::optional<NoteValidationFailure> TBookMemoEditPanel::Fail(QString message)
 {
     m_editor->TextEdit().setFocus();
@@ -102,6 +89,39 @@ std::optional<NoteValidationFailure> TBookMemoEditPanel::Validate(bool onlyPrede
         }
     }
     return std::nullopt;
+}
+
+std::optional<NoteValidationFailure> TBookMemoEditPanel::SaveNote(const FacadeSession& session, TCaseBookNote& note,
+                                                                  const NoteSaveRequest& request)
+{
+    if (auto failure = Validate(TCaseBookNoteFacade::OnlyPredefinedKeywords(session, request.journalTypeId)))
+        return failure;
+    StoreInto(note, request);
+    note.Save(session);
+    return std::nullopt;
+}
+
+void TBookMemoEditPanel::StoreInto(TCaseBookNote& note, const NoteSaveRequest& request)
+{
+    DataSet& row = note.Rows();
+    if (row.IsEmpty())
+        row.Append();
+    else
+        row.Edit();
+    note.SetTitle(m_title->text());
+    note.SetDraft(m_draft->isChecked());
+    note.SetSignedBy(request.sign ? request.signerDataId : 0);
+    if (const NewNoteParty* party = request.newNote ? &*request.newNote : nullptr) {
+        note.SetPatientID(party->patientId);
+        note.SetJournalTypeID(request.journalTypeId);
+        note.SetUnitID(party->unitId);
+        note.SetDataDate(party->dataDate);
+        note.SetOwnedBy(party->ownerDataId);
+        note.SetUseTime(party->useTime);
+        note.SetPrivate(party->isPrivate);
+    }
+    row.Post();
+    SaveEditorIntoNote(m_adapter, note, m_terms);
 }
 
 bool TBookMemoEditPanel::ShowValueInput()

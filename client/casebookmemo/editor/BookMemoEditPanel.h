@@ -4,6 +4,7 @@
 #include "NoteEditorAdapter.h"
 #include "NoteEditorConversion.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,26 @@ class TTermPopupControl;
 // A failed check of a note before it is saved: the message, the caret already at the paragraph.
 struct NoteValidationFailure {
     QString message;
+};
+
+// What a new note takes from the party it is written for.
+struct NewNoteParty {
+    int patientId = 0;
+    int unitId = 0;
+    int ownerDataId = 0; // the care-liable user
+    QDateTime dataDate;
+    bool useTime = false;
+    bool isPrivate = false;
+};
+
+// A save of the note in the panel: into which journal type, whether it is signed, and for a new
+// note its party.
+struct NoteSaveRequest {
+    int journalTypeId = 0;
+    bool sign = false;
+    // Asks for the signature; the server signs as the session's user, whoever is named here.
+    int signerDataId = 0;
+    std::optional<NewNoteParty> newNote;
 };
 
 // Where a casebook note is written: a one-line title over the keyword editor, and the draft
@@ -39,12 +60,19 @@ public:
 
     // The note's title, draft mark and keywords, checked against today's terms.
     void LoadNote(TCaseBookNote& note, const NoteTerms& terms, QStringList& messages);
-    // Title, draft mark and paragraphs into the note's rows; the caller saves the note.
-    void StoreInto(TCaseBookNote& note);
+    // Title, draft mark, the signature asked for, a new note's party and the paragraphs into the
+    // note's rows; the caller saves the note.
+    void StoreInto(TCaseBookNote& note, const NoteSaveRequest& request = {});
     // Empty paragraphs go (unless a draft), then a note must have a first paragraph with text,
     // every keyword below the first level a parent, and with onlyPredefined every paragraph a
     // keyword of the catalogue.
     std::optional<NoteValidationFailure> Validate(bool onlyPredefined);
+
+    // Validates (the journal type's rule on predefined keywords asked of the server), then
+    // stores the panel into the note and saves it through the facade; the failure when the note
+    // is refused before saving. Facade errors pass to the caller.
+    std::optional<NoteValidationFailure> SaveNote(const FacadeSession& session, TCaseBookNote& note,
+                                                  const NoteSaveRequest& request);
 
     // The value pop-up of the caret's keyword; false when its term takes no value.
     bool ShowValueInput();
