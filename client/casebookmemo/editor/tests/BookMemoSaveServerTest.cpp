@@ -1,9 +1,8 @@
 #include "BookMemoEditPanel.h"
-#include "CaseBookMemoServerTest.h"
 #include "DataSet.h"
+#include "NoteServerTestSupport.h"
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
-#include "ServerTestData.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,22 +16,8 @@ using test::FakeTerms;
 
 // A note written in the panel and saved through the casebook note facade in-process, by "anna"
 // at Norrby, who may sign in the journal type.
-class BookMemoSaveServerTest : public test::CaseBookMemoServerTest {
+class BookMemoSaveServerTest : public test::NoteServerTest {
 protected:
-    void SetUp() override
-    {
-        CaseBookMemoServerTest::SetUp();
-        if (IsSkipped())
-            return;
-        test::CoreRows rows(Db());
-        m_unit = rows.AddUnit("Norrby");
-        m_journalType = rows.AddJournalType("Primary care");
-        rows.SetAccess(m_unit, m_journalType, 3);
-        const int anna = rows.AddUser({"anna", "pw"});
-        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
-        m_session = {kEmbeddedServerName, OpenSession(anna, m_unit, kNoAdminLevel, m_annaDataId)};
-    }
-
     NoteSaveRequest NewNote(bool sign, int signer) const
     {
         return {.journalTypeId = m_journalType,
@@ -46,10 +31,6 @@ protected:
 
     static constexpr int kPatient = 4711;
     FakeTerms m_terms;
-    FacadeSession m_session;
-    int m_unit = 0;
-    int m_journalType = 0;
-    int m_annaDataId = 0;
 };
 
 TEST_P(BookMemoSaveServerTest, ANewNoteIsSavedAndSignedAsTheSessionsUserWhoeverTheRequestNames)
