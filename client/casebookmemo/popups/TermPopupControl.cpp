@@ -1,5 +1,6 @@
 #include "TermPopupControl.h"
 
+#include "TermKeywordChooser.h"
 #include "TermValueControls.h"
 #include "TermValues.h"
 #include "ZVfrmPopUp.h"
@@ -71,10 +72,40 @@ bool TTermPopupControl::ShowValueInput(const QRect& caret, int termId, const QSt
         return false;
     m_current = control;
     control->SetValueText(currentValue);
-    m_popUp->SetContent(control->Widget());
-    control->Widget()->show();
-    m_popUp->ShowAt(QPoint(caret.left(), caret.bottom()), caret.height());
+    ShowBelow(control->Widget(), caret);
     return true;
+}
+
+void TTermPopupControl::ShowKeywordChooser(const QRect& caret, TdsTerm& availableKeywords, int termId,
+                                           const QString& searchText, TdsTerm* journalTypeKeywords)
+{
+    if (!m_keywordChooser) {
+        m_keywordChooser = new TFrameTermPopup(m_popUp.get());
+        m_keywordChooser->hide();
+        m_keywordChooser->SetKeyHandler([this](QWidget* control, QKeyEvent* key) { return m_onKeyDown && m_onKeyDown(control, key); });
+        connect(m_keywordChooser, &TFrameTermPopup::Chosen, this, &TTermPopupControl::ChooseKeyword);
+        connect(m_keywordChooser, &TFrameTermPopup::CurrentChanged, this,
+                [this] { ReportTerm(true, m_keywordChooser->CurrentTermID(), false); });
+        connect(m_keywordChooser, &TFrameTermPopup::CancelRequested, this,
+                [this] { m_popUp->CloseWithResult(kPopUpResultCancel); });
+    }
+    m_keywordChooser->Init(availableKeywords, journalTypeKeywords, termId, searchText);
+    ShowBelow(m_keywordChooser, caret);
+    m_keywordChooser->SearchBox().setFocus();
+}
+
+void TTermPopupControl::ShowBelow(QWidget* content, const QRect& caret)
+{
+    m_popUp->SetContent(content);
+    content->show();
+    m_popUp->ShowAt(QPoint(caret.left(), caret.bottom()), caret.height());
+}
+
+void TTermPopupControl::ChooseKeyword()
+{
+    if (m_onKeywordChosen)
+        m_onKeywordChosen(m_keywordChooser->CurrentTermName(), m_keywordChooser->CurrentTermID());
+    Hide();
 }
 
 void TTermPopupControl::Hide()

@@ -15,6 +15,8 @@ class QKeyEvent;
 namespace qor {
 
 class ITermValueControl;
+class TdsTerm;
+class TFrameTermPopup;
 class TPopupDateSelection;
 class TPopupMaskEdit;
 class TPopupMultiSelection;
@@ -26,6 +28,7 @@ class TZVfrmPopUp;
 class TTermPopupControl : public QObject {
     Q_OBJECT
 public:
+    using KeywordChosenHandler = std::function<void(const QString& termName, int termId)>;
     using ValueChosenHandler = std::function<void(const QString& valueText)>;
     using TermSelectedHandler = std::function<void(int termId, bool isFinal)>;
     // Every key pressed in a pop-up control before the control; answering true swallows it.
@@ -36,6 +39,7 @@ public:
     TTermPopupControl(QWidget* owner, QWidget* editor, TermLookup terms);
     ~TTermPopupControl() override;
 
+    void SetOnKeywordChosen(KeywordChosenHandler handler) { m_onKeywordChosen = std::move(handler); }
     void SetOnValueChosen(ValueChosenHandler handler) { m_onValueChosen = std::move(handler); }
     void SetOnTermSelected(TermSelectedHandler handler) { m_onTermSelected = std::move(handler); }
     void SetOnKeyDown(KeyDownHandler handler) { m_onKeyDown = std::move(handler); }
@@ -43,6 +47,12 @@ public:
     // Shows the term's value control below the caret rectangle (screen coordinates) holding
     // currentValue; false, showing nothing, for a term that takes no value or is unknown.
     bool ShowValueInput(const QRect& caret, int termId, const QString& currentValue);
+    // Shows the keyword chooser below the caret rectangle (screen coordinates): the journal
+    // type's keywords (or all) from searchText, termId's row current; the current row's term is
+    // reported as it changes.
+    void ShowKeywordChooser(const QRect& caret, TdsTerm& availableKeywords, int termId, const QString& searchText,
+                            TdsTerm* journalTypeKeywords);
+    TFrameTermPopup* KeywordChooser() const { return m_keywordChooser; }
     void Hide();
     bool IsShown() const;
     // The control shown last; null before.
@@ -61,6 +71,8 @@ private:
     template <typename Control>
     Control& Created(Control*& control);
     void Accept();
+    void ChooseKeyword();
+    void ShowBelow(QWidget* content, const QRect& caret);
     void OnPopHide();
 
     TermLookup m_terms;
@@ -71,9 +83,11 @@ private:
     TPopupSingleSelection* m_singleSelection = nullptr;
     TPopupDateSelection* m_dateSelection = nullptr;
     TPopupMaskEdit* m_maskEdit = nullptr;
+    TFrameTermPopup* m_keywordChooser = nullptr;
     ITermValueControl* m_current = nullptr;
     int m_lastTermId = -1;
     bool m_lastFinal = true;
+    KeywordChosenHandler m_onKeywordChosen;
     ValueChosenHandler m_onValueChosen;
     TermSelectedHandler m_onTermSelected;
     KeyDownHandler m_onKeyDown;

@@ -1,11 +1,16 @@
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
+#include "TermKeywordChooser.h"
 #include "TermPopupControl.h"
 #include "TermValueControls.h"
 #include "TermValues.h"
 #include "ZVfrmPopUp.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,6 +166,74 @@ TEST_F(TermPopupTest, AClickedOrPreselectedValueReportsItsTermNotFinal)
     ASSERT_TRUE(m_control.ShowValueInput(QRect(10, 10, 2, 14), kRepeated, "ab"));
     EXPECT_EQ(m_reported, QStringList{"202"});
     EXPECT_EQ(static_cast<TPopupSingleSelection*>(m_control.PopUp().Content())->count(), 2);
+}
+
+// The whole catalogue: Allergy, Alcohol, Smoking, Weight; the journal type's: Allergy, Weight.
+class KeywordChooserTest : public TermPopupTest {
+protected:
+    KeywordChooserTest()
+    {
+        m_control.SetOnKeywordChosen([this](const QString& name, int id) { m_keywords << QStringLiteral("%1 %2").arg(name).arg(id); });
+    }
+
+    static std::unique_ptr<TdsTerm> Keywords(const QList<std::pair<int, const char*>>& terms)
+    {
+        QList<std::pair<int, QString>> named;
+        for (const auto& [id, name] : terms)
+            named.append({id, QString::fromLatin1(name)});
+        return test::noterows::Catalogue(named);
+    }
+
+    QStringList Shown() const
+    {
+        QStringList names;
+        for (int row = 0; row < m_control.KeywordChooser()->Terms().count(); ++row)
+            names << m_control.KeywordChooser()->Terms().item(row)->text();
+        return names;
+    }
+
+    std::unique_ptr<TdsTerm> m_all = Keywords({{10, "Allergy"}, {15, "Alcohol"}, {11, "Smoking"}, {12, "Weight"}});
+    std::unique_ptr<TdsTerm> m_journalType = Keywords({{10, "Allergy"}, {12, "Weight"}});
+    QStringList m_keywords;
+};
+
+TEST_F(KeywordChooserTest, TheJournalTypesKeywordsNarrowedByTheSearchAndEnterChooses)
+{
+    m_control.ShowKeywordChooser(QRect(10, 10, 2, 14), *m_all, 0, "", m_journalType.get());
+    TFrameTermPopup& chooser = *m_control.KeywordChooser();
+    EXPECT_FALSE(chooser.ShowAll().isHidden());
+    EXPECT_FALSE(chooser.ShowAll().isChecked());
+    EXPECT_EQ(Shown(), (QStringList{"Allergy", "Weight"}));
+
+    chooser.ShowAll().click();
+    QTest::keyClicks(&chooser.SearchBox(), "al");
+    EXPECT_EQ(Shown(), (QStringList{"Allergy", "Alcohol"}));
+    QTest::keyClick(&chooser.SearchBox(), Qt::Key_Down);
+    EXPECT_EQ(chooser.SearchBox().text(), "al") << "the search box keeps its text";
+    QTest::keyClick(&chooser.SearchBox(), Qt::Key_Return);
+
+    EXPECT_EQ(m_keywords, QStringList{"Alcohol 15"});
+    EXPECT_FALSE(m_control.IsShown());
+}
+
+TEST_F(KeywordChooserTest, AKeywordOutsideTheJournalTypesListShowsTheWholeCatalogueOnIt)
+{
+    m_control.ShowKeywordChooser(QRect(10, 10, 2, 14), *m_all, 11, "", m_journalType.get());
+    EXPECT_TRUE(m_control.KeywordChooser()->ShowAll().isChecked());
+    EXPECT_EQ(m_control.KeywordChooser()->CurrentTermName(), "Smoking");
+    EXPECT_TRUE(m_reported.contains("11"));
+}
+
+TEST_F(KeywordChooserTest, WithoutJournalTypeKeywordsTheWholeCatalogueShowsAndCancelCloses)
+{
+    m_control.ShowKeywordChooser(QRect(10, 10, 2, 14), *m_all, 0, "", nullptr);
+    TFrameTermPopup& chooser = *m_control.KeywordChooser();
+    EXPECT_TRUE(chooser.ShowAll().isHidden());
+    EXPECT_EQ(Shown().size(), 4);
+    chooser.findChild<QPushButton*>("btnCancel")->click();
+    EXPECT_FALSE(m_control.IsShown());
+    EXPECT_EQ(m_control.PopUp().ModalResult(), kPopUpResultCancel);
+    EXPECT_TRUE(m_keywords.isEmpty());
 }
 
 } // namespace
