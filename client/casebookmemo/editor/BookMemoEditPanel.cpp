@@ -4,6 +4,7 @@
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
 #include "TermPopupControl.h"
+#include "ZvTerm.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -39,6 +40,18 @@ TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
     m_popup->SetOnValueChosen([this](const QString& value) {
         if (m_valuePara >= 0 && m_valuePara < m_editor->Model().ParagraphCount())
             m_editor->Model().SetValueText(m_valuePara, value);
+    });
+    m_popup->SetOnKeywordChosen([this](const QString& name, int termId) {
+        TKeywordDocument& model = m_editor->Model();
+        if (m_keywordPara < 0 || m_keywordPara >= model.ParagraphCount() || termId <= 0)
+            return;
+        TzvTerm* term = m_terms(termId);
+        const TKeywordProperties props{term && term->inputKind != TermInputKind::None ? TKeywordValueType::kvtCustom
+                                                                                      : TKeywordValueType::kvtNone,
+                                       termId};
+        if (!model.IsKeywordPara(m_keywordPara))
+            model.SetFirstLineText(m_keywordPara, QString());
+        model.SetKeywordAndKeywordProp(m_keywordPara, name, &props, std::max(model.GetLevel(m_keywordPara), 1));
     });
     m_editor->TextEdit().installEventFilter(this);
     connect(m_title, &QLineEdit::textEdited, this, &TBookMemoEditPanel::Modified);
@@ -136,12 +149,36 @@ bool TBookMemoEditPanel::ShowValueInput()
     return m_popup->ShowValueInput(screen, model.GetKeywordId(para), model.GetValueText(para));
 }
 
+void TBookMemoEditPanel::SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords)
+{
+    m_availableKeywords = availableKeywords;
+    m_journalTypeKeywords = journalTypeKeywords;
+}
+
+bool TBookMemoEditPanel::ShowKeywordChooser()
+{
+    TKeywordDocument& model = m_editor->Model();
+    const int para = model.CaretParaNo();
+    if (para < 0 || !m_availableKeywords)
+        return false;
+    m_keywordPara = para;
+    const QString search = model.IsKeywordPara(para) ? model.GetKeywordText(para) : model.GetValueText(para);
+    const QRect caret = m_editor->GetCaretRect();
+    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(caret.topLeft()), caret.size()), *m_availableKeywords,
+                                model.GetKeywordId(para), search.trimmed(), m_journalTypeKeywords);
+    return true;
+}
+
 bool TBookMemoEditPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier) {
-            ShowValueInput();
+            const TKeywordZone zone = m_editor->CaretZone();
+            if (zone == TKeywordZone::kzKeyword || zone == TKeywordZone::kzPlainFirstLine)
+                ShowKeywordChooser();
+            else
+                ShowValueInput();
             return true;
         }
     }

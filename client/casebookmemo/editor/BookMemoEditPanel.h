@@ -16,6 +16,7 @@ class QLineEdit;
 namespace qor {
 
 class TKeywordEditor;
+class TdsTerm;
 class TTermPopupControl;
 
 // A failed check of a note before it is saved: the message, the caret already at the paragraph.
@@ -74,8 +75,16 @@ public:
     std::optional<NoteValidationFailure> SaveNote(const FacadeSession& session, TCaseBookNote& note,
                                                   const NoteSaveRequest& request);
 
+    // The keyword catalogues the keyword chooser offers (the caller's; the journal type's may be
+    // null); without them Ctrl+Space picks values only.
+    void SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords);
+
     // The value pop-up of the caret's keyword; false when its term takes no value.
     bool ShowValueInput();
+    // The keyword chooser for the caret's paragraph, from its keyword or first line; false
+    // without catalogues. The keyword chosen replaces the paragraph's, its first line gone for a
+    // plain paragraph.
+    bool ShowKeywordChooser();
 
 signals:
     void Modified();
@@ -93,6 +102,9 @@ private:
     NoteEditorAdapter m_adapter;
     std::unique_ptr<TTermPopupControl> m_popup;
     int m_valuePara = -1;
+    int m_keywordPara = -1;
+    TdsTerm* m_availableKeywords = nullptr;
+    TdsTerm* m_journalTypeKeywords = nullptr;
 };
 
 } // namespace qor

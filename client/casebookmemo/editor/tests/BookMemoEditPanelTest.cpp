@@ -3,6 +3,7 @@
 #include "KeywordTextEdit.h"
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
+#include "TermKeywordChooser.h"
 #include "TermPopupControl.h"
 #include "TermValueControls.h"
 #include "ZVfrmPopUp.h"
@@ -93,6 +94,21 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheCaretKeywordsValueAndTheChosenVal
 
     EXPECT_FALSE(m_panel.TermPopup().IsShown());
     EXPECT_EQ(m_panel.Document().ValidValueText(2), "65");
+}
+
+TEST_F(BookMemoEditPanelTest, CtrlSpaceOnAPlainFirstLineChoosesAKeywordForIt)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.text = "we"}}, true);
+    m_panel.Editor().GotoTextStart(0);
+    QTest::keyClick(&m_panel.Editor().TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    QTest::keyClick(&m_panel.TermPopup().KeywordChooser()->SearchBox(), Qt::Key_Return);
+
+    EXPECT_EQ(m_panel.Document().KeywordText(0), "Weight");
+    EXPECT_EQ(m_panel.Document().KeywordId(0), FakeTerms::kWeight);
+    EXPECT_EQ(m_panel.Document().Level(0), 1);
 }
 
 // The note editor as a user meets it; the picture lands beside the test for a look.
