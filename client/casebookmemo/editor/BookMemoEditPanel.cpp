@@ -3,9 +3,12 @@
 #include "DataSet.h"
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
+#include "SpellCheckDialog.h"
+#include "SpellChecker.h"
 #include "TermPopupControl.h"
 #include "ZvTerm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -147,6 +150,33 @@ bool TBookMemoEditPanel::ShowValueInput()
     const QRect caret = m_editor->GetCaretRect();
     const QRect screen(window()->mapToGlobal(caret.topLeft()), caret.size());
     return m_popup->ShowValueInput(screen, model.GetKeywordId(para), model.GetValueText(para));
+}
+
+void TBookMemoEditPanel::SetSpellChecker(TSpellChecker* checker)
+{
+    m_spellChecker = checker;
+    if (checker)
+        m_editor->SetSpellingCheckHandler([checker](const QString& word, int) { return checker->Check(word); });
+    else
+        m_editor->SetSpellingCheckHandler({});
+}
+
+bool TBookMemoEditPanel::CheckSpelling()
+{
+    if (!m_spellChecker || !m_spellChecker->HasDictionary())
+        return false;
+    const QString sample = m_editor->TextEdit().toPlainText();
+    if (m_spellChecker->Language().isEmpty())
+        m_spellChecker->UseLanguage(m_spellChecker->ChooseLanguage(sample));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_editor->SetReadOnly(true);
+    TfrmModalSpellChecker dialog(*m_editor, *m_spellChecker, this);
+    QApplication::restoreOverrideCursor();
+    const bool connected = dialog.Connected();
+    if (connected)
+        dialog.exec();
+    m_editor->SetReadOnly(false);
+    return connected;
 }
 
 void TBookMemoEditPanel::SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords)

@@ -17,6 +17,7 @@ namespace qor {
 
 class TKeywordEditor;
 class TdsTerm;
+class TSpellChecker;
 class TTermPopupControl;
 
 // A failed check of a note before it is saved: the message, the caret already at the paragraph.
@@ -79,6 +80,12 @@ public:
     // null); without them Ctrl+Space picks values only.
     void SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTerm* journalTypeKeywords);
 
+    // The checker of live spelling and of CheckSpelling (the caller's); null for none.
+    void SetSpellChecker(TSpellChecker* checker);
+    // The modal spelling check of the note, the editor read-only meanwhile; false, showing
+    // nothing, without a checker or a dictionary.
+    bool CheckSpelling();
+
     // The value pop-up of the caret's keyword; false when its term takes no value.
     bool ShowValueInput();
     // The keyword chooser for the caret's paragraph, from its keyword or first line; false
@@ -103,6 +110,7 @@ private:
     std::unique_ptr<TTermPopupControl> m_popup;
     int m_valuePara = -1;
     int m_keywordPara = -1;
+    TSpellChecker* m_spellChecker = nullptr;
     TdsTerm* m_availableKeywords = nullptr;
     TdsTerm* m_journalTypeKeywords = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "KeywordTextEdit.h"
 #include "NoteTestSupport.h"
 #include "QtPrinters.h"
+#include "SpellChecker.h"
 #include "TermKeywordChooser.h"
 #include "TermPopupControl.h"
 #include "TermValueControls.h"
@@ -109,6 +110,17 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOnAPlainFirstLineChoosesAKeywordForIt)
     EXPECT_EQ(m_panel.Document().KeywordText(0), "Weight");
     EXPECT_EQ(m_panel.Document().KeywordId(0), FakeTerms::kWeight);
     EXPECT_EQ(m_panel.Document().Level(0), 1);
+}
+
+TEST_F(BookMemoEditPanelTest, WithoutADictionaryTheSpellingCheckShowsNothingAndTheNoteStaysWritable)
+{
+    EXPECT_FALSE(m_panel.CheckSpelling()) << "no checker";
+    TSpellChecker checker(TSpellSettings{.dictionaryDirs = {QDir::current().filePath("no-dictionaries-here")},
+                                         .language = "",
+                                         .personalWordsPath = QDir::current().filePath("words.txt")});
+    m_panel.SetSpellChecker(&checker);
+    EXPECT_FALSE(m_panel.CheckSpelling());
+    EXPECT_FALSE(m_panel.Editor().ReadOnly());
 }
 
 // The note editor as a user meets it; the picture lands beside the test for a look.
