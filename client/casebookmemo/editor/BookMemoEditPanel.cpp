@@ -1,5 +1,7 @@
 #include "BookMemoEditPanel.h"
 
+#include "BookMemoSettings.h"
+#include "CaseBookTemplates.h"
 #include "DataSet.h"
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
@@ -72,6 +74,29 @@ void TBookMemoEditPanel::LoadNote(TCaseBookNote& note, const NoteTerms& terms, Q
     m_draft->setChecked(note.Rows().RecordCount() > 0 && note.Draft());
     LoadNoteIntoEditor(note, m_adapter, terms, messages);
     m_editor->Model().ClearUndo();
+}
+
+void TBookMemoEditPanel::StartNewNote(const TZVBookMemoSettings& settings, const TemplateChooser& chooseTemplate)
+{
+    const int behaviour = settings.TemplateDialogBehaviour();
+    std::optional<ChosenTemplate> chosen;
+    if (behaviour >= TemplateBehaviour::kShowDialog && chooseTemplate)
+        chosen = chooseTemplate(behaviour == TemplateBehaviour::kShowDialog);
+    if (chosen && chosen->rows)
+        InsertTemplateIntoEditor(*chosen->rows, m_adapter, m_terms);
+    m_editor->Model().ClearUndo();
+    const QSignalBlocker quiet(m_title);
+    switch (settings.TitleType()) {
+    case DefaultTitleType::None:
+        m_title->clear();
+        break;
+    case DefaultTitleType::TemplateName:
+        m_title->setText(chosen ? chosen->name : settings.DefaultCaption());
+        break;
+    default:
+        m_title->setText(settings.DefaultCaption());
+        break;
+    }
 }
 
 std::optional<NoteValidationFailure> TBookMemoEditPanel::Fail(QString message)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,8 @@ class QLineEdit;
 namespace qor {
 
 class TKeywordEditor;
+class TCBTemplateTerm;
+class TZVBookMemoSettings;
 class TdsTerm;
 class TSpellChecker;
 class TTermPopupControl;
@@ -45,6 +48,15 @@ struct NoteSaveRequest {
     std::optional<NewNoteParty> newNote;
 };
 
+// The template a new note starts from: its name and rows.
+struct ChosenTemplate {
+    QString name;
+    std::unique_ptr<TCBTemplateTerm> rows;
+};
+// Chooses the template of a new note, in the template dialog when showDialog, else the one chosen
+// last; nullopt for none.
+using TemplateChooser = std::function<std::optional<ChosenTemplate>(bool showDialog)>;
+
 // Where a casebook note is written: a one-line title over the keyword editor, and the draft
 // mark. Values are picked at the caret (Ctrl+Space) in the term pop-up; values are judged by
 // their terms. The note goes in and out through the note model.
@@ -69,6 +81,11 @@ public:
     // every keyword below the first level a parent, and with onlyPredefined every paragraph a
     // keyword of the catalogue.
     std::optional<NoteValidationFailure> Validate(bool onlyPredefined);
+
+    // A new note by the user's settings: a template when they ask for one (through the dialog
+    // only when they say so), then the title: none, the template's name (the default title
+    // without a template) or the default title.
+    void StartNewNote(const TZVBookMemoSettings& settings, const TemplateChooser& chooseTemplate);
 
     // Validates (the journal type's rule on predefined keywords asked of the server), then
     // stores the panel into the note and saves it through the facade; the failure when the note

@@ -1,4 +1,7 @@
 #include "BookMemoEditPanel.h"
+#include "BookMemoSettings.h"
+#include "CaseBookTemplates.h"
+#include "RegItem.h"
 #include "KeywordEditor.h"
 #include "KeywordTextEdit.h"
 #include "NoteTestSupport.h"
@@ -121,6 +124,55 @@ TEST_F(BookMemoEditPanelTest, WithoutADictionaryTheSpellingCheckShowsNothingAndT
     m_panel.SetSpellChecker(&checker);
     EXPECT_FALSE(m_panel.CheckSpelling());
     EXPECT_FALSE(m_panel.Editor().ReadOnly());
+}
+
+TEST_F(BookMemoEditPanelTest, ANewNoteTakesItsTemplateAndTitleAsTheSettingsSay)
+{
+    const struct {
+        int behaviour;
+        DefaultTitleType titleType;
+        bool templateChosen;
+        const char* dialogAsked; // "" not asked, "dialog", "last"
+        const char* title;
+        int paragraphs;
+    } cases[] = {
+        {-1, DefaultTitleType::DefaultCaption, true, "", "Visit note", 0},
+        {0, DefaultTitleType::TemplateName, true, "", "Visit note", 0},
+        {1, DefaultTitleType::TemplateName, true, "dialog", "Checkup", 2},
+        {11, DefaultTitleType::TemplateName, true, "last", "Checkup", 2},
+        {1, DefaultTitleType::TemplateName, false, "dialog", "Visit note", 0},
+        {10, DefaultTitleType::None, true, "last", "", 2},
+    };
+    for (const auto& [behaviour, titleType, templateChosen, dialogAsked, title, paragraphs] : cases) {
+        TRegItem root;
+        TZVBookMemoSettings settings(&root);
+        settings.SetTemplateDialogBehaviour(behaviour);
+        settings.SetTitleType(titleType);
+        settings.SetDefaultCaption("Visit note");
+        TBookMemoEditPanel panel(m_terms.Lookup());
+        QString asked;
+        panel.StartNewNote(settings, [&](bool showDialog) -> std::optional<ChosenTemplate> {
+            asked = showDialog ? "dialog" : "last";
+            if (!templateChosen)
+                return std::nullopt;
+            auto rows = EmptyRows(facade::TemplateTermFields());
+            for (const auto& [key, term] : {std::pair{1, FakeTerms::kStatus}, std::pair{2, FakeTerms::kWeight}}) {
+                rows->Append();
+                rows->FieldByName(kTTermID).SetAsInteger(key);
+                rows->FieldByName(kTermID).SetAsInteger(term);
+                rows->Post();
+            }
+            auto terms = std::make_unique<TCBTemplateTerm>();
+            terms->Attach(std::move(rows));
+            return ChosenTemplate{"Checkup", std::move(terms)};
+        });
+        EXPECT_EQ(asked, dialogAsked) << behaviour;
+        EXPECT_EQ(panel.TitleEdit().text(), title) << behaviour;
+        int keywords = 0;
+        for (int para = 0; para < panel.Document().ParagraphCount(); ++para)
+            keywords += !panel.Document().KeywordText(para).isEmpty();
+        EXPECT_EQ(keywords, paragraphs) << behaviour;
+    }
 }
 
 // The note editor as a user meets it; the picture lands beside the test for a look.
