@@ -1,4 +1,4 @@
-#include "CaseBookMemoServerTest.h"
+#include "NoteServerTestSupport.h"
 #include "CaseBookNote.h"
 #include "CaseBookTemplates.h"
 #include "DataSet.h"
@@ -24,22 +24,8 @@ const QList<NoteParagraph> kParagraphs = {
 
 // The note model against the casebook note facade in-process: "anna" at Norrby, which may sign
 // in the journal type.
-class CaseBookNoteServerTest : public test::CaseBookMemoServerTest {
+class CaseBookNoteServerTest : public test::NoteServerTest {
 protected:
-    void SetUp() override
-    {
-        CaseBookMemoServerTest::SetUp();
-        if (IsSkipped())
-            return;
-        test::CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_journalType = rows.AddJournalType("Primary care");
-        rows.SetAccess(norrby, m_journalType, 3);
-        const int anna = rows.AddUser({"anna", "pw"});
-        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
-        m_session = {kEmbeddedServerName, OpenSession(anna, norrby, kNoAdminLevel, m_annaDataId)};
-    }
-
     // Writes the editor's paragraphs into a new note of the patient and saves it.
     int SaveNewNote(const QList<NoteParagraph>& paragraphs)
     {
@@ -73,9 +59,6 @@ protected:
 
     FakeTerms m_terms;
     FakeNoteEditor m_editor;
-    FacadeSession m_session;
-    int m_journalType = 0;
-    int m_annaDataId = 0;
 };
 
 TEST_P(CaseBookNoteServerTest, ANoteSavedFromTheEditorOpensAsItWasWritten)

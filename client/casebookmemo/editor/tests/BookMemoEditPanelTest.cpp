@@ -1,0 +1,195 @@
+#include "BookMemoEditPanel.h"
+#include "BookMemoSettings.h"
+#include "CaseBookTemplates.h"
+#include "RegItem.h"
+#include "KeywordEditor.h"
+#include "KeywordTextEdit.h"
+#include "NoteTestSupport.h"
+#include "QtPrinters.h"
+#include "SpellChecker.h"
+#include "TermKeywordChooser.h"
+#include "TermPopupControl.h"
+#include "TermValueControls.h"
+#include "ZVfrmPopUp.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace test;
+using namespace test::noterows;
+
+class BookMemoEditPanelTest : public ::testing::Test {
+protected:
+    BookMemoEditPanelTest()
+    {
+        m_panel.resize(640, 420);
+        m_panel.show();
+    }
+
+    void LoadDemoNote(bool draft = false)
+    {
+        Fill(m_note,
+             {{0, FakeTerms::kStatus, "Status", "", "Rested, <em>no complaints</em>."},
+              {1, FakeTerms::kAllergy, "Allergy", "Pollen,Nuts", "Since childhood.", 0},
+              {2, FakeTerms::kWeight, "Weight", "64", "", 1},
+              {3, FakeTerms::kNote, "Note", "follow up", "In two weeks, sooner if needed."}},
+             {{1, 0, 101, "Pollen"}, {1, 1, 102, "Nuts"}});
+        AttachNoteRow(m_note, "Yearly checkup", false, draft);
+        QStringList messages;
+        m_panel.LoadNote(m_note, {m_terms.Lookup(), *m_catalogue}, messages);
+        ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    FakeTerms m_terms;
+    std::unique_ptr<TAvailableKeyWords> m_catalogue = Catalogue({});
+    TCaseBookNote m_note;
+    TBookMemoEditPanel m_panel{m_terms.Lookup()};
+};
+
+TEST_F(BookMemoEditPanelTest, ANoteLoadsWithItsTitleAndDraftMarkAndStoresBackUnchanged)
+{
+    LoadDemoNote(true);
+    const QStringList stored = Stored(m_note);
+    EXPECT_EQ(m_panel.TitleEdit().text(), "Yearly checkup");
+    EXPECT_TRUE(m_panel.DraftBox().isChecked());
+    EXPECT_FALSE(m_panel.Validate(false).has_value());
+
+    m_panel.TitleEdit().setText("Checkup");
+    m_panel.DraftBox().setChecked(false);
+    m_panel.StoreInto(m_note);
+    EXPECT_EQ(m_note.Title(), "Checkup");
+    EXPECT_FALSE(m_note.Draft());
+    EXPECT_EQ(Stored(m_note), stored);
+}
+
+TEST_F(BookMemoEditPanelTest, AnEmptyNoteOrAKeywordOutsideTheCatalogueIsRefusedWithTheCaretOnIt)
+{
+    EXPECT_EQ(m_panel.Validate(false).value_or(NoteValidationFailure{}).message, "Nothing to save");
+
+    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Fine."},
+                                             {.keywordText = "Mood", .keywordId = -1, .level = 1, .text = "Good."}},
+                                            true);
+    EXPECT_FALSE(m_panel.Validate(false).has_value());
+    const auto failure = m_panel.Validate(true);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->message.startsWith("You can only use predefined keywords in this casebook, keyword 'Mood'"));
+    EXPECT_EQ(m_panel.Editor().Model().CaretParaNo(), 1);
+}
+
+TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheCaretKeywordsValueAndTheChosenValueGoesIn)
+{
+    LoadDemoNote();
+    m_panel.Editor().GotoTextStart(2);
+    QTest::keyClick(&m_panel.Editor().TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    auto* edit = static_cast<TPopupMaskEdit*>(m_panel.TermPopup().PopUp().Content());
+    EXPECT_EQ(edit->text(), "64");
+    edit->selectAll();
+    QTest::keyClicks(edit, "65");
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    EXPECT_FALSE(m_panel.TermPopup().IsShown());
+    EXPECT_EQ(m_panel.Document().ValidValueText(2), "65");
+}
+
+TEST_F(BookMemoEditPanelTest, CtrlSpaceOnAPlainFirstLineChoosesAKeywordForIt)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.text = "we"}}, true);
+    m_panel.Editor().GotoTextStart(0);
+    QTest::keyClick(&m_panel.Editor().TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    QTest::keyClick(&m_panel.TermPopup().KeywordChooser()->SearchBox(), Qt::Key_Return);
+
+    EXPECT_EQ(m_panel.Document().KeywordText(0), "Weight");
+    EXPECT_EQ(m_panel.Document().KeywordId(0), FakeTerms::kWeight);
+    EXPECT_EQ(m_panel.Document().Level(0), 1);
+}
+
+TEST_F(BookMemoEditPanelTest, WithoutADictionaryTheSpellingCheckShowsNothingAndTheNoteStaysWritable)
+{
+    EXPECT_FALSE(m_panel.CheckSpelling()) << "no checker";
+    TSpellChecker checker(TSpellSettings{.dictionaryDirs = {QDir::current().filePath("no-dictionaries-here")},
+                                         .language = "",
+                                         .personalWordsPath = QDir::current().filePath("words.txt")});
+    m_panel.SetSpellChecker(&checker);
+    EXPECT_FALSE(m_panel.CheckSpelling());
+    EXPECT_FALSE(m_panel.Editor().ReadOnly());
+}
+
+TEST_F(BookMemoEditPanelTest, ANewNoteTakesItsTemplateAndTitleAsTheSettingsSay)
+{
+    const struct {
+        int behaviour;
+        DefaultTitleType titleType;
+        bool templateChosen;
+        const char* dialogAsked; // "" not asked, "dialog", "last"
+        const char* title;
+        int paragraphs;
+    } cases[] = {
+        {-1, DefaultTitleType::DefaultCaption, true, "", "Visit note", 0},
+        {0, DefaultTitleType::TemplateName, true, "", "Visit note", 0},
+        {1, DefaultTitleType::TemplateName, true, "dialog", "Checkup", 2},
+        {11, DefaultTitleType::TemplateName, true, "last", "Checkup", 2},
+        {1, DefaultTitleType::TemplateName, false, "dialog", "Visit note", 0},
+        {10, DefaultTitleType::None, true, "last", "", 2},
+    };
+    for (const auto& [behaviour, titleType, templateChosen, dialogAsked, title, paragraphs] : cases) {
+        TRegItem root;
+        TZVBookMemoSettings settings(&root);
+        settings.SetTemplateDialogBehaviour(behaviour);
+        settings.SetTitleType(titleType);
+        settings.SetDefaultCaption("Visit note");
+        TBookMemoEditPanel panel(m_terms.Lookup());
+        QString asked;
+        panel.StartNewNote(settings, [&](bool showDialog) -> std::optional<ChosenTemplate> {
+            asked = showDialog ? "dialog" : "last";
+            if (!templateChosen)
+                return std::nullopt;
+            auto rows = EmptyRows(facade::TemplateTermFields());
+            for (const auto& [key, term] : {std::pair{1, FakeTerms::kStatus}, std::pair{2, FakeTerms::kWeight}}) {
+                rows->Append();
+                rows->FieldByName(kTTermID).SetAsInteger(key);
+                rows->FieldByName(kTermID).SetAsInteger(term);
+                rows->Post();
+            }
+            auto terms = std::make_unique<TCBTemplateTerm>();
+            terms->Attach(std::move(rows));
+            return ChosenTemplate{"Checkup", std::move(terms)};
+        });
+        EXPECT_EQ(asked, dialogAsked) << behaviour;
+        EXPECT_EQ(panel.TitleEdit().text(), title) << behaviour;
+        int keywords = 0;
+        for (int para = 0; para < panel.Document().ParagraphCount(); ++para)
+            keywords += !panel.Document().KeywordText(para).isEmpty();
+        EXPECT_EQ(keywords, paragraphs) << behaviour;
+    }
+}
+
+// The note editor as a user meets it; the picture lands beside the test for a look.
+TEST_F(BookMemoEditPanelTest, Screenshot)
+{
+    LoadDemoNote();
+    QApplication::processEvents();
+    const QImage picture = m_panel.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    const QRgb background = picture.pixel(picture.width() - 2, picture.height() - 2);
+    int inked = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            inked += picture.pixel(x, y) != background;
+    EXPECT_GT(inked, 500) << "the note is drawn";
+    EXPECT_TRUE(picture.save(QDir::current().filePath("casebook-note-editor.png")));
+}
+
+} // namespace
+} // namespace qor

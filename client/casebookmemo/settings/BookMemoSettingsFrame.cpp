@@ -1,0 +1,162 @@
+#include "BookMemoSettingsFrame.h"
+
+#include "BookMemoSettings.h"
+#include "ZVFrameData.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+// The module's settings of the signed-on user; Exception without a settings tree.
+TZVBookMemoSettings ModuleSettings()
+{
+    TZVFrameData* frameData = FrameData();
+    return TZVBookMemoSettings(frameData ? frameData->Settings() : nullptr);
+}
+
+QLineEdit* DigitsEdit(QWidget* parent, const char* name, const char* pattern)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
+    return edit;
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+TZVBookMemoSettingsFrame::TZVBookMemoSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
+{
+    BuildControls();
+    m_autoCorr->setChecked(ModuleSettings().DoAutoCorr());
+}
+
+void TZVBookMemoSettingsFrame::BuildControls()
+{
+    auto* titleBox = new QGroupBox(QStringLiteral("Title"), this);
+    m_titleButtons[1] = Named(new QRadioButton(QStringLiteral("Use the template-name"), titleBox), "RadioButton1");
+    m_titleButtons[2] = Named(new QRadioButton(QStringLiteral("Default"), titleBox), "RadioButton2");
+    m_titleButtons[0] = Named(new QRadioButton(QStringLiteral("None"), titleBox), "RadioButton3");
+    m_defaultCaption = Named(new QLineEdit(titleBox), "DefaultCaption");
+    auto* titleLayout = new QGridLayout(titleBox);
+    titleLayout->addWidget(m_titleButtons[1], 0, 0);
+    titleLayout->addWidget(m_titleButtons[2], 1, 0);
+    titleLayout->addWidget(m_defaultCaption, 1, 1);
+    titleLayout->addWidget(m_titleButtons[0], 2, 0);
+
+    auto* templateBox = new QGroupBox(QStringLiteral("Template dialogue"), this);
+    m_showDialog = Named(new QRadioButton(QStringLiteral("Show template dialogue"), templateBox), "rbtnRememberLastTemplate");
+    m_lastDirectly = Named(new QRadioButton(QStringLiteral("Use last template directly without dialogue"), templateBox),
+                           "rbtnImidiateTemplateGrab");
+    m_noTemplate = Named(new QRadioButton(QStringLiteral("No template"), templateBox), "RadioButton6");
+    auto* templateLayout = new QVBoxLayout(templateBox);
+    for (QRadioButton* button : {m_showDialog, m_lastDirectly, m_noTemplate})
+        templateLayout->addWidget(button);
+
+    auto* keywordBox = new QGroupBox(QStringLiteral("Keyword"), this);
+    m_keyWordIndent = DigitsEdit(keywordBox, "edtKeyWordIndent", "[0-9]{1,2}");
+    m_keyWordValueIndent = DigitsEdit(keywordBox, "edtKeyWordValueIndent", "[0-9]{2,3}");
+    auto* keywordLayout = new QFormLayout(keywordBox);
+    keywordLayout->addRow(QStringLiteral("Indenting subkeywords:"), m_keyWordIndent);
+    keywordLayout->addRow(QStringLiteral("Keyword column-width:"), m_keyWordValueIndent);
+
+    m_autoCorr = Named(new QCheckBox(QStringLiteral("&Autocorrection"), this), "cbAutoCorr");
+    auto* buttonBox = new QGroupBox(QStringLiteral("Show input control button for"), this);
+    m_buttonKeywords = Named(new QCheckBox(QStringLiteral("Keywords"), buttonBox), "cbInputControlButtonKeywords");
+    m_buttonValues = Named(new QCheckBox(QStringLiteral("Values"), buttonBox), "cbInputControlButtonValues");
+    auto* buttonLayout = new QHBoxLayout(buttonBox);
+    buttonLayout->addWidget(m_buttonKeywords);
+    buttonLayout->addWidget(m_buttonValues);
+
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* part : std::initializer_list<QWidget*>{titleBox, templateBox, keywordBox, m_autoCorr, buttonBox})
+        layout->addWidget(part);
+    layout->addStretch();
+
+    for (int type = 0; type < 3; ++type)
+        connect(m_titleButtons[type], &QRadioButton::clicked, this, [this, type] { ChooseTitleType(type); });
+    for (QRadioButton* button : {m_showDialog, m_lastDirectly, m_noTemplate})
+        connect(button, &QRadioButton::clicked, this, &TZVBookMemoSettingsFrame::MarkModified);
+    for (QLineEdit* edit : {m_keyWordIndent, m_keyWordValueIndent, m_defaultCaption})
+        connect(edit, &QLineEdit::textEdited, this, &TZVBookMemoSettingsFrame::MarkModified);
+    for (QCheckBox* box : {m_autoCorr, m_buttonKeywords, m_buttonValues})
+        connect(box, &QCheckBox::clicked, this, &TZVBookMemoSettingsFrame::MarkModified);
+}
+
+QString TZVBookMemoSettingsFrame::GetPageCaption(int index) const
+{
+    return index == 0 ? QStringLiteral("Casebook note") : QString();
+}
+
+void TZVBookMemoSettingsFrame::FillTitlePage()
+{
+    const TZVBookMemoSettings settings = ModuleSettings();
+    m_titleType = std::clamp(int(settings.TitleType()), 0, 2);
+    m_defaultCaption->setText(settings.DefaultCaption());
+    const int behaviour = settings.TemplateDialogBehaviour();
+    m_showDialog->setChecked(behaviour > 0 && behaviour % 2 == 1 && behaviour <= 9);
+    m_lastDirectly->setChecked(behaviour > 9);
+    m_noTemplate->setChecked(!m_showDialog->isChecked() && !m_lastDirectly->isChecked());
+    m_keyWordIndent->setText(QString::number(settings.KeyWordIndent()));
+    m_keyWordValueIndent->setText(QString::number(settings.KeyWordValueIndent()));
+    m_buttonKeywords->setChecked(settings.ShowInputControlButtonKeywords());
+    m_buttonValues->setChecked(settings.ShowInputControlButtonValues());
+    m_titleButtons[m_titleType]->setChecked(true);
+    m_defaultCaption->setEnabled(m_titleType == 2);
+    m_titlePageFilled = true;
+}
+
+void TZVBookMemoSettingsFrame::ChooseTitleType(int type)
+{
+    m_titleType = type;
+    m_defaultCaption->setEnabled(type == 2);
+    if (type == 2 && m_defaultCaption->isVisible())
+        m_defaultCaption->setFocus();
+    MarkModified();
+}
+
+void TZVBookMemoSettingsFrame::ActivatePage()
+{
+    if (!m_titlePageFilled)
+        FillTitlePage();
+    TZVSettingsFrame::ActivatePage();
+}
+
+void TZVBookMemoSettingsFrame::SavePage()
+{
+    if (!IsModified())
+        return;
+    TZVBookMemoSettings settings = ModuleSettings();
+    settings.SetDoAutoCorr(m_autoCorr->isChecked());
+    if (m_titlePageFilled) {
+        settings.SetTitleType(DefaultTitleType(m_titleType));
+        settings.SetDefaultCaption(m_defaultCaption->text());
+        settings.SetTemplateDialogBehaviour((m_showDialog->isChecked() ? TemplateBehaviour::kShowDialog : 0) +
+                                            (m_lastDirectly->isChecked() ? TemplateBehaviour::kLastTemplateDirectly : 0));
+        settings.SetKeyWordIndent(m_keyWordIndent->text().trimmed().toInt());
+        settings.SetKeyWordValueIndent(m_keyWordValueIndent->text().trimmed().toInt());
+        settings.SetShowInputControlButtonKeywords(m_buttonKeywords->isChecked());
+        settings.SetShowInputControlButtonValues(m_buttonValues->isChecked());
+    }
+    PostModuleNotify(-7);
+    PostStyleChanged();
+}
+
+// Nothing is stored before OK, so Cancel has nothing to undo.
+void TZVBookMemoSettingsFrame::CancelPage() {}
+
+} // namespace qor
