@@ -10,11 +10,12 @@
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
 #include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "HttpListener.h"
 #include "Journal_Data.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
@@ -75,9 +76,9 @@ public:
                               .ExecScalar()
                               .toInt();
         SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = CoSessionFacade::CreateRemote(QStringLiteral("embedded"))
-                                      ->Login(QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                              ServerVersion().section(QLatin1Char('.'), 0, 1));
+        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
+                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
+                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
         m_frameData.StartSession(QStringLiteral("embedded"), login);
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");

@@ -1,10 +1,12 @@
 #include "frmEmployer.h"
 
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageList.h"
 #include "ImageModules.h"
-#include "PatTypes.h"
 #include "ZVAddressFormList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -166,8 +168,7 @@ void TAttrib_Employer::LoadEmployers()
 {
     ClearModified();
     const TZVFrameBusyScope busy(*this);
-    TZVFrameData& session = SessionFrameData();
-    ReadEmployers(*m_rows, session.ServerName(), session.Ticket(), PatientID());
+    CallInto(*m_rows, SessionFrameData().Facade(), EditPatientFacade::GetEmployers, PatientID());
     FillList();
     SelectFirst();
 }
@@ -327,8 +328,7 @@ void TAttrib_Employer::SavePage()
 {
     if (!Modified())
         return;
-    TZVFrameData& session = SessionFrameData();
-    SaveEmployers(*m_rows, session.ServerName(), session.Ticket());
+    FacadeProxy::Call(SessionFrameData().Facade(), EditPatientFacade::SaveEmployers, *m_rows);
 }
 
 } // namespace qor

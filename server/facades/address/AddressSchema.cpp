@@ -22,6 +22,7 @@ const QStringList kAddressTables = {
                    "pager VARCHAR(40) NOT NULL DEFAULT '', eid VARCHAR(40), comment TEXT NOT NULL DEFAULT '', "
                    "active BOOLEAN NOT NULL DEFAULT TRUE)"),
     QStringLiteral("CREATE INDEX address_persons_by_address ON address_persons (address_id)"),
+    // The message types are the outbox area's (msg_types).
     QStringLiteral("CREATE TABLE address_message_types (address_id INTEGER NOT NULL REFERENCES addresses (address_id), "
                    "msg_type VARCHAR(60) NOT NULL REFERENCES msg_types (msg_type), "
                    "receipt_wanted BOOLEAN NOT NULL DEFAULT FALSE, PRIMARY KEY (address_id, msg_type))"),

@@ -1,10 +1,11 @@
 #include "AddressBookFixture.h"
 
 #include "FacadeConnections.h"
+#include "FacadeProxy.h"
 #include "RegItem.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
-#include "SessionFacadeProxy.h"
+#include "SessionFacade.h"
 
 #include <QTemporaryDir>
 #include <optional>
@@ -45,8 +46,9 @@ void AddressBookTest::TearDownTestSuite()
 void AddressBookTest::StartSessionAs(const QString& user)
 {
     const QString& server = Suite()->serverName;
-    const LoginResult login = CoSessionFacade::CreateRemote(server)->Login(
-        user, QString::fromLatin1(kPassword), QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1));
+    const LoginResult login =
+        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, user, QString::fromLatin1(kPassword),
+                          QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }
@@ -54,7 +56,7 @@ void AddressBookTest::StartSessionAs(const QString& user)
 void AddressBookTest::TearDown()
 {
     if (m_frameData.InSession()) {
-        CoSessionFacade::CreateRemote(m_frameData.ServerName())->Logout(m_frameData.Ticket());
+        FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
         m_frameData.EndSession();
     }
 }

@@ -1,7 +1,9 @@
 #include "ChildControls.h"
 #include "DataSet.h"
+#include "DataSetContent.h"
+#include "EditPatientFacade.h"
+#include "FacadeProxy.h"
 #include "ModalDialogs.h"
-#include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "ZVAddressFormList.h"
 #include "ZVAddressListFrame.h"
@@ -62,7 +64,7 @@ public:
     std::unique_ptr<DataSet> Stored(int patientId) const
     {
         auto rows = std::make_unique<DataSet>();
-        ReadEmployers(*rows, ServerName(), m_frameData.Ticket(), patientId);
+        CallInto(*rows, m_frameData.Facade(), EditPatientFacade::GetEmployers, patientId);
         return rows;
     }
 };
@@ -114,7 +116,7 @@ TEST_F(EmployerPageTest, RowsWithoutAnEmployerStayUnlistedAndDeletingLeavesNoMai
         rows->FieldByName(QStringLiteral("MainEmployer")).SetValue(isMain);
         rows->Post();
     }
-    SaveEmployers(*rows, ServerName(), m_frameData.Ticket());
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveEmployers, *rows);
 
     OpenCard(patientId);
     card->PropertyTab().ShowPage(kEmployerPage);

@@ -3,6 +3,8 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "FacadeErrors.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
@@ -13,7 +15,8 @@ namespace qor::test {
 
 QList<Migration> AddressFacadeTest::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + AddressMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+           ReportMigrations() + AddressMigrations();
 }
 
 void AddressFacadeTest::RegisterFacades(Dispatcher& dispatcher) const

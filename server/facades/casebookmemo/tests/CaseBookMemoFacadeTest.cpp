@@ -58,6 +58,7 @@ protected:
         rows.SetAccess(m_norrby, m_school, 3);
         const int anna = rows.AddUser({"anna", "pw"});
         const int bo = rows.AddUser({"bo", "pw"});
+        m_annaUser = anna;
         m_annaDataId = rows.AddUserData(anna, "Anna Berg");
         m_boDataId = rows.AddUserData(bo, "Bo Ek");
         m_anna = OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId);
@@ -195,6 +196,7 @@ protected:
     int m_primary = 0;
     int m_school = 0;
     int m_child = 0;
+    int m_annaUser = 0;
     int m_annaDataId = 0;
     int m_boDataId = 0;
     int m_reason = 0;
@@ -312,6 +314,37 @@ TEST_P(CaseBookMemoFacadeTest, DeletingRemovesANeverSignedNoteAndKeepsASignedOne
     EXPECT_EQ(ReadNewest(signedNote).keywords, signedVersion.keywords);
     EXPECT_EQ(ReadNewest(signedNote).keyValues, signedVersion.keyValues);
     EXPECT_TRUE(FacadeProxy::Call(As(m_anna), facade::GetNotes, kPatient, m_primary)->IsEmpty());
+}
+
+// The journal's cache and the "To send" list hold rows of other areas; a removed draft takes its
+// entries there along, and the privacy audit of it stays.
+TEST_P(CaseBookMemoFacadeTest, ARemovedDraftTakesItsCachedRenderingAndToSendEntryAlongAndLeavesItsAudit)
+{
+    const int draft = AddNote(m_anna, m_primary, kVisit);
+    const auto insert = [&](const char* statement) {
+        SqlQuery(Db(), QString::fromUtf8(statement))
+            .Bind(QStringLiteral("row"), draft)
+            .Bind(QStringLiteral("user"), m_annaUser)
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+    };
+    SqlQuery(Db(), QStringLiteral("INSERT INTO journal_data_cache (data_row_id, user_id, version, data, stored_at) "
+                                  "VALUES (:row, :user, 1, :data, 0)"))
+        .Bind(QStringLiteral("row"), draft)
+        .Bind(QStringLiteral("user"), m_annaUser)
+        .Bind(QStringLiteral("data"), QByteArray("rendered"))
+        .Exec();
+    insert("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, added_by, added) "
+           "VALUES ('CaseBookMemo', :row, 'Visit', :user, :unit, :user, 0)");
+    insert("INSERT INTO journal_privacy_audit (data_row_id, is_private, user_id, unit_id, changed_at) "
+           "VALUES (:row, TRUE, :user, :unit, 0)");
+
+    DeleteNote(m_anna, draft);
+
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM data_rows WHERE data_row_id = :id"), draft), 0);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM journal_data_cache WHERE data_row_id = :id"), draft), 0);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM to_send_list WHERE data_row_id = :id"), draft), 0);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM journal_privacy_audit WHERE data_row_id = :id"), draft), 1);
 }
 
 TEST_P(CaseBookMemoFacadeTest, AJournalTypeWithOnlyPredefinedKeywordsRefusesOthersOnTheServer)

@@ -237,7 +237,7 @@ TEST_P(JournalAccessLogFacadeTest, ExportAndImportLogsReadTheirTables)
 // same choice again logs nothing.
 TEST_P(JournalAccessLogFacadeTest, TheUnitAccessLogListsEveryChangedChoiceOfUnits)
 {
-    const auto save = [&](const QCborArray& units, const QCborArray& privateUnits, const QString& reason,
+    const auto save = [&](const QList<int>& units, const QList<int>& privateUnits, const QString& reason,
                           const QString& text) {
         FacadeProxy::Call(Anna(), FrameSetFacade::SaveCasebookUnits, m_patient, m_primary, units, privateUnits, reason,
                           text);
