@@ -91,7 +91,8 @@ const DemoJournalTypeModules kJournalTypeModules[] = {
 };
 
 const auto kFramesetSettingName = QStringLiteral("Frameset");
-const auto kFramesetSetting = QStringLiteral("HelpURL=https://help.example.org/qor\nShowPhoto=1\n");
+// No web help address: an outside service is configured by the clinic, off by default.
+const auto kFramesetSetting = QStringLiteral("ShowPhoto=1\n");
 
 void AddPatients(DemoWriter& writer)
 {

@@ -1,8 +1,9 @@
 #include "CrashHandler.h"
 #include "FramesetPage.h"
+#include "MainWindowFixture.h"
 #include "ParamName.h"
 #include "RecordedHelp.h"
-#include "MainWindowFixture.h"
+#include "ScopedEnv.h"
 
 #include <array>
 
@@ -272,6 +273,10 @@ using TerminateDeathTest = ContainerTest;
 TEST_F(TerminateDeathTest, TerminateEndsTheProgramThroughTheCrashHandler)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child starts the program's test anew and dies with its temporary folders; they are made
+    // in this one, which goes when the test ends.
+    QTemporaryDir childTemp;
+    test::ScopedEnv tmp("TMPDIR", childTemp.path().toUtf8());
     EXPECT_DEATH(
         {
             InstallCrashHandler();

@@ -542,7 +542,7 @@ TEST_P(FrameSetFacadeTest, DemoDataIsAddedOnceAndAnswersLookups)
         "Rīga");
     const auto setting = FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetSystemSetting, "Frameset");
     ASSERT_EQ(setting->RecordCount(), 1);
-    EXPECT_TRUE(ZlibDecompress(setting->FieldByName("Setting").AsBytes()).startsWith("HelpURL="));
+    EXPECT_EQ(ZlibDecompress(setting->FieldByName("Setting").AsBytes()), "ShowPhoto=1\n");
     const auto childHealthModules =
         FacadeProxy::Call({ServerName(), m_ticket}, FrameSetFacade::GetJournalTypeModules, m_childHealth);
     EXPECT_TRUE(ModuleIdsOf(*childHealthModules).contains(25));
