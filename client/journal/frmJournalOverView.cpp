@@ -51,15 +51,6 @@ constexpr int kChunk = 50;
 constexpr int kSlideInterval = 500;
 const QString kFilterParam = QStringLiteral("Filter");
 
-QToolButton* NewToolButton(QWidget* owner, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(owner);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
 QString ParamsTextOf(const QString& params)
 {
     TZVModuleParamCommand command;
@@ -93,9 +84,9 @@ TfrmJournalOverView::TfrmJournalOverView(QWidget* owner, TZVBusDispatcher& bus) 
 
 void TfrmJournalOverView::BuildControls()
 {
-    QToolButton* close = NewToolButton(ToolBar(), QStringLiteral("btnClose"), tr("Close"));
-    QToolButton* privacy = NewToolButton(ToolBar(), QStringLiteral("btnDataRowPrivacy"), tr("Casebook entries"));
-    QToolButton* settings = NewToolButton(ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    QToolButton* close = NewTextToolButton(ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* privacy = NewTextToolButton(ToolBar(), QStringLiteral("btnDataRowPrivacy"), tr("Casebook entries"));
+    QToolButton* settings = NewTextToolButton(ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_imageFilter = Named(new QLabel(ToolBar()), QStringLiteral("ImageFilter"));
     const ImageList& common = ImageModule2().Common_Images16();
     if (common.IsValidIndex(kFilterImage))

@@ -4,6 +4,7 @@
 #include "AddressCommands.h"
 #include "AddressRegister.h"
 #include "AddressPreview.h"
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "PreViewRich.h"
 #include "HelpService.h"
@@ -29,16 +30,6 @@ constexpr int kHelpContext = 111001;
 constexpr int kGroupsChanged = 1;
 const QString kPreViewItem = QStringLiteral("PreView");
 
-QToolButton* AddToolButton(QToolBar& toolBar, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(&toolBar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar.addWidget(button);
-    return button;
-}
-
 QToolButton* AddActionButton(QToolBar& toolBar, QAction* action)
 {
     auto* button = new QToolButton(&toolBar);
@@ -59,9 +50,9 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(false);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
-    QToolButton* btnNew = AddToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     AddActionButton(toolBar, m_list->ActionDeleteAddress())->setObjectName(QStringLiteral("btnDelete"));
     AddActionButton(toolBar, m_list->ActionAddToGroup())->setObjectName(QStringLiteral("btnAdd"));
     AddActionButton(toolBar, m_list->ActionRemoveFromGroup())->setObjectName(QStringLiteral("btnRemove"));
@@ -70,10 +61,10 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     searchOptions->addActions({m_list->ActionSOStandard(), m_list->ActionSOFullText(), m_list->ActionGuthMatch()});
     searchOptions->addSeparator();
     searchOptions->addAction(m_list->ActionShowInactive());
-    QToolButton* btnSearchOptions = AddToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
+    QToolButton* btnSearchOptions = AddTextToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
     btnSearchOptions->setMenu(searchOptions);
     btnSearchOptions->setPopupMode(QToolButton::InstantPopup);
-    QToolButton* btnSettings = AddToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_btnEdit->setEnabled(false);
 
     auto* backLayout = new QVBoxLayout(BackPanel());

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace qor {
@@ -75,6 +77,21 @@ void AddLabelledRow(QFormLayout& form, const QString& label, QLayout* fields, QW
     auto* caption = new QLabel(label);
     caption->setBuddy(buddy);
     form.addRow(caption, fields);
+}
+
+QToolButton* NewTextToolButton(QWidget* owner, const QString& name, const QString& text)
+{
+    auto* button = Named(new QToolButton(owner), name);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QString& text)
+{
+    QToolButton* button = NewTextToolButton(&toolBar, name, text);
+    toolBar.addWidget(button);
+    return button;
 }
 
 } // namespace qor

@@ -5,6 +5,8 @@
 class QFormLayout;
 class QLayout;
 class QObject;
+class QToolBar;
+class QToolButton;
 class QWidget;
 
 namespace qor {
@@ -24,6 +26,11 @@ Control* Named(Control* control, const QString& name)
     control->setObjectName(name);
     return control;
 }
+
+// A text-only tool button with its object name and caption; AddTextToolButton also puts it at
+// the end of the tool bar.
+QToolButton* NewTextToolButton(QWidget* owner, const QString& name, const QString& text);
+QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QString& text);
 
 // A form row captioned label whose accelerator focuses buddy (the field itself without one).
 void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);

@@ -77,14 +77,8 @@ TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDis
 
 void TfrmDataRowPrivacyOverView::BuildControls()
 {
-    m_btnCancel = Named(new QToolButton(ToolBar()), QStringLiteral("btnCancel"));
-    m_btnCancel->setText(tr("Close"));
-    m_btnView = Named(new QToolButton(ToolBar()), QStringLiteral("btnView"));
-    m_btnView->setText(tr("&View"));
-    for (QToolButton* button : {m_btnCancel, m_btnView}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        ToolBar()->addWidget(button);
-    }
+    m_btnCancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnCancel"), tr("Close"));
+    m_btnView = AddTextToolButton(*ToolBar(), QStringLiteral("btnView"), tr("&View"));
     connect(m_btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, &TfrmDataRowPrivacyOverView::OpenSelectedRow);
 

@@ -1,5 +1,6 @@
 #include "frmPatientPropertyEdit.h"
 
+#include "ControlHelpers.h"
 #include "HelpService.h"
 #include "PartyToolBars.h"
 #include "FacadeProxy.h"
@@ -31,26 +32,16 @@ constexpr int kSaveButtonTag = 7;
 constexpr int kPatientReloadedState = 4;
 const QSize kBackPanelSize(770, 530);
 
-QToolButton* AddToolButton(QToolBar& toolBar, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(&toolBar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar.addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TfrmPatientPropertyEdit::TfrmPatientPropertyEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus),
       m_host(new TfrmPatientPropertyTab(BackPanel(), bus))
 {
-    QToolButton* cancel = AddToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
-    m_btnSave = AddToolButton(*ToolBar(), QStringLiteral("btnSave"), QStringLiteral("&Save"));
-    m_btnUpdate = AddToolButton(*ToolBar(), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
-    QToolButton* reload = AddToolButton(*ToolBar(), QStringLiteral("btnRefrech"), QStringLiteral("Reload current tab"));
+    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), QStringLiteral("Cancel"));
+    m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), QStringLiteral("&Save"));
+    m_btnUpdate = AddTextToolButton(*ToolBar(), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
+    QToolButton* reload = AddTextToolButton(*ToolBar(), QStringLiteral("btnRefrech"), QStringLiteral("Reload current tab"));
     SetCaption(QStringLiteral("New Patient attributes"));
     CaptionLabel()->setText(Caption());
     SetCanRefresh(true);

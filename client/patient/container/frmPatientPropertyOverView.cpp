@@ -1,5 +1,6 @@
 #include "frmPatientPropertyOverView.h"
 
+#include "ControlHelpers.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MailTo.h"
@@ -29,15 +30,6 @@ namespace {
 
 constexpr int kSlideInterval = 500;
 const QChar kSortDelimiter = u',';
-
-QToolButton* NewToolButton(QWidget* owner, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(owner);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
 
 QToolButton* NewArrowButton(QWidget* owner, const QString& name, Qt::ArrowType arrow)
 {
@@ -113,10 +105,10 @@ void TfrmPatientPropertyOverView::BuildControls()
     backLayout->addWidget(m_richView);
     connect(m_richView, &TPatientCardView::Jump, this, &TfrmPatientPropertyOverView::RichView1Jump);
 
-    QToolButton* close = NewToolButton(ToolBar(), QStringLiteral("btnCancel"), QStringLiteral("Close"));
-    QToolButton* edit = NewToolButton(ToolBar(), QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
+    QToolButton* close = NewTextToolButton(ToolBar(), QStringLiteral("btnCancel"), QStringLiteral("Close"));
+    QToolButton* edit = NewTextToolButton(ToolBar(), QStringLiteral("btnEdit"), QStringLiteral("&Edit"));
     QToolButton* caseBookEntries =
-        NewToolButton(ToolBar(), QStringLiteral("btnCaseBookEntries"), QStringLiteral("Casebook entries"));
+        NewTextToolButton(ToolBar(), QStringLiteral("btnCaseBookEntries"), QStringLiteral("Casebook entries"));
     ToolBar()->addWidget(close);
     ToolBar()->addWidget(edit);
     ToolBar()->addSeparator();
