@@ -1,5 +1,6 @@
 #include "CaseBookMemoFacade.h"
 #include "CaseBookMemoServerTest.h"
+#include "CasebookWorld.h"
 #include "DataRowEngine.h"
 #include "DataSet.h"
 #include "FacadeError.h"
@@ -19,7 +20,6 @@ namespace {
 namespace facade = CaseBookMemoFacade;
 using namespace CaseBookMemoFacade::Fields;
 using test::CallError;
-using test::CoreRows;
 
 // One paragraph of a note as the client writes it: CBMKeyID is its position.
 struct Paragraph {
@@ -40,29 +40,15 @@ struct ReadNote {
 
 // Norrby signs in "Primary care"; Söderby only writes there. "School health" takes only the
 // keywords of its catalogue (Reason for visit, Plan); Norrby cannot read "Child health".
-class CaseBookMemoFacadeTest : public test::CaseBookMemoServerTest {
+class CaseBookMemoFacadeTest : public test::CasebookWorld<test::CaseBookMemoServerTest> {
 protected:
+    CaseBookMemoFacadeTest() : CasebookWorld({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 2}}) {}
+
     void SetUp() override
     {
-        CaseBookMemoServerTest::SetUp();
+        CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        m_norrby = rows.AddUnit("Norrby");
-        m_soderby = rows.AddUnit("Söderby");
-        m_primary = rows.AddJournalType("Primary care");
-        m_school = rows.AddJournalType("School health");
-        m_child = rows.AddJournalType("Child health");
-        rows.SetAccess(m_norrby, m_primary, 3);
-        rows.SetAccess(m_soderby, m_primary, 2);
-        rows.SetAccess(m_norrby, m_school, 3);
-        const int anna = rows.AddUser({"anna", "pw"});
-        const int bo = rows.AddUser({"bo", "pw"});
-        m_annaUser = anna;
-        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
-        m_boDataId = rows.AddUserData(bo, "Bo Ek");
-        m_anna = OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId);
-        m_bo = OpenSession(bo, m_soderby, kNoAdminLevel, m_boDataId);
         m_reason = AddTerm("Reason for visit");
         m_plan = AddTerm("Plan");
         m_smoking = AddTerm("Smoking");
@@ -191,19 +177,9 @@ protected:
 
     static constexpr int kPatient = 4711;
 
-    int m_norrby = 0;
-    int m_soderby = 0;
-    int m_primary = 0;
-    int m_school = 0;
-    int m_child = 0;
-    int m_annaUser = 0;
-    int m_annaDataId = 0;
-    int m_boDataId = 0;
     int m_reason = 0;
     int m_plan = 0;
     int m_smoking = 0;
-    QString m_anna;
-    QString m_bo;
 };
 
 const QList<Paragraph> kVisit = {
@@ -324,14 +300,14 @@ TEST_P(CaseBookMemoFacadeTest, ARemovedDraftTakesItsCachedRenderingAndToSendEntr
     const auto insert = [&](const char* statement) {
         SqlQuery(Db(), QString::fromUtf8(statement))
             .Bind(QStringLiteral("row"), draft)
-            .Bind(QStringLiteral("user"), m_annaUser)
+            .Bind(QStringLiteral("user"), m_annaUserId)
             .Bind(QStringLiteral("unit"), m_norrby)
             .Exec();
     };
     SqlQuery(Db(), QStringLiteral("INSERT INTO journal_data_cache (data_row_id, user_id, version, data, stored_at) "
                                   "VALUES (:row, :user, 1, :data, 0)"))
         .Bind(QStringLiteral("row"), draft)
-        .Bind(QStringLiteral("user"), m_annaUser)
+        .Bind(QStringLiteral("user"), m_annaUserId)
         .Bind(QStringLiteral("data"), QByteArray("rendered"))
         .Exec();
     insert("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, added_by, added) "

@@ -1,3 +1,4 @@
+#include "CasebookWorld.h"
 #include "DataRowFacadeProxy.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
@@ -5,7 +6,6 @@
 #include "DemoNoteModule.h"
 #include "FacadeErrors.h"
 #include "QtPrinters.h"
-#include "ServerTestData.h"
 #include "SqlQuery.h"
 
 #include <QDateTime>
@@ -16,32 +16,18 @@ namespace qor {
 namespace {
 
 using test::CallError;
-using test::CoreRows;
 
 // Two units on one journal type: Norrby may sign, Söderby only write; a second journal type
 // Norrby may only read, and a third it has no access to.
-class DataRowFacadeTest : public test::DemoNoteEngineTest {
+class DataRowFacadeTest : public test::CasebookWorld<test::DemoNoteEngineTest> {
 protected:
+    DataRowFacadeTest() : CasebookWorld({.norrby = {.primary = 3, .school = 1}, .soderby = {.primary = 2}}) {}
+
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        m_norrby = rows.AddUnit("Norrby");
-        m_soderby = rows.AddUnit("Söderby");
-        m_journal = rows.AddJournalType("Primary care");
-        m_readOnlyJournal = rows.AddJournalType("School health");
-        m_closedJournal = rows.AddJournalType("Child health");
-        rows.SetAccess(m_norrby, m_journal, 3);
-        rows.SetAccess(m_soderby, m_journal, 2);
-        rows.SetAccess(m_norrby, m_readOnlyJournal, 1);
-        const int anna = rows.AddUser({"anna", "pw"});
-        const int bo = rows.AddUser({"bo", "pw"});
-        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
-        m_boDataId = rows.AddUserData(bo, "Bo Ek");
-        m_anna = OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId);
-        m_bo = OpenSession(bo, m_soderby, kNoAdminLevel, m_boDataId);
         m_facade = CreateDRFacade(DemoNoteModule(), kEmbeddedServerName);
     }
 
@@ -62,7 +48,7 @@ protected:
         return m_facade->SaveRecordset(ticket, *rs);
     }
 
-    int AddNoteId(const QString& note) { return AddNote(m_anna, note, m_journal)->FieldByName("DataRowID").AsInteger(); }
+    int AddNoteId(const QString& note) { return AddNote(m_anna, note, m_primary)->FieldByName("DataRowID").AsInteger(); }
 
     std::unique_ptr<DataSet> EditNote(const QString& ticket, DataSet& row, const QString& note)
     {
@@ -82,21 +68,12 @@ protected:
 
     QStringList ListedNotes(const QString& ticket)
     {
-        return NotesOf(*m_facade->GetDataRows(ticket, kPatient, m_journal));
+        return NotesOf(*m_facade->GetDataRows(ticket, kPatient, m_primary));
     }
 
     static constexpr int kPatient = 4711;
 
     std::unique_ptr<IDRFacade> m_facade;
-    int m_norrby = 0;
-    int m_soderby = 0;
-    int m_journal = 0;
-    int m_readOnlyJournal = 0;
-    int m_closedJournal = 0;
-    int m_annaDataId = 0;
-    int m_boDataId = 0;
-    QString m_anna;
-    QString m_bo;
 };
 
 TEST_P(DataRowFacadeTest, NewRecordsetHasTheCommonFieldsAndThenTheModules)
@@ -116,7 +93,7 @@ TEST_P(DataRowFacadeTest, NewRecordsetHasTheCommonFieldsAndThenTheModules)
 
 TEST_P(DataRowFacadeTest, ANewRowGetsAnIdAndVersionOneFilledInByTheServer)
 {
-    const std::unique_ptr<DataSet> saved = AddNote(m_anna, "first visit", m_journal);
+    const std::unique_ptr<DataSet> saved = AddNote(m_anna, "first visit", m_primary);
     ASSERT_EQ(saved->RecordCount(), 1);
     const int id = saved->FieldByName("DataRowID").AsInteger();
     EXPECT_GT(id, 0);
@@ -160,8 +137,8 @@ TEST_P(DataRowFacadeTest, ADeleteHidesTheRowAndKeepsItsVersions)
     EXPECT_TRUE(saved->FieldByName("Deleted").AsBoolean());
 
     EXPECT_EQ(ListedNotes(m_anna), QStringList{"kept"});
-    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 10)->Locate("DataRowID", kept));
-    EXPECT_FALSE(m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 10)->Locate("DataRowID", id));
+    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 10)->Locate("DataRowID", kept));
+    EXPECT_FALSE(m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 10)->Locate("DataRowID", id));
     const std::unique_ptr<DataSet> newest = m_facade->GetDataRow(m_anna, id);
     EXPECT_TRUE(newest->FieldByName("Deleted").AsBoolean());
     EXPECT_EQ(newest->FieldByName("Note").AsString(), "removed");
@@ -222,7 +199,7 @@ TEST_P(DataRowFacadeTest, AStaleSaveIsAConcurrencyErrorAndStoresNothingOfTheDelt
 {
     const int first = AddNoteId("first");
     const int second = AddNoteId("second");
-    std::unique_ptr<DataSet> stale = m_facade->GetDataRows(m_anna, kPatient, m_journal);
+    std::unique_ptr<DataSet> stale = m_facade->GetDataRows(m_anna, kPatient, m_primary);
     EditNote(m_anna, *m_facade->GetDataRow(m_anna, second), "saved first");
 
     // The delta in natural order: a valid edit, a new row, then the stale edit.
@@ -233,7 +210,7 @@ TEST_P(DataRowFacadeTest, AStaleSaveIsAConcurrencyErrorAndStoresNothingOfTheDelt
     ASSERT_TRUE(stale->Locate("DataRowID", second));
     stale->Insert();
     stale->FieldByName("PatientID").SetAsInteger(kPatient);
-    stale->FieldByName("JournalTypeID").SetAsInteger(m_journal);
+    stale->FieldByName("JournalTypeID").SetAsInteger(m_primary);
     stale->FieldByName("Note").SetAsString("new in the same delta");
     stale->Post();
     ASSERT_TRUE(stale->Locate("DataRowID", second));
@@ -253,14 +230,14 @@ TEST_P(DataRowFacadeTest, MiniDataRowsAreTheNewestByDataDateUpToTheLimit)
 {
     const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));
     for (const auto& [note, days] : {std::pair{"march 3", 2}, {"march 1", 0}, {"march 5", 4}, {"march 4", 3}})
-        AddNote(m_anna, note, m_journal, base.addDays(days));
+        AddNote(m_anna, note, m_primary, base.addDays(days));
 
-    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 2)), (QStringList{"march 5", "march 4"}));
-    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 10)),
+    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 2)), (QStringList{"march 5", "march 4"}));
+    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 10)),
               (QStringList{"march 5", "march 4", "march 3", "march 1"}));
-    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 0)->IsEmpty());
-    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient + 1, m_journal, 10)->IsEmpty());
-    EXPECT_EQ(CallError([&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, -1); }).ErrorCode(),
+    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 0)->IsEmpty());
+    EXPECT_TRUE(m_facade->GetMiniDataRows(m_anna, kPatient + 1, m_primary, 10)->IsEmpty());
+    EXPECT_EQ(CallError([&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, -1); }).ErrorCode(),
               kFacadeProtocolViolation);
 }
 
@@ -271,11 +248,11 @@ TEST_P(DataRowFacadeTest, EveryReadWithoutReadAccessGetsCode15)
         .Bind("unit", m_norrby)
         .Exec();
     const std::function<void()> reads[] = {
-        [&] { m_facade->GetDataRows(m_anna, kPatient, m_journal); },
+        [&] { m_facade->GetDataRows(m_anna, kPatient, m_primary); },
         [&] { m_facade->GetDataRow(m_anna, id); },
         [&] { m_facade->GetDataRowVersion(m_anna, id, 1); },
-        [&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_journal, 5); },
-        [&] { m_facade->GetDataRows(m_anna, kPatient, m_closedJournal); },
+        [&] { m_facade->GetMiniDataRows(m_anna, kPatient, m_primary, 5); },
+        [&] { m_facade->GetDataRows(m_anna, kPatient, m_child); },
     };
     for (const auto& read : reads) {
         const EOleException error = CallError(read);
@@ -286,20 +263,20 @@ TEST_P(DataRowFacadeTest, EveryReadWithoutReadAccessGetsCode15)
 
 TEST_P(DataRowFacadeTest, SavesNeedWriteAccessAndTheSessionsUnit)
 {
-    EXPECT_EQ(CallError([&] { AddNote(m_anna, "read only", m_readOnlyJournal); }).ErrorCode(), kFacadeErrorBase + 242);
-    EXPECT_EQ(CallError([&] { AddNote(m_anna, "closed", m_closedJournal); }).ErrorCode(), kFacadeErrorBase + 242);
+    EXPECT_EQ(CallError([&] { AddNote(m_anna, "read only", m_school); }).ErrorCode(), kFacadeErrorBase + 242);
+    EXPECT_EQ(CallError([&] { AddNote(m_anna, "closed", m_child); }).ErrorCode(), kFacadeErrorBase + 242);
 
     std::unique_ptr<DataSet> rs = m_facade->NewRecordset(m_anna);
     rs->Append();
     rs->FieldByName("PatientID").SetAsInteger(kPatient);
-    rs->FieldByName("JournalTypeID").SetAsInteger(m_journal);
+    rs->FieldByName("JournalTypeID").SetAsInteger(m_primary);
     rs->FieldByName("UnitID").SetAsInteger(m_soderby);
     rs->Post();
     EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, *rs); }).ErrorCode(), kFacadeErrorBase + 244);
 
     std::unique_ptr<DataSet> row = m_facade->GetDataRow(m_anna, AddNoteId("moved"));
     row->Edit();
-    row->FieldByName("JournalTypeID").SetAsInteger(m_readOnlyJournal);
+    row->FieldByName("JournalTypeID").SetAsInteger(m_school);
     row->Post();
     EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, *row); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_EQ(ListedNotes(m_anna), QStringList{"moved"});
@@ -318,12 +295,12 @@ TEST_P(DataRowFacadeTest, AnotherUnitsEditIsANewVersionOfTheSameRow)
 
 TEST_P(DataRowFacadeTest, APrivateRowIsSeenOnlyByItsUnit)
 {
-    const int id = AddNote(m_anna, "private", m_journal, {}, true)->FieldByName("DataRowID").AsInteger();
-    AddNote(m_anna, "open", m_journal);
+    const int id = AddNote(m_anna, "private", m_primary, {}, true)->FieldByName("DataRowID").AsInteger();
+    AddNote(m_anna, "open", m_primary);
 
     EXPECT_EQ(ListedNotes(m_anna), (QStringList{"private", "open"}));
     EXPECT_EQ(ListedNotes(m_bo), QStringList{"open"});
-    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_bo, kPatient, m_journal, 5)), QStringList{"open"});
+    EXPECT_EQ(NotesOf(*m_facade->GetMiniDataRows(m_bo, kPatient, m_primary, 5)), QStringList{"open"});
     EXPECT_EQ(CallError([&] { m_facade->GetDataRow(m_bo, id); }).ErrorCode(), kFacadeErrorBase + 15);
     EXPECT_EQ(CallError([&] { m_facade->GetDataRowVersion(m_bo, id, 1); }).ErrorCode(), kFacadeErrorBase + 15);
 }
@@ -349,7 +326,7 @@ TEST_P(DataRowFacadeTest, ARecordsetWithoutTheModulesLayoutIsRefused)
     rs.AddFieldDef({"JournalTypeID", FieldType::Integer});
     rs.Append();
     rs.FieldByName("PatientID").SetAsInteger(kPatient);
-    rs.FieldByName("JournalTypeID").SetAsInteger(m_journal);
+    rs.FieldByName("JournalTypeID").SetAsInteger(m_primary);
     rs.Post();
     EXPECT_EQ(CallError([&] { m_facade->SaveRecordset(m_anna, rs); }).ErrorCode(), kFacadeProtocolViolation);
     EXPECT_TRUE(ListedNotes(m_anna).isEmpty());

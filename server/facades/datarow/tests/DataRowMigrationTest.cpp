@@ -1,17 +1,15 @@
+#include "CasebookWorld.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowFacadeProxy.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "EmbeddedFacadeFixture.h"
-#include "ServerTestData.h"
 
 #include <gtest/gtest.h>
 
 namespace qor {
 namespace {
-
-using test::CoreRows;
 
 // A module as first released, and as it is after a later release added a column.
 DataRowModule FirstRelease()
@@ -27,8 +25,10 @@ DataRowModule WithMood()
 }
 
 // The database holds the first release's table with one stored row when a test starts.
-class DataRowMigrationTest : public test::EmbeddedFacadeTest {
+class DataRowMigrationTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
 protected:
+    DataRowMigrationTest() : CasebookWorld({.norrby = {.primary = 3}}) {}
+
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + DataRowHeadMigrations() + m_first.TableMigrations();
@@ -37,23 +37,17 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        const int unit = rows.AddUnit("Norrby");
-        const int journal = rows.AddJournalType("Primary care");
-        rows.SetAccess(unit, journal, 3);
-        const int user = rows.AddUser({"anna", "pw"});
-        const QString ticket = OpenSession(user, unit, kNoAdminLevel, rows.AddUserData(user, "Anna Berg"));
         const std::unique_ptr<IDRFacade> facade = CreateDRFacade(FirstRelease(), kEmbeddedServerName);
-        std::unique_ptr<DataSet> rs = facade->NewRecordset(ticket);
+        std::unique_ptr<DataSet> rs = facade->NewRecordset(m_anna);
         rs->Append();
         rs->FieldByName("PatientID").SetAsInteger(4711);
-        rs->FieldByName("JournalTypeID").SetAsInteger(journal);
+        rs->FieldByName("JournalTypeID").SetAsInteger(m_primary);
         rs->FieldByName("Note").SetAsString("before the mood");
         rs->Post();
-        m_stored = facade->SaveRecordset(ticket, *rs)->FieldByName("DataRowID").AsInteger();
+        m_stored = facade->SaveRecordset(m_anna, *rs)->FieldByName("DataRowID").AsInteger();
     }
 
     DataRowEngine m_first{FirstRelease()};

@@ -1,3 +1,4 @@
+#include "CasebookWorld.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowFacadeProxy.h"
@@ -46,8 +47,10 @@ quint32 ErrorOf(const std::function<void()>& call)
 
 // Norrby and Söderby write primary care; only Norrby reads school health; child health is
 // closed to both.
-class JournalFacadeTest : public test::EmbeddedFacadeTest {
+class JournalFacadeTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
 protected:
+    JournalFacadeTest() : CasebookWorld({.norrby = {.primary = 3, .school = 2}, .soderby = {.primary = 2, .school = 0}}) {}
+
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + DataRowHeadMigrations() + m_notes.TableMigrations() + m_vitals.TableMigrations() +
@@ -59,31 +62,6 @@ protected:
         m_notes.Register(dispatcher);
         m_vitals.Register(dispatcher);
         RegisterJournalFacade(dispatcher, {m_notes.Module(), m_vitals.Module()});
-    }
-
-    void SetUp() override
-    {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        CoreRows rows(Db());
-        m_norrby = rows.AddUnit("Norrby");
-        m_soderby = rows.AddUnit("Söderby");
-        m_primary = rows.AddJournalType("Primary care");
-        m_school = rows.AddJournalType("School health");
-        m_child = rows.AddJournalType("Child health");
-        rows.SetAccess(m_norrby, m_primary, 3);
-        rows.SetAccess(m_soderby, m_primary, 2);
-        rows.SetAccess(m_norrby, m_school, 2);
-        rows.SetAccess(m_soderby, m_school, 0);
-        const int anna = rows.AddUser({"anna", "pw"});
-        const int bo = rows.AddUser({"bo", "pw"});
-        rows.AddMembership(anna, m_norrby);
-        rows.AddMembership(bo, m_soderby);
-        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
-        m_anna = OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId);
-        m_bo = OpenSession(bo, m_soderby, kNoAdminLevel, rows.AddUserData(bo, "Bo Ek"));
-        m_annaUserId = anna;
     }
 
     // A new row of the module for the patient; its id.
@@ -164,15 +142,6 @@ protected:
 
     DataRowEngine m_notes{DemoNoteModule()};
     DataRowEngine m_vitals{VitalsModule()};
-    int m_norrby = 0;
-    int m_soderby = 0;
-    int m_primary = 0;
-    int m_school = 0;
-    int m_child = 0;
-    int m_annaDataId = 0;
-    int m_annaUserId = 0;
-    QString m_anna;
-    QString m_bo;
 };
 
 TEST_P(JournalFacadeTest, TheJournalIsEveryModulesNewestRowsInTheReadableCasebooks)

@@ -1,3 +1,4 @@
+#include "CasebookWorld.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
@@ -37,8 +38,10 @@ const QDateTime kMorning(QDate(2026, 3, 2), QTime(9, 0));
 
 // Norrby reads primary care and school health, Söderby primary care only. Anna works at Norrby,
 // Bo at Söderby.
-class JournalAccessLogFacadeTest : public test::EmbeddedFacadeTest {
+class JournalAccessLogFacadeTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
 protected:
+    JournalAccessLogFacadeTest() : CasebookWorld({.norrby = {.primary = 2, .school = 1}, .soderby = {.primary = 2}}) {}
+
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
@@ -55,22 +58,9 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        m_norrby = rows.AddUnit("Norrby");
-        m_soderby = rows.AddUnit("Söderby");
-        m_primary = rows.AddJournalType("Primary care");
-        m_school = rows.AddJournalType("School health");
-        rows.SetAccess(m_norrby, m_primary, 2);
-        rows.SetAccess(m_norrby, m_school, 1);
-        rows.SetAccess(m_soderby, m_primary, 2);
-        m_annaId = rows.AddUser({"anna", "pw"});
-        const int bo = rows.AddUser({"bo", "pw"});
-        m_annaDataId = rows.AddUserData(m_annaId, "Anna Berg");
-        m_anna = OpenSession(m_annaId, m_norrby, kNoAdminLevel, m_annaDataId);
-        m_bo = OpenSession(bo, m_soderby, kNoAdminLevel, rows.AddUserData(bo, "Bo Ek"));
         m_patient = AddPatient("Karin Lund");
     }
 
@@ -125,8 +115,7 @@ protected:
     FacadeSession Bo() const { return {kEmbeddedServerName, m_bo}; }
 
     test::ManualClock m_clock{kMorning};
-    int m_norrby = 0, m_soderby = 0, m_primary = 0, m_school = 0, m_annaId = 0, m_annaDataId = 0, m_patient = 0;
-    QString m_anna, m_bo;
+    int m_patient = 0;
 };
 
 TEST_P(JournalAccessLogFacadeTest, OpeningsAreListedNewestFirstWithUserAndUnitNames)
@@ -134,7 +123,7 @@ TEST_P(JournalAccessLogFacadeTest, OpeningsAreListedNewestFirstWithUserAndUnitNa
     SqlQuery insert(Db(), "INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, user_data_id, unit_id, "
                           "opened_at, closed_at) VALUES (:patient, :type, :user, :data, :unit, :opened, :closed)");
     const auto open = [&](int journalTypeId, qint64 opened, const QVariant& closed) {
-        insert.Bind("patient", m_patient).Bind("type", journalTypeId).Bind("user", m_annaId).Bind("data", m_annaDataId)
+        insert.Bind("patient", m_patient).Bind("type", journalTypeId).Bind("user", m_annaUserId).Bind("data", m_annaDataId)
             .Bind("unit", m_norrby).Bind("opened", opened).Bind("closed", closed).Exec();
     };
     const qint64 morning = WallClockMs(kMorning);
@@ -187,9 +176,9 @@ TEST_P(JournalAccessLogFacadeTest, ThePrintLogTakesTheCasebooksPrintoutsWithThei
 TEST_P(JournalAccessLogFacadeTest, TheUnitPrintLogIsTheUnitsOwnWithinWholeDays)
 {
     const int olle = AddPatient("Olle Ek");
-    AddPrintout(m_annaId, m_norrby, "Journal_List1", m_patient, m_primary, kMorning.addDays(-3));
-    AddPrintout(m_annaId, m_norrby, "Patient_Card", olle, 0, kMorning.addDays(-1));
-    AddPrintout(m_annaId, m_norrby, "Journal_List1", olle, m_school, QDateTime(kMorning.date(), QTime(23, 59)));
+    AddPrintout(m_annaUserId, m_norrby, "Journal_List1", m_patient, m_primary, kMorning.addDays(-3));
+    AddPrintout(m_annaUserId, m_norrby, "Patient_Card", olle, 0, kMorning.addDays(-1));
+    AddPrintout(m_annaUserId, m_norrby, "Journal_List1", olle, m_school, QDateTime(kMorning.date(), QTime(23, 59)));
     Print(m_bo, m_soderby, "Journal_List1", olle, m_primary, kMorning);
     SqlQuery(Db(), "UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit AND journal_type_id = :type")
         .Bind("unit", m_norrby).Bind("type", m_primary).Exec();
@@ -220,10 +209,10 @@ TEST_P(JournalAccessLogFacadeTest, ExportAndImportLogsReadTheirTables)
     const qint64 at = WallClockMs(kMorning);
     SqlQuery(Db(), "INSERT INTO journal_export_log (patient_id, journal_type_id, user_id, unit_id, exported_to, "
                    "comment, exported_at) VALUES (:p, :t, :u, :unit, 'Region hospital', 'Referral', :at)")
-        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaId).Bind("unit", m_norrby).Bind("at", at).Exec();
+        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaUserId).Bind("unit", m_norrby).Bind("at", at).Exec();
     SqlQuery(Db(), "INSERT INTO journal_import_log (patient_id, journal_type_id, user_id, unit_id, imported_from, "
                    "imported_at) VALUES (:p, :t, :u, :unit, 'Söderby health centre', :at)")
-        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaId).Bind("unit", m_norrby).Bind("at", at).Exec();
+        .Bind("p", m_patient).Bind("t", m_primary).Bind("u", m_annaUserId).Bind("unit", m_norrby).Bind("at", at).Exec();
     auto exported = FacadeProxy::Call(Anna(), logs::GetExportLog, m_patient, m_primary);
     EXPECT_EQ(Records(*exported, {"Exported", "UnitName", "ExportedByName", "ExportedTo", "Comment"}),
               QStringList{"2026-03-02T09:00:00.000|Norrby|Anna Berg|Region hospital|Referral"});
