@@ -22,6 +22,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -161,8 +162,7 @@ protected:
         m_session.ticket = OpenSession(anna, m_unit, kNoAdminLevel, rows.AddUserData(anna, "Anna Berg"));
         m_session.unitId = m_unit;
         m_session.serverName = kEmbeddedServerName;
-        SqlQuery(Db(), "INSERT INTO patients (name, created) VALUES ('Karin Lund', 0)").Exec();
-        m_patient = SqlQuery(Db(), "SELECT MAX(patient_id) FROM patients").ExecScalar().toInt();
+        m_patient = test::AddTestPatient(Db(), {.name = "Karin Lund"});
         m_party.SetFrameData(&m_session);
         m_party.Patient().SetID(m_patient);
         m_party.SetJournalTypeID(m_journalType);

@@ -9,7 +9,7 @@
 #include "PatTypes.h"
 #include "PatientCardTestSupport.h"
 #include "SelectUnitAndUser.h"
-#include "SqlQuery.h"
+#include "TestPatients.h"
 #include "ZVCanvasEdit.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmPatientPropertyTab.h"
@@ -217,11 +217,7 @@ TEST_F(PersonalDataPageTest, AnIdSeveralOtherPatientsHaveIsRefusedToo)
     const QString codeNumber = NewCodeNumber(QDate(1944, 4, 4), false);
     Database database(QStringLiteral("sqlite:") + ServerName().section(u':', 1));
     for (const char* name : {"Holm, Vera", "Holm, Vera Maria"})
-        SqlQuery(database, QStringLiteral("INSERT INTO patients (code_number, code_number_type, name, created) "
-                                          "VALUES (:code, 'C', :name, 0)"))
-            .Bind(QStringLiteral("code"), codeNumber)
-            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
-            .Exec();
+        test::AddTestPatient(database, {.name = QString::fromUtf8(name), .codeNumber = codeNumber, .codeNumberType = QStringLiteral("C")});
     OpenCard(0);
     Type("edtCodeNumber", codeNumber);
     SetNames(QStringLiteral("Qvist"), QStringLiteral("Vera"));

@@ -4,11 +4,10 @@
 #include "Database.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
-#include "PatientNameKey.h"
 #include "PersonRegister.h"
 #include "PreViewRich.h"
 #include "ServerSettings.h"
-#include "SqlQuery.h"
+#include "TestPatients.h"
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVParty.h"
@@ -130,12 +129,7 @@ void SearchSessionTest::SetUpTestSuite()
         patient.id = StorePatient(patient.codeNumber, patient.name, patient.birthDate, entry.doubleRegistered);
     }
     Database database(DatabaseUrl(ServerName()));
-    SqlQuery(database, QStringLiteral("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
-                                      "VALUES (:patient, :code, 'C', :created)"))
-        .Bind(QStringLiteral("patient"), patients.doris.id)
-        .Bind(QStringLiteral("code"), kDorisFormerCodeNumber)
-        .Bind(QStringLiteral("created"), Now().addYears(-5))
-        .Exec();
+    AddTestCodeNumber(database, patients.doris.id, kDorisFormerCodeNumber, Now().addYears(-5));
 }
 
 void SearchSessionTest::SetUp()
@@ -171,23 +165,14 @@ int SearchSessionTest::StorePatient(const QString& codeNumber, const QString& na
                                     bool doubleRegistered)
 {
     Database database(DatabaseUrl(ServerName()));
-    SqlQuery(database, QStringLiteral("INSERT INTO patients (code_number, code_number_type, birth_date, name, sex, "
-                                      "double_registered, created) "
-                                      "VALUES (:code, 'C', :birth, :name, 'F', :double, :created)"))
-        .Bind(QStringLiteral("code"), codeNumber)
-        .Bind(QStringLiteral("birth"), birthDate.startOfDay())
-        .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("double"), doubleRegistered)
-        .Bind(QStringLiteral("created"), Now())
-        .Exec();
-    const int id = SqlQuery(database, QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
-    StorePatientNameKey(database, id, name);
-    SqlQuery(database, QStringLiteral("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
-                                      "VALUES (:patient, :code, 'C', :created)"))
-        .Bind(QStringLiteral("patient"), id)
-        .Bind(QStringLiteral("code"), codeNumber)
-        .Bind(QStringLiteral("created"), Now())
-        .Exec();
+    const int id = AddTestPatient(database, {.name = name,
+                                             .codeNumber = codeNumber,
+                                             .codeNumberType = QStringLiteral("C"),
+                                             .birthDate = birthDate,
+                                             .sex = QStringLiteral("F"),
+                                             .doubleRegistered = doubleRegistered,
+                                             .created = Now()});
+    AddTestCodeNumber(database, id, codeNumber, Now());
     return id;
 }
 

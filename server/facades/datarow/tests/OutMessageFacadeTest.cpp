@@ -14,6 +14,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 #include "XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,7 @@ protected:
         SqlQuery(Db(), "INSERT INTO unit_addresses (unit_id, city, eid) VALUES (:unit, 'Norrby', '7350000000017')")
             .Bind("unit", m_norrby)
             .Exec();
-        m_patient = SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) "
-                                   "VALUES ('Öberg, Märta', '19480312-2383', 0) RETURNING patient_id")
-                        .ExecScalar()
-                        .toInt();
+        m_patient = test::AddTestPatient(Db(), {.name = "Öberg, Märta", .codeNumber = "19480312-2383"});
         m_annaId = rows.AddUser({"anna", "pw"});
         const int bo = rows.AddUser({"bo", "pw"});
         const int cai = rows.AddUser({"cai", "pw"});

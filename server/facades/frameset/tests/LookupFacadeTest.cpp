@@ -12,8 +12,8 @@
 #include "PatientSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
-#include <QDateTime>
 
 namespace qor::test {
 
@@ -40,9 +40,7 @@ QVariant LookupFacadeTest::Exec(const QString& statement, const QVariantHash& bi
 
 int LookupFacadeTest::AddPatient(const QString& name, const QString& codeNumber)
 {
-    return Exec("INSERT INTO patients (name, code_number, created) VALUES (:name, :code, :created) RETURNING patient_id",
-                {{"name", name}, {"code", codeNumber}, {"created", QDateTime(QDate(2024, 1, 2), QTime(8, 0))}})
-        .toInt();
+    return AddTestPatient(Db(), {.name = name, .codeNumber = codeNumber});
 }
 
 FieldShape ShapeOf(const DataSet& dataSet)

@@ -23,6 +23,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 #include <QCborArray>
 #include <functional>
@@ -61,13 +62,7 @@ protected:
         CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        m_patient = AddPatient("Karin Lund");
-    }
-
-    int AddPatient(const QString& name)
-    {
-        SqlQuery(Db(), "INSERT INTO patients (name, created) VALUES (:name, 0)").Bind("name", name).Exec();
-        return SqlQuery(Db(), "SELECT MAX(patient_id) FROM patients").ExecScalar().toInt();
+        m_patient = test::AddTestPatient(Db(), {.name = "Karin Lund"});
     }
 
     void Print(const QString& ticket, int unitId, const QString& item, int patientId, int journalTypeId,
@@ -175,7 +170,7 @@ TEST_P(JournalAccessLogFacadeTest, ThePrintLogTakesTheCasebooksPrintoutsWithThei
 // may read (a printout outside any casebook has journal type 0).
 TEST_P(JournalAccessLogFacadeTest, TheUnitPrintLogIsTheUnitsOwnWithinWholeDays)
 {
-    const int olle = AddPatient("Olle Ek");
+    const int olle = test::AddTestPatient(Db(), {.name = "Olle Ek"});
     AddPrintout(m_annaUserId, m_norrby, "Journal_List1", m_patient, m_primary, kMorning.addDays(-3));
     AddPrintout(m_annaUserId, m_norrby, "Patient_Card", olle, 0, kMorning.addDays(-1));
     AddPrintout(m_annaUserId, m_norrby, "Journal_List1", olle, m_school, QDateTime(kMorning.date(), QTime(23, 59)));

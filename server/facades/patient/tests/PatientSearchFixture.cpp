@@ -1,7 +1,7 @@
 #include "PatientSearchFixture.h"
 
 #include "DataSet.h"
-#include "PatientNameKey.h"
+#include "TestPatients.h"
 
 #include <QDateTime>
 
@@ -23,22 +23,12 @@ void PatientSearchTest::SetUp()
 
 int PatientSearchTest::AddPerson(const QString& name, const QString& codeNumber, const QDate& birthDate)
 {
-    const int id = Exec("INSERT INTO patients (name, code_number, code_number_type, birth_date, created) "
-                        "VALUES (:name, :code, 'C', :birth, :created) RETURNING patient_id",
-                        {{"name", name},
-                         {"code", codeNumber},
-                         {"birth", birthDate.isValid() ? QVariant(birthDate) : QVariant()},
-                         {"created", QDateTime(QDate(2024, 1, 2), QTime(8, 0))}})
-                       .toInt();
-    StorePatientNameKey(Db(), id, name);
-    return id;
+    return AddTestPatient(Db(), {.name = name, .codeNumber = codeNumber, .codeNumberType = "C", .birthDate = birthDate});
 }
 
 void PatientSearchTest::AddHistoryCodeNumber(int patientId, const QString& codeNumber)
 {
-    Exec("INSERT INTO patient_code_numbers (patient_id, code_number, code_number_type, created) "
-         "VALUES (:patient, :code, 'C', :created)",
-         {{"patient", patientId}, {"code", codeNumber}, {"created", QDateTime(QDate(2024, 1, 2), QTime(8, 0))}});
+    AddTestCodeNumber(Db(), patientId, codeNumber, kTestPatientCreated);
 }
 
 QList<int> PatientIds(DataSet& rows)

@@ -13,6 +13,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         rows.AddMembership(admin, m_unitId, true);
         m_userTicket = OpenSession(anna, m_unitId);
         m_adminTicket = OpenSession(admin, m_unitId, kSystemAdminLevel);
-        SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES ('Öberg, Märta Åsa', '19480312-2383', 0)").Exec();
+        test::AddTestPatient(Db(), {.name = "Öberg, Märta Åsa", .codeNumber = "19480312-2383"});
         SqlQuery(Db(), "INSERT INTO journal_types (name) VALUES ('Primary care')").Exec();
         AddReportDemoData(Db());
     }

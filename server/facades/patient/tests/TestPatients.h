@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace qor {
+class Database;
+}
+
+namespace qor::test {
+
+// When a test patient was registered, unless the test says otherwise.
+inline const QDateTime kTestPatientCreated = QDateTime(QDate(2024, 1, 2), QTime(8, 0));
+
+// A patient of a test, as a registration stores it; what is left out keeps the column's default.
+struct TestPatient {
+    QString name;
+    QString codeNumber = {};
+    QString codeNumberType = {};
+    QDate birthDate = {};
+    QString sex = {};
+    QString title = {};
+    QString nMark = {};
+    QString homePhone = {};
+    bool interpreterNeeded = false;
+    bool doubleRegistered = false;
+    QDateTime created = kTestPatientCreated;
+};
+
+// Writes the patient's row and its name key (which the name search reads) outside any
+// transaction; the new patient's id.
+int AddTestPatient(Database& database, const TestPatient& patient);
+
+// A type "C" code number in the patient's code number history.
+void AddTestCodeNumber(Database& database, int patientId, const QString& codeNumber, const QDateTime& created);
+
+} // namespace qor::test
