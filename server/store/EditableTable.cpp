@@ -145,9 +145,11 @@ QString ColumnDefinition(const EditableTable& table, const EditableColumn& colum
     if (column.column == table.ownerColumn)
         return definition + QStringLiteral(" NOT NULL REFERENCES ") + table.ownerReference;
     if (column.required)
-        return definition + QStringLiteral(" NOT NULL");
-    if (column.nullAs.isValid())
-        return definition + QStringLiteral(" NOT NULL DEFAULT ") + SqlLiteral(column.nullAs);
+        definition += QStringLiteral(" NOT NULL");
+    else if (column.nullAs.isValid())
+        definition += QStringLiteral(" NOT NULL DEFAULT ") + SqlLiteral(column.nullAs);
+    if (!column.references.isEmpty())
+        definition += QStringLiteral(" REFERENCES ") + column.references;
     return definition;
 }
 
@@ -158,6 +160,7 @@ QString EditableTable::CreateTableStatement() const
     QStringList definitions;
     for (const EditableColumn& column : columns)
         definitions.append(ColumnDefinition(*this, column));
+    definitions += constraints;
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", ")));
 }
 

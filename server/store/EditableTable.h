@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +21,8 @@ struct EditableColumn {
     QVariant nullAs = {};
     // The column takes no null and has no default (a column with nullAs defaults to it).
     bool required = false;
+    // What the column references, "terms (term_id)"; empty for none.
+    QString references = {};
 };
 
 // A table a facade reads and saves by delta. Its first column is the key, which the
@@ -29,15 +32,17 @@ struct EditableTable {
     QList<EditableColumn> columns;
     QString ownerColumn = {}; // the column of the patient a row belongs to, which it keeps; empty for none
     QString ownerReference = {}; // what the owner column references, "patients (patient_id)"
+    QStringList constraints = {}; // the table's constraints after its columns, "UNIQUE (a, b)"
 
     QList<FieldDef> Fields() const;
     // "column AS Field, ..." of every column, for the select of the table's rows.
     QString SelectList() const;
-    // The table's first migration, written from the columns: the key numbered by the database,
-    // the owner column NOT NULL REFERENCES ownerReference; a column with nullAs NOT NULL
-    // DEFAULT it, a required one NOT NULL. Types: Integer INTEGER, Boolean BOOLEAN, String
-    // VARCHAR(size), DateTime BIGINT, Memo TEXT, Blob {blob}. A later column is a migration of
-    // its own (ALTER TABLE), never a change of this statement.
+    // The table's first migration, written from the columns and then the constraints: the key
+    // numbered by the database, the owner column NOT NULL REFERENCES ownerReference; a column
+    // required NOT NULL, else one with nullAs NOT NULL DEFAULT it; then REFERENCES references.
+    // Types: Integer INTEGER, Boolean BOOLEAN, String VARCHAR(size), DateTime BIGINT, Memo TEXT,
+    // Blob {blob}. A later column is a migration of its own (ALTER TABLE), never a change of
+    // this statement.
     QString CreateTableStatement() const;
 };
 

@@ -21,9 +21,18 @@ const EditableTable kGroups = {
     {
         {QStringLiteral("group_id"), IntegerField("AddrGrpID")},
         {QStringLiteral("group_name"), TextField("GroupName", 100), QString()},
-        {QStringLiteral("user_id"), IntegerField("UserID")},
-        {QStringLiteral("unit_id"), IntegerField("UnitID")},
+        {QStringLiteral("user_id"), IntegerField("UserID"), {}, false, QStringLiteral("users (user_id)")},
+        {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, false, QStringLiteral("units (unit_id)")},
     }};
+
+} // namespace
+
+const EditableTable& AddressGroupsTable()
+{
+    return kGroups;
+}
+
+namespace {
 
 struct GroupOwner {
     QVariant userId;

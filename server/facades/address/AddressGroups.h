@@ -6,6 +6,10 @@ namespace qor {
 
 class CallContext;
 class DataSet;
+struct EditableTable;
+
+// The address groups, as the clients edit them.
+const EditableTable& AddressGroupsTable();
 
 // Group rows: AddrGrpID, GroupName, UserID, UnitID. A system group has neither user nor unit,
 // a unit group its unit, a personal group its user.

@@ -21,7 +21,7 @@ const EditableTable kAddresses = {
     QStringLiteral("addresses"),
     {
         {QStringLiteral("address_id"), IntegerField("AddressID")},
-        {QStringLiteral("name"), TextField("Name", 200), QString()},
+        {QStringLiteral("name"), TextField("Name", 200), {}, true},
         {QStringLiteral("address1"), TextField("Address1", 200), QString()},
         {QStringLiteral("address2"), TextField("Address2", 200), QString()},
         {QStringLiteral("zip_code"), TextField("ZipCode", 20), QString()},
@@ -36,7 +36,7 @@ const EditableTable kAddresses = {
         {QStringLiteral("eid"), TextField("EID", 40)},
         {QStringLiteral("comment"), MemoField("Comment"), QString()},
         {QStringLiteral("active"), BooleanField("Active"), true},
-        {QStringLiteral("user_code_sys_id"), IntegerField("UserCodeSysID")},
+        {QStringLiteral("user_code_sys_id"), IntegerField("UserCodeSysID"), {}, false, QStringLiteral("terms (term_id)")},
     }};
 
 const EditableTable kPersons = {
@@ -44,7 +44,7 @@ const EditableTable kPersons = {
     {
         {QStringLiteral("person_id"), IntegerField("PersonID")},
         {QStringLiteral("address_id"), IntegerField("AddressID")},
-        {QStringLiteral("name"), TextField("Name", 200), QString()},
+        {QStringLiteral("name"), TextField("Name", 200), {}, true},
         {QStringLiteral("title"), TextField("Title", 100), QString()},
         {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
         {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40), QString()},
@@ -54,7 +54,22 @@ const EditableTable kPersons = {
         {QStringLiteral("comment"), MemoField("Comment"), QString()},
         {QStringLiteral("active"), BooleanField("Active"), true},
     },
-    QStringLiteral("address_id")};
+    QStringLiteral("address_id"),
+    QStringLiteral("addresses (address_id)")};
+
+} // namespace
+
+const EditableTable& AddressesTable()
+{
+    return kAddresses;
+}
+
+const EditableTable& AddressPersonsTable()
+{
+    return kPersons;
+}
+
+namespace {
 
 QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where, const QVariantHash& bindings)
 {

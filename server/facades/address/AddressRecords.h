@@ -10,7 +10,12 @@ namespace qor {
 class CallContext;
 class DataSet;
 struct AddressLikeness;
+struct EditableTable;
 struct FieldDef;
+
+// The register's addresses and their persons, as the clients edit them.
+const EditableTable& AddressesTable();
+const EditableTable& AddressPersonsTable();
 
 // Server codes of the register's validation (texts in the shared table).
 inline constexpr int kEidExistsCode = 88;             // another address has the EID

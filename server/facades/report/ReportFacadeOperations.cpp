@@ -3,7 +3,7 @@
 #include "CallContext.h"
 #include "Clock.h"
 #include "DataSet.h"
-#include "DeltaApply.h"
+#include "EditableTable.h"
 #include "Dispatcher.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
@@ -18,67 +18,11 @@
 #include <algorithm>
 
 #include "ReportFacade.h"
+#include "ReportSchema.h"
 
 namespace qor {
 
 namespace {
-
-// A table whose rows the clients edit: its fields, its select and how a delta is written.
-struct EditableTable {
-    QList<FieldDef> fields;
-    QString select; // ends where a WHERE clause may follow
-    TableSpec spec;
-    // The fields whose columns take no null.
-    QStringList required;
-};
-
-QList<ColumnSpec> ColumnsOf(const QList<FieldDef>& fields)
-{
-    QList<ColumnSpec> columns;
-    for (const FieldDef& field : fields)
-        columns.append({field.name, field.type, field.size});
-    return columns;
-}
-
-EditableTable MakeEditableTable(const QString& table, const QString& key, const QList<FieldDef>& fields,
-                                const QStringList& required)
-{
-    QStringList names;
-    for (const FieldDef& field : fields)
-        names.append(field.name);
-    return {fields, QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table),
-            TableSpec{table, {key}, ColumnsOf(fields), key, {}}, required};
-}
-
-const EditableTable& Definitions()
-{
-    static const EditableTable table = MakeEditableTable(
-        QStringLiteral("report_definitions"), QStringLiteral("ReportDefId"),
-        {IntegerField("ReportDefId"), TextField("ReportName", 60), TextField("Name", 100), BooleanField("Active"),
-         DateTimeField("Modified"), BlobField("Template")},
-        {QStringLiteral("ReportName"), QStringLiteral("Name"), QStringLiteral("Active")});
-    return table;
-}
-
-const EditableTable& DocForms()
-{
-    static const EditableTable table = MakeEditableTable(
-        QStringLiteral("doc_forms"), QStringLiteral("DocFormId"),
-        {IntegerField("DocFormId"), TextField("FormName", 100), BooleanField("Active"), DateTimeField("Modified"),
-         BlobField("Form")},
-        {QStringLiteral("FormName"), QStringLiteral("Active")});
-    return table;
-}
-
-const EditableTable& Templates()
-{
-    static const EditableTable table = MakeEditableTable(
-        QStringLiteral("report_templates"), QStringLiteral("TemplateId"),
-        {IntegerField("TemplateId"), TextField("TemplateGuid", 38), TextField("TemplateName", 100),
-         DateTimeField("Modified"), BlobField("Template")},
-        {QStringLiteral("TemplateGuid"), QStringLiteral("TemplateName")});
-    return table;
-}
 
 // The rows of a statement with named bindings.
 QCborArray Rows(CallContext& context, const QString& statement, const QList<FieldDef>& fields,
@@ -93,15 +37,17 @@ QCborArray Rows(CallContext& context, const QString& statement, const QList<Fiel
 QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& where,
                      const QList<std::pair<QString, QVariant>>& bindings)
 {
-    return Rows(context, table.select + QLatin1Char(' ') + where, table.fields, bindings);
+    return Rows(context, QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where),
+                table.Fields(), bindings);
 }
 
-// A new or changed row without a value for a required field is refused by name.
+// A new or changed row without a value for a column that takes no null is refused by name, Active
+// too (whose column defaults to TRUE).
 void RequireValues(const EditableTable& table, const DataSet& delta)
 {
-    for (const QString& field : table.required) {
-        if (delta.FieldByName(field).IsNull())
-            throw FacadeProtocolError(QStringLiteral("%1 needs a value in %2").arg(field, table.spec.table));
+    for (const EditableColumn& column : table.columns) {
+        if ((column.required || column.nullAs.isValid()) && delta.FieldByName(column.field.name).IsNull())
+            throw FacadeProtocolError(QStringLiteral("%1 needs a value in %2").arg(column.field.name, table.table));
     }
 }
 
@@ -119,7 +65,7 @@ int SaveDelta(CallContext& context, const EditableTable& table, DataSet& delta)
         delta.FieldByName(QStringLiteral("Modified")).SetAsDateTime(now);
         delta.Post();
     }
-    ApplyDelta(context.Db(), table.spec, delta);
+    ApplyEditedRows(context.Db(), table, delta);
     return int(delta.DeltaRows().size());
 }
 
@@ -151,24 +97,24 @@ QCborArray GetReportItem(CallContext& context, const QString& reportName)
 
 QCborArray GetReportDefinition(CallContext& context, int reportDefId)
 {
-    return TableRows(context, Definitions(), QStringLiteral("WHERE ReportDefId = :id"),
+    return TableRows(context, ReportDefinitionsTable(), QStringLiteral("WHERE ReportDefId = :id"),
                      {{QStringLiteral("id"), reportDefId}});
 }
 
 QCborArray GetReportDefinitions(CallContext& context, const QString& reportName)
 {
-    return TableRows(context, Definitions(), QStringLiteral("WHERE ReportName = :name ORDER BY ReportDefId"),
+    return TableRows(context, ReportDefinitionsTable(), QStringLiteral("WHERE ReportName = :name ORDER BY ReportDefId"),
                      {{QStringLiteral("name"), reportName}});
 }
 
 QCborArray SaveReportDefinitions(CallContext& context, std::unique_ptr<DataSet> definitions)
 {
-    return {SaveDelta(context, Definitions(), *definitions)};
+    return {SaveDelta(context, ReportDefinitionsTable(), *definitions)};
 }
 
 QCborArray NewReportDefinition(CallContext& context)
 {
-    return TableRows(context, Definitions(), QStringLiteral("WHERE 1 = 0"), {});
+    return TableRows(context, ReportDefinitionsTable(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
 QCborArray GetUnit(CallContext& context, int unitId)
@@ -186,22 +132,22 @@ QCborArray GetUnit(CallContext& context, int unitId)
 
 QCborArray NewDocForm(CallContext& context)
 {
-    return TableRows(context, DocForms(), QStringLiteral("WHERE 1 = 0"), {});
+    return TableRows(context, DocFormsTable(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
 QCborArray GetDocForm(CallContext& context, int docFormId)
 {
-    return TableRows(context, DocForms(), QStringLiteral("WHERE DocFormId = :id"), {{QStringLiteral("id"), docFormId}});
+    return TableRows(context, DocFormsTable(), QStringLiteral("WHERE DocFormId = :id"), {{QStringLiteral("id"), docFormId}});
 }
 
 QCborArray GetDocForms(CallContext& context)
 {
-    return TableRows(context, DocForms(), QStringLiteral("ORDER BY DocFormId"), {});
+    return TableRows(context, DocFormsTable(), QStringLiteral("ORDER BY DocFormId"), {});
 }
 
 QCborArray SaveDocForms(CallContext& context, std::unique_ptr<DataSet> forms)
 {
-    return {SaveDelta(context, DocForms(), *forms)};
+    return {SaveDelta(context, DocFormsTable(), *forms)};
 }
 
 QCborArray GetPatientAddresses(CallContext& context, int patientId)
@@ -261,18 +207,18 @@ QCborArray GetTemplate(CallContext& context, const QString& templateGuid, const 
     if (guid.isNull())
         throw FacadeProtocolError(QStringLiteral("Facade argument 0 must be a GUID"));
     return TableRows(
-        context, Templates(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
+        context, ReportTemplatesTable(), QStringLiteral("WHERE TemplateGuid = :guid AND TemplateName = :name"),
         {{QStringLiteral("guid"), guid.toString(QUuid::WithBraces)}, {QStringLiteral("name"), templateName}});
 }
 
 QCborArray NewTemplate(CallContext& context)
 {
-    return TableRows(context, Templates(), QStringLiteral("WHERE 1 = 0"), {});
+    return TableRows(context, ReportTemplatesTable(), QStringLiteral("WHERE 1 = 0"), {});
 }
 
 QCborArray SaveTemplate(CallContext& context, std::unique_ptr<DataSet> templates)
 {
-    SaveDelta(context, Templates(), *templates);
+    SaveDelta(context, ReportTemplatesTable(), *templates);
     return {};
 }
 
