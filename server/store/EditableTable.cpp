@@ -153,15 +153,37 @@ QString ColumnDefinition(const EditableTable& table, const EditableColumn& colum
     return definition;
 }
 
+const EditableColumn& ColumnNamed(const EditableTable& table, const QString& name)
+{
+    for (const QList<EditableColumn>* list : {&table.columns, &table.keptColumns}) {
+        for (const EditableColumn& column : *list) {
+            if (column.column == name)
+                return column;
+        }
+    }
+    throw Exception(QStringLiteral("The table %1 has no column %2").arg(table.table, name));
+}
+
 } // namespace
 
 QString EditableTable::CreateTableStatement() const
 {
     QStringList definitions;
-    for (const EditableColumn& column : columns)
-        definitions.append(ColumnDefinition(*this, column));
+    if (firstColumns.isEmpty()) {
+        for (const QList<EditableColumn>* list : {&columns, &keptColumns}) {
+            for (const EditableColumn& column : *list)
+                definitions.append(ColumnDefinition(*this, column));
+        }
+    }
+    for (const QString& name : firstColumns)
+        definitions.append(ColumnDefinition(*this, ColumnNamed(*this, name)));
     definitions += constraints;
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, definitions.join(QStringLiteral(", ")));
+}
+
+QString EditableTable::AddColumnStatement(const QString& column) const
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, ColumnDefinition(*this, ColumnNamed(*this, column)));
 }
 
 QList<FieldDef> EditableTable::Fields() const

@@ -33,6 +33,11 @@ struct EditableTable {
     QString ownerColumn = {}; // the column of the patient a row belongs to, which it keeps; empty for none
     QString ownerReference = {}; // what the owner column references, "patients (patient_id)"
     QStringList constraints = {}; // the table's constraints after its columns, "UNIQUE (a, b)"
+    // Columns the table keeps that travel in no dataset; only the migrations write them.
+    QList<EditableColumn> keptColumns = {};
+    // The first migration's columns in its order, of both lists; empty: the columns, then the
+    // kept ones, in list order. The others are later columns.
+    QStringList firstColumns = {};
 
     QList<FieldDef> Fields() const;
     // "column AS Field, ..." of every column, for the select of the table's rows.
@@ -41,9 +46,11 @@ struct EditableTable {
     // numbered by the database, the owner column NOT NULL REFERENCES ownerReference; a column
     // required NOT NULL, else one with nullAs NOT NULL DEFAULT it; then REFERENCES references.
     // Types: Integer INTEGER, Boolean BOOLEAN, String VARCHAR(size), DateTime BIGINT, Memo TEXT,
-    // Blob {blob}. A later column is a migration of its own (ALTER TABLE), never a change of
-    // this statement.
+    // Blob {blob}. A later column is a migration of its own (AddColumnStatement), never a change
+    // of this statement.
     QString CreateTableStatement() const;
+    // "ALTER TABLE table ADD COLUMN ..." of a later column, of either list.
+    QString AddColumnStatement(const QString& column) const;
 };
 
 // Writes a delta whose fields are named as the table's dataset fields (extra fields are left

@@ -27,7 +27,7 @@ const EditableTable kPatientRecord = {
         {QStringLiteral("code_number_type"), TextField("CodeNumberType", 10), QString()},
         {QStringLiteral("code_number"), TextField("CodeNumber", 40), QString()},
         {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
-        {QStringLiteral("name"), TextField("Name", 200)},
+        {QStringLiteral("name"), TextField("Name", 200), {}, true},
         {QStringLiteral("n_mark"), TextField("NMark", 2), QString()},
         {QStringLiteral("sex"), TextField("Sex", 10), QString()},
         {QStringLiteral("title"), TextField("Title", 100), QString()},
@@ -49,8 +49,38 @@ const EditableTable kPatientRecord = {
         {QStringLiteral("language_id"), IntegerField("LanguageID")},
         {QStringLiteral("interpreter_needed"), BooleanField("InterpreterNeeded"), false},
         {QStringLiteral("comment"), MemoField("Comment")},
-        {QStringLiteral("created"), DateTimeField("Created")},
-    }};
+        {QStringLiteral("created"), DateTimeField("Created"), {}, true},
+    },
+    {},
+    {},
+    {},
+    // The address of the domicile, kept equal to the patient's domicile row for the readers of
+    // the patient row; and the master of a double registration.
+    {
+        {QStringLiteral("address1"), TextField("Address1", 200), QString()},
+        {QStringLiteral("address2"), TextField("Address2", 200), QString()},
+        {QStringLiteral("zip_code"), TextField("ZipCode", 20), QString()},
+        {QStringLiteral("city"), TextField("City", 100), QString()},
+        {QStringLiteral("country"), TextField("Country", 100), QString()},
+        {QStringLiteral("double_reg_master_id"), IntegerField("DoubleRegMasterID"), {}, false,
+         QStringLiteral("patients (patient_id)")},
+    },
+    {QStringLiteral("patient_id"), QStringLiteral("code_number"), QStringLiteral("code_number_type"),
+     QStringLiteral("birth_date"), QStringLiteral("name"), QStringLiteral("n_mark"), QStringLiteral("sex"),
+     QStringLiteral("title"), QStringLiteral("address1"), QStringLiteral("address2"), QStringLiteral("zip_code"),
+     QStringLiteral("city"), QStringLiteral("country"), QStringLiteral("home_phone"), QStringLiteral("mobile_phone"),
+     QStringLiteral("fd_user_id"), QStringLiteral("fd_unit_id"), QStringLiteral("fd_status"),
+     QStringLiteral("interpreter_needed"), QStringLiteral("deceased"), QStringLiteral("deceased_date"),
+     QStringLiteral("private_patient"), QStringLiteral("double_registered"), QStringLiteral("created")}};
+
+} // namespace
+
+const EditableTable& PatientRecordTable()
+{
+    return kPatientRecord;
+}
+
+namespace {
 
 struct CodeNumber {
     QString number;

@@ -8,6 +8,10 @@ namespace qor {
 
 class DataSet;
 class Database;
+struct EditableTable;
+
+// The patients table; its migrations are written from it.
+const EditableTable& PatientRecordTable();
 
 // The patient row the patient card edits (fields in docs/protocol.md, GetPatientData); none for
 // an unknown patient and for 0, which gives the fields of a new patient.

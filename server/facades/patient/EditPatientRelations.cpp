@@ -40,9 +40,21 @@ const EditableTable kAddresses = {
         {QStringLiteral("state_code"), TextField("StateCode", 20), QString()},
         {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
     },
-    QStringLiteral("patient_id")};
+    QStringLiteral("patient_id"),
+    QStringLiteral("patients (patient_id)"),
+    {},
+    {},
+    {QStringLiteral("address_id"), QStringLiteral("patient_id"), QStringLiteral("domiciled"), QStringLiteral("address1"),
+     QStringLiteral("address2"), QStringLiteral("zip_code"), QStringLiteral("city"), QStringLiteral("state"),
+     QStringLiteral("district"), QStringLiteral("city_code"), QStringLiteral("state_code"),
+     QStringLiteral("district_code"), QStringLiteral("care_of")}};
 
 } // namespace
+
+const EditableTable& PatientAddressesTable()
+{
+    return kAddresses;
+}
 
 const EditableTable& RelativesTable()
 {

@@ -20,7 +20,8 @@ QCborArray AddressesResult(Database& database, int patientId);
 // patient's domicile address, empty without one.
 void SaveAddresses(Database& database, const DataSet& delta);
 
-// The tables of relatives and employers; their first migrations are written from them.
+// The tables of addresses, relatives and employers; their migrations are written from them.
+const EditableTable& PatientAddressesTable();
 const EditableTable& RelativesTable();
 const EditableTable& EmployersTable();
 

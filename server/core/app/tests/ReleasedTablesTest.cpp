@@ -1,5 +1,6 @@
 #include "AddressGroups.h"
 #include "AddressRecords.h"
+#include "EditPatientRecord.h"
 #include "EditPatientRelations.h"
 #include "EditableTable.h"
 #include "ReportSchema.h"
@@ -18,6 +19,27 @@ TEST(ReleasedTablesTest, TheWrittenFirstMigrationsAreTheReleasedStatements)
         const EditableTable& written;
         const char* released;
     } cases[] = {
+        {"patients", PatientRecordTable(),
+         "CREATE TABLE patients (patient_id {id}, code_number VARCHAR(40) NOT NULL DEFAULT '', "
+         "code_number_type VARCHAR(10) NOT NULL DEFAULT '', birth_date BIGINT, name VARCHAR(200) NOT NULL, "
+         "n_mark VARCHAR(2) NOT NULL DEFAULT '', sex VARCHAR(10) NOT NULL DEFAULT '', "
+         "title VARCHAR(100) NOT NULL DEFAULT '', address1 VARCHAR(200) NOT NULL DEFAULT '', "
+         "address2 VARCHAR(200) NOT NULL DEFAULT '', zip_code VARCHAR(20) NOT NULL DEFAULT '', "
+         "city VARCHAR(100) NOT NULL DEFAULT '', country VARCHAR(100) NOT NULL DEFAULT '', "
+         "home_phone VARCHAR(40) NOT NULL DEFAULT '', mobile_phone VARCHAR(40) NOT NULL DEFAULT '', "
+         "fd_user_id INTEGER, fd_unit_id INTEGER, fd_status INTEGER NOT NULL DEFAULT 0, "
+         "interpreter_needed BOOLEAN NOT NULL DEFAULT FALSE, deceased BOOLEAN NOT NULL DEFAULT FALSE, "
+         "deceased_date BIGINT, private_patient BOOLEAN NOT NULL DEFAULT FALSE, "
+         "double_registered BOOLEAN NOT NULL DEFAULT FALSE, created BIGINT NOT NULL)"},
+        {"patient_addresses", PatientAddressesTable(),
+         "CREATE TABLE patient_addresses (address_id {id}, "
+         "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+         "domiciled BOOLEAN NOT NULL DEFAULT FALSE, address1 VARCHAR(200) NOT NULL DEFAULT '', "
+         "address2 VARCHAR(200) NOT NULL DEFAULT '', zip_code VARCHAR(20) NOT NULL DEFAULT '', "
+         "city VARCHAR(100) NOT NULL DEFAULT '', state VARCHAR(100) NOT NULL DEFAULT '', "
+         "district VARCHAR(100) NOT NULL DEFAULT '', city_code VARCHAR(20) NOT NULL DEFAULT '', "
+         "state_code VARCHAR(20) NOT NULL DEFAULT '', district_code VARCHAR(20) NOT NULL DEFAULT '', "
+         "care_of VARCHAR(200) NOT NULL DEFAULT '')"},
         {"patient_relatives", RelativesTable(),
          "CREATE TABLE patient_relatives (relative_id {id}, "
          "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), relative_type_id INTEGER, "
@@ -68,6 +90,34 @@ TEST(ReleasedTablesTest, TheWrittenFirstMigrationsAreTheReleasedStatements)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.written.CreateTableStatement().toStdString(), c.released) << c.table;
+}
+
+// Columns a later release added are written as their released statements too.
+TEST(ReleasedTablesTest, TheWrittenLaterColumnsAreTheReleasedStatements)
+{
+    const struct {
+        const EditableTable& written;
+        const char* column;
+        const char* released;
+    } cases[] = {
+        {PatientRecordTable(), "email", "ALTER TABLE patients ADD COLUMN email VARCHAR(100)"},
+        {PatientRecordTable(), "work_phone", "ALTER TABLE patients ADD COLUMN work_phone VARCHAR(40)"},
+        {PatientRecordTable(), "birth_place", "ALTER TABLE patients ADD COLUMN birth_place VARCHAR(100)"},
+        {PatientRecordTable(), "comment", "ALTER TABLE patients ADD COLUMN comment TEXT"},
+        {PatientRecordTable(), "fd_changed", "ALTER TABLE patients ADD COLUMN fd_changed BIGINT"},
+        {PatientRecordTable(), "nationality_id", "ALTER TABLE patients ADD COLUMN nationality_id INTEGER"},
+        {PatientRecordTable(), "marital_status_id", "ALTER TABLE patients ADD COLUMN marital_status_id INTEGER"},
+        {PatientRecordTable(), "language_id", "ALTER TABLE patients ADD COLUMN language_id INTEGER"},
+        {PatientRecordTable(), "double_reg_master_id",
+         "ALTER TABLE patients ADD COLUMN double_reg_master_id INTEGER REFERENCES patients (patient_id)"},
+        {PatientAddressesTable(), "address_type", "ALTER TABLE patient_addresses ADD COLUMN address_type INTEGER NOT NULL DEFAULT 0"},
+        {PatientAddressesTable(), "active", "ALTER TABLE patient_addresses ADD COLUMN active BOOLEAN NOT NULL DEFAULT FALSE"},
+        {PatientAddressesTable(), "country", "ALTER TABLE patient_addresses ADD COLUMN country VARCHAR(100) NOT NULL DEFAULT ''"},
+        {PatientAddressesTable(), "phone_number",
+         "ALTER TABLE patient_addresses ADD COLUMN phone_number VARCHAR(40) NOT NULL DEFAULT ''"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written.AddColumnStatement(QString::fromLatin1(c.column)).toStdString(), c.released) << c.column;
 }
 
 } // namespace

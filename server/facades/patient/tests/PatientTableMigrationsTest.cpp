@@ -1,4 +1,5 @@
 #include "EditableTable.h"
+#include "Error.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,29 @@ TEST(PatientTableMigrationsTest, ColumnsTakeTheirTypeNullRuleAndDefault)
               "picture {blob}, written BIGINT, kind_id INTEGER NOT NULL REFERENCES kinds (kind_id), "
               "shown BOOLEAN NOT NULL DEFAULT TRUE, topic_id INTEGER REFERENCES terms (term_id), "
               "UNIQUE (patient_id, title))");
+}
+
+// The first migration takes the columns it names in its order, kept columns too; the others are
+// added later, each by its own statement. A column the table does not have is an error.
+TEST(PatientTableMigrationsTest, TheFirstMigrationsColumnsComeInTheirReleasedOrder)
+{
+    const EditableTable table{
+        QStringLiteral("visits"),
+        {{QStringLiteral("visit_id"), {QStringLiteral("VisitID"), FieldType::Integer}},
+         {QStringLiteral("reason"), {QStringLiteral("Reason"), FieldType::String, 40}},
+         {QStringLiteral("seen"), {QStringLiteral("Seen"), FieldType::Boolean}, false}},
+        {},
+        {},
+        {},
+        {{QStringLiteral("old_room"), {QStringLiteral("OldRoom"), FieldType::String, 10}, QString()}},
+        {QStringLiteral("visit_id"), QStringLiteral("old_room"), QStringLiteral("reason")}};
+    EXPECT_EQ(table.CreateTableStatement().toStdString(),
+              "CREATE TABLE visits (visit_id {id}, old_room VARCHAR(10) NOT NULL DEFAULT '', reason VARCHAR(40))");
+    EXPECT_EQ(table.AddColumnStatement(QStringLiteral("seen")).toStdString(),
+              "ALTER TABLE visits ADD COLUMN seen BOOLEAN NOT NULL DEFAULT FALSE");
+    EXPECT_EQ(table.Fields().size(), 3) << "a kept column travels in no dataset";
+    EXPECT_FALSE(table.SelectList().contains(QStringLiteral("old_room")));
+    EXPECT_THROW(table.AddColumnStatement(QStringLiteral("room")), Exception);
 }
 
 } // namespace
