@@ -2,12 +2,53 @@
 
 #include "FacadeOp.h"
 
+#include <QLatin1StringView>
+
 // The address register: outside addresses with their contact persons, codes, accepted message
 // types and usages, and the address groups of the system, a unit or a user (docs/protocol.md,
 // Address). Saves send deltas.
 namespace qor::AddressFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Address"};
+
+// The names of the fields of the register's datasets, which the server and the client spell
+// alike: addresses, persons, groups, codes and code terms, message types and usages.
+namespace Fields {
+inline constexpr QLatin1StringView kAddressID("AddressID");
+inline constexpr QLatin1StringView kPersonID("PersonID");
+inline constexpr QLatin1StringView kAddrGrpID("AddrGrpID");
+inline constexpr QLatin1StringView kName("Name");
+inline constexpr QLatin1StringView kAddress1("Address1");
+inline constexpr QLatin1StringView kAddress2("Address2");
+inline constexpr QLatin1StringView kZipCode("ZipCode");
+inline constexpr QLatin1StringView kCity("City");
+inline constexpr QLatin1StringView kState("State");
+inline constexpr QLatin1StringView kDistrict("District");
+inline constexpr QLatin1StringView kCountry("Country");
+inline constexpr QLatin1StringView kPhoneNumber("PhoneNumber");
+inline constexpr QLatin1StringView kFaxNumber("FaxNumber");
+inline constexpr QLatin1StringView kEmail("Email");
+inline constexpr QLatin1StringView kHomePage("HomePage");
+inline constexpr QLatin1StringView kEID("EID");
+inline constexpr QLatin1StringView kComment("Comment");
+inline constexpr QLatin1StringView kActive("Active");
+inline constexpr QLatin1StringView kUserCodeSysID("UserCodeSysID");
+inline constexpr QLatin1StringView kTitle("Title");
+inline constexpr QLatin1StringView kMobilePhone("MobilePhone");
+inline constexpr QLatin1StringView kPager("Pager");
+inline constexpr QLatin1StringView kPersonCount("PersonCount");
+inline constexpr QLatin1StringView kGroupName("GroupName");
+inline constexpr QLatin1StringView kUserID("UserID");
+inline constexpr QLatin1StringView kUnitID("UnitID");
+inline constexpr QLatin1StringView kTermID("TermID");
+inline constexpr QLatin1StringView kTermName("TermName");
+inline constexpr QLatin1StringView kDescription("Description");
+inline constexpr QLatin1StringView kCode("Code");
+inline constexpr QLatin1StringView kMsgType("MsgType");
+inline constexpr QLatin1StringView kReceiptWanted("ReceiptWanted");
+inline constexpr QLatin1StringView kAddressUsageID("AddressUsageID");
+} // namespace Fields
+
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -6,9 +6,9 @@
 
 namespace qor {
 
-QString AddressFieldText(const DataSet& rows, const char* field)
+QString AddressFieldText(const DataSet& rows, QLatin1StringView field)
 {
-    return rows.IsEmpty() ? QString() : rows.FieldByName(QString::fromLatin1(field)).AsString();
+    return rows.IsEmpty() ? QString() : rows.FieldByName(field).AsString();
 }
 
 bool GuthMatch(const QString& searchText, const QString& name)

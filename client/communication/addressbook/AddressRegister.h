@@ -17,7 +17,7 @@ auto CallAddressRegister(const FacadeOp<Signature>& operation, Args&&... args)
 }
 
 // The field of the dataset's current row as text; empty without a row.
-QString AddressFieldText(const DataSet& rows, const char* field);
+QString AddressFieldText(const DataSet& rows, QLatin1StringView field);
 
 // The name comparison of the "GuthMatch" search: each letter of the shorter text must meet its
 // match at most two places away in the other (case-sensitive). False when either is empty.

@@ -12,18 +12,20 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kHelpContext = 111007;
 
 struct Column {
-    const char* field;
+    QLatin1StringView field;
     const char* header;
 };
 
-constexpr Column kColumns[] = {{"Name", "Name"},         {"Address1", "Address 1"}, {"Address2", "Address 2"},
-                               {"ZipCode", "Zipcode"},    {"City", "City"},          {"PhoneNumber", "Phone"},
-                               {"FaxNumber", "Fax"}};
+constexpr Column kColumns[] = {{kName, "Name"},         {kAddress1, "Address 1"}, {kAddress2, "Address 2"},
+                               {kZipCode, "Zipcode"},    {kCity, "City"},          {kPhoneNumber, "Phone"},
+                               {kFaxNumber, "Fax"}};
 
 } // namespace
 

@@ -17,6 +17,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kHelpContext = 111010;
@@ -24,13 +26,13 @@ constexpr int kHelpContext = 111010;
 struct DetailField {
     const char* caption;
     const char* label;
-    const char* field;
+    QLatin1StringView field;
 };
 
 constexpr DetailField kDetails[] = {
-    {"Name:", "lblName", "Name"},         {"Address 1:", "lblAddress1", "Address1"}, {"Address 2:", "lblAddress2", "Address2"},
-    {"Zipcode:", "lblZipcode", "ZipCode"}, {"City:", "lblCity", "City"},              {"Phone:", "lblPhoneNumber", "PhoneNumber"},
-    {"Fax:", "lblFaxNumber", "FaxNumber"}, {"eMail:", "lblEmail", "Email"},
+    {"Name:", "lblName", kName},         {"Address 1:", "lblAddress1", kAddress1}, {"Address 2:", "lblAddress2", kAddress2},
+    {"Zipcode:", "lblZipcode", kZipCode}, {"City:", "lblCity", kCity},              {"Phone:", "lblPhoneNumber", kPhoneNumber},
+    {"Fax:", "lblFaxNumber", kFaxNumber}, {"eMail:", "lblEmail", kEmail},
 };
 
 // The field of a one-row cache, filled by the read when it holds another record or none.
@@ -172,13 +174,13 @@ void TZVAddressFormList::EditAddress(bool newAddress)
 
 QString TZVAddressFormList::GetAddressField(int addressId, const QString& fieldName)
 {
-    return CachedField(m_address, QStringLiteral("AddressID"), addressId, fieldName,
+    return CachedField(m_address, kAddressID, addressId, fieldName,
                        [addressId] { return CallAddressRegister(AddressFacade::GetAddress, addressId); });
 }
 
 QString TZVAddressFormList::GetPersonField(int personId, const QString& fieldName)
 {
-    return CachedField(m_person, QStringLiteral("PersonID"), personId, fieldName,
+    return CachedField(m_person, kPersonID, personId, fieldName,
                        [personId] { return CallAddressRegister(AddressFacade::GetPerson, personId); });
 }
 

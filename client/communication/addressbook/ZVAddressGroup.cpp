@@ -12,6 +12,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kKindRole = Qt::UserRole;
@@ -129,9 +131,9 @@ void TZVAddressGroup::LoadGroups(AddressNodeKind kind)
                                         ? CallAddressRegister(AddressFacade::GetUnitGroups, frameData.UnitID())
                                         : CallAddressRegister(AddressFacade::GetUserGroups, frameData.LoginUser().ID());
     for (groups->First(); !groups->Eof(); groups->Next()) {
-        auto* node = new QTreeWidgetItem(top, {AddressFieldText(*groups, "GroupName")});
+        auto* node = new QTreeWidgetItem(top, {AddressFieldText(*groups, kGroupName)});
         node->setData(0, kKindRole, int(AddressNodeKind::Group));
-        node->setData(0, kGroupIdRole, groups->FieldByName(QStringLiteral("AddrGrpID")).AsInteger());
+        node->setData(0, kGroupIdRole, groups->FieldByName(kAddrGrpID).AsInteger());
     }
 }
 

@@ -25,6 +25,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kAddressIdRole = Qt::UserRole;
@@ -217,16 +219,16 @@ void TZVAddressListFrame::FillAddressTree(DataSet& rows)
     m_addresses->clear();
     const bool all = ShowsAll();
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int addressId = rows.FieldByName(QStringLiteral("AddressID")).AsInteger();
+        const int addressId = rows.FieldByName(kAddressID).AsInteger();
         if (!all && !m_filterAddressIds.contains(addressId))
             continue;
-        auto* node = new QTreeWidgetItem(m_addresses, {AddressFieldText(rows, "Name"), AddressFieldText(rows, "Address1"),
-                                                       AddressFieldText(rows, "Address2")});
+        auto* node = new QTreeWidgetItem(m_addresses, {AddressFieldText(rows, kName), AddressFieldText(rows, kAddress1),
+                                                       AddressFieldText(rows, kAddress2)});
         node->setData(0, kAddressIdRole, addressId);
         node->setData(0, kPersonIdRole, -1);
-        if (!rows.FieldByName(QStringLiteral("Active")).AsBoolean())
+        if (!rows.FieldByName(kActive).AsBoolean())
             node->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
-        if (rows.FieldByName(QStringLiteral("PersonCount")).AsInteger() > 0)
+        if (rows.FieldByName(kPersonCount).AsInteger() > 0)
             node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
     if (m_addresses->topLevelItemCount() > 0)
@@ -243,11 +245,11 @@ void TZVAddressListFrame::LoadPersons(QTreeWidgetItem* addressNode)
     const int addressId = IdOf(addressNode, kAddressIdRole);
     const auto persons = CallAddressRegister(AddressFacade::GetAddressPersons, addressId);
     for (persons->First(); !persons->Eof(); persons->Next()) {
-        if (!persons->FieldByName(QStringLiteral("Active")).AsBoolean())
+        if (!persons->FieldByName(kActive).AsBoolean())
             continue;
-        auto* node = new QTreeWidgetItem(addressNode, {AddressFieldText(*persons, "Name"), AddressFieldText(*persons, "Title")});
+        auto* node = new QTreeWidgetItem(addressNode, {AddressFieldText(*persons, kName), AddressFieldText(*persons, kTitle)});
         node->setData(0, kAddressIdRole, addressId);
-        node->setData(0, kPersonIdRole, persons->FieldByName(QStringLiteral("PersonID")).AsInteger());
+        node->setData(0, kPersonIdRole, persons->FieldByName(kPersonID).AsInteger());
     }
     frameData.EndWait();
 }
@@ -263,7 +265,7 @@ void TZVAddressListFrame::ApplySearch(const QString& text)
     rest.remove(u'%');
     const AddressSearchOption option = m_searchOption;
     m_addressList->SetFilter([option, rest](const Record& row) {
-        return NameMatches(option, rest, row[QStringLiteral("Name")].AsString());
+        return NameMatches(option, rest, row[kName].AsString());
     });
     m_addressList->SetFiltered(!rest.isEmpty());
     FillAddressTree(*m_addressList);

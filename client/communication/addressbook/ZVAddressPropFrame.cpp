@@ -28,6 +28,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kAddressHelp = 111015;
@@ -44,19 +46,19 @@ constexpr int kCodeNameWidth = 150;
 
 struct EditField {
     const char* caption;
-    const char* field;
+    QLatin1StringView field;
 };
 
 constexpr EditField kAddressFields[] = {
-    {"&Name:", "Name"},         {"Address 1:", "Address1"}, {"Address 2:", "Address2"},     {"Zipcode:", "ZipCode"},
-    {"City:", "City"},          {"District:", "District"},  {"State/Province:", "State"},   {"Country:", "Country"},
-    {"&Telephone:", "PhoneNumber"}, {"Fax:", "FaxNumber"},  {"eMail:", "Email"},             {"Homepage:", "HomePage"},
-    {"EID:", "EID"},
+    {"&Name:", kName},         {"Address 1:", kAddress1}, {"Address 2:", kAddress2},     {"Zipcode:", kZipCode},
+    {"City:", kCity},          {"District:", kDistrict},  {"State/Province:", kState},   {"Country:", kCountry},
+    {"&Telephone:", kPhoneNumber}, {"Fax:", kFaxNumber},  {"eMail:", kEmail},             {"Homepage:", kHomePage},
+    {"EID:", kEID},
 };
 
 constexpr EditField kPersonFields[] = {
-    {"Na&me:", "Name"},  {"Title:", "Title"}, {"Phone:", "PhoneNumber"}, {"Mobile phone:", "MobilePhone"},
-    {"Pager:", "Pager"}, {"eMail:", "Email"}, {"EID:", "EID"},
+    {"Na&me:", kName},  {"Title:", kTitle}, {"Phone:", kPhoneNumber}, {"Mobile phone:", kMobilePhone},
+    {"Pager:", kPager}, {"eMail:", kEmail}, {"EID:", kEID},
 };
 
 bool IsAdministrator()
@@ -149,7 +151,7 @@ void TZVAddressPropFrame::BuildAddressPage()
     m_pageAddress->setObjectName(QStringLiteral("TabSheetAddress"));
     auto* form = new QFormLayout;
     for (const EditField& field : kAddressFields) {
-        QLineEdit* edit = AddEdit(m_pageAddress, *form, tr(field.caption), QString::fromLatin1(field.field), m_addressEdits);
+        QLineEdit* edit = AddEdit(m_pageAddress, *form, tr(field.caption), QString(field.field), m_addressEdits);
         connect(edit, &QLineEdit::textEdited, this, [this] { Edited(); });
     }
     m_addressComment = new QPlainTextEdit(m_pageAddress);
@@ -161,7 +163,7 @@ void TZVAddressPropFrame::BuildAddressPage()
     form->addRow(QString(), m_addressActive);
     connect(m_addressComment, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
     connect(m_addressActive, &QCheckBox::clicked, this, [this] { Edited(); });
-    QLineEdit* zip = m_addressEdits.value(QStringLiteral("ZipCode"));
+    QLineEdit* zip = m_addressEdits.value(kZipCode);
     connect(zip, &QLineEdit::textEdited, this, [this] { m_zipChanged = true; });
     connect(zip, &QLineEdit::editingFinished, this, [this] { ZipCodeLeft(); });
 
@@ -201,8 +203,8 @@ void TZVAddressPropFrame::BuildPersonPage()
 
     auto* form = new QFormLayout;
     for (const EditField& field : kPersonFields) {
-        QLineEdit* edit = AddEdit(m_pagePerson, *form, tr(field.caption), QString::fromLatin1(field.field), m_personEdits);
-        edit->setObjectName(QStringLiteral("edtPerson") + QString::fromLatin1(field.field));
+        QLineEdit* edit = AddEdit(m_pagePerson, *form, tr(field.caption), QString(field.field), m_personEdits);
+        edit->setObjectName(QStringLiteral("edtPerson") + QString(field.field));
         connect(edit, &QLineEdit::textEdited, this, [this] { PersonEdited(); });
     }
     m_personComment = new QPlainTextEdit(m_pagePerson);
@@ -305,14 +307,14 @@ int TZVAddressPropFrame::HelpContext() const
 
 QLineEdit* TZVAddressPropFrame::NameEdit() const
 {
-    return m_addressEdits.value(QStringLiteral("Name"));
+    return m_addressEdits.value(kName);
 }
 
 bool TZVAddressPropFrame::LoadAddress()
 {
     m_pages->setCurrentWidget(m_pageAddress);
     const bool administrator = IsAdministrator();
-    m_addressEdits.value(QStringLiteral("EID"))->setEnabled(administrator);
+    m_addressEdits.value(kEID)->setEnabled(administrator);
     m_codeSysLabel->setEnabled(administrator);
     m_codeSystems->setEnabled(administrator);
     m_pages->setTabVisible(m_pages->indexOf(m_pageSettings), administrator);
@@ -322,7 +324,7 @@ bool TZVAddressPropFrame::LoadAddress()
     if (m_addressId <= 0) {
         m_address = CallAddressRegister(AddressFacade::GetNewAddress);
         m_address->Append();
-        SetField(*m_address, QStringLiteral("Active"), true);
+        SetField(*m_address, kActive, true);
         m_address->Post();
         m_persons = CallAddressRegister(AddressFacade::GetNewPerson);
         m_groups->SetShowFind(false);
@@ -355,8 +357,8 @@ void TZVAddressPropFrame::ShowAddress()
 {
     for (auto edit = m_addressEdits.begin(); edit != m_addressEdits.end(); ++edit)
         edit.value()->setText(m_address->FieldByName(edit.key()).AsString());
-    m_addressComment->setPlainText(AddressFieldText(*m_address, "Comment"));
-    m_addressActive->setChecked(m_address->FieldByName(QStringLiteral("Active")).AsBoolean());
+    m_addressComment->setPlainText(AddressFieldText(*m_address, kComment));
+    m_addressActive->setChecked(m_address->FieldByName(kActive).AsBoolean());
 }
 
 void TZVAddressPropFrame::LoadCodeGrid()
@@ -365,15 +367,15 @@ void TZVAddressPropFrame::LoadCodeGrid()
     m_codes->setEnabled(!m_codeTerms->IsEmpty());
     int row = 0;
     for (m_codeTerms->First(); !m_codeTerms->Eof(); m_codeTerms->Next(), ++row) {
-        const int termId = m_codeTerms->FieldByName(QStringLiteral("TermID")).AsInteger();
+        const int termId = m_codeTerms->FieldByName(kTermID).AsInteger();
         m_codes->insertRow(row);
-        auto* name = new QTableWidgetItem(AddressFieldText(*m_codeTerms, "TermName"));
+        auto* name = new QTableWidgetItem(AddressFieldText(*m_codeTerms, kTermName));
         name->setFlags(Qt::ItemIsEnabled);
-        const QString description = AddressFieldText(*m_codeTerms, "Description");
+        const QString description = AddressFieldText(*m_codeTerms, kDescription);
         name->setToolTip(description.isEmpty() ? name->text() : name->text() + QStringLiteral("\r\n") + description);
         m_codes->setItem(row, 0, name);
         auto* value = new QTableWidgetItem(
-            m_codeRows->Locate(QStringLiteral("TermID"), termId) ? AddressFieldText(*m_codeRows, "Code") : QString());
+            m_codeRows->Locate(kTermID, termId) ? AddressFieldText(*m_codeRows, kCode) : QString());
         value->setData(kTermIdRole, termId);
         m_codes->setItem(row, 1, value);
     }
@@ -385,8 +387,8 @@ void TZVAddressPropFrame::LoadCodeSystems()
     m_codeSystems->addItem(QString(), 0);
     const auto systems = CallAddressRegister(AddressFacade::GetCodeSystems);
     for (systems->First(); !systems->Eof(); systems->Next())
-        m_codeSystems->addItem(AddressFieldText(*systems, "TermName"), systems->FieldByName(QStringLiteral("TermID")).AsInteger());
-    const int current = m_address->FieldByName(QStringLiteral("UserCodeSysID")).AsInteger();
+        m_codeSystems->addItem(AddressFieldText(*systems, kTermName), systems->FieldByName(kTermID).AsInteger());
+    const int current = m_address->FieldByName(kUserCodeSysID).AsInteger();
     int index = m_codeSystems->findData(current);
     if (current > 0 && index < 0) {
         TzvTerm* term = SessionFrameData().GetTerm(current);
@@ -403,20 +405,20 @@ void TZVAddressPropFrame::LoadAddressSettings()
     const auto catalogue = CallAddressRegister(AddressFacade::GetMessageTypes);
     const auto accepted = CallAddressRegister(AddressFacade::GetAddressMessageTypes, m_addressId);
     for (catalogue->First(); !catalogue->Eof(); catalogue->Next()) {
-        if (!catalogue->FieldByName(QStringLiteral("Active")).AsBoolean())
+        if (!catalogue->FieldByName(kActive).AsBoolean())
             continue;
-        const QString type = AddressFieldText(*catalogue, "MsgType");
+        const QString type = AddressFieldText(*catalogue, kMsgType);
         auto* item = new QListWidgetItem(type, m_messageTypes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        const bool ticked = accepted->Locate(QStringLiteral("MsgType"), type);
+        const bool ticked = accepted->Locate(kMsgType, type);
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-        item->setData(kReceiptRole, ticked && accepted->FieldByName(QStringLiteral("ReceiptWanted")).AsBoolean() ? 1 : 0);
+        item->setData(kReceiptRole, ticked && accepted->FieldByName(kReceiptWanted).AsBoolean() ? 1 : 0);
     }
     const auto usages = CallAddressRegister(AddressFacade::GetAddressUsages, m_addressId);
     for (int usage = 0; usage < kUsageCount; ++usage) {
         auto* item = new QListWidgetItem(GetAddressUsageCaption(usage), m_usages);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(usages->Locate(QStringLiteral("AddressUsageID"), usage) ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(usages->Locate(kAddressUsageID, usage) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -426,11 +428,11 @@ void TZVAddressPropFrame::RefreshPersonList()
     m_personList->clear();
     int recNo = 1;
     for (m_persons->First(); !m_persons->Eof(); m_persons->Next(), ++recNo) {
-        auto* node = new QTreeWidgetItem(m_personList, {AddressFieldText(*m_persons, "Name"), AddressFieldText(*m_persons, "Title")});
+        auto* node = new QTreeWidgetItem(m_personList, {AddressFieldText(*m_persons, kName), AddressFieldText(*m_persons, kTitle)});
         node->setData(0, kRecNoRole, recNo);
-        if (!m_persons->FieldByName(QStringLiteral("Active")).IsNull() && !m_persons->FieldByName(QStringLiteral("Active")).AsBoolean())
+        if (!m_persons->FieldByName(kActive).IsNull() && !m_persons->FieldByName(kActive).AsBoolean())
             node->setForeground(0, palette().color(QPalette::Disabled, QPalette::Text));
-        if (m_persons->FieldByName(QStringLiteral("PersonID")).AsInteger() == m_personId)
+        if (m_persons->FieldByName(kPersonID).AsInteger() == m_personId)
             m_personList->setCurrentItem(node);
     }
     if (!m_personList->currentItem() && m_personList->topLevelItemCount() > 0)
@@ -447,8 +449,8 @@ void TZVAddressPropFrame::ShowPerson(int recNo)
     m_persons->MoveBy(recNo - 1);
     for (auto edit = m_personEdits.begin(); edit != m_personEdits.end(); ++edit)
         edit.value()->setText(m_persons->FieldByName(edit.key()).AsString());
-    m_personComment->setPlainText(AddressFieldText(*m_persons, "Comment"));
-    const auto& active = m_persons->FieldByName(QStringLiteral("Active"));
+    m_personComment->setPlainText(AddressFieldText(*m_persons, kComment));
+    const auto& active = m_persons->FieldByName(kActive);
     m_personActive->setChecked(active.IsNull() || active.AsBoolean());
 }
 
@@ -472,11 +474,11 @@ void TZVAddressPropFrame::PersonEdited()
         m_persons->Edit();
         for (auto edit = m_personEdits.begin(); edit != m_personEdits.end(); ++edit)
             SetField(*m_persons, edit.key(), edit.value()->text());
-        SetField(*m_persons, QStringLiteral("Comment"), m_personComment->toPlainText());
-        SetField(*m_persons, QStringLiteral("Active"), m_personActive->isChecked());
+        SetField(*m_persons, kComment, m_personComment->toPlainText());
+        SetField(*m_persons, kActive, m_personActive->isChecked());
         m_persons->Post();
-        node->setText(0, AddressFieldText(*m_persons, "Name"));
-        node->setText(1, AddressFieldText(*m_persons, "Title"));
+        node->setText(0, AddressFieldText(*m_persons, kName));
+        node->setText(1, AddressFieldText(*m_persons, kTitle));
     }
     Edited();
 }
@@ -484,12 +486,12 @@ void TZVAddressPropFrame::PersonEdited()
 void TZVAddressPropFrame::NewPerson()
 {
     m_persons->Append();
-    SetField(*m_persons, QStringLiteral("Active"), true);
-    SetField(*m_persons, QStringLiteral("Name"), QString());
+    SetField(*m_persons, kActive, true);
+    SetField(*m_persons, kName, QString());
     m_persons->Post();
     RefreshPersonList();
     m_personList->setCurrentItem(m_personList->topLevelItem(m_personList->topLevelItemCount() - 1));
-    m_personEdits.value(QStringLiteral("Name"))->setFocus();
+    m_personEdits.value(kName)->setFocus();
     Edited();
 }
 
@@ -519,12 +521,12 @@ void TZVAddressPropFrame::ZipCodeLeft()
         return;
     m_zipChanged = false;
     TZVSelectZip lookup(this);
-    lookup.SetZipCode(m_addressEdits.value(QStringLiteral("ZipCode"))->text());
+    lookup.SetZipCode(m_addressEdits.value(kZipCode)->text());
     if (!lookup.Execute())
         return;
-    m_addressEdits.value(QStringLiteral("City"))->setText(lookup.City());
-    m_addressEdits.value(QStringLiteral("State"))->setText(lookup.State());
-    m_addressEdits.value(QStringLiteral("District"))->setText(lookup.District());
+    m_addressEdits.value(kCity)->setText(lookup.City());
+    m_addressEdits.value(kState)->setText(lookup.State());
+    m_addressEdits.value(kDistrict)->setText(lookup.District());
     Edited();
 }
 
@@ -542,7 +544,7 @@ bool TZVAddressPropFrame::CheckPersonName()
 {
     int recNo = 1;
     for (m_persons->First(); !m_persons->Eof(); m_persons->Next(), ++recNo)
-        if (AddressFieldText(*m_persons, "Name").trimmed().isEmpty()) {
+        if (AddressFieldText(*m_persons, kName).trimmed().isEmpty()) {
             m_personList->setCurrentItem(m_personList->topLevelItem(recNo - 1));
             return false;
         }
@@ -561,20 +563,20 @@ void TZVAddressPropFrame::StoreAddressRow()
     m_address->Edit();
     for (auto edit = m_addressEdits.begin(); edit != m_addressEdits.end(); ++edit)
         SetField(*m_address, edit.key(), edit.value()->text());
-    if (m_addressEdits.value(QStringLiteral("EID"))->text().isEmpty())
-        SetField(*m_address, QStringLiteral("EID"), QVariant());
+    if (m_addressEdits.value(kEID)->text().isEmpty())
+        SetField(*m_address, kEID, QVariant());
     const int codeSystem = m_codeSystems->currentData().toInt();
-    SetField(*m_address, QStringLiteral("UserCodeSysID"), codeSystem > 0 ? QVariant(codeSystem) : QVariant());
-    SetField(*m_address, QStringLiteral("Comment"), m_addressComment->toPlainText());
-    SetField(*m_address, QStringLiteral("Active"), m_addressActive->isChecked());
+    SetField(*m_address, kUserCodeSysID, codeSystem > 0 ? QVariant(codeSystem) : QVariant());
+    SetField(*m_address, kComment, m_addressComment->toPlainText());
+    SetField(*m_address, kActive, m_addressActive->isChecked());
     m_address->Post();
 }
 
 bool TZVAddressPropFrame::ConfirmDuplicates()
 {
-    const auto text = [this](const char* field) { return m_addressEdits.value(QString::fromLatin1(field))->text(); };
-    auto similar = CallAddressRegister(AddressFacade::FindSimilarAddresses, text("Name"), text("Address1"),
-                                       text("Address2"), text("PhoneNumber"));
+    const auto text = [this](QLatin1StringView field) { return m_addressEdits.value(field)->text(); };
+    auto similar = CallAddressRegister(AddressFacade::FindSimilarAddresses, text(kName), text(kAddress1), text(kAddress2),
+                                       text(kPhoneNumber));
     if (similar->IsEmpty())
         return true;
     TZVAddressDuplicate dialog(this);
@@ -595,7 +597,7 @@ int TZVAddressPropFrame::SaveAddress()
     }
     if (!CheckPersonName()) {
         ShowAddressWarning(tr("Name of person is missing"));
-        FocusPage(m_pagePerson, m_personEdits.value(QStringLiteral("Name")));
+        FocusPage(m_pagePerson, m_personEdits.value(kName));
         return -1;
     }
     const bool newAddress = m_addressId <= 0;
@@ -612,7 +614,7 @@ int TZVAddressPropFrame::SaveAddress()
         if (FacadeErrorCode(error.ErrorCode()) != kEidExistsCode)
             throw;
         ShowAddressError(tr("Incorrect EID. Stated EID already exits."));
-        FocusPage(m_pageAddress, m_addressEdits.value(QStringLiteral("EID")));
+        FocusPage(m_pageAddress, m_addressEdits.value(kEID));
         return -1;
     }
     // A later save of this editor changes the address written now.
@@ -621,9 +623,9 @@ int TZVAddressPropFrame::SaveAddress()
 
     for (m_persons->First(); !m_persons->Eof(); m_persons->Next()) {
         m_persons->Edit();
-        if (m_persons->FieldByName(QStringLiteral("Active")).IsNull())
-            SetField(*m_persons, QStringLiteral("Active"), true);
-        SetField(*m_persons, QStringLiteral("AddressID"), addressId);
+        if (m_persons->FieldByName(kActive).IsNull())
+            SetField(*m_persons, kActive, true);
+        SetField(*m_persons, kAddressID, addressId);
         m_persons->Post();
     }
     CallAddressRegister(AddressFacade::SavePersons, FacadeDelta(*m_persons));
@@ -641,7 +643,7 @@ void TZVAddressPropFrame::StoreCodes(int addressId)
     for (int row = 0; row < m_codes->rowCount(); ++row) {
         const QTableWidgetItem* cell = m_codes->item(row, 1);
         const int termId = cell->data(kTermIdRole).toInt();
-        const bool stored = m_codeRows->Locate(QStringLiteral("TermID"), termId);
+        const bool stored = m_codeRows->Locate(kTermID, termId);
         if (cell->text().trimmed().isEmpty()) {
             if (stored)
                 m_codeRows->Delete();
@@ -651,9 +653,9 @@ void TZVAddressPropFrame::StoreCodes(int addressId)
             m_codeRows->Edit();
         else
             m_codeRows->Append();
-        SetField(*m_codeRows, QStringLiteral("AddressID"), addressId);
-        SetField(*m_codeRows, QStringLiteral("TermID"), termId);
-        SetField(*m_codeRows, QStringLiteral("Code"), cell->text());
+        SetField(*m_codeRows, kAddressID, addressId);
+        SetField(*m_codeRows, kTermID, termId);
+        SetField(*m_codeRows, kCode, cell->text());
         m_codeRows->Post();
     }
     CallAddressRegister(AddressFacade::SaveAddressCodes, FacadeDelta(*m_codeRows));
@@ -667,7 +669,7 @@ void TZVAddressPropFrame::SaveAddressSettings(int addressId)
     auto types = CallAddressRegister(AddressFacade::GetAddressMessageTypes, addressId);
     for (int index = 0; index < m_messageTypes->count(); ++index) {
         const QListWidgetItem* item = m_messageTypes->item(index);
-        const bool stored = types->Locate(QStringLiteral("MsgType"), item->text());
+        const bool stored = types->Locate(kMsgType, item->text());
         if (item->checkState() != Qt::Checked) {
             if (stored)
                 types->Delete();
@@ -677,16 +679,16 @@ void TZVAddressPropFrame::SaveAddressSettings(int addressId)
             types->Edit();
         else
             types->Append();
-        SetField(*types, QStringLiteral("MsgType"), item->text());
-        SetField(*types, QStringLiteral("AddressID"), addressId);
-        SetField(*types, QStringLiteral("ReceiptWanted"), item->data(kReceiptRole).toInt() == 1);
+        SetField(*types, kMsgType, item->text());
+        SetField(*types, kAddressID, addressId);
+        SetField(*types, kReceiptWanted, item->data(kReceiptRole).toInt() == 1);
         types->Post();
     }
     CallAddressRegister(AddressFacade::SaveAddressMessageTypes, FacadeDelta(*types));
     const auto usages = CallAddressRegister(AddressFacade::GetAddressUsages, addressId);
     for (int usage = 0; usage < m_usages->count(); ++usage) {
         const bool ticked = m_usages->item(usage)->checkState() == Qt::Checked;
-        const bool stored = usages->Locate(QStringLiteral("AddressUsageID"), usage);
+        const bool stored = usages->Locate(kAddressUsageID, usage);
         if (ticked && !stored)
             CallAddressRegister(AddressFacade::AddAddressUsage, addressId, usage, true);
         else if (!ticked && stored)

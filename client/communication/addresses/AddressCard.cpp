@@ -1,5 +1,6 @@
 #include "AddressCard.h"
 
+#include "AddressFacade.h"
 #include "DataSet.h"
 #include "ZVReportManager.h"
 
@@ -7,17 +8,18 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 const QStringList& AddressCardFields()
 {
-    static const QStringList fields = {"Name",     "Address1", "Address2",  "ZipCode", "City",      "Country", "State",
-                                       "PhoneNumber", "FaxNumber", "Email", "HomePage", "AddressID", "Active"};
+    static const QStringList fields = {kName,       kAddress1,  kAddress2, kZipCode,  kCity,      kCountry, kState,
+                                       kPhoneNumber, kFaxNumber, kEmail,   kHomePage, kAddressID, kActive};
     return fields;
 }
 
 const QStringList& PersonCardFields()
 {
-    static const QStringList fields = {"AddressID", "PersonID", "Name",  "Title",
-                                       "PhoneNumber", "MobilePhone", "Email", "Pager"};
+    static const QStringList fields = {kAddressID, kPersonID, kName, kTitle, kPhoneNumber, kMobilePhone, kEmail, kPager};
     return fields;
 }
 
@@ -48,10 +50,10 @@ bool PrintAddressCard(const TZVParty* party, const QString& reportName, const Da
     manager.Party = party;
     manager.ReportName = reportName;
     manager.AddMainDataSet(*addressCard, QStringLiteral("Address"));
-    manager.SetAddressID(address.IsEmpty() ? -1 : address.FieldByName(QStringLiteral("AddressID")).AsInteger());
+    manager.SetAddressID(address.IsEmpty() ? -1 : address.FieldByName(kAddressID).AsInteger());
     manager.SetDirectPrint(directPrint);
     manager.AddRelaDataset(*personCard, QStringLiteral("Person"));
-    manager.SetRelationFields(QStringLiteral("AddressID"));
+    manager.SetRelationFields(kAddressID);
     return manager.SelectAndPrint();
 }
 

@@ -7,15 +7,17 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr QChar kLineFeed = u'\n';
 
 // The fields' texts, each followed by a line feed, blank ones left out.
-QString NonBlankLines(const DataSet& rows, std::initializer_list<const char*> fields)
+QString NonBlankLines(const DataSet& rows, std::initializer_list<QLatin1StringView> fields)
 {
     QString text;
-    for (const char* field : fields)
+    for (const QLatin1StringView field : fields)
         if (const QString value = AddressFieldText(rows, field); !value.trimmed().isEmpty())
             text += value + kLineFeed;
     return text;
@@ -25,15 +27,15 @@ QString NonBlankLines(const DataSet& rows, std::initializer_list<const char*> fi
 
 QString AddressPreviewText(const DataSet& address)
 {
-    return AddressFieldText(address, "Address1") + kLineFeed + AddressFieldText(address, "Address2") + kLineFeed
-         + AddressFieldText(address, "ZipCode") + QStringLiteral("   ") + AddressFieldText(address, "City") + kLineFeed
-         + NonBlankLines(address, {"PhoneNumber", "FaxNumber", "Email"}) + AddressFieldText(address, "HomePage");
+    return AddressFieldText(address, kAddress1) + kLineFeed + AddressFieldText(address, kAddress2) + kLineFeed
+         + AddressFieldText(address, kZipCode) + QStringLiteral("   ") + AddressFieldText(address, kCity) + kLineFeed
+         + NonBlankLines(address, {kPhoneNumber, kFaxNumber, kEmail}) + AddressFieldText(address, kHomePage);
 }
 
 QString PersonPreviewText(const DataSet& person)
 {
-    return AddressFieldText(person, "Name") + QStringLiteral(",  ") + AddressFieldText(person, "Title") + kLineFeed
-         + NonBlankLines(person, {"PhoneNumber", "MobilePhone", "Email"}) + AddressFieldText(person, "Pager");
+    return AddressFieldText(person, kName) + QStringLiteral(",  ") + AddressFieldText(person, kTitle) + kLineFeed
+         + NonBlankLines(person, {kPhoneNumber, kMobilePhone, kEmail}) + AddressFieldText(person, kPager);
 }
 
 std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addressId, int personId)
@@ -47,7 +49,7 @@ std::unique_ptr<DataSet> RenderAddressPreview(TfrmPreViewRich& preview, int addr
     TZVPanelHead& head = *preview.Head();
     head.SetCols(3);
     head.GetColumn(0)->SetText(QObject::tr("Addresses"));
-    head.GetColumn(1)->SetText(AddressFieldText(*address, "Name"));
+    head.GetColumn(1)->SetText(AddressFieldText(*address, kName));
     head.GetColumn(2)->SetText(QString());
     preview.SetTextRow(0, QObject::tr("Address:"), AddressPreviewText(*address));
     if (personId >= 0) {

@@ -17,6 +17,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kHelpContext = 111006;
@@ -141,11 +143,11 @@ void TZVAddressSettingsFrame::NewGroup()
     TZVFrameData& frameData = SessionFrameData();
     auto groups = CallAddressRegister(AddressFacade::GetNewGroup);
     groups->Append();
-    groups->FieldByName(QStringLiteral("GroupName")).SetValue(*name);
+    groups->FieldByName(kGroupName).SetValue(*name);
     if (m_groupKind == int(AddressNodeKind::Personal))
-        groups->FieldByName(QStringLiteral("UserID")).SetValue(frameData.LoginUser().ID());
+        groups->FieldByName(kUserID).SetValue(frameData.LoginUser().ID());
     if (m_groupKind == int(AddressNodeKind::Unit))
-        groups->FieldByName(QStringLiteral("UnitID")).SetValue(frameData.UnitID());
+        groups->FieldByName(kUnitID).SetValue(frameData.UnitID());
     groups->Post();
     SaveGroup(*groups);
     ReloadTree();
@@ -162,7 +164,7 @@ void TZVAddressSettingsFrame::RenameGroup()
     if (groups->IsEmpty())
         return;
     groups->Edit();
-    groups->FieldByName(QStringLiteral("GroupName")).SetValue(*name);
+    groups->FieldByName(kGroupName).SetValue(*name);
     groups->Post();
     SaveGroup(*groups);
     ReloadTree();

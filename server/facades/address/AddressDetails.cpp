@@ -1,5 +1,6 @@
 #include "AddressDetails.h"
 
+#include "AddressFacade.h"
 #include "AddressRecords.h"
 #include "AddressSchema.h"
 #include "CallContext.h"
@@ -10,6 +11,8 @@
 #include "SqlQuery.h"
 
 namespace qor {
+
+using namespace AddressFacade::Fields;
 
 namespace {
 
@@ -25,9 +28,9 @@ QCborArray ScopeTerms(CallContext& context, QLatin1StringView scope, QList<Field
 }
 
 // A delta row's value, or its original for a deleted row.
-QVariant ValueOf(const DataSet& delta, const DeltaRow& row, const char* field)
+QVariant ValueOf(const DataSet& delta, const DeltaRow& row, QLatin1StringView field)
 {
-    const int index = delta.FieldByName(QString::fromLatin1(field)).Index();
+    const int index = delta.FieldByName(field).Index();
     return row.status == RowStatus::Deleted ? row.originals[index] : row.values[index];
 }
 
@@ -87,13 +90,13 @@ void RemoveMessageType(CallContext& context, int addressId, const QString& msgTy
 
 QCborArray CodeSystemsResult(CallContext& context)
 {
-    return ScopeTerms(context, kAddressCodeSystemScope, {IntegerField("TermID"), TextField("TermName", 200)}, QString());
+    return ScopeTerms(context, kAddressCodeSystemScope, {IntegerField(kTermID), TextField(kTermName, 200)}, QString());
 }
 
 QCborArray AddressCodeTermsResult(CallContext& context)
 {
     return ScopeTerms(context, kAddressCodeScope,
-                      {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description")},
+                      {IntegerField(kTermID), TextField(kTermName, 200), MemoField(kDescription)},
                       QStringLiteral(", t.description AS Description"));
 }
 
@@ -102,15 +105,15 @@ QCborArray AddressCodesResult(CallContext& context, int addressId)
     return QueryRows(context,
                 QStringLiteral("SELECT owner_id AS AddressID, term_id AS TermID, code AS Code FROM report_code_values "
                                "WHERE scope = :scope AND owner_id = :address ORDER BY term_id"),
-                {IntegerField("AddressID"), IntegerField("TermID"), TextField("Code", kMaxCodeLength)},
+                {IntegerField(kAddressID), IntegerField(kTermID), TextField(kCode, kMaxCodeLength)},
                 {{QStringLiteral("scope"), QString(kAddressCodeScope)}, {QStringLiteral("address"), addressId}});
 }
 
 void SaveAddressCodes(CallContext& context, const DataSet& delta)
 {
     for (const DeltaRow& row : delta.DeltaRows()) {
-        const int addressId = ValueOf(delta, row, "AddressID").toInt();
-        const int termId = ValueOf(delta, row, "TermID").toInt();
+        const int addressId = ValueOf(delta, row, kAddressID).toInt();
+        const int termId = ValueOf(delta, row, kTermID).toInt();
         if (row.status == RowStatus::Deleted) {
             RemoveCode(context, addressId, termId);
             continue;
@@ -118,9 +121,9 @@ void SaveAddressCodes(CallContext& context, const DataSet& delta)
         RequireAddress(context, addressId);
         RequireScopeTerm(context, termId);
         if (row.status == RowStatus::Modified)
-            RemoveCode(context, row.originals[delta.FieldByName(QStringLiteral("AddressID")).Index()].toInt(),
-                       row.originals[delta.FieldByName(QStringLiteral("TermID")).Index()].toInt());
-        const QString code = ValueOf(delta, row, "Code").toString();
+            RemoveCode(context, row.originals[delta.FieldByName(kAddressID).Index()].toInt(),
+                       row.originals[delta.FieldByName(kTermID).Index()].toInt());
+        const QString code = ValueOf(delta, row, kCode).toString();
         if (code.size() > kMaxCodeLength)
             throw FacadeError(kNoReadAccessCode, QStringLiteral("A code takes at most %1 characters").arg(kMaxCodeLength));
         if (code.trimmed().isEmpty())
@@ -133,7 +136,7 @@ void SaveAddressCodes(CallContext& context, const DataSet& delta)
 QCborArray MessageTypesResult(CallContext& context)
 {
     return QueryRows(context, QStringLiteral("SELECT msg_type AS MsgType, active AS Active FROM msg_types ORDER BY msg_type"),
-                {TextField("MsgType", 60), BooleanField("Active")}, {});
+                {TextField(kMsgType, 60), BooleanField(kActive)}, {});
 }
 
 QCborArray AddressMessageTypesResult(CallContext& context, int addressId)
@@ -141,7 +144,7 @@ QCborArray AddressMessageTypesResult(CallContext& context, int addressId)
     return QueryRows(context,
                 QStringLiteral("SELECT msg_type AS MsgType, address_id AS AddressID, receipt_wanted AS ReceiptWanted "
                                "FROM address_message_types WHERE address_id = :address ORDER BY msg_type"),
-                {TextField("MsgType", 60), IntegerField("AddressID"), BooleanField("ReceiptWanted")},
+                {TextField(kMsgType, 60), IntegerField(kAddressID), BooleanField(kReceiptWanted)},
                 {{QStringLiteral("address"), addressId}});
 }
 
@@ -149,11 +152,11 @@ void SaveAddressMessageTypes(CallContext& context, const DataSet& delta)
 {
     RequireAdminRights(context);
     for (const DeltaRow& row : delta.DeltaRows()) {
-        const int addressId = ValueOf(delta, row, "AddressID").toInt();
-        const QString msgType = ValueOf(delta, row, "MsgType").toString();
+        const int addressId = ValueOf(delta, row, kAddressID).toInt();
+        const QString msgType = ValueOf(delta, row, kMsgType).toString();
         if (row.status != RowStatus::New) {
-            const int index = delta.FieldByName(QStringLiteral("MsgType")).Index();
-            const int addressIndex = delta.FieldByName(QStringLiteral("AddressID")).Index();
+            const int index = delta.FieldByName(kMsgType).Index();
+            const int addressIndex = delta.FieldByName(kAddressID).Index();
             RemoveMessageType(context, row.originals[addressIndex].toInt(), row.originals[index].toString());
         }
         if (row.status == RowStatus::Deleted)
@@ -165,7 +168,7 @@ void SaveAddressMessageTypes(CallContext& context, const DataSet& delta)
                                               "VALUES (:address, :type, :receipt)"))
             .Bind(QStringLiteral("address"), addressId)
             .Bind(QStringLiteral("type"), msgType)
-            .Bind(QStringLiteral("receipt"), ValueOf(delta, row, "ReceiptWanted").toBool())
+            .Bind(QStringLiteral("receipt"), ValueOf(delta, row, kReceiptWanted).toBool())
             .Exec();
     }
 }
@@ -175,7 +178,7 @@ QCborArray AddressUsagesResult(CallContext& context, int addressId)
     return QueryRows(context,
                 QStringLiteral("SELECT usage_id AS AddressUsageID FROM address_usages WHERE address_id = :address "
                                "ORDER BY usage_id"),
-                {IntegerField("AddressUsageID")}, {{QStringLiteral("address"), addressId}});
+                {IntegerField(kAddressUsageID)}, {{QStringLiteral("address"), addressId}});
 }
 
 void SetAddressUsage(CallContext& context, int addressId, int usageId, bool has)

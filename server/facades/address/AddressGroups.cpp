@@ -1,5 +1,6 @@
 #include "AddressGroups.h"
 
+#include "AddressFacade.h"
 #include "AddressRecords.h"
 #include "CallContext.h"
 #include "DataSet.h"
@@ -12,6 +13,8 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 constexpr int kRecordInUseCode = 183;
@@ -19,10 +22,10 @@ constexpr int kRecordInUseCode = 183;
 const EditableTable kGroups = {
     QStringLiteral("address_groups"),
     {
-        {QStringLiteral("group_id"), IntegerField("AddrGrpID")},
-        {QStringLiteral("group_name"), TextField("GroupName", 100), QString()},
-        {QStringLiteral("user_id"), IntegerField("UserID"), {}, false, QStringLiteral("users (user_id)")},
-        {QStringLiteral("unit_id"), IntegerField("UnitID"), {}, false, QStringLiteral("units (unit_id)")},
+        {QStringLiteral("group_id"), IntegerField(kAddrGrpID)},
+        {QStringLiteral("group_name"), TextField(kGroupName, 100), QString()},
+        {QStringLiteral("user_id"), IntegerField(kUserID), {}, false, QStringLiteral("users (user_id)")},
+        {QStringLiteral("unit_id"), IntegerField(kUnitID), {}, false, QStringLiteral("units (unit_id)")},
     }};
 
 } // namespace
@@ -73,8 +76,8 @@ void RequireGroupChange(const CallContext& context, const GroupOwner& owner)
 
 GroupOwner OwnerIn(const DataSet& delta, const QList<QVariant>& values)
 {
-    return {values[delta.FieldByName(QStringLiteral("UserID")).Index()],
-            values[delta.FieldByName(QStringLiteral("UnitID")).Index()]};
+    return {values[delta.FieldByName(kUserID).Index()],
+            values[delta.FieldByName(kUnitID).Index()]};
 }
 
 bool HasMembers(CallContext& context, int groupId)
@@ -126,7 +129,7 @@ void RequireGroupReadable(CallContext& context, int groupId)
 
 void SaveGroups(CallContext& context, const DataSet& delta)
 {
-    const int key = delta.FieldByName(QStringLiteral("AddrGrpID")).Index();
+    const int key = delta.FieldByName(kAddrGrpID).Index();
     for (const DeltaRow& row : delta.DeltaRows()) {
         if (row.status != RowStatus::New)
             RequireGroupChange(context, OwnerIn(delta, row.originals));

@@ -1,5 +1,6 @@
 #include "AddressRecords.h"
 
+#include "AddressFacade.h"
 #include "AddressSchema.h"
 #include "AddressSimilarity.h"
 #include "CallContext.h"
@@ -15,44 +16,46 @@
 
 namespace qor {
 
+using namespace AddressFacade::Fields;
+
 namespace {
 
 const EditableTable kAddresses = {
     QStringLiteral("addresses"),
     {
-        {QStringLiteral("address_id"), IntegerField("AddressID")},
-        {QStringLiteral("name"), TextField("Name", 200), {}, true},
-        {QStringLiteral("address1"), TextField("Address1", 200), QString()},
-        {QStringLiteral("address2"), TextField("Address2", 200), QString()},
-        {QStringLiteral("zip_code"), TextField("ZipCode", 20), QString()},
-        {QStringLiteral("city"), TextField("City", 100), QString()},
-        {QStringLiteral("state"), TextField("State", 100), QString()},
-        {QStringLiteral("district"), TextField("District", 100), QString()},
-        {QStringLiteral("country"), TextField("Country", 100), QString()},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
-        {QStringLiteral("fax_number"), TextField("FaxNumber", 40), QString()},
-        {QStringLiteral("email"), TextField("Email", 100), QString()},
-        {QStringLiteral("home_page"), TextField("HomePage", 200), QString()},
-        {QStringLiteral("eid"), TextField("EID", 40)},
-        {QStringLiteral("comment"), MemoField("Comment"), QString()},
-        {QStringLiteral("active"), BooleanField("Active"), true},
-        {QStringLiteral("user_code_sys_id"), IntegerField("UserCodeSysID"), {}, false, QStringLiteral("terms (term_id)")},
+        {QStringLiteral("address_id"), IntegerField(kAddressID)},
+        {QStringLiteral("name"), TextField(kName, 200), {}, true},
+        {QStringLiteral("address1"), TextField(kAddress1, 200), QString()},
+        {QStringLiteral("address2"), TextField(kAddress2, 200), QString()},
+        {QStringLiteral("zip_code"), TextField(kZipCode, 20), QString()},
+        {QStringLiteral("city"), TextField(kCity, 100), QString()},
+        {QStringLiteral("state"), TextField(kState, 100), QString()},
+        {QStringLiteral("district"), TextField(kDistrict, 100), QString()},
+        {QStringLiteral("country"), TextField(kCountry, 100), QString()},
+        {QStringLiteral("phone_number"), TextField(kPhoneNumber, 40), QString()},
+        {QStringLiteral("fax_number"), TextField(kFaxNumber, 40), QString()},
+        {QStringLiteral("email"), TextField(kEmail, 100), QString()},
+        {QStringLiteral("home_page"), TextField(kHomePage, 200), QString()},
+        {QStringLiteral("eid"), TextField(kEID, 40)},
+        {QStringLiteral("comment"), MemoField(kComment), QString()},
+        {QStringLiteral("active"), BooleanField(kActive), true},
+        {QStringLiteral("user_code_sys_id"), IntegerField(kUserCodeSysID), {}, false, QStringLiteral("terms (term_id)")},
     }};
 
 const EditableTable kPersons = {
     QStringLiteral("address_persons"),
     {
-        {QStringLiteral("person_id"), IntegerField("PersonID")},
-        {QStringLiteral("address_id"), IntegerField("AddressID")},
-        {QStringLiteral("name"), TextField("Name", 200), {}, true},
-        {QStringLiteral("title"), TextField("Title", 100), QString()},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
-        {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40), QString()},
-        {QStringLiteral("email"), TextField("Email", 100), QString()},
-        {QStringLiteral("pager"), TextField("Pager", 40), QString()},
-        {QStringLiteral("eid"), TextField("EID", 40)},
-        {QStringLiteral("comment"), MemoField("Comment"), QString()},
-        {QStringLiteral("active"), BooleanField("Active"), true},
+        {QStringLiteral("person_id"), IntegerField(kPersonID)},
+        {QStringLiteral("address_id"), IntegerField(kAddressID)},
+        {QStringLiteral("name"), TextField(kName, 200), {}, true},
+        {QStringLiteral("title"), TextField(kTitle, 100), QString()},
+        {QStringLiteral("phone_number"), TextField(kPhoneNumber, 40), QString()},
+        {QStringLiteral("mobile_phone"), TextField(kMobilePhone, 40), QString()},
+        {QStringLiteral("email"), TextField(kEmail, 100), QString()},
+        {QStringLiteral("pager"), TextField(kPager, 40), QString()},
+        {QStringLiteral("eid"), TextField(kEID, 40)},
+        {QStringLiteral("comment"), MemoField(kComment), QString()},
+        {QStringLiteral("active"), BooleanField(kActive), true},
     },
     QStringLiteral("address_id"),
     QStringLiteral("addresses (address_id)")};
@@ -81,14 +84,14 @@ QCborArray TableRows(CallContext& context, const EditableTable& table, const QSt
 class DeltaFields {
 public:
     explicit DeltaFields(const DataSet& delta) : m_delta(delta) {}
-    QVariant Of(const DeltaRow& row, const char* field) const { return row.values[Index(field)]; }
-    QVariant OriginalOf(const DeltaRow& row, const char* field) const
+    QVariant Of(const DeltaRow& row, QLatin1StringView field) const { return row.values[Index(field)]; }
+    QVariant OriginalOf(const DeltaRow& row, QLatin1StringView field) const
     {
         return row.originals.isEmpty() ? QVariant() : row.originals[Index(field)];
     }
 
 private:
-    int Index(const char* field) const { return m_delta.FieldByName(QString::fromLatin1(field)).Index(); }
+    int Index(QLatin1StringView field) const { return m_delta.FieldByName(field).Index(); }
     const DataSet& m_delta;
 };
 
@@ -97,7 +100,7 @@ bool IsBlank(const QVariant& value)
     return value.toString().trimmed().isEmpty();
 }
 
-bool ChangesField(const DeltaFields& fields, const DeltaRow& row, const char* field)
+bool ChangesField(const DeltaFields& fields, const DeltaRow& row, QLatin1StringView field)
 {
     const QVariant value = fields.Of(row, field);
     if (row.status == RowStatus::New)
@@ -136,13 +139,13 @@ void RequireCodeSystem(CallContext& context, const QVariant& termId)
 
 void RequireValidAddressRow(CallContext& context, const DeltaFields& fields, const DeltaRow& row)
 {
-    if (IsBlank(fields.Of(row, "Name")))
+    if (IsBlank(fields.Of(row, kName)))
         throw FacadeError(kAddressNameMissingCode);
     const bool administrator = context.CurrentSession().adminLevel >= kUnitAdminLevel;
-    if (!administrator && (ChangesField(fields, row, "EID") || ChangesField(fields, row, "UserCodeSysID")))
+    if (!administrator && (ChangesField(fields, row, kEID) || ChangesField(fields, row, kUserCodeSysID)))
         throw FacadeError(kAdminRightsRequiredCode);
-    RequireEidFree(context, fields.Of(row, "EID"), fields.Of(row, "AddressID"));
-    RequireCodeSystem(context, fields.Of(row, "UserCodeSysID"));
+    RequireEidFree(context, fields.Of(row, kEID), fields.Of(row, kAddressID));
+    RequireCodeSystem(context, fields.Of(row, kUserCodeSysID));
 }
 
 void DeleteAddressDependents(CallContext& context, int addressId)
@@ -213,7 +216,7 @@ QCborArray AddressListResult(CallContext& context, int groupId, bool includeInac
     if (groupId > 0)
         query.Bind(QStringLiteral("group"), groupId);
     QList<FieldDef> fields = kAddresses.Fields();
-    fields.append(IntegerField("PersonCount"));
+    fields.append(IntegerField(kPersonCount));
     return RowsResult(query, fields);
 }
 
@@ -241,7 +244,7 @@ int SaveAddresses(CallContext& context, const DataSet& delta)
     const QList<DeltaRow> rows = delta.DeltaRows();
     for (const DeltaRow& row : rows) {
         if (row.status == RowStatus::Deleted)
-            DeleteAddressDependents(context, fields.OriginalOf(row, "AddressID").toInt());
+            DeleteAddressDependents(context, fields.OriginalOf(row, kAddressID).toInt());
         else
             RequireValidAddressRow(context, fields, row);
     }
@@ -252,9 +255,9 @@ int SaveAddresses(CallContext& context, const DataSet& delta)
         if (row.status == RowStatus::New)
             written = int(newIds.value(nextNew++));
         else if (row.status == RowStatus::Deleted)
-            written = fields.OriginalOf(row, "AddressID").toInt();
+            written = fields.OriginalOf(row, kAddressID).toInt();
         else
-            written = fields.Of(row, "AddressID").toInt();
+            written = fields.Of(row, kAddressID).toInt();
     }
     return written;
 }
@@ -282,9 +285,9 @@ int SavePersons(CallContext& context, const DataSet& delta)
     for (const DeltaRow& row : rows) {
         if (row.status == RowStatus::Deleted)
             continue;
-        if (IsBlank(fields.Of(row, "Name")))
+        if (IsBlank(fields.Of(row, kName)))
             throw FacadeError(kPersonNameMissingCode);
-        RequireAddress(context, fields.Of(row, "AddressID").toInt());
+        RequireAddress(context, fields.Of(row, kAddressID).toInt());
     }
     ApplyEditedRows(context.Db(), kPersons, delta);
     return int(rows.size());
