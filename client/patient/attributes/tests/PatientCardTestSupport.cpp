@@ -59,13 +59,16 @@ int PatientCardTest::StorePatient(const std::function<void(DataSet& row)>& fill)
     return FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, row);
 }
 
-int PatientCardTest::StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate) const
+int PatientCardTest::StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate,
+                                  const std::function<void(DataSet& row)>& more) const
 {
     return StorePatient([&](DataSet& row) {
         row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(QStringLiteral("C"));
         row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(codeNumber);
         row.FieldByName(QStringLiteral("Name")).SetAsString(name);
         row.FieldByName(QStringLiteral("BirthDate")).SetAsDateTime(birthDate.startOfDay());
+        if (more)
+            more(row);
     });
 }
 
@@ -75,6 +78,15 @@ std::unique_ptr<DataSet> PatientCardTest::StoredPatient(int patientId) const
         FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
     row->First();
     return row;
+}
+
+void PatientCardTest::ChangePatient(int patientId, const std::function<void(DataSet& row)>& change) const
+{
+    const std::unique_ptr<DataSet> row = StoredPatient(patientId);
+    row->Edit();
+    change(*row);
+    row->Post();
+    FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, *row);
 }
 
 int PatientCardTest::TermID(DataSet& terms, const QString& name)

@@ -48,10 +48,13 @@ protected:
 
     // Stores a new patient through the edit-patient facade; fill sets the new row's fields.
     int StorePatient(const std::function<void(DataSet& row)>& fill) const;
-    // A patient of the type "C".
-    int StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate) const;
+    // A patient of the type "C"; more sets further fields.
+    int StorePatient(const QString& codeNumber, const QString& name, const QDate& birthDate,
+                     const std::function<void(DataSet& row)>& more = {}) const;
     // The stored patient row, on its record.
     std::unique_ptr<DataSet> StoredPatient(int patientId) const;
+    // Saves the stored patient with the fields change sets.
+    void ChangePatient(int patientId, const std::function<void(DataSet& row)>& change) const;
     // The id of the entry of a term list.
     static int TermID(DataSet& terms, const QString& name);
 

@@ -98,15 +98,6 @@ protected:
         FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SaveAddresses, addresses);
     }
 
-    void UpdatePatient(const std::function<void(DataSet& row)>& change) const
-    {
-        std::unique_ptr<DataSet> row = StoredPatient(patientId);
-        row->Edit();
-        change(*row);
-        row->Post();
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, *row);
-    }
-
     static TAddressRow Domicile()
     {
         return {0, true, QStringLiteral("c/o Lund"), QStringLiteral("Storgatan 1"), QStringLiteral("Lgh 1201"),
@@ -167,7 +158,7 @@ TEST_F(PatientMiniGridTest, WithoutAnActiveAddressTheContactRowsFollowTheNotice)
 TEST_F(PatientMiniGridTest, ActiveDomicileShowsItsLinesAndThePatientsPhone)
 {
     AddAddresses({Domicile()});
-    UpdatePatient([](DataSet& row) { row.FieldByName(QStringLiteral("Email")).SetAsString(QStringLiteral("  ")); });
+    ChangePatient(patientId, [](DataSet& row) { row.FieldByName(QStringLiteral("Email")).SetAsString(QStringLiteral("  ")); });
     Panel(QStringLiteral("0")).LoadData();
 
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("Address| c/o Lund"), QStringLiteral("| Storgatan 1"),
@@ -257,7 +248,7 @@ TEST_P(PatientMiniFamilyDoctorTest, ShowsDoctorAndPlace)
     const int listed = TermID(*statuses, QStringLiteral("Listed"));
     const int userId = m_frameData.LoginUser().ID();
     const int unitId = m_frameData.UnitID();
-    UpdatePatient([&](DataSet& row) {
+    ChangePatient(patientId, [&](DataSet& row) {
         if (GetParam().user)
             row.FieldByName(QStringLiteral("FDUserID")).SetAsInteger(userId);
         if (GetParam().unit)

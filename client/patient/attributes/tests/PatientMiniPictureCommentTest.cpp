@@ -97,13 +97,7 @@ protected:
 
     void ChangeComment(int patientId, const QString& comment) const
     {
-        DataSet row;
-        CallInto(row, m_frameData.Facade(), EditPatientFacade::GetPatientData, patientId);
-        row.First();
-        row.Edit();
-        row.FieldByName(QStringLiteral("Comment")).SetAsString(comment);
-        row.Post();
-        FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SavePatientData, row);
+        ChangePatient(patientId, [&](DataSet& row) { row.FieldByName(QStringLiteral("Comment")).SetAsString(comment); });
     }
 
     // Stores the photo row; a row without photo bytes keeps Photo null.

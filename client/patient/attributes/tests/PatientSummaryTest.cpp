@@ -158,23 +158,7 @@ protected:
 
     int StoreNamedPatient(const QString& name, const Fill& fill = {}) const
     {
-        return StorePatient([&](DataSet& row) {
-            row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(QStringLiteral("C"));
-            row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(NewCodeNumber(QDate(1971, 4, 2), true));
-            row.FieldByName(QStringLiteral("Name")).SetAsString(name);
-            row.FieldByName(QStringLiteral("BirthDate")).SetAsDateTime(QDate(1971, 4, 2).startOfDay());
-            if (fill)
-                fill(row);
-        });
-    }
-
-    void EditPatient(int patientId, const Fill& fill) const
-    {
-        DataSet row;
-        CallInto(row, {ServerName(), Ticket()}, EditPatientFacade::GetPatientData, patientId);
-        row.Edit();
-        fill(row);
-        FacadeProxy::Call({ServerName(), Ticket()}, EditPatientFacade::SavePatientData, row);
+        return StorePatient(NewCodeNumber(QDate(1971, 4, 2), true), name, QDate(1971, 4, 2), fill);
     }
 
     // Each fill makes one address of the patient.
@@ -499,7 +483,7 @@ TEST_F(PatientSummaryTest, SectionsFollowInTheirOrder)
         row.FieldByName(QStringLiteral("FDUserID")).SetAsInteger(Ids().madsUserId);
     });
     const QString oldCode = StoredPatient(patientId)->FieldByName(QStringLiteral("CodeNumber")).AsString();
-    EditPatient(patientId, [](DataSet& row) {
+    ChangePatient(patientId, [](DataSet& row) {
         row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(NewCodeNumber(QDate(1971, 4, 2), true));
     });
     StoreAddresses(patientId, {[](DataSet& row) {
@@ -566,14 +550,14 @@ TEST_F(PatientSummaryTest, FormerPatientIdsLeaveOutTheCurrentOneUnlessTheTypeIsB
         {"one entry, the current code number", [](int, const QString&) {}, false},
         {"the code number changed",
          [this](int patientId, const QString&) {
-             EditPatient(patientId, [](DataSet& row) {
+             ChangePatient(patientId, [](DataSet& row) {
                  row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(NewCodeNumber(QDate(1971, 4, 2), true));
              });
          },
          true},
         {"type B keeps the last entry",
          [this](int patientId, const QString&) {
-             EditPatient(patientId, [](DataSet& row) {
+             ChangePatient(patientId, [](DataSet& row) {
                  row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(QStringLiteral("B"));
              });
          },
