@@ -23,6 +23,8 @@
 
 namespace qor {
 
+namespace fields = ReportFacade::Fields;
+
 namespace {
 
 int g_lastReportDefId = 0;
@@ -170,10 +172,10 @@ std::optional<TZVReportManager::ItemFlags> TZVReportManager::ReadItem(const QStr
     if (item->IsEmpty())
         return std::nullopt;
     item->First();
-    return ItemFlags{item->FieldByName(QStringLiteral("PatientPipe")).AsBoolean(),
-                     item->FieldByName(QStringLiteral("CareliablePipe")).AsBoolean(),
-                     item->FieldByName(QStringLiteral("UserPipe")).AsBoolean(),
-                     item->FieldByName(QStringLiteral("UnitPipe")).AsBoolean()};
+    return ItemFlags{item->FieldByName(fields::kPatientPipe).AsBoolean(),
+                     item->FieldByName(fields::kCareliablePipe).AsBoolean(),
+                     item->FieldByName(fields::kUserPipe).AsBoolean(),
+                     item->FieldByName(fields::kUnitPipe).AsBoolean()};
 }
 
 void TZVReportManager::ComputeAdministrator()
@@ -233,9 +235,9 @@ bool TZVReportManager::SelectAndPrint()
     definitions->SetSort(QStringLiteral("Name ASC"));
     QList<PrintoutEntry> entries;
     for (definitions->First(); !definitions->Eof(); definitions->Next()) {
-        if (definitions->FieldByName(QStringLiteral("Active")).AsBoolean())
-            entries.append({definitions->FieldByName(QStringLiteral("ReportDefId")).AsInteger(),
-                            definitions->FieldByName(QStringLiteral("Name")).AsString()});
+        if (definitions->FieldByName(fields::kActive).AsBoolean())
+            entries.append({definitions->FieldByName(fields::kReportDefId).AsInteger(),
+                            definitions->FieldByName(fields::kName).AsString()});
     }
     if (entries.isEmpty() && !m_isSystemAdministrator) {
         ShowError(kNoPrintouts);
@@ -306,10 +308,10 @@ bool TZVReportManager::RunReportDefinition(int reportDefId, const QString& capti
         if (definition->RecordCount() != 1)
             return false;
         definition->First();
-        const QByteArray layout = definition->FieldByName(QStringLiteral("Template")).AsBytes();
+        const QByteArray layout = definition->FieldByName(fields::kTemplate).AsBytes();
         if (!layout.isEmpty())
             report->LoadTemplate(layout);
-        definitionName = definition->FieldByName(QStringLiteral("Name")).AsString();
+        definitionName = definition->FieldByName(fields::kName).AsString();
     }
     if (stream)
         return DesignInto(*report, caption, *stream);
@@ -487,7 +489,7 @@ std::unique_ptr<DataSet> TZVReportManager::FetchForm(int docFormId)
     if (form->RecordCount() != 1)
         return nullptr;
     form->First();
-    m_formName = form->FieldByName(QStringLiteral("FormName")).AsString();
+    m_formName = form->FieldByName(fields::kFormName).AsString();
     return form;
 }
 
@@ -499,7 +501,7 @@ std::unique_ptr<TZVReport> TZVReportManager::CreateFormReport(int docFormId)
     const auto form = FetchForm(docFormId);
     if (!form)
         return nullptr;
-    const QByteArray layout = form->FieldByName(QStringLiteral("Form")).AsBytes();
+    const QByteArray layout = form->FieldByName(fields::kForm).AsBytes();
     if (layout.isEmpty())
         return nullptr;
     report->LoadTemplate(layout);
@@ -515,7 +517,7 @@ bool TZVReportManager::ShowForm(int docFormId, const QString& caption, QByteArra
         const auto form = FetchForm(docFormId);
         if (!form)
             return false;
-        const QByteArray layout = form->FieldByName(QStringLiteral("Form")).AsBytes();
+        const QByteArray layout = form->FieldByName(fields::kForm).AsBytes();
         if (!layout.isEmpty())
             report->LoadTemplate(layout);
     }
@@ -559,7 +561,7 @@ std::unique_ptr<DataSet> TZVReportManager::LoadStoredTemplate(TZVReport& report,
     if (stored->RecordCount() != 1)
         return nullptr;
     stored->First();
-    const QByteArray layout = stored->FieldByName(QStringLiteral("Template")).AsBytes();
+    const QByteArray layout = stored->FieldByName(fields::kTemplate).AsBytes();
     if (!layout.isEmpty())
         report.LoadTemplate(layout);
     return stored;
@@ -605,7 +607,7 @@ void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& re
     if (!report->Design(caption) || !Confirm(QStringLiteral("Do you want to save changes?")))
         return;
     stored->Edit();
-    stored->FieldByName(QStringLiteral("Template")).SetAsBytes(report->SaveTemplate());
+    stored->FieldByName(fields::kTemplate).SetAsBytes(report->SaveTemplate());
     stored->Post();
     FacadeProxy::Call(Session(), ReportFacade::SaveTemplate, *stored);
 }

@@ -2,11 +2,35 @@
 
 #include "FacadeOp.h"
 
+#include <QLatin1StringView>
+
 // Report items, definitions, document forms, templates, the data printouts show and the
 // printout log (docs/protocol.md, Report).
 namespace qor::ReportFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Report"};
+
+// The names of the fields of the report items, definitions, document forms and stored
+// templates, which the server and the client spell alike.
+namespace Fields {
+inline constexpr QLatin1StringView kReportDefId("ReportDefId");
+inline constexpr QLatin1StringView kReportName("ReportName");
+inline constexpr QLatin1StringView kName("Name");
+inline constexpr QLatin1StringView kActive("Active");
+inline constexpr QLatin1StringView kModified("Modified");
+inline constexpr QLatin1StringView kTemplate("Template");
+inline constexpr QLatin1StringView kDocFormId("DocFormId");
+inline constexpr QLatin1StringView kFormName("FormName");
+inline constexpr QLatin1StringView kForm("Form");
+inline constexpr QLatin1StringView kTemplateId("TemplateId");
+inline constexpr QLatin1StringView kTemplateGuid("TemplateGuid");
+inline constexpr QLatin1StringView kTemplateName("TemplateName");
+inline constexpr QLatin1StringView kPatientPipe("PatientPipe");
+inline constexpr QLatin1StringView kCareliablePipe("CareliablePipe");
+inline constexpr QLatin1StringView kUserPipe("UserPipe");
+inline constexpr QLatin1StringView kUnitPipe("UnitPipe");
+} // namespace Fields
+
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -19,9 +19,11 @@
 
 namespace qor {
 
+namespace fields = ReportFacade::Fields;
+
 namespace {
 
-const QString kActive = QStringLiteral("Active");
+const QString kActive = fields::kActive;
 constexpr int kIdRole = Qt::UserRole;
 
 bool Confirm(const QString& question, MsgDlgBtn defaultButton)
@@ -109,12 +111,12 @@ void TZVReportAdminDialog::showEvent(QShowEvent* event)
 
 QString TZVReportAdminDialog::NameField() const
 {
-    return m_mode == Mode::Forms ? QStringLiteral("FormName") : QStringLiteral("Name");
+    return m_mode == Mode::Forms ? QString(fields::kFormName) : QString(fields::kName);
 }
 
 QString TZVReportAdminDialog::LayoutField() const
 {
-    return m_mode == Mode::Forms ? QStringLiteral("Form") : QStringLiteral("Template");
+    return m_mode == Mode::Forms ? QString(fields::kForm) : QString(fields::kTemplate);
 }
 
 void TZVReportAdminDialog::LoadList()
@@ -128,13 +130,13 @@ void TZVReportAdminDialog::LoadList()
         rows->SetFilter([](const Record& row) { return row[kActive].AsBoolean(); });
         rows->SetFiltered(true);
     }
-    const QString idField = m_mode == Mode::Forms ? QStringLiteral("DocFormId") : QStringLiteral("ReportDefId");
+    const QString idField = m_mode == Mode::Forms ? QString(fields::kDocFormId) : QString(fields::kReportDefId);
     const QLocale locale;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(0, rows->FieldByName(NameField()).AsString());
         item->setText(1, rows->FieldByName(kActive).AsBoolean() ? kActive : QString());
-        item->setText(2, locale.toString(rows->FieldByName(QStringLiteral("Modified")).AsDateTime().date(),
+        item->setText(2, locale.toString(rows->FieldByName(fields::kModified).AsDateTime().date(),
                                          QLocale::ShortFormat));
         item->setData(0, kIdRole, rows->FieldByName(idField).AsInteger());
     }
@@ -253,7 +255,7 @@ void TZVReportAdminDialog::CreateFrom(int sourceId)
                                             : FacadeProxy::Call(m_session, ReportFacade::NewReportDefinition);
         rows->Append();
         if (m_mode == Mode::Printouts)
-            rows->FieldByName(QStringLiteral("ReportName")).SetAsString(m_reportName);
+            rows->FieldByName(fields::kReportName).SetAsString(m_reportName);
         rows->FieldByName(NameField()).SetAsString(name);
         rows->FieldByName(kActive).SetAsBoolean(active);
         rows->FieldByName(LayoutField()).SetAsBytes(layout);

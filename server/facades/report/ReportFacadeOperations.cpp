@@ -22,6 +22,8 @@
 
 namespace qor {
 
+namespace fields = ReportFacade::Fields;
+
 namespace {
 
 // The rows of a statement with named bindings.
@@ -90,8 +92,9 @@ QCborArray GetReportItem(CallContext& context, const QString& reportName)
     return Rows(context,
                 QStringLiteral("SELECT ReportName, PatientPipe, CareliablePipe, UserPipe, UnitPipe FROM report_items "
                                "WHERE ReportName = :name"),
-                {TextField("ReportName", 60), BooleanField("PatientPipe"), BooleanField("CareliablePipe"),
-                 BooleanField("UserPipe"), BooleanField("UnitPipe")},
+                {TextField(fields::kReportName, 60), BooleanField(fields::kPatientPipe),
+                 BooleanField(fields::kCareliablePipe), BooleanField(fields::kUserPipe),
+                 BooleanField(fields::kUnitPipe)},
                 {{QStringLiteral("name"), reportName}});
 }
 

@@ -2,19 +2,22 @@
 
 #include "EditableTable.h"
 #include "LookupRows.h"
+#include "ReportFacade.h"
 
 namespace qor {
+
+using namespace ReportFacade::Fields;
 
 const EditableTable& ReportDefinitionsTable()
 {
     static const EditableTable table = {
         QStringLiteral("report_definitions"),
-        {{QStringLiteral("ReportDefId"), IntegerField("ReportDefId")},
-         {QStringLiteral("ReportName"), TextField("ReportName", 60), {}, true, QStringLiteral("report_items (ReportName)")},
-         {QStringLiteral("Name"), TextField("Name", 100), {}, true},
-         {QStringLiteral("Active"), BooleanField("Active"), true},
-         {QStringLiteral("Modified"), DateTimeField("Modified")},
-         {QStringLiteral("Template"), BlobField("Template")}}};
+        {{QStringLiteral("ReportDefId"), IntegerField(kReportDefId)},
+         {QStringLiteral("ReportName"), TextField(kReportName, 60), {}, true, QStringLiteral("report_items (ReportName)")},
+         {QStringLiteral("Name"), TextField(kName, 100), {}, true},
+         {QStringLiteral("Active"), BooleanField(kActive), true},
+         {QStringLiteral("Modified"), DateTimeField(kModified)},
+         {QStringLiteral("Template"), BlobField(kTemplate)}}};
     return table;
 }
 
@@ -22,11 +25,11 @@ const EditableTable& DocFormsTable()
 {
     static const EditableTable table = {
         QStringLiteral("doc_forms"),
-        {{QStringLiteral("DocFormId"), IntegerField("DocFormId")},
-         {QStringLiteral("FormName"), TextField("FormName", 100), {}, true},
-         {QStringLiteral("Active"), BooleanField("Active"), true},
-         {QStringLiteral("Modified"), DateTimeField("Modified")},
-         {QStringLiteral("Form"), BlobField("Form")}}};
+        {{QStringLiteral("DocFormId"), IntegerField(kDocFormId)},
+         {QStringLiteral("FormName"), TextField(kFormName, 100), {}, true},
+         {QStringLiteral("Active"), BooleanField(kActive), true},
+         {QStringLiteral("Modified"), DateTimeField(kModified)},
+         {QStringLiteral("Form"), BlobField(kForm)}}};
     return table;
 }
 
@@ -34,11 +37,11 @@ const EditableTable& ReportTemplatesTable()
 {
     static const EditableTable table = {
         QStringLiteral("report_templates"),
-        {{QStringLiteral("TemplateId"), IntegerField("TemplateId")},
-         {QStringLiteral("TemplateGuid"), TextField("TemplateGuid", 38), {}, true},
-         {QStringLiteral("TemplateName"), TextField("TemplateName", 100), {}, true},
-         {QStringLiteral("Modified"), DateTimeField("Modified")},
-         {QStringLiteral("Template"), BlobField("Template")}},
+        {{QStringLiteral("TemplateId"), IntegerField(kTemplateId)},
+         {QStringLiteral("TemplateGuid"), TextField(kTemplateGuid, 38), {}, true},
+         {QStringLiteral("TemplateName"), TextField(kTemplateName, 100), {}, true},
+         {QStringLiteral("Modified"), DateTimeField(kModified)},
+         {QStringLiteral("Template"), BlobField(kTemplate)}},
         {},
         {},
         {QStringLiteral("UNIQUE (TemplateGuid, TemplateName)")}};
