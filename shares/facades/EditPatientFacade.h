@@ -2,11 +2,45 @@
 
 #include "FacadeOp.h"
 
+#include <QLatin1StringView>
+
 // The patient card's reads and writes of one patient (docs/protocol.md, EditPatient). The saves
 // send deltas (FacadeDelta) except SavePatientCodes, which sends every row.
 namespace qor::EditPatientFacade {
 
 inline constexpr FacadeCoClass kCoClass{"EditPatient"};
+
+// The names of the fields of the patient row (GetPatientData, SavePatientData), which the server
+// and the client spell alike.
+namespace Fields {
+inline constexpr QLatin1StringView kPatientID("PatientID");
+inline constexpr QLatin1StringView kCodeNumberType("CodeNumberType");
+inline constexpr QLatin1StringView kCodeNumber("CodeNumber");
+inline constexpr QLatin1StringView kBirthDate("BirthDate");
+inline constexpr QLatin1StringView kName("Name");
+inline constexpr QLatin1StringView kNMark("NMark");
+inline constexpr QLatin1StringView kSex("Sex");
+inline constexpr QLatin1StringView kTitle("Title");
+inline constexpr QLatin1StringView kPhoneNumber("PhoneNumber");
+inline constexpr QLatin1StringView kMobilePhone("MobilePhone");
+inline constexpr QLatin1StringView kEmail("Email");
+inline constexpr QLatin1StringView kWorkPhone("WorkPhone");
+inline constexpr QLatin1StringView kBirthPlace("BirthPlace");
+inline constexpr QLatin1StringView kDeceased("Deceased");
+inline constexpr QLatin1StringView kDeceasedDate("DeceasedDate");
+inline constexpr QLatin1StringView kPrivate("Private");
+inline constexpr QLatin1StringView kDoubleReg("DoubleReg");
+inline constexpr QLatin1StringView kFDUserID("FDUserID");
+inline constexpr QLatin1StringView kFDUnitID("FDUnitID");
+inline constexpr QLatin1StringView kFDChanged("FDChanged");
+inline constexpr QLatin1StringView kFDStatus("FDStatus");
+inline constexpr QLatin1StringView kNationalityID("NationalityID");
+inline constexpr QLatin1StringView kMartialStatusID("MartialStatusID");
+inline constexpr QLatin1StringView kLanguageID("LanguageID");
+inline constexpr QLatin1StringView kInterpreterNeeded("InterpreterNeeded");
+inline constexpr QLatin1StringView kComment("Comment");
+inline constexpr QLatin1StringView kCreated("Created");
+} // namespace Fields
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

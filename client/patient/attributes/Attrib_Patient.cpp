@@ -43,6 +43,8 @@
 
 namespace qor {
 
+namespace fields = EditPatientFacade::Fields;
+
 using PatientAttributes::TXMLAddressType;
 using PatientAttributes::TXMLPatient;
 using PatientAttributes::TXMLPatientAttributes;
@@ -432,10 +434,10 @@ QList<TAttrib_Patient::LookupList> TAttrib_Patient::LookupLists()
     };
     return {
         {m_cmbTitle, answered(EditPatientFacade::GetTitles), QString()},
-        {m_cmbMaritalStatus, answered(EditPatientFacade::GetMaritalStatuses), QStringLiteral("MartialStatusID")},
-        {m_cmbNationality, loaded(EditPatientFacade::GetNationalities), QStringLiteral("NationalityID")},
-        {m_cmbLanguage, loaded(EditPatientFacade::GetLanguages), QStringLiteral("LanguageID")},
-        {m_cmbDocStatus, answered(EditPatientFacade::GetFamilyDoctorStatuses), QStringLiteral("FDStatus")},
+        {m_cmbMaritalStatus, answered(EditPatientFacade::GetMaritalStatuses), QString(fields::kMartialStatusID)},
+        {m_cmbNationality, loaded(EditPatientFacade::GetNationalities), QString(fields::kNationalityID)},
+        {m_cmbLanguage, loaded(EditPatientFacade::GetLanguages), QString(fields::kLanguageID)},
+        {m_cmbDocStatus, answered(EditPatientFacade::GetFamilyDoctorStatuses), QString(fields::kFDStatus)},
     };
 }
 
@@ -511,45 +513,45 @@ void TAttrib_Patient::ShowPatient()
     m_chkFemale->setChecked(false);
 
     SetControlMaxLengths(row, this);
-    const int nameSize = row.FieldByName(QStringLiteral("Name")).Size();
+    const int nameSize = row.FieldByName(fields::kName).Size();
     m_edtPatLastName->setMaxLength(nameSize);
     m_edtPatFirstName->setMaxLength(nameSize);
 
-    m_cmbTitle->setCurrentText(row.FieldByName(QStringLiteral("Title")).AsString());
+    m_cmbTitle->setCurrentText(row.FieldByName(fields::kTitle).AsString());
     m_edtCodeNumber->setText(ShownCodeNumber());
-    m_edtBirthDate->setText(ShortDate(DateOf(row.FieldByName(QStringLiteral("BirthDate")))));
+    m_edtBirthDate->setText(ShortDate(DateOf(row.FieldByName(fields::kBirthDate))));
     TPatCodeNumber& codeNumbers = CodeNumbers();
-    codeNumbers.SetText(row.FieldByName(QStringLiteral("CodeNumber")).AsString());
+    codeNumbers.SetText(row.FieldByName(fields::kCodeNumber).AsString());
     codeNumbers.Validate();
 
-    ShowNames(row.FieldByName(QStringLiteral("Name")).AsString(), row.FieldByName(QStringLiteral("NMark")).AsString());
+    ShowNames(row.FieldByName(fields::kName).AsString(), row.FieldByName(fields::kNMark).AsString());
     m_edPatNmark->setText(MarkText());
-    const QString sex = row.FieldByName(QStringLiteral("Sex")).AsString();
+    const QString sex = row.FieldByName(fields::kSex).AsString();
     m_chkFemale->setChecked(sex == QLatin1String("F"));
     m_chkMale->setChecked(sex == QLatin1String("M"));
 
-    m_edtPhoneNumber->setText(row.FieldByName(QStringLiteral("PhoneNumber")).AsString());
-    m_edtMobilePhone->setText(row.FieldByName(QStringLiteral("MobilePhone")).AsString());
-    m_edtEmail->setText(row.FieldByName(QStringLiteral("Email")).AsString());
-    m_edtWorkPhone->setText(row.FieldByName(QStringLiteral("WorkPhone")).AsString());
-    m_edtBirthPlace->setText(row.FieldByName(QStringLiteral("BirthPlace")).AsString());
-    const QDate deceasedDate = DateOf(row.FieldByName(QStringLiteral("DeceasedDate")));
+    m_edtPhoneNumber->setText(row.FieldByName(fields::kPhoneNumber).AsString());
+    m_edtMobilePhone->setText(row.FieldByName(fields::kMobilePhone).AsString());
+    m_edtEmail->setText(row.FieldByName(fields::kEmail).AsString());
+    m_edtWorkPhone->setText(row.FieldByName(fields::kWorkPhone).AsString());
+    m_edtBirthPlace->setText(row.FieldByName(fields::kBirthPlace).AsString());
+    const QDate deceasedDate = DateOf(row.FieldByName(fields::kDeceasedDate));
     if (deceasedDate.isValid())
         m_pkDeceasedDate->SetDate(deceasedDate);
-    m_chkDeceased->setChecked(row.FieldByName(QStringLiteral("Deceased")).AsBoolean());
-    m_chkPrivate->setChecked(row.FieldByName(QStringLiteral("Private")).AsBoolean());
+    m_chkDeceased->setChecked(row.FieldByName(fields::kDeceased).AsBoolean());
+    m_chkPrivate->setChecked(row.FieldByName(fields::kPrivate).AsBoolean());
     m_privateAtLoad = m_chkPrivate->isChecked();
 
-    const Field& userId = row.FieldByName(QStringLiteral("FDUserID"));
-    const Field& unitId = row.FieldByName(QStringLiteral("FDUnitID"));
+    const Field& userId = row.FieldByName(fields::kFDUserID);
+    const Field& unitId = row.FieldByName(fields::kFDUnitID);
     m_familyDoctorUserId = userId.IsNull() ? -1 : userId.AsInteger();
     m_familyDoctorUnitId = unitId.IsNull() ? -1 : unitId.AsInteger();
-    m_lblDocTheDate->setText(ShortDate(DateOf(row.FieldByName(QStringLiteral("FDChanged")))));
+    m_lblDocTheDate->setText(ShortDate(DateOf(row.FieldByName(fields::kFDChanged))));
 
     for (const LookupList& list : lists.mid(1))
         ShowListEntry(list, row.FieldByName(list.idField));
-    m_chkInterPreter->setChecked(row.FieldByName(QStringLiteral("InterpreterNeeded")).AsBoolean());
-    m_memComment->setPlainText(row.FieldByName(QStringLiteral("Comment")).AsString());
+    m_chkInterPreter->setChecked(row.FieldByName(fields::kInterpreterNeeded).AsBoolean());
+    m_memComment->setPlainText(row.FieldByName(fields::kComment).AsString());
     ShowFamilyDoctorName();
 }
 
@@ -693,8 +695,8 @@ void TAttrib_Patient::ApplyFamilyDoctor(const TXMLPatient& patient)
 
 QString TAttrib_Patient::ShownCodeNumber() const
 {
-    const QString type = m_patientData->FieldByName(QStringLiteral("CodeNumberType")).AsString();
-    const QString number = m_patientData->FieldByName(QStringLiteral("CodeNumber")).AsString();
+    const QString type = m_patientData->FieldByName(fields::kCodeNumberType).AsString();
+    const QString number = m_patientData->FieldByName(fields::kCodeNumber).AsString();
     return type == QLatin1String("C") && number != kPlaceholderCodeNumber ? number : QString();
 }
 
@@ -711,9 +713,9 @@ void TAttrib_Patient::StoreControls()
         row.Append();
     else
         row.Edit();
-    SetText(row, "Title", m_cmbTitle->currentText());
-    SetText(row, "NMark", m_edPatNmark->text());
-    row.FieldByName(QStringLiteral("Name")).SetAsString(JoinPatientName(m_edtPatLastName->text(), m_edtPatFirstName->text()));
+    SetText(row, fields::kTitle, m_cmbTitle->currentText());
+    SetText(row, fields::kNMark, m_edPatNmark->text());
+    row.FieldByName(fields::kName).SetAsString(JoinPatientName(m_edtPatLastName->text(), m_edtPatFirstName->text()));
     if (NewPatient()) {
         StoreNewCodeNumber();
     } else {
@@ -724,25 +726,25 @@ void TAttrib_Patient::StoreControls()
     }
     const QString derivedSex = NewPatient() ? ClassifiedSex(CodeNumbers()) : QString();
     const QString boxSex = m_chkMale->isChecked() ? QStringLiteral("M") : m_chkFemale->isChecked() ? QStringLiteral("F") : QString();
-    SetText(row, "Sex", derivedSex.isEmpty() ? boxSex : derivedSex);
+    SetText(row, fields::kSex, derivedSex.isEmpty() ? boxSex : derivedSex);
 
-    SetText(row, "PhoneNumber", m_edtPhoneNumber->text());
-    SetText(row, "MobilePhone", m_edtMobilePhone->text());
-    SetText(row, "Email", m_edtEmail->text());
-    SetText(row, "WorkPhone", m_edtWorkPhone->text());
-    SetText(row, "BirthPlace", m_edtBirthPlace->text());
-    row.FieldByName(QStringLiteral("Deceased")).SetAsBoolean(m_chkDeceased->isChecked());
-    row.FieldByName(QStringLiteral("Private")).SetAsBoolean(m_chkPrivate->isChecked());
-    SetDate(row, "DeceasedDate", m_chkDeceased->isChecked() ? m_pkDeceasedDate->GetDate() : QDate());
+    SetText(row, fields::kPhoneNumber, m_edtPhoneNumber->text());
+    SetText(row, fields::kMobilePhone, m_edtMobilePhone->text());
+    SetText(row, fields::kEmail, m_edtEmail->text());
+    SetText(row, fields::kWorkPhone, m_edtWorkPhone->text());
+    SetText(row, fields::kBirthPlace, m_edtBirthPlace->text());
+    row.FieldByName(fields::kDeceased).SetAsBoolean(m_chkDeceased->isChecked());
+    row.FieldByName(fields::kPrivate).SetAsBoolean(m_chkPrivate->isChecked());
+    SetDate(row, fields::kDeceasedDate, m_chkDeceased->isChecked() ? m_pkDeceasedDate->GetDate() : QDate());
     if (m_doubleRegistrationSet)
-        row.FieldByName(QStringLiteral("DoubleReg")).SetAsBoolean(m_doubleRegistered);
-    SetDate(row, "FDChanged", TypedDate(m_lblDocTheDate->text()));
-    SetId(row, "FDUserID", m_familyDoctorUserId);
-    SetId(row, "FDUnitID", m_familyDoctorUnitId);
+        row.FieldByName(fields::kDoubleReg).SetAsBoolean(m_doubleRegistered);
+    SetDate(row, fields::kFDChanged, TypedDate(m_lblDocTheDate->text()));
+    SetId(row, fields::kFDUserID, m_familyDoctorUserId);
+    SetId(row, fields::kFDUnitID, m_familyDoctorUnitId);
     for (const LookupList& list : LookupLists().mid(1))
         SetId(row, list.idField, list.combo->currentData().toInt());
-    row.FieldByName(QStringLiteral("InterpreterNeeded")).SetAsBoolean(m_chkInterPreter->isChecked());
-    SetText(row, "Comment", m_memComment->toPlainText());
+    row.FieldByName(fields::kInterpreterNeeded).SetAsBoolean(m_chkInterPreter->isChecked());
+    SetText(row, fields::kComment, m_memComment->toPlainText());
     row.Post();
 }
 
@@ -757,11 +759,11 @@ void TAttrib_Patient::StoreNewCodeNumber()
         TPatCodeNumber& codeNumbers = CodeNumbers();
         codeNumbers.SetText(idText);
         codeNumbers.Validate();
-        row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(codeNumbers.Kind());
+        row.FieldByName(fields::kCodeNumberType).SetAsString(codeNumbers.Kind());
         codeNumber = codeNumbers.Text();
-        SetDate(row, "BirthDate", ClassifiedBirthDate(codeNumbers, typed));
+        SetDate(row, fields::kBirthDate, ClassifiedBirthDate(codeNumbers, typed));
     }
-    row.FieldByName(QStringLiteral("CodeNumber")).SetAsString(codeNumber.isEmpty() ? QString(kPlaceholderCodeNumber) : codeNumber);
+    row.FieldByName(fields::kCodeNumber).SetAsString(codeNumber.isEmpty() ? QString(kPlaceholderCodeNumber) : codeNumber);
 }
 
 void TAttrib_Patient::StoreChangedCodeNumber()
@@ -770,14 +772,14 @@ void TAttrib_Patient::StoreChangedCodeNumber()
     TPatCodeNumber& codeNumbers = CodeNumbers();
     codeNumbers.SetText(m_edtCodeNumber->text());
     codeNumbers.Validate();
-    row.FieldByName(QStringLiteral("CodeNumberType")).SetAsString(codeNumbers.Kind());
-    row.FieldByName(QStringLiteral("CodeNumber"))
+    row.FieldByName(fields::kCodeNumberType).SetAsString(codeNumbers.Kind());
+    row.FieldByName(fields::kCodeNumber)
         .SetAsString(codeNumbers.Text().isEmpty() ? QString(kPlaceholderCodeNumber) : codeNumbers.Text());
     const QDate derived = ClassifiedBirthDate(codeNumbers, QDate());
-    const QDate stored = DateOf(row.FieldByName(QStringLiteral("BirthDate")));
+    const QDate stored = DateOf(row.FieldByName(fields::kBirthDate));
     if (derived.isValid() && derived != stored &&
         MessageDlgDefault(QString::fromUtf8(kBirthDateDiffersQuestion), MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) == mrYes)
-        SetDate(row, "BirthDate", derived);
+        SetDate(row, fields::kBirthDate, derived);
     else
         StoreBirthDateText();
 }
@@ -808,14 +810,14 @@ bool TAttrib_Patient::CheckRow(bool codeNumberChanged)
     const DataSet& row = *m_patientData;
     if (!CheckBirthDate())
         return fail(QString::fromUtf8(kInvalidBirthDateMessage), MsgDlgType::mtError);
-    const QDate birthDate = DateOf(row.FieldByName(QStringLiteral("BirthDate")));
-    const QDate deceasedDate = DateOf(row.FieldByName(QStringLiteral("DeceasedDate")));
+    const QDate birthDate = DateOf(row.FieldByName(fields::kBirthDate));
+    const QDate deceasedDate = DateOf(row.FieldByName(fields::kDeceasedDate));
     if ((birthDate.isValid() && birthDate < kEarliestDate) || (deceasedDate.isValid() && deceasedDate < kEarliestDate))
         return fail(Formatted(kEarlyDateMessage, {ShortDate(kEarliestDate)}), MsgDlgType::mtInformation);
-    const QString name = row.FieldByName(QStringLiteral("Name")).AsString();
+    const QString name = row.FieldByName(fields::kName).AsString();
     if (name.isEmpty() || name == QLatin1String(", "))
         return fail(QString::fromUtf8(kEmptyPatientNameMessage), MsgDlgType::mtError);
-    const Field& typeField = row.FieldByName(QStringLiteral("CodeNumberType"));
+    const Field& typeField = row.FieldByName(fields::kCodeNumberType);
     if (typeField.IsNull())
         return fail(QString::fromUtf8(kPatientIdRequiredMessage), MsgDlgType::mtInformation);
     const QString type = typeField.AsString();
@@ -823,7 +825,7 @@ bool TAttrib_Patient::CheckRow(bool codeNumberChanged)
         return fail(QString::fromUtf8(kInvalidPatientIdMessage), MsgDlgType::mtError);
     if (type == QLatin1String("B") && !birthDate.isValid())
         return fail(QString::fromUtf8(kPatientIdRequiredMessage), MsgDlgType::mtError);
-    const QString codeNumber = row.FieldByName(QStringLiteral("CodeNumber")).AsString();
+    const QString codeNumber = row.FieldByName(fields::kCodeNumber).AsString();
     if (type == QLatin1String("C") && codeNumberChanged) {
         const QList<TCodeNumberDefinition>& definitions = CodeNumbers().LoadedDefinitions();
         const bool matched = std::any_of(definitions.begin(), definitions.end(), [&](const TCodeNumberDefinition& definition) {

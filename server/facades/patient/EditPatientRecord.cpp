@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "EditPatientFacade.h"
 #include "EditPatientFacadeOperations.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
@@ -14,6 +15,8 @@
 
 namespace qor {
 
+namespace fields = EditPatientFacade::Fields;
+
 namespace {
 
 constexpr auto kClassifiedType = QLatin1StringView("C");
@@ -23,33 +26,33 @@ constexpr int kCodeNumberLockArea = 104002;
 const EditableTable kPatientRecord = {
     QStringLiteral("patients"),
     {
-        {QStringLiteral("patient_id"), IntegerField("PatientID")},
-        {QStringLiteral("code_number_type"), TextField("CodeNumberType", 10), QString()},
-        {QStringLiteral("code_number"), TextField("CodeNumber", 40), QString()},
-        {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
-        {QStringLiteral("name"), TextField("Name", 200), {}, true},
-        {QStringLiteral("n_mark"), TextField("NMark", 2), QString()},
-        {QStringLiteral("sex"), TextField("Sex", 10), QString()},
-        {QStringLiteral("title"), TextField("Title", 100), QString()},
-        {QStringLiteral("home_phone"), TextField("PhoneNumber", 40), QString()},
-        {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40), QString()},
-        {QStringLiteral("email"), TextField("Email", 100)},
-        {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
-        {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
-        {QStringLiteral("deceased"), BooleanField("Deceased"), false},
-        {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
-        {QStringLiteral("private_patient"), BooleanField("Private"), false},
-        {QStringLiteral("double_registered"), BooleanField("DoubleReg"), false},
-        {QStringLiteral("fd_user_id"), IntegerField("FDUserID")},
-        {QStringLiteral("fd_unit_id"), IntegerField("FDUnitID")},
-        {QStringLiteral("fd_changed"), DateTimeField("FDChanged")},
-        {QStringLiteral("fd_status"), IntegerField("FDStatus"), 0},
-        {QStringLiteral("nationality_id"), IntegerField("NationalityID")},
-        {QStringLiteral("marital_status_id"), IntegerField("MartialStatusID")},
-        {QStringLiteral("language_id"), IntegerField("LanguageID")},
-        {QStringLiteral("interpreter_needed"), BooleanField("InterpreterNeeded"), false},
-        {QStringLiteral("comment"), MemoField("Comment")},
-        {QStringLiteral("created"), DateTimeField("Created"), {}, true},
+        {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
+        {QStringLiteral("code_number_type"), TextField(fields::kCodeNumberType, 10), QString()},
+        {QStringLiteral("code_number"), TextField(fields::kCodeNumber, 40), QString()},
+        {QStringLiteral("birth_date"), DateTimeField(fields::kBirthDate)},
+        {QStringLiteral("name"), TextField(fields::kName, 200), {}, true},
+        {QStringLiteral("n_mark"), TextField(fields::kNMark, 2), QString()},
+        {QStringLiteral("sex"), TextField(fields::kSex, 10), QString()},
+        {QStringLiteral("title"), TextField(fields::kTitle, 100), QString()},
+        {QStringLiteral("home_phone"), TextField(fields::kPhoneNumber, 40), QString()},
+        {QStringLiteral("mobile_phone"), TextField(fields::kMobilePhone, 40), QString()},
+        {QStringLiteral("email"), TextField(fields::kEmail, 100)},
+        {QStringLiteral("work_phone"), TextField(fields::kWorkPhone, 40)},
+        {QStringLiteral("birth_place"), TextField(fields::kBirthPlace, 100)},
+        {QStringLiteral("deceased"), BooleanField(fields::kDeceased), false},
+        {QStringLiteral("deceased_date"), DateTimeField(fields::kDeceasedDate)},
+        {QStringLiteral("private_patient"), BooleanField(fields::kPrivate), false},
+        {QStringLiteral("double_registered"), BooleanField(fields::kDoubleReg), false},
+        {QStringLiteral("fd_user_id"), IntegerField(fields::kFDUserID)},
+        {QStringLiteral("fd_unit_id"), IntegerField(fields::kFDUnitID)},
+        {QStringLiteral("fd_changed"), DateTimeField(fields::kFDChanged)},
+        {QStringLiteral("fd_status"), IntegerField(fields::kFDStatus), 0},
+        {QStringLiteral("nationality_id"), IntegerField(fields::kNationalityID)},
+        {QStringLiteral("marital_status_id"), IntegerField(fields::kMartialStatusID)},
+        {QStringLiteral("language_id"), IntegerField(fields::kLanguageID)},
+        {QStringLiteral("interpreter_needed"), BooleanField(fields::kInterpreterNeeded), false},
+        {QStringLiteral("comment"), MemoField(fields::kComment)},
+        {QStringLiteral("created"), DateTimeField(fields::kCreated), {}, true},
     },
     {},
     {},
@@ -142,7 +145,7 @@ void RequireUniqueCodeNumber(Database& database, const CodeNumber& code, qint64 
 // A new patient is created now; a stored one keeps its creation time, whatever the row says.
 void SetCreated(DataSet& delta, RowStatus status)
 {
-    Field& created = delta.FieldByName(QStringLiteral("Created"));
+    Field& created = delta.FieldByName(fields::kCreated);
     const QVariant value = status == RowStatus::New ? QVariant(Now()) : created.OldValue();
     delta.Edit();
     created.SetValue(value);
@@ -156,13 +159,13 @@ QString TextOf(const QVariant& value)
 
 CodeNumber CurrentCodeNumber(const DataSet& delta)
 {
-    return {delta.FieldByName(QStringLiteral("CodeNumber")).AsString(), delta.FieldByName(QStringLiteral("CodeNumberType")).AsString()};
+    return {delta.FieldByName(fields::kCodeNumber).AsString(), delta.FieldByName(fields::kCodeNumberType).AsString()};
 }
 
 CodeNumber ReadCodeNumber(const DataSet& delta)
 {
-    return {TextOf(delta.FieldByName(QStringLiteral("CodeNumber")).OldValue()),
-            TextOf(delta.FieldByName(QStringLiteral("CodeNumberType")).OldValue())};
+    return {TextOf(delta.FieldByName(fields::kCodeNumber).OldValue()),
+            TextOf(delta.FieldByName(fields::kCodeNumberType).OldValue())};
 }
 
 // The code number becomes the newest of the patient's history; the placeholder of a patient
@@ -196,9 +199,9 @@ int SavePatientRecord(Database& database, DataSet& delta)
     if (status == RowStatus::Unchanged)
         return 0;
     const bool inserting = status == RowStatus::New;
-    const QString name = delta.FieldByName(QStringLiteral("Name")).AsString();
+    const QString name = delta.FieldByName(fields::kName).AsString();
     RequireName(name);
-    qint64 patientId = inserting ? 0 : delta.FieldByName(QStringLiteral("PatientID")).OldValue().toLongLong();
+    qint64 patientId = inserting ? 0 : delta.FieldByName(fields::kPatientID).OldValue().toLongLong();
     if (!inserting)
         RequirePatient(database, patientId);
     const CodeNumber code = CurrentCodeNumber(delta);
@@ -212,7 +215,7 @@ int SavePatientRecord(Database& database, DataSet& delta)
     const QList<qint64> keys = ApplyEditedRows(database, kPatientRecord, delta);
     if (inserting)
         patientId = keys.first();
-    if (inserting || name != TextOf(delta.FieldByName(QStringLiteral("Name")).OldValue()))
+    if (inserting || name != TextOf(delta.FieldByName(fields::kName).OldValue()))
         StorePatientNameKey(database, patientId, name);
     if (codeChanged)
         RecordCodeNumber(database, patientId, code);
@@ -230,7 +233,7 @@ void RequirePatient(Database& database, qint64 patientId)
 
 QSet<qint64> RequirePatientsOf(Database& database, const DataSet& delta)
 {
-    const QSet<qint64> patients = DeltaValuesOf(delta, QStringLiteral("PatientID"));
+    const QSet<qint64> patients = DeltaValuesOf(delta, fields::kPatientID);
     for (const qint64 patientId : patients)
         RequirePatient(database, patientId);
     return patients;
