@@ -3,6 +3,7 @@
 #include "SPBasePlanner.h"
 
 #include "DateUtils.h"
+#include "PlannerTime.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -307,11 +308,11 @@ void TSPBasePlanner::DragOver(QObject* source, QPoint point, bool& accept)
     }
     m_dragAccepted = accept;
     if (OnDragOver) {
-        bool frameAccepts = true;
-        OnDragOver(this, source, point, frameAccepts);
-        if (!frameAccepts)
+        // The frame answers for the drop; a planner drag it refuses is no pending move either.
+        accept = true;
+        OnDragOver(this, source, point, accept);
+        if (!accept)
             m_dragAccepted = false;
-        accept = m_dragAccepted;
     }
     if (!accept)
         m_dragOffset = 0;
@@ -425,7 +426,7 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
             if (item->AllDay())
                 text = locale.toString(start.date(), QLocale::ShortFormat);
             else if (std::floor(item->StartTime()) == std::floor(item->EndTime() - kOneMSec))
-                text = locale.toString(start.time(), QLocale::ShortFormat) + u'-' + locale.toString(end.time(), QLocale::ShortFormat);
+                text = locale.toString(start.time(), ShortTimeFormat()) + u'-' + locale.toString(end.time(), ShortTimeFormat());
             else
                 text = locale.toString(start, QLocale::ShortFormat) + u'-' + locale.toString(end, QLocale::ShortFormat);
             text += QStringLiteral("\r\n") + item->InfoText + QStringLiteral("\r\n") + item->NoteText;

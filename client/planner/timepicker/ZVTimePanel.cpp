@@ -1,12 +1,12 @@
 #include "ZVTimePanel.h"
 
+#include "PlannerTime.h"
 #include "Timer.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTime>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -37,13 +37,6 @@ int IntervalMinutes(TZVMinutesPerInterval interval)
     case TZVMinutesPerInterval::mpiThirty: return 30;
     }
     return 15;
-}
-
-QString ShortTimeFormat()
-{
-    // Some locales (C among them) write seconds in the short form; the edit's mask has none.
-    static const QRegularExpression kSeconds(QStringLiteral("[.:]?s+"));
-    return QLocale().timeFormat(QLocale::ShortFormat).remove(kSeconds);
 }
 
 QString ShortTimeText(int minuteOfDay)

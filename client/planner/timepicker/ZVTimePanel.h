@@ -17,9 +17,7 @@ enum class TZVMinutesPerInterval { mpiFive, mpiTen, mpiFifteen, mpiTwenty, mpiTh
 int IntervalMinutes(TZVMinutesPerInterval interval);
 
 // One entry of the scale: its offset on the scale, its minute of the day (0 to 1440) and text.
-// The locale's short time format, hours and minutes only.
-QString ShortTimeFormat();
-// A minute of the day (1440 is the closing midnight) in that format.
+// A minute of the day (1440 is the closing midnight) in the short time format (PlannerTime.h).
 QString ShortTimeText(int minuteOfDay);
 // The minute of the day of a day count's time part.
 quint16 MinuteOfDay(double time);

@@ -1,5 +1,6 @@
 #include "uZVTimePicker.h"
 
+#include "PlannerTime.h"
 #include "ZVfrmPopUp.h"
 
 #include <QFocusEvent>
