@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -267,12 +268,20 @@ int TSPBasePlanner::PageRows() const
 
 void TSPBasePlanner::ScrollTo(int row)
 {
+    const int oldTop = m_topRow;
     if (m_fitRows)
         m_topRow = 0;
     else
         m_topRow = std::max(0, std::min(row, m_rowCount - PageRows()));
     UpdateScrollBar();
-    viewport()->update(m_cellsRect.united(m_rowHeaderRect));
+    const int rows = oldTop - m_topRow;
+    if (rows != 0 && std::abs(rows) < PageRows() && viewport()->isVisible()) {
+        // The cells keep their pixels: only the rows that come into view are painted.
+        viewport()->scroll(0, rows * RowHeight(0), m_cellsRect);
+        viewport()->update(m_rowHeaderRect);
+    } else {
+        viewport()->update(m_cellsRect.united(m_rowHeaderRect));
+    }
 }
 
 void TSPBasePlanner::UpdateScrollBar()
@@ -685,12 +694,15 @@ bool TSPBasePlanner::DoDrawItem(TSPPlanItem* item, QPainter& painter, const QRec
     return drawn;
 }
 
-void TSPBasePlanner::paintEvent(QPaintEvent*)
+void TSPBasePlanner::paintEvent(QPaintEvent* event)
 {
     if (!m_source || m_source->IsUpdating())
         return;
+    m_dirtyRegion = event->region();
     QPainter painter(viewport());
     const auto area = [&](void (TSPBasePlanner::*paint)(QPainter&, const QRect&), const QRect& rect) {
+        if (!m_dirtyRegion.intersects(rect))
+            return;
         painter.save();
         painter.setFont(font());
         painter.setBrush(palette().color(QPalette::Window));
@@ -753,10 +765,8 @@ void TSPBasePlanner::PaintSubHeader(QPainter& painter, const QRect& rect)
         painter.drawLine(m_columns[i].Right, rect.top(), m_columns[i].Right, rect.bottom());
 }
 
-void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
+void TSPBasePlanner::PaintSideBackground(QPainter& painter, const QRect& rect) const
 {
-    if (rect.isEmpty())
-        return;
     FillAreaBackground(painter, rect);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -764,9 +774,16 @@ void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
     painter.drawLine(edge, rect.top(), edge, rect.bottom());
 }
 
+void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
+{
+    if (!rect.isEmpty())
+        PaintSideBackground(painter, rect);
+}
+
 void TSPBasePlanner::PaintRowHeader(QPainter& painter, const QRect& rect)
 {
-    PaintCorner(painter, rect);
+    if (!rect.isEmpty())
+        PaintSideBackground(painter, rect);
 }
 
 void TSPBasePlanner::PaintFooter(QPainter& painter, const QRect& rect)
