@@ -225,8 +225,9 @@ void TSPBasePlanner::UpdateLayout()
 
 void TSPBasePlanner::DistributeColumns()
 {
-    const QVector<int> widths = ShareOut(m_cellsRect.width(), ColumnCount());
-    int edge = isRightToLeft() ? m_cellsRect.right() + 1 : m_cellsRect.left();
+    const int inset = ColumnsInset();
+    const QVector<int> widths = ShareOut(m_cellsRect.width() - inset, ColumnCount());
+    int edge = isRightToLeft() ? m_cellsRect.right() + 1 - inset : m_cellsRect.left() + inset;
     for (int i = 0; i < ColumnCount(); ++i) {
         TSPPlannerColumn& column = m_columns[i];
         if (isRightToLeft()) {
@@ -288,7 +289,10 @@ void TSPBasePlanner::UpdateScrollBar()
 {
     QScrollBar* bar = verticalScrollBar();
     const QSignalBlocker blocker(bar);
-    if (!m_fitRows && m_rowCount > 0) {
+    const bool scrolls = !m_fitRows && m_rowCount > 0;
+    // An empty range hides the bar, as a window's own scroll bar does.
+    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls) {
         bar->setRange(0, std::max(0, m_rowCount - PageRows()));
         bar->setPageStep(std::max(1, PageRows()));
         bar->setSingleStep(1);

@@ -229,6 +229,8 @@ protected:
     virtual void PaintCells(QPainter& painter, const QRect& rect);
     virtual void PaintFooter(QPainter& painter, const QRect& rect);
     virtual void AfterLayout() {}
+    // Pixels at the leading edge of the cells that no column takes (the month's week numbers).
+    virtual int ColumnsInset() const { return 0; }
     virtual void SourceChanged();
     virtual void FilterChanged();
     virtual void ResourcesChanged();

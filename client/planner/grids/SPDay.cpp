@@ -1,6 +1,7 @@
 #include "SPDay.h"
 
 #include "SPDrawing.h"
+#include "SPMonth.h"
 #include "SPTemplateSource.h"
 
 #include "DateUtils.h"
@@ -1100,6 +1101,8 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
 
 int ViewKindOf(const TSPBasePlanner* planner)
 {
+    if (const auto* month = qobject_cast<const TSPMonthPlanner*>(planner))
+        return month->ShowMode() < 2 ? 2 : month->ShowMode() == 2 ? 5 : 6;
     if (const auto* day = qobject_cast<const TSPDayPlanner*>(planner)) {
         switch (day->ViewMode()) {
         case TSPDayViewMode::vmDays:
