@@ -17,9 +17,6 @@
 
 namespace qor {
 
-namespace {
-
-// Each of n parts takes the rounded share of what the earlier ones left (halves to even).
 QVector<int> ShareOut(int total, int parts)
 {
     QVector<int> shares(parts);
@@ -30,6 +27,8 @@ QVector<int> ShareOut(int total, int parts)
     }
     return shares;
 }
+
+namespace {
 
 void DrawEtchedLine(QPainter& painter, QPoint from, QPoint to, const QPalette& palette)
 {

@@ -40,6 +40,9 @@ struct TSPPlannerColumn {
     int Right = 0;
 };
 
+// Each of n parts takes the rounded share of what the earlier ones left (halves to even).
+QVector<int> ShareOut(int total, int parts);
+
 // Name, or the short name when the name does not fit the width.
 QString ResourceHeaderTitle(const TSPPlannerResource& resource, const QFontMetrics& metrics, int width);
 

@@ -883,10 +883,7 @@ void TSPDayPlanner::PaintSubHeader(QPainter& painter, const QRect& rect)
 
 void TSPDayPlanner::PaintCells(QPainter& painter, const QRect& rect)
 {
-    const QSize wanted = viewport()->size();
-    if (m_buffer.width() < wanted.width() || m_buffer.height() < wanted.height()
-        || m_buffer.width() > wanted.width() + 32 || m_buffer.height() > wanted.height() + 32)
-        m_buffer = QPixmap(wanted + QSize(16, 16));
+    FitBuffer(m_buffer, viewport()->size());
     // After a scroll only the rows that came into view are dirty.
     for (const QRect& dirty : DirtyRegion().intersected(rect)) {
         QPainter buffer(&m_buffer);

@@ -50,6 +50,13 @@ QColor BlendColors(const QColor& c1, const QColor& c2)
     return QColor(c1.red() / 2 + c2.red() / 2, c1.green() / 2 + c2.green() / 2, c1.blue() / 2 + c2.blue() / 2);
 }
 
+void FitBuffer(QPixmap& buffer, const QSize& client)
+{
+    if (buffer.width() < client.width() || buffer.height() < client.height()
+        || buffer.width() > client.width() + 32 || buffer.height() > client.height() + 32)
+        buffer = QPixmap(client + QSize(16, 16));
+}
+
 QBrush HatchBrush(const QColor& background, const QColor& foreground)
 {
     return QBrush(Checkerboard(background, foreground));

@@ -4,6 +4,8 @@
 #include <QRect>
 
 class QPainter;
+class QPixmap;
+class QSize;
 
 namespace qor {
 
@@ -33,6 +35,10 @@ void DrawIcons(QPainter& painter, const QRect& rect, bool rightToLeft, const TSP
 void DrawMoreArrows(QPainter& painter, const QRect& rect, bool rightToLeft, bool moreBelow, bool moreAbove);
 // The "more" mark at the left, 9 pixels above the bottom (15 from the right edge right-to-left).
 void DrawMoreMark(QPainter& painter, const QRect& rect, bool rightToLeft);
+
+// An off-screen buffer for a client size: made anew only when smaller than the client or more
+// than 32 pixels larger in either direction.
+void FitBuffer(QPixmap& buffer, const QSize& client);
 
 // The 8 × 8 checkerboard: white where column and row have the same parity.
 QBrush HatchBrush(const QColor& background, const QColor& foreground);

@@ -127,11 +127,7 @@ void TZVOneVerticalDayPlanner::UpdateRowMetrics()
             ResourcesChanged();
             viewport()->update();
         }
-        int remaining = std::max(0, width);
-        for (int i = 0; i < m_slotCount; ++i) {
-            m_slotWidths[i] = static_cast<int>(std::nearbyint(static_cast<double>(remaining) / (m_slotCount - i)));
-            remaining -= m_slotWidths[i];
-        }
+        m_slotWidths = ShareOut(std::max(0, width), m_slotCount);
     } else {
         std::fill(m_slotWidths.begin(), m_slotWidths.end(), CharWidth() * 2 + 6);
     }
@@ -447,10 +443,7 @@ void TZVOneVerticalDayPlanner::PaintRowHeader(QPainter& painter, const QRect& re
 
 void TZVOneVerticalDayPlanner::PaintCells(QPainter& painter, const QRect& rect)
 {
-    const QSize wanted = viewport()->size();
-    if (m_buffer.width() < wanted.width() || m_buffer.height() < wanted.height()
-        || m_buffer.width() > wanted.width() + 32 || m_buffer.height() > wanted.height() + 32)
-        m_buffer = QPixmap(wanted + QSize(16, 16));
+    FitBuffer(m_buffer, viewport()->size());
     QPainter buffer(&m_buffer);
     buffer.setClipRect(rect);
     const QRect area = ItemsArea();

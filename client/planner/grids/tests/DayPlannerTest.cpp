@@ -10,12 +10,7 @@
 namespace qor {
 namespace {
 
-using test::At;
-using test::kAnna;
-using test::kMads;
-using test::kMonday;
-using test::MakeResource;
-using test::PlannerFixture;
+using namespace test;
 
 
 TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)

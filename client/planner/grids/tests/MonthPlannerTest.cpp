@@ -9,11 +9,7 @@
 namespace qor {
 namespace {
 
-using test::At;
-using test::kAnna;
-using test::kMads;
-using test::MakeResource;
-using test::TestSource;
+using namespace test;
 
 TDateTime Day(int year, int month, int day)
 {

@@ -11,10 +11,7 @@
 namespace qor {
 namespace {
 
-using test::At;
-using test::kAnna;
-using test::kMonday;
-using test::TestSource;
+using namespace test;
 
 struct StripFixture : ::testing::Test {
     TestSource source;

@@ -11,12 +11,7 @@
 namespace qor {
 namespace {
 
-using test::At;
-using test::kAnna;
-using test::kMads;
-using test::kMonday;
-using test::MakeResource;
-using test::PlannerFixture;
+using namespace test;
 
 const TSPPlannerResource kOtherUnit = MakeResource(2, 12, QStringLiteral("Lab"));
 

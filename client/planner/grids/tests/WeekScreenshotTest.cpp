@@ -9,10 +9,7 @@
 namespace qor {
 namespace {
 
-using test::At;
-using test::kAnna;
-using test::kMads;
-using test::kMonday;
+using namespace test;
 
 // Counts the pixels of a colour inside a rectangle of the image.
 int CountColour(const QImage& image, const QRect& rect, const QColor& colour)
