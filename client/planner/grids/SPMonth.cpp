@@ -2,6 +2,7 @@
 
 #include "SPDay.h"
 #include "SPDrawing.h"
+#include "SPFreeSlotSource.h"
 #include "SPTemplateSource.h"
 
 #include "DateUtils.h"
@@ -92,6 +93,8 @@ void TSPMonthPlanner::RequestShown(TDateTime fromDate, TDateTime toDate)
             templates->RequestTemplateRange(Resource(i), true, fromDate, toDate);
         else if (m_showMode == kShowAppointments)
             Source()->RequestResourceItems(Resource(i), fromDate, toDate);
+        else if (m_showMode == kShowFreeSlots && m_freeSlots)
+            m_freeSlots->RequestEmptySlots(Resource(i), fromDate, toDate);
     }
     Source()->EndUpdate(false);
 }
@@ -398,6 +401,8 @@ void TSPMonthPlanner::PaintCells(QPainter& painter, const QRect& rect)
             PaintDayCells(painter, band, week, colour);
             if (m_showMode < kShowFreeSlots)
                 PaintWeekItems(painter, band, week);
+            else if (m_showMode == kShowFreeSlots && m_freeSlots && Banded())
+                PaintFreeSlots(painter, band, week);
         }
     }
     if (m_weekNumberWidth > 0)
@@ -495,6 +500,59 @@ void TSPMonthPlanner::PaintWeekNumbers(QPainter& painter, const QRect& cells)
         painter.setPen(palette().color(QPalette::ButtonText));
         const int number = DateOf(m_gridStart + week * kDays + 1).weekNumber();
         painter.drawText(box, Qt::AlignCenter, m_weekNumberPrefix + QString::number(number));
+    }
+}
+
+QList<TSPFreeSlotBar> FreeSlotBars(const QRect& cell, const TSPFreeSlotDay& day, int lineHeight)
+{
+    QList<TSPFreeSlotBar> bars;
+    const QRect inner = cell.adjusted(2, 2, -2, -2);
+    for (int k = 1; k <= day.Codes.size() && day.MaxCount > 0; ++k) {
+        const int top = cell.top() + 2 + (lineHeight + 3) * k;
+        if (top + lineHeight >= cell.bottom())
+            break;
+        TSPFreeSlotBar bar;
+        bar.Frame = QRect(inner.left(), top, inner.width(), lineHeight);
+        bar.Filled = QRect(inner.left(), top, inner.width() * day.Codes[k - 1].Count / day.MaxCount, lineHeight);
+        bars.append(bar);
+    }
+    return bars;
+}
+
+void TSPMonthPlanner::PaintFreeSlots(QPainter& painter, int band, int week)
+{
+    const bool byDate = GroupBy() == TSPGroupBy::grDate;
+    const int row = byDate ? band * kWeeks + week : week;
+    const int firstCol = byDate ? 0 : band * kDays;
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (int day = 0; day < kDays; ++day) {
+        const QRect cell = CellRect(firstCol + day, row);
+        const TSPFreeSlotDay* free = m_freeSlots->GetDay(Resource(band), m_gridStart + week * kDays + day);
+        if (!free)
+            continue;
+        const QList<TSPFreeSlotBar> bars = FreeSlotBars(cell, *free, LineHeight());
+        for (int k = 0; k < bars.size(); ++k) {
+            const TSPFreeSlotCode& code = free->Codes[k];
+            const TSPFreeSlotBar& bar = bars[k];
+            painter.fillRect(bar.Filled, BlendColors(code.Color.isValid() ? code.Color : QColor(Qt::white), Qt::white));
+            painter.setPen(Qt::black);
+            painter.drawLine(bar.Filled.right(), bar.Frame.top(), bar.Filled.right(), bar.Frame.bottom());
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(bar.Frame.adjusted(0, 0, -1, -1));
+            const QString count = QString::number(code.Count);
+            const int countWidth = metrics.horizontalAdvance(count) + 4;
+            painter.drawText(bar.Frame.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, count);
+            // The code's name inside the filled part, else beside it, else on the side with more room.
+            const QRect inside = bar.Filled.adjusted(countWidth, 0, -2, 0);
+            const QRect beside(bar.Filled.right() + 3, bar.Frame.top(), bar.Frame.right() - bar.Filled.right() - 4, bar.Frame.height());
+            const int nameWidth = metrics.horizontalAdvance(code.Name);
+            const QRect& place = nameWidth <= inside.width() ? inside
+                : nameWidth <= beside.width() || beside.width() > inside.width() ? beside : inside;
+            painter.save();
+            painter.setClipRect(place);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(code.Name, Qt::ElideRight, place.width()));
+            painter.restore();
+        }
     }
 }
 

@@ -7,6 +7,17 @@
 namespace qor {
 
 class TSPTemplateSource;
+class TSPFreeSlotSource;
+struct TSPFreeSlotDay;
+
+// One free-slot bar of a day cell: its frame and the part filled by the code's count.
+struct TSPFreeSlotBar {
+    QRect Frame;
+    QRect Filled;
+};
+// The bars of a day's codes in a cell (the k-th code from the top, only those ending above the
+// cell's bottom); each filled part is the frame's width × count ÷ the day's largest count.
+QList<TSPFreeSlotBar> FreeSlotBars(const QRect& cell, const TSPFreeSlotDay& day, int lineHeight);
 
 // Six weeks of seven days, one cell per day, the items of each week as bars over their days;
 // with resources split into stacked bands (by date) or side-by-side column groups (by
@@ -40,6 +51,9 @@ public:
     void SetWeekNumberWidth(int value) { m_weekNumberWidth = value; }
     const QString& WeekNumberPrefix() const { return m_weekNumberPrefix; }
     void SetWeekNumberPrefix(const QString& value) { m_weekNumberPrefix = value; }
+
+    // Where free-slot mode finds the free slots (the planner module's cache); not owned.
+    void SetFreeSlots(TSPFreeSlotSource* freeSlots) { m_freeSlots = freeSlots; }
 
     void RebuildDisplay();
     const TSPDisplayItems& WeekList(int index) const { return m_weekLists.at(static_cast<size_t>(index)); }
@@ -76,6 +90,7 @@ private:
     void PaintDayCells(QPainter& painter, int band, int week, const QColor& bandColour);
     void PaintWeekItems(QPainter& painter, int band, int week);
     void PaintWeekNumbers(QPainter& painter, const QRect& cells);
+    void PaintFreeSlots(QPainter& painter, int band, int week);
     TSPTemplateSource* TemplateSource() const;
 
     TDateTime m_monthStart = 0;
@@ -88,6 +103,7 @@ private:
     int m_weekNumberWidth = 0;
     quint8 m_showMode = kShowAppointments;
     QString m_weekNumberPrefix;
+    TSPFreeSlotSource* m_freeSlots = nullptr;
 };
 
 // The first day shown, a cell's date, and a cell's resource of any planner.

@@ -1,3 +1,4 @@
+#include "SPFreeSlotSource.h"
 #include "SPMonth.h"
 
 #include "PlannerTestSupport.h"
@@ -168,6 +169,58 @@ TEST_F(MonthFixture, StoredViewKindFollowsTheMode)
     EXPECT_EQ(ViewKindOf(&planner), 5);
     planner.SetShowMode(3);
     EXPECT_EQ(ViewKindOf(&planner), 6);
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+// A cache of free slots that answers one day.
+struct OneDayFreeSlots : TSPFreeSlotSource {
+    TDateTime day = 0;
+    TSPFreeSlotDay free;
+    std::vector<std::pair<TDateTime, TDateTime>> requested;
+    void RequestEmptySlots(const TSPPlannerResource&, TDateTime from, TDateTime to) override { requested.emplace_back(from, to); }
+    const TSPFreeSlotDay* GetDay(const TSPPlannerResource&, TDateTime date) const override { return date == day ? &free : nullptr; }
+};
+
+TEST(FreeSlotBarsTest, BarsShareTheCellByCount)
+{
+    TSPFreeSlotDay day;
+    day.Codes = {{QStringLiteral("Control"), Qt::green, 4}, {QStringLiteral("New"), Qt::blue, 2}};
+    day.MaxCount = 4;
+    const QRect cell(100, 50, 104, 100);
+    const QList<TSPFreeSlotBar> bars = FreeSlotBars(cell, day, 14);
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[0].Frame, QRect(102, 50 + 2 + 17, 100, 14));
+    EXPECT_EQ(bars[0].Filled.width(), 100);
+    EXPECT_EQ(bars[1].Filled.width(), 50) << "half as many slots, half as long";
+    EXPECT_EQ(bars[1].Frame.top(), 50 + 2 + 34);
+    EXPECT_EQ(FreeSlotBars(QRect(0, 0, 100, 40), day, 14).size(), 1) << "only bars that end above the bottom";
+}
+
+TEST_F(MonthFixture, FreeSlotModeAsksTheCacheAndPaints)
+{
+    OneDayFreeSlots freeSlots;
+    freeSlots.day = Day(2025, 6, 4);
+    freeSlots.free.Codes = {{QStringLiteral("Control"), Qt::green, 4}};
+    freeSlots.free.MaxCount = 4;
+    planner.SetFreeSlots(&freeSlots);
+    planner.SetShowMode(TSPMonthPlanner::kShowFreeSlots);
+    planner.SetResources({kAnna});
+    planner.SetDate(Day(2025, 6, 1));
+    ASSERT_FALSE(freeSlots.requested.empty());
+    EXPECT_EQ(freeSlots.requested.back().first, Day(2025, 5, 26));
+    const QImage image = planner.grab().toImage();
+    const QPoint offset = planner.viewport()->pos();
+    const TSPPlannerColumn& wednesday = planner.Column(2);
+    const QRect cell(QPoint(wednesday.Left, planner.CellsRect().top() + planner.RowTop(1)),
+                     QSize(wednesday.Right - wednesday.Left + 1, planner.RowHeight(1)));
+    const TSPFreeSlotBar bar = FreeSlotBars(cell, freeSlots.free, planner.LineHeight()).front();
+    const QColor filled = image.pixelColor(bar.Filled.center() + QPoint(bar.Filled.width() / 4, 0) + offset);
+    EXPECT_GT(filled.green(), filled.blue() + 40) << "the code's colour blended with white";
 }
 
 } // namespace
