@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "Error.h"
 #include "ImageList.h"
+#include "PlannerTime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -810,8 +811,9 @@ void TSPDayPlanner::PaintRowHeader(QPainter& painter, const QRect& rect)
         if (top > rect.bottom())
             break;
         const int minute = firstMinute + row * minutes;
-        const QString label = hourly ? QStringLiteral("%1:00").arg(minute / 60, 2, 10, QLatin1Char('0'))
-                                     : QStringLiteral("%1").arg(minute % 60, 2, 10, QLatin1Char('0'));
+        const QString label = !hourly ? QStringLiteral("%1").arg(minute % 60, 2, 10, QLatin1Char('0'))
+            : LocaleUsesTwelveHours() ? HourLabel(minute / 60)
+                                      : QStringLiteral("%1:00").arg(minute / 60, 2, 10, QLatin1Char('0'));
         painter.drawText(QRect(rect.right() - char4, top, char4, rowHeight), Qt::AlignCenter, label);
         const bool lastOfHour = (row + 1) % perHour == 0;
         const int tick = lastOfHour ? rect.width() - CharWidth() : char4;
@@ -826,9 +828,18 @@ void TSPDayPlanner::PaintRowHeader(QPainter& painter, const QRect& rect)
             const int top = rect.top() + (hour * perHour - firstMinute / minutes - TopRow()) * rowHeight;
             if (top + hourHeight < rect.top() || top > rect.bottom())
                 continue;
-            const QRect box(rect.left(), top, rect.width() - CharWidth() * 6, hourHeight);
-            painter.drawText(box, Qt::AlignRight | (top < rect.top() ? Qt::AlignBottom : Qt::AlignVCenter),
-                             QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
+            const bool twelveHours = LocaleUsesTwelveHours();
+            const QRect box(rect.left(), top, rect.width() - CharWidth() * (twelveHours ? 7 : 6), hourHeight);
+            const Qt::Alignment alignment = Qt::AlignRight | (top < rect.top() ? Qt::AlignBottom : Qt::AlignVCenter);
+            const QString label = HourLabel(hour);
+            painter.drawText(box, alignment, label.left(2));
+            if (twelveHours) {
+                // "am" or "pm" in the normal size beside the number.
+                painter.setFont(font());
+                painter.drawText(QRect(box.right() + 2, box.top(), CharWidth() * 4, box.height()),
+                                 Qt::AlignLeft | (top < rect.top() ? Qt::AlignBottom : Qt::AlignVCenter), label.mid(2).toLower());
+                painter.setFont(big);
+            }
         }
         painter.setFont(font());
     }

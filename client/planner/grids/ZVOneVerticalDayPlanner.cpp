@@ -4,6 +4,7 @@
 #include "SPTemplateSource.h"
 
 #include "ImageList.h"
+#include "PlannerTime.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -433,7 +434,7 @@ void TZVOneVerticalDayPlanner::PaintRowHeader(QPainter& painter, const QRect& re
             const int hour = slot * MinutesPerSlot() / 60;
             const int boxWidth = hourly ? m_slotWidths[slot] : 2 * m_slotWidths[slot];
             painter.drawText(QRect(x + 1, rect.top() + 1, boxWidth, rect.height() - 1), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
+                             hourly ? HourLabel(hour) : QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
         }
     }
     const int end = rect.left() + SlotLeft(m_slotCount);

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kNoon = 0.5;
 
-bool LocaleUsesTwelveHours()
-{
-    return ShortTimeFormat().contains(QLatin1Char('A'), Qt::CaseInsensitive);
-}
-
 QRegularExpression TimeMask()
 {
     if (LocaleUsesTwelveHours())
