@@ -2,8 +2,10 @@
 
 #include "SPCustomSource.h"
 #include "SPDay.h"
+#include "SPTemplateSource.h"
 
 #include <QApplication>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -59,9 +61,47 @@ struct TestSource : TSPCustomSource {
     }
 };
 
+// A test source that also holds schedule-template slots and records what it is asked of them.
+struct TestTemplateSource : TestSource, TSPTemplateSource {
+    struct TemplateRequest { int resourceID; bool force; TDateTime from, to; };
+    std::vector<std::unique_ptr<TSPPlanItem>> templateItems;
+    std::vector<TemplateRequest> templateRequests;
+    TDateTime overriddenDay = -1;
+    bool editMode = false;
+    QString editSerialID;
+
+    TSPPlanItem* AddSlot(TDateTime start, TDateTime end, const TSPPlannerResource& resource, int slotMinutes)
+    {
+        auto slot = std::make_unique<TSPPlanItem>(this);
+        slot->SetEndTime(end);
+        slot->SetStartTime(start);
+        slot->SetKind(TSPPlanItem::kKindTemplateSlot);
+        slot->SetResourceID(resource.ResourceID);
+        slot->SetUnitID(resource.UnitID);
+        slot->SetResourceName(resource.Name());
+        slot->SetSlotMinutes(static_cast<quint16>(slotMinutes));
+        slot->SetSlotCount(static_cast<int>(std::lround((end - start) / (slotMinutes * kOneMinute))));
+        slot->ItemID = QStringLiteral("TemplateItem");
+        templateItems.push_back(std::move(slot));
+        return templateItems.back().get();
+    }
+
+    int TemplateItemCount() const override { return static_cast<int>(templateItems.size()); }
+    TSPPlanItem* GetTemplateItem(int index) const override { return templateItems[static_cast<size_t>(index)].get(); }
+    int VisibleSlotCount() const override { return TemplateItemCount(); }
+    TSPPlanItem* GetVisibleSlot(int index) const override { return GetTemplateItem(index); }
+    void RequestTemplateRange(const TSPPlannerResource& resource, bool force, TDateTime from, TDateTime to) override
+    {
+        templateRequests.push_back({resource.ResourceID, force, from, to});
+    }
+    bool IsOneDayOverride(const TSPPlannerResource&, TDateTime date) const override { return std::floor(date) == overriddenDay; }
+    bool EditMode() const override { return editMode; }
+    QString EditSerialID() const override { return editSerialID; }
+};
+
 // A shown day planner of a given size on a test source.
 struct PlannerFixture {
-    TestSource source;
+    TestTemplateSource source;
     TSPDayPlanner planner;
 
     explicit PlannerFixture(QSize size = QSize(900, 600))
