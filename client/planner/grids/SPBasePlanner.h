@@ -43,6 +43,9 @@ struct TSPPlannerColumn {
 // Each of n parts takes the rounded share of what the earlier ones left (halves to even).
 QVector<int> ShareOut(int total, int parts);
 
+// A hint's lines (CR LF apart) wrapped at word boundaries to the width, joined by line feeds.
+QString WrapHint(const QString& text, const QFontMetrics& metrics, int maxWidth);
+
 // Name, or the short name when the name does not fit the width.
 QString ResourceHeaderTitle(const TSPPlannerResource& resource, const QFontMetrics& metrics, int width);
 
@@ -211,6 +214,7 @@ public:
     // Starts dragging the selected items; a test or an embedding view may take it over.
     std::function<void(TSPBasePlanner*)> OnStartDrag;
 
+    static constexpr int kHintMaxWidth = 400;
     // The hint text of the point and the rectangle it belongs to; empty for no hint.
     QString HintAt(QPoint point, QRect& hintRect);
     int HintKey() const { return m_hintKey; }

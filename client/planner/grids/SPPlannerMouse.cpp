@@ -454,12 +454,31 @@ QString TSPBasePlanner::HintAt(QPoint point, QRect& hintRect)
     return text;
 }
 
+QString WrapHint(const QString& text, const QFontMetrics& metrics, int maxWidth)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        QString current;
+        for (const QString& word : line.split(u' ')) {
+            const QString candidate = current.isEmpty() ? word : current + u' ' + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(candidate) > maxWidth) {
+                lines.append(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        lines.append(current);
+    }
+    return lines.join(u'\n');
+}
+
 bool TSPBasePlanner::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         QRect rect;
-        const QString text = HintAt(help->pos(), rect);
+        const QString text = WrapHint(HintAt(help->pos(), rect), QFontMetrics(QToolTip::font()), kHintMaxWidth);
         if (text.isEmpty())
             QToolTip::hideText();
         else

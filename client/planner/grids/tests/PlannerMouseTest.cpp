@@ -283,3 +283,28 @@ TEST_F(MouseFixture, HintsOfItemsAndHeaderCells)
 
 } // namespace
 } // namespace qor
+
+namespace qor {
+namespace {
+
+TEST(WrapHintTest, LongLinesBreakAtWordsAndLineBreaksStay)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString word = QStringLiteral("word");
+    QString longLine;
+    while (metrics.horizontalAdvance(longLine) < 1000)
+        longLine += word + u' ';
+    longLine = longLine.trimmed();
+    const QString wrapped = WrapHint(QStringLiteral("09:00-10:00\r\n") + longLine, metrics, 400);
+    const QStringList lines = wrapped.split(u'\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("09:00-10:00"));
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), 400) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(u' '));
+    }
+    EXPECT_EQ(lines.mid(1).join(u' '), longLine) << "no word is lost";
+}
+
+} // namespace
+} // namespace qor
