@@ -288,6 +288,8 @@ private:
     void DragItemEdge(QPoint point);
     bool TakeDragTarget(TSPBasePlanner* from, QPoint point, int& resourceID, int& unitID, TDateTime& delta);
     int HeaderKeyAt(QPoint point) const;
+    // OnItemChange, or without one the item posted through its source.
+    void AnnounceItemChange(TSPBasePlanner* owner, TSPPlanItem* item);
 
     QPointer<TSPCustomSource> m_source;
     TSPPlannerLink m_link;

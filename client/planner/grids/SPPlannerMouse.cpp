@@ -211,8 +211,8 @@ void TSPBasePlanner::mouseReleaseEvent(QMouseEvent* event)
     if (m_sizingEdge != seNone && m_hotItem && !Locked(m_hotItem)) {
         m_sizingEdge = seNone;
         const bool moved = std::abs(point.x() - m_downPoint.x()) > kDeadZone || std::abs(point.y() - m_downPoint.y()) > kDeadZone;
-        if (moved && OnItemChange)
-            OnItemChange(this, m_hotItem);
+        if (moved)
+            AnnounceItemChange(this, m_hotItem);
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
@@ -367,15 +367,22 @@ void TSPBasePlanner::DragDrop(QObject* source, QPoint point)
         }
         last = moved;
     }
-    if (!last)
-        return;
+    if (last)
+        AnnounceItemChange(from, last);
+}
+
+void TSPBasePlanner::AnnounceItemChange(TSPBasePlanner* owner, TSPPlanItem* item)
+{
     if (OnItemChange) {
-        OnItemChange(from, last);
+        OnItemChange(owner, item);
         return;
     }
-    m_source->BeginUpdate();
-    last->Post();
-    m_source->EndUpdate(true);
+    if (!item->Source())
+        return;
+    TSPCustomSource* source = item->Source();
+    source->BeginUpdate();
+    item->Post();
+    source->EndUpdate(true);
 }
 
 void TSPBasePlanner::dragEnterEvent(QDragEnterEvent* event)

@@ -93,6 +93,18 @@ TEST_F(MouseFixture, DraggingTheEndEdgeMovesTheEndByTheCellDifference)
     EXPECT_EQ(changed, item);
 }
 
+TEST_F(MouseFixture, AResizeWithoutAHandlerIsPostedThroughTheSource)
+{
+    TSPPlanItem* item = source.Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    const QRect rect = RectOf(item, 0);
+    Press(planner, QPoint(rect.center().x(), rect.bottom() - 1));
+    DragTo(planner, CellCentre(0, 21));
+    Release(planner, CellCentre(0, 21));
+    EXPECT_NEAR(item->EndTime(), At(kMonday, 11), 1e-9);
+    EXPECT_EQ(source.posted, std::vector<TSPPlanItem*>{item});
+    EXPECT_NEAR(item->SavedEndTime(), At(kMonday, 11), 1e-9) << "posting saves the new times";
+}
+
 TEST_F(MouseFixture, TheStartEdgeAndEscape)
 {
     TSPPlanItem* item = source.Add(At(kMonday, 10), At(kMonday, 11), kAnna);
