@@ -63,17 +63,25 @@ TSPBasePlanner::TSPBasePlanner(QWidget* parent) : QAbstractScrollArea(parent)
 
 TSPBasePlanner::~TSPBasePlanner()
 {
-    if (m_source)
+    if (m_source) {
+        // A source among the planner's own children goes after this destructor.
+        disconnect(m_source, &QObject::destroyed, this, nullptr);
         m_source->RemoveLink(&m_link);
+    }
 }
 
 void TSPBasePlanner::SetSource(TSPCustomSource* source)
 {
-    if (m_link.Source())
+    if (m_link.Source()) {
         m_link.Source()->RemoveLink(&m_link);
+        disconnect(m_link.Source(), &QObject::destroyed, this, nullptr);
+    }
     m_source = source;
-    if (source)
+    if (source) {
         source->AddLink(&m_link);
+        // A destroyed source took its items along: forget every pointer to them.
+        connect(source, &QObject::destroyed, this, [this] { SourceChanged(); });
+    }
     SourceChanged();
 }
 
@@ -336,6 +344,7 @@ void TSPBasePlanner::SourceChanged()
 {
     if (!m_source) {
         m_selectedItems.clear();
+        m_hotItem = nullptr;
         return;
     }
     m_selectedItems.erase(std::remove_if(m_selectedItems.begin(), m_selectedItems.end(),

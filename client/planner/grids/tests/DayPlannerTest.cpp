@@ -185,6 +185,24 @@ TEST(DayPlannerTest, GeometryOfItemsAndTheirZones)
     EXPECT_NE(f.planner.HitTestItem(overnight, QPoint(x, rect.top() + 1)), hzTopEdge) << "no start edge to drag";
 }
 
+TEST(DayPlannerTest, ADestroyedSourceLeavesNothingBehind)
+{
+    TSPDayPlanner planner;
+    planner.resize(600, 400);
+    planner.SetResources({kAnna});
+    planner.SetDate(kMonday);
+    auto source = std::make_unique<TestSource>();
+    planner.SetSource(source.get());
+    TSPPlanItem* item = source->Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    ASSERT_TRUE(planner.SelectItemByID(item->ItemID));
+    source.reset();
+    EXPECT_EQ(planner.Source(), nullptr);
+    EXPECT_EQ(planner.SelectedCount(), 0);
+    EXPECT_EQ(planner.ColumnList(0).Count(), 0);
+    EXPECT_EQ(planner.HotItem(), nullptr);
+    planner.grab(); // nothing to paint, nothing dangling
+}
+
 TEST(DayPlannerTest, NarrowColumnsHaveNoTemplateBar)
 {
     PlannerFixture f(QSize(400, 300));
