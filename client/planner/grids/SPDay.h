@@ -112,6 +112,8 @@ private:
     int ResourceKeyIndex(const TSPPlanItem* item) const;
     QRect AllDayRect(const TSPDisplayItem& displayItem, int resource, bool& extendsBefore, bool& extendsAfter) const;
     int AllDayResourceAt(int col) const;
+    // A column's image (the day's own template) at the top-left of the header's bottom line.
+    void PaintColumnImages(QPainter& painter, const QRect& header);
     void PaintColumn(QPainter& painter, int col, const QRect& cells, const QRect& dirty);
     void PaintTemplateBar(QPainter& painter, int col, const QRect& cells);
     void PaintTimedItem(QPainter& painter, int col, const TSPDisplayItem& displayItem, const QRect& cells);

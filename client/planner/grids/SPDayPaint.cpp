@@ -52,6 +52,7 @@ void TSPDayPlanner::PaintHeader(QPainter& painter, const QRect& rect)
             painter.fillRect(box.adjusted(1, 1, -2, -2), palette().color(QPalette::Button));
             painter.drawText(box, Qt::AlignCenter, DayCaption(DayOfColumn(col), box.width()));
         }
+        PaintColumnImages(painter, rect);
         return;
     }
     const int groups = GroupBy() == TSPGroupBy::grDate ? m_dayCount : ResourceCount();
@@ -77,10 +78,16 @@ void TSPDayPlanner::PaintHeader(QPainter& painter, const QRect& rect)
             painter.drawText(box, Qt::AlignCenter, DayCaption(DayOfColumn(col), box.width()));
         }
     }
+    PaintColumnImages(painter, rect);
+}
+
+void TSPDayPlanner::PaintColumnImages(QPainter& painter, const QRect& header)
+{
     const ImageList* images = Source() ? Source()->Images() : nullptr;
+    const int band = LineHeight() + 6;
     for (int col = 0; images && col < ColumnCount(); ++col)
         if (images->IsValidIndex(Column(col).ImageIndex))
-            painter.drawPixmap(Column(col).Left + 1, rect.bottom() - band + 2, images->GetPixmap(Column(col).ImageIndex));
+            painter.drawPixmap(Column(col).Left + 1, header.bottom() - band + 2, images->GetPixmap(Column(col).ImageIndex));
 }
 
 void TSPDayPlanner::PaintCorner(QPainter& painter, const QRect& rect)
