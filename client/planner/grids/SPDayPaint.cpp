@@ -391,6 +391,10 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
     const TSPPlanIcons& icons = displayItem.Other ? m_otherIcons : item->Icons();
     DrawIcons(painter, body.adjusted(1, 1, -1, -1), isRightToLeft(), icons, images);
     const int iconWidth = images ? (displayItem.Other ? 1 : icons.Count()) * images->Size() + 4 : 2;
+    const int rowHeight = RowHeight(0);
+    const QRect line(body.left() + iconWidth, body.top(), body.width() - iconWidth - 2, std::min(rowHeight, body.height()));
+    if (line.width() < CharWidth())
+        return; // not one character fits
     QFont bold = font();
     bold.setBold(true);
     bold.setStrikeOut(item->Cancelled());
@@ -399,10 +403,6 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
     const QString first = displayItem.Other && HatchOtherUnits() ? item->GetDisplayText() : item->InfoText;
     const QString second = displayItem.Other ? QStringLiteral(",  ") + QCoreApplication::translate("TSPDayPlanner", "Appointment on other unit")
                                              : QStringLiteral("  ") + item->NoteText;
-    const int rowHeight = RowHeight(0);
-    const QRect line(body.left() + iconWidth, body.top(), body.width() - iconWidth - 2, std::min(rowHeight, body.height()));
-    if (line.width() < CharWidth())
-        return; // not one character fits
     painter.setPen(Qt::black);
     painter.setFont(bold);
     const QFontMetrics boldMetrics(bold);
