@@ -2,6 +2,7 @@
 
 #include "AddressFacade.h"
 #include "AdminTermFacade.h"
+#include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
 #include "EditPatientFacade.h"
@@ -15,6 +16,7 @@
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
+#include "SMSFacade.h"
 
 #include <QList>
 
@@ -41,6 +43,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AddressFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
+    // SMS records and health-card reads.
+    add(SMSFacade::kOperations);
+    add(CardReaderLoggDkFacade::kOperations);
     return operations;
 }
 

@@ -5,6 +5,9 @@
 #include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "CardReadDemoData.h"
+#include "CardReadFacadeOperations.h"
+#include "CardReadSchema.h"
 #include "CaseBookMemoDemoData.h"
 #include "CaseBookMemoFacadeOperations.h"
 #include "CaseBookMemoSchema.h"
@@ -42,6 +45,9 @@
 #include "ReportSchema.h"
 #include "SessionFacadeOperations.h"
 #include "SettingsFacadeOperations.h"
+#include "SmsDemoData.h"
+#include "SmsFacadeOperations.h"
+#include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
@@ -109,6 +115,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        // SMS records and health-card reads.
+        {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
+        {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
     };
 }
 
