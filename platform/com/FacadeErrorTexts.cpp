@@ -54,6 +54,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},
+    {310, "Document not found"},
+    {311, "The document cannot be linked there"},
+    {312, "The attachment kind is not accepted"},
+    {313, "The attachment is too large"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -4,6 +4,7 @@
 #include "AdminTermFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
+#include "DocumentFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -41,6 +42,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AddressFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
+    add(DocumentFacade::kOperations);
+    add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
     return operations;
 }
 

@@ -20,6 +20,10 @@
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
+#include "DocumentDemoData.h"
+#include "DocumentFacadeOperations.h"
+#include "DocumentSchema.h"
+#include "Documents.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
 #include "FoundationDemoData.h"
@@ -109,6 +113,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
     };
 }
 
@@ -138,7 +143,7 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<DataRowModule> ServerJournalModules()
 {
-    return ServerDataRowModules() << CaseBookNoteEngine().Module();
+    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
