@@ -1,5 +1,4 @@
-#include "DocumentEditorHost.h"
-#include "ZVFrame.h"
+#include "FakeDocumentEditor.h"
 #include "frDocBase.h"
 
 #include <QLineEdit>
@@ -10,33 +9,7 @@
 namespace qor {
 namespace {
 
-// An editor stand-in: a tool frame that keeps the document's values and counts the requests to
-// close its tab.
-class FakeEditor : public TZVFrame, public IDocumentEditorHost {
-public:
-    TViewState DocumentViewState() const override { return TViewState::vsEdit; }
-    int ReceiverAddressID() const override { return m_addressId; }
-    void TakeReceiverAddress(int addressId) override { m_addressId = addressId; }
-    int ReceiverPersonID() const override { return m_personId; }
-    void SetReceiverPersonID(int personId) override { m_personId = personId; }
-    bool IsSendChecked() const override { return true; }
-    double ImageScale() const override { return m_scale; }
-    void SetImageScale(double scale) override { m_scale = scale; }
-    QString ImageFolder() const override { return m_folder; }
-    void SetImageFolder(const QString& folder) override { m_folder = folder; }
-    FakeEditor()
-    {
-        SetOnClose([this](TZVFrame&) { ++closeRequests; });
-    }
-
-    int closeRequests = 0;
-
-private:
-    int m_addressId = 12;
-    int m_personId = 34;
-    double m_scale = 75;
-    QString m_folder = QStringLiteral("/scans");
-};
+using FakeEditor = test::FakeDocumentEditor;
 
 // A part with an edit as its main control, its keys watched.
 class EditPart : public TDocFrame {
