@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DocumentFacade.h"
+#include "DocumentSession.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
@@ -41,10 +42,7 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
 
 FacadeSession TZVDocumentData::Session() const
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The document module's party has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+    return DocumentSession(Party());
 }
 
 TSentState TZVDocumentData::GetSentState(int dataRowId, int version, QDateTime& sentAt) const
