@@ -6,7 +6,9 @@
 #include "DemoWriter.h"
 #include "DocumentAttachments.h"
 #include "DocumentFacade.h"
+#include "DocumentReceivers.h"
 #include "Documents.h"
+#include "SqlQuery.h"
 
 
 namespace qor {
@@ -156,6 +158,19 @@ private:
         return Find("SELECT journal_type_id FROM journal_types WHERE name = :v", QString::fromUtf8(name));
     }
 
+    // The register address as a receiver row (AddressId, Name, Address1, Address2, ZipCode, City).
+    QList<QVariant> RegisterAddress(const QString& name)
+    {
+        SqlQuery query(m_database, QStringLiteral("SELECT address_id, name, address1, address2, zip_code, city "
+                                                  "FROM addresses WHERE name = :name"));
+        query.Bind(QStringLiteral("name"), name).Exec();
+        QList<QVariant> row;
+        if (query.Next())
+            for (int i = 0; i < 6; ++i)
+                row << query.Value(i);
+        return row;
+    }
+
     void AddDocument(int patientId, const DemoDocument& document)
     {
         const QVariant unitId = Find("SELECT unit_id FROM units WHERE name = :v", QString::fromUtf8(document.unit));
@@ -197,9 +212,12 @@ private:
         set(Fields::kType, QString());
         set(Fields::kHeadingId, TermId(document.heading));
         set(Fields::kValidated, QStringLiteral("U"));
+        DocumentReceivers::Receiver receiver;
         if (document.receiver)
-            set(Fields::kAddressId, Find("SELECT address_id FROM addresses WHERE name = :v", QString::fromUtf8(document.receiver)));
+            receiver.address = RegisterAddress(QString::fromUtf8(document.receiver));
+        set(Fields::kAddressId, receiver.address.isEmpty() ? QVariant() : receiver.address[0]);
         table.InsertVersion(m_database, values);
+        DocumentReceivers::Store(m_database, dataRowId, 1, receiver);
         QList<LayoutValues> attachments;
         for (const DemoAttachment& attachment : document.attachments)
             attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), QStringLiteral("T"),

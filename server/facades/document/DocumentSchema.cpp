@@ -45,6 +45,15 @@ QList<Migration> DocumentMigrations()
                        QStringLiteral("attachments of document versions, follow-ups, templates and headings"),
                        kDocumentTables,
                        {}});
+    // kind 'A' the address row, 'P' the person row; receiver_id the register's id or null.
+    migrations.append({QString(kDocumentSchemaArea), 2, QStringLiteral("receivers of document versions"),
+                       {QStringLiteral("CREATE TABLE document_receivers (data_row_id INTEGER NOT NULL, "
+                                       "version INTEGER NOT NULL, kind VARCHAR(1) NOT NULL CHECK (kind IN ('A', 'P')), "
+                                       "receiver_id INTEGER, name VARCHAR(200), address1 VARCHAR(200), "
+                                       "address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100), "
+                                       "title VARCHAR(100), PRIMARY KEY (data_row_id, version, kind), "
+                                       "FOREIGN KEY (data_row_id, version) REFERENCES document_rows (data_row_id, version))")},
+                       {}});
     return migrations;
 }
 

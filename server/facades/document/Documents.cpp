@@ -6,6 +6,7 @@
 #include "DataRowTable.h"
 #include "DocumentAttachments.h"
 #include "DocumentCatalogues.h"
+#include "DocumentReceivers.h"
 #include "DocumentWatch.h"
 #include "Error.h"
 #include "FacadeError.h"
@@ -52,19 +53,16 @@ FacadeError LinkRefused(const QString& why)
 DocumentWithWatch WithCompanions(Database& database, std::unique_ptr<DataSet> document, bool withContents)
 {
     QList<LayoutValues> attachments;
-    int addressId = 0;
-    int personId = 0;
     int dataRowId = 0;
+    int version = 0;
     if (!document->IsEmpty()) {
         dataRowId = IntField(*document, QStringLiteral("DataRowID"));
-        attachments = DocumentAttachments::Read(database, dataRowId, IntField(*document, QStringLiteral("Version")),
-                                                withContents);
-        addressId = IntField(*document, Fields::kAddressId);
-        personId = IntField(*document, Fields::kPersonId);
+        version = IntField(*document, QStringLiteral("Version"));
+        attachments = DocumentAttachments::Read(database, dataRowId, version, withContents);
     }
     return {std::move(document), LayoutRowsToDataSet(AttachmentFields(), attachments),
-            DocumentCatalogues::AddressRows(database, addressId), DocumentCatalogues::PersonRows(database, personId),
-            DocumentWatch::Read(database, dataRowId)};
+            DocumentReceivers::ReadAddress(database, dataRowId, version),
+            DocumentReceivers::ReadPerson(database, dataRowId, version), DocumentWatch::Read(database, dataRowId)};
 }
 
 // The common and own fields of the one document row of a SaveDocument delta.
@@ -91,17 +89,6 @@ int BasedOnVersion(const DocumentDeltaRow& row)
     if (version.isNull())
         throw FacadeProtocolError(QStringLiteral("The document row has no Version"));
     return version.toInt();
-}
-
-// The first row's id field, 0 for none or a null.
-int FirstId(const DataSet& rows, const QString& field)
-{
-    if (rows.IsEmpty())
-        return 0;
-    const Field* id = rows.FindField(field);
-    if (!id)
-        throw FacadeProtocolError(QStringLiteral("The receiver recordset has no %1").arg(field));
-    return id->IsNull() ? 0 : std::max(0, id->AsInteger());
 }
 
 void CheckReceiver(Database& database, int addressId, int personId)
@@ -161,14 +148,17 @@ void DeleteDocument(CallContext& context, const DataSet& document, const Documen
         throw FacadeError(kLinkedDocumentsExistCode);
     const bool removed = DocumentEngine().RemoveUnsigned(context, dataRowId, basedOn, [dataRowId](Database& database) {
         DocumentAttachments::RemoveAll(database, dataRowId);
+        DocumentReceivers::RemoveAll(database, dataRowId);
         DocumentWatch::Remove(database, dataRowId);
     });
     if (removed)
         return;
     const std::unique_ptr<DataSet> saved = DocumentEngine().SaveRecordset(context, document);
     Database& database = context.Db();
-    DocumentAttachments::Insert(database, dataRowId, IntField(*saved, QStringLiteral("Version")),
+    const int deletedVersion = IntField(*saved, QStringLiteral("Version"));
+    DocumentAttachments::Insert(database, dataRowId, deletedVersion,
                                 DocumentAttachments::Read(database, dataRowId, basedOn, true));
+    DocumentReceivers::Copy(database, dataRowId, basedOn, deletedVersion);
 }
 
 } // namespace
@@ -214,8 +204,9 @@ int SaveDocument(CallContext& context, const DataSet& document, DataSet& attachm
         return row.originals[Col(DataRowColumn::DataRowID)].toInt();
     }
     Database& database = context.Db();
-    const int addressId = FirstId(address, Fields::kAddressId);
-    const int personId = FirstId(person, Fields::kPersonId);
+    const DocumentReceivers::Receiver receiver = DocumentReceivers::FromRecordsets(address, person);
+    const int addressId = receiver.AddressId();
+    const int personId = receiver.PersonId();
     CheckReceiver(database, addressId, personId);
     const QList<LayoutValues> previous =
         row.status == RowStatus::New
@@ -229,6 +220,7 @@ int SaveDocument(CallContext& context, const DataSet& document, DataSet& attachm
     CheckParent(context, dataRowId, IntOf(newest, DataRowColumn::PatientID), IntValue(newest, Fields::kParentDataRowId));
     SetNewestColumn(database, newest, QStringLiteral("m_addressid"), addressId > 0 ? QVariant(addressId) : QVariant());
     SetNewestColumn(database, newest, QStringLiteral("m_personid"), personId > 0 ? QVariant(personId) : QVariant());
+    DocumentReceivers::Store(database, dataRowId, version, receiver);
     DocumentAttachments::Insert(database, dataRowId, version,
                                 DocumentAttachments::NextVersion(database, dataRowId, previous, attachments));
     if (!row.values[Col(DataRowColumn::SignedBy)].isNull())

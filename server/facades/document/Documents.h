@@ -26,8 +26,9 @@ DocumentWithWatch GetDocument(CallContext& context, int dataRowId, bool withCont
 DocumentRecordsets GetDocumentVersion(CallContext& context, int dataRowId, int version);
 
 // One transaction: the document row of the delta (exactly one) becomes a new document or the
-// next version, with the attachments of DocumentAttachments::NextVersion and the receiver named
-// by the first address and person rows (a person of another address is refused). A row with
+// next version, with the attachments of DocumentAttachments::NextVersion and the receiver of
+// the first address and person rows (DocumentReceivers; a register person of another register
+// address, or an unknown register address, is refused). A row with
 // SignedBy set is signed by the session's user at once. A ParentDataRowId above 0 must name
 // another document of the same patient that the caller sees and that has no parent itself, and
 // the document must have no linked documents then (kDocumentLinkRefusedCode). A Deleted row

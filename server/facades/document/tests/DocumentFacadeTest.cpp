@@ -114,16 +114,21 @@ protected:
         }
     }
 
+    // The register's receiver as the editor writes it: the ids and the texts shown.
     static void SetReceiver(DataSet& address, DataSet& person, int addressId, int personId)
     {
         if (addressId > 0) {
             address.Append();
             address.FieldByName(kAddressId).SetAsInteger(addressId);
+            address.FieldByName(kName).SetAsString(QStringLiteral("Clinic"));
+            address.FieldByName(kCity).SetAsString(QStringLiteral("Lund"));
             address.Post();
         }
         if (personId > 0) {
             person.Append();
             person.FieldByName(kPersonId).SetAsInteger(personId);
+            person.FieldByName(kName).SetAsString(QStringLiteral("Johan Ek"));
+            person.FieldByName(kTitle).SetAsString(QStringLiteral("Physician"));
             person.Post();
         }
     }
@@ -216,6 +221,34 @@ TEST_P(DocumentFacadeTest, RefusesAttachmentsOfUnknownKindsAndContentThatIsNotWh
     }
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM document_rows")).ExecScalar().toInt(), 0)
         << "a refused save stores nothing";
+}
+
+TEST_P(DocumentFacadeTest, ATypedReceiverOutsideTheRegisterIsKeptWithItsVersion)
+{
+    auto [document, atts, address, person] = FacadeProxy::Call(m_anna, facade::GetNewDocument);
+    document->Append();
+    document->FieldByName(QStringLiteral("PatientID")).SetAsInteger(1);
+    document->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+    document->Post();
+    address->Append();
+    address->FieldByName(kName).SetAsString(QStringLiteral("Dr. Holm"));
+    address->FieldByName(kAddress1).SetAsString(QStringLiteral("Storgatan 1"));
+    address->FieldByName(kEID).SetAsString(QStringLiteral("7350000000099"));
+    address->Post();
+    person->Append();
+    person->FieldByName(kName).SetAsString(QStringLiteral("Per Holm"));
+    person->Post();
+    const int id = FacadeProxy::Call(m_anna, facade::SaveDocument, *document, *atts, *address, *person);
+
+    auto [read, readAttachments, readAddress, readPerson, watch] = FacadeProxy::Call(m_anna, facade::GetDocument, id);
+    EXPECT_TRUE(read->FieldByName(kAddressId).IsNull());
+    ASSERT_EQ(readAddress->RecordCount(), 1);
+    EXPECT_TRUE(readAddress->FieldByName(kAddressId).IsNull());
+    EXPECT_EQ(readAddress->FieldByName(kName).AsString(), QStringLiteral("Dr. Holm"));
+    EXPECT_EQ(readAddress->FieldByName(kAddress1).AsString(), QStringLiteral("Storgatan 1"));
+    EXPECT_TRUE(readAddress->FieldByName(kEID).IsNull()) << "an electronic id is the register's only";
+    ASSERT_EQ(readPerson->RecordCount(), 1);
+    EXPECT_EQ(readPerson->FieldByName(kName).AsString(), QStringLiteral("Per Holm"));
 }
 
 TEST_P(DocumentFacadeTest, RefusesAPersonOfAnotherAddressAsReceiver)
