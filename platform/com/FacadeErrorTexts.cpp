@@ -54,6 +54,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},
+    {310, "Document not found"},
+    {311, "The document cannot be linked there"},
+    {312, "The attachment kind is not accepted"},
+    {313, "The attachment is too large"},
     // SMS records and health-card reads.
     {320, "The SMS text is longer than 210 characters"},
     {321, "Unknown SMS receiver type"},

@@ -5,6 +5,7 @@
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
+#include "DocumentFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -46,6 +47,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     // SMS records and health-card reads.
     add(SMSFacade::kOperations);
     add(CardReaderLoggDkFacade::kOperations);
+    add(DocumentFacade::kOperations);
+    add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
     return operations;
 }
 

@@ -23,6 +23,10 @@
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
+#include "DocumentDemoData.h"
+#include "DocumentFacadeOperations.h"
+#include "DocumentSchema.h"
+#include "Documents.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
 #include "FoundationDemoData.h"
@@ -118,6 +122,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         // SMS records and health-card reads.
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
+        {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
     };
 }
 
@@ -147,7 +152,7 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<DataRowModule> ServerJournalModules()
 {
-    return ServerDataRowModules() << CaseBookNoteEngine().Module();
+    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
