@@ -234,25 +234,39 @@ std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame,
         std::tie(document, attachments, address, person) =
             FacadeProxy::Call(session, DocumentFacade::GetDocumentVersion, dataRowId, version);
     }
+    if (!document->IsEmpty()) {
+        data = {document.get(), attachments.get(), address.get(), person.get(), watch.get()};
+        CompleteDocumentPreviewData(data, session);
+    }
+    ShowDocumentPreview(frame, data, caption, options);
+    return document;
+}
+
+void CompleteDocumentPreviewData(TDocumentPreviewData& data, const FacadeSession& session)
+{
+    const int dataRowId = data.document->FieldByName(kDataRowId).AsInteger();
+    auto sentMessages = FacadeProxy::Call(session, DocumentFacade::GetSentMessages, dataRowId);
+    data.sent = SentStateOf(*sentMessages, data.document->FieldByName(kVersion).AsInteger(), data.sentAt);
+    data.userName = [](int userId) {
+        TZVFrameData* frameData = FrameData();
+        return frameData ? frameData->GetUserByUserID(userId).Name() : QString();
+    };
+}
+
+void ShowDocumentPreview(TfrmDataRowPreViewRich& frame, const TDocumentPreviewData& data, const QString& caption,
+                         const TDocumentPreviewOptions& options)
+{
     frame.BeginLoad();
     frame.SetImages(ImageModule2().cxModules_16().Icons());
     frame.SetImageIndex(kPreviewImageIndex);
     frame.SetCaption(caption.isEmpty() ? Tr("Document") : caption);
-    if (!document->IsEmpty()) {
-        frame.LoadHeaderFromDataSet(*document);
-        data = {document.get(), attachments.get(), address.get(), person.get(), watch.get()};
-        auto sentMessages = FacadeProxy::Call(session, DocumentFacade::GetSentMessages, dataRowId);
-        data.sent = SentStateOf(*sentMessages, document->FieldByName(kVersion).AsInteger(), data.sentAt);
-        data.userName = [](int userId) {
-            TZVFrameData* frameData = FrameData();
-            return frameData ? frameData->GetUserByUserID(userId).Name() : QString();
-        };
+    if (data.document && !data.document->IsEmpty()) {
+        frame.LoadHeaderFromDataSet(*data.document);
         int row = 0;
         for (const TPreviewRow& preview : DocumentPreviewRows(data, options))
             frame.SetTextRow(row++, preview.caption, preview.text);
     }
     frame.EndLoad();
-    return document;
 }
 
 TfrmDataRowPreViewRich* CreateDocumentPreviewFrame(QWidget* owner, const FacadeSession& session, int dataRowId)

@@ -71,6 +71,13 @@ QList<TJournalLine> DocumentJournalLines(DataSet& document, DataSet& address, Da
 std::unique_ptr<DataSet> FillDocumentPreviewFrame(TfrmDataRowPreViewRich& frame, const FacadeSession& session,
                                                   int dataRowId, int version, const QString& caption = QString(),
                                                   const TDocumentPreviewOptions& options = {});
+// Fills the rich preview from data already loaded: header from the document row, image 21 of the
+// module images, the caption and the rows.
+void ShowDocumentPreview(TfrmDataRowPreViewRich& frame, const TDocumentPreviewData& data, const QString& caption,
+                         const TDocumentPreviewOptions& options = {});
+// The sent state of the data's document version, from the session's sent messages of the row,
+// and the user names of the frame data.
+void CompleteDocumentPreviewData(TDocumentPreviewData& data, const FacadeSession& session);
 // A new rich preview owned by owner with the document's current version; on a failure the frame
 // is freed before the error passes out.
 TfrmDataRowPreViewRich* CreateDocumentPreviewFrame(QWidget* owner, const FacadeSession& session, int dataRowId);
