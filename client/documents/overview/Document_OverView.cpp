@@ -520,8 +520,42 @@ void TfrmDocumentOverView::UpdatePreview()
     TDocumentPreviewOptions options;
     options.blanksAfterZipCode = true;
     options.formatSize = [](qint64 bytes) { return FormatByteSize(bytes); };
-    FillDocumentPreviewFrame(*m_preview, Session(), id.toInt(), -1, tr("Document overview"), options);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id.toInt());
+    TDocumentPreviewData data{document.get(), attachments.get(), address.get(), person.get(), watch.get()};
+    if (!document->IsEmpty()) {
+        CompleteDocumentPreviewData(data, Session());
+        if (ViewMode() == TDocumentViewMode::ByDate)
+            AddLinkedDocuments(data, id.toInt(), document->FieldByName(kParentDataRowId).AsInteger());
+    }
+    ShowDocumentPreview(*m_preview, data, tr("Document overview"), options);
     m_shownId = id.toInt();
+    TZVTreeListRow* row = Selected();
+    if (row && row->GetChildCount() == 0 && Cell(row, colAttachmentID) == kNoAttachment && !attachments->IsEmpty())
+        AddAttachmentRows(*row, *attachments);
+}
+
+QString TfrmDocumentOverView::DocumentLine(int dataRowId) const
+{
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
+    if (document->IsEmpty())
+        return QString();
+    return QLocale().toString(document->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QLocale::ShortFormat)
+         + u' ' + document->FieldByName(kDocName).AsString();
+}
+
+void TfrmDocumentOverView::AddLinkedDocuments(TDocumentPreviewData& data, int dataRowId, int parentId) const
+{
+    if (parentId >= 1) {
+        data.linkedCaption = tr("Linked to:");
+        data.linkedText = DocumentLine(parentId);
+        return;
+    }
+    auto linked = FacadeProxy::Call(Session(), DocumentFacade::GetLinkedDocuments, dataRowId);
+    QStringList lines;
+    for (linked->First(); !linked->Eof(); linked->Next())
+        lines << DocumentLine(linked->FieldByName(kDataRowId).AsInteger());
+    data.linkedCaption = tr("Linked documents:");
+    data.linkedText = lines.join(QStringLiteral("\r\n"));
 }
 
 void TfrmDocumentOverView::FillNewMenu()

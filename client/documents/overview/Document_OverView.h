@@ -72,6 +72,10 @@ private:
     void UpdateButtons();
     void UpdatePreview();
     void FillNewMenu();
+    // "By date": the documents linked to this one, or the one it is linked to, for the preview.
+    void AddLinkedDocuments(struct TDocumentPreviewData& data, int dataRowId, int parentId) const;
+    // A document's date and name.
+    QString DocumentLine(int dataRowId) const;
     QString Cell(const TZVTreeListRow* row, int column) const;
     TZVTreeListRow* Selected() const;
     QList<TZVTreeListRow*> CheckedDocuments() const;

@@ -4,6 +4,8 @@
 #include "Document_OverView.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "DataRowPreViewRich.h"
+#include "PreViewSlide.h"
 #include "ScriptedDialogs.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -12,6 +14,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -148,6 +151,19 @@ TEST_P(DocumentOverViewTest, ExpandingADocumentAddsItsAttachments)
     TZVTreeListRow* bareRow = list.GetRow(RowOf(*overview, bare));
     list.GetGrid().expand(list.GetModel().IndexOf(*bareRow));
     EXPECT_FALSE(bareRow->GetHasChildren());
+}
+
+TEST_P(DocumentOverViewTest, ByDateThePreviewNamesTheLinkedDocuments)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {});
+    AddDocument(QStringLiteral("Answer"), {}, parent);
+    auto overview = Open();
+    Control<QRadioButton>(*overview, "rbByDate")->setChecked(true);
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    Select(*overview, parent);
+    const QString shown = overview->Preview()->RichView()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Linked documents:"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Answer")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
