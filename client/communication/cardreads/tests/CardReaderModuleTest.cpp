@@ -6,6 +6,7 @@
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "ModuleParamCommand.h"
+#include "PatientCardDialogs.h"
 #include "OpenModuleCommand.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -214,6 +215,39 @@ TEST_F(CardReaderModuleTest, TheInboxGroupsTheDaysReadsAndHandlesAWaitingOne)
     inbox->DateBox()->SetDate(kReadDay.addDays(1));
     inbox->RefreshData();
     EXPECT_EQ(list.GetRowCount(), 5) << "a day without reads shows the empty groups";
+}
+
+// Keeps the documents the inbox hands to the patient dialogs.
+class RecordingPatientDialogs : public PatientCardDialogs {
+public:
+    std::optional<int> RegisterNewPatient(const PatientAttributes::TXMLPatientAttributes& document) override
+    {
+        registered << PatientAttributes::TXMLPatientAttributes(document).Patient().Name() + u'|'
+                          + PatientAttributes::TXMLPatientAttributes(document).Patient().Comment() + u'|'
+                          + PatientAttributes::TXMLPatientAttributes(document).Patient().Address().Address1();
+        return std::nullopt;
+    }
+    std::optional<int> UpdatePatient(const PatientAttributes::TXMLPatientAttributes&, int patientId) override
+    {
+        updated << patientId;
+        return std::nullopt;
+    }
+    QStringList registered;
+    QList<int> updated;
+};
+
+TEST_F(CardReaderModuleTest, AddPatientHandsTheCardsNameAndAddressToTheRegistration)
+{
+    Process(Card(QStringLiteral("9999999999"), QStringLiteral("Ida"), QStringLiteral("1"), QTime(11, 0)));
+    RecordingPatientDialogs dialogs;
+    PatientCardDialogs* previous = InstallPatientCardDialogs(&dialogs);
+    auto inbox = OpenInbox();
+    inbox->List()->SetSelectedIndex(inbox->List()->FindRow(TfrmCardReaderOverView::colCRID,
+                                                          ReadAt(QTime(11, 0))->FieldByName(QStringLiteral("CRID")).AsString()));
+    inbox->RefreshData();
+    Control<QToolButton>(*inbox, "btnPatientAdd")->click();
+    InstallPatientCardDialogs(previous);
+    EXPECT_EQ(dialogs.registered, QStringList({"Testsen, Ida|Patient registered from Cardreader|Vejen 1"}));
 }
 
 TEST_F(CardReaderModuleTest, TheSettingsPageChoosesTheGroupsExpandedAtOpening)

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +167,23 @@ TEST_F(SMSModuleTest, EachCommandKindGetsItsFrame)
         else
             EXPECT_TRUE(frame && QString::fromLatin1(frame->metaObject()->className()) == QLatin1StringView(c.className))
                 << c.className;
+    }
+}
+
+TEST_F(SMSModuleTest, TheMenuItemsGoUnderCommunicationInMyWorkAndUnderOtherInACasebook)
+{
+    for (const auto& [container, category] : {std::pair{&m_userContainer, "NewCommunication"}, {&m_casebook, "NewOther"}}) {
+        TZVParty party;
+        party.SetContainer(container);
+        TZVSMSData module(nullptr);
+        module.SetParty(&party);
+        for (const char* name : {"NewCommunication", "NewOther"})
+            module.MenuCreate().addMenu(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
+        module.GetMainMenu();
+        auto* target = module.MenuCreate().findChild<QMenu*>(QString::fromLatin1(category));
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->actions().contains(module.NewAction())) << category;
+        EXPECT_FALSE(module.MenuCreate().actions().contains(module.NewAction())) << category;
     }
 }
 
