@@ -14,6 +14,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
+#include "LinkedDocumentCommand.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
@@ -719,11 +720,14 @@ void TfrmDocumentOverView::Reply(int docTypeId)
 
 void TfrmDocumentOverView::NewLinkedDocument()
 {
-    const QString dataRowId = Cell(Selected(), colDataRowID);
-    if (dataRowId.isEmpty())
+    const TZVTreeListRow* row = Selected();
+    const int dataRowId = Cell(row, colDataRowID).toInt();
+    if (dataRowId <= 0)
         return;
-    Run(TModuleCommand::mcNew, TViewState::vsNew, -1,
-        {{QStringLiteral("PId"), QString()}, {QStringLiteral("DId"), dataRowId}, {QStringLiteral("DisChooseBox"), QStringLiteral("True")}});
+    const int templateId = m_newStarts ? ChooseLinkedDocumentTemplate(this, Session(), Party() ? Party()->JournalTypeID() : 0,
+                                                                      Cell(row, DateColumn()) + u' ' + Cell(row, NameColumn()))
+                                       : 0;
+    ExecuteCommand(this, LinkedDocumentCommand(dataRowId, templateId));
 }
 
 void TfrmDocumentOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

@@ -11,6 +11,7 @@
 #include "DocumentSession.h"
 #include "Document_Data.h"
 #include "FacadeProxy.h"
+#include "LinkedDocumentCommand.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -22,7 +23,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frDocText.h"
-#include "frmDocChoose.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
 
@@ -409,29 +409,13 @@ void TfrmDocumentView::NewLinkedDocument()
 {
     int templateId = 0;
     if (m_newStarts && !m_documents.empty()) {
-        TDocChoose chooser(this);
-        chooser.SetSession(Session());
-        chooser.SetJournalTypeID(Party() ? Party()->JournalTypeID() : 0);
-        chooser.LinkBox().setChecked(true);
-        chooser.LinkBox().setEnabled(false);
         const DataSet& root = *m_documents.front().document;
-        chooser.DocNameLabel().setText(root.FieldByName(QStringLiteral("DataDate")).AsString() + u' '
-                                       + root.FieldByName(kDocName).AsString());
-        if (chooser.exec() == QDialog::Accepted)
-            templateId = chooser.ChosenTemplateID();
+        templateId = ChooseLinkedDocumentTemplate(this, Session(), Party() ? Party()->JournalTypeID() : 0,
+                                                  root.FieldByName(QStringLiteral("DataDate")).AsString() + u' '
+                                                      + root.FieldByName(kDocName).AsString());
     }
     m_newPending = true;
-    TZVOpenModuleCommand command;
-    command.SetModuleID(DocumentFacade::kDocumentModuleID);
-    command.SetCommand(TModuleCommand::mcNew);
-    command.ParamCommand().SetViewState(TViewState::vsNew);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("PId"), QString());
-    params.AddParam(QStringLiteral("DId"), QString::number(RootID()));
-    if (templateId > 0)
-        params.AddParam(QStringLiteral("TemplateId"), QString::number(templateId));
-    params.AddParam(QStringLiteral("DisChooseBox"), QStringLiteral("True"));
-    ExecuteCommand(this, command.ToString());
+    ExecuteCommand(this, LinkedDocumentCommand(RootID(), templateId));
 }
 
 void TfrmDocumentView::DoModuleNotify(int value)

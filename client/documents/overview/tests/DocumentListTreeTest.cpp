@@ -1,4 +1,7 @@
 #include "DocumentListTree.h"
+#include "LinkedDocumentCommand.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,19 @@ TEST(DocumentListTextTest, TheAddressColumnAndTheOverdueMark)
     EXPECT_TRUE(IsFollowUpOverdue(entry, today));
     entry.doneBefore = QDateTime(today, QTime(0, 0));
     EXPECT_FALSE(IsFollowUpOverdue(entry, today));
+}
+
+TEST(LinkedDocumentCommandTest, TheTemplateIsNamedOnlyWhenOneWasChosen)
+{
+    for (const auto& [templateId, named] : {std::pair{7, true}, {0, false}}) {
+        TZVOpenModuleCommand command;
+        command.Parse(LinkedDocumentCommand(5, templateId));
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+        EXPECT_EQ(params.GetParam(QStringLiteral("DId")), QStringLiteral("5"));
+        EXPECT_EQ(params.GetParam(QStringLiteral("DisChooseBox")), QStringLiteral("True"));
+        EXPECT_EQ(params.IndexOfParam(QStringLiteral("TemplateId")) >= 0, named) << templateId;
+    }
 }
 
 } // namespace
