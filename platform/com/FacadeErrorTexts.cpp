@@ -54,6 +54,20 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},
+    {310, "Document not found"},
+    {311, "The document cannot be linked there"},
+    {312, "The attachment kind is not accepted"},
+    {313, "The attachment is too large"},
+    // SMS records and health-card reads.
+    {320, "The SMS text is longer than 210 characters"},
+    {321, "Unknown SMS receiver type"},
+    {322, "The phone number is not valid"},
+    {323, "The patient of the SMS does not exist"},
+    {324, "An SMS to send needs a phone number and a text"},
+    {325, "The card read is not a CardReaderDk document"},
+    {326, "The patient of the card read does not exist"},
+    {327, "A card read is handled by the user who marks it"},
+    {328, "The card read has no time of reading"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

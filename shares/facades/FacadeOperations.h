@@ -2,8 +2,10 @@
 
 #include "AddressFacade.h"
 #include "AdminTermFacade.h"
+#include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
+#include "DocumentFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -15,6 +17,7 @@
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
+#include "SMSFacade.h"
 
 #include <QList>
 
@@ -41,6 +44,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AddressFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
+    // SMS records and health-card reads.
+    add(SMSFacade::kOperations);
+    add(CardReaderLoggDkFacade::kOperations);
+    add(DocumentFacade::kOperations);
+    add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
     return operations;
 }
 

@@ -5,6 +5,9 @@
 #include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "CardReadDemoData.h"
+#include "CardReadFacadeOperations.h"
+#include "CardReadSchema.h"
 #include "CaseBookMemoDemoData.h"
 #include "CaseBookMemoFacadeOperations.h"
 #include "CaseBookMemoSchema.h"
@@ -20,6 +23,10 @@
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
+#include "DocumentDemoData.h"
+#include "DocumentFacadeOperations.h"
+#include "DocumentSchema.h"
+#include "Documents.h"
 #include "EditPatientFacadeOperations.h"
 #include "Error.h"
 #include "FoundationDemoData.h"
@@ -42,6 +49,9 @@
 #include "ReportSchema.h"
 #include "SessionFacadeOperations.h"
 #include "SettingsFacadeOperations.h"
+#include "SmsDemoData.h"
+#include "SmsFacadeOperations.h"
+#include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
@@ -109,6 +119,10 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        // SMS records and health-card reads.
+        {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
+        {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
+        {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
     };
 }
 
@@ -138,7 +152,7 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<DataRowModule> ServerJournalModules()
 {
-    return ServerDataRowModules() << CaseBookNoteEngine().Module();
+    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DocumentCodes.h"
+#include "FacadeOp.h"
+#include "ZVdaModule.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+class QMenu;
+
+namespace qor {
+
+class DataSet;
+
+// The data module of the document module: letters, notes and received documents of a casebook,
+// each a versioned data row of the Document facade with its attachments. Actions
+// act07NewDocument (a new document) and act07ViewDocument (the overview); one navigator item in
+// the casebook group. It holds what the document frames share: the sent state of a version,
+// the message reference of a row, the "New" menu of document types, the command of a new linked
+// document, and the reference of the message a document answers (YourRef).
+class TZVDocumentData : public TZVdaModuleOf<TZVDocumentData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miDocument;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr int kDocumentImageIndex = 21;
+
+    // Caption "Document", an empty reply reference.
+    explicit TZVDocumentData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The session of the module's party; qor::Exception without one.
+    FacadeSession Session() const;
+
+    // Whether the version of the row was sent (the facade's sent messages of the row).
+    TSentState GetSentState(int dataRowId, int version, QDateTime& sentAt) const;
+    // MsgOurRef of the row's newest version; empty without one.
+    QString GetMsgOurRef(int dataRowId) const;
+    // Runs the New command of module moduleId for a document linked to parentDataRowId, with
+    // the parameters "PId" (empty), "DId", "TemplateId" and "XMLData", through sender.
+    static void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId,
+                                      const QString& xmlData);
+    // Fills the "New" popup whose first three items are the "Confirmation", "Prel. answer" and
+    // "Final answer" submenus: every template (Name, Type, DocTypeId) of a typed kind goes into
+    // its submenu with typed(DocTypeId); a submenu left without items is disabled and tagged 1.
+    // With plain, an item "Document" and a separator come first.
+    static void FillNewDocumentMenu(DataSet& documentTypes, QMenu& popup, const std::function<void()>& plain,
+                                    const std::function<void(int docTypeId)>& typed);
+
+    // The reference of the message the document being sent answers; kept after a send.
+    const QString& YourRef() const { return m_yourRef; }
+    void SetYourRef(const QString& reference) { m_yourRef = reference; }
+
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+
+private:
+    QAction* m_newDocument;
+    QAction* m_viewDocument;
+    QString m_yourRef;
+};
+
+// The document module of the frame's module; qor::Exception for another.
+TZVDocumentData& DocumentModuleOf(const class TZVModuleFrame& frame);
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterDocumentModule();
+
+} // namespace qor

@@ -1,0 +1,198 @@
+#include "DataSetValue.h"
+#include "DocumentCasebookFixture.h"
+#include "Document_Data.h"
+#include "OpenModuleCommand.h"
+#include "SqlQuery.h"
+#include "ZVActionManager.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace DocumentFacade::Fields;
+
+std::unique_ptr<TZVOpenModuleCommand> Parsed(const QString& text)
+{
+    auto command = std::make_unique<TZVOpenModuleCommand>();
+    command->Parse(text);
+    return command;
+}
+
+TEST(DocumentModuleTest, TheModuleOpensANewDocumentAndTheOverviewFromItsActions)
+{
+    TZVDocumentData module(nullptr);
+    EXPECT_EQ(module.ModuleID(), TModuleID::miDocument);
+    EXPECT_EQ(module.ModuleContexts(), 166u);
+    EXPECT_EQ(module.Caption(), QStringLiteral("Document"));
+    EXPECT_TRUE(module.YourRef().isEmpty());
+    QStringList commands;
+    module.SetOnExecuteCommand([&](QObject* sender, const QString& text) {
+        EXPECT_EQ(sender, &module);
+        commands << text;
+    });
+    QAction* newDocument = module.ModuleActions().findChild<QAction*>(QStringLiteral("act07NewDocument"));
+    QAction* overview = module.ModuleActions().findChild<QAction*>(QStringLiteral("act07ViewDocument"));
+    ASSERT_NE(newDocument, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(newDocument->text(), QStringLiteral("Document"));
+    EXPECT_EQ(newDocument->toolTip(), QStringLiteral("New document"));
+    EXPECT_EQ(overview->text(), QStringLiteral("Documents"));
+    EXPECT_EQ(overview->toolTip(), QStringLiteral("Documents overview"));
+    EXPECT_TRUE(module.MenuCreate().actions().contains(newDocument));
+    EXPECT_TRUE(module.MenuVisa().actions().contains(overview));
+
+    newDocument->trigger();
+    overview->trigger();
+    ASSERT_EQ(commands.size(), 2);
+    const auto created = Parsed(commands[0]);
+    EXPECT_EQ(created->GetModuleID(), 8);
+    EXPECT_EQ(created->GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(created->ParamCommand().ViewState(), TViewState::vsNew);
+    EXPECT_EQ(Parsed(commands[1])->GetCommand(), TModuleCommand::mcOverView);
+}
+
+TEST(DocumentModuleTest, ANewLinkedDocumentIsOpenedWithItsParentTemplateAndValues)
+{
+    TZVDocumentData module(nullptr);
+    QString text;
+    module.SetOnExecuteCommand([&](QObject*, const QString& command) { text = command; });
+    const QString xml = QStringLiteral("<?xml version=\"1.0\"?><DocumentData><Item><Name>OurRef</Name>"
+                                       "<Value>41: a \"b\"</Value></Item></DocumentData>");
+    TZVDocumentData::OpenNewLinkedDocument(module, 41, TModuleID::miDocument, 7, xml);
+
+    const auto command = Parsed(text);
+    EXPECT_EQ(command->GetModuleID(), 8);
+    EXPECT_EQ(command->GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command->ParamCommand().ViewState(), TViewState::vsNew);
+    const TZVParamList& params = command->ParamCommand().ParamList();
+    EXPECT_EQ(params.GetName(0), QStringLiteral("PId"));
+    EXPECT_TRUE(params.GetParam(QStringLiteral("PId")).isEmpty());
+    EXPECT_EQ(params.GetParam(QStringLiteral("DId")), QStringLiteral("41"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("TemplateId")), QStringLiteral("7"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("XMLData")), xml);
+}
+
+std::unique_ptr<DataSet> DocumentTypes(const QList<std::tuple<const char*, const char*, int>>& rows)
+{
+    auto types = std::make_unique<DataSet>();
+    for (const FieldDef& def : DocumentFacade::DocumentTypeFields())
+        types->AddFieldDef(def);
+    for (const auto& [name, type, id] : rows) {
+        types->Append();
+        types->FieldByName(kName).SetAsString(QString::fromUtf8(name));
+        types->FieldByName(kType).SetAsString(QString::fromUtf8(type));
+        types->FieldByName(kDocTypeId).SetAsInteger(id);
+        types->Post();
+    }
+    return types;
+}
+
+QStringList Captions(const QMenu& menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+TEST(DocumentModuleTest, TheNewMenuPutsTypedTemplatesIntoTheirAnswerSubmenusAndDisablesEmptyOnes)
+{
+    QMenu popup;
+    QMenu* confirmation = popup.addMenu(QStringLiteral("Confirmation"));
+    QMenu* preliminary = popup.addMenu(QStringLiteral("Prel. answer"));
+    QMenu* final = popup.addMenu(QStringLiteral("Final answer"));
+    const auto types = DocumentTypes(
+        {{"Letter", "", 1}, {"Got it", "C", 2}, {"Result", "F", 3}, {"Odd", "X", 4}, {"Also", "C", 6}});
+    QList<int> chosen;
+    int plainChosen = 0;
+    TZVDocumentData::FillNewDocumentMenu(*types, popup, [&] { ++plainChosen; }, [&](int id) { chosen << id; });
+
+    EXPECT_EQ(Captions(*confirmation), QStringList({"Got it", "Also"}));
+    EXPECT_EQ(Captions(*final), QStringList({"Result"}));
+    EXPECT_TRUE(preliminary->actions().isEmpty());
+    EXPECT_FALSE(preliminary->menuAction()->isEnabled());
+    EXPECT_EQ(preliminary->menuAction()->data().toInt(), 1);
+    EXPECT_TRUE(confirmation->menuAction()->isEnabled());
+    EXPECT_EQ(Captions(popup), QStringList({"Document", "-", "Confirmation", "Prel. answer", "Final answer"}));
+
+    confirmation->actions()[1]->trigger();
+    final->actions()[0]->trigger();
+    popup.actions()[0]->trigger();
+    EXPECT_EQ(chosen, QList<int>({6, 3}));
+    EXPECT_EQ(plainChosen, 1);
+}
+
+TEST(DocumentModuleTest, WithoutPlainHandlerTheNewMenuGetsNoDocumentItem)
+{
+    QMenu popup;
+    for (const char* caption : {"Confirmation", "Prel. answer", "Final answer"})
+        popup.addMenu(QString::fromLatin1(caption));
+    TZVDocumentData::FillNewDocumentMenu(*DocumentTypes({}), popup, {}, [](int) {});
+    EXPECT_EQ(Captions(popup), QStringList({"Confirmation", "Prel. answer", "Final answer"}));
+    for (QAction* submenu : popup.actions())
+        EXPECT_FALSE(submenu->isEnabled());
+}
+
+class DocumentModuleServerTest : public test::DocumentCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DocumentCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_module.SetParty(&m_party);
+    }
+
+    void MarkSent(int dataRowId, int version, const QDateTime& when)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                      "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, staged_by, "
+                                      "staged, data_row_id, version, sent_by, sent) VALUES ('S', 'Document', "
+                                      "'QorDocument', '<QorMessage/>', 0, 0, :unit, :patient, 1, 1, 0, :row, :version, "
+                                      ":by, :sent)"))
+            .Bind(QStringLiteral("unit"), m_unit)
+            .Bind(QStringLiteral("patient"), kPatientId)
+            .Bind(QStringLiteral("row"), dataRowId)
+            .Bind(QStringLiteral("version"), version)
+            .Bind(QStringLiteral("by"), m_userDataId)
+            .Bind(QStringLiteral("sent"), WallClockMs(when))
+            .Exec();
+    }
+
+    TZVDocumentData m_module{nullptr};
+};
+
+TEST_P(DocumentModuleServerTest, TheSentStateOfAVersionComesFromTheDocumentsSentMessages)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {});
+    QDateTime sentAt;
+    EXPECT_EQ(m_module.GetSentState(id, 1, sentAt), TSentState::NeverSent);
+    EXPECT_FALSE(sentAt.isValid());
+
+    const QDateTime when(QDate(2026, 2, 3), QTime(9, 15));
+    MarkSent(id, 2, when);
+    EXPECT_EQ(m_module.GetSentState(id, 2, sentAt), TSentState::ThisVersionSent);
+    EXPECT_EQ(sentAt, when);
+    EXPECT_EQ(m_module.GetSentState(id, 3, sentAt), TSentState::OtherVersionSent);
+    EXPECT_EQ(sentAt, when);
+}
+
+TEST_P(DocumentModuleServerTest, TheMessageReferenceIsTheRowsAndEmptyWithoutOne)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {});
+    EXPECT_TRUE(m_module.GetMsgOurRef(id).isEmpty());
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET m_msgourref = 'REF-1' WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    EXPECT_EQ(m_module.GetMsgOurRef(id), QStringLiteral("REF-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentModuleServerTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,172 @@
+#include "ChildControls.h"
+#include "DocumentCasebookFixture.h"
+#include "Document_Data.h"
+#include "Document_OverView.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "DataRowPreViewRich.h"
+#include "PreViewSlide.h"
+#include "ScriptedDialogs.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+
+class DocumentOverViewTest : public test::DocumentCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DocumentCasebookTest::SetUp();
+        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_party.SetAllowNew(true);
+        m_party.SetAllowEdit(true);
+    }
+
+    std::unique_ptr<TfrmDocumentOverView> Open()
+    {
+        auto overview = std::make_unique<TfrmDocumentOverView>();
+        overview->SetParty(&m_party);
+        overview->SetDataModule(&m_module);
+        overview->SetModuleId(TModuleID::miDocument);
+        overview->InitializeFrame();
+        // The fixture's documents have no headline, which "By headline" would leave out.
+        Control<QRadioButton>(*overview, "rbNoHeadline")->setChecked(true);
+        return overview;
+    }
+
+    static int RowOf(TfrmDocumentOverView& overview, int dataRowId)
+    {
+        return overview.List()->FindRow(TfrmDocumentOverView::colDataRowID, QString::number(dataRowId));
+    }
+
+    // Selects the document's row; the reload keeps it selected and sets the tool bar.
+    static void Select(TfrmDocumentOverView& overview, int dataRowId)
+    {
+        overview.List()->SetSelectedIndex(RowOf(overview, dataRowId));
+        overview.RefreshData();
+    }
+
+    std::unique_ptr<TZVOpenModuleCommand> LastCommand() const
+    {
+        auto command = std::make_unique<TZVOpenModuleCommand>();
+        if (!m_executed.isEmpty())
+            command->Parse(m_executed.back());
+        return command;
+    }
+
+    TZVDocumentData m_module{nullptr};
+    QStringList m_executed;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_P(DocumentOverViewTest, TheCasebooksDocumentsAreListedUnderTheUnitWithTheirLinkedDocuments)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Text"), "Please see"}});
+    const int answer = AddDocument(QStringLiteral("Answer"), {}, parent);
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    ASSERT_GE(list.GetRowCount(), 3);
+    EXPECT_TRUE(list.GetRow(0)->GetIsGroup());
+    const int parentRow = RowOf(*overview, parent);
+    const int answerRow = RowOf(*overview, answer);
+    ASSERT_GT(parentRow, 0);
+    EXPECT_EQ(answerRow, parentRow + 1) << "the linked document right after its parent";
+    EXPECT_EQ(list.GetRow(answerRow)->GetCell(overview->NameColumn())->GetText(), QStringLiteral("   Answer"));
+    EXPECT_EQ(list.GetRow(answerRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(), QStringLiteral("T"));
+    EXPECT_TRUE(list.GetRow(parentRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText().isEmpty());
+}
+
+TEST_P(DocumentOverViewTest, EditAndViewSendTheRowsCommands)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {});
+    const int answer = AddDocument(QStringLiteral("Answer"), {}, parent);
+    auto overview = Open();
+    Select(*overview, answer);
+    ASSERT_TRUE(Control<QToolButton>(*overview, "btnEdit")->isEnabled());
+    Control<QToolButton>(*overview, "btnEdit")->click();
+    EXPECT_EQ(m_executed.back(), QStringLiteral("miDocument;mcEdit;vsEdit:%1:AId|0:PId|%2").arg(answer).arg(parent));
+    Control<QToolButton>(*overview, "btnView")->click();
+    EXPECT_EQ(LastCommand()->GetCommand(), TModuleCommand::mcView);
+    EXPECT_EQ(LastCommand()->ParamCommand().DataRowID(), answer);
+    EXPECT_FALSE(Control<QToolButton>(*overview, "btnChHeading")->isEnabled()) << "not on a linked document";
+}
+
+TEST_P(DocumentOverViewTest, SigningAndDeletingWorkOnTheSelectedDocument)
+{
+    const int id = AddDocument(QStringLiteral("To sign"), {});
+    auto overview = Open();
+    Select(*overview, id);
+    Control<QToolButton>(*overview, "btnSign")->click();
+    auto [signedDoc, a1, ad1, p1, w1] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_GT(signedDoc->FieldByName(QStringLiteral("SignedBy")).AsInteger(), 0);
+
+    Select(*overview, id);
+    m_dialogs.AnswerMessage(mrCancel);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete selected registration?"));
+    EXPECT_GE(RowOf(*overview, id), 0);
+    m_dialogs.AnswerMessage(mrOk);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    EXPECT_EQ(RowOf(*overview, id), -1);
+}
+
+TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
+{
+    const int parent = AddDocument(QStringLiteral("Parent"), {});
+    AddDocument(QStringLiteral("Child"), {}, parent);
+    auto overview = Open();
+    Select(*overview, parent);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Cannot delete documentet ,\r\nthere are linked documents."));
+    EXPECT_GT(RowOf(*overview, parent), 0);
+}
+
+TEST_P(DocumentOverViewTest, ExpandingADocumentAddsItsAttachments)
+{
+    const int id = AddDocument(QStringLiteral("With text"), {{QStringLiteral("Notes"), "abc"}});
+    const int bare = AddDocument(QStringLiteral("Without"), {});
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    TZVTreeListRow* row = list.GetRow(RowOf(*overview, id));
+    ASSERT_EQ(row->GetChildCount(), 0) << "attachments load on demand";
+    list.GetGrid().expand(list.GetModel().IndexOf(*row));
+    ASSERT_EQ(row->GetChildCount(), 1);
+    const TZVTreeListRow* attachment = row->GetChild(0);
+    EXPECT_EQ(attachment->GetCell(overview->NameColumn())->GetText(), QStringLiteral("Notes"));
+    EXPECT_EQ(attachment->GetCell(overview->DateColumn())->GetText(), QStringLiteral("Text"));
+    EXPECT_NE(attachment->GetCell(TfrmDocumentOverView::colAttachmentID)->GetText(), QStringLiteral("0"));
+
+    TZVTreeListRow* bareRow = list.GetRow(RowOf(*overview, bare));
+    list.GetGrid().expand(list.GetModel().IndexOf(*bareRow));
+    EXPECT_FALSE(bareRow->GetHasChildren());
+}
+
+TEST_P(DocumentOverViewTest, ByDateThePreviewNamesTheLinkedDocuments)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {});
+    AddDocument(QStringLiteral("Answer"), {}, parent);
+    auto overview = Open();
+    Control<QRadioButton>(*overview, "rbByDate")->setChecked(true);
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    Select(*overview, parent);
+    const QString shown = overview->Preview()->RichView()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Linked documents:"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Answer")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "DataSet.h"
+#include "DocumentFacade.h"
+#include "DocumentServerTest.h"
+#include "FacadeProxy.h"
+#include "FakeFrameDataServices.h"
+#include "ServerTestData.h"
+#include "ZVParty.h"
+
+namespace qor::test {
+
+// Anna at Norrby in the "Primary care" casebook of patient 4711, on the document facade in
+// process; AddDocument stores documents there as the editor would.
+class DocumentCasebookTest : public DocumentServerTest {
+protected:
+    struct Text {
+        QString name;
+        QByteArray content;
+        QString extension = QStringLiteral("txt");
+    };
+
+    void SetUp() override
+    {
+        DocumentServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        m_unit = rows.AddUnit("Norrby");
+        m_journalType = rows.AddJournalType("Primary care");
+        rows.SetAccess(m_unit, m_journalType, 3);
+        const int anna = rows.AddUser({"anna", "pw"});
+        m_userDataId = rows.AddUserData(anna, "Anna Berg");
+        m_frameData.ticket = OpenSession(anna, m_unit, kNoAdminLevel, m_userDataId);
+        m_frameData.unitId = m_unit;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_party.SetFrameData(&m_frameData);
+        m_party.Patient().SetID(kPatientId);
+        m_party.SetJournalTypeID(m_journalType);
+    }
+
+    FacadeSession Session() const { return {kEmbeddedServerName, m_frameData.ticket, m_unit}; }
+
+    // A new document with text attachments; its DataRowID.
+    int AddDocument(const QString& name, const QList<Text>& texts, int parent = 0)
+    {
+        using namespace DocumentFacade::Fields;
+        auto [document, attachments, address, person] = FacadeProxy::Call(Session(), DocumentFacade::GetNewDocument);
+        document->Append();
+        document->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatientId);
+        document->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_journalType);
+        document->FieldByName(kDocName).SetAsString(name);
+        document->FieldByName(kDirection).SetAsString(QStringLiteral("O"));
+        document->FieldByName(kValidated).SetAsString(QStringLiteral("U"));
+        if (parent > 0)
+            document->FieldByName(kParentDataRowId).SetAsInteger(parent);
+        document->Post();
+        for (const Text& text : texts) {
+            attachments->Append();
+            attachments->FieldByName(kAttachmentName).SetAsString(text.name);
+            attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("T"));
+            attachments->FieldByName(kAttachment).SetAsBytes(text.content);
+            attachments->FieldByName(kExtension).SetAsString(text.extension);
+            attachments->Post();
+        }
+        return FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    }
+
+    static constexpr int kPatientId = 4711;
+    int m_unit = 0;
+    int m_journalType = 0;
+    int m_userDataId = 0;
+    FakeFrameDataServices m_frameData;
+    TZVParty m_party;
+};
+
+} // namespace qor::test

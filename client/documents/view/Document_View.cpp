@@ -1,0 +1,472 @@
+#include "Document_View.h"
+
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DocWatch.h"
+#include "DocumentDataItems.h"
+#include "DocumentFacade.h"
+#include "DocumentPreview.h"
+#include "DocumentSession.h"
+#include "Document_Data.h"
+#include "FacadeProxy.h"
+#include "LinkedDocumentCommand.h"
+#include "MacroCommand.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "PartyToolBars.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "frDocText.h"
+#include "frmDocWatch.h"
+#include "frmNotatInfo.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace DocumentFacade::Fields;
+
+constexpr int kHeaderMinHeight = 250;
+constexpr int kHeaderWidth = 430;
+const QString kViewSlideKey = QStringLiteral("ViewSlide");
+const QString kFocusFirstAttaKey = QStringLiteral("FocusFirstAtta");
+const QString kNewStartsKey = QStringLiteral("NewStarts");
+
+enum TButtonTag { tagNew = 1, tagEdit = 2, tagSign = 4 };
+
+void Reporting(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const Exception& error) {
+        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+    }
+}
+
+int IntAt(const QTreeWidgetItem* node, int column)
+{
+    return node ? node->text(column).toInt() : 0;
+}
+
+} // namespace
+
+TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_tree(new QTreeWidget(this)), m_strip(new TfrmNotatInfo(this)), m_popupNew(new QMenu(this))
+{
+    SetCaption(tr("View document"));
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(false);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnWatch = AddTextToolButton(toolBar, QStringLiteral("btnWatch"), tr("&Tracking..."));
+    m_btnNewDoc = AddTextToolButton(toolBar, QStringLiteral("btnNewDoc"), tr("New"));
+    m_popupNew->setObjectName(QStringLiteral("PopupNew"));
+    m_btnNewDoc->setMenu(m_popupNew);
+    m_btnNewDoc->setPopupMode(QToolButton::InstantPopup);
+
+    m_strip->setObjectName(QStringLiteral("frmNotatInfo1"));
+    WorkColumn().insertWidget(0, m_strip);
+    WorkSpace()->setWidgetResizable(false);
+    m_tree->setObjectName(QStringLiteral("cxTLDoc"));
+    m_tree->setColumnCount(kColumnCount);
+    m_tree->setHeaderHidden(true);
+    for (int hidden : {colImage, colType, colAttachmentID, colDataRowID, colDataSetIndex, colDocType})
+        m_tree->setColumnHidden(hidden, true);
+    auto* slide = new TZVSlidePanel(this);
+    slide->setObjectName(QStringLiteral("ZVSlidePanel1"));
+    auto* slideLayout = new QVBoxLayout(slide->Client());
+    slideLayout->addWidget(new QLabel(tr("Linked documents and attachments:"), slide->Client()));
+    slideLayout->addWidget(m_tree);
+    BodyLayout().addWidget(slide);
+    new QVBoxLayout(BackPanel());
+
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { Reporting([this] { SignFocusedDocument(); }); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditFocusedDocument(); });
+    connect(m_btnWatch, &QToolButton::clicked, this, [this] { Reporting([this] { TrackFocusedDocument(); }); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_reloading)
+            Reporting([this] { ShowFocusedPart(false); });
+    });
+    m_strip->SetOnVersionSelected([this](QObject*) { Reporting([this] { ReloadFocusedDocument(); }); }, this);
+    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
+}
+
+TfrmDocumentView::~TfrmDocumentView() = default;
+
+FacadeSession TfrmDocumentView::Session() const
+{
+    return DocumentSession(Party());
+}
+
+void TfrmDocumentView::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    m_strip->SetParty(Party());
+    if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
+        slide->SetPanelState(m_viewSlide ? TPanelState::spFixed : TPanelState::spSlide);
+    LoadCommand();
+    FillNewMenu();
+}
+
+void TfrmDocumentView::LoadCommand()
+{
+    TZVModuleParamCommand params;
+    params.Parse(Params());
+    m_requestedId = params.DataRowID();
+    m_attachmentId = params.ParamList().GetParam(QStringLiteral("AId")).trimmed().toInt();
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, m_requestedId);
+    m_deleted = !document->IsEmpty() && document->FieldByName(QStringLiteral("Deleted")).AsBoolean();
+    if (!m_deleted)
+        m_parentId = FacadeProxy::Call(Session(), DocumentFacade::GetParentDocumentID, m_requestedId);
+    m_strip->SetEditMode(false);
+    LoadFamily();
+    UpdateToolBar();
+}
+
+void TfrmDocumentView::LoadFamily()
+{
+    m_reloading = true;
+    for (QWidget* part : std::as_const(m_parts))
+        delete part;
+    m_parts.clear();
+    m_shownPart = nullptr;
+    m_documents.clear();
+    m_tree->clear();
+    auto* root = new QTreeWidgetItem(m_tree);
+    LoadDocumentNode(*root, RootID(), -1);
+    if (!m_deleted) {
+        auto linked = FacadeProxy::Call(Session(), DocumentFacade::GetLinkedDocuments, RootID());
+        for (linked->First(); !linked->Eof(); linked->Next())
+            LoadDocumentNode(*new QTreeWidgetItem(m_tree), linked->FieldByName(kDataRowId).AsInteger(), -1);
+    }
+    m_reloading = false;
+    if (m_attachmentId < 1) {
+        FocusNode(colDataRowID, m_requestedId);
+        QTreeWidgetItem* focused = m_tree->currentItem();
+        if (m_focusFirstAttachment && focused && focused->childCount() > 0)
+            m_tree->setCurrentItem(focused->child(0));
+    } else {
+        FocusNode(colAttachmentID, m_attachmentId);
+    }
+    ShowFocusedPart(true);
+}
+
+void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, int version)
+{
+    const TZVFrameBusyScope busy(*this);
+    TLoadedDocument loaded;
+    const bool current = version == -1 || m_strip->IsLatestVersion();
+    if (current) {
+        std::tie(loaded.document, loaded.attachments, loaded.address, loaded.person, loaded.watch) =
+            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+    } else {
+        std::tie(loaded.document, loaded.attachments, loaded.address, loaded.person) =
+            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentVersion, dataRowId, version);
+    }
+    const int index = int(m_documents.size());
+    node.setText(colType, QString::number(nkDocument));
+    node.setText(colName, loaded.document->FieldByName(kDocName).AsString());
+    node.setText(colDocType, loaded.document->FieldByName(kType).AsString());
+    node.setText(colDataRowID, QString::number(dataRowId));
+    node.setText(colAttachmentID, QStringLiteral("0"));
+    node.setText(colDataSetIndex, QString::number(index));
+
+    auto* header = new TfrmDataRowPreViewRich(BackPanel());
+    header->hide();
+    TDocumentPreviewData data{loaded.document.get(), loaded.attachments.get(), loaded.address.get(), loaded.person.get(),
+                              current ? loaded.watch.get() : nullptr};
+    if (!loaded.document->IsEmpty())
+        CompleteDocumentPreviewData(data, Session());
+    TDocumentPreviewOptions options;
+    options.attachments = false;
+    ShowDocumentPreview(*header, data, tr("Document view"), options);
+    header->resize(kHeaderWidth, std::max(header->height(), kHeaderMinHeight));
+    m_parts.insert(&node, header);
+
+    DataSet& attachments = *loaded.attachments;
+    for (attachments.First(); !attachments.Eof(); attachments.Next())
+        if (attachments.FieldByName(kAttachmentType).AsString() == QLatin1String("T"))
+            AddTextPart(node, attachments, index);
+    if (m_tree->indexOfTopLevelItem(&node) == 0 && !loaded.document->IsEmpty())
+        m_replyData = BuildReplyData(*loaded.document, *loaded.address, *loaded.person);
+    m_documents.push_back(std::move(loaded));
+    node.setExpanded(true);
+}
+
+void TfrmDocumentView::AddTextPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex)
+{
+    auto* part = new TZVDocText(BackPanel());
+    part->hide();
+    part->Memo().setReadOnly(true);
+    QByteArray content = attachment.FieldByName(kAttachment).AsBytes();
+    QBuffer stream(&content);
+    stream.open(QIODevice::ReadOnly);
+    part->LoadFromStreamNamed(stream, attachment.FieldByName(kExtension).AsString());
+    const QString name = attachment.FieldByName(kAttachmentName).AsString();
+    part->SetTextName(name);
+    part->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
+    auto* child = new QTreeWidgetItem(&node);
+    child->setText(colName, name);
+    child->setText(colType, QString::number(nkText));
+    child->setText(colAttachmentID, attachment.FieldByName(kDocAttachmentId).AsString());
+    child->setText(colDataRowID, QStringLiteral("0"));
+    child->setText(colDataSetIndex, QString::number(dataSetIndex));
+    m_parts.insert(child, part);
+}
+
+bool TfrmDocumentView::FocusNode(int column, int value)
+{
+    const QSignalBlocker unhooked(m_tree);
+    QList<QTreeWidgetItem*> nodes;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        nodes << *it;
+    if (nodes.isEmpty())
+        return false;
+    QTreeWidgetItem* found = value == 0 ? nodes.first() : value == -1 ? nodes.last() : nullptr;
+    for (QTreeWidgetItem* node : std::as_const(nodes))
+        if (!found && IntAt(node, column) == value)
+            found = node;
+    if (found)
+        m_tree->setCurrentItem(found);
+    return found != nullptr;
+}
+
+QTreeWidgetItem* TfrmDocumentView::FocusedDocumentNode() const
+{
+    QTreeWidgetItem* node = m_tree->currentItem();
+    return node && node->parent() ? node->parent() : node;
+}
+
+void TfrmDocumentView::ShowFocusedPart(bool focus)
+{
+    if (!IsIdle())
+        return;
+    QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node)
+        return;
+    QWidget* part = m_parts.value(node);
+    if (m_shownPart && m_shownPart != part)
+        m_shownPart->hide();
+    const size_t index = size_t(IntAt(node, colDataSetIndex));
+    // The strip names users through the session's frame data; without one it stays empty.
+    TZVFrameData* frameData = FrameData();
+    if (index < m_documents.size() && !m_documents[index].document->IsEmpty() && frameData && frameData->InSession())
+        m_strip->LoadFromRow(*m_documents[index].document);
+    UpdateToolBar();
+    m_btnWatch->setEnabled(m_btnWatch->isEnabled() && IntAt(node, colDataRowID) != 0
+                           && node->text(colDocType).trimmed().isEmpty());
+    m_shownPart = part;
+    if (!part)
+        return;
+    auto* docPart = qobject_cast<TDocFrame*>(part);
+    if (docPart && docPart->FillsClientArea())
+        part->resize(WorkSpace()->viewport()->size());
+    else if (auto* text = qobject_cast<TZVDocText*>(part))
+        text->resize(TZVDocText::kPageWidth, TZVDocText::kPageHeight);
+    BackPanel()->resize(part->size());
+    part->show();
+    if (focus && part->focusPolicy() != Qt::NoFocus)
+        part->setFocus();
+}
+
+void TfrmDocumentView::ClearNode(QTreeWidgetItem& node)
+{
+    for (int child = node.childCount() - 1; child >= 0; --child) {
+        QTreeWidgetItem* item = node.child(child);
+        delete m_parts.take(item);
+        delete item;
+    }
+    delete m_parts.take(&node);
+    m_shownPart = nullptr;
+}
+
+void TfrmDocumentView::ReloadFocusedDocument()
+{
+    QTreeWidgetItem* node = FocusedDocumentNode();
+    if (!node)
+        return;
+    m_reloading = true;
+    const int dataRowId = IntAt(node, colDataRowID);
+    const int version = m_strip->GetVersion();
+    ClearNode(*node);
+    LoadDocumentNode(*node, dataRowId, m_strip->IsLatestVersion() ? -1 : version);
+    m_reloading = false;
+    m_tree->setCurrentItem(node);
+    ShowFocusedPart(true);
+    UpdateToolBar();
+}
+
+void TfrmDocumentView::UpdateToolBar()
+{
+    m_strip->SetEditMode(ViewState() == TViewState::vsEdit);
+    NoteToolBarInput input;
+    if (Party()) {
+        input.party = Party()->Rights();
+        input.partyJournalTypeId = Party()->JournalTypeID();
+    }
+    input.strip = m_strip->ToolBarInput();
+    input.modified = IsModified();
+    input.viewState = ViewState();
+    input.moduleId = TModuleID::miDocument;
+    const NoteToolBarState state = UpdateNoteToolBar(input);
+    const auto apply = [&state](QToolButton* button, int tag) { button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled())); };
+    apply(m_btnSign, tagSign);
+    apply(m_btnEdit, tagEdit);
+    apply(m_btnWatch, tagEdit);
+    apply(m_btnNewDoc, tagNew);
+    SetCanCopyLink(m_strip->IsLatestVersion() && !m_strip->IsEditMode());
+}
+
+void TfrmDocumentView::FillNewMenu()
+{
+    m_popupNew->clear();
+    for (int kind = 2; kind <= 4; ++kind)
+        m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
+    auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
+    TZVDocumentData::FillNewDocumentMenu(*types, *m_popupNew, {}, [this](int docTypeId) {
+        Reporting([this, docTypeId] { NewTypedDocument(docTypeId); });
+    });
+    QAction* other = m_popupNew->addAction(tr("Linked document..."));
+    other->setObjectName(QStringLiteral("mitNewOther"));
+    connect(other, &QAction::triggered, this, [this] { Reporting([this] { NewLinkedDocument(); }); });
+}
+
+int TfrmDocumentView::FocusedVersion() const
+{
+    const QTreeWidgetItem* node = FocusedDocumentNode();
+    if (m_strip->DataRowID() == IntAt(node, colDataRowID))
+        return m_strip->GetVersion();
+    const size_t index = size_t(IntAt(node, colDataSetIndex));
+    return index < m_documents.size() ? m_documents[index].document->FieldByName(kVersion).AsInteger() : 0;
+}
+
+void TfrmDocumentView::SignFocusedDocument()
+{
+    const int dataRowId = IntAt(FocusedDocumentNode(), colDataRowID);
+    if (dataRowId <= 0)
+        return;
+    FacadeProxy::Call(Session(), DocumentFacade::SignDocument, dataRowId, FocusedVersion());
+    PostDataRowSigned(dataRowId);
+    CloseFrame();
+}
+
+void TfrmDocumentView::EditFocusedDocument()
+{
+    const int dataRowId = IntAt(FocusedDocumentNode(), colDataRowID);
+    if (dataRowId <= 0)
+        return;
+    TZVMacroCommand command;
+    command.SetClose(true);
+    command.Module().SetModuleID(DocumentFacade::kDocumentModuleID);
+    command.Module().SetCommand(TModuleCommand::mcEdit);
+    command.Module().ParamCommand().SetViewState(TViewState::vsEdit);
+    command.Module().ParamCommand().SetDataRowID(dataRowId);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TfrmDocumentView::TrackFocusedDocument()
+{
+    TDocWatchForm form(this);
+    form.Watch().SetDataRowID(m_strip->DataRowID());
+    form.Watch().SetJournalTypeID(m_strip->JournalTypeID());
+    form.Watch().SetParty(Party());
+    form.Watch().LoadWatch();
+    if (form.exec() == mrOk)
+        ReloadFocusedDocument();
+}
+
+void TfrmDocumentView::NewTypedDocument(int docTypeId)
+{
+    if (docTypeId <= 0 || !DataModule())
+        return;
+    m_newPending = true;
+    TZVDocumentData::OpenNewLinkedDocument(*DataModule(), RootID(), TModuleID::miDocument, docTypeId, m_replyData);
+}
+
+void TfrmDocumentView::NewLinkedDocument()
+{
+    int templateId = 0;
+    if (m_newStarts && !m_documents.empty()) {
+        const DataSet& root = *m_documents.front().document;
+        templateId = ChooseLinkedDocumentTemplate(this, Session(), Party() ? Party()->JournalTypeID() : 0,
+                                                  root.FieldByName(QStringLiteral("DataDate")).AsString() + u' '
+                                                      + root.FieldByName(kDocName).AsString());
+    }
+    m_newPending = true;
+    ExecuteCommand(this, LinkedDocumentCommand(RootID(), templateId));
+}
+
+void TfrmDocumentView::DoModuleNotify(int value)
+{
+    TZVToolFrame::DoModuleNotify(value);
+    if (!m_newPending)
+        return;
+    m_newPending = false;
+    Reporting([this, value] {
+        LoadFamily();
+        FocusNode(colDataRowID, value);
+        ShowFocusedPart(true);
+        UpdateToolBar();
+    });
+}
+
+void TfrmDocumentView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
+void TfrmDocumentView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVToolFrame::GetDataRowLinks(links, param);
+    TZVDataRowLink& link = links.AddLink();
+    link.DataRowID = m_strip->DataRowID();
+    link.JournalTypeID = m_strip->JournalTypeID();
+}
+
+void TfrmDocumentView::ToggleSlide()
+{
+    TZVToolFrame::ToggleSlide();
+    if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
+        slide->SetPanelState(slide->PanelState() == TPanelState::spFixed ? TPanelState::spSlide : TPanelState::spFixed);
+}
+
+void TfrmDocumentView::LoadUserSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadUserSettings(item);
+    const TZVCustomSettings settings(&item);
+    m_viewSlide = settings.ReadBool(kViewSlideKey, true);
+    m_focusFirstAttachment = settings.ReadBool(kFocusFirstAttaKey, false);
+    m_newStarts = settings.ReadBool(kNewStartsKey, true);
+}
+
+void TfrmDocumentView::SaveUserSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveUserSettings(item);
+    if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
+        TZVCustomSettings(&item).WriteBool(kViewSlideKey, slide->PanelState() == TPanelState::spFixed);
+}
+
+} // namespace qor

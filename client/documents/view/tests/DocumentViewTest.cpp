@@ -1,0 +1,103 @@
+#include "ChildControls.h"
+#include "DataRowPreViewRich.h"
+#include "DocumentCasebookFixture.h"
+#include "Document_Data.h"
+#include "Document_View.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "frDocText.h"
+#include "frmNotatInfo.h"
+
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+
+class DocumentViewTest : public test::DocumentCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DocumentCasebookTest::SetUp();
+        m_party.SetAllowNew(true);
+        m_party.SetAllowEdit(true);
+        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    }
+
+    std::unique_ptr<TfrmDocumentView> Open(int dataRowId, int attachmentId = 0)
+    {
+        TZVModuleParamCommand params;
+        params.SetViewState(TViewState::vsView);
+        params.SetDataRowID(dataRowId);
+        if (attachmentId > 0)
+            params.ParamList().AddParam(QStringLiteral("AId"), QString::number(attachmentId));
+        auto view = std::make_unique<TfrmDocumentView>();
+        view->SetParty(&m_party);
+        view->SetDataModule(&m_module);
+        view->SetModuleId(TModuleID::miDocument);
+        view->SetParams(params.ToString());
+        view->InitializeFrame();
+        return view;
+    }
+
+    int FirstAttachmentOf(int dataRowId) const
+    {
+        auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
+        return attachments->FieldByName(DocumentFacade::Fields::kDocAttachmentId).AsInteger();
+    }
+
+    TZVDocumentData m_module{nullptr};
+    QStringList m_executed;
+};
+
+TEST_P(DocumentViewTest, ALinkedDocumentIsShownAfterItsParentAndFocused)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Question"), "Why?"}});
+    const int answer = AddDocument(QStringLiteral("Answer"), {{QStringLiteral("Reply"), "Because."}}, parent);
+    auto view = Open(answer);
+    QTreeWidget& tree = *view->Tree();
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->text(TfrmDocumentView::colName), QStringLiteral("Referral"));
+    EXPECT_EQ(tree.topLevelItem(1)->text(TfrmDocumentView::colName), QStringLiteral("Answer"));
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(1));
+    auto* header = qobject_cast<TfrmDataRowPreViewRich*>(view->ShownPart());
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->RichView()->toPlainText().contains(QStringLiteral("Answer")));
+}
+
+TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOffOnIt)
+{
+    const int id = AddDocument(QStringLiteral("Notes"), {{QStringLiteral("Visit"), "Blood pressure fine."}});
+    auto view = Open(id, FirstAttachmentOf(id));
+    auto* text = qobject_cast<TZVDocText*>(view->ShownPart());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Memo().toPlainText(), QStringLiteral("Blood pressure fine."));
+    EXPECT_TRUE(text->Memo().isReadOnly());
+    EXPECT_FALSE(Control<QToolButton>(*view, "btnWatch")->isEnabled());
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
+    EXPECT_TRUE(qobject_cast<TfrmDataRowPreViewRich*>(view->ShownPart()));
+}
+
+TEST_P(DocumentViewTest, SigningSignsTheFocusedLinkedDocument)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {});
+    const int answer = AddDocument(QStringLiteral("Answer"), {}, parent);
+    auto view = Open(parent);
+    view->Tree()->setCurrentItem(view->Tree()->topLevelItem(1));
+    ASSERT_TRUE(Control<QToolButton>(*view, "btnSign")->isEnabled());
+    Control<QToolButton>(*view, "btnSign")->click();
+    auto [signedAnswer, a1, ad1, p1, w1] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, answer);
+    EXPECT_GT(signedAnswer->FieldByName(QStringLiteral("SignedBy")).AsInteger(), 0);
+    auto [parentDoc, a2, ad2, p2, w2] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, parent);
+    EXPECT_EQ(parentDoc->FieldByName(QStringLiteral("SignedBy")).AsInteger(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,23 @@
+#include "CardReadFacadeOperations.h"
+
+#include "CallContext.h"
+#include "CardReadLog.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+
+#include "CardReaderLoggDkFacade.h"
+
+namespace qor {
+
+void RegisterCardReadFacade(Dispatcher& dispatcher)
+{
+    namespace facade = CardReaderLoggDkFacade;
+    dispatcher.Register(facade::NewCardRead, NewCardReadResult);
+    dispatcher.Register(facade::GetCardRead, CardReadResult);
+    dispatcher.Register(facade::GetCardReads, UnitCardReadsResult);
+    dispatcher.Register(facade::SaveCardReads, [](CallContext& context, const std::unique_ptr<DataSet>& delta) {
+        return SaveCardReads(context, *delta);
+    });
+}
+
+} // namespace qor

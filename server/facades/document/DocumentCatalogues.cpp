@@ -1,0 +1,146 @@
+#include "DocumentCatalogues.h"
+
+#include "CallContext.h"
+#include "DataRowAccess.h"
+#include "DataSet.h"
+#include "DocumentFacade.h"
+#include "Documents.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+using namespace DocumentFacade;
+
+FacadeDataSet Rows(SqlQuery& query, const QList<FieldDef>& fields)
+{
+    query.Exec();
+    return QueryToDataSet(query, fields);
+}
+
+// Read access to the journal type of the catalogue row the select finds by :id; nothing for
+// no row.
+void RequireReadableRow(CallContext& context, const QString& select, int id)
+{
+    const QVariant journalTypeId = SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar();
+    if (!journalTypeId.isNull())
+        RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
+}
+
+const QString kDocTypeColumns = QStringLiteral(
+    "doc_form_id AS DocFormId, doc_name AS DocName, name AS Name, doc_type_id AS DocTypeId, direction AS Direction, "
+    "heading_id AS HeadingId, type AS Type, tb_validated AS TBValidated, tb_confirmed AS TBConfirmed, "
+    "tb_answered AS TBAnswered, tb_addressed AS TBAddressed, doc_watch AS DocWatch, done_before AS DoneBefore, "
+    "input_type AS InputType, show_address_dlg AS ShowAddressDlg");
+
+} // namespace
+
+namespace DocumentCatalogues {
+
+FacadeDataSet TemplateGroups(CallContext& context, int journalTypeId)
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, doc_group_id AS DocGroupId FROM document_groups "
+                                                "WHERE journal_type_id = :type ORDER BY sort_order, name"));
+    query.Bind(QStringLiteral("type"), journalTypeId);
+    return Rows(query, TemplateGroupFields());
+}
+
+FacadeDataSet GroupTemplates(CallContext& context, int docGroupId)
+{
+    RequireReadableRow(context, QStringLiteral("SELECT journal_type_id FROM document_groups WHERE doc_group_id = :id"),
+                       docGroupId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT type AS Type, name AS Name, doc_type_id AS DocTypeId, "
+                                                "description AS Description FROM document_types "
+                                                "WHERE doc_group_id = :id ORDER BY name, doc_type_id"));
+    query.Bind(QStringLiteral("id"), docGroupId);
+    return Rows(query, GroupTemplateFields());
+}
+
+FacadeDataSet DocType(CallContext& context, int docTypeId)
+{
+    RequireReadableRow(context, QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = :id"),
+                       docTypeId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypeColumns));
+    query.Bind(QStringLiteral("id"), docTypeId);
+    return Rows(query, DocTypeFields());
+}
+
+FacadeDataSet DocumentTypes(CallContext& context, int journalTypeId)
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, type AS Type, doc_type_id AS DocTypeId "
+                                                "FROM document_types WHERE journal_type_id = :type "
+                                                "ORDER BY name, doc_type_id"));
+    query.Bind(QStringLiteral("type"), journalTypeId);
+    return Rows(query, DocumentTypeFields());
+}
+
+FacadeDataSet Headings(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT h.term_id AS TermId, t.term_name AS TermName, h.active AS Active "
+                                                "FROM document_headings h JOIN terms t ON t.term_id = h.term_id "
+                                                "ORDER BY h.sort_order, t.term_name"));
+    return Rows(query, HeadingFields());
+}
+
+FacadeDataSet AddressRows(Database& database, int addressId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT address_id AS AddressId, name AS Name, address1 AS Address1, "
+                                            "address2 AS Address2, zip_code AS ZipCode, city AS City, eid AS EID "
+                                            "FROM addresses WHERE address_id = :id"));
+    query.Bind(QStringLiteral("id"), addressId);
+    return Rows(query, AddressFields());
+}
+
+FacadeDataSet PersonRows(Database& database, int personId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT person_id AS PersonId, name AS Name, title AS Title "
+                                            "FROM address_persons WHERE person_id = :id"));
+    query.Bind(QStringLiteral("id"), personId);
+    return Rows(query, PersonFields());
+}
+
+FacadeDataSet AddressMessageTypes(CallContext& context, int addressId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT a.msg_type AS MsgType, t.active AS Active "
+                                                "FROM address_message_types a JOIN msg_types t ON t.msg_type = a.msg_type "
+                                                "WHERE a.address_id = :id ORDER BY a.msg_type"));
+    query.Bind(QStringLiteral("id"), addressId);
+    return Rows(query, MessageTypeFields());
+}
+
+FacadeDataSet AttachmentList(CallContext& context, int patientId, int journalTypeId)
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT a.attachment_name AS AttachmentName, a.attachment_type AS AttachmentType, "
+                                  "a.data_row_id AS DataRowID FROM document_attachments a "
+                                  "JOIN data_rows h ON h.data_row_id = a.data_row_id AND h.newest_version = a.version "
+                                  "WHERE h.patient_id = :patient AND h.journal_type_id = :type AND h.deleted = :no "
+                                  "AND (h.is_private = :no OR h.unit_id = :unit) "
+                                  "ORDER BY a.data_row_id, a.sort_order"));
+    query.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("no"), false)
+        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
+    return Rows(query, AttachmentListFields());
+}
+
+FacadeDataSet SentMessages(CallContext& context, int dataRowId)
+{
+    Documents::ReadableDocument(context, dataRowId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT version AS Version, sent AS MsgCreated FROM out_messages "
+                                                "WHERE data_row_id = :id AND state = 'S' AND co_class = :coClass "
+                                                "ORDER BY sent, message_id"));
+    query.Bind(QStringLiteral("id"), dataRowId).Bind(QStringLiteral("coClass"), QString::fromLatin1(kCoClass.name));
+    return Rows(query, SentMessageFields());
+}
+
+} // namespace DocumentCatalogues
+
+} // namespace qor

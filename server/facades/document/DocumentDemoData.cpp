@@ -1,0 +1,246 @@
+#include "DocumentDemoData.h"
+
+#include "Clock.h"
+#include "DataRowTable.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
+#include "DocumentAttachments.h"
+#include "DocumentFacade.h"
+#include "DocumentReceivers.h"
+#include "Documents.h"
+#include "SqlQuery.h"
+
+
+namespace qor {
+
+namespace {
+
+using namespace DocumentFacade;
+
+const char* const kHeadings[] = {"Referral", "Letter", "Discharge summary", "Certificate", "Test result"};
+
+struct DemoTemplate {
+    const char* journalType;
+    const char* group;
+    const char* name;
+    const char* description;
+    const char* docName;
+    const char* type; // "" for an ordinary document
+    const char* direction;
+    const char* heading;
+    bool toBeAddressed;
+    bool watch;
+};
+
+const DemoTemplate kTemplates[] = {
+    {"Primary care", "Letters", "Letter to patient", "A letter to the patient, outgoing.", "Letter", "", "O", "Letter",
+     false, false},
+    {"Primary care", "Letters", "Referral letter", "A referral letter to another clinic; needs a receiver.",
+     "Referral", "", "O", "Referral", true, true},
+    {"Primary care", "Received", "Received letter", "A letter received on paper.", "Received letter", "", "I",
+     "Letter", false, true},
+    {"Primary care", "Received", "Confirmation", "Confirms that a referral was received.", "Confirmation", "C", "O",
+     "", false, false},
+    {"Child health", "Certificates", "Certificate for school", "A certificate for the child's school.",
+     "Certificate", "", "O", "Certificate", false, false},
+};
+
+struct DemoAttachment {
+    const char* name;
+    const char* extension;
+    const char* text; // plain ASCII: the same bytes in any code page
+};
+
+struct DemoDocument {
+    const char* patientCodeNumber;
+    const char* unit;
+    const char* journalType;
+    const char* ownerLogin;
+    int daysAgo;
+    bool isSigned;
+    const char* name;
+    const char* direction;
+    const char* heading;
+    const char* receiver; // an address of the register, or nullptr
+    QList<DemoAttachment> attachments;
+};
+
+const DemoDocument kDocuments[] = {
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 30, true, "Referral to cardiology", "O",
+     "Referral", "Medicinkliniken, Centralsjukhuset",
+     {{"Referral", "txt",
+       "Dear colleague,\r\n\r\nPlease assess this 78-year-old woman with raised blood pressure despite treatment "
+       "and an irregular pulse at the last visit.\r\n\r\nKind regards\r\nAnna Berg"}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 12, true, "Reply from cardiology", "I",
+     "Letter", "Medicinkliniken, Centralsjukhuset",
+     {{"Letter", "txt", "Thank you for the referral. ECG shows atrial fibrillation; anticoagulation started."},
+      {"Medication list", "mon",
+       "Drug            Dose     Times\r\nApixaban        5 mg     2\r\nMetoprolol      50 mg    1"}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 2, false, "Letter to patient", "O", "Letter",
+     nullptr, {{"Letter", "txt", "Your blood tests from last week were normal. Welcome back in three months."}}},
+    {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
+     "Certificate", nullptr,
+     {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},
+};
+
+class DocumentDemo {
+public:
+    explicit DocumentDemo(Database& database) : m_database(database), m_rows(database) {}
+
+    int Added() const { return m_rows.Added() + m_added; }
+
+    void AddHeadings()
+    {
+        int position = 0;
+        for (const char* heading : kHeadings) {
+            const QVariant termId = m_rows.EnsureTerm(QString::fromUtf8(heading));
+            m_rows.Ensure(QStringLiteral("SELECT term_id FROM document_headings WHERE term_id = :term"),
+                          QStringLiteral("INSERT INTO document_headings (term_id, sort_order) VALUES (:term, :position)"),
+                          {{QStringLiteral("term"), termId}, {QStringLiteral("position"), ++position}});
+        }
+    }
+
+    void AddTemplates()
+    {
+        for (const DemoTemplate& demo : kTemplates) {
+            const QVariant typeId = JournalTypeId(demo.journalType);
+            if (typeId.isNull())
+                continue;
+            const QVariant groupId = m_rows.Ensure(
+                QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
+                QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
+                {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(demo.group)}});
+            m_rows.Ensure(
+                QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
+                QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, description, doc_name, "
+                               "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, :group, "
+                               ":name, :description, :docName, :kind, :direction, :heading, :addressed, :watch, :due)"),
+                {{QStringLiteral("type"), typeId},
+                 {QStringLiteral("group"), groupId},
+                 {QStringLiteral("name"), QString::fromUtf8(demo.name)},
+                 {QStringLiteral("description"), QString::fromUtf8(demo.description)},
+                 {QStringLiteral("docName"), QString::fromUtf8(demo.docName)},
+                 {QStringLiteral("kind"), QString::fromUtf8(demo.type)},
+                 {QStringLiteral("direction"), QString::fromUtf8(demo.direction)},
+                 {QStringLiteral("heading"), *demo.heading ? TermId(demo.heading) : QVariant()},
+                 {QStringLiteral("addressed"), demo.toBeAddressed},
+                 {QStringLiteral("watch"), demo.watch},
+                 {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
+        }
+    }
+
+    void AddDocuments()
+    {
+        QHash<int, bool> hadDocuments;
+        for (const DemoDocument& document : kDocuments) {
+            const QVariant patientId = Find("SELECT patient_id FROM patients WHERE code_number = :v",
+                                            QString::fromUtf8(document.patientCodeNumber));
+            if (patientId.isNull())
+                continue;
+            if (!hadDocuments.contains(patientId.toInt()))
+                hadDocuments.insert(patientId.toInt(),
+                                    !Find("SELECT data_row_id FROM document_rows WHERE patient_id = :v", patientId).isNull());
+            if (!hadDocuments.value(patientId.toInt()))
+                AddDocument(patientId.toInt(), document);
+        }
+    }
+
+private:
+    QVariant Find(const char* select, const QVariant& value)
+    {
+        return m_rows.Find(QString::fromUtf8(select), {{QStringLiteral("v"), value}});
+    }
+
+    QVariant TermId(const char* name) { return Find("SELECT term_id FROM terms WHERE term_name = :v", QString::fromUtf8(name)); }
+
+    QVariant JournalTypeId(const char* name)
+    {
+        return Find("SELECT journal_type_id FROM journal_types WHERE name = :v", QString::fromUtf8(name));
+    }
+
+    // The register address as a receiver row (AddressId, Name, Address1, Address2, ZipCode, City).
+    QList<QVariant> RegisterAddress(const QString& name)
+    {
+        SqlQuery query(m_database, QStringLiteral("SELECT address_id, name, address1, address2, zip_code, city "
+                                                  "FROM addresses WHERE name = :name"));
+        query.Bind(QStringLiteral("name"), name).Exec();
+        QList<QVariant> row;
+        if (query.Next())
+            for (int i = 0; i < 6; ++i)
+                row << query.Value(i);
+        return row;
+    }
+
+    void AddDocument(int patientId, const DemoDocument& document)
+    {
+        const QVariant unitId = Find("SELECT unit_id FROM units WHERE name = :v", QString::fromUtf8(document.unit));
+        const QVariant typeId = JournalTypeId(document.journalType);
+        const QVariant owner = Find("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
+                                    "WHERE u.login_name = :v",
+                                    QString::fromUtf8(document.ownerLogin));
+        if (unitId.isNull() || typeId.isNull() || owner.isNull())
+            return;
+        const DataRowTable& table = DocumentTable();
+        const int dataRowId = table.AddRow(m_database);
+        const qint64 written = WallClockMs(Now().addDays(-document.daysAgo));
+        DataRowValues values(table.FieldDefs().size());
+        const auto set = [&values, &table](const QString& field, const QVariant& value) {
+            for (int i = 0; i < int(table.FieldDefs().size()); ++i)
+                if (table.FieldDefs()[i].name == field)
+                    values[i] = value;
+        };
+        set(QStringLiteral("DataRowID"), dataRowId);
+        set(QStringLiteral("Version"), 1);
+        set(QStringLiteral("PatientID"), patientId);
+        set(QStringLiteral("JournalTypeID"), typeId.toInt());
+        set(QStringLiteral("UnitID"), unitId.toInt());
+        set(QStringLiteral("OwnedBy"), owner.toInt());
+        set(QStringLiteral("DataDate"), written);
+        set(QStringLiteral("UseTime"), true);
+        for (const char* flag : {"Private", "Draft", "Deleted", "Confirmed", "Answered", "TBValidated", "TBConfirmed",
+                                 "TBAnswered"})
+            set(QString::fromLatin1(flag), false);
+        set(QStringLiteral("Created"), written);
+        set(QStringLiteral("CreatedBy"), owner.toInt());
+        if (document.isSigned) {
+            set(QStringLiteral("SignedBy"), owner.toInt());
+            set(QStringLiteral("SignedDate"), written);
+            set(QStringLiteral("FirstSignedVersion"), 1);
+        }
+        set(Fields::kDocName, QString::fromUtf8(document.name));
+        set(Fields::kDirection, QString::fromUtf8(document.direction));
+        set(Fields::kType, QString());
+        set(Fields::kHeadingId, TermId(document.heading));
+        set(Fields::kValidated, QStringLiteral("U"));
+        DocumentReceivers::Receiver receiver;
+        if (document.receiver)
+            receiver.address = RegisterAddress(QString::fromUtf8(document.receiver));
+        set(Fields::kAddressId, receiver.address.isEmpty() ? QVariant() : receiver.address[0]);
+        table.InsertVersion(m_database, values);
+        DocumentReceivers::Store(m_database, dataRowId, 1, receiver);
+        QList<LayoutValues> attachments;
+        for (const DemoAttachment& attachment : document.attachments)
+            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), QStringLiteral("T"),
+                                        QByteArray(attachment.text), QString::fromLatin1(attachment.extension), QVariant(),
+                                        QVariant(), int(attachments.size()), QVariant()};
+        DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
+        m_added += 1 + int(attachments.size());
+    }
+
+    Database& m_database;
+    DemoWriter m_rows;
+    int m_added = 0;
+};
+
+} // namespace
+
+int AddDocumentDemoData(Database& database)
+{
+    DocumentDemo demo(database);
+    demo.AddHeadings();
+    demo.AddTemplates();
+    demo.AddDocuments();
+    return demo.Added();
+}
+
+} // namespace qor

@@ -1,0 +1,427 @@
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DemoData.h"
+#include "DocumentDemoData.h"
+#include "DocumentFacade.h"
+#include "DocumentFacadeOperations.h"
+#include "DocumentSchema.h"
+#include "DocumentServerTest.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "ReportSchema.h"
+#include "AddressDemoData.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace facade = DocumentFacade;
+using namespace DocumentFacade::Fields;
+using test::CallError;
+using test::CoreRows;
+
+struct Attachment {
+    QString name;
+    QString kind = QStringLiteral("T");
+    QByteArray content = {};
+    QString extension = QStringLiteral("txt");
+};
+
+// An attachment as read back: "name:kind:extension:content".
+QStringList AttachmentsOf(DataSet& rows)
+{
+    QStringList read;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        read << QStringLiteral("%1:%2:%3:%4")
+                    .arg(rows.FieldByName(kAttachmentName).AsString(), rows.FieldByName(kAttachmentType).AsString(),
+                         rows.FieldByName(kExtension).AsString(),
+                         QString::fromLatin1(rows.FieldByName(kAttachment).AsBytes()));
+    return read;
+}
+
+// Norrby writes and signs in "Primary care"; Söderby reads nothing there. One register address
+// with two persons, one person of another address.
+class DocumentFacadeTest : public test::DocumentServerTest {
+protected:
+    void SetUp() override
+    {
+        DocumentServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        m_norrby = rows.AddUnit("Norrby");
+        m_soderby = rows.AddUnit("Söderby");
+        m_primary = rows.AddJournalType("Primary care");
+        rows.SetAccess(m_norrby, m_primary, 3);
+        const int anna = rows.AddUser({"anna", "pw"});
+        const int bo = rows.AddUser({"bo", "pw"});
+        m_annaDataId = rows.AddUserData(anna, "Anna Berg");
+        m_boDataId = rows.AddUserData(bo, "Bo Ek");
+        m_anna = {kEmbeddedServerName, OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId)};
+        m_bo = {kEmbeddedServerName, OpenSession(bo, m_soderby, kNoAdminLevel, m_boDataId)};
+        m_clinic = Insert("INSERT INTO addresses (name, city, eid) VALUES ('Clinic', 'Lund', '7350000000022') "
+                          "RETURNING address_id");
+        m_doctor = Insert(QStringLiteral("INSERT INTO address_persons (address_id, name, title) VALUES (%1, 'Johan Ek', "
+                                         "'Physician') RETURNING person_id")
+                              .arg(m_clinic));
+        const int other = Insert("INSERT INTO addresses (name) VALUES ('Other') RETURNING address_id");
+        m_strangerPerson =
+            Insert(QStringLiteral("INSERT INTO address_persons (address_id, name) VALUES (%1, 'Stranger') "
+                                  "RETURNING person_id")
+                       .arg(other));
+    }
+
+    int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
+
+    // A new document of the patient with the attachments and the receiver; its DataRowID.
+    int SaveNew(int patientId, const QList<Attachment>& attachments, int addressId = 0, int personId = 0,
+                int parent = 0, const FacadeSession* session = nullptr)
+    {
+        auto [document, atts, address, person] = FacadeProxy::Call(m_anna, facade::GetNewDocument);
+        document->Append();
+        document->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
+        document->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+        document->FieldByName(kDocName).SetAsString(QStringLiteral("Letter"));
+        if (parent > 0)
+            document->FieldByName(kParentDataRowId).SetAsInteger(parent);
+        document->Post();
+        AppendAttachments(*atts, attachments);
+        SetReceiver(*address, *person, addressId, personId);
+        return FacadeProxy::Call(session ? *session : m_anna, facade::SaveDocument, *document, *atts, *address, *person);
+    }
+
+    static void AppendAttachments(DataSet& atts, const QList<Attachment>& attachments)
+    {
+        for (const Attachment& attachment : attachments) {
+            atts.Append();
+            atts.FieldByName(kAttachmentName).SetAsString(attachment.name);
+            atts.FieldByName(kAttachmentType).SetAsString(attachment.kind);
+            atts.FieldByName(kAttachment).SetAsBytes(attachment.content);
+            atts.FieldByName(kExtension).SetAsString(attachment.extension);
+            atts.Post();
+        }
+    }
+
+    // The register's receiver as the editor writes it: the ids and the texts shown.
+    static void SetReceiver(DataSet& address, DataSet& person, int addressId, int personId)
+    {
+        if (addressId > 0) {
+            address.Append();
+            address.FieldByName(kAddressId).SetAsInteger(addressId);
+            address.FieldByName(kName).SetAsString(QStringLiteral("Clinic"));
+            address.FieldByName(kCity).SetAsString(QStringLiteral("Lund"));
+            address.Post();
+        }
+        if (personId > 0) {
+            person.Append();
+            person.FieldByName(kPersonId).SetAsInteger(personId);
+            person.FieldByName(kName).SetAsString(QStringLiteral("Johan Ek"));
+            person.FieldByName(kTitle).SetAsString(QStringLiteral("Physician"));
+            person.Post();
+        }
+    }
+
+    // Saves the document loaded for edit after `change` edited its recordsets.
+    void SaveEdited(int dataRowId, const std::function<void(DataSet& document, DataSet& attachments)>& change)
+    {
+        auto [document, atts, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, dataRowId);
+        change(*document, *atts);
+        FacadeProxy::Call(m_anna, facade::SaveDocument, *document, *atts, *address, *person);
+    }
+
+    int m_norrby = 0;
+    int m_soderby = 0;
+    int m_primary = 0;
+    int m_annaDataId = 0;
+    int m_boDataId = 0;
+    int m_clinic = 0;
+    int m_doctor = 0;
+    int m_strangerPerson = 0;
+    FacadeSession m_anna;
+    FacadeSession m_bo;
+};
+
+TEST_P(DocumentFacadeTest, ASavedDocumentReadsBackWithItsAttachmentsInOrderAndItsReceiver)
+{
+    const int id = SaveNew(1, {{"Letter", "T", "Dear colleague"}, {"Scan", "O", "%PDF-1.4 body", "pdf"}}, m_clinic, m_doctor);
+
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, id);
+    ASSERT_EQ(document->RecordCount(), 1);
+    EXPECT_EQ(document->FieldByName(kAddressId).AsInteger(), m_clinic);
+    EXPECT_EQ(AttachmentsOf(*attachments),
+              QStringList({"Letter:T:txt:Dear colleague", "Scan:O:pdf:%PDF-1.4 body"}));
+    ASSERT_EQ(address->RecordCount(), 1);
+    EXPECT_EQ(address->FieldByName(kEID).AsString(), QStringLiteral("7350000000022"));
+    ASSERT_EQ(person->RecordCount(), 1);
+    EXPECT_EQ(person->FieldByName(kTitle).AsString(), QStringLiteral("Physician"));
+    EXPECT_TRUE(watch->IsEmpty());
+
+    auto [listed, sized, a, p, w] = FacadeProxy::Call(m_anna, facade::GetDocument, id);
+    sized->First();
+    EXPECT_TRUE(sized->FieldByName(kAttachment).IsNull());
+    EXPECT_EQ(sized->FieldByName(kAttSize).AsInteger(), 14);
+}
+
+TEST_P(DocumentFacadeTest, TheNextVersionKeepsUnchangedAttachmentsAsStoredAndTakesTheChangedOnes)
+{
+    const int id = SaveNew(1, {{"One", "T", "first"}, {"Two", "T", "second"}, {"Three", "T", "third"}});
+    SaveEdited(id, [](DataSet& document, DataSet& atts) {
+        document.Edit();
+        document.FieldByName(kDocName).SetAsString(QStringLiteral("Letter v2"));
+        document.Post();
+        atts.First(); // "One": kept; its cells are not what the server stores from
+        atts.Next();  // "Two": changed
+        atts.Edit();
+        atts.FieldByName(kAttachment).SetAsBytes("second, corrected");
+        atts.Post();
+        atts.Next(); // "Three": removed
+        atts.Delete();
+        AppendAttachments(atts, {{"Four", "T", "fourth"}});
+    });
+
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, id);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(AttachmentsOf(*attachments),
+              QStringList({"One:T:txt:first", "Two:T:txt:second, corrected", "Four:T:txt:fourth"}));
+    QList<int> ids;
+    for (attachments->First(); !attachments->Eof(); attachments->Next())
+        ids << attachments->FieldByName(kDocAttachmentId).AsInteger();
+    EXPECT_EQ(ids, QList<int>({1, 2, 4})) << "kept attachments keep their ids, a new one gets an unused id";
+
+    auto [old, oldAttachments, oa, op] = FacadeProxy::Call(m_anna, facade::GetDocumentVersion, id, 1);
+    EXPECT_EQ(AttachmentsOf(*oldAttachments), QStringList({"One:T:txt:first", "Two:T:txt:second", "Three:T:txt:third"}));
+}
+
+TEST_P(DocumentFacadeTest, RefusesAttachmentsOfUnknownKindsAndContentThatIsNotWhatItsKindSays)
+{
+    struct Case {
+        const char* what;
+        Attachment attachment;
+    };
+    const Case cases[] = {
+        {"unknown kind", {"X", "X", "text"}},
+        {"unknown electronic kind", {"E", "E", "<QorX/>", "~Z9"}},
+        {"PDF without its magic", {"Pdf", "O", "<html>", "pdf"}},
+    };
+    for (const Case& test : cases) {
+        const EOleException error = CallError([&] { SaveNew(1, {test.attachment}); });
+        EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + facade::kAttachmentKindRefusedCode) << test.what;
+    }
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM document_rows")).ExecScalar().toInt(), 0)
+        << "a refused save stores nothing";
+}
+
+TEST_P(DocumentFacadeTest, ATypedReceiverOutsideTheRegisterIsKeptWithItsVersion)
+{
+    auto [document, atts, address, person] = FacadeProxy::Call(m_anna, facade::GetNewDocument);
+    document->Append();
+    document->FieldByName(QStringLiteral("PatientID")).SetAsInteger(1);
+    document->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+    document->Post();
+    address->Append();
+    address->FieldByName(kName).SetAsString(QStringLiteral("Dr. Holm"));
+    address->FieldByName(kAddress1).SetAsString(QStringLiteral("Storgatan 1"));
+    address->FieldByName(kEID).SetAsString(QStringLiteral("7350000000099"));
+    address->Post();
+    person->Append();
+    person->FieldByName(kName).SetAsString(QStringLiteral("Per Holm"));
+    person->Post();
+    const int id = FacadeProxy::Call(m_anna, facade::SaveDocument, *document, *atts, *address, *person);
+
+    auto [read, readAttachments, readAddress, readPerson, watch] = FacadeProxy::Call(m_anna, facade::GetDocument, id);
+    EXPECT_TRUE(read->FieldByName(kAddressId).IsNull());
+    ASSERT_EQ(readAddress->RecordCount(), 1);
+    EXPECT_TRUE(readAddress->FieldByName(kAddressId).IsNull());
+    EXPECT_EQ(readAddress->FieldByName(kName).AsString(), QStringLiteral("Dr. Holm"));
+    EXPECT_EQ(readAddress->FieldByName(kAddress1).AsString(), QStringLiteral("Storgatan 1"));
+    EXPECT_TRUE(readAddress->FieldByName(kEID).IsNull()) << "an electronic id is the register's only";
+    ASSERT_EQ(readPerson->RecordCount(), 1);
+    EXPECT_EQ(readPerson->FieldByName(kName).AsString(), QStringLiteral("Per Holm"));
+}
+
+TEST_P(DocumentFacadeTest, RefusesAPersonOfAnotherAddressAsReceiver)
+{
+    const EOleException error = CallError([&] { SaveNew(1, {}, m_clinic, m_strangerPerson); });
+    EXPECT_EQ(error.ErrorCode(), kFacadeProtocolViolation);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM document_rows")).ExecScalar().toInt(), 0);
+}
+
+TEST_P(DocumentFacadeTest, LinksStayOneLevelDeepWithinOnePatient)
+{
+    const int parent = SaveNew(1, {});
+    const int child = SaveNew(1, {}, 0, 0, parent);
+    const int loose = SaveNew(1, {});
+    const int otherPatient = SaveNew(2, {});
+    EXPECT_EQ(FacadeProxy::Call(m_anna, facade::GetParentDocumentID, child), parent);
+    auto linked = FacadeProxy::Call(m_anna, facade::GetLinkedDocuments, parent);
+    ASSERT_EQ(linked->RecordCount(), 1);
+    EXPECT_EQ(linked->FieldByName(kDataRowId).AsInteger(), child);
+
+    struct Case {
+        const char* what;
+        int document;
+        int parent;
+    };
+    const Case refused[] = {
+        {"itself", loose, loose},
+        {"a parent of another patient", loose, otherPatient},
+        {"under a document that has a parent", loose, child},
+        {"a parent under another document", parent, loose},
+    };
+    for (const Case& test : refused) {
+        const EOleException error =
+            CallError([&] { FacadeProxy::Call(m_anna, facade::SetParentDocument, test.document, test.parent); });
+        EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + facade::kDocumentLinkRefusedCode) << test.what;
+    }
+    FacadeProxy::Call(m_anna, facade::SetParentDocument, loose, parent);
+    EXPECT_EQ(FacadeProxy::Call(m_anna, facade::GetLinkedDocuments, parent)->RecordCount(), 2);
+    FacadeProxy::Call(m_anna, facade::SetParentDocument, loose, 0);
+    EXPECT_EQ(FacadeProxy::Call(m_anna, facade::GetParentDocumentID, loose), 0);
+}
+
+TEST_P(DocumentFacadeTest, ADocumentWithLinkedDocumentsIsNotDeletedAndOneNeverSignedGoesWhole)
+{
+    const int parent = SaveNew(1, {{"Letter", "T", "text"}});
+    const int child = SaveNew(1, {}, 0, 0, parent);
+    const auto deleteDocument = [this](int id) {
+        SaveEdited(id, [](DataSet& document, DataSet&) { document.Delete(); });
+    };
+    EXPECT_EQ(CallError([&] { deleteDocument(parent); }).ErrorCode(), kFacadeErrorBase + facade::kLinkedDocumentsExistCode);
+
+    deleteDocument(child);
+    deleteDocument(parent);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocumentForEdit, parent);
+    EXPECT_TRUE(document->IsEmpty());
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM document_attachments")).ExecScalar().toInt(), 0);
+}
+
+TEST_P(DocumentFacadeTest, ASignedDocumentDeletedKeepsItsAttachmentsInTheDeletedVersion)
+{
+    const int id = SaveNew(1, {{"Letter", "T", "text"}});
+    FacadeProxy::Call(m_anna, facade::SignDocument, id, 1);
+    SaveEdited(id, [](DataSet& document, DataSet&) { document.Delete(); });
+    auto [document, attachments, address, person] = FacadeProxy::Call(m_anna, facade::GetDocumentVersion, id, 2);
+    EXPECT_TRUE(document->FieldByName(QStringLiteral("Deleted")).AsBoolean());
+    EXPECT_EQ(AttachmentsOf(*attachments), QStringList({"Letter:T:txt:text"}));
+}
+
+TEST_P(DocumentFacadeTest, AUnitWithoutReadAccessNeitherReadsNorChangesDocuments)
+{
+    const int id = SaveNew(1, {{"Letter", "T", "text"}});
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocumentForEdit, id); }).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocWatch, id); }).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::SetHeading, id, 5); }).ErrorCode(), kFacadeErrorBase + kNoWriteAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetAttachmentList, 1, m_primary); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, facade::GetDocWatch, id + 100); }).ErrorCode(),
+              kFacadeErrorBase + facade::kDocumentNotFoundCode);
+}
+
+TEST_P(DocumentFacadeTest, MarksChangeTheNewestVersionInPlaceAndKeepItsSignature)
+{
+    const int id = SaveNew(1, {});
+    FacadeProxy::Call(m_anna, facade::SignDocument, id, 1);
+    FacadeProxy::Call(m_anna, facade::SetConfirmed, id, -1);
+    FacadeProxy::Call(m_anna, facade::SetAnswered, id, -1);
+    FacadeProxy::Call(m_anna, facade::SetHeading, id, 7);
+    auto [document, attachments, address, person, watch] = FacadeProxy::Call(m_anna, facade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+    EXPECT_TRUE(document->FieldByName(kConfirmed).AsBoolean());
+    EXPECT_TRUE(document->FieldByName(kAnswered).AsBoolean());
+    EXPECT_EQ(document->FieldByName(kHeadingId).AsInteger(), 7);
+    FacadeProxy::Call(m_anna, facade::SetConfirmed, id, 0);
+    auto [again, a2, ad2, p2, w2] = FacadeProxy::Call(m_anna, facade::GetDocument, id);
+    EXPECT_FALSE(again->FieldByName(kConfirmed).AsBoolean());
+}
+
+TEST_P(DocumentFacadeTest, AFollowUpIsStoredReadAndRemovedOnlyForUsersOfTheDocumentsUnit)
+{
+    const int id = SaveNew(1, {});
+    auto watch = FacadeProxy::Call(m_anna, facade::GetDocWatch, id);
+    const auto store = [&](int userDataId) {
+        watch->Append();
+        watch->FieldByName(kDataRowId).SetAsInteger(id);
+        watch->FieldByName(kUserId).SetAsInteger(userDataId);
+        watch->FieldByName(kWatchFrom).SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime()));
+        watch->FieldByName(kComment).SetAsString(QStringLiteral("Check the reply"));
+        watch->Post();
+        FacadeProxy::Call(m_anna, facade::SaveDocWatch, *watch);
+    };
+    EXPECT_EQ(CallError([&] { store(m_boDataId); }).ErrorCode(), kFacadeProtocolViolation) << "Bo is no user of Norrby";
+    watch = FacadeProxy::Call(m_anna, facade::GetDocWatch, id);
+    store(m_annaDataId);
+
+    watch = FacadeProxy::Call(m_anna, facade::GetDocWatch, id);
+    ASSERT_EQ(watch->RecordCount(), 1);
+    EXPECT_EQ(watch->FieldByName(kUserId).AsInteger(), m_annaDataId);
+    EXPECT_EQ(watch->FieldByName(kWatchFrom).AsDateTime().date(), QDate(2026, 3, 1));
+    EXPECT_TRUE(watch->FieldByName(kDoneBefore).IsNull());
+    auto users = FacadeProxy::Call(m_anna, facade::GetWatchUsers, m_norrby, m_primary);
+    ASSERT_EQ(users->RecordCount(), 1);
+    EXPECT_EQ(users->FieldByName(kName).AsString(), QStringLiteral("Anna Berg"));
+
+    watch->Delete();
+    FacadeProxy::Call(m_anna, facade::SaveDocWatch, *watch);
+    EXPECT_TRUE(FacadeProxy::Call(m_anna, facade::GetDocWatch, id)->IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentFacadeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
+class DocumentDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
+               DocumentMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterDocumentFacade(dispatcher); }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+};
+
+TEST_P(DocumentDemoDataTest, DemoPatientsHaveLettersWithTextAttachmentsAndASecondRunAddsNothing)
+{
+    InitDemo(Db(), DemoOptions{"pw"});
+    AddFoundationDemoData(Db());
+    AddAddressDemoData(Db());
+    EXPECT_GT(AddDocumentDemoData(Db()), 0);
+    EXPECT_EQ(AddDocumentDemoData(Db()), 0);
+
+    const FacadeSession anna{kEmbeddedServerName,
+                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                         IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    const int primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    const int patient = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
+    auto documents = FacadeProxy::Call(anna, facade::GetDocumentList, patient, primaryCare);
+    ASSERT_GE(documents->RecordCount(), 3);
+    documents->First();
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+    ASSERT_FALSE(attachments->IsEmpty());
+    EXPECT_EQ(attachments->FieldByName(kAttachmentType).AsString(), QStringLiteral("T"));
+    EXPECT_FALSE(attachments->FieldByName(kAttachment).AsBytes().isEmpty());
+    EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetTemplateGroups, primaryCare)->IsEmpty());
+    EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetHeadings)->IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
