@@ -104,12 +104,13 @@ void TDocHeader::BuildControls()
     m_cxTAddr->setColumnCount(2);
     m_cxTAddr->header()->hide();
     m_cxTAddr->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_cxTAddr->setMinimumHeight(140);
+    m_cxTAddr->setMinimumHeight(110);
     m_cmbType = static_cast<QComboBox*>(named(new QComboBox(m_panel1), "cmbType"));
     m_cbxOut = static_cast<QCheckBox*>(named(new QCheckBox(tr("O&utgoing"), m_panel1), "cbxOut"));
     m_cbxIn = static_cast<QCheckBox*>(named(new QCheckBox(tr("&Incoming"), m_panel1), "cbxIn"));
 
     m_pageControl1 = static_cast<QTabWidget*>(named(new QTabWidget(m_panel1), "PageControl1"));
+    m_pageControl1->setMinimumHeight(190);
     auto* ttsValid = named(new QWidget, "ttsValid");
     auto* ttsTracking = named(new QWidget, "ttsTracking");
     auto* ttsSettings = named(new QWidget, "ttsSettings");
@@ -121,6 +122,7 @@ void TDocHeader::BuildControls()
     m_lblPrio = static_cast<QLabel*>(named(new QLabel(tr("Priority:"), ttsValid), "lblPrio"));
     m_cmbVPrio = static_cast<QComboBox*>(named(new QComboBox(ttsValid), "cmbVPrio"));
     m_memVComment = static_cast<QPlainTextEdit*>(named(new QPlainTextEdit(ttsValid), "memVComment"));
+    m_memVComment->setMinimumHeight(50);
     m_cbxIsConfirmed = static_cast<QCheckBox*>(named(new QCheckBox(ttsValid), "cbxIsConfirmed"));
     m_cbxIsAnswered = static_cast<QCheckBox*>(named(new QCheckBox(ttsValid), "cbxIsAnswered"));
     m_cbxTBValidate = static_cast<QCheckBox*>(named(new QCheckBox(tr("Evaluated"), ttsSettings), "cbxTBValidate"));
@@ -243,6 +245,7 @@ void TDocHeader::BuildAddressTree()
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
     Row(TReceiverRow::Name)->setExpanded(true);
+    m_cxTAddr->resizeColumnToContents(0);
     m_filling = false;
 }
 

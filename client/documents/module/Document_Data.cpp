@@ -11,6 +11,7 @@
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
+#include "frmDocumentEdit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,6 +39,8 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     m_viewDocument->setToolTip(tr("Documents overview"));
     MenuCreate().addAction(m_newDocument);
     MenuVisa().addAction(m_viewDocument);
+    Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVDocumentData::Session() const
