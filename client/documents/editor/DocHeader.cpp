@@ -393,6 +393,7 @@ bool TDocHeader::LoadReceiver(DataSet* personRows)
     const std::unique_ptr<DataSet> person = FacadeProxy::Call(session, DocumentFacade::GetPerson, GetReceiverPersonID());
     if (address->IsEmpty())
         return true;
+    m_shownAddressId = GetReceiverAddressID();
     const bool noElectronicAddress = Text(*address, kEID).trimmed().isEmpty();
     CheckReceiverMessageTypes();
     FillAddressTree(person->IsEmpty() && personRows ? personRows : person.get(), address.get());
@@ -617,7 +618,9 @@ void TDocHeader::ReceiverChanged(int addressId, DataSet* address, DataSet* perso
     TDocFrame::ReceiverChanged(addressId, address, person);
     if (GetReceiverAddressID() < 1)
         return;
-    NotifyModified(1);
+    if (addressId != m_shownAddressId)
+        NotifyModified(1); // the same address again is no change
+    m_shownAddressId = addressId;
     CheckReceiverMessageTypes();
     FillAddressTree(person, address);
     m_treeEditable = !IsSendChecked();
@@ -688,6 +691,7 @@ void TDocHeader::btnRemAddr1Click()
 {
     SetReceiverPersonID(-1);
     SetReceiverAddress(-1);
+    m_shownAddressId = -1;
     m_acceptsDocuments = false;
     BuildAddressTree();
     m_treeEditable = true;

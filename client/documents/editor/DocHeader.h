@@ -176,6 +176,7 @@ private:
     int m_documentType = 0;
     bool m_toBeAddressed = false;
     bool m_treeEditable = true;
+    int m_shownAddressId = -1; // the register address the tree shows
     bool m_filling = false;
     std::function<void()> m_onChooseAddress;
 };

@@ -109,9 +109,11 @@ void TfrmDocumentEdit::BuildControls()
     connect(m_btnNewAtta, &QToolButton::clicked, this, &TfrmDocumentEdit::AddAttachment);
     connect(m_btnNewTemplate, &QToolButton::clicked, this, &TfrmDocumentEdit::NewTemplate);
     connect(m_btnDelAtta, &QToolButton::clicked, this, &TfrmDocumentEdit::DeleteFocused);
-    connect(m_cbDraft, &QCheckBox::clicked, this, [this] {
-        MarkModified();
-        m_documentChanged = true;
+    connect(m_cbDraft, &QCheckBox::clicked, this, &TfrmDocumentEdit::cbDraftClick);
+    connect(m_cbSend, &QCheckBox::clicked, this, &TfrmDocumentEdit::cbSendClick);
+    connect(m_btnAddress, &QToolButton::clicked, this, [this] {
+        ChooseReceiver();
+        ShowFocusedAttachment(false);
     });
 }
 
@@ -174,7 +176,7 @@ void TfrmDocumentEdit::BuildSidePanel()
 
 void TfrmDocumentEdit::TakeReceiverAddress(int addressId)
 {
-    m_receiverAddressId = addressId;
+    SetReceiver(addressId);
 }
 
 bool TfrmDocumentEdit::IsSendChecked() const
@@ -326,7 +328,7 @@ void TfrmDocumentEdit::BindFrameEvents(TDocFrame& frame)
 {
     frame.SetOnNameChanged([this](const QString& name) { AttachmentNameChanged(name); });
     frame.SetOnModified([this](int) { AttachmentModified(); });
-    frame.SetOnSendStateChanged([this] {});
+    frame.SetOnSendStateChanged([this] { UpdateSendState(); });
 }
 
 void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)

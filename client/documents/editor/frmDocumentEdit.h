@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QIODevice;
@@ -36,6 +38,14 @@ class TfrmDocumentEdit : public TZVToolFrame, public IDocumentEditorHost {
     Q_OBJECT
 
 public:
+    // The receiver picked from the address register; none when the user cancelled.
+    struct TChosenReceiver {
+        int addressId = -1;
+        int personId = -1;
+    };
+    // Picks a receiver among the addresses given (empty: any); the address list by default.
+    using TReceiverChooser = std::function<std::optional<TChosenReceiver>(const QList<int>& addressFilter)>;
+
     // The kinds of the tree's nodes.
     enum TNodeKind {
         nkHeader = 0,
@@ -101,6 +111,18 @@ public:
     // "&Delete" on the focused node: an attachment, or the whole document.
     void DeleteFocused();
 
+    // The receiver and sending.
+    void SetReceiverChooser(TReceiverChooser chooser) { m_receiverChooser = std::move(chooser); }
+    void ChooseReceiver();
+    // -1: none. Nothing changes when a part refuses the receiver.
+    void SetReceiver(int addressId);
+    void UpdateReceiverLabels();
+    void UpdateCaption();
+    void UpdateSendState();
+    // Whether the row waits on the "To send" list; "S&end" is then ticked when it can be.
+    bool CheckToSendList(int dataRowId);
+    void SendDocument(int dataRowId);
+
     // Saving and signing.
     // True when a part stops the save (its message shown, its node focused).
     bool CheckAttachmentsBeforeSave();
@@ -151,6 +173,9 @@ private:
     void UpdateNewAttachmentButton();
     void DeleteDocument();
     void ShowAttachmentError(const QString& text);
+    void SetSendChecked(bool checked);
+    void cbSendClick();
+    void cbDraftClick();
 
     // Saving (the rows written from the header and the parts).
     bool SaveNewDocument();
@@ -212,6 +237,8 @@ private:
     QColor m_workspaceColor;
     // Stored attachments of kinds without a part here, carried into a new copy as they are.
     std::unique_ptr<DataSet> m_carriedAttachments;
+
+    TReceiverChooser m_receiverChooser;
 
     // Settings.
     int m_docGroupId = 0;

@@ -88,6 +88,7 @@ void TfrmDocumentEdit::ApplyCommand(const QString& text)
         LoadDocument(dataRowId, true);
         m_frmNotatInfo->SetEditMode(true);
         UpdateToolBar();
+        UpdateSendState();
         return;
     }
     SetViewState(TViewState::vsNew);
@@ -119,6 +120,8 @@ TDocHeader* TfrmDocumentEdit::CreateHeader()
     BackPanel()->layout()->addWidget(header);
     header->hide();
     header->SetParty(Party());
+    header->SetOnChooseAddress([this] { ChooseReceiver(); });
+    header->SetOnReceiverNodeChanged([this](TDocFrame&, int) { UpdateReceiverLabels(); });
     header->Watch().SetOnChange([this](QObject*, int) { WatchChanged(); });
     return header;
 }
@@ -198,6 +201,7 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     ApplyXMLData(*header);
     m_noElectronicAddress = header->LoadReceiver(nullptr);
     AddRoot(header, name);
+    UpdateReceiverLabels();
     header->SetDocumentType(DocTypeCodeToKind(Text(docType, kType)));
     header->SetTypeEnabled(m_parentDataRowId >= 1);
     header->SetToBe(docType.FieldByName(kTBValidated).AsBoolean(), docType.FieldByName(kTBConfirmed).AsBoolean(),
@@ -227,6 +231,11 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     FocusAttachment(-1);
     m_documentChanged = true;
     ShowFocusedAttachment(true);
+    if (docType.FieldByName(kShowAddressDlg).AsBoolean() && m_receiverAddressId < 0) {
+        ChooseReceiver();
+        setFocus();
+    }
+    UpdateSendState();
     UpdateNewAttachmentButton();
 }
 
@@ -387,9 +396,14 @@ void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
         header->FillAddressTree(m_personSet.get(), m_addressSet.get());
         m_noElectronicAddress =
             header->LoadReceiver(m_receiverPersonId < 0 && !m_personSet->IsEmpty() ? m_personSet.get() : nullptr);
+        UpdateReceiverLabels();
         UpdateDocumentInfo(*header);
         header->RefreshReceiverState();
         LoadAttachments(editing);
+        if (editing) {
+            UpdateSendState();
+            CheckToSendList(dataRowId);
+        }
     }
     FocusAttachment(m_focusAttachmentId);
     ShowFocusedAttachment(true);
@@ -510,6 +524,7 @@ void TfrmDocumentEdit::DeleteFocused()
         const int index = root->indexOfChild(node);
         RemoveNode(node);
         m_cxTLDoc->setCurrentItem(index > 0 ? root->child(index - 1) : root);
+        UpdateSendState();
     }
     UpdateNewAttachmentButton();
     ShowFocusedAttachment(false);

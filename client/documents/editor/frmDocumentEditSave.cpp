@@ -188,6 +188,8 @@ bool TfrmDocumentEdit::SaveNewDocument()
         PostModuleNotify(dataRowId);
     }
     PostDataRowAdded();
+    if (IsSendChecked())
+        SendDocument(dataRowId);
     ClearModified();
     return true;
 }
@@ -215,6 +217,8 @@ bool TfrmDocumentEdit::SaveExistingDocument()
                           *m_personSet);
         if (m_parentDataRowId > 0)
             MarkParent(header);
+        if (IsSendChecked())
+            SendDocument(m_dataRowId);
     }
     if (m_watchChanged)
         header.Watch().SaveWatch();

@@ -10,6 +10,7 @@
 #include "OpenModuleCommand.h"
 #include "OptionalDateEdit.h"
 #include "ScriptedDialogs.h"
+#include "RegItem.h"
 #include "SqlQuery.h"
 #include "frDocText.h"
 #include "frmDocChoose.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -413,6 +415,116 @@ TEST_P(DocumentEditTest, TheEditorOfAStoredLetterLooksAsItShould)
     EXPECT_FALSE(TextPart(*editor, 0).isHidden());
     EXPECT_TRUE(editor->Header()->isHidden());
 }
+
+// A register with a clinic that takes documents and a lab without an electronic address.
+class DocumentEditReceiverTest : public DocumentEditTest {
+protected:
+    void SetUp() override
+    {
+        DocumentEditTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+        Insert(QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (%1, '7350000000015') RETURNING unit_id")
+                   .arg(m_unit));
+        m_clinic = Insert("INSERT INTO addresses (name, city, eid) VALUES ('Clinic', 'Lund', '7350000000022') "
+                          "RETURNING address_id");
+        Insert(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorDocument') "
+                              "RETURNING address_id")
+                   .arg(m_clinic));
+        m_lab = Insert("INSERT INTO addresses (name) VALUES ('Lab') RETURNING address_id");
+    }
+
+    void Choose(TfrmDocumentEdit& editor, int addressId)
+    {
+        editor.SetReceiverChooser([addressId](const QList<int>&) {
+            return std::optional<TfrmDocumentEdit::TChosenReceiver>({addressId, -1});
+        });
+        Click(editor, "btnAddress");
+    }
+
+    static bool SendBox(const TfrmDocumentEdit& editor, bool* enabled)
+    {
+        auto* send = Control<QCheckBox>(editor, "cbSend");
+        *enabled = send->isEnabled();
+        return send->isChecked();
+    }
+
+    int m_clinic = 0;
+    int m_lab = 0;
+};
+
+TEST_P(DocumentEditReceiverTest, SendIsPossibleOnlyForAnOutgoingDocumentToAnElectronicAddressThatTakesDocuments)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    bool enabled = true;
+    Choose(*editor, m_lab);
+    EXPECT_EQ(editor->ReceiverAddressID(), m_lab);
+    EXPECT_EQ(editor->Header()->ReceiverText(TReceiverRow::Name), QStringLiteral("Lab"));
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    SendBox(*editor, &enabled);
+    EXPECT_FALSE(enabled) << "the lab has no electronic address";
+
+    Choose(*editor, m_clinic);
+    SendBox(*editor, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(Control<QLabel>(*editor, "lblAddrTitle")->text(), QStringLiteral("To:"));
+    EXPECT_TRUE(editor->Caption().endsWith(QStringLiteral(" - Document to Clinic"))) << editor->Caption().toStdString();
+
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    Control<QCheckBox>(*editor, "cbDraft")->click();
+    EXPECT_FALSE(SendBox(*editor, &enabled));
+    EXPECT_FALSE(enabled) << "a draft is not sent";
+    Control<QCheckBox>(*editor, "cbDraft")->click();
+    EXPECT_FALSE(SendBox(*editor, &enabled)) << "unticking the draft does not tick Send";
+    EXPECT_TRUE(enabled);
+}
+
+TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    Choose(*editor, m_clinic);
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    Click(*editor, "btnNewAtta");
+    QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    ASSERT_TRUE(editor->Save());
+    const int id = NewestDocument();
+    SqlQuery sent(Db(), QStringLiteral("SELECT receiver_address_id FROM out_messages WHERE data_row_id = :id AND state = 'S'"));
+    sent.Bind(QStringLiteral("id"), id).Exec();
+    ASSERT_TRUE(sent.Next());
+    EXPECT_EQ(sent.Value(0).toInt(), m_clinic);
+    auto [document, a, address, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    ASSERT_EQ(address->RecordCount(), 1);
+    EXPECT_EQ(address->FieldByName(kName).AsString(), QStringLiteral("Clinic"));
+}
+
+TEST_P(DocumentEditReceiverTest, ChoosingTheSameAddressAgainChangesNothingAndADocumentOnTheToSendListOpensWithSendTicked)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* first = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    first->Header()->TickDirection(QStringLiteral("O"));
+    Choose(*first, m_clinic);
+    ASSERT_TRUE(first->Save());
+    SqlQuery(Db(), QStringLiteral("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, added_by, "
+                                  "added) VALUES ('Document', :id, 'Document to Clinic', :user, :unit, :user, 0)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("user"), m_userId)
+        .Bind(QStringLiteral("unit"), m_unit)
+        .Exec();
+
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    bool enabled = false;
+    EXPECT_TRUE(SendBox(*editor, &enabled));
+    EXPECT_TRUE(enabled);
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    EXPECT_FALSE(editor->IsModified());
+    Choose(*editor, m_clinic);
+    EXPECT_FALSE(editor->IsModified()) << "the same address again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
