@@ -115,4 +115,10 @@ QList<FieldDef> SentMessageFields()
     return {Integer(kVersion), Moment(kMsgCreated)};
 }
 
+QList<FieldDef> ToSendEntryFields()
+{
+    constexpr int kEntryTitleSize = 200;
+    return {Integer(kDataRowId), Text(kTitle, kEntryTitleSize)};
+}
+
 } // namespace qor::DocumentFacade

@@ -128,6 +128,8 @@ QList<FieldDef> AttachmentListFields();
 QList<FieldDef> MessageTypeFields();
 // Version, MsgCreated.
 QList<FieldDef> SentMessageFields();
+// DataRowID, Title.
+QList<FieldDef> ToSendEntryFields();
 
 // A document version: the document row, its attachments (in SortOrder), the receiver's address
 // and person (none or one row each).
@@ -180,6 +182,8 @@ inline constexpr Op<void(int parentDataRowId, int value)> SetAnswered{kCoClass, 
 inline constexpr Op<FacadeDataSet(int addressId)> GetAddressMessageTypes{kCoClass, "GetAddressMessageTypes", Read};
 // The messages sent of the document, oldest first.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "GetSentMessages", Read};
+// The document's entry on the "To send" list (DataRowID, Title), none while it waits for nothing.
+inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplateGroups, GetGroupTemplates, GetDocType,        GetHeadings,         GetDocumentList,
@@ -187,7 +191,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetAddress,        GetPerson,         GetDocument,       SetHeading,          GetLinkedDocuments,
     SetParentDocument, GetDocWatch,       SaveDocWatch,      GetWatchUsers,       GetParentDocumentID,
     GetMiniList,       GetAttachmentList, GetDocumentTypes,  SetConfirmed,        SetAnswered,
-    GetAddressMessageTypes, GetSentMessages,
+    GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
 };
 
 } // namespace qor::DocumentFacade

@@ -39,14 +39,6 @@ QString TDocumentData::Value(const QString& name) const
     return QString();
 }
 
-bool TDocumentData::Has(const QString& name) const
-{
-    for (const Item& item : m_items)
-        if (item.name == name)
-            return true;
-    return false;
-}
-
 QString TDocumentData::ToXml() const
 {
     QString xml;

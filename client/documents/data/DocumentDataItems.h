@@ -21,7 +21,6 @@ public:
     const QList<Item>& Items() const { return m_items; }
     // The value of the first item of that name; empty without one.
     QString Value(const QString& name) const;
-    bool Has(const QString& name) const;
 
     QString ToXml() const;
     // The items of a DocumentData text; false, and no items, for text that is not one (no DTD

@@ -148,6 +148,33 @@ bool TDocWatch::IsWatched() const
     return m_cbxWatch->isChecked();
 }
 
+void TDocWatch::SetWatched(bool watched)
+{
+    m_cbxWatch->setChecked(watched);
+    cbxWatchClick();
+}
+
+void TDocWatch::SetDueDate(const QDate& date)
+{
+    m_dtpReadyBef->SetDate(date);
+}
+
+QString TDocWatch::SummaryText() const
+{
+    if (!IsWatched())
+        return QString();
+    QStringList words;
+    if (m_cbWatch->currentData().toInt() != 0)
+        words << m_cbWatch->currentText();
+    words << tr("from") << m_dtpFrom->text().trimmed();
+    if (m_dtpReadyBef->Date().isValid())
+        words << tr("due") << m_dtpReadyBef->text().trimmed();
+    QString text = words.join(QLatin1Char(' '));
+    if (const QString comment = m_memWComm->toPlainText().trimmed(); !comment.isEmpty())
+        text += QLatin1Char('\n') + comment;
+    return text;
+}
+
 bool TDocWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_memWComm && event->type() == QEvent::KeyPress) {

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
@@ -48,6 +49,13 @@ public:
     void SaveWatch();
     bool Modified() const { return m_modified; }
     bool IsWatched() const;
+    // Ticks or unticks the box as a click does.
+    void SetWatched(bool watched);
+    // An invalid date empties "Due:".
+    void SetDueDate(const QDate& date);
+    // The follow-up in words: the user and "from" the start, "due" the due date, the comment on
+    // a line of its own; empty while the box is not ticked.
+    QString SummaryText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

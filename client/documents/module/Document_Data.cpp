@@ -8,9 +8,14 @@
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "DataRowFacadeProxy.h"
+#include "QorMessage.h"
+#include "SendModuleMessage.h"
+#include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
+#include "frmDocumentEdit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,6 +43,8 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     m_viewDocument->setToolTip(tr("Documents overview"));
     MenuCreate().addAction(m_newDocument);
     MenuVisa().addAction(m_viewDocument);
+    Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVDocumentData::Session() const
@@ -106,6 +113,57 @@ void TZVDocumentData::FillNewDocumentMenu(DataSet& documentTypes, QMenu& popup, 
     QObject::connect(item, &QAction::triggered, item, [plain] { plain(); });
     popup.insertAction(first, item);
     popup.insertSeparator(first);
+}
+
+bool TZVDocumentData::SendDataRow(int dataRowId)
+{
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+    if (document->IsEmpty())
+        return false;
+    attachments->First();
+    if (attachments->IsEmpty() || attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("E"))
+        SendQorDocument(*document, *attachments, *address, *person, *watch);
+    return true;
+}
+
+void TZVDocumentData::SendQorDocument(DataSet& document, DataSet& attachments, DataSet& address, DataSet& person,
+                                      DataSet& watch)
+{
+    QorMessage::DocumentMessage message;
+    message.yourRef = m_yourRef;
+    message.dataRowId = document.FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    message.version = document.FieldByName(QStringLiteral("Version")).AsInteger();
+    message.docName = document.FieldByName(kDocName).AsString();
+    message.comment = document.FieldByName(kComment).AsString();
+    message.type = document.FieldByName(kType).AsString();
+    message.tbConfirmed = document.FieldByName(kTBConfirmed).AsBoolean();
+    message.tbAnswered = document.FieldByName(kTBAnswered).AsBoolean();
+    if (!watch.IsEmpty() && !watch.FieldByName(kDoneBefore).IsNull())
+        message.answerBefore = watch.FieldByName(kDoneBefore).AsDateTime();
+    for (attachments.First(); !attachments.Eof(); attachments.Next())
+        message.attachments.append({attachments.FieldByName(kAttachmentName).AsString(),
+                                    attachments.FieldByName(kAttachmentType).AsString(),
+                                    attachments.FieldByName(kAttachment).AsBytes(),
+                                    attachments.FieldByName(kExtension).AsString(),
+                                    attachments.FieldByName(kAttachmentData).AsString()});
+    QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
+    QorMessage::FillQorDocument(envelope.Body().QorDocument(), message);
+
+    const FacadeSession session = Session();
+    const int addressId = address.IsEmpty() || address.FieldByName(kAddressId).IsNull()
+                              ? 0
+                              : address.FieldByName(kAddressId).AsInteger();
+    const int personId = person.IsEmpty() || person.FieldByName(kPersonId).IsNull()
+                             ? 0
+                             : std::max(0, person.FieldByName(kPersonId).AsInteger());
+    const int ownerId = SessionFrameData().GetUserByDataID(document.FieldByName(QStringLiteral("OwnedBy")).AsInteger()).ID();
+    const QString title =
+        tr("Document to") + QLatin1Char(' ') + (address.IsEmpty() ? QString() : address.FieldByName(kName).AsString());
+    const std::unique_ptr<IDRMsgOut> msgOut = CreateDRMsgOut(DocumentFacade::DocumentModule(), session.serverName);
+    SendModuleMessage(*msgOut, session.ticket, message.dataRowId, message.version, envelope.XML(), addressId,
+                      document.FieldByName(QStringLiteral("UnitID")).AsInteger(), document.FieldByName(QStringLiteral("PatientID")).AsInteger(),
+                      ownerId, personId, title);
 }
 
 QMenu* TZVDocumentData::GetMainMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentCodes.h"
+#include "DocumentEditorHost.h"
 #include "FacadeOp.h"
 #include "ZVdaModule.h"
 
@@ -20,7 +21,7 @@ class DataSet;
 // the casebook group. It holds what the document frames share: the sent state of a version,
 // the message reference of a row, the "New" menu of document types, the command of a new linked
 // document, and the reference of the message a document answers (YourRef).
-class TZVDocumentData : public TZVdaModuleOf<TZVDocumentData> {
+class TZVDocumentData : public TZVdaModuleOf<TZVDocumentData>, public IDocumentSending {
     Q_OBJECT
 
 public:
@@ -52,13 +53,22 @@ public:
 
     // The reference of the message the document being sent answers; kept after a send.
     const QString& YourRef() const { return m_yourRef; }
-    void SetYourRef(const QString& reference) { m_yourRef = reference; }
+    void SetYourRef(const QString& reference) override { m_yourRef = reference; }
+
+    // Sends the document as the message its first attachment decides: "QorDocument" for a
+    // document without an electronic first attachment; a first electronic attachment sends
+    // nothing here (those messages are built by the electronic documents' module). True when
+    // the document exists. Facade and send errors pass.
+    bool SendDataRow(int dataRowId) override;
+    bool SendDocumentRow(int dataRowId) override { return SendDataRow(dataRowId); }
 
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
+    void SendQorDocument(DataSet& document, DataSet& attachments, DataSet& address, DataSet& person, DataSet& watch);
+
     QAction* m_newDocument;
     QAction* m_viewDocument;
     QString m_yourRef;

@@ -28,4 +28,15 @@ public:
     virtual void SetImageFolder(const QString& folder) = 0;
 };
 
+// What the editor asks of the document module when it sends a saved document.
+class IDocumentSending {
+public:
+    virtual ~IDocumentSending() = default;
+
+    // The reference of the message the document answers, written into the message.
+    virtual void SetYourRef(const QString& reference) = 0;
+    // Builds the message of the row and sends it; true when the row was found and handed on.
+    virtual bool SendDocumentRow(int dataRowId) = 0;
+};
+
 } // namespace qor

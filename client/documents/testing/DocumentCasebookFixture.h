@@ -5,15 +5,31 @@
 #include "DocumentServerTest.h"
 #include "FacadeProxy.h"
 #include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "SessionFacade.h"
+#include "ZVFrameData.h"
 #include "ServerTestData.h"
 #include "ZVParty.h"
 
 namespace qor::test {
 
 // Anna at Norrby in the "Primary care" casebook of patient 4711, on the document facade in
-// process; AddDocument stores documents there as the editor would.
+// process, with the frame data's session (the frame set facade answers its users and units);
+// AddDocument stores documents there as the editor would.
 class DocumentCasebookTest : public DocumentServerTest {
 protected:
+    QList<Migration> Migrations() const override
+    {
+        return DocumentServerTest::Migrations() + PatientMigrations() + FrameSetMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        DocumentServerTest::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
     struct Text {
         QString name;
         QByteArray content;
@@ -30,11 +46,19 @@ protected:
         m_journalType = rows.AddJournalType("Primary care");
         rows.SetAccess(m_unit, m_journalType, 3);
         const int anna = rows.AddUser({"anna", "pw"});
+        m_userId = anna;
         m_userDataId = rows.AddUserData(anna, "Anna Berg");
         m_frameData.ticket = OpenSession(anna, m_unit, kNoAdminLevel, m_userDataId);
         m_frameData.unitId = m_unit;
         m_frameData.serverName = kEmbeddedServerName;
         m_party.SetFrameData(&m_frameData);
+        LoginResult login;
+        login.Ticket = m_frameData.ticket;
+        login.UserID = anna;
+        login.UserDataID = m_userDataId;
+        login.UnitID = m_unit;
+        login.LoginName = QStringLiteral("anna");
+        m_session.StartSession(kEmbeddedServerName, login);
         m_party.Patient().SetID(kPatientId);
         m_party.SetJournalTypeID(m_journalType);
     }
@@ -69,8 +93,16 @@ protected:
     static constexpr int kPatientId = 4711;
     int m_unit = 0;
     int m_journalType = 0;
+    int m_userId = 0;
     int m_userDataId = 0;
+    void TearDown() override
+    {
+        m_session.EndSession();
+        DocumentServerTest::TearDown();
+    }
+
     FakeFrameDataServices m_frameData;
+    TZVFrameData m_session;
     TZVParty m_party;
 };
 

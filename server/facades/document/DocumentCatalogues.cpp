@@ -141,6 +141,15 @@ FacadeDataSet SentMessages(CallContext& context, int dataRowId)
     return Rows(query, SentMessageFields());
 }
 
+FacadeDataSet ToSendEntries(CallContext& context, int dataRowId)
+{
+    Documents::ReadableDocument(context, dataRowId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT data_row_id AS DataRowID, title AS Title FROM to_send_list "
+                                                "WHERE data_row_id = :id AND co_class = :coClass"));
+    query.Bind(QStringLiteral("id"), dataRowId).Bind(QStringLiteral("coClass"), QString::fromLatin1(kCoClass.name));
+    return Rows(query, ToSendEntryFields());
+}
+
 } // namespace DocumentCatalogues
 
 } // namespace qor

@@ -26,6 +26,8 @@ FacadeDataSet AddressMessageTypes(CallContext& context, int addressId);
 FacadeDataSet AttachmentList(CallContext& context, int patientId, int journalTypeId);
 // The sent messages of a document the caller reads, oldest first.
 FacadeDataSet SentMessages(CallContext& context, int dataRowId);
+// The document's entry on the "To send" list, for a document the caller reads.
+FacadeDataSet ToSendEntries(CallContext& context, int dataRowId);
 
 } // namespace DocumentCatalogues
 

@@ -77,6 +77,7 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(SetAnswered, Documents::SetAnswered);
     dispatcher.Register(GetAddressMessageTypes, DocumentCatalogues::AddressMessageTypes);
     dispatcher.Register(GetSentMessages, DocumentCatalogues::SentMessages);
+    dispatcher.Register(GetToSendEntries, DocumentCatalogues::ToSendEntries);
     DataRowMsgOut(std::make_shared<const DataRowTable>(DocumentModule())).Register(dispatcher);
 }
 

@@ -76,6 +76,8 @@ void Remove(Database& database, int dataRowId)
 
 FacadeDataSet GetDocWatch(CallContext& context, int dataRowId)
 {
+    if (dataRowId <= 0)
+        return Read(context.Db(), dataRowId); // a document not saved yet has none
     Documents::ReadableDocument(context, dataRowId);
     return Read(context.Db(), dataRowId);
 }

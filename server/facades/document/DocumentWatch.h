@@ -15,7 +15,8 @@ namespace DocumentWatch {
 FacadeDataSet Read(Database& database, int dataRowId);
 void Remove(Database& database, int dataRowId);
 
-// GetDocWatch: reading as the document (310 for none the caller may read).
+// GetDocWatch: reading as the document (310 for none the caller may read); no row for a
+// DataRowID of 0 or less, a document not saved yet.
 FacadeDataSet GetDocWatch(CallContext& context, int dataRowId);
 // SaveDocWatch: each New or Modified row stores the follow-up of its DataRowID, each Deleted row
 // removes that of its original DataRowID; the caller must be able to change the document (310,

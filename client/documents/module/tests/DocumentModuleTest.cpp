@@ -2,6 +2,7 @@
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "OpenModuleCommand.h"
+#include "RegItem.h"
 #include "SqlQuery.h"
 #include "ZVActionManager.h"
 
@@ -189,6 +190,47 @@ TEST_P(DocumentModuleServerTest, TheMessageReferenceIsTheRowsAndEmptyWithoutOne)
         .Bind(QStringLiteral("id"), id)
         .Exec();
     EXPECT_EQ(m_module.GetMsgOurRef(id), QStringLiteral("REF-1"));
+}
+
+TEST_P(DocumentModuleServerTest, ADocumentIsSentAsAQorDocumentToItsReceiver)
+{
+    m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, '7350000000015')"))
+        .Bind(QStringLiteral("unit"), m_unit)
+        .Exec();
+    const int clinic = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid) VALUES ('Clinic', '7350000000022') "
+                                                     "RETURNING address_id"))
+                           .ExecScalar()
+                           .toInt();
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Referral", "Dear colleague\r\n"}});
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
+    document->Edit();
+    document->FieldByName(kComment).SetAsString(QStringLiteral("Urgent"));
+    document->Post();
+    address->Append();
+    address->FieldByName(kAddressId).SetAsInteger(clinic);
+    address->FieldByName(kName).SetAsString(QStringLiteral("Clinic"));
+    address->Post();
+    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+
+    m_module.SetYourRef(QStringLiteral("REF-7"));
+    EXPECT_TRUE(m_module.SendDataRow(id));
+    SqlQuery sent(Db(), QStringLiteral("SELECT message_xml, receiver_address_id, version FROM out_messages "
+                                       "WHERE data_row_id = :id AND state = 'S'"));
+    sent.Bind(QStringLiteral("id"), id).Exec();
+    ASSERT_TRUE(sent.Next()) << "the message is in the outbox";
+    const QString xml = sent.Value(0).toString();
+    EXPECT_EQ(sent.Value(1).toInt(), clinic);
+    EXPECT_EQ(sent.Value(2).toInt(), 2);
+    for (const QString& part : {QStringLiteral("<QorDocument>"), QStringLiteral("<YourRef>REF-7</YourRef>"),
+                                QStringLiteral("<OurRef>%1</OurRef>").arg(id), QStringLiteral("<OurRefVer>2</OurRefVer>"),
+                                QStringLiteral("<DocName>Letter</DocName>"), QStringLiteral("<Comment>Urgent</Comment>"),
+                                QStringLiteral("<AttachmentName>Referral</AttachmentName>"),
+                                QString::fromLatin1(QByteArray("Dear colleague\r\n").toBase64())})
+        EXPECT_TRUE(xml.contains(part)) << part.toStdString() << " in " << xml.toStdString();
+    EXPECT_EQ(m_module.YourRef(), QStringLiteral("REF-7")) << "the reply reference stays";
+    EXPECT_FALSE(m_module.SendDataRow(id + 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentModuleServerTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,0 +1,568 @@
+// Creating, loading and changing documents in the editor.
+#include "frmDocumentEdit.h"
+
+#include "Clock.h"
+#include "DataSet.h"
+#include "DialogService.h"
+#include "DocHeader.h"
+#include "DocWatch.h"
+#include "DocumentCodes.h"
+#include "DocumentDataItems.h"
+#include "DocumentFacade.h"
+#include "DocumentSession.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "frDocText.h"
+#include "frmDocChoose.h"
+#include "frmNotatInfo.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qor {
+
+namespace {
+
+using namespace DocumentFacade::Fields;
+
+
+// The template's first attachment by its InputType: a text.
+constexpr int kTextInputType = 2;
+
+QString Trimmed(const TZVParamList& params, const char* name)
+{
+    return params.GetParam(QString::fromLatin1(name)).trimmed();
+}
+
+int IntParam(const TZVParamList& params, const char* name)
+{
+    return Trimmed(params, name).toInt();
+}
+
+QString Text(const DataSet& rows, const QString& field)
+{
+    return rows.FieldByName(field).AsString();
+}
+
+int IntOrZero(const DataSet& rows, const QString& field)
+{
+    const Field& value = rows.FieldByName(field);
+    return value.IsNull() ? 0 : value.AsInteger();
+}
+
+bool IsLinkedDocumentsRefusal(const EOleException& error)
+{
+    return error.ErrorCode() == kFacadeErrorBase + DocumentFacade::kLinkedDocumentsExistCode;
+}
+
+} // namespace
+
+void TfrmDocumentEdit::ApplyCommand(const QString& text)
+{
+    TZVModuleParamCommand command;
+    command.Parse(text);
+    const TZVParamList& params = command.ParamList();
+    m_focusAttachmentId = IntParam(params, "AId");
+    m_pickerParentId = IntParam(params, "PId");
+    m_parentDataRowId = IntParam(params, "DId");
+    const int templateId = IntParam(params, "TemplateId");
+    m_xmlData = Trimmed(params, "XMLData");
+    m_noChooser = !Trimmed(params, "DisChooseBox").isEmpty();
+    m_parentName = Trimmed(params, "DName");
+    const int dataRowId = command.DataRowID();
+    if (command.ViewState() == TViewState::vsEdit) {
+        SetViewState(TViewState::vsEdit);
+        m_btnNewTemplate->hide();
+        SetCaption(tr("Edit document"));
+        CaptionLabel()->setText(Caption());
+        m_frmNotatInfo->show();
+        LoadDocument(dataRowId, true);
+        m_frmNotatInfo->SetEditMode(true);
+        UpdateToolBar();
+        UpdateSendState();
+        return;
+    }
+    SetViewState(TViewState::vsNew);
+    if (dataRowId >= 0) {
+        SetViewState(TViewState::vsEdit);
+        m_btnNewTemplate->hide();
+        LoadDocument(dataRowId, false);
+        SetViewState(TViewState::vsNew);
+        MarkModified();
+    } else if (templateId > 0) {
+        m_btnNewTemplate->hide();
+        NewDocument(templateId);
+    } else if (m_noChooser) {
+        NewDocument(0);
+    } else if (m_startWithChooser) {
+        ChooseTemplate(m_pickerParentId, m_parentName);
+    } else {
+        m_parentDataRowId = 0;
+        NewDocument(0);
+    }
+    m_frmNotatInfo->hide();
+    UpdateToolBar();
+}
+
+TDocHeader* TfrmDocumentEdit::CreateHeader()
+{
+    auto* header = new TDocHeader(this);
+    header->setParent(BackPanel());
+    BackPanel()->layout()->addWidget(header);
+    header->hide();
+    header->SetParty(Party());
+    header->SetOnChooseAddress([this] { ChooseReceiver(); });
+    header->SetOnReceiverNodeChanged([this](TDocFrame&, int) { UpdateReceiverLabels(); });
+    header->Watch().SetOnChange([this](QObject*, int) { WatchChanged(); });
+    return header;
+}
+
+bool TfrmDocumentEdit::LoadHeadings(TDocHeader& header)
+{
+    const std::unique_ptr<DataSet> headings = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetHeadings);
+    if (headings->IsEmpty())
+        return false;
+    header.ClearHeadlines();
+    for (headings->First(); !headings->Eof(); headings->Next()) {
+        const int termId = headings->FieldByName(kTermId).AsInteger();
+        const QString name = Text(*headings, kTermName);
+        m_headingList.insert(termId, QLatin1Char('[') + name + QLatin1Char(']'));
+        if (headings->FieldByName(kActive).AsBoolean())
+            header.AddHeadline(name, termId);
+    }
+    header.SelectHeadline(0);
+    return true;
+}
+
+void TfrmDocumentEdit::SelectHeadline(TDocHeader& header, int headingId, bool fromTemplate)
+{
+    if (headingId == 0) {
+        header.SelectHeadline(0);
+        return;
+    }
+    const int index = header.HeadlineIndexOf(headingId);
+    if (index >= 0) {
+        header.SelectHeadline(index);
+        return;
+    }
+    if (fromTemplate) {
+        ShowMessageDlg(m_headingList.contains(headingId)
+                           ? tr("Template contains inactive header.") + QLatin1Char('\n') + tr("Header will not be used.")
+                           : tr("Header not found"),
+                       MsgDlgType::mtError, mbOK);
+    } else if (m_headingList.contains(headingId)) {
+        header.InsertHeadlineAtTop(m_headingList.value(headingId), headingId);
+    }
+    header.SelectHeadline(0);
+}
+
+void TfrmDocumentEdit::NewDocument(int templateId)
+{
+    const FacadeSession session = DocumentSession(Party());
+    if (templateId == 0) {
+        TDocHeader* header = CreateHeader();
+        LoadHeadings(*header);
+        AddRoot(header, tr("Document"));
+        header->SetDocName(tr("Document"));
+        header->Watch().SetJournalTypeID(Party()->JournalTypeID());
+        header->Watch().LoadWatch();
+        UpdateDocumentInfo(*header);
+        header->SetTypeEnabled(m_parentDataRowId >= 1);
+        FocusAttachment(0);
+        ShowFocusedAttachment(true);
+        UpdateNewAttachmentButton();
+        return;
+    }
+    const std::unique_ptr<DataSet> docType = FacadeProxy::Call(session, DocumentFacade::GetDocType, templateId);
+    if (docType->IsEmpty())
+        return;
+    ApplyTemplate(*docType);
+}
+
+void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
+{
+    TDocHeader* header = CreateHeader();
+    LoadHeadings(*header);
+    const QString name = Text(docType, kDocName).trimmed().isEmpty() ? Text(docType, kName) : Text(docType, kDocName);
+    header->SetDocName(name);
+    header->SetDocTypeID(IntOrZero(docType, kDocTypeId));
+    header->TickDirection(Text(docType, kDirection));
+    if (const int headingId = IntOrZero(docType, kHeadingId); headingId != 0)
+        SelectHeadline(*header, headingId, true);
+    ApplyXMLData(*header);
+    m_noElectronicAddress = header->LoadReceiver(nullptr);
+    AddRoot(header, name);
+    UpdateReceiverLabels();
+    header->SetDocumentType(DocTypeCodeToKind(Text(docType, kType)));
+    header->SetTypeEnabled(m_parentDataRowId >= 1);
+    header->SetToBe(docType.FieldByName(kTBValidated).AsBoolean(), docType.FieldByName(kTBConfirmed).AsBoolean(),
+                    docType.FieldByName(kTBAnswered).AsBoolean());
+    header->SetToBeAddressed(docType.FieldByName(kTBAddressed).AsBoolean());
+    TDocWatch& watch = header->Watch();
+    watch.SetJournalTypeID(Party()->JournalTypeID());
+    watch.LoadWatch();
+    const bool watched = docType.FieldByName(kDocWatch).AsBoolean();
+    if (watched) {
+        watch.SetWatched(true);
+        if (const int days = IntOrZero(docType, kDoneBefore); days > 0)
+            watch.SetDueDate(Today().addDays(days));
+    }
+    m_watchChanged = watched;
+    UpdateDocumentInfo(*header);
+    if (IntOrZero(docType, kInputType) == kTextInputType) {
+        AddTextAttachment(nullptr, NextAttachmentName(), false, QStringLiteral("txt"), 0);
+    } else if (header->DocumentType() == 2) {
+        const QByteArray confirmation = BuildConfirmationText(*header).toUtf8();
+        QBuffer stream;
+        stream.setData(QByteArrayLiteral("\xEF\xBB\xBF") + confirmation);
+        stream.open(QIODevice::ReadOnly);
+        AddTextAttachment(confirmation.isEmpty() ? nullptr : &stream, NextAttachmentName(), false, QStringLiteral("txt"),
+                          0);
+    }
+    FocusAttachment(-1);
+    m_documentChanged = true;
+    ShowFocusedAttachment(true);
+    if (docType.FieldByName(kShowAddressDlg).AsBoolean() && m_receiverAddressId < 0) {
+        ChooseReceiver();
+        setFocus();
+    }
+    UpdateSendState();
+    UpdateNewAttachmentButton();
+}
+
+void TfrmDocumentEdit::ApplyXMLData(TDocHeader& header)
+{
+    if (m_xmlData.isEmpty())
+        return;
+    TDocumentData data;
+    if (!data.LoadXml(m_xmlData))
+        return;
+    for (const TDocumentData::Item& item : data.Items()) {
+        if (item.name == QLatin1String("YourRef")) {
+            m_yourRef = item.value;
+            header.SetReferenceText(item.value);
+        } else if (item.name == QLatin1String("AddressID")) {
+            m_receiverAddressId = item.value.toInt();
+        } else if (item.name == QLatin1String("PersonId")) {
+            m_receiverPersonId = item.value.toInt();
+        } else if (item.name == QLatin1String("OurRef")) {
+            m_parentDataRowId = item.value.toInt();
+        } else if (item.name == QLatin1String("Direction")) {
+            if (!header.IsOutgoing() && !header.IsIncoming())
+                header.TickDirection(item.value == QLatin1String("O") ? QStringLiteral("I")
+                                     : item.value == QLatin1String("I") ? QStringLiteral("O")
+                                                                        : QString());
+        } else if (item.name == QLatin1String("HeadId")) {
+            bool number = false;
+            const int headingId = item.value.toInt(&number);
+            if (number)
+                header.SelectHeadline(std::max(0, header.HeadlineIndexOf(headingId)));
+        }
+        MarkModified();
+    }
+}
+
+// The label's caption ends in a colon of its own: one ": " follows the caption without it.
+QString TfrmDocumentEdit::BuildConfirmationText(TDocHeader& header) const
+{
+    const auto caption = [](QString text) {
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text + QStringLiteral(": ");
+    };
+    TDocumentData data;
+    if (m_xmlData.isEmpty() || !data.LoadXml(m_xmlData))
+        return QString();
+    QString text;
+    for (const TDocumentData::Item& item : data.Items()) {
+        if (item.name != QLatin1String("Validated"))
+            continue;
+        const int index = item.value == QLatin1String("A") ? 1 : item.value == QLatin1String("N") ? 2 : -1;
+        text += caption(header.EvaluationCaption()) + (index < 0 ? QString() : header.EvaluationItem(index)) +
+                QLatin1Char('\n');
+    }
+    for (const TDocumentData::Item& item : data.Items()) {
+        if (item.name != QLatin1String("VPrio"))
+            continue;
+        const int index = item.value == QLatin1String("L") ? 0 : item.value == QLatin1String("H") ? 2 : 1;
+        text += caption(header.PriorityCaption()) + header.PriorityItem(index) + QLatin1Char('\n');
+    }
+    for (const TDocumentData::Item& item : data.Items())
+        if (item.name == QLatin1String("VComm"))
+            text += item.value;
+    return text;
+}
+
+void TfrmDocumentEdit::ChooseTemplate(int pickerParentId, const QString& parentName)
+{
+    TDocChoose chooser(this);
+    chooser.SetSession(DocumentSession(Party()));
+    chooser.SetJournalTypeID(Party()->JournalTypeID());
+    chooser.SetGroupID(m_docGroupId);
+    const bool mayLink = pickerParentId == 0 && m_parentDataRowId > 0;
+    chooser.LinkBox().setEnabled(mayLink);
+    if (mayLink)
+        chooser.DocNameLabel().setText(parentName);
+    chooser.exec();
+    m_docGroupId = chooser.GroupID();
+    if (!chooser.LinkBox().isChecked())
+        m_parentDataRowId = 0;
+    NewDocument(chooser.ChosenTemplateID());
+}
+
+void TfrmDocumentEdit::LoadDocument(int dataRowId, bool editing)
+{
+    if (dataRowId == -1)
+        return;
+    TDocHeader* header = nullptr;
+    {
+        const TZVFrameBusyScope busy(*this);
+        const FacadeSession session = DocumentSession(Party());
+        auto [document, attachments, address, person, watch] =
+            FacadeProxy::Call(session, DocumentFacade::GetDocumentForEdit, dataRowId);
+        if (document->IsEmpty())
+            return;
+        m_documentSet = std::move(document);
+        m_attachmentSet = std::move(attachments);
+        m_addressSet = std::move(address);
+        m_personSet = std::move(person);
+        m_dataRowId = dataRowId;
+        DataSet& row = *m_documentSet;
+        m_frmNotatInfo->LoadFromRow(row);
+        m_version = row.FieldByName(QStringLiteral("Version")).AsInteger();
+        header = CreateHeader();
+        if (editing) {
+            const std::unique_ptr<DataSet> sent = FacadeProxy::Call(session, DocumentFacade::GetSentMessages, dataRowId);
+            QDateTime sentAt;
+            m_sentState = int(SentStateOf(*sent, m_version, sentAt));
+            if (m_sentState == int(TSentState::ThisVersionSent))
+                ShowMessageDlg(tr("This document has been sent"), MsgDlgType::mtWarning, mbOK);
+            m_cbDraft->setChecked(row.FieldByName(QStringLiteral("Draft")).AsBoolean());
+            header->ShowSentState(m_sentState, QLocale().toString(sentAt, QLocale::ShortFormat));
+            header->Watch().SetDataRowID(dataRowId);
+            const int parent = IntOrZero(row, kParentDataRowId);
+            m_parentDataRowId = parent < 1 ? 0 : parent;
+            if (parent < 1) {
+                m_yourRef = Text(row, kMsgOurRef);
+            } else {
+                auto [parentRow, a, ad, p, w] = FacadeProxy::Call(session, DocumentFacade::GetDocument, parent);
+                m_yourRef = parentRow->IsEmpty() ? QString() : Text(*parentRow, kMsgOurRef);
+            }
+        }
+        header->SetTypeEnabled(m_parentDataRowId >= 1);
+        header->Watch().SetJournalTypeID(row.FieldByName(QStringLiteral("JournalTypeID")).AsInteger());
+        header->Watch().LoadWatch();
+        LoadHeadings(*header);
+        const QString name = Text(row, kDocName);
+        AddRoot(header, name);
+        header->SetDocName(name);
+        const int docTypeId = IntOrZero(row, kDocTypeId);
+        header->SetDocTypeID(docTypeId);
+        const std::unique_ptr<DataSet> docType = FacadeProxy::Call(session, DocumentFacade::GetDocType, docTypeId);
+        if (!docType->IsEmpty())
+            header->SetToBeAddressed(docType->FieldByName(kTBAddressed).AsBoolean());
+        header->TickDirection(Text(row, kDirection));
+        SelectHeadline(*header, IntOrZero(row, kHeadingId), false);
+        header->SetComment(Text(row, kComment));
+        header->SetDocumentType(DocTypeCodeToKind(Text(row, kType)));
+        header->SetToBe(row.FieldByName(kTBValidated).AsBoolean(), row.FieldByName(kTBConfirmed).AsBoolean(),
+                        row.FieldByName(kTBAnswered).AsBoolean());
+        header->SetEvaluationCode(Text(row, kValidated));
+        header->SetPriorityCode(Text(row, kVPrio));
+        header->SetEvaluationText(Text(row, kVComm));
+        header->SetConfirmed(row.FieldByName(kConfirmed).AsBoolean());
+        header->SetAnswered(row.FieldByName(kAnswered).AsBoolean());
+        header->SetReferenceText(Text(row, kMsgOurRef));
+        const Field& messageCreated = row.FieldByName(kMsgCreatedDate);
+        header->SetDocumentDateText(messageCreated.IsNull()
+                                        ? QString()
+                                        : QLocale().toString(messageCreated.AsDateTime(), QLocale::ShortFormat));
+        if (!messageCreated.IsNull())
+            header->SetDirectionEnabled(false);
+        if (!m_addressSet->IsEmpty() && IntOrZero(*m_addressSet, kAddressId) > 0) {
+            m_receiverAddressId = IntOrZero(*m_addressSet, kAddressId);
+            if (!m_personSet->IsEmpty() && IntOrZero(*m_personSet, kPersonId) > 0)
+                m_receiverPersonId = IntOrZero(*m_personSet, kPersonId);
+        }
+        header->FillAddressTree(m_personSet.get(), m_addressSet.get());
+        m_noElectronicAddress =
+            header->LoadReceiver(m_receiverPersonId < 0 && !m_personSet->IsEmpty() ? m_personSet.get() : nullptr);
+        UpdateReceiverLabels();
+        UpdateDocumentInfo(*header);
+        header->RefreshReceiverState();
+        LoadAttachments(editing);
+        if (editing) {
+            UpdateSendState();
+            CheckToSendList(dataRowId);
+        }
+    }
+    FocusAttachment(m_focusAttachmentId);
+    ShowFocusedAttachment(true);
+    UpdateNewAttachmentButton();
+}
+
+void TfrmDocumentEdit::LoadAttachments(bool editing)
+{
+    DataSet& rows = *m_attachmentSet;
+    m_carriedAttachments.reset();
+    if (!editing) {
+        m_carriedAttachments = rows.Clone();
+        m_carriedAttachments->SetFilter(
+            [](const Record& row) { return row[kAttachmentType].AsString() != QLatin1String("T"); });
+        m_carriedAttachments->SetFiltered(true);
+    }
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        ++m_attachmentCount;
+        if (rows.FieldByName(kAttachmentType).AsString() != QLatin1String("T"))
+            continue; // a kind without a part here stays in the document as stored
+        QBuffer stream;
+        stream.setData(rows.FieldByName(kAttachment).AsBytes());
+        stream.open(QIODevice::ReadOnly);
+        AddTextAttachment(&stream, Text(rows, kAttachmentName), false, Text(rows, kExtension),
+                          rows.FieldByName(kDocAttachmentId).AsInteger());
+    }
+}
+
+TZVDocText* TfrmDocumentEdit::AddTextAttachment(QIODevice* stream, const QString& name, bool changed,
+                                               const QString& extension, int attachmentId)
+{
+    auto* frame = new TZVDocText(this);
+    frame->setParent(BackPanel());
+    BackPanel()->layout()->addWidget(frame);
+    frame->hide();
+    frame->FocusText();
+    frame->SetOnLayoutChanged([this] { AttachmentLayoutChanged(); });
+    const bool isNew = ViewState() == TViewState::vsNew;
+    if (stream) {
+        frame->LoadFromStreamNamed(*stream, extension);
+        if (isNew || changed)
+            frame->ContentChanged();
+    }
+    frame->SetTextName(name);
+    AddNode(frame, name, nkText, isNew ? 0 : attachmentId);
+    return frame;
+}
+
+void TfrmDocumentEdit::AttachmentLayoutChanged()
+{
+    ShowFocusedAttachment(false);
+}
+
+void TfrmDocumentEdit::AddAttachment()
+{
+    AddTextAttachment(nullptr, NextAttachmentName(), false, QStringLiteral("txt"), 0);
+    if (m_cxTLDoc->isEnabled())
+        m_cxTLDoc->setFocus();
+    FocusAttachment(-1);
+    ShowFocusedAttachment(true);
+    UpdateNewAttachmentButton();
+}
+
+void TfrmDocumentEdit::UpdateNewAttachmentButton()
+{
+    m_btnNewAtta->setEnabled(true);
+    QTreeWidgetItem* root = m_cxTLDoc->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        TDocFrame* frame = FrameOf(root->child(i));
+        if (frame && frame->Sendable() && frame->GetAllowedAttachmentKinds() == 0)
+            m_btnNewAtta->setEnabled(false);
+    }
+}
+
+void TfrmDocumentEdit::NewTemplate()
+{
+    if (m_documentChanged &&
+        MessageDlgWithCaption(tr("New Template"),
+                              tr("Existing document and attachments will be deleted") + QStringLiteral(".\n") +
+                                  tr("Do You wish to continue?"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes)
+        return;
+    ClearTree();
+    m_attachmentCount = 0;
+    m_receiverAddressId = -1;
+    m_receiverPersonId = -1;
+    ClearModified();
+    ChooseTemplate(m_pickerParentId, m_parentName);
+}
+
+void TfrmDocumentEdit::DeleteFocused()
+{
+    QTreeWidgetItem* node = m_cxTLDoc->currentItem();
+    QTreeWidgetItem* root = m_cxTLDoc->topLevelItem(0);
+    if (!node || !root)
+        return;
+    const bool isRoot = node == root;
+    const QString question = (isRoot ? tr("Do you want to delete the document") : tr("Do you want to delete attachment")) +
+                             QLatin1Char(' ') + node->text(cxTLDocName) + QStringLiteral(" ?");
+    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes) {
+        UpdateNewAttachmentButton();
+        return;
+    }
+    if (isRoot) {
+        DeleteDocument();
+        UpdateNewAttachmentButton();
+        return;
+    }
+    const int attachmentId = node->text(cxTLDocAId).toInt();
+    if (ViewState() == TViewState::vsEdit && attachmentId > 0 && LocateAttachmentRow(attachmentId)) {
+        m_attachmentSet->Delete();
+        MarkModified();
+        m_documentChanged = true;
+    }
+    {
+        const TZVFrameBusyScope busy(*this);
+        --m_attachmentCount;
+        const int index = root->indexOfChild(node);
+        RemoveNode(node);
+        m_cxTLDoc->setCurrentItem(index > 0 ? root->child(index - 1) : root);
+        UpdateSendState();
+    }
+    UpdateNewAttachmentButton();
+    ShowFocusedAttachment(false);
+}
+
+void TfrmDocumentEdit::DeleteDocument()
+{
+    if (ViewState() == TViewState::vsNew) {
+        ClearModified();
+        CloseFrame();
+        return;
+    }
+    const int dataRowId = m_documentSet->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    m_documentSet->First();
+    m_documentSet->Delete();
+    try {
+        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::SaveDocument, *m_documentSet, *m_attachmentSet,
+                          *m_addressSet, *m_personSet);
+    } catch (const EOleException& error) {
+        if (!IsLinkedDocumentsRefusal(error)) {
+            UndoDocumentDelete();
+            throw;
+        }
+        UndoDocumentDelete();
+        ShowMessageDlg(tr("Cannot delete document ,") + QLatin1Char('\n') + tr("there are linked documents."),
+                       MsgDlgType::mtError, mbOK);
+        return;
+    }
+    PostDataRowChanged(dataRowId);
+    ClearModified();
+    CloseFrame();
+}
+
+void TfrmDocumentEdit::UndoDocumentDelete()
+{
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetDocumentForEdit, m_dataRowId);
+    m_documentSet = std::move(document);
+}
+
+} // namespace qor

@@ -1,0 +1,532 @@
+#include "ChildControls.h"
+#include "Clock.h"
+#include "DataSetValue.h"
+#include "DocHeader.h"
+#include "DocWatch.h"
+#include "DocumentCasebookFixture.h"
+#include "Document_Data.h"
+#include "ModalDialogs.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "OptionalDateEdit.h"
+#include "ScriptedDialogs.h"
+#include "RegItem.h"
+#include "SqlQuery.h"
+#include "frDocText.h"
+#include "frmDocChoose.h"
+#include "frmDocumentEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace DocumentFacade::Fields;
+using test::Control;
+
+// The editor in Anna's casebook on the document facade: the headings "Letter" and "Referral"
+// ("Old" inactive), the templates "Referral letter" (outgoing, to be addressed, followed up for
+// 14 days, a text first) and "Confirmation" (type C).
+class DocumentEditTest : public test::DocumentCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DocumentCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_party.CareLiable().SetID(m_userId);
+        m_party.CareLiable().SetDataID(m_userDataId);
+        m_party.CareLiable().SetName(QStringLiteral("Anna Berg"));
+        m_module.SetParty(&m_party);
+        m_letter = AddHeading("Letter", true, 1);
+        m_referral = AddHeading("Referral", true, 2);
+        m_old = AddHeading("Old", false, 3);
+        const int group = Insert(QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (%1, 'Letters') "
+                                                "RETURNING doc_group_id")
+                                     .arg(m_journalType));
+        m_referralTemplate = Insert(
+            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, doc_name, direction, "
+                           "heading_id, tb_addressed, doc_watch, done_before, input_type) VALUES (%1, %2, 'Referral letter', "
+                           "'Referral', 'O', %3, TRUE, TRUE, 14, 2) RETURNING doc_type_id")
+                .arg(m_journalType)
+                .arg(group)
+                .arg(m_referral));
+        m_confirmationTemplate = Insert(
+            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, type, direction) "
+                           "VALUES (%1, %2, 'Confirmation', 'C', 'O') RETURNING doc_type_id")
+                .arg(m_journalType)
+                .arg(group));
+    }
+
+    int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
+
+    int AddHeading(const char* name, bool active, int order)
+    {
+        const int term = Insert(QStringLiteral("INSERT INTO terms (term_name) VALUES ('%1') RETURNING term_id")
+                                    .arg(QString::fromLatin1(name)));
+        SqlQuery(Db(), QStringLiteral("INSERT INTO document_headings (term_id, active, sort_order) VALUES (:t, :a, :o)"))
+            .Bind(QStringLiteral("t"), term)
+            .Bind(QStringLiteral("a"), active)
+            .Bind(QStringLiteral("o"), order)
+            .Exec();
+        return term;
+    }
+
+    // The editor the module makes for the command, initialised as the container does.
+    TfrmDocumentEdit* Open(TModuleCommand kind, TViewState viewState, int dataRowId,
+                           const QList<std::pair<QString, QString>>& params = {})
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miDocument));
+        command.SetCommand(kind);
+        command.ParamCommand().SetViewState(viewState);
+        command.ParamCommand().SetDataRowID(dataRowId);
+        for (const auto& [name, value] : params)
+            command.ParamCommand().ParamList().AddParam(name, value);
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(&m_owner, frame, command);
+        auto* editor = qobject_cast<TfrmDocumentEdit*>(frame);
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            editor->resize(1000, 700);
+            editor->InitializeFrame();
+        }
+        return editor;
+    }
+
+    TfrmDocumentEdit* OpenBlank() { return Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"DisChooseBox", "1"}}); }
+
+    static TZVDocText& TextPart(TfrmDocumentEdit& editor, int index)
+    {
+        auto* part = qobject_cast<TZVDocText*>(editor.FrameOf(editor.Tree().topLevelItem(0)->child(index)));
+        EXPECT_NE(part, nullptr);
+        return *part;
+    }
+
+    static QStringList Nodes(const TfrmDocumentEdit& editor)
+    {
+        QStringList nodes;
+        for (QTreeWidgetItemIterator it(&editor.Tree()); *it; ++it)
+            nodes << (*it)->text(0);
+        return nodes;
+    }
+
+    static void Click(const TfrmDocumentEdit& editor, const char* button)
+    {
+        Control<QToolButton>(editor, button)->click();
+    }
+
+    // The stored attachments of the document's newest version as "name:extension:text".
+    QStringList StoredAttachments(int dataRowId)
+    {
+        auto [document, attachments, address, person, watch] =
+            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+        QStringList stored;
+        for (attachments->First(); !attachments->Eof(); attachments->Next())
+            stored << QStringLiteral("%1:%2:%3")
+                          .arg(attachments->FieldByName(kAttachmentName).AsString(),
+                               attachments->FieldByName(kExtension).AsString(),
+                               QString::fromLatin1(attachments->FieldByName(kAttachment).AsBytes()));
+        return stored;
+    }
+
+    int NewestDocument()
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM document_rows")).ExecScalar().toInt();
+    }
+
+    int VersionOf(int dataRowId)
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT newest_version FROM data_rows WHERE data_row_id = :id"))
+            .Bind(QStringLiteral("id"), dataRowId)
+            .ExecScalar()
+            .toInt();
+    }
+
+    QWidget m_owner;
+    TZVDocumentData m_module{nullptr};
+    int m_letter = 0;
+    int m_referral = 0;
+    int m_old = 0;
+    int m_referralTemplate = 0;
+    int m_confirmationTemplate = 0;
+};
+
+TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    EXPECT_EQ(Nodes(*editor), QStringList({"Document"}));
+    EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_letter) << "the first active headline";
+    Click(*editor, "btnNewAtta");
+    Click(*editor, "btnNewAtta");
+    EXPECT_EQ(Nodes(*editor), QStringList({"Document", "Attachment 1", "Attachment 2"}));
+    EXPECT_EQ(editor->Tree().currentItem(), editor->Tree().topLevelItem(0)->child(1)) << "the new attachment shows";
+    QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
+    EXPECT_TRUE(editor->IsModified());
+
+    Click(*editor, "btnSave");
+    const int id = NewestDocument();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Attachment 1:txt:Dear colleague\r\n"}))
+        << "the attachment never typed into is not stored";
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(kDocName).AsString(), QStringLiteral("Document"));
+    EXPECT_EQ(document->FieldByName(kHeadingId).AsInteger(), m_letter);
+    EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("N"));
+    EXPECT_EQ(document->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_userDataId);
+    EXPECT_TRUE(document->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
+TEST_P(DocumentEditTest, ATemplateFillsTheHeaderTheFollowUpAndTheFirstTextAndAsksForTheAddress)
+{
+    test::ScriptedDialogs dialogs;
+    TfrmDocumentEdit* editor =
+        Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(m_referralTemplate)}});
+    TDocHeader& header = *editor->Header();
+    EXPECT_EQ(Nodes(*editor), QStringList({"Referral", "Attachment 1"}));
+    EXPECT_EQ(header.DocName(), QStringLiteral("Referral"));
+    EXPECT_EQ(header.SelectedHeadingId(), m_referral);
+    EXPECT_TRUE(header.IsOutgoing());
+    EXPECT_TRUE(header.Watch().IsWatched());
+    EXPECT_EQ(Control<TOptionalDateEdit>(header, "dtpReadyBef")->Date(), Today().addDays(14));
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnNewTemplate")->isVisible());
+    QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Please see her"));
+
+    dialogs.AnswerMessage(mrCancel);
+    EXPECT_FALSE(editor->Save());
+    EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("This document ought to be addressed.\nSave anyway?"));
+    EXPECT_EQ(NewestDocument(), 0) << "Cancel stores nothing";
+    EXPECT_TRUE(editor->IsIdle());
+
+    dialogs.AnswerMessage(mrYes);
+    ASSERT_TRUE(editor->Save());
+    const int id = NewestDocument();
+    auto watch = FacadeProxy::Call(Session(), DocumentFacade::GetDocWatch, id);
+    ASSERT_EQ(watch->RecordCount(), 1) << "the template's follow-up is stored";
+    EXPECT_EQ(watch->FieldByName(kUserId).AsInteger(), m_userDataId);
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Attachment 1:txt:Please see her\r\n"}));
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(kDocTypeId).AsInteger(), m_referralTemplate);
+    EXPECT_EQ(document->FieldByName(kDirection).AsString(), QStringLiteral("O"));
+}
+
+TEST_P(DocumentEditTest, ANewDocumentStartsWithTheTemplateChooser)
+{
+    test::OnNextModal<TDocChoose>([](TDocChoose& chooser) {
+        auto* tree = Control<QTreeWidget>(chooser, "cxTLDoc");
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        Control<QPushButton>(chooser, "btnOK")->click();
+    });
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Referral", "Attachment 1"}));
+}
+
+TEST_P(DocumentEditTest, AConfirmationOfAParentIsAnsweredFromItsValuesAndMarksTheParentConfirmed)
+{
+    const int parent = AddDocument(QStringLiteral("Referral in"), {});
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><DocumentData>"
+                                       "<Item><Name>OurRef</Name><Value>%1</Value><DataType/></Item>"
+                                       "<Item><Name>Validated</Name><Value>A</Value><DataType/></Item>"
+                                       "<Item><Name>VPrio</Name><Value>H</Value><DataType/></Item>"
+                                       "<Item><Name>VComm</Name><Value>Soon</Value><DataType/></Item>"
+                                       "</DocumentData>")
+                            .arg(parent);
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                    {{"TemplateId", QString::number(m_confirmationTemplate)},
+                                     {"DId", QString::number(parent)},
+                                     {"XMLData", xml}});
+    EXPECT_EQ(editor->ParentDataRowID(), parent);
+    EXPECT_EQ(editor->Header()->DocumentType(), 2);
+    EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Evaluation: Accepted\nPriority: High\nSoon"));
+    ASSERT_TRUE(editor->Save());
+
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, parent);
+    EXPECT_TRUE(document->FieldByName(kConfirmed).AsBoolean());
+    EXPECT_FALSE(document->FieldByName(kAnswered).AsBoolean());
+    auto [child, ca, cad, cp, cw] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, NewestDocument());
+    EXPECT_EQ(child->FieldByName(kParentDataRowId).AsInteger(), parent);
+    EXPECT_EQ(child->FieldByName(kType).AsString(), QStringLiteral("C"));
+}
+
+TEST_P(DocumentEditTest, EditingRewritesOnlyChangedTextsAndDropsOneThatWasEmptied)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}, {"Two", "second\r\n"}, {"Three", "third\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One", "Two", "Three"}));
+    EXPECT_FALSE(editor->IsModified());
+    TextPart(*editor, 0).Memo().setPlainText(QStringLiteral("first, better"));
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0)->child(1));
+    QTest::keyClicks(Control<QLineEdit>(*editor, "edtAttaName"), QStringLiteral("!"));
+    TextPart(*editor, 2).Memo().clear();
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("Can not save empty attachment"));
+    EXPECT_EQ(VersionOf(id), 2);
+    EXPECT_EQ(StoredAttachments(id), QStringList({"One:txt:first, better\r\n", "Two!:txt:second\r\n"}));
+}
+
+TEST_P(DocumentEditTest, ChangingOnlyTheFollowUpStoresItWithoutANewVersion)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Header()->Watch().SetWatched(true);
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(VersionOf(id), 1);
+    EXPECT_EQ(FacadeProxy::Call(Session(), DocumentFacade::GetDocWatch, id)->RecordCount(), 1);
+}
+
+TEST_P(DocumentEditTest, AStoredDocumentShowsItsInactiveHeadlineAtTheTopOfTheList)
+{
+    const int id = AddDocument(QStringLiteral("Old letter"), {});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET m_headingid = :h WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("h"), m_old)
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(editor->Header()->SelectedHeadlineText(), QStringLiteral("[Old]"));
+    EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_old);
+}
+
+TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
+    attachments->Append();
+    attachments->FieldByName(kAttachmentName).SetAsString(QStringLiteral("Scan"));
+    attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("O"));
+    attachments->FieldByName(kAttachment).SetAsBytes("%PDF-1.4 scan");
+    attachments->FieldByName(kExtension).SetAsString(QStringLiteral("pdf"));
+    attachments->Post();
+    document->Edit();
+    document->Post();
+    document->MarkModified();
+    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, id);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One"}));
+    EXPECT_TRUE(editor->IsModified());
+    ASSERT_TRUE(editor->Save());
+    const int copy = NewestDocument();
+    EXPECT_NE(copy, id);
+    EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan"}));
+}
+
+TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
+{
+    const int parent = AddDocument(QStringLiteral("Parent"), {{"One", "first\r\n"}});
+    AddDocument(QStringLiteral("Child"), {}, parent);
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, parent);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0));
+    Click(*editor, "btnDelAtta");
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Do you want to delete the document Parent ?"));
+    EXPECT_EQ(dialogs.Calls()[1].text, QStringLiteral("Cannot delete document ,\nthere are linked documents."));
+
+    editor->Header()->SetComment(QStringLiteral("still here"));
+    TextPart(*editor, 0).Memo().setPlainText(QStringLiteral("changed"));
+    ASSERT_TRUE(editor->Save());
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, parent);
+    EXPECT_FALSE(document->FieldByName(QStringLiteral("Deleted")).AsBoolean()) << "the refused delete is undone";
+    EXPECT_EQ(document->FieldByName(kComment).AsString(), QStringLiteral("still here"));
+}
+
+TEST_P(DocumentEditTest, DeletingTheFirstAttachmentFocusesTheRootAndRemovesItsRow)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}, {"Two", "second\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0)->child(0));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Click(*editor, "btnDelAtta");
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Do you want to delete attachment One ?"));
+    EXPECT_EQ(editor->Tree().currentItem(), editor->Tree().topLevelItem(0));
+    EXPECT_EQ(editor->AttachmentCount(), 1);
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Two:txt:second\r\n"}));
+}
+
+TEST_P(DocumentEditTest, SignOnAnUnchangedDocumentSignsTheLoadedVersion)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    Click(*editor, "btnSign");
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_userDataId);
+}
+
+TEST_P(DocumentEditTest, SignOnAChangedDocumentSavesItSigned)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TextPart(*editor, 0).Memo().setPlainText(QStringLiteral("second thoughts"));
+    Click(*editor, "btnSign");
+    auto [document, a, ad, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(document->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_userDataId);
+}
+
+TEST_P(DocumentEditTest, ClosingWithChangesAsksAndNewRequestsReuseTheNewDocumentEditor)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    TZVModuleParamCommand request;
+    request.SetViewState(TViewState::vsNew);
+    EXPECT_TRUE(editor->IsSameCommand(request.ToString()));
+    request.SetViewState(TViewState::vsEdit);
+    request.SetDataRowID(12);
+    EXPECT_FALSE(editor->IsSameCommand(request.ToString()));
+    Click(*editor, "btnNewAtta");
+    QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("x"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo);
+    Click(*editor, "btnAvbryt");
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Data has changed. Do you want to close without saving?"));
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(DocumentEditTest, TheEditorOfAStoredLetterLooksAsItShould)
+{
+    const int id = AddDocument(QStringLiteral("Referral to cardiology"),
+                               {{"Referral", "Dear colleague,\r\n\r\nPlease assess this patient.\r\n"}, {"Notes", "-\r\n"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    editor->Header()->SetComment(QStringLiteral("Sent on paper as well"));
+    const QString header = QDir::current().filePath(QStringLiteral("document-editor-header.png"));
+    ASSERT_TRUE(editor->grab().save(header));
+    editor->Tree().setCurrentItem(editor->Tree().topLevelItem(0)->child(0));
+    const QString text = QDir::current().filePath(QStringLiteral("document-editor-text.png"));
+    ASSERT_TRUE(editor->grab().save(text));
+    EXPECT_FALSE(TextPart(*editor, 0).isHidden());
+    EXPECT_TRUE(editor->Header()->isHidden());
+}
+
+// A register with a clinic that takes documents and a lab without an electronic address.
+class DocumentEditReceiverTest : public DocumentEditTest {
+protected:
+    void SetUp() override
+    {
+        DocumentEditTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+        Insert(QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (%1, '7350000000015') RETURNING unit_id")
+                   .arg(m_unit));
+        m_clinic = Insert("INSERT INTO addresses (name, city, eid) VALUES ('Clinic', 'Lund', '7350000000022') "
+                          "RETURNING address_id");
+        Insert(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorDocument') "
+                              "RETURNING address_id")
+                   .arg(m_clinic));
+        m_lab = Insert("INSERT INTO addresses (name) VALUES ('Lab') RETURNING address_id");
+    }
+
+    void Choose(TfrmDocumentEdit& editor, int addressId)
+    {
+        editor.SetReceiverChooser([addressId](const QList<int>&) {
+            return std::optional<TfrmDocumentEdit::TChosenReceiver>({addressId, -1});
+        });
+        Click(editor, "btnAddress");
+    }
+
+    static bool SendBox(const TfrmDocumentEdit& editor, bool* enabled)
+    {
+        auto* send = Control<QCheckBox>(editor, "cbSend");
+        *enabled = send->isEnabled();
+        return send->isChecked();
+    }
+
+    int m_clinic = 0;
+    int m_lab = 0;
+};
+
+TEST_P(DocumentEditReceiverTest, SendIsPossibleOnlyForAnOutgoingDocumentToAnElectronicAddressThatTakesDocuments)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    bool enabled = true;
+    Choose(*editor, m_lab);
+    EXPECT_EQ(editor->ReceiverAddressID(), m_lab);
+    EXPECT_EQ(editor->Header()->ReceiverText(TReceiverRow::Name), QStringLiteral("Lab"));
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    SendBox(*editor, &enabled);
+    EXPECT_FALSE(enabled) << "the lab has no electronic address";
+
+    Choose(*editor, m_clinic);
+    SendBox(*editor, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(Control<QLabel>(*editor, "lblAddrTitle")->text(), QStringLiteral("To:"));
+    EXPECT_TRUE(editor->Caption().endsWith(QStringLiteral(" - Document to Clinic"))) << editor->Caption().toStdString();
+
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    Control<QCheckBox>(*editor, "cbDraft")->click();
+    EXPECT_FALSE(SendBox(*editor, &enabled));
+    EXPECT_FALSE(enabled) << "a draft is not sent";
+    Control<QCheckBox>(*editor, "cbDraft")->click();
+    EXPECT_FALSE(SendBox(*editor, &enabled)) << "unticking the draft does not tick Send";
+    EXPECT_TRUE(enabled);
+}
+
+TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)
+{
+    TfrmDocumentEdit* editor = OpenBlank();
+    Choose(*editor, m_clinic);
+    editor->Header()->TickDirection(QStringLiteral("O"));
+    Click(*editor, "btnNewAtta");
+    QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    ASSERT_TRUE(editor->Save());
+    const int id = NewestDocument();
+    SqlQuery sent(Db(), QStringLiteral("SELECT receiver_address_id FROM out_messages WHERE data_row_id = :id AND state = 'S'"));
+    sent.Bind(QStringLiteral("id"), id).Exec();
+    ASSERT_TRUE(sent.Next());
+    EXPECT_EQ(sent.Value(0).toInt(), m_clinic);
+    auto [document, a, address, p, w] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, id);
+    ASSERT_EQ(address->RecordCount(), 1);
+    EXPECT_EQ(address->FieldByName(kName).AsString(), QStringLiteral("Clinic"));
+}
+
+TEST_P(DocumentEditReceiverTest, ChoosingTheSameAddressAgainChangesNothingAndADocumentOnTheToSendListOpensWithSendTicked)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
+    TfrmDocumentEdit* first = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    first->Header()->TickDirection(QStringLiteral("O"));
+    Choose(*first, m_clinic);
+    ASSERT_TRUE(first->Save());
+    SqlQuery(Db(), QStringLiteral("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, added_by, "
+                                  "added) VALUES ('Document', :id, 'Document to Clinic', :user, :unit, :user, 0)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("user"), m_userId)
+        .Bind(QStringLiteral("unit"), m_unit)
+        .Exec();
+
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    bool enabled = false;
+    EXPECT_TRUE(SendBox(*editor, &enabled));
+    EXPECT_TRUE(enabled);
+    Control<QCheckBox>(*editor, "cbSend")->click();
+    EXPECT_FALSE(editor->IsModified());
+    Choose(*editor, m_clinic);
+    EXPECT_FALSE(editor->IsModified()) << "the same address again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditReceiverTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
