@@ -54,6 +54,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},
+    // The communication area's received messages.
+    {330, "Received message not found"},
+    {331, "Invalid message status"},
+    {332, "No unit has the receiver's EID"},
+    {333, "The received message is too large"},
+    {334, "Invalid log code"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -4,6 +4,7 @@
 #include "AdminTermFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
+#include "CommunicationFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -39,6 +40,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);
+    add(CommunicationFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
     return operations;

@@ -12,6 +12,9 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "CommunicationDemoData.h"
+#include "CommunicationSchema.h"
+#include "InboxOperations.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowMsgOut.h"
@@ -109,6 +112,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacade,
+         .addDemoData = AddCommunicationDemoData},
     };
 }
 

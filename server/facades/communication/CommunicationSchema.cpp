@@ -1,0 +1,34 @@
+#include "CommunicationSchema.h"
+
+namespace qor {
+
+namespace {
+
+const QStringList kCommunicationTables = {
+    // status: 'U' unprocessed, 'P' imported, 'R' rejected. msg is the document as received
+    // (UTF-8); msg_type and the names are read from it when it could be read, else empty.
+    QStringLiteral("CREATE TABLE in_messages (msg_in_id {id}, unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "msg_id VARCHAR(100) NOT NULL DEFAULT '', msg_type VARCHAR(60) NOT NULL DEFAULT '', "
+                   "status VARCHAR(1) NOT NULL CHECK (status IN ('U', 'P', 'R')), msg {blob} NOT NULL, "
+                   "created BIGINT NOT NULL, from_eid VARCHAR(40) NOT NULL DEFAULT '', "
+                   "to_eid VARCHAR(40) NOT NULL DEFAULT '', from_address_id INTEGER REFERENCES addresses (address_id), "
+                   "from_system_name VARCHAR(200) NOT NULL DEFAULT '', receiver_name VARCHAR(200) NOT NULL DEFAULT '', "
+                   "comment TEXT NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX in_messages_by_unit ON in_messages (unit_id, created)"),
+    // created_by is null for the server's own entries.
+    QStringLiteral("CREATE TABLE in_message_log (log_id {id}, "
+                   "msg_in_id INTEGER NOT NULL REFERENCES in_messages (msg_in_id) ON DELETE CASCADE, "
+                   "created BIGINT NOT NULL, created_by INTEGER REFERENCES user_data (user_data_id), "
+                   "code VARCHAR(4) NOT NULL, comment TEXT NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX in_message_log_by_message ON in_message_log (msg_in_id, log_id)"),
+};
+
+} // namespace
+
+QList<Migration> CommunicationMigrations()
+{
+    return {{QString(kCommunicationSchemaArea), 1, QStringLiteral("received messages and their log"),
+             kCommunicationTables, {}}};
+}
+
+} // namespace qor
