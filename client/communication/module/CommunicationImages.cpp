@@ -2,6 +2,8 @@
 
 #include "Pictures.h"
 
+#include <QHash>
+
 namespace qor {
 
 namespace {
@@ -25,7 +27,12 @@ const char* PictureName(TMessagePicture picture)
 
 QIcon MessagePictureIcon(TMessagePicture picture)
 {
-    return QIcon(RenderPicture(QString::fromLatin1(PictureName(picture)), 16));
+    // Drawn once per picture: a list shows thousands of them.
+    static QHash<TMessagePicture, QIcon> icons;
+    auto found = icons.find(picture);
+    if (found == icons.end())
+        found = icons.insert(picture, QIcon(RenderPicture(QString::fromLatin1(PictureName(picture)), 16)));
+    return *found;
 }
 
 } // namespace qor

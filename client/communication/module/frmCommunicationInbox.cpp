@@ -223,7 +223,7 @@ void TfrmCommunicationInbox::InitializeFrame()
         break;
     }
     UpdateButtons();
-    m_list->header()->resizeSections(QHeaderView::Interactive);
+    m_list->resizeColumnToContents(TimeColumn);
 }
 
 int TfrmCommunicationInbox::DateOrder() const
@@ -289,7 +289,6 @@ QTreeWidgetItem* TfrmCommunicationInbox::DayGroup(const QDate& day) const
 {
     auto* group = new QTreeWidgetItem;
     group->setText(TimeColumn, DayText(day, Now().date()));
-    group->setFirstColumnSpanned(true);
     QFont bold = m_list->font();
     bold.setBold(true);
     group->setFont(TimeColumn, bold);
@@ -369,6 +368,8 @@ void TfrmCommunicationInbox::FillList()
             groups.back()->addChild(MessageItem(row));
     }
     m_list->addTopLevelItems(groups);
+    for (QTreeWidgetItem* group : groups)
+        group->setFirstColumnSpanned(true);
     m_list->expandAll();
     m_list->setUpdatesEnabled(true);
     Reselect(selectedId, selectedIndex);

@@ -6,12 +6,15 @@
 #include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "InMessageReceiver.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
 #include "SessionFacade.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
+#include "frmCommunicationInbox.h"
 
 #include <QTemporaryDir>
 #include <optional>
@@ -85,6 +88,19 @@ void InboxTest::TearDown()
 {
     FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
     m_frameData.EndSession();
+}
+
+std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().SetParamsText(QStringLiteral("Inbox"));
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(nullptr, frame, command);
+    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(frame));
+    EXPECT_NE(inbox, nullptr);
+    return inbox;
 }
 
 Database& InboxTest::ServerDb()

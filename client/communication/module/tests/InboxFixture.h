@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Communication_Data.h"
 #include "ScriptedDialogs.h"
 #include "ZVFrameData.h"
 
@@ -11,6 +12,7 @@
 
 namespace qor {
 class Database;
+class TfrmCommunicationInbox;
 }
 
 namespace qor::test {
@@ -34,6 +36,10 @@ protected:
     // A document that does not read, received now: its id.
     static int ReceiveUnreadable();
     static Database& ServerDb();
+    // The module's inbox frame, not initialised yet.
+    std::unique_ptr<TfrmCommunicationInbox> MakeInbox();
+
+    TZVCommunicationData m_module{nullptr};
 
     TZVFrameData m_frameData;
     ScriptedDialogs m_dialogs;

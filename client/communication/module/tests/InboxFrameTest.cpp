@@ -38,14 +38,7 @@ protected:
 
     std::unique_ptr<Inbox> OpenInbox()
     {
-        TZVOpenModuleCommand command;
-        command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
-        command.SetCommand(TModuleCommand::mcOverView);
-        command.ParamCommand().SetParamsText(QStringLiteral("Inbox"));
-        QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<Inbox> inbox(qobject_cast<Inbox*>(frame));
-        EXPECT_NE(inbox, nullptr);
+        std::unique_ptr<Inbox> inbox = MakeInbox();
         inbox->InitializeFrame();
         return inbox;
     }
@@ -82,7 +75,6 @@ protected:
         return {command.ParamCommand().ViewState(), command.ParamCommand().ParamList().GetParam(kRowIdParam)};
     }
 
-    TZVCommunicationData m_module{nullptr};
     QStringList m_commands;
 };
 
