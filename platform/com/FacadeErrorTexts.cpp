@@ -60,6 +60,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {332, "No unit has the receiver's EID"},
     {333, "The received message is too large"},
     {334, "Invalid log code"},
+    {335, "The message has been delivered"},
+    {336, "Sent message not found"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -5,8 +5,9 @@
 #include <tuple>
 
 // The communication area: the messages a unit received (inbox) with their status letters,
-// comments and coded log (docs/protocol.md, Communication). Every call answers only for
-// messages of units the caller is a member of.
+// comments and coded log, and the messages it sent (outbox) with their delivery states
+// (docs/protocol.md, Communication). Every call answers only for messages of units the caller
+// is a member of.
 namespace qor::CommunicationFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Communication"};
@@ -34,8 +35,25 @@ inline constexpr Op<void(int msgInId, QString code, QString text)> AddInLog{kCoC
 inline constexpr Op<FacadeDataSet(int unitId, QString statusLetters)> GetInboxSummary{kCoClass, "GetInboxSummary",
                                                                                      Read};
 
+// The unit's sent messages of the period (whole days, by the time they were sent).
+inline constexpr Op<FacadeDataSet(int unitId, QDate dateFrom, QDate dateTo)> GetOutbox{kCoClass, "GetOutbox", Read};
+// The sent message (with its document in Msg), its read log and its event log.
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>(int msgOutId)> GetOutMessage{
+    kCoClass, "GetOutMessage", Read};
+// The read log, the event log and the document text of a sent message.
+inline constexpr Op<std::tuple<FacadeDataSet, FacadeDataSet, QString>(int msgOutId)> GetOutMessageLogs{
+    kCoClass, "GetOutMessageLogs", Read};
+// Only while no transport acknowledgement has come.
+inline constexpr Op<void(int msgOutId)> CancelOutMessage{kCoClass, "CancelOutMessage", Write};
+inline constexpr Op<void(int msgOutId)> RestoreOutMessage{kCoClass, "RestoreOutMessage", Write};
+// One row per message type: NotSentTotal, NotSentUser (sent by the caller), FirstCreated of the
+// messages without a transport acknowledgement that are not cancelled.
+inline constexpr Op<FacadeDataSet(int unitId)> GetOutboxSummary{kCoClass, "GetOutboxSummary", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetInbox, AddInComment, GetInMessageInfo, GetInMessages, SetInStatus, AddInLog, GetInboxSummary,
+    GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
+    AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
+    CancelOutMessage, RestoreOutMessage, GetOutboxSummary,
 };
 
 } // namespace qor::CommunicationFacade

@@ -14,7 +14,7 @@
 #include "ClassAdminSchema.h"
 #include "CommunicationDemoData.h"
 #include "CommunicationSchema.h"
-#include "InboxOperations.h"
+#include "CommunicationFacadeOperations.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowMsgOut.h"

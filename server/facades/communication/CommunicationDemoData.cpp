@@ -88,6 +88,110 @@ void LeaveAsTheUserDid(Database& database, int msgInId, const DemoMessage& messa
     AppendInLog(database, msgInId, std::nullopt, QStringLiteral("Comm"), QString::fromUtf8(message.comment));
 }
 
+// A sent message and what the transport reported of it.
+struct DemoSent {
+    DemoSender receiver;
+    const char* type;
+    int hoursAgo;
+    enum class State { NotSent, Waiting, Sent, Error, Canceled } state;
+};
+
+const DemoSent kSent[] = {
+    {kHealthCentre, "QorDocument", 2, DemoSent::State::NotSent},
+    {kMedicalClinic, "QorGeneralReferral", 5, DemoSent::State::Waiting},
+    {kRadiology, "QorRadiologyOrder", 26, DemoSent::State::Sent},
+    {kHealthCentre, "QorDocument", 50, DemoSent::State::Error},
+    {kMedicalClinic, "QorGeneralReferralAnswer", 74, DemoSent::State::Canceled},
+    {kLaboratory, "QorDocument", 98, DemoSent::State::Sent},
+};
+
+QVariant First(Database& database, const QString& select, const QVariantHash& bindings = {})
+{
+    SqlQuery query(database, select);
+    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
+        query.Bind(binding.key(), binding.value());
+    return query.ExecScalar();
+}
+
+QString SentDocument(const DemoSent& message, int messageId, const QDateTime& sent)
+{
+    return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" Created=\"%3\"/>"
+                          "<FromSystem ID=\"%4\"><Name>Vårdcentralen Norrby</Name></FromSystem>"
+                          "<ToSystem ID=\"%5\"><Name>%6</Name></ToSystem></Envelope>"
+                          "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
+                          "<Sender><Name>Anna Lindqvist</Name></Sender><Receiver><Name>%6</Name></Receiver></Header>"
+                          "<Body><%2/></Body></QorMessage>")
+        .arg(QString::number(messageId), QString::fromLatin1(message.type), sent.toString(Qt::ISODate),
+             QString::fromLatin1(kDemoUnitEid), QString::fromLatin1(message.receiver.eid),
+             QString::fromUtf8(message.receiver.name));
+}
+
+void WriteDelivery(Database& database, int messageId, const DemoSent& message, const QDateTime& sent)
+{
+    using State = DemoSent::State;
+    if (message.state == State::NotSent)
+        return;
+    const bool acknowledged = message.state != State::Canceled;
+    const bool receipt = message.state == State::Sent || message.state == State::Error;
+    SqlQuery(database, QStringLiteral("INSERT INTO out_message_delivery (message_id, ack_recv, app_ack_recv, "
+                                      "app_ack_wanted, app_ack_error, canceled) VALUES (:id, :ack, :appAck, :wanted, "
+                                      ":error, :canceled)"))
+        .Bind(QStringLiteral("id"), messageId)
+        .Bind(QStringLiteral("ack"), acknowledged ? QVariant(WallClockMs(sent.addSecs(60))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("appAck"), receipt ? QVariant(WallClockMs(sent.addSecs(3600))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("wanted"), message.state != State::Canceled)
+        .Bind(QStringLiteral("error"), message.state == State::Error)
+        .Bind(QStringLiteral("canceled"), message.state == State::Canceled)
+        .Exec();
+    const QString event = message.state == State::Error ? QStringLiteral("Receipt reports: unknown patient") : QString();
+    SqlQuery(database, QStringLiteral("INSERT INTO out_message_events (message_id, created, code, error) "
+                                      "VALUES (:id, :created, :code, :error)"))
+        .Bind(QStringLiteral("id"), messageId)
+        .Bind(QStringLiteral("created"), WallClockMs(sent.addSecs(60)))
+        .Bind(QStringLiteral("code"), acknowledged ? QStringLiteral("ACK") : QStringLiteral("CANCEL"))
+        .Bind(QStringLiteral("error"), event)
+        .Exec();
+}
+
+// The demo user's sent messages from the demo unit, as the data-row modules would have left
+// them in the outbox.
+void AddSentMessages(Database& database, const QDateTime& now)
+{
+    const QVariant unit = First(database, QStringLiteral("SELECT unit_id FROM unit_addresses WHERE eid = :eid"),
+                                {{QStringLiteral("eid"), QString::fromLatin1(kDemoUnitEid)}});
+    const QVariant user = First(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"));
+    const QVariant userData = First(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                    {{QStringLiteral("user"), user}});
+    const QVariant patient = First(database, QStringLiteral("SELECT MIN(patient_id) FROM patients"));
+    if (user.isNull() || userData.isNull() || patient.isNull())
+        return;
+    for (const DemoSent& message : kSent) {
+        const QVariant address = First(database, QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                                       {{QStringLiteral("eid"), QString::fromLatin1(message.receiver.eid)}});
+        const QDateTime sent = now.addSecs(-3600 * message.hoursAgo);
+        const int messageId =
+            SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                              "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
+                                              "staged_by, staged, sent_by, sent) VALUES ('S', 'Document', :type, '', "
+                                              ":address, 0, :unit, :patient, :user, :user, :sent, :userData, :sent) "
+                                              "RETURNING message_id"))
+                .Bind(QStringLiteral("type"), QString::fromLatin1(message.type))
+                .Bind(QStringLiteral("address"), address.isNull() ? 0 : address.toInt())
+                .Bind(QStringLiteral("unit"), unit)
+                .Bind(QStringLiteral("patient"), patient)
+                .Bind(QStringLiteral("user"), user)
+                .Bind(QStringLiteral("userData"), userData)
+                .Bind(QStringLiteral("sent"), WallClockMs(sent))
+                .ExecScalar()
+                .toInt();
+        SqlQuery(database, QStringLiteral("UPDATE out_messages SET message_xml = :xml WHERE message_id = :id"))
+            .Bind(QStringLiteral("xml"), SentDocument(message, messageId, sent))
+            .Bind(QStringLiteral("id"), messageId)
+            .Exec();
+        WriteDelivery(database, messageId, message, sent);
+    }
+}
+
 bool HasDemoUnit(Database& database)
 {
     return !SqlQuery(database, QStringLiteral("SELECT unit_id FROM unit_addresses WHERE eid = :eid"))
@@ -121,6 +225,7 @@ int AddCommunicationDemoData(Database& database)
     const int unreadable = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
                                             QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorDocument\">"));
     SetReceived(database, unreadable, now.addDays(-1).addSecs(-3600));
+    AddSentMessages(database, now);
     transaction.Commit();
     return added + 1;
 }

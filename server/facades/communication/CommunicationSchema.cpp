@@ -23,12 +23,34 @@ const QStringList kCommunicationTables = {
     QStringLiteral("CREATE INDEX in_message_log_by_message ON in_message_log (msg_in_id, log_id)"),
 };
 
+// What the transport reports of a sent message (the outbox area's out_messages), and its logs.
+const QStringList kDeliveryTables = {
+    // The times are null until the transport acknowledgement and the application receipt came;
+    // app_ack_id is the received receipt.
+    QStringLiteral("CREATE TABLE out_message_delivery (message_id INTEGER PRIMARY KEY "
+                   "REFERENCES out_messages (message_id) ON DELETE CASCADE, ack_recv BIGINT, app_ack_recv BIGINT, "
+                   "app_ack_wanted BOOLEAN NOT NULL DEFAULT FALSE, app_ack_error BOOLEAN NOT NULL DEFAULT FALSE, "
+                   "app_ack_id INTEGER REFERENCES in_messages (msg_in_id) ON DELETE SET NULL, "
+                   "canceled BOOLEAN NOT NULL DEFAULT FALSE)"),
+    // Who read or changed the message (created_by null: the server).
+    QStringLiteral("CREATE TABLE out_message_log (log_id {id}, "
+                   "message_id INTEGER NOT NULL REFERENCES out_messages (message_id) ON DELETE CASCADE, "
+                   "created BIGINT NOT NULL, created_by INTEGER REFERENCES user_data (user_data_id), "
+                   "code VARCHAR(4) NOT NULL, comment TEXT NOT NULL DEFAULT '')"),
+    // What the transport reported.
+    QStringLiteral("CREATE TABLE out_message_events (event_id {id}, "
+                   "message_id INTEGER NOT NULL REFERENCES out_messages (message_id) ON DELETE CASCADE, "
+                   "created BIGINT NOT NULL, code VARCHAR(20) NOT NULL, error TEXT NOT NULL DEFAULT '')"),
+};
+
 } // namespace
 
 QList<Migration> CommunicationMigrations()
 {
     return {{QString(kCommunicationSchemaArea), 1, QStringLiteral("received messages and their log"),
-             kCommunicationTables, {}}};
+             kCommunicationTables, {}},
+            {QString(kCommunicationSchemaArea), 2, QStringLiteral("delivery states and logs of sent messages"),
+             kDeliveryTables, {}}};
 }
 
 } // namespace qor

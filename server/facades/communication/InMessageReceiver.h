@@ -1,18 +1,13 @@
 #pragma once
 
+#include "CommunicationErrors.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace qor {
 
 class Database;
-
-// Server codes of the communication area.
-inline constexpr int kInMessageNotFoundCode = 330;
-inline constexpr int kInvalidInStatusCode = 331;
-inline constexpr int kReceiverUnitUnknownCode = 332;
-inline constexpr int kInMessageTooLargeCode = 333;
-inline constexpr int kInLogCodeInvalidCode = 334;
 
 // A received message is kept up to this size; a larger one is refused to the transport.
 inline constexpr qint64 kMaxInMessageBytes = qint64(16) * 1024 * 1024;

@@ -8,6 +8,7 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "InMessageLog.h"
+#include "CommunicationErrors.h"
 #include "InMessageReceiver.h"
 #include "LookupRows.h"
 #include "Rights.h"
@@ -228,7 +229,7 @@ QCborArray GetInboxSummary(CallContext& context, int unitId, const QString& stat
 
 } // namespace
 
-void RegisterCommunicationFacade(Dispatcher& dispatcher)
+void RegisterInboxFacade(Dispatcher& dispatcher)
 {
     namespace facade = CommunicationFacade;
     dispatcher.Register(facade::GetInbox, GetInbox);

@@ -9,6 +9,6 @@ class Dispatcher;
 // Status letters are "U", "P" and "R" only (331; "X" never reaches the server); log codes are
 // one to four letters (334). SetInStatus logs "Stat" with "Old value: X" and "New value: Y";
 // AddInComment replaces the comment and logs "Comm".
-void RegisterCommunicationFacade(Dispatcher& dispatcher);
+void RegisterInboxFacade(Dispatcher& dispatcher);
 
 } // namespace qor

@@ -8,7 +8,7 @@
 #include "FacadeErrors.h"
 #include "FrameSetSchema.h"
 #include "InMessageReceiver.h"
-#include "InboxOperations.h"
+#include "CommunicationFacadeOperations.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "ServerTestData.h"
