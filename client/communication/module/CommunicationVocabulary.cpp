@@ -104,4 +104,17 @@ QString LogCodeText(const QString& code, const QString& comment)
     return CodeText(code) + u' ' + text;
 }
 
+QString DeliveryStateText(const TDeliveryFacts& facts)
+{
+    if (facts.canceled)
+        return QObject::tr("Canceled");
+    if (!facts.acknowledged)
+        return QObject::tr("Not sent");
+    if (!facts.receiptCame && facts.receiptWanted)
+        return QObject::tr("Waiting for receipt");
+    if (facts.receiptError)
+        return QObject::tr("Error");
+    return QObject::tr("Sent");
+}
+
 } // namespace qor

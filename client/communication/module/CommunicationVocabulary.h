@@ -24,4 +24,17 @@ QString LogStatusWord(QChar status);
 // is dropped, carriage returns become blanks and line feeds go.
 QString LogCodeText(const QString& code, const QString& comment);
 
+// What the transport reported of a sent message.
+struct TDeliveryFacts {
+    bool canceled = false;
+    bool acknowledged = false;   // AckRecv came
+    bool receiptCame = false;    // AppAckRecv came
+    bool receiptWanted = false;  // AppAckWanted
+    bool receiptError = false;   // AppAckError
+};
+
+// The outbox's group of a sent message, first match: "Canceled", "Not sent", "Waiting for
+// receipt", "Error", "Sent".
+QString DeliveryStateText(const TDeliveryFacts& facts);
+
 } // namespace qor

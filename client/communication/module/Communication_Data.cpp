@@ -11,6 +11,8 @@
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
+#include "frmCommunicationOutView.h"
+#include "frmCommunicationOutbox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,10 +55,14 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
     Frames().AddFrame<TfrmCommunicationEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame(TModuleCommand::mcOverView,
                       [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
-                          if (command.ParamCommand().GetParamsText() == kInbox)
+                          const QString list = command.ParamCommand().GetParamsText();
+                          if (list == kInbox)
                               return new TfrmCommunicationInbox(owner);
+                          if (list == kOutbox)
+                              return new TfrmCommunicationOutbox(owner);
                           return nullptr;
                       });
+    Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
 }
 
 QString TZVCommunicationData::ListCaption(const QString& parameter)

@@ -18,6 +18,18 @@ namespace qor {
 
 namespace {
 
+// The frame data's busy cursor while it lives.
+class FrameDataWait {
+public:
+    FrameDataWait() : m_frameData(SessionFrameData()) { m_frameData.BeginWait(); }
+    ~FrameDataWait() { m_frameData.EndWait(); }
+    FrameDataWait(const FrameDataWait&) = delete;
+    FrameDataWait& operator=(const FrameDataWait&) = delete;
+
+private:
+    TZVFrameData& m_frameData;
+};
+
 void SetInfoHead(TfrmPreViewRich& preview)
 {
     TZVPanelHead& head = *preview.Head();
@@ -84,18 +96,48 @@ void RenderMessageInfo(TfrmPreViewRich& preview, const DataSet& message, DataSet
     preview.EndLoad();
 }
 
+void RenderOutMessageInfo(TfrmPreViewRich& preview, DataSet& log, DataSet& events, const QString& document)
+{
+    QorMessage::TXMLQorMessage envelope = QorMessage::LoadQorMessage(document);
+    preview.BeginLoad();
+    SetInfoHead(preview);
+    auto identity = envelope.Envelope().Message();
+    preview.AddTextRow(QObject::tr("Message type:"), identity.Type());
+    preview.AddTextRow(QObject::tr("Message ID:"), identity.ID());
+    preview.AddTextRow(QObject::tr("Sender:"), envelope.Header().Sender().Name());
+    preview.AddTextRow(QObject::tr("Receiver:"), envelope.Header().Receiver().Name());
+    preview.AddTextRow(QString(), QString());
+    QString caption = QObject::tr("Event log:");
+    for (events.First(); !events.Eof(); events.Next()) {
+        preview.AddTextRow(caption, DateTimeToStr(events.FieldByName(QStringLiteral("Created")).AsDateTime())
+                                        + QStringLiteral("  ") + events.FieldByName(QStringLiteral("Code")).AsString()
+                                        + u':' + events.FieldByName(QStringLiteral("Error")).AsString());
+        caption.clear();
+    }
+    caption = QObject::tr("Log:");
+    for (log.First(); !log.Eof(); log.Next()) {
+        preview.AddTextRow(caption, DateTimeToStr(log.FieldByName(QStringLiteral("Created")).AsDateTime())
+                                        + QStringLiteral("  ")
+                                        + LogAuthorName(log.FieldByName(QStringLiteral("CreatedBy")).AsInteger())
+                                        + QStringLiteral("  ") + log.FieldByName(QStringLiteral("Code")).AsString()
+                                        + u':' + log.FieldByName(QStringLiteral("Comment")).AsString());
+        caption.clear();
+    }
+    preview.EndLoad();
+}
+
+void ShowOutMessageInfo(TfrmPreViewRich& preview, int msgOutId)
+{
+    const FrameDataWait wait;
+    auto [log, events, document] = CallCommunication(CommunicationFacade::GetOutMessageLogs, msgOutId);
+    RenderOutMessageInfo(preview, *log, *events, document);
+}
+
 void ShowMessageInfo(TfrmPreViewRich& preview, int msgInId)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    frameData.BeginWait();
-    try {
-        auto [message, log, document] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
-        RenderMessageInfo(preview, *message, *log, document);
-    } catch (...) {
-        frameData.EndWait();
-        throw;
-    }
-    frameData.EndWait();
+    const FrameDataWait wait;
+    auto [message, log, document] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
+    RenderMessageInfo(preview, *message, *log, document);
 }
 
 } // namespace qor

@@ -20,6 +20,12 @@ void ShowMessageInfo(TfrmPreViewRich& preview, int msgInId);
 // document text.
 void RenderMessageInfo(TfrmPreViewRich& preview, const DataSet& message, DataSet& log, const QString& document);
 
+// Fills the preview with a sent message: "Message type:", "Message ID:", "Sender:", "Receiver:"
+// from its document, an empty row, then its events ("Event log:") and its read log ("Log:").
+// XmlError for a document that does not read.
+void ShowOutMessageInfo(TfrmPreViewRich& preview, int msgOutId);
+void RenderOutMessageInfo(TfrmPreViewRich& preview, DataSet& log, DataSet& events, const QString& document);
+
 // The name of the user whose data id wrote a log entry; empty for the server's own entries.
 QString LogAuthorName(int userDataId);
 

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "CommunicationCalls.h"
 #include "CommunicationCommands.h"
+#include "CommunicationFilters.h"
 #include "CommunicationImages.h"
 #include "CommunicationSettings.h"
 #include "CommunicationVocabulary.h"
@@ -26,12 +27,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,49 +43,9 @@ namespace qor {
 
 namespace {
 
-const QString kAll = QStringLiteral("<All>");
-const QString kPreViewItem = QStringLiteral("PreView");
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kInitialPeriodDays = 7;
-constexpr int kDescending = 0;
 constexpr int kAscending = 1;
-
-// A choice of "Descending" (0) and "Ascending" (1) under the caption.
-QButtonGroup* AddOrderChoice(QVBoxLayout& layout, const QString& name, const QString& caption)
-{
-    auto* box = new QGroupBox(caption, layout.parentWidget());
-    box->setObjectName(name);
-    auto* boxLayout = new QHBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    for (const auto& [id, text] : {std::pair{kDescending, QObject::tr("Descending")}, {kAscending, QObject::tr("Ascending")}}) {
-        auto* button = new QRadioButton(text, box);
-        boxLayout->addWidget(button);
-        group->addButton(button, id);
-    }
-    group->button(kDescending)->setChecked(true);
-    layout.addWidget(box);
-    return group;
-}
-
-QComboBox* AddFilter(QVBoxLayout& layout, const QString& name, const QString& caption)
-{
-    layout.addWidget(new QLabel(caption, layout.parentWidget()));
-    auto* combo = new QComboBox(layout.parentWidget());
-    combo->setObjectName(name);
-    combo->addItem(kAll, -1);
-    layout.addWidget(combo);
-    return combo;
-}
-
-QDateEdit* AddDate(QVBoxLayout& layout, const QString& name, const QString& caption, const QDate& date)
-{
-    layout.addWidget(new QLabel(caption, layout.parentWidget()));
-    auto* edit = new QDateEdit(date, layout.parentWidget());
-    edit->setObjectName(name);
-    edit->setCalendarPopup(true);
-    layout.addWidget(edit);
-    return edit;
-}
 
 QString DayText(const QDate& day, const QDate& today)
 {
@@ -125,16 +84,8 @@ struct TfrmCommunicationInbox::Row {
 };
 
 TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(new QTreeWidget(BackPanel())),
-      m_preview(new TfrmPreViewRich(this)),
-      m_selectionDelay(new Timer(this))
+    : TfrmCommunicationList(owner, bus, tr("Inbox")), m_selectionDelay(new Timer(this))
 {
-    SetModuleId(TModuleID::miCommunication);
-    SetCaption(tr("Inbox"));
-    CaptionLabel()->setText(Caption());
-    SetCanPrint(false);
-    SetCanRefresh(true);
     SetMessageFlags(kBusQueueIdentical);
 
     QToolBar& toolBar = *ToolBar();
@@ -145,17 +96,17 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     m_btnReject = AddTextToolButton(toolBar, QStringLiteral("btnReject"), tr("&Reject"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
 
-    auto* filters = new QVBoxLayout(SlidePanel()->Client());
-    filters->addWidget(new QLabel(tr("Selection "), SlidePanel()->Client()));
-    m_kinds = AddFilter(*filters, QStringLiteral("cmbMessageType"), tr("Message type:"));
-    m_kindNames << kAll;
+    QVBoxLayout* filters = &Filters();
+    m_kinds = AddFilterChoice(*filters, QStringLiteral("cmbMessageType"), tr("Message type:"));
+    m_kindNames << kAllChoice;
     const QDate today = Now().date();
-    m_dateFrom = AddDate(*filters, QStringLiteral("drDateFrom"), tr("From:"), today.addDays(-kInitialPeriodDays));
-    m_dateTo = AddDate(*filters, QStringLiteral("drDateTo"), tr("To:"), today);
-    m_senders = AddFilter(*filters, QStringLiteral("cmbFromAdress"), tr("From adress:"));
+    m_dateFrom = AddDateChoice(*filters, QStringLiteral("drDateFrom"), tr("From:"), today.addDays(-kInitialPeriodDays));
+    m_dateTo = AddDateChoice(*filters, QStringLiteral("drDateTo"), tr("To:"), today);
+    m_senders = AddFilterChoice(*filters, QStringLiteral("cmbFromAdress"), tr("From adress:"));
     filters->addWidget(new QLabel(tr("Sort order "), SlidePanel()->Client()));
-    m_dateOrder = AddOrderChoice(*filters, QStringLiteral("rdoGrDate"), tr("Date"));
-    m_timeOrder = AddOrderChoice(*filters, QStringLiteral("rdoGrTime"), tr("Time"));
+    const QStringList orders = {tr("Descending"), tr("Ascending")};
+    m_dateOrder = AddRadioChoice(*filters, QStringLiteral("rdoGrDate"), tr("Date"), orders);
+    m_timeOrder = AddRadioChoice(*filters, QStringLiteral("rdoGrTime"), tr("Time"), orders);
     m_showProcessed = new QCheckBox(tr("Show processed"), SlidePanel()->Client());
     m_showProcessed->setObjectName(QStringLiteral("chkShowProcessed"));
     m_showRejected = new QCheckBox(tr("Show rejected"), SlidePanel()->Client());
@@ -167,28 +118,16 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     filters->addWidget(btnUpdate);
     filters->addStretch();
 
-    m_list->setObjectName(QStringLiteral("TreeList"));
-    m_list->setColumnCount(ColumnCount);
-    m_list->setHeaderLabels({tr("Time"), tr("Status"), QString(), tr("Type"), tr("From"), tr("To receiver"),
+    List()->setColumnCount(ColumnCount);
+    List()->setHeaderLabels({tr("Time"), tr("Status"), QString(), tr("Type"), tr("From"), tr("To receiver"),
                              tr("Comment"), QString(), QString()});
     const std::pair<Column, int> widths[] = {{TimeColumn, 140}, {StatusColumn, 40}, {TypeColumn, 110},
                                              {FromColumn, 150}, {ReceiverColumn, 130}, {CommentColumn, 100}};
     for (const auto& [column, width] : widths)
-        m_list->setColumnWidth(column, width);
+        List()->setColumnWidth(column, width);
     for (const Column hidden : {LetterColumn, IdColumn, TypeNameColumn})
-        m_list->setColumnHidden(hidden, true);
-    m_list->setUniformRowHeights(true);
-    auto* backLayout = new QVBoxLayout(BackPanel());
-    backLayout->setContentsMargins(0, 0, 0, 0);
-    backLayout->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-
-    auto* previewHolder = new QWidget(this);
-    auto* previewLayout = new QVBoxLayout(previewHolder);
-    previewLayout->setContentsMargins(0, 20, 0, 0);
-    previewLayout->addWidget(m_preview, 0, Qt::AlignTop);
-    PreViewSlide()->setObjectName(QStringLiteral("ZVPreViewSlide1"));
-    PreViewSlide()->SetContent(previewHolder);
+        List()->setColumnHidden(hidden, true);
+    List()->setUniformRowHeights(true);
     m_selectionDelay->SetSingleShot(true);
     m_selectionDelay->SetInterval(kSelectionDelayMs);
 
@@ -199,8 +138,8 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
     connect(m_btnReject, &QToolButton::clicked, this, [this] { RejectMessage(); });
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { FillList(); });
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { SelectionChanged(); });
-    connect(m_list, &QTreeWidget::itemActivated, this, [this] { ViewMessage(); });
+    connect(List(), &QTreeWidget::currentItemChanged, this, [this] { SelectionChanged(); });
+    connect(List(), &QTreeWidget::itemActivated, this, [this] { ViewMessage(); });
     connect(m_selectionDelay, &Timer::timeout, this, [this] { UpdatePreview(); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)
@@ -208,22 +147,20 @@ TfrmCommunicationInbox::TfrmCommunicationInbox(QWidget* owner, TZVBusDispatcher&
         else
             m_selectionDelay->Stop();
     });
-    connect(m_preview, &TfrmPreViewRich::OnJump, this,
-            [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
 }
 
 TfrmCommunicationInbox::~TfrmCommunicationInbox() = default;
 
 void TfrmCommunicationInbox::InitializeFrame()
 {
-    TZVSlideFrame::InitializeFrame();
+    TfrmCommunicationList::InitializeFrame();
     FillList();
     for (QTreeWidgetItem* item : MessageItems()) {
-        m_list->setCurrentItem(item);
+        List()->setCurrentItem(item);
         break;
     }
     UpdateButtons();
-    m_list->resizeColumnToContents(TimeColumn);
+    List()->resizeColumnToContents(TimeColumn);
 }
 
 int TfrmCommunicationInbox::DateOrder() const
@@ -289,7 +226,7 @@ QTreeWidgetItem* TfrmCommunicationInbox::DayGroup(const QDate& day) const
 {
     auto* group = new QTreeWidgetItem;
     group->setText(TimeColumn, DayText(day, Now().date()));
-    QFont bold = m_list->font();
+    QFont bold = List()->font();
     bold.setBold(true);
     group->setFont(TimeColumn, bold);
     group->setData(TimeColumn, kIdRole, -1);
@@ -318,7 +255,7 @@ QTreeWidgetItem* TfrmCommunicationInbox::MessageItem(const Row& row) const
     }
     item->setFlags(flags);
     if (row.status == QLatin1String("R")) {
-        QFont struck = m_list->font();
+        QFont struck = List()->font();
         struck.setStrikeOut(true);
         for (int column = 0; column < ColumnCount; ++column)
             item->setFont(column, struck);
@@ -344,11 +281,11 @@ void TfrmCommunicationInbox::FillList()
 {
     TZVFrameBusyScope busy(*this);
     const int selectedId = SelectedId();
-    QTreeWidgetItem* current = m_list->currentItem();
-    const int selectedIndex = current ? m_list->indexOfTopLevelItem(current->parent() ? current->parent() : current) : 0;
-    m_list->setUpdatesEnabled(false);
-    const QSignalBlocker blockSelection(m_list);
-    m_list->clear();
+    QTreeWidgetItem* current = List()->currentItem();
+    const int selectedIndex = current ? List()->indexOfTopLevelItem(current->parent() ? current->parent() : current) : 0;
+    List()->setUpdatesEnabled(false);
+    const QSignalBlocker blockSelection(List());
+    List()->clear();
     const QList<Row> rows = FetchRows();
     const bool timeAscending = TimeOrder() == kAscending;
     QList<QTreeWidgetItem*> groups;
@@ -367,11 +304,11 @@ void TfrmCommunicationInbox::FillList()
         else
             groups.back()->addChild(MessageItem(row));
     }
-    m_list->addTopLevelItems(groups);
+    List()->addTopLevelItems(groups);
     for (QTreeWidgetItem* group : groups)
         group->setFirstColumnSpanned(true);
-    m_list->expandAll();
-    m_list->setUpdatesEnabled(true);
+    List()->expandAll();
+    List()->setUpdatesEnabled(true);
     Reselect(selectedId, selectedIndex);
 }
 
@@ -380,19 +317,19 @@ void TfrmCommunicationInbox::Reselect(int msgInId, int rowIndex)
     const QList<QTreeWidgetItem*> messages = MessageItems();
     for (QTreeWidgetItem* item : messages) {
         if (item->data(TimeColumn, kIdRole).toInt() == msgInId) {
-            m_list->setCurrentItem(item);
+            List()->setCurrentItem(item);
             return;
         }
     }
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(std::clamp(rowIndex, 0, m_list->topLevelItemCount() - 1)));
+    if (List()->topLevelItemCount() > 0)
+        List()->setCurrentItem(List()->topLevelItem(std::clamp(rowIndex, 0, List()->topLevelItemCount() - 1)));
 }
 
 QList<QTreeWidgetItem*> TfrmCommunicationInbox::MessageItems() const
 {
     QList<QTreeWidgetItem*> items;
-    for (int g = 0; g < m_list->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = m_list->topLevelItem(g);
+    for (int g = 0; g < List()->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = List()->topLevelItem(g);
         for (int i = 0; i < group->childCount(); ++i)
             items << group->child(i);
     }
@@ -401,7 +338,7 @@ QList<QTreeWidgetItem*> TfrmCommunicationInbox::MessageItems() const
 
 QTreeWidgetItem* TfrmCommunicationInbox::SelectedItem() const
 {
-    QTreeWidgetItem* item = m_list->currentItem();
+    QTreeWidgetItem* item = List()->currentItem();
     return item && item->data(TimeColumn, kIdRole).toInt() > 0 ? item : nullptr;
 }
 
@@ -413,8 +350,8 @@ int TfrmCommunicationInbox::SelectedId() const
 
 void TfrmCommunicationInbox::UpdateButtons()
 {
-    if (m_list->topLevelItemCount() > 0 && !m_list->currentItem())
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+    if (List()->topLevelItemCount() > 0 && !List()->currentItem())
+        List()->setCurrentItem(List()->topLevelItem(0));
     const QTreeWidgetItem* item = SelectedItem();
     const bool enabled = item && IsCheckable(*item);
     const QString status = item ? item->text(LetterColumn) : QString();
@@ -435,20 +372,20 @@ void TfrmCommunicationInbox::UpdatePreview()
 {
     const int id = SelectedId();
     if (PreViewSlide()->IsMiniMized() || id < 0) {
-        m_preview->Clear();
-        m_shownId = -1;
+        Preview()->Clear();
+        SetShownPreviewId(-1);
         return;
     }
-    if (id == m_shownId)
+    if (id == ShownPreviewId())
         return;
-    ShowMessageInfo(*m_preview, id);
-    m_shownId = id;
+    ShowMessageInfo(*Preview(), id);
+    SetShownPreviewId(id);
 }
 
 void TfrmCommunicationInbox::ReloadAndPreview()
 {
     FillList();
-    m_shownId = -1;
+    SetShownPreviewId(-1);
     UpdatePreview();
     UpdateButtons();
 }
@@ -493,8 +430,8 @@ void TfrmCommunicationInbox::ProcessMessages()
             ids << item->data(TimeColumn, kIdRole).toInt();
     }
     if (ids.isEmpty()) {
-        m_list->viewport()->update();
-        m_list->setFocus();
+        List()->viewport()->update();
+        List()->setFocus();
         return;
     }
     OpenProcessing(TViewState::vsNew, ids);
@@ -541,15 +478,9 @@ void TfrmCommunicationInbox::DoWorkForChanged(const TZVParty*)
     UpdateButtons();
 }
 
-void TfrmCommunicationInbox::DoStyleChanged(TModuleID)
-{
-    m_shownId = -1;
-    UpdatePreview();
-}
-
 void TfrmCommunicationInbox::LoadUserSettings(TRegItem& item)
 {
-    TZVSlideFrame::LoadUserSettings(item);
+    TfrmCommunicationList::LoadUserSettings(item);
     const TZVCommunicationSettings settings(SessionFrameData().Settings());
     SetDateOrder(settings.GetInBoxSortDateIndex());
     SetTimeOrder(settings.GetInBoxSortTimeIndex());
@@ -557,24 +488,11 @@ void TfrmCommunicationInbox::LoadUserSettings(TRegItem& item)
 
 void TfrmCommunicationInbox::SaveUserSettings(TRegItem& item)
 {
-    TZVSlideFrame::SaveUserSettings(item);
+    TfrmCommunicationList::SaveUserSettings(item);
     TZVCommunicationSettings settings(SessionFrameData().Settings());
     settings.SetInBoxSortDateIndex(DateOrder());
     settings.SetInBoxSortTimeIndex(TimeOrder());
 }
 
-void TfrmCommunicationInbox::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    const TZVCustomSettings settings(&item);
-    if (!settings.ReadString(kPreViewItem, QString()).isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(settings.ReadBool(kPreViewItem, false));
-}
-
-void TfrmCommunicationInbox::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteBool(kPreViewItem, PreViewSlide()->IsMiniMized());
-}
 
 } // namespace qor

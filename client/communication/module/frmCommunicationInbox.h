@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "frmCommunicationList.h"
 
 #include <QDate>
 #include <QStringList>
@@ -22,7 +22,7 @@ class Timer;
 // sender, status and sort choices of the slide panel and a preview of the selected message.
 // View opens the processing frame on the selected message, Process/Import on the checked ones;
 // Comment and Reject change the selected one.
-class TfrmCommunicationInbox : public TZVSlideFrame {
+class TfrmCommunicationInbox : public TfrmCommunicationList {
     Q_OBJECT
 
 public:
@@ -46,11 +46,8 @@ public:
     void ProcessMessages();
     void CommentMessage();
     void RejectMessage();
-    // Shows the selected message in the preview unless it is shown already.
-    void UpdatePreview();
+    void UpdatePreview() override;
 
-    QTreeWidget* List() const { return m_list; }
-    TfrmPreViewRich* Preview() const { return m_preview; }
     QComboBox* KindFilter() const { return m_kinds; }
     QComboBox* SenderFilter() const { return m_senders; }
     QDateEdit* DateFrom() const { return m_dateFrom; }
@@ -64,17 +61,13 @@ public:
     void SetTimeOrder(int index);
     // The id of the selected message row; -1 for a group row or none.
     int SelectedId() const;
-    int ShownPreviewId() const { return m_shownId; }
 
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
-    void DoStyleChanged(TModuleID moduleID) override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     struct Row;
@@ -106,10 +99,7 @@ private:
     QButtonGroup* m_timeOrder;
     QCheckBox* m_showProcessed;
     QCheckBox* m_showRejected;
-    QTreeWidget* m_list;
-    TfrmPreViewRich* m_preview;
     Timer* m_selectionDelay;
-    int m_shownId = -1;
 };
 
 } // namespace qor
