@@ -50,10 +50,14 @@ inline constexpr Op<void(int msgOutId)> RestoreOutMessage{kCoClass, "RestoreOutM
 // messages without a transport acknowledgement that are not cancelled.
 inline constexpr Op<FacadeDataSet(int unitId)> GetOutboxSummary{kCoClass, "GetOutboxSummary", Read};
 
+// JournalTypeID, Name, AccessType (the unit's level, 1 to 3) of the casebook types of the unit
+// for the user of that data id; none for a user who is no member of the unit.
+inline constexpr Op<FacadeDataSet(int unitId, int userDataId)> GetUserCasebooks{kCoClass, "GetUserCasebooks", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
     AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
-    CancelOutMessage, RestoreOutMessage, GetOutboxSummary,
+    CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks,
 };
 
 } // namespace qor::CommunicationFacade

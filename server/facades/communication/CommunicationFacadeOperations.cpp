@@ -2,6 +2,7 @@
 
 #include "InboxOperations.h"
 #include "OutboxOperations.h"
+#include "UserCasebooks.h"
 
 namespace qor {
 
@@ -9,6 +10,7 @@ void RegisterCommunicationFacade(Dispatcher& dispatcher)
 {
     RegisterInboxFacade(dispatcher);
     RegisterOutboxFacade(dispatcher);
+    RegisterUserCasebooks(dispatcher);
 }
 
 } // namespace qor
