@@ -1,5 +1,7 @@
 #include "CommunicationTestSupport.h"
 
+#include "CommunicationSettings.h"
+#include "CommunicationSettingsFrame.h"
 #include "MessagePreview.h"
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
@@ -9,6 +11,7 @@
 #include "ZVActionManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -179,6 +182,34 @@ TEST_F(CommunicationModuleTest, StatusChangesCarryTheirCommentAndAnEmptyCommentW
                                    QDate(2100, 1, 1), QStringLiteral("U"));
     ASSERT_TRUE(inbox->Locate(QStringLiteral("MsgInID"), id));
     EXPECT_EQ(inbox->FieldByName(QStringLiteral("Comment")).AsString(), QStringLiteral("Wrong patient, asked the sender"));
+}
+
+TEST_F(CommunicationModuleTest, TheSettingsPageOffersTheCasebooksTheUserMayFileInto)
+{
+    std::unique_ptr<QWidget> frame(Open(TModuleCommand::mcSettings));
+    auto* page = qobject_cast<TZVCommunicationSettingsFrame*>(frame.get());
+    ASSERT_NE(page, nullptr);
+    TZVCommunicationSettings settings(SessionFrameData().Settings());
+    settings.SetDefaCaseBook(987654);
+    page->ActivatePage();
+    auto* casebooks = page->findChild<QComboBox*>(QStringLiteral("cmbQorCaseBook"));
+    ASSERT_NE(casebooks, nullptr);
+    QStringList names;
+    for (int i = 0; i < casebooks->count(); ++i)
+        names << casebooks->itemText(i);
+    EXPECT_EQ(names, (QStringList{"", "Child health", "Primary care"})) << "School health is read-only for the unit";
+    EXPECT_EQ(casebooks->currentIndex(), -1) << "a stored casebook that is not offered is not selected";
+    EXPECT_FALSE(page->IsModified());
+    page->SavePage();
+    EXPECT_EQ(settings.GetDefaCaseBook(), 987654) << "and stays stored";
+
+    casebooks->setCurrentIndex(2);
+    EXPECT_TRUE(page->IsModified());
+    page->SavePage();
+    EXPECT_EQ(settings.GetDefaCaseBook(), casebooks->itemData(2).toInt());
+    casebooks->setCurrentIndex(0);
+    page->SavePage();
+    EXPECT_EQ(settings.GetDefaCaseBook(), -1) << "the empty item turns the default off";
 }
 
 } // namespace
