@@ -11,6 +11,7 @@
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
+#include "frmCommunicationMini.h"
 #include "frmCommunicationOutView.h"
 #include "frmCommunicationOutbox.h"
 
@@ -22,6 +23,7 @@ namespace qor {
 namespace {
 
 constexpr int kOutboxImageIndex = 16;
+constexpr QSize kMiniSize{300, 100};
 constexpr int kToSendImageIndex = 17;
 constexpr int kInboxActionImageIndex = 15;
 // A view-menu item that runs the action.
@@ -63,6 +65,8 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
                           return nullptr;
                       });
     Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
+    Frames().AddMiniPanel<TfrmCommunicationMini>(kInbox, tr("Inbox"), kMiniSize);
+    Frames().AddMiniPanel<TfrmCommunicationMini>(kOutbox, tr("Outbox"), kMiniSize);
 }
 
 QString TZVCommunicationData::ListCaption(const QString& parameter)
