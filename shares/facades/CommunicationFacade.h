@@ -54,10 +54,19 @@ inline constexpr Op<FacadeDataSet(int unitId)> GetOutboxSummary{kCoClass, "GetOu
 // for the user of that data id; none for a user who is no member of the unit.
 inline constexpr Op<FacadeDataSet(int unitId, int userDataId)> GetUserCasebooks{kCoClass, "GetUserCasebooks", Read};
 
+// The data row of this system that the received message answers: Deleted, PatientId, CoClass
+// (the row's module), JournalTypeId, OwnedBy (a user data id); no row unless a message of that
+// row was sent to the address the received message came from.
+inline constexpr Op<FacadeDataSet(int msgInId, int dataRowId)> GetDataRowInfo{kCoClass, "GetDataRowInfo", Read};
+// The user id of the caller's unit that the receiver id of a message from that register address
+// names; 0 for none.
+inline constexpr Op<int(int fromAddressId, QString receiverId)> FindReceiverUser{kCoClass, "FindReceiverUser", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
     AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
-    CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks,
+    CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks, GetDataRowInfo,
+    FindReceiverUser,
 };
 
 } // namespace qor::CommunicationFacade

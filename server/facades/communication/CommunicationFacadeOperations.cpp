@@ -1,5 +1,6 @@
 #include "CommunicationFacadeOperations.h"
 
+#include "AnsweredRows.h"
 #include "InboxOperations.h"
 #include "OutboxOperations.h"
 #include "UserCasebooks.h"
@@ -11,6 +12,7 @@ void RegisterCommunicationFacade(Dispatcher& dispatcher)
     RegisterInboxFacade(dispatcher);
     RegisterOutboxFacade(dispatcher);
     RegisterUserCasebooks(dispatcher);
+    RegisterAnsweredRows(dispatcher);
 }
 
 } // namespace qor
