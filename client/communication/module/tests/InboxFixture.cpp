@@ -119,6 +119,11 @@ int InboxTest::Receive(const QString& type, const QDateTime& received, const QSt
     return Stored(message.toUtf8(), received, status, comment);
 }
 
+int InboxTest::ReceiveDocument(const QString& document)
+{
+    return Stored(document.toUtf8(), Now(), QStringLiteral("U"), QString());
+}
+
 int InboxTest::ReceiveUnreadable()
 {
     return Stored(QByteArrayLiteral("<QorMessage>"), Now(), QStringLiteral("R"), QString());

@@ -35,6 +35,8 @@ protected:
                        const QString& sender = kSoderby, const QString& comment = QString());
     // A document that does not read, received now: its id.
     static int ReceiveUnreadable();
+    // The document as the transport hands it in, received now: its id.
+    static int ReceiveDocument(const QString& document);
     static Database& ServerDb();
     // The module's inbox frame, not initialised yet.
     std::unique_ptr<TfrmCommunicationInbox> MakeInbox();

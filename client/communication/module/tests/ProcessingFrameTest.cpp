@@ -164,10 +164,12 @@ TEST_F(ProcessingFrameTest, ImportFilesTheCheckedMessageLogsTheRowFirstAndAsksBe
     EXPECT_EQ(TestInputFrame::s_imports, importsBefore + 1);
     EXPECT_EQ(ServerStatus(id), QStringLiteral("P"));
     const QStringList log = ServerLog(id);
-    ASSERT_GE(log.size(), 3);
-    EXPECT_EQ(log.mid(log.size() - 3),
+    ASSERT_GE(log.size(), 5);
+    EXPECT_EQ(log.mid(log.size() - 5),
               (QStringList{QStringLiteral("DRID|%1").arg(4700 + TestInputFrame::s_imports),
-                           QStringLiteral("Stat|Old value: U\r\nNew value: P"), QStringLiteral("Comm|Filed")}));
+                           QStringLiteral("Stat|Old value: U\r\nNew value: P"), QStringLiteral("Comm|Filed"),
+                           QStringLiteral("CLSE|"), QStringLiteral("CBSE|")}))
+        << "the patient came from the code number; user and casebook were not chosen";
     EXPECT_EQ(frame->MessageList()->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(frame->StatusText()->text(), QStringLiteral("Imported"));
 
