@@ -7,6 +7,7 @@
 #include "GetPatientFacade.h"
 #include "InputMessageFrames.h"
 #include "MessageDialogs.h"
+#include "PatientFinder.h"
 #include "ZVMessageFrame.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -61,7 +63,8 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
       m_userCaption(AddLabel(this, QStringLiteral("ZVCBUser"))),
       m_doubleRegistered(AddLabel(this, QStringLiteral("lblDoubleReg"))),
       m_users(new QComboBox(this)),
-      m_casebooks(new QComboBox(this))
+      m_casebooks(new QComboBox(this)),
+      m_findPatient(new QPushButton(tr("Find/Reg pat..."), this))
 {
     auto* choices = new QGroupBox(this);
     choices->setObjectName(QStringLiteral("Panel1"));
@@ -69,6 +72,8 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
     grid->addRow(new QLabel(tr("Info in message"), choices), new QLabel(tr("Info in Qor"), choices));
     grid->addRow(new QLabel(tr("Patient"), choices));
     grid->addRow(m_messagePatient, m_patientCard);
+    m_findPatient->setObjectName(QStringLiteral("Button1"));
+    grid->addRow(QString(), m_findPatient);
     grid->addRow(QString(), m_doubleRegistered);
     grid->addRow(new QLabel(tr("Reciever"), choices));
     m_userCaption->setText(tr("User"));
@@ -99,6 +104,7 @@ TfrmCommunication_Action::TfrmCommunication_Action(QWidget* owner)
     layout->addStretch();
     connect(m_users, &QComboBox::activated, this, [this] { UserChosen(); });
     connect(m_casebooks, &QComboBox::activated, this, [this] { CasebookChosen(); });
+    connect(m_findPatient, &QPushButton::clicked, this, [this] { FindPatient(); });
 }
 
 bool TfrmCommunication_Action::CanAccept()
@@ -284,6 +290,20 @@ void TfrmCommunication_Action::CasebookChosen()
     MarkModified();
     if (m_input && m_casebooks->currentIndex() >= 0)
         PassCasebook(m_casebooks->currentData().toInt(), false);
+}
+
+void TfrmCommunication_Action::FindPatient()
+{
+    if (m_input) {
+        const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
+        if (chosen && !chosen->isEmpty()) {
+            ChoosePatient(chosen->front());
+            if (!m_doubleRegistered->isHidden())
+                ShowMessageDlg(tr("Patient is doubleregistered !"), MsgDlgType::mtWarning, mbOK);
+            m_patientAuto = false;
+        }
+    }
+    MarkModified();
 }
 
 void TfrmCommunication_Action::InputChanged()

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QVBoxLayout;
 
 namespace qor {
@@ -41,6 +42,7 @@ public:
     QPlainTextEdit* CommentEdit() const { return m_comment; }
     QComboBox* Users() const { return m_users; }
     QComboBox* Casebooks() const { return m_casebooks; }
+    QPushButton* FindPatientButton() const { return m_findPatient; }
     bool PatientAuto() const { return m_patientAuto; }
     bool ReceiverAuto() const { return m_receiverAuto; }
     bool CasebookAuto() const { return m_casebookAuto; }
@@ -59,6 +61,8 @@ private:
     void PassCasebook(int journalTypeId, bool automatic);
     void UserChosen();
     void CasebookChosen();
+    // "Find/Reg pat...": the patient the user finds or registers.
+    void FindPatient();
 
     QVBoxLayout* m_inputPanel;
     QPlainTextEdit* m_comment;
@@ -70,6 +74,7 @@ private:
     QLabel* m_doubleRegistered;
     QComboBox* m_users;
     QComboBox* m_casebooks;
+    QPushButton* m_findPatient;
     TZVMessageFrame* m_input = nullptr;
     QHash<int, int> m_loginAccess; // the logged-in user's access level by casebook type
     QString m_patientText;          // name and code number of the chosen patient

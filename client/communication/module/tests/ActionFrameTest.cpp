@@ -4,12 +4,14 @@
 #include "CommunicationSettings.h"
 #include "DataSet.h"
 #include "InputMessageFrames.h"
+#include "PatientFinder.h"
 #include "SqlQuery.h"
 #include "ZVMessageFrame.h"
 #include "frmCommunication_Action.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -137,6 +139,48 @@ TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLogge
     ASSERT_TRUE(frame->CanAccept());
     frame->Accept();
     EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CLDR|" + frame->Users()->currentText()}));
+}
+
+// Answers the find-patient dialog with the patients given.
+class ScriptedFinder final : public PatientFinder {
+public:
+    explicit ScriptedFinder(std::optional<TDynIntegerArray> answer) : m_answer(std::move(answer)), m_previous(InstallPatientFinder(this)) {}
+    ~ScriptedFinder() override { InstallPatientFinder(m_previous); }
+    std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
+    {
+        EXPECT_TRUE(offerNewPatient);
+        return m_answer;
+    }
+
+private:
+    std::optional<TDynIntegerArray> m_answer;
+    PatientFinder* m_previous;
+};
+
+TEST_F(ActionFrameTest, APatientFoundByHandIsLoggedWithItsNameAndCodeNumber)
+{
+    const int patientId = SqlQuery(ServerDb(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+                              .ExecScalar()
+                              .toInt();
+    TZVCommunicationSettings(m_frameData.Settings()).SetDefaCaseBook(m_primaryCare);
+    const int id = ReceiveDocument(LabResult(QString(), QString::number(m_annaUserId)));
+    auto frame = Frame(id);
+    {
+        const ScriptedFinder cancelled(std::nullopt);
+        frame->FindPatientButton()->click();
+    }
+    EXPECT_FALSE(frame->CanAccept()) << "cancelled: still no patient";
+    {
+        const ScriptedFinder finder(TDynIntegerArray{patientId});
+        frame->FindPatientButton()->click();
+    }
+    ASSERT_TRUE(frame->CanAccept());
+    EXPECT_FALSE(frame->PatientAuto());
+    frame->Accept();
+    const QStringList log = LogAfterStatus(id);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[1].section(u' ', -1), QStringLiteral("194803122383"));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("PASE|"))) << log[1].toStdString();
 }
 
 TEST_F(ActionFrameTest, NoPatientIsMatchedWithoutACodeNumberOrForAnUnknownOne)
