@@ -62,11 +62,16 @@ inline constexpr Op<FacadeDataSet(int msgInId, int dataRowId)> GetDataRowInfo{kC
 // names; 0 for none.
 inline constexpr Op<int(int fromAddressId, QString receiverId)> FindReceiverUser{kCoClass, "FindReceiverUser", Read};
 
+// The rows on the caller's "To send" list: DataRowID, Version, ModuleID, DataDate, JournalTypeID,
+// JournalTypeName, PatientID, PatientName, CodeNumber, CodeNumberType, BirthDate, OwnedBy,
+// UnitID, CreatedBy, Created, SignedBy, FirstSignedVersion, Description.
+inline constexpr Op<FacadeDataSet()> GetOwnToSend{kCoClass, "GetOwnToSend", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
     AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
     CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks, GetDataRowInfo,
-    FindReceiverUser,
+    FindReceiverUser, GetOwnToSend,
 };
 
 } // namespace qor::CommunicationFacade

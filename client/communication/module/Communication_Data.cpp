@@ -12,6 +12,7 @@
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
 #include "frmCommunicationMini.h"
+#include "frmCommunicationMiniToSend.h"
 #include "frmCommunicationOutView.h"
 #include "frmCommunicationOutbox.h"
 
@@ -66,6 +67,7 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
                       });
     Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
     Frames().AddMiniPanel<TfrmCommunicationMini>(kInbox, tr("Inbox"), kMiniSize);
+    Frames().AddMiniPanel<TfrmCommunicationMiniToSend>(kToSend, tr("To send"), kMiniSize);
     Frames().AddMiniPanel<TfrmCommunicationMini>(kOutbox, tr("Outbox"), kMiniSize);
 }
 

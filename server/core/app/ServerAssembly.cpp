@@ -80,6 +80,11 @@ void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
     RegisterJournalFacade(dispatcher, ServerJournalModules());
 }
 
+void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -112,7 +117,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
-        {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacade,
+        {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
     };
 }

@@ -7,7 +7,12 @@
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 #include "ZVColorGrid.h"
+#include "CommunicationCalls.h"
+#include "DataSet.h"
 #include "frmCommunicationMini.h"
+#include "frmCommunicationMiniToSend.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,41 @@ TEST_F(MiniPanelTest, TheOutboxPanelCountsWhatIsNotSentAndOpensTheOutbox)
     command.Parse(commands.front());
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
     EXPECT_EQ(command.ParamCommand().GetParamsText(), QStringLiteral("Outbox"));
+}
+
+TEST_F(MiniPanelTest, TheToSendPanelCountsTheUsersQueuedRowsWithTheirDataDates)
+{
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM to_send_list")).Exec();
+    TfrmCommunicationMiniToSend empty;
+    empty.LoadData();
+    EXPECT_EQ(empty.Count()->text(), QStringLiteral("0"));
+    EXPECT_FALSE(empty.Count()->font().bold());
+    EXPECT_TRUE(empty.Newest()->text().isEmpty());
+
+    // Two of anna's demo notes queued for her.
+    SqlQuery(ServerDb(), QStringLiteral("INSERT INTO to_send_list (co_class, data_row_id, title, owner_id, unit_id, "
+                                        "added_by, added) SELECT 'DemoNote', r.data_row_id, 'Note', u.user_id, r.unit_id, "
+                                        "u.user_id, 0 FROM data_rows r, users u WHERE u.login_name = 'anna' "
+                                        "AND r.module_table = 'demo_note_rows' AND r.data_row_id IN "
+                                        "((SELECT MIN(data_row_id) FROM data_rows WHERE module_table = 'demo_note_rows'), "
+                                        "(SELECT MAX(data_row_id) FROM data_rows WHERE module_table = 'demo_note_rows'))"))
+        .Exec();
+    auto rows = CallCommunication(CommunicationFacade::GetOwnToSend);
+    ASSERT_EQ(rows->RecordCount(), 2);
+    QList<QDateTime> dates;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        dates << rows->FieldByName(QStringLiteral("DataDate")).AsDateTime();
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("Description")).AsString(), QStringLiteral("Note"));
+        EXPECT_FALSE(rows->FieldByName(QStringLiteral("PatientName")).AsString().isEmpty());
+        EXPECT_GT(rows->FieldByName(QStringLiteral("ModuleID")).AsInteger(), 0);
+    }
+    std::sort(dates.begin(), dates.end());
+    TfrmCommunicationMiniToSend panel;
+    panel.LoadData();
+    EXPECT_EQ(panel.Count()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(panel.Count()->font().bold());
+    EXPECT_EQ(panel.Newest()->text(), DateTimeToStr(dates.last()));
+    EXPECT_EQ(panel.Oldest()->text(), DateTimeToStr(dates.first()));
 }
 
 } // namespace

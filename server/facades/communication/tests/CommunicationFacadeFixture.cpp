@@ -38,7 +38,7 @@ QList<Migration> CommunicationFacadeTest::Migrations() const
 
 void CommunicationFacadeTest::RegisterFacades(Dispatcher& dispatcher) const
 {
-    RegisterCommunicationFacade(dispatcher);
+    RegisterCommunicationFacade(dispatcher, {});
 }
 
 void CommunicationFacadeTest::SetUp()
