@@ -20,7 +20,6 @@
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
-#include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -182,13 +181,3 @@ void BM_OpenJournalOverHttp(benchmark::State& state)
 BENCHMARK(BM_OpenJournalOverHttp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

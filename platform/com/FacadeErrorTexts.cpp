@@ -68,6 +68,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {326, "The patient of the card read does not exist"},
     {327, "A card read is handled by the user who marks it"},
     {328, "The card read has no time of reading"},
+    // The communication area's received messages.
+    {330, "Received message not found"},
+    {331, "Invalid message status"},
+    {332, "No unit has the receiver's EID"},
+    {333, "The received message is too large"},
+    {334, "Invalid log code"},
+    {335, "The message has been delivered"},
+    {336, "Sent message not found"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

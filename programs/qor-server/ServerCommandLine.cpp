@@ -63,6 +63,13 @@ struct Options {
     QCommandLineOption demoPassword{QStringLiteral("demo-password"),
                                     QStringLiteral("Password of the demo users --init-demo creates; random ones otherwise."),
                                     QStringLiteral("TEXT")};
+    QCommandLineOption receiveMessage{
+        QStringLiteral("receive-message"),
+        QStringLiteral("Migrate, put the message document of the file into the inbox of the unit of --to-eid, as the "
+                       "transport would, print its id and exit."),
+        QStringLiteral("FILE")};
+    QCommandLineOption toEid{QStringLiteral("to-eid"), QStringLiteral("The EID of the unit a received message is for."),
+                             QStringLiteral("EID")};
 };
 
 int PositiveNumber(const QString& text, const QString& option)
@@ -80,6 +87,14 @@ ServerTask TaskOf(const QCommandLineParser& parser, const Options& options)
         throw UsageError(QStringLiteral("--migrate and --init-demo exclude each other"));
     if (parser.isSet(options.demoPassword) && !parser.isSet(options.initDemo))
         throw UsageError(QStringLiteral("--demo-password belongs to --init-demo"));
+    const int tasks = int(parser.isSet(options.migrate)) + int(parser.isSet(options.initDemo))
+                    + int(parser.isSet(options.receiveMessage));
+    if (tasks > 1)
+        throw UsageError(QStringLiteral("--migrate, --init-demo and --receive-message exclude each other"));
+    if (parser.isSet(options.receiveMessage) != parser.isSet(options.toEid))
+        throw UsageError(QStringLiteral("--receive-message and --to-eid go together"));
+    if (parser.isSet(options.receiveMessage))
+        return ServerTask::ReceiveMessage;
     if (parser.isSet(options.migrate))
         return ServerTask::Migrate;
     return parser.isSet(options.initDemo) ? ServerTask::InitDemo : ServerTask::Serve;
@@ -95,7 +110,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword});
+                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword,
+                       options.receiveMessage, options.toEid});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -115,6 +131,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     command.task = TaskOf(parser, options);
     command.databaseUrl = parser.value(options.db);
     command.demoPassword = parser.value(options.demoPassword);
+    command.messageFile = parser.value(options.receiveMessage);
+    command.toEid = parser.value(options.toEid);
     command.listener.address = parser.value(options.listen);
     command.listener.certificateFile = parser.value(options.tlsCert);
     command.listener.keyFile = parser.value(options.tlsKey);

@@ -15,12 +15,15 @@ inline constexpr int kExitSuccess = 0; // done, or stopped by SIGTERM/SIGINT
 inline constexpr int kExitFailure = 1; // the database, a migration, the listener or TLS failed
 inline constexpr int kExitUsage = 2;   // invalid command line
 
-enum class ServerTask { Serve, Migrate, InitDemo };
+// ReceiveMessage: the transport hands a message file to the inbox of the unit with the EID.
+enum class ServerTask { Serve, Migrate, InitDemo, ReceiveMessage };
 
 struct ServerCommand {
     ServerTask task = ServerTask::Serve;
     QString databaseUrl;
     QString demoPassword;
+    QString messageFile; // ReceiveMessage
+    QString toEid;       // ReceiveMessage
     HttpListenerOptions listener;
     ServerOptions server;
     ServerWorkerOptions workers;

@@ -3,13 +3,16 @@
 #include "Database.h"
 #include "DemoData.h"
 #include "HttpListener.h"
+#include "InMessageReceiver.h"
 #include "ServerAssembly.h"
 #include "ServerCommandLine.h"
 #include "ServerFacadeService.h"
 #include "ServerVersion.h"
 #include "ShutdownSignals.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <csignal>
 
@@ -53,6 +56,21 @@ int Serve(QCoreApplication& app, std::shared_ptr<Database> database, const Serve
     return kExitSuccess;
 }
 
+// The transport's step: the file's message into the inbox of the unit with the EID.
+int ReceiveMessage(Database& database, const ServerCommand& command)
+{
+    QFile file(command.messageFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot read %1: %2").arg(command.messageFile, file.errorString()));
+    if (file.size() > kMaxInMessageBytes)
+        throw Exception(QStringLiteral("%1 is larger than a received message may be").arg(command.messageFile));
+    Transaction transaction(database);
+    const int msgInId = ReceiveInMessage(database, command.toEid, file.readAll());
+    transaction.Commit();
+    Out() << "Received message " << msgInId << Qt::endl;
+    return kExitSuccess;
+}
+
 int Run(QCoreApplication& app, const ServerCommand& command)
 {
     auto database = std::make_shared<Database>(command.databaseUrl);
@@ -66,6 +84,8 @@ int Run(QCoreApplication& app, const ServerCommand& command)
     case ServerTask::InitDemo:
         PrintDemoResult(InitServerDemo(*database, DemoOptions{command.demoPassword}), command.demoPassword.isEmpty());
         return kExitSuccess;
+    case ServerTask::ReceiveMessage:
+        return ReceiveMessage(*database, command);
     case ServerTask::Serve:
         break;
     }

@@ -6,6 +6,7 @@
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
 #include "DocumentFacade.h"
+#include "CommunicationFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
@@ -42,6 +43,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);
+    add(CommunicationFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
     // SMS records and health-card reads.

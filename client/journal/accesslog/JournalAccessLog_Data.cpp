@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "JournalAccessLogFacade.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -20,19 +21,6 @@ namespace qor {
 namespace {
 
 constexpr int kLogImageIndex = 29;
-constexpr int kOtherCategory = 2;
-
-// The main menu's submenu of the category "Other", made on first use.
-QMenu& OtherCategoryMenu(QMenu& mainMenu)
-{
-    const QString name = QStringLiteral("mnuCategory%1").arg(kOtherCategory);
-    if (auto* category = mainMenu.findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
-        return *category;
-    QMenu* category = mainMenu.addMenu(QCoreApplication::translate("JournalAccessLog", "Other"));
-    category->setObjectName(name);
-    category->menuAction()->setObjectName(name);
-    return *category;
-}
 
 } // namespace
 
@@ -99,7 +87,8 @@ QMenu* TZVJournalAccessLogData::GetMainMenu()
 {
     if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
         MenuVisa().removeAction(m_menuItem);
-        OtherCategoryMenu(MainMenu()).addAction(m_menuItem);
+        CategoryMenu(MainMenu(), kMenuCategoryOther, QCoreApplication::translate("JournalAccessLog", "Other"))
+            .addAction(m_menuItem);
     }
     return &MainMenu();
 }

@@ -2,6 +2,7 @@
 
 #include "ActionImage.h"
 #include "ImageModules.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "PatientCardPrintPanel.h"
@@ -21,20 +22,8 @@ namespace {
 
 constexpr int kPatientPropertyImageIndex = 40;
 const QString kPatientAttributesCaption = QStringLiteral("Patient attributes");
-// The main menu's category of the patient administration.
-const QString kPatientAdmCategoryName = QStringLiteral("mnuCategory1");
 const QString kPatientAdmCategoryTitle = QStringLiteral("Patientadministration");
 const QString kPatientCardReport = QStringLiteral("Patient_Card");
-
-QMenu& CategoryMenu(QMenu& mainMenu)
-{
-    if (auto* category = mainMenu.findChild<QMenu*>(kPatientAdmCategoryName, Qt::FindDirectChildrenOnly))
-        return *category;
-    QMenu* category = mainMenu.addMenu(kPatientAdmCategoryTitle);
-    category->setObjectName(kPatientAdmCategoryName);
-    category->menuAction()->setObjectName(kPatientAdmCategoryName);
-    return *category;
-}
 
 } // namespace
 
@@ -101,7 +90,7 @@ QMenu* TZVPatientPropertyData::GetMainMenu()
 {
     if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
         MenuVisa().removeAction(m_menuItem);
-        CategoryMenu(MainMenu()).addAction(m_menuItem);
+        CategoryMenu(MainMenu(), kMenuCategoryPatientAdministration, kPatientAdmCategoryTitle).addAction(m_menuItem);
     }
     return &MainMenu();
 }

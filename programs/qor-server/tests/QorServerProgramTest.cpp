@@ -9,6 +9,7 @@
 #include "ServerVersion.h"
 #include "SqlQuery.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,6 +94,37 @@ TEST_F(QorServerProgramTest, MigrateAppliesTheSchemaOnce)
     const Finished second = Run({"--db", DatabaseUrl(), "--migrate"});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(second.out.contains(": 0 migrations applied")) << second.out.toStdString();
+}
+
+TEST_F(QorServerProgramTest, AReceivedMessageFileLandsInTheInboxOfTheUnitWithTheEid)
+{
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "pw-1234567890"}).exitCode, 0);
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const QString readable = write("document.xml", "<QorMessage><Envelope><Message Type=\"QorDocument\"/></Envelope>"
+                                                   "<Body><QorDocument/></Body></QorMessage>");
+    const Finished received = Run({"--db", DatabaseUrl(), "--receive-message", readable, "--to-eid", "7350000000017"});
+    ASSERT_EQ(received.exitCode, 0) << received.err.toStdString();
+    EXPECT_TRUE(received.out.contains(QStringLiteral("Received message "))) << received.out.toStdString();
+    {
+        Database database(DatabaseUrl());
+        EXPECT_EQ(SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM in_messages m JOIN unit_addresses a "
+                                                    "ON a.unit_id = m.unit_id WHERE a.eid = '7350000000017' "
+                                                    "AND m.msg_type = 'QorDocument' AND m.status = 'U'"))
+                      .ExecScalar()
+                      .toInt(),
+                  2)
+            << "the demo inbox's document and the received one";
+    }
+
+    const Finished unknownUnit = Run({"--db", DatabaseUrl(), "--receive-message", readable, "--to-eid", "1"});
+    EXPECT_EQ(unknownUnit.exitCode, 1);
+    EXPECT_TRUE(unknownUnit.err.contains(QStringLiteral("No unit has the receiver's EID"))) << unknownUnit.err.toStdString();
+    EXPECT_EQ(Run({"--db", DatabaseUrl(), "--receive-message", readable}).exitCode, 2) << "--to-eid is needed";
 }
 
 TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)

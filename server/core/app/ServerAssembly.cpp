@@ -15,6 +15,9 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "CommunicationDemoData.h"
+#include "CommunicationSchema.h"
+#include "CommunicationFacadeOperations.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowMsgOut.h"
@@ -87,6 +90,11 @@ void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
     RegisterJournalFacade(dispatcher, ServerJournalModules());
 }
 
+void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -123,6 +131,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
+        {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
+         .addDemoData = AddCommunicationDemoData},
     };
 }
 

@@ -1,0 +1,150 @@
+#include "Communication_Data.h"
+
+#include "ActionImage.h"
+#include "CommunicationSettingsFrame.h"
+#include "ImageModules.h"
+#include "ModuleCategoryMenu.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "ZVTreeNavigator.h"
+#include "frmCommunicationEdit.h"
+#include "frmCommunicationInbox.h"
+#include "frmCommunicationMini.h"
+#include "frmCommunicationMiniToSend.h"
+#include "frmCommunicationOutView.h"
+#include "frmCommunicationOutbox.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kOutboxImageIndex = 16;
+constexpr QSize kMiniSize{300, 100};
+constexpr int kToSendImageIndex = 17;
+constexpr int kInboxActionImageIndex = 15;
+// A view-menu item that runs the action.
+QAction* AddMenuItem(QMenu& menu, const QString& name, QAction* action)
+{
+    QAction* item = menu.addAction(action->icon(), action->text());
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+    return item;
+}
+
+} // namespace
+
+TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+{
+    SetCaption(tr("Communication"));
+    m_viewInbox = AddModuleAction(QStringLiteral("act0BViewInBox"), tr("Inbox"), kInboxActionImageIndex,
+                                  [this] { OpenList(kInbox); });
+    m_viewOutbox = AddModuleAction(QStringLiteral("act0BViewOutBox"), tr("Outbox"), kOutboxImageIndex,
+                                   [this] { OpenList(kOutbox); });
+    m_viewOutbox->setToolTip(tr("Outbox overview"));
+    m_viewToSend = AddModuleAction(QStringLiteral("act0BOverWiewToSend"), tr("ToSend"), kToSendImageIndex,
+                                   [this] { OpenList(kToSend); });
+    for (QAction* action : {m_viewInbox, m_viewOutbox, m_viewToSend})
+        action->setProperty("Category", QStringLiteral("catOverView"));
+    m_menuInbox = AddMenuItem(MenuVisa(), QStringLiteral("Inbox1"), m_viewInbox);
+    m_menuOutbox = AddMenuItem(MenuVisa(), QStringLiteral("muViewCommunication"), m_viewOutbox);
+    m_menuToSend = AddMenuItem(MenuVisa(), QStringLiteral("oSend1"), m_viewToSend);
+
+    Frames().AddFrame<TZVCommunicationSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmCommunicationEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame(TModuleCommand::mcOverView,
+                      [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          const QString list = command.ParamCommand().GetParamsText();
+                          if (list == kInbox)
+                              return new TfrmCommunicationInbox(owner);
+                          if (list == kOutbox)
+                              return new TfrmCommunicationOutbox(owner);
+                          return nullptr;
+                      });
+    Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
+    Frames().AddMiniPanel<TfrmCommunicationMini>(kInbox, tr("Inbox"), kMiniSize);
+    Frames().AddMiniPanel<TfrmCommunicationMiniToSend>(kToSend, tr("To send"), kMiniSize);
+    Frames().AddMiniPanel<TfrmCommunicationMini>(kOutbox, tr("Outbox"), kMiniSize);
+}
+
+QString TZVCommunicationData::ListCaption(const QString& parameter)
+{
+    if (parameter == kInbox)
+        return tr("Inbox");
+    if (parameter == kOutbox)
+        return tr("Outbox");
+    if (parameter == kToSend)
+        return tr("To send");
+    return QString();
+}
+
+void TZVCommunicationData::OpenList(const QString& parameter)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().SetParamsText(parameter);
+    ExecuteCommand(this, command.ToString());
+}
+
+QAction* TZVCommunicationData::ListAction(const QString& parameter) const
+{
+    if (parameter == kOutbox)
+        return m_viewOutbox;
+    if (parameter == kToSend)
+        return m_viewToSend;
+    return m_viewInbox;
+}
+
+QMenu* TZVCommunicationData::GetMainMenu()
+{
+    QMenu& category = CategoryMenu(MainMenu(), kMenuCategoryCommunication, tr("Communication"));
+    for (QAction* item : {m_menuInbox, m_menuOutbox, m_menuToSend}) {
+        MenuVisa().removeAction(item);
+        category.addAction(item);
+    }
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVCommunicationData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    TZVNavigatorItem* first = nullptr;
+    for (QAction* action : {m_viewInbox, m_viewOutbox, m_viewToSend}) {
+        TZVNavigatorItem* item =
+            navigator->AddModuleItem(ngCommunication, ModuleIDToInt(kModuleID), action->text(), action, -1, nullptr);
+        if (!first)
+            first = item;
+    }
+    return first;
+}
+
+QString TZVCommunicationData::GetCommandCaption(const QString& commandText) const
+{
+    TZVOpenModuleCommand command;
+    command.Parse(commandText);
+    return Caption() + u'-' + ListCaption(command.ParamCommand().GetParamsText());
+}
+
+TModuleImage TZVCommunicationData::GetModuleImage(const QString& commandName) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), ActionImageIndex(*ListAction(commandName))};
+}
+
+void TZVCommunicationData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
+{
+    for (const QString& parameter : {kInbox, kOutbox, kToSend}) {
+        const int index = list.Add(tr("Overview") + QStringLiteral(" - ") + ListCaption(parameter), TModuleCommand::mcOverView);
+        list.GetItem(index).command->ParamCommand().SetParamsText(parameter);
+    }
+}
+
+bool RegisterCommunicationModule()
+{
+    return RegisterModuleClass<TZVCommunicationData>();
+}
+
+} // namespace qor

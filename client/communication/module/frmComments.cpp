@@ -1,0 +1,55 @@
+#include "frmComments.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kInboxHelpContext = 112001;
+
+} // namespace
+
+TfrmComments::TfrmComments(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmComments")), m_memo(new QPlainTextEdit(this))
+{
+    setWindowTitle(tr("Comment"));
+    SetHelpContext(kInboxHelpContext);
+    m_memo->setObjectName(QStringLiteral("memComments"));
+    m_memo->setTabChangesFocus(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("btnHelp"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_memo);
+    layout->addWidget(buttons);
+    resize(360, 200);
+}
+
+QString TfrmComments::Comment() const
+{
+    return m_memo->toPlainText();
+}
+
+void TfrmComments::SetComment(const QString& comment)
+{
+    m_memo->setPlainText(comment);
+}
+
+std::optional<QString> TfrmComments::Ask(QWidget* owner, const QString& caption, const QString& comment)
+{
+    TfrmComments dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.SetComment(comment);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Comment();
+}
+
+} // namespace qor

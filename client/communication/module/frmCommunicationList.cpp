@@ -1,0 +1,63 @@
+#include "frmCommunicationList.h"
+
+#include "CommunicationFilters.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+namespace qor {
+
+TfrmCommunicationList::TfrmCommunicationList(QWidget* owner, TZVBusDispatcher& bus, const QString& caption)
+    : TZVSlideFrame(owner, bus),
+      m_list(new QTreeWidget(BackPanel())),
+      m_preview(new TfrmPreViewRich(this)),
+      m_filters(new QVBoxLayout(SlidePanel()->Client()))
+{
+    SetModuleId(TModuleID::miCommunication);
+    SetCaption(caption);
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(false);
+    SetCanRefresh(true);
+    m_filters->addWidget(new QLabel(tr("Selection "), SlidePanel()->Client()));
+
+    m_list->setObjectName(QStringLiteral("TreeList"));
+    auto* backLayout = new QVBoxLayout(BackPanel());
+    backLayout->setContentsMargins(0, 0, 0, 0);
+    backLayout->addWidget(m_list);
+    WorkSpace()->setWidgetResizable(true);
+
+    auto* previewHolder = new QWidget(this);
+    auto* previewLayout = new QVBoxLayout(previewHolder);
+    previewLayout->setContentsMargins(0, 20, 0, 0);
+    previewLayout->addWidget(m_preview, 0, Qt::AlignTop);
+    PreViewSlide()->setObjectName(QStringLiteral("ZVPreViewSlide1"));
+    PreViewSlide()->SetContent(previewHolder);
+    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
+}
+
+void TfrmCommunicationList::DoStyleChanged(TModuleID)
+{
+    m_shownId = -1;
+    UpdatePreview();
+}
+
+void TfrmCommunicationList::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item, *PreViewSlide());
+}
+
+void TfrmCommunicationList::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item, *PreViewSlide());
+}
+
+} // namespace qor

@@ -1,0 +1,198 @@
+#include "InboxFixture.h"
+
+#include "CommunicationCalls.h"
+#include "CommunicationSettings.h"
+#include "DataSet.h"
+#include "InputMessageFrames.h"
+#include "PatientFinder.h"
+#include "SqlQuery.h"
+#include "ZVMessageFrame.h"
+#include "frmCommunication_Action.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qor {
+namespace {
+
+// An input frame that imports once it has a patient, an owner and a casebook; it answers the
+// row the test names.
+class ChoosingInputFrame : public TZVMessageFrame {
+public:
+    using TZVMessageFrame::TZVMessageFrame;
+    static inline int s_refOwner = -1;
+    static inline int s_refJournalType = -1;
+
+    void UpdateView() override { SetCanImport(PatientID() > 0 && OwnedBy() > 0 && JournalTypeID() > 0); }
+    int Import() override { return 5150; }
+    bool FindReferencedRow() override
+    {
+        SetReferencedRow(s_refJournalType, s_refOwner);
+        return s_refOwner > 0;
+    }
+};
+
+class ActionFrameTest : public test::InboxTest {
+protected:
+    void SetUp() override
+    {
+        InboxTest::SetUp();
+        RegisterInputMessageFrame(QStringLiteral("QorLabResult"), [](QWidget* owner) { return new ChoosingInputFrame(owner); });
+        ChoosingInputFrame::s_refOwner = -1;
+        ChoosingInputFrame::s_refJournalType = -1;
+        m_annaUserId = SqlQuery(ServerDb(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+        m_primaryCare = SqlQuery(ServerDb(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"))
+                            .ExecScalar()
+                            .toInt();
+    }
+    void TearDown() override
+    {
+        RegisterInputMessageFrame(QStringLiteral("QorLabResult"), {});
+        InboxTest::TearDown();
+    }
+
+    // A lab result from the demo register's laboratory for the patient's code number and the
+    // receiver id.
+    static QString LabResult(const QString& codeNumber, const QString& receiverId)
+    {
+        return QStringLiteral("<QorMessage><Envelope><Message ID=\"L1\" Type=\"QorLabResult\"/>"
+                              "<FromSystem ID=\"7350000000046\"><Name>Klinisk kemi</Name></FromSystem></Envelope>"
+                              "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>%1</CodeNumber></Patient>"
+                              "<Receiver><ID>%2</ID><Name>Anna Lindqvist</Name></Receiver></Header>"
+                              "<Body><QorLabResult/></Body></QorMessage>")
+            .arg(codeNumber, receiverId);
+    }
+    std::unique_ptr<TfrmCommunication_Action> Frame(int msgInId)
+    {
+        auto [messages, logs] = CallCommunication(CommunicationFacade::GetInMessages, QList<int>{msgInId});
+        auto frame = std::make_unique<TfrmCommunication_Action>();
+        frame->SetMsgInID(msgInId);
+        frame->SetMessageType(QStringLiteral("QorLabResult"));
+        frame->SetStatus(QStringLiteral("U"));
+        frame->SetMessageXML(QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()));
+        frame->SetFromAddressID(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger());
+        frame->Initialize();
+        return frame;
+    }
+    static QStringList LogAfterStatus(int msgInId)
+    {
+        auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
+        QStringList entries;
+        for (log->First(); !log->Eof(); log->Next())
+            if (log->FieldByName(QStringLiteral("Code")).AsString() != QLatin1String("Stat"))
+                entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
+                               + log->FieldByName(QStringLiteral("Comment")).AsString();
+        return entries;
+    }
+    static void Choose(QComboBox& box, int data)
+    {
+        box.setCurrentIndex(box.findData(data));
+        emit box.activated(box.currentIndex());
+    }
+
+    int m_annaUserId = 0;
+    int m_primaryCare = 0;
+};
+
+TEST_F(ActionFrameTest, PatientAndReceiverAreFoundFromTheMessageAndACasebookChosenByHandIsLogged)
+{
+    const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
+    auto frame = Frame(id);
+    EXPECT_TRUE(frame->PatientAuto());
+    EXPECT_TRUE(frame->ReceiverAuto());
+    EXPECT_EQ(frame->Users()->currentData().toInt(), m_frameData.LoginUser().DataID());
+    EXPECT_EQ(frame->Casebooks()->count(), 2) << "the two casebooks anna may sign in";
+    EXPECT_EQ(frame->Casebooks()->currentIndex(), -1) << "no default: the user chooses";
+    EXPECT_FALSE(frame->CanAccept());
+
+    Choose(*frame->Casebooks(), m_primaryCare);
+    ASSERT_TRUE(frame->CanAccept());
+    frame->Accept();
+    EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CBSE|Primary care"}));
+}
+
+TEST_F(ActionFrameTest, TheDefaultCasebookIsTakenWithoutALogEntry)
+{
+    TZVCommunicationSettings(m_frameData.Settings()).SetDefaCaseBook(m_primaryCare);
+    const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QString::number(m_annaUserId)));
+    auto frame = Frame(id);
+    EXPECT_TRUE(frame->CasebookAuto());
+    ASSERT_TRUE(frame->CanAccept());
+    frame->Accept();
+    EXPECT_EQ(LogAfterStatus(id), QStringList{"DRID|5150"});
+}
+
+TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLoggedAsSuch)
+{
+    ChoosingInputFrame::s_refOwner = m_frameData.LoginUser().DataID();
+    ChoosingInputFrame::s_refJournalType = m_primaryCare;
+    const int id = ReceiveDocument(LabResult(QStringLiteral("194803122383"), QStringLiteral("unknown")));
+    auto frame = Frame(id);
+    EXPECT_FALSE(frame->ReceiverAuto());
+    EXPECT_TRUE(frame->UserFromDataRow());
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ZVCBUser"))->text(), QStringLiteral("User from datarow info"));
+    EXPECT_TRUE(frame->CasebookAuto());
+    ASSERT_TRUE(frame->CanAccept());
+    frame->Accept();
+    EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CLDR|" + frame->Users()->currentText()}));
+}
+
+// Answers the find-patient dialog with the patients given.
+class ScriptedFinder final : public PatientFinder {
+public:
+    explicit ScriptedFinder(std::optional<TDynIntegerArray> answer) : m_answer(std::move(answer)), m_previous(InstallPatientFinder(this)) {}
+    ~ScriptedFinder() override { InstallPatientFinder(m_previous); }
+    std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
+    {
+        EXPECT_TRUE(offerNewPatient);
+        return m_answer;
+    }
+
+private:
+    std::optional<TDynIntegerArray> m_answer;
+    PatientFinder* m_previous;
+};
+
+TEST_F(ActionFrameTest, APatientFoundByHandIsLoggedWithItsNameAndCodeNumber)
+{
+    const int patientId = SqlQuery(ServerDb(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+                              .ExecScalar()
+                              .toInt();
+    TZVCommunicationSettings(m_frameData.Settings()).SetDefaCaseBook(m_primaryCare);
+    const int id = ReceiveDocument(LabResult(QString(), QString::number(m_annaUserId)));
+    auto frame = Frame(id);
+    {
+        const ScriptedFinder cancelled(std::nullopt);
+        frame->FindPatientButton()->click();
+    }
+    EXPECT_FALSE(frame->CanAccept()) << "cancelled: still no patient";
+    {
+        const ScriptedFinder finder(TDynIntegerArray{patientId});
+        frame->FindPatientButton()->click();
+    }
+    ASSERT_TRUE(frame->CanAccept());
+    EXPECT_FALSE(frame->PatientAuto());
+    frame->Accept();
+    const QStringList log = LogAfterStatus(id);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[1].section(u' ', -1), QStringLiteral("194803122383"));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("PASE|"))) << log[1].toStdString();
+}
+
+TEST_F(ActionFrameTest, NoPatientIsMatchedWithoutACodeNumberOrForAnUnknownOne)
+{
+    for (const char* codeNumber : {"", "190001019999"}) {
+        SCOPED_TRACE(codeNumber);
+        auto frame = Frame(ReceiveDocument(LabResult(QString::fromLatin1(codeNumber), QString::number(m_annaUserId))));
+        EXPECT_FALSE(frame->PatientAuto());
+        EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("PatientCard2"))->text().isEmpty());
+        EXPECT_FALSE(frame->CanAccept());
+    }
+}
+
+} // namespace
+} // namespace qor

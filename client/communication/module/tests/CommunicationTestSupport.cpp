@@ -1,0 +1,52 @@
+#include "CommunicationTestSupport.h"
+
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace qor::test {
+
+namespace {
+
+QString CellText(const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> PreviewRows(const TfrmPreViewRich& preview)
+{
+    const QTextTable& table = *preview.LayoutTable();
+    QList<QPair<QString, QString>> rows;
+    for (int row = 0; row < table.rows(); ++row)
+        rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
+    return rows;
+}
+
+QWidget* CommunicationTest::Open(TModuleCommand kind, TViewState viewState, const QString& params)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
+    command.SetCommand(kind);
+    command.ParamCommand().SetViewState(viewState);
+    command.ParamCommand().SetParamsText(params);
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(&m_owner, frame, command);
+    return frame;
+}
+
+int CommunicationTest::InboxIdOf(const QString& type)
+{
+    const auto inbox = CallCommunication(CommunicationFacade::GetInbox, SessionFrameData().UnitID(),
+                                         QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("UPR"));
+    return inbox->Locate(QStringLiteral("MsgType"), type) ? inbox->FieldByName(QStringLiteral("MsgInID")).AsInteger() : -1;
+}
+
+} // namespace qor::test

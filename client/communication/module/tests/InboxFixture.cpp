@@ -1,0 +1,132 @@
+#include "InboxFixture.h"
+
+#include "Clock.h"
+#include "DataSetValue.h"
+#include "Database.h"
+#include "FacadeConnections.h"
+#include "FacadeProxy.h"
+#include "InMessageReceiver.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "RegItem.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SessionFacade.h"
+#include "SqlQuery.h"
+#include "Transaction.h"
+#include "frmCommunicationInbox.h"
+
+#include <QTemporaryDir>
+#include <optional>
+
+namespace qor::test {
+
+namespace {
+
+constexpr auto kPassword = "inbox-pw";
+constexpr auto kUnitEid = "7350000000017";
+
+struct SuiteServer {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("inbox.db"));
+    QString serverName = QStringLiteral("embedded:") + path;
+    std::unique_ptr<Database> database;
+};
+
+std::optional<SuiteServer>& Suite()
+{
+    static std::optional<SuiteServer> suite;
+    return suite;
+}
+
+int Stored(const QByteArray& message, const QDateTime& received, const QString& status, const QString& comment)
+{
+    Database& database = *Suite()->database;
+    Transaction transaction(database);
+    const int id = ReceiveInMessage(database, QString::fromLatin1(kUnitEid), message);
+    SqlQuery(database, QStringLiteral("UPDATE in_messages SET created = :created, status = :status, comment = :comment "
+                                      "WHERE msg_in_id = :id"))
+        .Bind(QStringLiteral("created"), WallClockMs(received.isValid() ? received : Now()))
+        .Bind(QStringLiteral("status"), status)
+        .Bind(QStringLiteral("comment"), comment)
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    transaction.Commit();
+    return id;
+}
+
+} // namespace
+
+void InboxTest::SetUpTestSuite()
+{
+    SuiteServer& suite = Suite().emplace();
+    std::shared_ptr<FacadeEndpoint> endpoint = OpenEmbeddedServer(suite.path, QString::fromLatin1(kPassword));
+    suite.database = std::make_unique<Database>(QStringLiteral("sqlite:") + suite.path);
+    SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+}
+
+void InboxTest::TearDownTestSuite()
+{
+    SetEmbeddedEndpointFactory(nullptr);
+    Suite().reset();
+}
+
+void InboxTest::SetUp()
+{
+    for (const char* table : {"in_message_log", "in_messages"})
+        SqlQuery(ServerDb(), QStringLiteral("DELETE FROM ") + QLatin1String(table)).Exec();
+    const QString& server = Suite()->serverName;
+    const LoginResult login =
+        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, QStringLiteral("anna"),
+                          QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
+                          ServerVersion().section('.', 0, 1), std::nullopt);
+    m_frameData.StartSession(server, login);
+    m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+}
+
+void InboxTest::TearDown()
+{
+    FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
+    m_frameData.EndSession();
+}
+
+std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().SetParamsText(QStringLiteral("Inbox"));
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(nullptr, frame, command);
+    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(frame));
+    EXPECT_NE(inbox, nullptr);
+    return inbox;
+}
+
+Database& InboxTest::ServerDb()
+{
+    return *Suite()->database;
+}
+
+int InboxTest::Receive(const QString& type, const QDateTime& received, const QString& status, const QString& sender,
+                       const QString& comment)
+{
+    const QString message =
+        QStringLiteral("<QorMessage><Envelope><Message ID=\"M\" Type=\"%1\"/><FromSystem ID=\"1\"><Name>%2</Name>"
+                       "</FromSystem></Envelope><Header><Receiver><Name>Anna Lindqvist</Name></Receiver></Header>"
+                       "<Body><%1/></Body></QorMessage>")
+            .arg(type, sender.toHtmlEscaped());
+    return Stored(message.toUtf8(), received, status, comment);
+}
+
+int InboxTest::ReceiveDocument(const QString& document)
+{
+    return Stored(document.toUtf8(), Now(), QStringLiteral("U"), QString());
+}
+
+int InboxTest::ReceiveUnreadable()
+{
+    return Stored(QByteArrayLiteral("<QorMessage>"), Now(), QStringLiteral("R"), QString());
+}
+
+} // namespace qor::test

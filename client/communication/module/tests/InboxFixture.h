@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Communication_Data.h"
+#include "ScriptedDialogs.h"
+#include "ZVFrameData.h"
+
+#include <QDateTime>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qor {
+class Database;
+class TfrmCommunicationInbox;
+}
+
+namespace qor::test {
+
+// The embedded demo server of the suite with an empty inbox at the start of each test, "anna"
+// of "Vårdcentralen Norrby" in session, and scripted message dialogs. Messages arrive as the
+// transport hands them in (ReceiveInMessage) on the server's database.
+class InboxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static inline const QString kSoderby = QStringLiteral("Vårdcentralen Söderby");
+
+    // A readable message of the kind from the sender, received at that time (now when invalid)
+    // with the status and comment: its id.
+    static int Receive(const QString& type, const QDateTime& received, const QString& status = QStringLiteral("U"),
+                       const QString& sender = kSoderby, const QString& comment = QString());
+    // A document that does not read, received now: its id.
+    static int ReceiveUnreadable();
+    // The document as the transport hands it in, received now: its id.
+    static int ReceiveDocument(const QString& document);
+    static Database& ServerDb();
+    // The module's inbox frame, not initialised yet.
+    std::unique_ptr<TfrmCommunicationInbox> MakeInbox();
+
+    TZVCommunicationData m_module{nullptr};
+
+    TZVFrameData m_frameData;
+    ScriptedDialogs m_dialogs;
+};
+
+} // namespace qor::test

@@ -1,0 +1,233 @@
+#include "CommunicationDemoData.h"
+
+#include "Clock.h"
+#include "DataSetValue.h"
+#include "InMessageLog.h"
+#include "InMessageReceiver.h"
+#include "SqlQuery.h"
+#include "Transaction.h"
+
+#include <QDateTime>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kDemoUnitEid = "7350000000017";
+
+struct DemoSender {
+    const char* eid;
+    const char* name;
+};
+
+const DemoSender kHealthCentre{"7350000000015", "Vårdcentralen Söderby"};
+const DemoSender kMedicalClinic{"7350000000022", "Medicinkliniken, Centralsjukhuset"};
+const DemoSender kRadiology{"7350000000039", "Röntgen, Centralsjukhuset"};
+const DemoSender kLaboratory{"7350000000046", "Klinisk kemi, Universitetslaboratoriet"};
+
+struct DemoMessage {
+    DemoSender sender;
+    const char* type;
+    const char* body; // the body document's content
+    int daysAgo;
+    int minutesAgo;
+    char status;          // the status a user has left it in
+    const char* comment;  // empty: none
+};
+
+const DemoMessage kMessages[] = {
+    {kLaboratory, "QorLabResult", "<Result><Analysis>B-Hb</Analysis><Value>128</Value><Unit>g/L</Unit></Result>", 0, 35,
+     'U', ""},
+    {kHealthCentre, "QorDocument", "<Title>Epikris</Title><Text>Patienten har vårdats för pneumoni.</Text>", 0, 80, 'U',
+     ""},
+    {kRadiology, "QorRadiologyResult", "<Examination>Lungröntgen</Examination><Text>Ingen infiltrat.</Text>", 1, 20,
+     'U', ""},
+    {kMedicalClinic, "QorGeneralReferral", "<Question>Bedömning av förmaksflimmer.</Question>", 1, 240, 'P',
+     "Filed in the medical casebook"},
+    {kMedicalClinic, "QorGeneralReferralAnswer", "<Answer>Patienten kallas till mottagningen.</Answer>", 2, 60, 'U',
+     ""},
+    {kHealthCentre, "QorAddress", "<Address><Name>Vårdcentralen Söderby</Name></Address>", 3, 15, 'U', ""},
+    {kHealthCentre, "QorCasebook", "<Data></Data>", 4, 90, 'R', "Sent to the wrong unit"},
+    {kLaboratory, "QorReceipt", "<MsgID>4711</MsgID>", 0, 10, 'U', ""},
+    {kHealthCentre, "QorWebPlanner", "<Booking>2027-01-12T10:30:00</Booking>", 5, 30, 'U', ""},
+    {kMedicalClinic, "QorAuthentTicket", "<Ticket>demo</Ticket>", 6, 45, 'U', ""},
+    {kHealthCentre, "QorSickLeaveSv", "<Period>14</Period>", 2, 5, 'U', ""},
+};
+
+QByteArray DemoDocument(const DemoMessage& message, int number, const QDateTime& sent)
+{
+    const QString type = QString::fromLatin1(message.type);
+    return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" TypeVersion=\"1.0\" Created=\"%3\"/>"
+                          "<FromSystem ID=\"%4\"><Name>%5</Name></FromSystem><ToSystem ID=\"%6\"/></Envelope>"
+                          "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
+                          "<Receiver><Name>Anna Berg</Name></Receiver></Header><Body><%2>%7</%2></Body></QorMessage>")
+        .arg(QString::number(9000 + number), type, sent.toString(Qt::ISODate), QString::fromLatin1(message.sender.eid),
+             QString::fromUtf8(message.sender.name), QString::fromLatin1(kDemoUnitEid), QString::fromUtf8(message.body))
+        .toUtf8();
+}
+
+void SetReceived(Database& database, int msgInId, const QDateTime& received)
+{
+    SqlQuery(database, QStringLiteral("UPDATE in_messages SET created = :created WHERE msg_in_id = :id"))
+        .Bind(QStringLiteral("created"), WallClockMs(received))
+        .Bind(QStringLiteral("id"), msgInId)
+        .Exec();
+}
+
+void LeaveAsTheUserDid(Database& database, int msgInId, const DemoMessage& message)
+{
+    if (message.status == 'U')
+        return;
+    SqlQuery(database, QStringLiteral("UPDATE in_messages SET status = :status, comment = :comment WHERE msg_in_id = :id"))
+        .Bind(QStringLiteral("status"), QString(QLatin1Char(message.status)))
+        .Bind(QStringLiteral("comment"), QString::fromUtf8(message.comment))
+        .Bind(QStringLiteral("id"), msgInId)
+        .Exec();
+    AppendInLog(database, msgInId, std::nullopt, QStringLiteral("Stat"),
+                QStringLiteral("Old value: U\r\nNew value: %1").arg(QLatin1Char(message.status)));
+    AppendInLog(database, msgInId, std::nullopt, QStringLiteral("Comm"), QString::fromUtf8(message.comment));
+}
+
+// A sent message and what the transport reported of it.
+struct DemoSent {
+    DemoSender receiver;
+    const char* type;
+    int hoursAgo;
+    enum class State { NotSent, Waiting, Sent, Error, Canceled } state;
+};
+
+const DemoSent kSent[] = {
+    {kHealthCentre, "QorDocument", 2, DemoSent::State::NotSent},
+    {kMedicalClinic, "QorGeneralReferral", 5, DemoSent::State::Waiting},
+    {kRadiology, "QorRadiologyOrder", 26, DemoSent::State::Sent},
+    {kHealthCentre, "QorDocument", 50, DemoSent::State::Error},
+    {kMedicalClinic, "QorGeneralReferralAnswer", 74, DemoSent::State::Canceled},
+    {kLaboratory, "QorDocument", 98, DemoSent::State::Sent},
+};
+
+QVariant First(Database& database, const QString& select, const QVariantHash& bindings = {})
+{
+    SqlQuery query(database, select);
+    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
+        query.Bind(binding.key(), binding.value());
+    return query.ExecScalar();
+}
+
+QString SentDocument(const DemoSent& message, int messageId, const QDateTime& sent)
+{
+    return QStringLiteral("<QorMessage><Envelope><Message ID=\"%1\" Type=\"%2\" Created=\"%3\"/>"
+                          "<FromSystem ID=\"%4\"><Name>Vårdcentralen Norrby</Name></FromSystem>"
+                          "<ToSystem ID=\"%5\"><Name>%6</Name></ToSystem></Envelope>"
+                          "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
+                          "<Sender><Name>Anna Lindqvist</Name></Sender><Receiver><Name>%6</Name></Receiver></Header>"
+                          "<Body><%2/></Body></QorMessage>")
+        .arg(QString::number(messageId), QString::fromLatin1(message.type), sent.toString(Qt::ISODate),
+             QString::fromLatin1(kDemoUnitEid), QString::fromLatin1(message.receiver.eid),
+             QString::fromUtf8(message.receiver.name));
+}
+
+void WriteDelivery(Database& database, int messageId, const DemoSent& message, const QDateTime& sent)
+{
+    using State = DemoSent::State;
+    if (message.state == State::NotSent)
+        return;
+    const bool acknowledged = message.state != State::Canceled;
+    const bool receipt = message.state == State::Sent || message.state == State::Error;
+    SqlQuery(database, QStringLiteral("INSERT INTO out_message_delivery (message_id, ack_recv, app_ack_recv, "
+                                      "app_ack_wanted, app_ack_error, canceled) VALUES (:id, :ack, :appAck, :wanted, "
+                                      ":error, :canceled)"))
+        .Bind(QStringLiteral("id"), messageId)
+        .Bind(QStringLiteral("ack"), acknowledged ? QVariant(WallClockMs(sent.addSecs(60))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("appAck"), receipt ? QVariant(WallClockMs(sent.addSecs(3600))) : QVariant(QMetaType::fromType<qint64>()))
+        .Bind(QStringLiteral("wanted"), message.state != State::Canceled)
+        .Bind(QStringLiteral("error"), message.state == State::Error)
+        .Bind(QStringLiteral("canceled"), message.state == State::Canceled)
+        .Exec();
+    const QString event = message.state == State::Error ? QStringLiteral("Receipt reports: unknown patient") : QString();
+    SqlQuery(database, QStringLiteral("INSERT INTO out_message_events (message_id, created, code, error) "
+                                      "VALUES (:id, :created, :code, :error)"))
+        .Bind(QStringLiteral("id"), messageId)
+        .Bind(QStringLiteral("created"), WallClockMs(sent.addSecs(60)))
+        .Bind(QStringLiteral("code"), acknowledged ? QStringLiteral("ACK") : QStringLiteral("CANCEL"))
+        .Bind(QStringLiteral("error"), event)
+        .Exec();
+}
+
+// The demo user's sent messages from the demo unit, as the data-row modules would have left
+// them in the outbox.
+void AddSentMessages(Database& database, const QDateTime& now)
+{
+    const QVariant unit = First(database, QStringLiteral("SELECT unit_id FROM unit_addresses WHERE eid = :eid"),
+                                {{QStringLiteral("eid"), QString::fromLatin1(kDemoUnitEid)}});
+    const QVariant user = First(database, QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"));
+    const QVariant userData = First(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                    {{QStringLiteral("user"), user}});
+    const QVariant patient = First(database, QStringLiteral("SELECT MIN(patient_id) FROM patients"));
+    if (user.isNull() || userData.isNull() || patient.isNull())
+        return;
+    for (const DemoSent& message : kSent) {
+        const QVariant address = First(database, QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                                       {{QStringLiteral("eid"), QString::fromLatin1(message.receiver.eid)}});
+        const QDateTime sent = now.addSecs(-3600 * message.hoursAgo);
+        const int messageId =
+            SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                              "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
+                                              "staged_by, staged, sent_by, sent) VALUES ('S', 'Document', :type, '', "
+                                              ":address, 0, :unit, :patient, :user, :user, :sent, :userData, :sent) "
+                                              "RETURNING message_id"))
+                .Bind(QStringLiteral("type"), QString::fromLatin1(message.type))
+                .Bind(QStringLiteral("address"), address.isNull() ? 0 : address.toInt())
+                .Bind(QStringLiteral("unit"), unit)
+                .Bind(QStringLiteral("patient"), patient)
+                .Bind(QStringLiteral("user"), user)
+                .Bind(QStringLiteral("userData"), userData)
+                .Bind(QStringLiteral("sent"), WallClockMs(sent))
+                .ExecScalar()
+                .toInt();
+        SqlQuery(database, QStringLiteral("UPDATE out_messages SET message_xml = :xml WHERE message_id = :id"))
+            .Bind(QStringLiteral("xml"), SentDocument(message, messageId, sent))
+            .Bind(QStringLiteral("id"), messageId)
+            .Exec();
+        WriteDelivery(database, messageId, message, sent);
+    }
+}
+
+bool HasDemoUnit(Database& database)
+{
+    return !SqlQuery(database, QStringLiteral("SELECT unit_id FROM unit_addresses WHERE eid = :eid"))
+                .Bind(QStringLiteral("eid"), QString::fromLatin1(kDemoUnitEid))
+                .ExecScalar()
+                .isNull();
+}
+
+bool HasMessages(Database& database)
+{
+    return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM in_messages")).ExecScalar().toInt() > 0;
+}
+
+} // namespace
+
+int AddCommunicationDemoData(Database& database)
+{
+    Transaction transaction(database);
+    if (!HasDemoUnit(database) || HasMessages(database))
+        return 0;
+    const QDateTime now = Now();
+    int added = 0;
+    for (const DemoMessage& message : kMessages) {
+        const QDateTime received = now.addDays(-message.daysAgo).addSecs(-60 * message.minutesAgo);
+        const int id = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
+                                        DemoDocument(message, added, received.addSecs(-120)));
+        SetReceived(database, id, received);
+        LeaveAsTheUserDid(database, id, message);
+        ++added;
+    }
+    const int unreadable = ReceiveInMessage(database, QString::fromLatin1(kDemoUnitEid),
+                                            QByteArrayLiteral("<QorMessage><Envelope><Message Type=\"QorDocument\">"));
+    SetReceived(database, unreadable, now.addDays(-1).addSecs(-3600));
+    AddSentMessages(database, now);
+    transaction.Commit();
+    return added + 1;
+}
+
+} // namespace qor
