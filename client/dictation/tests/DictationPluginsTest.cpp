@@ -1,60 +1,16 @@
 #include "DictationTestSupport.h"
 
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 namespace qor {
 namespace {
 
-// A signing key made for the test, and a folder of plug-ins signed with it or not.
-class PluginFolder {
-public:
-    PluginFolder()
-    {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()), m_secretKey);
-        QFile library(QStringLiteral(QOR_TEST_RECORDED_SOUND_PLUGIN));
-        EXPECT_TRUE(library.open(QIODevice::ReadOnly));
-        m_library = library.readAll();
-    }
-
-    void Add(const QString& fileName, bool signedWithKey)
-    {
-        Write(fileName, m_library);
-        if (signedWithKey) {
-            QByteArray signature(crypto_sign_BYTES, '\0');
-            crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                                 reinterpret_cast<const unsigned char*>(m_library.constData()),
-                                 static_cast<unsigned long long>(m_library.size()), m_secretKey);
-            Write(fileName + QStringLiteral(".sig"), signature);
-        }
-    }
-
-    QString Path() const { return m_folder.path(); }
-
-    QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
-
-private:
-    void Write(const QString& fileName, const QByteArray& bytes)
-    {
-        QFile file(m_folder.filePath(fileName));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QTemporaryDir m_folder;
-    unsigned char m_secretKey[crypto_sign_SECRETKEYBYTES];
-    QByteArray m_library;
-};
-
 TEST(SignedDictationPlugins, OffersOnlyTheSignedLibrariesOfTheFolder)
 {
-    PluginFolder folder;
+    PluginFolder folder(QStringLiteral(QOR_TEST_RECORDED_SOUND_PLUGIN));
     folder.Add(QStringLiteral("a-recorder.so"), true);
     folder.Add(QStringLiteral("b-unsigned.so"), false);
     folder.Add(QStringLiteral("c-recorder.so"), true);
@@ -70,7 +26,7 @@ TEST(SignedDictationPlugins, OffersOnlyTheSignedLibrariesOfTheFolder)
 
 TEST(SignedDictationPlugins, TheClientRecordsThroughALoadedPlugin)
 {
-    PluginFolder folder;
+    PluginFolder folder(QStringLiteral(QOR_TEST_RECORDED_SOUND_PLUGIN));
     folder.Add(QStringLiteral("recorder.so"), true);
     QWidget host;
     TzvDictationClient client(std::make_unique<SignedDictationPlugins>(folder.Path(), folder.publicKey),

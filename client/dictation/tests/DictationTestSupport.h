@@ -3,7 +3,12 @@
 #include "DictationClient.h"
 #include "RecordedSoundServer.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <memory>
 
@@ -45,6 +50,48 @@ public:
 
 private:
     QString m_storedName;
+};
+
+// A signing key made for the test, and a folder of plug-ins signed with it or not.
+class PluginFolder {
+public:
+    // Copies of the library at libraryFile.
+    explicit PluginFolder(const QString& libraryFile)
+    {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()), m_secretKey);
+        QFile library(libraryFile);
+        EXPECT_TRUE(library.open(QIODevice::ReadOnly));
+        m_library = library.readAll();
+    }
+
+    void Add(const QString& fileName, bool signedWithKey)
+    {
+        Write(fileName, m_library);
+        if (signedWithKey) {
+            QByteArray signature(crypto_sign_BYTES, '\0');
+            crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                                 reinterpret_cast<const unsigned char*>(m_library.constData()),
+                                 static_cast<unsigned long long>(m_library.size()), m_secretKey);
+            Write(fileName + QStringLiteral(".sig"), signature);
+        }
+    }
+
+    QString Path() const { return m_folder.path(); }
+
+    QByteArray publicKey{crypto_sign_PUBLICKEYBYTES, '\0'};
+
+private:
+    void Write(const QString& fileName, const QByteArray& bytes)
+    {
+        QFile file(m_folder.filePath(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_folder;
+    unsigned char m_secretKey[crypto_sign_SECRETKEYBYTES];
+    QByteArray m_library;
 };
 
 } // namespace qor

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QWidget>
-#include <QtEndian>
 
 #include <stdexcept>
 
@@ -96,19 +95,6 @@ void RecordedSoundServer::Record()
     if (!QFile::copy(QStringLiteral(QOR_RECORDED_SOUND), m_fileName))
         throw std::runtime_error("The recorded sound cannot be copied");
     m_host->Changed(true);
-}
-
-int WaveSeconds(const QString& fileName)
-{
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return 0;
-    const QByteArray header = file.read(44);
-    if (header.size() < 44 || !header.startsWith("RIFF") || header.mid(8, 8) != "WAVEfmt " || header.mid(36, 4) != "data")
-        throw std::runtime_error("Not a PCM WAV file");
-    const quint32 byteRate = qFromLittleEndian<quint32>(header.constData() + 28);
-    const quint32 dataBytes = qFromLittleEndian<quint32>(header.constData() + 40);
-    return byteRate ? int(dataBytes / byteRate) : 0;
 }
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QorDictation.h"
+#include "WaveFile.h"
 
 #include <QPointer>
 #include <QString>
@@ -49,9 +50,5 @@ private:
     bool m_canRecord = true;
     int m_position = 0;
 };
-
-// The seconds of sound in a PCM WAV file; 0 for an empty or missing file. Throws
-// std::runtime_error for another file.
-int WaveSeconds(const QString& fileName);
 
 } // namespace qor
