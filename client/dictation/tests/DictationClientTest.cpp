@@ -12,13 +12,6 @@
 namespace qor {
 namespace {
 
-QByteArray RecordedSound()
-{
-    QFile file(QStringLiteral(QOR_RECORDED_SOUND));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 QByteArray FileBytes(const QString& fileName)
 {
     QFile file(fileName);

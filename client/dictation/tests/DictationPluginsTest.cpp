@@ -27,21 +27,19 @@ TEST(SignedDictationPlugins, OffersOnlyTheSignedLibrariesOfTheFolder)
 TEST(SignedDictationPlugins, TheClientRecordsThroughALoadedPlugin)
 {
     PluginFolder folder(QStringLiteral(QOR_TEST_RECORDED_SOUND_PLUGIN));
-    folder.Add(QStringLiteral("recorder.so"), true);
     QWidget host;
-    TzvDictationClient client(std::make_unique<SignedDictationPlugins>(folder.Path(), folder.publicKey),
-                              std::make_unique<TestSession>(QStringLiteral("Recorded sound")));
+    const std::unique_ptr<TzvDictationClient> client = ClientOfSignedPlugin(folder, QStringLiteral("Recorded sound"));
     QStringList names;
-    ASSERT_EQ(client.GetServerNames(names), 1);
+    ASSERT_EQ(client->GetServerNames(names), 1);
     EXPECT_EQ(names, QStringList{QStringLiteral("Recorded sound")});
 
-    client.GetPanel()->setParent(&host);
-    TzvDictationTape* tape = client.Tapes().Add();
-    ASSERT_TRUE(client.OpenTape(tape));
-    auto* record = client.GetPanel()->findChild<QPushButton*>(QStringLiteral("btnRecord"));
+    client->GetPanel()->setParent(&host);
+    TzvDictationTape* tape = client->Tapes().Add();
+    ASSERT_TRUE(client->OpenTape(tape));
+    auto* record = client->GetPanel()->findChild<QPushButton*>(QStringLiteral("btnRecord"));
     ASSERT_NE(record, nullptr);
     record->click();
-    client.CloseTape();
+    client->CloseTape();
     EXPECT_EQ(tape->Duration(), 2);
 }
 

@@ -94,4 +94,20 @@ private:
     QByteArray m_library;
 };
 
+// The bytes of the recorded sound the test plug-in "records".
+inline QByteArray RecordedSound()
+{
+    QFile file(QStringLiteral(QOR_RECORDED_SOUND));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// A client over folder's library, signed, its stored choice storedName.
+inline std::unique_ptr<TzvDictationClient> ClientOfSignedPlugin(PluginFolder& folder, const QString& storedName)
+{
+    folder.Add(QStringLiteral("plugin.so"), true);
+    return std::make_unique<TzvDictationClient>(std::make_unique<SignedDictationPlugins>(folder.Path(), folder.publicKey),
+                                                std::make_unique<TestSession>(storedName));
+}
+
 } // namespace qor

@@ -9,43 +9,34 @@
 namespace qor {
 namespace {
 
-QByteArray RecordedSound()
-{
-    QFile file(QStringLiteral(QOR_RECORDED_SOUND));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 // The sound recorder plays a stored read-only recording in its window under the client's
 // panel and gives its length back; recording stays off for it.
 TEST(SoundRecorderPlugin, PlaysAStoredRecordingUnderTheClientsPanel)
 {
     PluginFolder folder(QStringLiteral(QOR_SOUND_RECORDER_PLUGIN));
-    folder.Add(QStringLiteral("sound-recorder.so"), true);
     QWidget host;
-    TzvDictationClient client(std::make_unique<SignedDictationPlugins>(folder.Path(), folder.publicKey),
-                              std::make_unique<TestSession>(QStringLiteral("Sound recorder")));
-    client.GetPanel()->setParent(&host);
+    const std::unique_ptr<TzvDictationClient> client = ClientOfSignedPlugin(folder, QStringLiteral("Sound recorder"));
+    client->GetPanel()->setParent(&host);
 
-    TzvDictationTape* tape = client.Tapes().Add();
+    TzvDictationTape* tape = client->Tapes().Add();
     QBuffer sound;
     sound.setData(RecordedSound());
     ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
     ASSERT_TRUE(tape->LoadFromStream(sound));
     tape->SetReadOnly(true);
-    ASSERT_TRUE(client.OpenTape(tape));
+    ASSERT_TRUE(client->OpenTape(tape));
 
-    QWidget* window = client.GetPanel()->findChild<QWidget*>(QStringLiteral("SoundRecorderWindow"));
+    QWidget* window = client->GetPanel()->findChild<QWidget*>(QStringLiteral("SoundRecorderWindow"));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(client.WindowRect().size(), window->size());
-    EXPECT_EQ(client.GetPanel()->maximumHeight(), window->height() + 5);
+    EXPECT_EQ(client->WindowRect().size(), window->size());
+    EXPECT_EQ(client->GetPanel()->maximumHeight(), window->height() + 5);
     const auto button = [window](const char* name) { return window->findChild<QPushButton*>(QLatin1String(name)); };
     ASSERT_NE(button("btnRecord"), nullptr);
     EXPECT_FALSE(button("btnRecord")->isEnabled());
     EXPECT_TRUE(button("btnPlay")->isEnabled());
     EXPECT_FALSE(button("btnStop")->isEnabled());
 
-    client.CloseTape();
+    client->CloseTape();
     EXPECT_EQ(tape->Duration(), 2);
     EXPECT_EQ(tape->Position(), 0);
     EXPECT_FALSE(button("btnPlay")->isEnabled());
