@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace qor {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDictationClient, "qor.dictation.client")
 
 // WriteUser too: Qt sets the owner's write bit for it.
 constexpr QFileDevice::Permissions kWritePermissions =
@@ -124,8 +127,13 @@ TzvDictationClient::TzvDictationClient(std::unique_ptr<IDictationServerCategory>
 
 TzvDictationClient::~TzvDictationClient()
 {
-    if (m_server)
-        m_server->CloseFile();
+    if (m_server) {
+        try {
+            m_server->CloseFile();
+        } catch (const std::exception& error) {
+            qCWarning(lcDictationClient) << "The dictation plug-in did not release its file:" << error.what();
+        }
+    }
     m_server.reset();
     delete m_panel.data();
 }

@@ -197,6 +197,18 @@ TEST_F(DictationClientTest, RemovingTheHeldTapeStillReleasesThePluginFile)
     EXPECT_TRUE(calls->isEmpty());
 }
 
+TEST_F(DictationClientTest, AFailingPluginReachesTheCallerButNotTheClientsEnd)
+{
+    MakeClient({QStringLiteral("Recorded sound")});
+    PlacePanel();
+    TzvDictationTape* tape = client->Tapes().Add();
+    ASSERT_TRUE(client->OpenTape(tape));
+    Server().FailClosing();
+    EXPECT_THROW(client->CloseTape(), std::runtime_error);
+    client.reset();
+    EXPECT_EQ(calls->count(QStringLiteral("CloseFile")), 2);
+}
+
 TEST(DictationTape, LoadingRewritesTheFileAlsoWhenReadOnly)
 {
     TzvDictationTapes tapes;

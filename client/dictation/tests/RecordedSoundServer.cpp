@@ -55,6 +55,8 @@ void RecordedSoundServer::OpenFile(const QString& FileName, bool AllowRecord)
 void RecordedSoundServer::CloseFile()
 {
     m_calls->append(QStringLiteral("CloseFile"));
+    if (m_failClosing)
+        throw std::runtime_error("The file cannot be released");
     m_fileName.clear();
     if (m_record)
         m_record->setEnabled(false);

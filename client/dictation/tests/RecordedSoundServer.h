@@ -35,6 +35,8 @@ public:
 
     IDictationHost* Host() const { return m_host; }
     void SetCanRecord(bool value) { m_canRecord = value; }
+    // CloseFile throws from now on.
+    void FailClosing() { m_failClosing = true; }
     // What a user playing to a point does.
     void MoveTo(int position) { m_position = position; }
 
@@ -49,6 +51,7 @@ private:
     QString m_fileName;
     bool m_canRecord = true;
     int m_position = 0;
+    bool m_failClosing = false;
 };
 
 } // namespace qor
