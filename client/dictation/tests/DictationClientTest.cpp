@@ -1,4 +1,6 @@
+#include "DictationSession.h"
 #include "DictationTestSupport.h"
+#include "ZVFrameData.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -239,6 +241,24 @@ TEST(DictationTape, LoadingRewritesTheFileAlsoWhenReadOnly)
     EXPECT_EQ(tapes.GetItem(-1), nullptr);
     ASSERT_TRUE(tapes.Remove(tape));
     EXPECT_FALSE(QFile::exists(fileName));
+}
+
+TEST(FrameDataDictationSession, ChoosesThePluginStoredInTheUsersSettings)
+{
+    TZVFrameData frameData;
+    auto category = std::make_unique<TestCategory>(QStringList{QStringLiteral("Other"), QStringLiteral("Recorded sound")});
+    const auto made = category->made;
+    TzvDictationClient client(std::move(category), std::make_unique<FrameDataDictationSession>(frameData));
+    EXPECT_FALSE(client.ChooseServer(QString()));
+    EXPECT_TRUE(made->isEmpty());
+
+    frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+    bool create = true;
+    TRegItem* stored = frameData.Settings()->FindOrAdd(QString::fromLatin1(kDictationServerNameSetting), create);
+    stored->SetValue(QStringLiteral("Recorded sound"));
+    ASSERT_TRUE(client.ChooseServer(QString()));
+    EXPECT_EQ(client.GetServer(), made->last());
+    EXPECT_EQ(made->size(), 2);
 }
 
 } // namespace
