@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QorDictation.h"
+#include "Registry.h"
 #include "SignedLibrary.h"
 
 #include <QByteArray>
@@ -45,5 +46,13 @@ private:
     std::vector<SignedLibrary> m_libraries;
     QStringList m_refusals;
 };
+
+// Where the machine's configuration names the plug-in folder (string "PluginFolder") and the
+// public key that signs the plug-ins (binary "PluginPublicKey", 32 bytes). It lives in the
+// machine's registry, which only an administrator may change.
+inline constexpr char kDictationPluginKey[] = "\\software\\Kavlen\\Qor\\Dictation";
+
+// The signed plug-ins the machine's configuration names; none while either value is missing.
+std::unique_ptr<SignedDictationPlugins> ConfiguredDictationPlugins(const Registry& machine);
 
 } // namespace qor

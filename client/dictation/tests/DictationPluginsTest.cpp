@@ -43,6 +43,22 @@ TEST(SignedDictationPlugins, TheClientRecordsThroughALoadedPlugin)
     EXPECT_EQ(tape->Duration(), 2);
 }
 
+TEST(ConfiguredDictationPlugins, NeedBothTheFolderAndTheKeyOfTheMachine)
+{
+    PluginFolder folder(QStringLiteral(QOR_TEST_RECORDED_SOUND_PLUGIN));
+    folder.Add(QStringLiteral("recorder.so"), true);
+    const QTemporaryDir registryFolder;
+    Registry machine(registryFolder.filePath(QStringLiteral("registry.xml")));
+    const QString key = QString::fromLatin1(kDictationPluginKey);
+    EXPECT_TRUE(ConfiguredDictationPlugins(machine)->Classes().isEmpty());
+
+    machine.WriteString(key, QStringLiteral("PluginFolder"), folder.Path());
+    EXPECT_TRUE(ConfiguredDictationPlugins(machine)->Classes().isEmpty());
+
+    machine.WriteBinary(key, QStringLiteral("PluginPublicKey"), folder.publicKey);
+    EXPECT_EQ(ConfiguredDictationPlugins(machine)->Classes().size(), 1);
+}
+
 TEST(ClassesOfCategory, SeesAtMostFiftyClasses)
 {
     QStringList names;
