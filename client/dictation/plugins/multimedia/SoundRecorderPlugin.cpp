@@ -1,0 +1,3 @@
+#include "SoundRecorderServer.h"
+
+QOR_DICTATION_PLUGIN(qor::SoundRecorderServer)

@@ -1,0 +1,3 @@
+#include "RecordedSoundServer.h"
+
+QOR_DICTATION_PLUGIN(qor::RecordedSoundServer)

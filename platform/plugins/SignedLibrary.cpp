@@ -1,0 +1,113 @@
+#include "SignedLibrary.h"
+
+#include <QFile>
+
+#include <dlfcn.h>
+#include <sodium.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace qor {
+
+namespace {
+
+QByteArray ReadWhole(const QString& fileName, qint64 maxBytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PluginError(QStringLiteral("The plug-in file \"%1\" cannot be read").arg(fileName));
+    if (file.size() > maxBytes)
+        throw PluginError(QStringLiteral("The plug-in file \"%1\" is too large").arg(fileName));
+    return file.read(maxBytes + 1);
+}
+
+// An anonymous in-memory file holding bytes; closed when the object goes.
+class MemoryFile {
+public:
+    explicit MemoryFile(const QByteArray& bytes) : m_fd(memfd_create("qor-plugin", MFD_CLOEXEC))
+    {
+        if (m_fd < 0)
+            throw PluginError(QStringLiteral("No in-memory file for a plug-in can be made"));
+        qint64 written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(m_fd, bytes.constData() + written, size_t(bytes.size() - written));
+            if (n <= 0) {
+                ::close(m_fd);
+                throw PluginError(QStringLiteral("The plug-in cannot be copied into memory"));
+            }
+            written += n;
+        }
+    }
+    ~MemoryFile() { ::close(m_fd); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    QByteArray Path() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+bool VerifyDetachedSignature(const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey)
+{
+    if (signature.size() != crypto_sign_BYTES || publicKey.size() != crypto_sign_PUBLICKEYBYTES)
+        return false;
+    if (sodium_init() < 0)
+        throw PluginError(QStringLiteral("The cryptography library cannot be initialised"));
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
+                                       reinterpret_cast<const unsigned char*>(content.constData()),
+                                       static_cast<unsigned long long>(content.size()),
+                                       reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
+}
+
+SignedLibrary SignedLibrary::Load(const QString& fileName, const QByteArray& publicKey)
+{
+    if (publicKey.size() != kPluginPublicKeyBytes)
+        throw PluginError(QStringLiteral("No valid public key for plug-ins is configured"));
+    const QByteArray content = ReadWhole(fileName, kPluginMaxBytes);
+    const QByteArray signature = ReadWhole(fileName + QStringLiteral(".sig"), kPluginSignatureBytes);
+    if (!VerifyDetachedSignature(content, signature, publicKey))
+        throw PluginError(QStringLiteral("The signature of the plug-in \"%1\" does not verify").arg(fileName));
+    const MemoryFile memory(content);
+    void* handle = dlopen(memory.Path().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw PluginError(QStringLiteral("The plug-in \"%1\" cannot be loaded: %2").arg(fileName, QString::fromLocal8Bit(dlerror())));
+    return SignedLibrary(fileName, handle);
+}
+
+SignedLibrary::SignedLibrary(SignedLibrary&& other) noexcept
+    : m_fileName(std::move(other.m_fileName)), m_handle(std::exchange(other.m_handle, nullptr))
+{
+}
+
+SignedLibrary& SignedLibrary::operator=(SignedLibrary&& other) noexcept
+{
+    if (this != &other) {
+        Unload();
+        m_fileName = std::move(other.m_fileName);
+        m_handle = std::exchange(other.m_handle, nullptr);
+    }
+    return *this;
+}
+
+SignedLibrary::~SignedLibrary()
+{
+    Unload();
+}
+
+void* SignedLibrary::Symbol(const char* name) const
+{
+    return m_handle ? dlsym(m_handle, name) : nullptr;
+}
+
+void SignedLibrary::Unload() noexcept
+{
+    if (m_handle)
+        dlclose(std::exchange(m_handle, nullptr));
+}
+
+} // namespace qor
