@@ -16,6 +16,10 @@
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
 #include "frmDocumentEdit.h"
+#include "Document_Mini.h"
+#include "Document_OverView.h"
+#include "Document_View.h"
+#include "DocumentPreview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,7 +30,7 @@ namespace {
 
 using namespace DocumentFacade::Fields;
 
-constexpr int kTypedKinds[] = {2, 3, 4};
+constexpr QSize kMiniDefaultSize{300, 100};
 
 } // namespace
 
@@ -43,8 +47,20 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     m_viewDocument->setToolTip(tr("Documents overview"));
     MenuCreate().addAction(m_newDocument);
     MenuVisa().addAction(m_viewDocument);
+    Frames().AddMiniPanel<TfrmDocumentMini>(QStringLiteral("0"), tr("Documents"), kMiniDefaultSize);
+    Frames().AddFrame<TfrmDocumentOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmDocumentView>(TModuleCommand::mcView);
+    Frames().AddFrame(TModuleCommand::mcPreView,
+                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          return CreateDocumentPreviewFrame(owner, Session(), command.ParamCommand().DataRowID());
+                      });
+}
+
+void TZVDocumentData::RenderDataRowPreview(IDataRow& target)
+{
+    RenderDocumentRowPreview(Session(), target);
 }
 
 FacadeSession TZVDocumentData::Session() const
@@ -63,56 +79,6 @@ QString TZVDocumentData::GetMsgOurRef(int dataRowId) const
     auto [document, attachments, address, person, watch] =
         FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
     return document->IsEmpty() ? QString() : document->FieldByName(kMsgOurRef).AsString();
-}
-
-void TZVDocumentData::OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId,
-                                            int templateId, const QString& xmlData)
-{
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(moduleId));
-    command.SetCommand(TModuleCommand::mcNew);
-    command.ParamCommand().SetViewState(TViewState::vsNew);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("PId"), QString());
-    params.AddParam(QStringLiteral("DId"), QString::number(parentDataRowId));
-    params.AddParam(QStringLiteral("TemplateId"), QString::number(templateId));
-    params.AddParam(QStringLiteral("XMLData"), xmlData);
-    sender.ExecuteCommand(&sender, command.ToString());
-}
-
-void TZVDocumentData::FillNewDocumentMenu(DataSet& documentTypes, QMenu& popup, const std::function<void()>& plain,
-                                          const std::function<void(int docTypeId)>& typed)
-{
-    const QList<QAction*> items = popup.actions();
-    QList<QMenu*> submenus;
-    for (int i = 0; i < int(std::size(kTypedKinds)); ++i) {
-        QMenu* submenu = i < items.size() ? items[i]->menu() : nullptr;
-        if (!submenu)
-            throw Exception(QStringLiteral("The New menu lacks its answer submenus"));
-        submenus << submenu;
-    }
-    for (documentTypes.First(); !documentTypes.Eof(); documentTypes.Next()) {
-        const int kind = DocTypeCodeToKind(documentTypes.FieldByName(kType).AsString());
-        if (kind == 0)
-            continue;
-        const int docTypeId = documentTypes.FieldByName(kDocTypeId).AsInteger();
-        QAction* item = submenus[kind - 2]->addAction(documentTypes.FieldByName(kName).AsString());
-        item->setData(docTypeId);
-        QObject::connect(item, &QAction::triggered, item, [typed, docTypeId] { typed(docTypeId); });
-    }
-    for (QMenu* submenu : submenus) {
-        if (submenu->actions().isEmpty()) {
-            submenu->menuAction()->setData(1);
-            submenu->menuAction()->setEnabled(false);
-        }
-    }
-    if (!plain)
-        return;
-    QAction* first = popup.actions().constFirst();
-    auto* item = new QAction(tr("Document"), &popup);
-    QObject::connect(item, &QAction::triggered, item, [plain] { plain(); });
-    popup.insertAction(first, item);
-    popup.insertSeparator(first);
 }
 
 bool TZVDocumentData::SendDataRow(int dataRowId)

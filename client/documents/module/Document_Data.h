@@ -40,17 +40,6 @@ public:
     TSentState GetSentState(int dataRowId, int version, QDateTime& sentAt) const;
     // MsgOurRef of the row's newest version; empty without one.
     QString GetMsgOurRef(int dataRowId) const;
-    // Runs the New command of module moduleId for a document linked to parentDataRowId, with
-    // the parameters "PId" (empty), "DId", "TemplateId" and "XMLData", through sender.
-    static void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId,
-                                      const QString& xmlData);
-    // Fills the "New" popup whose first three items are the "Confirmation", "Prel. answer" and
-    // "Final answer" submenus: every template (Name, Type, DocTypeId) of a typed kind goes into
-    // its submenu with typed(DocTypeId); a submenu left without items is disabled and tagged 1.
-    // With plain, an item "Document" and a separator come first.
-    static void FillNewDocumentMenu(DataSet& documentTypes, QMenu& popup, const std::function<void()>& plain,
-                                    const std::function<void(int docTypeId)>& typed);
-
     // The reference of the message the document being sent answers; kept after a send.
     const QString& YourRef() const { return m_yourRef; }
     void SetYourRef(const QString& reference) override { m_yourRef = reference; }
@@ -62,6 +51,8 @@ public:
     bool SendDataRow(int dataRowId) override;
     bool SendDocumentRow(int dataRowId) override { return SendDataRow(dataRowId); }
 
+    // The journal's lines of the row's document.
+    void RenderDataRowPreview(IDataRow& target) override;
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;

@@ -9,12 +9,11 @@
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
 #include "DocumentSession.h"
-#include "Document_Data.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "ImageModules.h"
-#include "LinkedDocumentCommand.h"
+#include "DocumentCommands.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
@@ -565,7 +564,7 @@ void TfrmDocumentOverView::FillNewMenu()
     for (int kind = 2; kind <= 4; ++kind)
         m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
     auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
-    TZVDocumentData::FillNewDocumentMenu(
+    FillNewDocumentMenu(
         *types, *m_popupNew, [this] { Reporting([this] { NewDocument(); }); },
         [this](int docTypeId) { Reporting([this, docTypeId] { Reply(docTypeId); }); });
     m_linkedDocument = m_popupNew->addAction(tr("Linked document..."));
@@ -714,7 +713,7 @@ void TfrmDocumentOverView::Reply(int docTypeId)
     if (docTypeId <= 0 || dataRowId <= 0 || !DataModule())
         return;
     auto [document, attachments, address, person, watch] = FacadeProxy::Call(Session(), DocumentFacade::GetDocument, dataRowId);
-    TZVDocumentData::OpenNewLinkedDocument(*DataModule(), dataRowId, TModuleID::miDocument, docTypeId,
+    OpenNewLinkedDocument(*DataModule(), dataRowId, TModuleID::miDocument, docTypeId,
                                            BuildReplyData(*document, *address, *person));
 }
 

@@ -9,9 +9,8 @@
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
 #include "DocumentSession.h"
-#include "Document_Data.h"
 #include "FacadeProxy.h"
-#include "LinkedDocumentCommand.h"
+#include "DocumentCommands.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -345,7 +344,7 @@ void TfrmDocumentView::FillNewMenu()
     for (int kind = 2; kind <= 4; ++kind)
         m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
     auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
-    TZVDocumentData::FillNewDocumentMenu(*types, *m_popupNew, {}, [this](int docTypeId) {
+    FillNewDocumentMenu(*types, *m_popupNew, {}, [this](int docTypeId) {
         Reporting([this, docTypeId] { NewTypedDocument(docTypeId); });
     });
     QAction* other = m_popupNew->addAction(tr("Linked document..."));
@@ -402,7 +401,7 @@ void TfrmDocumentView::NewTypedDocument(int docTypeId)
     if (docTypeId <= 0 || !DataModule())
         return;
     m_newPending = true;
-    TZVDocumentData::OpenNewLinkedDocument(*DataModule(), RootID(), TModuleID::miDocument, docTypeId, m_replyData);
+    OpenNewLinkedDocument(*DataModule(), RootID(), TModuleID::miDocument, docTypeId, m_replyData);
 }
 
 void TfrmDocumentView::NewLinkedDocument()

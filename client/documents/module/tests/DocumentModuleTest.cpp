@@ -1,6 +1,13 @@
 #include "DataSetValue.h"
 #include "DocumentCasebookFixture.h"
+#include "DocumentCommands.h"
+#include "DataRowPreViewRich.h"
 #include "Document_Data.h"
+#include "Document_Mini.h"
+#include "Document_OverView.h"
+#include "Document_View.h"
+#include "IDataRow.h"
+#include "frmDocumentEdit.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
@@ -63,7 +70,7 @@ TEST(DocumentModuleTest, ANewLinkedDocumentIsOpenedWithItsParentTemplateAndValue
     module.SetOnExecuteCommand([&](QObject*, const QString& command) { text = command; });
     const QString xml = QStringLiteral("<?xml version=\"1.0\"?><DocumentData><Item><Name>OurRef</Name>"
                                        "<Value>41: a \"b\"</Value></Item></DocumentData>");
-    TZVDocumentData::OpenNewLinkedDocument(module, 41, TModuleID::miDocument, 7, xml);
+    OpenNewLinkedDocument(module, 41, TModuleID::miDocument, 7, xml);
 
     const auto command = Parsed(text);
     EXPECT_EQ(command->GetModuleID(), 8);
@@ -110,7 +117,7 @@ TEST(DocumentModuleTest, TheNewMenuPutsTypedTemplatesIntoTheirAnswerSubmenusAndD
         {{"Letter", "", 1}, {"Got it", "C", 2}, {"Result", "F", 3}, {"Odd", "X", 4}, {"Also", "C", 6}});
     QList<int> chosen;
     int plainChosen = 0;
-    TZVDocumentData::FillNewDocumentMenu(*types, popup, [&] { ++plainChosen; }, [&](int id) { chosen << id; });
+    FillNewDocumentMenu(*types, popup, [&] { ++plainChosen; }, [&](int id) { chosen << id; });
 
     EXPECT_EQ(Captions(*confirmation), QStringList({"Got it", "Also"}));
     EXPECT_EQ(Captions(*final), QStringList({"Result"}));
@@ -132,7 +139,7 @@ TEST(DocumentModuleTest, WithoutPlainHandlerTheNewMenuGetsNoDocumentItem)
     QMenu popup;
     for (const char* caption : {"Confirmation", "Prel. answer", "Final answer"})
         popup.addMenu(QString::fromLatin1(caption));
-    TZVDocumentData::FillNewDocumentMenu(*DocumentTypes({}), popup, {}, [](int) {});
+    FillNewDocumentMenu(*DocumentTypes({}), popup, {}, [](int) {});
     EXPECT_EQ(Captions(popup), QStringList({"Confirmation", "Prel. answer", "Final answer"}));
     for (QAction* submenu : popup.actions())
         EXPECT_FALSE(submenu->isEnabled());
@@ -231,6 +238,43 @@ TEST_P(DocumentModuleServerTest, ADocumentIsSentAsAQorDocumentToItsReceiver)
         EXPECT_TRUE(xml.contains(part)) << part.toStdString() << " in " << xml.toStdString();
     EXPECT_EQ(m_module.YourRef(), QStringLiteral("REF-7")) << "the reply reference stays";
     EXPECT_FALSE(m_module.SendDataRow(id + 100));
+}
+
+// The journal's lines of one row, as the journal collects them.
+class JournalLines : public IDataRow {
+public:
+    explicit JournalLines(int id) : m_id(id) {}
+    int GetDataRowID() const override { return m_id; }
+    void AddRichItem(const QString&, int, const QTextDocumentFragment&) override {}
+    void AddTextItem(const QString&, int, const QString& text) override { texts << text; }
+    QStringList texts;
+
+private:
+    int m_id;
+};
+
+TEST_P(DocumentModuleServerTest, TheModuleHandsOutItsFramesByCommandKindAndRendersItsRowsForTheJournal)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"Referral", "Dear colleague\r\n"}});
+    const auto frameOf = [&](TModuleCommand kind) {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miDocument));
+        command.SetCommand(kind);
+        command.ParamCommand().SetDataRowID(id);
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        return std::unique_ptr<QWidget>(frame);
+    };
+    EXPECT_NE(qobject_cast<TfrmDocumentOverView*>(frameOf(TModuleCommand::mcOverView).get()), nullptr);
+    EXPECT_NE(qobject_cast<TfrmDocumentView*>(frameOf(TModuleCommand::mcView).get()), nullptr);
+    EXPECT_NE(qobject_cast<TfrmDocumentEdit*>(frameOf(TModuleCommand::mcEdit).get()), nullptr);
+    EXPECT_NE(qobject_cast<TfrmDocumentMini*>(frameOf(TModuleCommand::mcMini).get()), nullptr);
+    EXPECT_NE(qobject_cast<TfrmDataRowPreViewRich*>(frameOf(TModuleCommand::mcPreView).get()), nullptr);
+    EXPECT_EQ(frameOf(TModuleCommand::mcPopUp), nullptr) << "no frame for a kind the module does not hand out";
+
+    JournalLines lines(id);
+    m_module.RenderDataRowPreview(lines);
+    EXPECT_EQ(lines.texts, QStringList({QStringLiteral("Letter ")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentModuleServerTest, ::testing::ValuesIn(test::AllBackends()),

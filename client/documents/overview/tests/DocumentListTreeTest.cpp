@@ -1,5 +1,5 @@
 #include "DocumentListTree.h"
-#include "LinkedDocumentCommand.h"
+#include "DocumentCommands.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 
