@@ -54,6 +54,15 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The address register's validation.
     {280, "Addressname is missing"},
     {281, "Name of person is missing"},
+    // The planner's bookings, waiting lists and templates.
+    {340, "The unit has no planner"},
+    {341, "The user or resource does not belong to the unit"},
+    {342, "The appointment ends before it starts"},
+    {343, "Reservation not found"},
+    {344, "Waiting-list entry not found"},
+    {345, "Template period not found"},
+    {346, "Invalid identifier"},
+    {347, "Waiting list not found"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -15,6 +15,9 @@
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
+#include "TmClientFacade.h"
+#include "TmTemplateAdminFacade.h"
+#include "TmWaitListFacade.h"
 
 #include <QList>
 
@@ -41,6 +44,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AddressFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
+    add(TmClientFacade::kOperations);
+    add(TmWaitListFacade::kOperations);
+    add(TmTemplateAdminFacade::kOperations);
     return operations;
 }
 

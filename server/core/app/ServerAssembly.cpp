@@ -37,6 +37,9 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
+#include "PlannerDemoData.h"
+#include "PlannerFacadeOperations.h"
+#include "PlannerSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
@@ -44,6 +47,7 @@
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmWaitList.h"
 
 namespace qor {
 
@@ -75,6 +79,13 @@ void RegisterDataRowFacades(Dispatcher& dispatcher)
 void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
 {
     RegisterJournalFacade(dispatcher, ServerJournalModules());
+}
+
+void RegisterPlannerFacades(Dispatcher& dispatcher)
+{
+    RegisterTmClientFacade(dispatcher);
+    RegisterTmWaitListFacade(dispatcher);
+    RegisterTmTemplateAdminFacade(dispatcher);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -109,6 +120,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
     };
 }
 
