@@ -71,6 +71,13 @@ bool Is24HourClock(const QLocale& locale)
     return locale.timeFormat(QLocale::LongFormat).contains(u'H');
 }
 
+QString LongTimeText(const QTime& time, const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    return time.toString(format.trimmed());
+}
+
 void RegExReplace(const QString& pattern, const QString& replacement, QString& text)
 {
     text.replace(QRegularExpression(pattern), replacement);

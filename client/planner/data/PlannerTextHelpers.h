@@ -25,6 +25,9 @@ QString GetShortTimeFormat(const QLocale& locale = QLocale());
 // The locale's time format shows hours 0 to 23.
 bool Is24HourClock(const QLocale& locale = QLocale());
 
+// The time in the locale's long time format, without a time zone.
+QString LongTimeText(const QTime& time, const QLocale& locale = QLocale());
+
 // Replaces every match of the regular expression in text.
 void RegExReplace(const QString& pattern, const QString& replacement, QString& text);
 // The time of day after carrying milliseconds into seconds, seconds into minutes, minutes into
