@@ -5,6 +5,7 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace qor {
@@ -58,17 +59,28 @@ ItemReader ItemReaderOf(const CallContext& context)
     return {CallerUnits(context), context.CurrentSession().userId};
 }
 
+namespace {
+
+// A GUID with or without its braces.
+bool IsGuid(const QString& text)
+{
+    static const QRegularExpression guid(
+        QStringLiteral("^\\{?[0-9A-Fa-f]{8}(-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}\\}?$"));
+    return guid.match(text).hasMatch();
+}
+
+} // namespace
+
 bool IsGuidText(const QString& text)
 {
-    return text.size() == 38 && text.startsWith(u'{') && !QUuid::fromString(text).isNull();
+    return text.size() == 38 && text.startsWith(u'{') && IsGuid(text);
 }
 
 QString RequireGuidText(const QString& text)
 {
-    const QUuid id = QUuid::fromString(text);
-    if (id.isNull())
+    if (!IsGuid(text))
         throw FacadeError(kInvalidIdentifierCode);
-    return id.toString(QUuid::WithBraces).toUpper();
+    return QUuid::fromString(text).toString(QUuid::WithBraces).toUpper();
 }
 
 QVariant OptionalGuid(const QVariant& value)

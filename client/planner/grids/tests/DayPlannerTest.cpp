@@ -1,0 +1,220 @@
+#include "SPDay.h"
+
+#include "PlannerTestSupport.h"
+
+#include "Error.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::At;
+using test::kMonday;
+using test::MakeResource;
+using test::PlannerFixture;
+
+const TSPPlannerResource kAnna = MakeResource(1, 10, QStringLiteral("Anna"));
+const TSPPlannerResource kMads = MakeResource(1, 11, QStringLiteral("Mads"));
+
+TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)
+{
+    struct Case { TSPDayViewMode mode; TSPWeekStart weekStart; TDateTime date; TDateTime first; int days; };
+    const Case cases[] = {
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday + 2, kMonday, 5},     // Wednesday
+        {TSPDayViewMode::vmWorkWeek, TSPWeekStart::wsMonday, kMonday - 1, kMonday, 5},     // Sunday: the next week
+        {TSPDayViewMode::vmLongWorkWeek, TSPWeekStart::wsMonday, kMonday + 5, kMonday, 6},
+        {TSPDayViewMode::vmWeek, TSPWeekStart::wsSunday, kMonday + 3, kMonday - 1, 7},
+        {TSPDayViewMode::vmOneDay, TSPWeekStart::wsMonday, kMonday + 3, kMonday + 3, 1},
+    };
+    for (const Case& c : cases) {
+        TSPDayPlanner planner;
+        planner.SetWeekStart(c.weekStart);
+        planner.SetDate(c.date);
+        planner.SetViewMode(c.mode);
+        EXPECT_EQ(planner.Date(), c.first) << static_cast<int>(c.mode);
+        EXPECT_EQ(planner.DayCount(), c.days);
+        EXPECT_EQ(planner.ColumnCount(), c.days);
+    }
+}
+
+TEST(DayPlannerTest, TimeScaleSetsTheRowsAndScrollsToWorkingTime)
+{
+    PlannerFixture f;
+    f.planner.SetTimeScale(TSPTimeScale::ts15Minutes);
+    EXPECT_EQ(f.planner.RowCount(), 96);
+    EXPECT_EQ(f.planner.TopRow(), 32) << "08:00";
+    f.planner.SetTimeScale(TSPTimeScale::ts1Hour);
+    EXPECT_EQ(f.planner.RowCount(), 24);
+    EXPECT_EQ(f.planner.SideChars(), 8);
+}
+
+TEST(DayPlannerTest, WorkingTimeEndCannotPrecedeItsStart)
+{
+    TSPDayPlanner planner;
+    try {
+        planner.SetActiveDayEnd(7.0 / 24);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("ActiveDayEnd cannot be smaller than ActiveDayStart"));
+    }
+    planner.SetActiveDayStart(18.0 / 24);
+    EXPECT_EQ(planner.ActiveDayEnd(), 18.0 / 24) << "a later start moves the end along";
+}
+
+TEST(DayPlannerTest, ColumnsByDateAndByResource)
+{
+    PlannerFixture f;
+    f.planner.SetResources({kAnna, kMads});
+    f.planner.SetDate(kMonday + 2);
+    f.planner.SetViewMode(TSPDayViewMode::vmWeek);
+    f.planner.SetGroupBy(TSPGroupBy::grDate);
+    ASSERT_EQ(f.planner.ColumnCount(), 14);
+    EXPECT_EQ(f.planner.HeaderRows(), 2);
+    struct Cell { int col; int resourceID; TDateTime day; };
+    for (const Cell& c : {Cell{0, 10, kMonday}, Cell{1, 11, kMonday}, Cell{2, 10, kMonday + 1}, Cell{13, 11, kMonday + 6}}) {
+        EXPECT_EQ(f.planner.GetCellResource(c.col, 0)->ResourceID, c.resourceID) << c.col;
+        TDateTime start = 0;
+        TDateTime end = 0;
+        f.planner.GetCellDates(c.col, -1, start, end); // the all-day band: the whole day
+        EXPECT_DOUBLE_EQ(start, c.day) << c.col;
+        EXPECT_DOUBLE_EQ(end, c.day + 1) << c.col;
+        f.planner.GetCellDates(c.col, 0, start, end);
+        EXPECT_DOUBLE_EQ(start, c.day) << c.col;
+    }
+    EXPECT_EQ(f.planner.Column(10).BackColor, QColor(Qt::red)) << "Saturday";
+    EXPECT_EQ(f.planner.Column(11).BackColor, QColor(Qt::red));
+    EXPECT_FALSE(f.planner.Column(0).BackColor.isValid()) << "a resource without colour on a weekday";
+    f.planner.Resource(1).SetColor(QColor(Qt::green));
+    EXPECT_EQ(f.planner.Column(1).BackColor, QColor(Qt::green)) << "a resource's colour change rebuilds the columns";
+
+    f.planner.SetGroupBy(TSPGroupBy::grResource);
+    EXPECT_EQ(f.planner.GetCellResource(6, 0)->ResourceID, 10);
+    EXPECT_EQ(f.planner.GetCellResource(7, 0)->ResourceID, 11);
+    TDateTime start = 0;
+    TDateTime end = 0;
+    f.planner.GetCellDates(10, 18, start, end);
+    EXPECT_NEAR(start, At(kMonday + 3, 9), 1e-9);
+    EXPECT_NEAR(end, At(kMonday + 3, 9, 30), 1e-9);
+    f.planner.GetCellDates(3, 48, start, end);
+    EXPECT_EQ(start, -1) << "below the last row";
+}
+
+TEST(DayPlannerTest, ShowingDaysAsksTheSourceOncePerResource)
+{
+    PlannerFixture f;
+    f.planner.SetResources({kAnna, kMads});
+    f.planner.SetDate(kMonday);
+    f.planner.SetViewMode(TSPDayViewMode::vmWeek);
+    f.source.requests.clear();
+    f.planner.SetDate(kMonday + 7);
+    ASSERT_EQ(f.source.requests.size(), 2u);
+    EXPECT_EQ(f.source.requests[0].resourceID, 10);
+    EXPECT_EQ(f.source.requests[0].from, kMonday + 7);
+    EXPECT_EQ(f.source.requests[0].to, kMonday + 13);
+    f.source.requests.clear();
+    f.planner.SetDate(kMonday + 8); // the same week
+    EXPECT_TRUE(f.source.requests.empty());
+}
+
+TEST(DayPlannerTest, ItemsGoToTheirResourceAndDayAndAllDayItemsToTheBand)
+{
+    PlannerFixture f;
+    f.planner.SetResources({kAnna, kMads});
+    f.planner.SetDate(kMonday);
+    f.planner.SetViewMode(TSPDayViewMode::vmWorkWeek);
+    TSPPlanItem* tuesday = f.source.Add(At(kMonday + 1, 9), At(kMonday + 1, 10), kMads, QStringLiteral("Berg"));
+    TSPPlanItem* overnight = f.source.Add(At(kMonday + 2, 23), At(kMonday + 3, 1), kAnna);
+    TSPPlanItem* allDay = f.source.Add(kMonday + 5 * kOneMinute / 60, kMonday + 15 * kOneMinute / 60, kAnna);
+    allDay->SetAllDay(true);
+    TSPPlanItem* otherUnit = f.source.Add(At(kMonday, 9), At(kMonday, 10), MakeResource(2, 10, QStringLiteral("x")));
+    TSPPlanItem* nextWeek = f.source.Add(At(kMonday + 7, 9), At(kMonday + 7, 10), kAnna);
+
+    const int madsTuesday = 5 + 1; // grResource: resource × days + day
+    EXPECT_EQ(f.planner.CellItem(18, madsTuesday), tuesday);
+    EXPECT_EQ(f.planner.CellItem(46, 2), overnight);
+    EXPECT_EQ(f.planner.CellItem(0, 3), overnight) << "continues on Thursday";
+    EXPECT_EQ(f.planner.AllDayList(0).Count(), 1);
+    EXPECT_EQ(f.planner.AllDayList(0).Items(0).Item, allDay);
+    EXPECT_EQ(f.planner.SubHeaderRows(), 1);
+    ASSERT_NE(f.planner.FindDisplayItem(otherUnit, 0, 18), nullptr);
+    EXPECT_TRUE(f.planner.FindDisplayItem(otherUnit, 0, 18)->Other) << "another unit's item on a shown resource";
+    EXPECT_EQ(f.planner.FindDisplayItem(nextWeek, -2, -2), nullptr);
+
+    EXPECT_TRUE(f.planner.SelectItemByID(tuesday->ItemID));
+    EXPECT_TRUE(f.planner.IsItemSelected(tuesday));
+    EXPECT_FALSE(f.planner.SelectItemByID(nextWeek->ItemID)) << "not shown";
+
+    nextWeek->SetStartTime(At(kMonday + 1, 14));
+    nextWeek->SetEndTime(At(kMonday + 1, 15));
+    EXPECT_EQ(f.planner.CellItem(28, 1), nextWeek) << "a change in the source rebuilds the display";
+}
+
+TEST(DayPlannerTest, GeometryOfItemsAndTheirZones)
+{
+    PlannerFixture f;
+    f.planner.SetResources({kAnna});
+    f.planner.SetDate(kMonday);
+    f.planner.ScrollTo(16);
+    TSPPlanItem* item = f.source.Add(At(kMonday, 9), At(kMonday, 10), kAnna);
+    const TSPDisplayItem* displayItem = f.planner.FindDisplayItem(item, 0, 18);
+    ASSERT_NE(displayItem, nullptr);
+    bool before = false;
+    bool after = false;
+    QRect rect;
+    f.planner.GetDisplayItemRect(*displayItem, 0, before, after, rect, 18);
+    const int rowHeight = f.planner.RowHeight(0);
+    EXPECT_EQ(rect.top(), f.planner.CellsRect().top() + 2 * rowHeight);
+    EXPECT_EQ(rect.height(), 2 * rowHeight);
+    EXPECT_FALSE(before);
+
+    const int x = rect.left() + rect.width() / 2;
+    EXPECT_EQ(f.planner.ItemAt(x, rect.top() + rowHeight), item);
+    struct Zone { QPoint point; quint8 zone; };
+    for (const Zone& z : {Zone{{x, rect.top() + 1}, hzTopEdge}, Zone{{x, rect.bottom() - 1}, hzBottomEdge},
+                          Zone{{x, rect.top() + rowHeight}, hzBody},
+                          Zone{{rect.left() + f.planner.TimeBarWidth(), rect.top() + rowHeight}, hzMoveHandle}})
+        EXPECT_EQ(f.planner.HitTestItem(item, z.point), z.zone) << z.point.x() << "," << z.point.y();
+    EXPECT_EQ(f.planner.ItemAt(x, rect.bottom() + 5), nullptr);
+
+    EXPECT_EQ(f.planner.VisibleItems(), QList<TSPPlanItem*>{item});
+
+    TSPPlanItem* overnight = f.source.Add(At(kMonday - 1, 23), At(kMonday, 1), kAnna);
+    f.planner.ScrollTo(0);
+    displayItem = f.planner.FindDisplayItem(overnight, 0, 0);
+    ASSERT_NE(displayItem, nullptr);
+    f.planner.GetDisplayItemRect(*displayItem, 0, before, after, rect, 0);
+    EXPECT_TRUE(before) << "begins the day before";
+    EXPECT_EQ(rect.top(), f.planner.CellsRect().top());
+    EXPECT_NE(f.planner.HitTestItem(overnight, QPoint(x, rect.top() + 1)), hzTopEdge) << "no start edge to drag";
+}
+
+TEST(DayPlannerTest, NarrowColumnsHaveNoTemplateBar)
+{
+    PlannerFixture f(QSize(400, 300));
+    f.planner.SetResources({kAnna});
+    EXPECT_EQ(f.planner.TimeBarWidth(), 8);
+    f.planner.SetViewMode(TSPDayViewMode::vmWeek);
+    f.planner.resize(f.planner.width() - f.planner.CellsRect().width() + 7 * 35, 300);
+    QApplication::processEvents();
+    ASSERT_LE(f.planner.Column(0).Right - f.planner.Column(0).Left + 1, 35);
+    EXPECT_EQ(f.planner.TimeBarWidth(), 0);
+}
+
+TEST(DayPlannerTest, StoredViewKinds)
+{
+    TSPDayPlanner planner;
+    struct Case { TSPDayViewMode mode; int kind; };
+    for (const Case& c : {Case{TSPDayViewMode::vmOneDay, 0}, Case{TSPDayViewMode::vmWorkWeek, 3},
+                          Case{TSPDayViewMode::vmLongWorkWeek, 1}, Case{TSPDayViewMode::vmWeek, 1}}) {
+        planner.SetViewMode(c.mode);
+        EXPECT_EQ(ViewKindOf(&planner), c.kind);
+    }
+    planner.SetDayCount(3);
+    EXPECT_EQ(ViewKindOf(&planner), 0);
+    EXPECT_EQ(ViewKindOf(nullptr), 6);
+}
+
+} // namespace
+} // namespace qor
