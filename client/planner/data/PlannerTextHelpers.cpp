@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "ZVPatient.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -81,18 +80,6 @@ QString LongTimeText(const QTime& time, const QLocale& locale)
 void RegExReplace(const QString& pattern, const QString& replacement, QString& text)
 {
     text.replace(QRegularExpression(pattern), replacement);
-}
-
-QTime SafeEncodeTime(int hours, int minutes, int seconds, int milliseconds)
-{
-    if (hours < 0 || minutes < 0 || seconds < 0 || milliseconds < 0) {
-        QApplication::beep();
-        return QTime(0, 0);
-    }
-    seconds += milliseconds / 1000;
-    minutes += seconds / 60;
-    hours += minutes / 60;
-    return QTime(hours % 24, minutes % 60, seconds % 60, milliseconds % 1000);
 }
 
 int MinuteOfTheDay(const QTime& time)

@@ -30,9 +30,6 @@ QString LongTimeText(const QTime& time, const QLocale& locale = QLocale());
 
 // Replaces every match of the regular expression in text.
 void RegExReplace(const QString& pattern, const QString& replacement, QString& text);
-// The time of day after carrying milliseconds into seconds, seconds into minutes, minutes into
-// hours and hours modulo 24; a beep and 00:00 for values it cannot take (negative ones).
-QTime SafeEncodeTime(int hours, int minutes, int seconds, int milliseconds);
 int MinuteOfTheDay(const QTime& time);
 
 // When the SMS reminder of an appointment is to be sent: about 11:00 (spread over the hour) on

@@ -45,19 +45,10 @@ TEST(TimeFormatTest, TheShortFormatDropsTheSecondsWithTheirSeparator)
     EXPECT_FALSE(Is24HourClock(QLocale(QLocale::English, QLocale::UnitedStates)));
 }
 
-TEST(SafeEncodeTimeTest, OverflowIsCarriedUpwardAndHoursWrap)
+TEST(MinuteOfTheDayTest, SecondsDoNotCount)
 {
-    const struct {
-        int h, m, s, ms;
-        QTime time;
-    } cases[] = {
-        {8, 75, 0, 0, QTime(9, 15)},     {23, 59, 59, 1500, QTime(0, 0, 0, 500)},
-        {25, 0, 0, 0, QTime(1, 0)},      {0, 0, 3661, 0, QTime(1, 1, 1)},
-        {-1, 0, 0, 0, QTime(0, 0)},      {10, 0, 0, -5, QTime(0, 0)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SafeEncodeTime(c.h, c.m, c.s, c.ms), c.time) << c.h << ":" << c.m << ":" << c.s << "." << c.ms;
     EXPECT_EQ(MinuteOfTheDay(QTime(13, 25, 59)), 13 * 60 + 25);
+    EXPECT_EQ(MinuteOfTheDay(QTime(0, 0)), 0);
 }
 
 class SmsNotifyTimeTest : public ::testing::Test {
