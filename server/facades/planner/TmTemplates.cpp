@@ -130,6 +130,8 @@ void WriteSlots(Database& database, int unitId, const PlannerOwner& owner, const
             const QVariant period = SqlQuery(database, QStringLiteral("SELECT tm_period_id FROM tm_slots WHERE tm_slot_id = :id"))
                                         .Bind(QStringLiteral("id"), slotId)
                                         .ExecScalar();
+            if (period.isNull() && row.status == RowStatus::Deleted)
+                continue; // gone with its period, deleted by the same call
             RequirePeriodOfOwner(database, period, unitId, owner);
             if (row.status == RowStatus::Deleted) {
                 SqlQuery(database, QStringLiteral("DELETE FROM tm_slots WHERE tm_slot_id = :id")).Bind(QStringLiteral("id"), slotId).Exec();
