@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -224,8 +225,9 @@ void TSPBasePlanner::UpdateLayout()
 
 void TSPBasePlanner::DistributeColumns()
 {
-    const QVector<int> widths = ShareOut(m_cellsRect.width(), ColumnCount());
-    int edge = isRightToLeft() ? m_cellsRect.right() + 1 : m_cellsRect.left();
+    const int inset = ColumnsInset();
+    const QVector<int> widths = ShareOut(m_cellsRect.width() - inset, ColumnCount());
+    int edge = isRightToLeft() ? m_cellsRect.right() + 1 - inset : m_cellsRect.left() + inset;
     for (int i = 0; i < ColumnCount(); ++i) {
         TSPPlannerColumn& column = m_columns[i];
         if (isRightToLeft()) {
@@ -267,19 +269,30 @@ int TSPBasePlanner::PageRows() const
 
 void TSPBasePlanner::ScrollTo(int row)
 {
+    const int oldTop = m_topRow;
     if (m_fitRows)
         m_topRow = 0;
     else
         m_topRow = std::max(0, std::min(row, m_rowCount - PageRows()));
     UpdateScrollBar();
-    viewport()->update(m_cellsRect.united(m_rowHeaderRect));
+    const int rows = oldTop - m_topRow;
+    if (rows != 0 && std::abs(rows) < PageRows() && viewport()->isVisible()) {
+        // The cells keep their pixels: only the rows that come into view are painted.
+        viewport()->scroll(0, rows * RowHeight(0), m_cellsRect);
+        viewport()->update(m_rowHeaderRect);
+    } else {
+        viewport()->update(m_cellsRect.united(m_rowHeaderRect));
+    }
 }
 
 void TSPBasePlanner::UpdateScrollBar()
 {
     QScrollBar* bar = verticalScrollBar();
     const QSignalBlocker blocker(bar);
-    if (!m_fitRows && m_rowCount > 0) {
+    const bool scrolls = !m_fitRows && m_rowCount > 0;
+    // An empty range hides the bar, as a window's own scroll bar does.
+    setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls) {
         bar->setRange(0, std::max(0, m_rowCount - PageRows()));
         bar->setPageStep(std::max(1, PageRows()));
         bar->setSingleStep(1);
@@ -685,12 +698,15 @@ bool TSPBasePlanner::DoDrawItem(TSPPlanItem* item, QPainter& painter, const QRec
     return drawn;
 }
 
-void TSPBasePlanner::paintEvent(QPaintEvent*)
+void TSPBasePlanner::paintEvent(QPaintEvent* event)
 {
     if (!m_source || m_source->IsUpdating())
         return;
+    m_dirtyRegion = event->region();
     QPainter painter(viewport());
     const auto area = [&](void (TSPBasePlanner::*paint)(QPainter&, const QRect&), const QRect& rect) {
+        if (!m_dirtyRegion.intersects(rect))
+            return;
         painter.save();
         painter.setFont(font());
         painter.setBrush(palette().color(QPalette::Window));
@@ -753,10 +769,8 @@ void TSPBasePlanner::PaintSubHeader(QPainter& painter, const QRect& rect)
         painter.drawLine(m_columns[i].Right, rect.top(), m_columns[i].Right, rect.bottom());
 }
 
-void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
+void TSPBasePlanner::PaintSideBackground(QPainter& painter, const QRect& rect) const
 {
-    if (rect.isEmpty())
-        return;
     FillAreaBackground(painter, rect);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -764,9 +778,16 @@ void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
     painter.drawLine(edge, rect.top(), edge, rect.bottom());
 }
 
+void TSPBasePlanner::PaintCorner(QPainter& painter, const QRect& rect)
+{
+    if (!rect.isEmpty())
+        PaintSideBackground(painter, rect);
+}
+
 void TSPBasePlanner::PaintRowHeader(QPainter& painter, const QRect& rect)
 {
-    PaintCorner(painter, rect);
+    if (!rect.isEmpty())
+        PaintSideBackground(painter, rect);
 }
 
 void TSPBasePlanner::PaintFooter(QPainter& painter, const QRect& rect)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QVector>
 
 #include <functional>
@@ -228,6 +229,8 @@ protected:
     virtual void PaintCells(QPainter& painter, const QRect& rect);
     virtual void PaintFooter(QPainter& painter, const QRect& rect);
     virtual void AfterLayout() {}
+    // Pixels at the leading edge of the cells that no column takes (the month's week numbers).
+    virtual int ColumnsInset() const { return 0; }
     virtual void SourceChanged();
     virtual void FilterChanged();
     virtual void ResourcesChanged();
@@ -258,8 +261,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
     QList<TSPPlanItem*>& SelectedItems() { return m_selectedItems; }
+    // The part of the viewport the running paint renews.
+    const QRegion& DirtyRegion() const { return m_dirtyRegion; }
     void SetHotItem(TSPPlanItem* item) { m_hotItem = item; }
     void FillAreaBackground(QPainter& painter, const QRect& rect) const;
+    // The corner's and side column's background with their raised edges.
+    void PaintSideBackground(QPainter& painter, const QRect& rect) const;
     int ResourceIndexOf(const TSPPlannerResource* resource) const;
 
 private:
@@ -319,6 +326,7 @@ private:
     TSPFilter m_filter = TSPFilter(flNormal | flAllDay | flPrivate);
     bool m_selectionDirty = false;
     QPoint m_downPoint;
+    QRegion m_dirtyRegion;
     bool m_leftButtonDown = false;
     bool m_active = false;
     bool m_hatchOtherUnits = false;

@@ -1,6 +1,7 @@
 #include "SPDay.h"
 
 #include "SPDrawing.h"
+#include "SPMonth.h"
 #include "SPTemplateSource.h"
 
 #include "DateUtils.h"
@@ -46,18 +47,16 @@ QString ResourceKey(int unitID, int resourceID)
     return QString::number(unitID) + u':' + QString::number(resourceID);
 }
 
-// Text cut at a word boundary with an ellipsis where it does not fit.
+// Text cut at a word boundary with an ellipsis where it does not fit (at a character where
+// the first word alone does not fit).
 QString FitText(const QString& text, const QFontMetrics& metrics, int width)
 {
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    const QString ellipsis = QStringLiteral("…");
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + ellipsis) > width) {
-        const int space = cut.lastIndexOf(u' ');
-        cut.truncate(space > 0 ? space : cut.size() - 1);
-    }
-    return cut + ellipsis;
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    if (elided == text || elided.size() < 2)
+        return elided;
+    const QString kept = elided.left(elided.size() - 1);
+    const int space = kept.lastIndexOf(u' ');
+    return space > 0 ? kept.left(space) + QStringLiteral("…") : elided;
 }
 
 } // namespace
@@ -884,28 +883,34 @@ void TSPDayPlanner::PaintSubHeader(QPainter& painter, const QRect& rect)
 
 void TSPDayPlanner::PaintCells(QPainter& painter, const QRect& rect)
 {
-    if (rect.isEmpty())
-        return;
     const QSize wanted = viewport()->size();
     if (m_buffer.width() < wanted.width() || m_buffer.height() < wanted.height()
         || m_buffer.width() > wanted.width() + 32 || m_buffer.height() > wanted.height() + 32)
         m_buffer = QPixmap(wanted + QSize(16, 16));
-    QPainter buffer(&m_buffer);
-    buffer.setFont(font());
-    buffer.fillRect(rect, palette().color(QPalette::Button));
-    for (int col = 0; col < ColumnCount() && col < ColumnListCount(); ++col)
-        PaintColumn(buffer, col, rect);
-    buffer.end();
-    painter.drawPixmap(rect.topLeft(), m_buffer, rect);
+    // After a scroll only the rows that came into view are dirty.
+    for (const QRect& dirty : DirtyRegion().intersected(rect)) {
+        QPainter buffer(&m_buffer);
+        buffer.setClipRect(dirty);
+        buffer.setFont(font());
+        buffer.fillRect(dirty, palette().color(QPalette::Button));
+        for (int col = 0; col < ColumnCount() && col < ColumnListCount(); ++col)
+            if (Column(col).Right >= dirty.left() && Column(col).Left <= dirty.right())
+                PaintColumn(buffer, col, rect, dirty);
+        buffer.end();
+        painter.drawPixmap(dirty.topLeft(), m_buffer, dirty);
+    }
 }
 
-void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells)
+void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells, const QRect& dirty)
 {
     const TSPPlannerColumn& column = Column(col);
     painter.save();
     const QRect columnRect(QPoint(column.Left, cells.top()), QPoint(column.Right, cells.bottom()));
-    painter.setClipRect(columnRect);
-    const int rowHeight = RowHeight(0);
+    painter.setClipRect(columnRect.intersected(dirty));
+    const int rowHeight = std::max(1, RowHeight(0));
+    // Rows the dirty part of the cells shows.
+    const int firstDirtyRow = TopRow() + (dirty.top() - cells.top()) / rowHeight;
+    const int lastDirtyRow = TopRow() + (dirty.bottom() - cells.top()) / rowHeight;
     const int minutes = MinutesPerRow(m_timeScale);
     const auto yOfMinutes = [&](double dayFraction, bool roundUp) {
         const double rows = (dayFraction - m_dayStart) * 1440 / minutes;
@@ -927,7 +932,7 @@ void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells)
     if (lastRowBottom <= cells.bottom())
         painter.fillRect(QRect(QPoint(columnRect.left(), lastRowBottom), columnRect.bottomRight()), palette().color(QPalette::Button));
     if (hasFocus() && SelectedCount() == 0 && SelectionChanged()) {
-        for (int row = TopRow(); row < RowCount() && (row - TopRow()) * rowHeight < cells.height(); ++row)
+        for (int row = firstDirtyRow; row < RowCount() && row <= lastDirtyRow; ++row)
             if (CellInSelection(col, row))
                 painter.fillRect(QRect(body.left(), (row - TopRow()) * rowHeight + cells.top(), body.width(), rowHeight),
                                  palette().color(QPalette::Highlight));
@@ -938,30 +943,27 @@ void TSPDayPlanner::PaintColumn(QPainter& painter, int col, const QRect& cells)
         painter.drawLine(columnRect.left() + m_timeBarWidth, cells.top(), columnRect.left() + m_timeBarWidth, cells.bottom());
     }
     const int perHour = RowsPerHour(m_timeScale);
-    for (int row = TopRow(); row < RowCount(); ++row) {
+    for (int row = firstDirtyRow; row < RowCount() && row <= lastDirtyRow; ++row) {
         const int bottom = (row - TopRow() + 1) * rowHeight + cells.top() - 1;
-        if (bottom - rowHeight > cells.bottom())
-            break;
         FillCellBackground(painter, QRect(body.left(), bottom, body.width(), 1), false, (row + 1) % perHour == 0, working);
     }
     if (col < ColumnCount() - 1) {
         const bool groupEnd = Grouped() && ((GroupBy() == TSPGroupBy::grDate && ResourceOfColumn(col) == ResourceCount() - 1)
                                             || (GroupBy() == TSPGroupBy::grResource && DayOfColumn(col) == m_dayCount - 1));
-        painter.setClipping(false);
+        painter.setClipRect(dirty);
         if (groupEnd)
             painter.fillRect(QRect(column.Right - 1, cells.top(), 2, cells.height()), Qt::black);
         else
             painter.fillRect(QRect(column.Right, cells.top(), 1, cells.height()), Qt::gray);
-        painter.setClipRect(columnRect);
+        painter.setClipRect(columnRect.intersected(dirty));
     }
     if (m_showMode == TZVDayShowMode::smNormal)
         PaintTemplateBar(painter, col, cells);
     const TSPDisplayItems& list = m_columnLists[static_cast<size_t>(col)];
-    const int firstVisible = TopRow() - 1;
-    const int lastVisible = TopRow() + cells.height() / std::max(1, rowHeight);
     for (int i = 0; i < list.Count(); ++i) {
         const TSPDisplayItem& displayItem = list.Items(i);
-        if (displayItem.EndRow >= firstVisible && displayItem.StartRow <= lastVisible)
+        // One row of tolerance above for the shadow.
+        if (displayItem.EndRow >= firstDirtyRow - 1 && displayItem.StartRow <= lastDirtyRow)
             PaintTimedItem(painter, col, displayItem, cells);
     }
     painter.restore();
@@ -1073,6 +1075,8 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
                                              : QStringLiteral("  ") + item->NoteText;
     const int rowHeight = RowHeight(0);
     const QRect line(body.left() + iconWidth, body.top(), body.width() - iconWidth - 2, std::min(rowHeight, body.height()));
+    if (line.width() < CharWidth())
+        return; // not one character fits
     painter.setPen(Qt::black);
     painter.setFont(bold);
     const QFontMetrics boldMetrics(bold);
@@ -1097,6 +1101,8 @@ void TSPDayPlanner::PaintItemTexts(QPainter& painter, const TSPDisplayItem& disp
 
 int ViewKindOf(const TSPBasePlanner* planner)
 {
+    if (const auto* month = qobject_cast<const TSPMonthPlanner*>(planner))
+        return month->ShowMode() < 2 ? 2 : month->ShowMode() == 2 ? 5 : 6;
     if (const auto* day = qobject_cast<const TSPDayPlanner*>(planner)) {
         switch (day->ViewMode()) {
         case TSPDayViewMode::vmDays:

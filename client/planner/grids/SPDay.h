@@ -112,7 +112,7 @@ private:
     int ResourceKeyIndex(const TSPPlanItem* item) const;
     QRect AllDayRect(const TSPDisplayItem& displayItem, int resource, bool& extendsBefore, bool& extendsAfter) const;
     int AllDayResourceAt(int col) const;
-    void PaintColumn(QPainter& painter, int col, const QRect& cells);
+    void PaintColumn(QPainter& painter, int col, const QRect& cells, const QRect& dirty);
     void PaintTemplateBar(QPainter& painter, int col, const QRect& cells);
     void PaintTimedItem(QPainter& painter, int col, const TSPDisplayItem& displayItem, const QRect& cells);
     void PaintItemTexts(QPainter& painter, const TSPDisplayItem& displayItem, const QRect& body);

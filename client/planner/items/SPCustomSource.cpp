@@ -49,7 +49,7 @@ TSPPlanItem* TSPCustomSource::NewItem()
     TSPPlanItem* item = m_itemClass().release();
     item->SetSource(this);
     m_items.append(item);
-    Sort();
+    Reposition(item);
     return item;
 }
 
@@ -68,6 +68,16 @@ void TSPCustomSource::Sort()
 {
     std::sort(m_items.begin(), m_items.end(),
               [](const TSPPlanItem* a, const TSPPlanItem* b) { return CompareItems(*a, *b) < 0; });
+}
+
+void TSPCustomSource::Reposition(TSPPlanItem* item)
+{
+    const qsizetype index = m_items.indexOf(item);
+    if (index < 0)
+        return;
+    m_items.removeAt(index);
+    const auto before = [](const TSPPlanItem* a, const TSPPlanItem* b) { return CompareItems(*a, *b) < 0; };
+    m_items.insert(std::upper_bound(m_items.begin(), m_items.end(), item, before), item);
 }
 
 void TSPCustomSource::SetItemClass(ItemFactory factory)

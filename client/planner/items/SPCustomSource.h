@@ -69,6 +69,8 @@ public:
     int IndexOfItem(const TSPPlanItem* item) const;
     const QList<TSPPlanItem*>& Items() const { return m_items; }
     void Sort();
+    // Moves one item to its place in the otherwise sorted list (what a change of it needs).
+    void Reposition(TSPPlanItem* item);
 
     // What NewItem makes; TSPPlanItem by default.
     using ItemFactory = std::function<std::unique_ptr<TSPPlanItem>()>;

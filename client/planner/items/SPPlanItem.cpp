@@ -186,7 +186,7 @@ void TSPPlanItem::Changed()
 {
     if (!m_source)
         return;
-    m_source->Sort();
+    m_source->Reposition(this);
     m_source->DoItemChanged(this);
     m_source->ChangeOrMarkPending();
 }

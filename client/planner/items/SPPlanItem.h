@@ -147,7 +147,8 @@ public:
     // Asks OnGetText once and keeps the answer.
     const QString& GetDisplayText();
 
-    // Re-sorts the source and announces the change (later, while the source is locked).
+    // Moves the item to its place in the source and announces the change (later, while the
+    // source is locked).
     virtual void Changed();
 
 private:

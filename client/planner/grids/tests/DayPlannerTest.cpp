@@ -11,12 +11,12 @@ namespace qor {
 namespace {
 
 using test::At;
+using test::kAnna;
+using test::kMads;
 using test::kMonday;
 using test::MakeResource;
 using test::PlannerFixture;
 
-const TSPPlannerResource kAnna = MakeResource(1, 10, QStringLiteral("Anna"));
-const TSPPlannerResource kMads = MakeResource(1, 11, QStringLiteral("Mads"));
 
 TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)
 {

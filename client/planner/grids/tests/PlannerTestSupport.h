@@ -25,6 +25,9 @@ inline TSPPlannerResource MakeResource(int unitID, int resourceID, const QString
     return resource;
 }
 
+inline const TSPPlannerResource kAnna = MakeResource(1, 10, QStringLiteral("Anna"));
+inline const TSPPlannerResource kMads = MakeResource(1, 11, QStringLiteral("Mads"));
+
 // A source that records the day ranges it is asked for and posts.
 struct TestSource : TSPCustomSource {
     struct Request { int resourceID; TDateTime from, to; };

@@ -1,0 +1,178 @@
+#include "SPMonth.h"
+
+#include "PlannerTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::At;
+using test::kAnna;
+using test::kMads;
+using test::MakeResource;
+using test::TestSource;
+
+TDateTime Day(int year, int month, int day)
+{
+    return DayNumber(QDate(year, month, day));
+}
+
+// A shown month planner on a test source.
+struct MonthFixture : ::testing::Test {
+    TestSource source;
+    TSPMonthPlanner planner;
+
+    MonthFixture()
+    {
+        planner.resize(900, 640);
+        planner.SetSource(&source);
+        planner.show();
+        QApplication::processEvents();
+    }
+    QPoint CellCentre(int col, int row) const
+    {
+        const TSPPlannerColumn& column = planner.Column(col);
+        return QPoint((column.Left + column.Right) / 2, planner.CellsRect().top() + planner.RowTop(row) + planner.RowHeight(row) / 2);
+    }
+};
+
+TEST_F(MonthFixture, GridStartsOnTheWeekStart)
+{
+    struct Case { TDateTime date; TSPWeekStart weekStart; TDateTime gridStart; int offset; int days; };
+    const Case cases[] = {
+        {Day(2025, 6, 14), TSPWeekStart::wsMonday, Day(2025, 5, 26), 6, 30},
+        {Day(2025, 9, 3), TSPWeekStart::wsMonday, Day(2025, 9, 1), 0, 30},   // begins on a Monday
+        {Day(2025, 6, 14), TSPWeekStart::wsSunday, Day(2025, 6, 1), 0, 30},
+        {Day(2024, 2, 10), TSPWeekStart::wsMonday, Day(2024, 1, 29), 3, 29}, // leap year
+    };
+    for (const Case& c : cases) {
+        planner.SetWeekStart(c.weekStart);
+        planner.SetDate(c.date);
+        EXPECT_EQ(planner.GridStart(), c.gridStart) << DateOf(c.date).toString().toStdString();
+        EXPECT_EQ(planner.MonthOffset(), c.offset);
+        EXPECT_EQ(planner.DaysInMonth(), c.days);
+        EXPECT_EQ(planner.RangeEnd(), planner.MonthStart() + 42);
+        TDateTime start = 0;
+        TDateTime end = 0;
+        planner.GetCellDates(6, 5, start, end);
+        EXPECT_EQ(start, c.gridStart + 41) << "the last cell";
+        EXPECT_EQ(end, start + 1);
+    }
+    planner.SetDate(Day(2025, 9, 3));
+    EXPECT_EQ(DateOf(planner.GridStart() + 41), QDate(2025, 10, 12)) << "twelve days into the next month";
+}
+
+TEST_F(MonthFixture, BandsByDateStackAndByResourceSitSideBySide)
+{
+    planner.SetDate(Day(2025, 6, 1));
+    planner.SetResources({kAnna, kMads, MakeResource(1, 12, QStringLiteral("Lab"))});
+    planner.SetGroupBy(TSPGroupBy::grDate);
+    EXPECT_EQ(planner.RowCount(), 18);
+    EXPECT_EQ(planner.ColumnCount(), 7);
+    EXPECT_EQ(planner.SideChars(), 3);
+    EXPECT_EQ(planner.GetCellResource(0, 7)->ResourceID, 11);
+    TDateTime start = 0;
+    TDateTime end = 0;
+    planner.GetCellDates(2, 7, start, end);
+    EXPECT_EQ(start, planner.GridStart() + 9);
+
+    planner.SetGroupBy(TSPGroupBy::grResource);
+    EXPECT_EQ(planner.RowCount(), 6);
+    EXPECT_EQ(planner.ColumnCount(), 21);
+    EXPECT_EQ(planner.HeaderRows(), 2);
+    EXPECT_EQ(planner.ResourceAtPoint(CellCentre(15, 0))->ResourceID, 12);
+    EXPECT_EQ(planner.GetCellResource(8, 0)->ResourceID, 11);
+    planner.GetCellDates(8, 1, start, end);
+    EXPECT_EQ(start, planner.GridStart() + 8);
+    EXPECT_EQ(planner.DateAtPoint(CellCentre(8, 1)), start);
+}
+
+TEST_F(MonthFixture, ShowingAMonthAsksForItsSixWeeks)
+{
+    planner.SetResources({kAnna});
+    planner.SetDate(Day(2025, 6, 1));
+    source.requests.clear();
+    planner.SetDate(Day(2025, 8, 20));
+    ASSERT_FALSE(source.requests.empty());
+    EXPECT_EQ(source.requests.front().resourceID, 10);
+    EXPECT_EQ(source.requests.front().from, Day(2025, 7, 28));
+    EXPECT_EQ(source.requests.front().to, Day(2025, 8, 1) + 42);
+    source.requests.clear();
+    planner.SetDate(Day(2025, 8, 3));
+    EXPECT_TRUE(source.requests.empty()) << "the same month";
+}
+
+TEST_F(MonthFixture, ItemsLieOverTheirDaysAndContinueInTheNextWeek)
+{
+    planner.SetResources({kAnna});
+    planner.SetDate(Day(2025, 6, 1)); // grid from Monday 26 May
+    TSPPlanItem* visit = source.Add(At(Day(2025, 6, 4), 10), At(Day(2025, 6, 4), 11), kAnna);
+    visit->SetCaption(QStringLiteral("Visit"));
+    TSPPlanItem* course = source.Add(At(Day(2025, 6, 6), 9), At(Day(2025, 6, 10), 15), kAnna);
+    source.Add(At(Day(2025, 6, 4), 10), At(Day(2025, 6, 4), 11), MakeResource(1, 99, QStringLiteral("x"))); // not shown
+
+    // Wednesday 4 June: week row 1, column 2.
+    const TSPDisplayItem* shown = planner.FindDisplayItem(visit, 2, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(planner.WeekList(1).Count(), 2);
+    bool before = false;
+    bool after = false;
+    QRect rect;
+    planner.GetDisplayItemRect(*shown, 2, before, after, rect, 1);
+    EXPECT_EQ(planner.ItemAt(rect.center().x(), rect.center().y()), visit);
+    ASSERT_GT(rect.width(), 9 * planner.CharWidth()) << "a wide cell shows the start time";
+    EXPECT_EQ(planner.HitTestItem(visit, QPoint(rect.left() + 2, rect.center().y())), hzMoveHandle);
+    EXPECT_EQ(planner.HitTestItem(visit, QPoint(rect.right() - 2, rect.center().y())), hzBody);
+
+    const TSPDisplayItem* firstPart = planner.FindDisplayItem(course, 4, 1);
+    ASSERT_NE(firstPart, nullptr);
+    planner.GetDisplayItemRect(*firstPart, 4, before, after, rect, 1);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(rect.right(), planner.Column(6).Right - 1) << "to the last column without inset";
+    EXPECT_EQ(planner.HitTestItem(course, QPoint(rect.left() + 1, rect.center().y())), hzLeftEdge);
+    EXPECT_EQ(planner.HitTestItem(course, QPoint(rect.right() - 1, rect.center().y())), hzBody);
+    const TSPDisplayItem* secondPart = planner.FindDisplayItem(course, 0, 2);
+    ASSERT_NE(secondPart, nullptr);
+    planner.GetDisplayItemRect(*secondPart, 0, before, after, rect, 2);
+    EXPECT_TRUE(before);
+    EXPECT_EQ(rect.left(), planner.Column(0).Left);
+
+    const QImage image = planner.grab().toImage();
+    ASSERT_TRUE(image.save(QDir::current().filePath(QStringLiteral("planner-month.png"))));
+}
+
+TEST_F(MonthFixture, ADragFromADayPlannerShowsInAdvance)
+{
+    planner.SetResources({kAnna, kMads});
+    planner.SetGroupBy(TSPGroupBy::grResource);
+    planner.SetDate(Day(2025, 6, 1));
+    TSPPlanItem* item = source.Add(At(Day(2025, 6, 4), 10), At(Day(2025, 6, 4), 11), kAnna);
+    planner.SelectItemByID(item->ItemID);
+    ASSERT_TRUE(planner.IsItemSelected(item));
+    planner.SetFocusCell(2, 1);
+    bool accept = false;
+    planner.DragOver(&planner, CellCentre(7 + 4, 1), accept); // Mads, Friday
+    ASSERT_TRUE(accept);
+    EXPECT_EQ(planner.DragResourceID(), 11);
+    EXPECT_EQ(planner.DragOffset(), 2);
+    planner.DragDrop(&planner, CellCentre(7 + 4, 1));
+    EXPECT_EQ(item->ResourceID(), 11);
+    EXPECT_NEAR(item->StartTime(), At(Day(2025, 6, 6), 10), 1e-9);
+    EXPECT_EQ(source.posted, std::vector<TSPPlanItem*>{item});
+    EXPECT_NE(planner.FindDisplayItem(item, 11, 1), nullptr);
+}
+
+TEST_F(MonthFixture, StoredViewKindFollowsTheMode)
+{
+    EXPECT_EQ(ViewKindOf(&planner), 2);
+    planner.SetShowMode(TSPMonthPlanner::kShowFreeSlots);
+    EXPECT_EQ(ViewKindOf(&planner), 5);
+    planner.SetShowMode(3);
+    EXPECT_EQ(ViewKindOf(&planner), 6);
+}
+
+} // namespace
+} // namespace qor
