@@ -149,12 +149,12 @@ std::unique_ptr<DataSet> ReceptionList(CallContext& context, const QDateTime& da
     return rows;
 }
 
-// Deleted: the deleted appointments; past: those that ended; else those still to come.
+// The deleted appointments or the others; past: those that ended, else those still to come.
 std::unique_ptr<DataSet> PatientAppointments(CallContext& context, int patientId, bool past, int, bool deleted)
 {
-    const QString state = deleted ? QStringLiteral("i.deleted = TRUE")
-                          : past  ? QStringLiteral("i.deleted = FALSE AND i.app_stop < :now")
-                                  : QStringLiteral("i.deleted = FALSE AND i.app_stop >= :now");
+    const QString state = QStringLiteral("i.deleted = %1 AND i.app_stop %2 :now")
+                              .arg(deleted ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
+                                   past ? QStringLiteral("<") : QStringLiteral(">="));
     return ReadItemList(context,
                         QStringLiteral("i.pending = FALSE AND %1 AND EXISTS (SELECT 1 FROM tm_item_patients pp "
                                        "WHERE pp.tm_item_id = i.tm_item_id AND pp.patient_id = :patient)")

@@ -188,13 +188,13 @@ std::unique_ptr<DataSet> UnitWaitLists(CallContext& context, int unitId)
     return QueryToDataSet(query, {IntegerField("TmWaitListID"), TextField("Name", 100)});
 }
 
-// Deleted: the deleted entries; past: the booked ones; else the entries still waiting.
+// The deleted entries or the others; past: the booked ones, else those still waiting.
 std::unique_ptr<DataSet> PatientWaitingEntries(CallContext& context, int patientId, int unitId, bool past, bool deleted)
 {
     RequireUnitMember(context, unitId);
-    const QString state = deleted ? QStringLiteral("e.deleted = TRUE")
-                          : past  ? QStringLiteral("e.deleted = FALSE AND e.booked = TRUE")
-                                  : QStringLiteral("e.deleted = FALSE AND e.booked = FALSE");
+    const QString state = QStringLiteral("e.deleted = %1 AND e.booked = %2")
+                              .arg(deleted ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
+                                   past ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, l.name AS TmWaitListName, "
                                   "(SELECT COUNT(*) FROM tm_wait_entry_patients c WHERE c.tm_w_item_id = e.tm_w_item_id) "
