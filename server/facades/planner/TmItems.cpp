@@ -309,7 +309,8 @@ QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& pat
         RequireOwnerOfUnit(context, itemUnit, owner);
         RequireTimeOrder(items.FieldByName("AppStart").AsDateTime(), items.FieldByName("AppStop").AsDateTime());
         const auto [itemId, stored] = StoredIdOf(context.Db(), items);
-        if (stored && !reader.CanRead(stored->unitId, stored->isPrivate, stored->userId, stored->createdBy))
+        if (stored && (!reader.CanRead(stored->unitId, stored->isPrivate, stored->userId, stored->createdBy) ||
+                       (stored->pending && stored->createdBy != reader.userId)))
             throw FacadeError(kTmItemAccessDeniedCode);
         WriteItemRow(context, itemId, stored, items, itemUnit, owner);
         ReplaceChildren(context.Db(), itemId, patients, links);

@@ -28,7 +28,8 @@ TmClientFacade::AppointmentTriple NewAppointmentTriple();
 
 // Writes every Items row (a new one when its TmItemID is no stored item) with the Patients
 // and Links given, and keeps the triple of each as a new version. A row without UnitID books
-// at unitId. The stored id of the first row.
+// at unitId. A stored pending reservation becomes an appointment only for the one who made it.
+// The stored id of the first row.
 QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& patients, DataSet& links, int unitId);
 
 QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resourceId, const QDateTime& start,

@@ -191,6 +191,13 @@ TEST_P(PlannerFacadeTest, SavingIsRefusedOutsideTheCallersPlannerUnitsAndForBadT
     overwrite.userId = m_bo;
     overwrite.unitId = m_soderby;
     EXPECT_EQ(CodeOf([&] { Save(Bo(), overwrite); }), 116) << "Bo may not change Norrby's appointment";
+
+    Booking onReservation = AnnaAt(12);
+    onReservation.itemId =
+        FacadeProxy::Call(Anna(), tm::ReserveTimeSlot, m_norrby, m_anna, 0, onReservation.start, onReservation.start);
+    EXPECT_EQ(CodeOf([&] { Save(Berit(), onReservation); }), 116) << "another user's reservation";
+    EXPECT_EQ(Save(Anna(), onReservation), onReservation.itemId);
+    EXPECT_NO_THROW(FacadeProxy::Call(Berit(), tm::GetAppointment, onReservation.itemId)) << "no longer pending";
 }
 
 TEST_P(PlannerFacadeTest, ItemListsShowTheWholeDaysAndOnlyTheTimeOfWhatTheCallerMayNotRead)
