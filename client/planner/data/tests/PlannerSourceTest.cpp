@@ -72,9 +72,24 @@ protected:
         return SaveAppointment(session, items, *triple.patients, *triple.links);
     }
 
+    static Booking Span(int plannerId, const QDateTime& start, const QDateTime& stop)
+    {
+        Booking booking;
+        booking.plannerId = plannerId;
+        booking.start = start;
+        booking.stop = stop;
+        return booking;
+    }
+
     Booking AnnaAt(int hour, int minutes = 20) const
     {
-        return {m_anna, QDateTime(kMonday, QTime(hour, 0)), QDateTime(kMonday, QTime(hour, 0)).addSecs(minutes * 60)};
+        const QDateTime start(kMonday, QTime(hour, 0));
+        return Span(m_anna, start, start.addSecs(minutes * 60));
+    }
+
+    Booking AnnasAllDay() const
+    {
+        return Span(m_anna, QDateTime(kMonday, QTime(0, 0, 5)), QDateTime(kMonday, QTime(0, 0, 15)));
     }
 
     TSPPlannerResource Resource(int unitId, int plannerId) const
@@ -112,8 +127,7 @@ TEST_P(PlannerSourceTest, AppointmentRowsBecomeItemsWithTheirTextsColoursAndIcon
     Booking group = AnnaAt(10);
     group.patients = {m_karin, m_olle};
     Book(Anna(), group);
-    Booking allDay = {m_anna, QDateTime(kMonday, QTime(0, 0, 5)), QDateTime(kMonday, QTime(0, 0, 15))};
-    Book(Anna(), allDay);
+    Book(Anna(), AnnasAllDay());
     LoadMonday(*m_source, m_anna);
     ASSERT_EQ(m_source->ItemCount(), 3);
 
@@ -211,7 +225,7 @@ TEST_P(PlannerSourceTest, ConflictsLeaveOutTheItemItselfItsBookingAllDayAndCance
     const QString linkedId = Book(Anna(), linked);
     const QString cancelled = Book(Anna(), AnnaAt(11, 60));
     SetAppointmentCancelType(Anna(), cancelled, 1);
-    Book(Anna(), {m_anna, QDateTime(kMonday, QTime(0, 0, 5)), QDateTime(kMonday, QTime(0, 0, 15))});
+    Book(Anna(), AnnasAllDay());
     LoadMonday(*m_source, m_anna);
 
     const TDateTime nine = At(kMonday, 9), ten = At(kMonday, 10), eleven = At(kMonday, 11);
@@ -324,8 +338,8 @@ TEST_P(PlannerSourceTest, FreeSlotsAreFoundWeekByWeekUntilMoreThanFifteen)
         weekdays.append({m_visit, day, 8 * 60, 30, 2});
     AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(60), 7, 0, weekdays);
     Book(Anna(), AnnaAt(8, 30));
-    Booking room = {PlannerIdOfResource(m_room), QDateTime(kMonday.addDays(1), QTime(8, 30)),
-                    QDateTime(kMonday.addDays(1), QTime(9, 0))};
+    Booking room = Span(PlannerIdOfResource(m_room), QDateTime(kMonday.addDays(1), QTime(8, 30)),
+                        QDateTime(kMonday.addDays(1), QTime(9, 0)));
     Book(Anna(), room);
     std::vector<TzvFreeSlot> found;
     m_source->FindFreeSlots({}, {Resource(m_norrby, m_anna), Resource(m_norrby, PlannerIdOfResource(m_room))}, true,
