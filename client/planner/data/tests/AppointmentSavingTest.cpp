@@ -95,9 +95,11 @@ TEST_P(AppointmentSavingTest, EditingMarksARemovedParticipantDeletedAndDropsRemo
     m_appointment.ClearResources();
     m_appointment.AddResource(Participant(PlannerIdOfResource(m_room)));
     SaveOneAppointment(m_context, m_appointment, m_item);
-    EXPECT_EQ(Stored("SELECT deleted FROM tm_items ORDER BY tm_resource_id IS NULL").size(), 2);
-    EXPECT_EQ(Stored(QString("SELECT deleted FROM tm_items WHERE user_id = %1").arg(m_anna)).value(0).toInt(), 1)
+    EXPECT_EQ(Stored(QString("SELECT COUNT(*) FROM tm_items WHERE user_id = %1 AND deleted = TRUE").arg(m_anna)),
+              QStringList({"1"}))
         << "the row stays, marked deleted";
+    EXPECT_EQ(Stored(QString("SELECT COUNT(*) FROM tm_items WHERE tm_resource_id = %1 AND deleted = FALSE").arg(m_room)),
+              QStringList({"1"}));
     EXPECT_EQ(Stored("SELECT DISTINCT patient_id FROM tm_item_patients"), QStringList({QString::number(m_karin)}));
     EXPECT_TRUE(Stored("SELECT data_row_id FROM tm_item_links").isEmpty());
 }
