@@ -76,6 +76,15 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {334, "Invalid log code"},
     {335, "The message has been delivered"},
     {336, "Sent message not found"},
+    // The planner's bookings, waiting lists and templates.
+    {340, "The unit has no planner"},
+    {341, "The user or resource does not belong to the unit"},
+    {342, "The appointment ends before it starts"},
+    {343, "Reservation not found"},
+    {344, "Waiting-list entry not found"},
+    {345, "Template period not found"},
+    {346, "Invalid identifier"},
+    {347, "Waiting list not found"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

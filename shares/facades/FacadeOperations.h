@@ -19,6 +19,9 @@
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
+#include "TmClientFacade.h"
+#include "TmTemplateAdminFacade.h"
+#include "TmWaitListFacade.h"
 
 #include <QList>
 
@@ -51,6 +54,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CardReaderLoggDkFacade::kOperations);
     add(DocumentFacade::kOperations);
     add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
+    add(TmClientFacade::kOperations);
+    add(TmWaitListFacade::kOperations);
+    add(TmTemplateAdminFacade::kOperations);
     return operations;
 }
 

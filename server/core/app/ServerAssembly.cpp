@@ -47,6 +47,9 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
+#include "PlannerDemoData.h"
+#include "PlannerFacadeOperations.h"
+#include "PlannerSchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
@@ -57,6 +60,7 @@
 #include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmWaitList.h"
 
 namespace qor {
 
@@ -93,6 +97,13 @@ void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
 void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
 {
     RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
+}
+
+void RegisterPlannerFacades(Dispatcher& dispatcher)
+{
+    RegisterTmClientFacade(dispatcher);
+    RegisterTmWaitListFacade(dispatcher);
+    RegisterTmTemplateAdminFacade(dispatcher);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -133,6 +144,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
+        {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
     };
 }
 

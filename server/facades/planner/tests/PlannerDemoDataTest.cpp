@@ -1,0 +1,51 @@
+#include "Clock.h"
+#include "DataSet.h"
+#include "FacadeConnections.h"
+#include "FacadeProxy.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SessionFacade.h"
+#include "TmClientFacade.h"
+#include "TmTemplateAdminFacade.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The embedded server's demo gives a new user a planner with content: units, users, resources,
+// codes, a week of appointments with patients, and free template slots around them.
+TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFreeSlots)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("demo.db");
+    SetEmbeddedEndpointFactory([](const QString& file) { return OpenEmbeddedServer(file, "demo-pw"); });
+    const QString server = "embedded:" + path;
+    const LoginResult login = FacadeProxy::Call({server, {}}, SessionFacade::Login, "anna", "demo-pw", "QorClient",
+                                                ServerVersion().section('.', 0, 1), std::nullopt);
+    const FacadeSession anna{server, login.Ticket, login.UnitID};
+
+    auto units = FacadeProxy::Call(anna, TmClientFacade::GetPlannerUnits);
+    EXPECT_GE(units->RecordCount(), 2);
+    auto resources = FacadeProxy::Call(anna, TmTemplateAdminFacade::GetUnitResources, login.UnitID);
+    EXPECT_GE(resources->RecordCount(), 2);
+    EXPECT_GE(FacadeProxy::Call(anna, TmClientFacade::GetPlannerCodes)->RecordCount(), 3);
+
+    const QDate today = Now().date();
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    auto week = FacadeProxy::Call(anna, TmClientFacade::GetUserItems, login.UserID, monday.startOfDay(),
+                                  monday.addDays(6).startOfDay());
+    ASSERT_EQ(week->RecordCount(), 6);
+    for (week->First(); !week->Eof(); week->Next()) {
+        EXPECT_EQ(week->FieldByName("PatientCount").AsInteger(), 1);
+        EXPECT_FALSE(week->FieldByName("Description").AsString().isEmpty());
+    }
+    auto free = FacadeProxy::Call(anna, TmClientFacade::GetEmptySlots, login.UnitID, 0, login.UserID,
+                                  monday.startOfDay(), monday.addDays(4).startOfDay());
+    EXPECT_GT(free->RecordCount(), 50);
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+} // namespace
+} // namespace qor
