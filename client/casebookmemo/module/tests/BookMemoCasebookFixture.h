@@ -12,6 +12,7 @@
 #include "NoteServerTestSupport.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "SessionFacade.h"
 #include "NoteTestSupport.h"
@@ -42,7 +43,7 @@ class BookMemoCasebookTest : public NoteServerTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return NoteServerTest::Migrations() + FrameSetMigrations() + JournalAccessLogMigrations();
+        return NoteServerTest::Migrations() + PatientMigrations() + FrameSetMigrations() + JournalAccessLogMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
