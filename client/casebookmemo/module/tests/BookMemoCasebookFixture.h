@@ -9,6 +9,7 @@
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
 #include "JournalFacadeOperations.h"
+#include "NoteCasebookContainer.h"
 #include "NoteServerTestSupport.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
@@ -25,16 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace qor::test {
-
-// The casebook container of the fixture's party: the casebook note module alone.
-class NoteCasebook final : public IPartyContainer {
-public:
-    ContainerType Kind() const override { return ContainerType::ctCasebook; }
-    QList<TZVdaModule*> Modules() const override { return modules; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-
-    QList<TZVdaModule*> modules;
-};
 
 // anna's "Primary care" casebook of one patient with the casebook note module, on the note
 // and journal facades in-process; the user's settings in a tree of the test's own; terms and
