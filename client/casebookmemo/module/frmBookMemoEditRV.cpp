@@ -14,6 +14,7 @@
 #include "NoteToolBar.h"
 #include "RichViewStyle.h"
 #include "SpellChecker.h"
+#include "TermKeywordChooser.h"
 #include "TermPopupControl.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -139,7 +140,7 @@ void TfrmBookMemoEditRV::BuildControls()
     connect(&editor, &TKeywordEditor::CaretMove, this, &TfrmBookMemoEditRV::OnCaretMoved);
     connect(&editor, &TKeywordEditor::Changed, this, &TfrmBookMemoEditRV::UpdateActions);
     connect(&editor, &TKeywordEditor::SmartPopupClick, this, [this] {
-        m_panel->Editor().SetSmartPopupVisible(false);
+        BeforePopup(true);
         if (InKeywordZone(m_panel->Editor().CaretZone()))
             m_panel->ShowKeywordChooser();
         else
@@ -165,7 +166,36 @@ void TfrmBookMemoEditRV::BuildControls()
         else
             ShowKeywordInfo(true);
     });
+    m_panel->TermPopup().SetOnKeyDown([this](QWidget* control, QKeyEvent* key) {
+        if (control && key)
+            return HandlePopupKey(key);
+        // The pop-up hid.
+        SlidePanel()->SetPanelState(m_savedSlideState);
+        if (m_inputButtonHidden)
+            m_panel->Editor().SetSmartPopupVisible(true);
+        m_inputButtonHidden = false;
+        m_panel->Editor().SetFocus();
+        return false;
+    });
     m_noteInfo->SetOnChange([this](QObject*) { MarkModified(); }, this);
+}
+
+void TfrmBookMemoEditRV::BeforePopup(bool fromInputButton)
+{
+    m_savedSlideState = SlidePanel()->PanelState();
+    m_inputButtonHidden = fromInputButton;
+    m_panel->Editor().SetSmartPopupVisible(false);
+}
+
+// Ctrl+Space in a pop-up docks the information panel and shows the highlighted term in it.
+bool TfrmBookMemoEditRV::HandlePopupKey(QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::ControlModifier)
+        return false;
+    SlidePanel()->SetPanelState(TPanelState::spFixed);
+    if (TFrameTermPopup* chooser = m_panel->TermPopup().KeywordChooser(); chooser && chooser->isVisible())
+        ShowTerm(chooser->CurrentTermID(), true);
+    return true;
 }
 
 QAction* TfrmBookMemoEditRV::AddAction(const ActionSpec& spec, std::function<void()> effect)
@@ -534,6 +564,9 @@ bool TfrmBookMemoEditRV::HandleEditorKey(QKeyEvent* event)
         m_btnClose->click();
         return true;
     }
+    // The panel opens the input control after this filter.
+    if (event->key() == Qt::Key_Space && modifiers == Qt::ControlModifier)
+        BeforePopup(false);
     if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier && m_autoCorrection &&
         (ViewState() == TViewState::vsEdit || ViewState() == TViewState::vsNew))
         AutoCorrect();

@@ -3,6 +3,7 @@
 #include "CaseBookTemplates.h"
 #include "KeywordEditor.h"
 #include "ZVSlideFrame.h"
+#include "ZVSlidePanel.h"
 
 #include <QPointer>
 
@@ -102,6 +103,9 @@ private:
     void OnCaretMoved();
     void UpdateInputButton();
     bool HandleEditorKey(QKeyEvent* event);
+    // Before a pop-up opens: the slide panel's state is kept, the input button hidden.
+    void BeforePopup(bool fromInputButton);
+    bool HandlePopupKey(QKeyEvent* key);
     void ToggleAttribute(bool (TKeywordEditor::*apply)(), bool TTextAttributes::*current);
     void Find();
     void ReplaceOne();
@@ -130,6 +134,8 @@ private:
     int m_dataRowId = 0;
     int m_version = 0;
     int m_lastInfoTerm = 0;
+    TPanelState m_savedSlideState = TPanelState::spSlide;
+    bool m_inputButtonHidden = false;
     bool m_loaded = false;
     bool m_autoCorrection = false;
     bool m_showKeywordButton = true;

@@ -17,6 +17,8 @@
 #include "frmBookMemoEditRV.h"
 #include "frmBookMemo_SelectTemplate.h"
 #include "frmNotatInfo.h"
+#include "TermPopupControl.h"
+#include "ZVSlidePanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,6 +227,27 @@ TEST_P(BookMemoEditFrameTest, TheSpellingCheckWalksTheNoteWithTheEditorReadOnly)
     frame->FindAction("actTextSpellCheck")->trigger();
     EXPECT_TRUE(readOnlyMeanwhile);
     EXPECT_FALSE(frame->Panel().Editor().ReadOnly());
+}
+
+TEST_P(BookMemoEditFrameTest, CtrlSpaceInThePopupDocksTheInformationPanelUntilThePopupHides)
+{
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    frame->show();
+    Write(*frame, {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1}});
+    TKeywordEditor& editor = frame->Panel().Editor();
+    editor.GotoKeywordEnd(0);
+    editor.TextEdit().setFocus();
+    const TPanelState before = frame->SlidePanel()->PanelState();
+    ASSERT_NE(before, TPanelState::spFixed);
+    QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    TTermPopupControl& popup = frame->Panel().TermPopup();
+    ASSERT_TRUE(popup.IsShown()) << "the keyword chooser";
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(frame->SlidePanel()->PanelState(), TPanelState::spFixed);
+    popup.Hide();
+    EXPECT_EQ(frame->SlidePanel()->PanelState(), before);
 }
 
 // The editor as the user meets it, saved for a look: title, strip, editing tool bar, keywords.

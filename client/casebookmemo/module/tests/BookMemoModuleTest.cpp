@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "RichViewStyle.h"
 #include "ZVActionManager.h"
+#include "ZVTreeNavigator.h"
 #include "frmBookMemoEditRV.h"
 #include "frmBookMemoMini.h"
 #include "frmBookMemoOverView.h"
@@ -72,6 +73,25 @@ TEST_P(BookMemoModuleTest, TheModuleOffersItsActionsOnlyInACasebookAndItsMenuIte
     TZVOpenModuleCommand second;
     second.Parse(commands[1]);
     EXPECT_EQ(second.GetCommand(), TModuleCommand::mcOverView);
+}
+
+TEST_P(BookMemoModuleTest, OneNavigatorItemUnderCasebookCarriesBothActionsAndTheImageIsTheNewActionsPlainOne)
+{
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngCasebook));
+    EXPECT_EQ(item->GetModuleID(), ModuleIDToInt(TModuleID::miBookMemo));
+    EXPECT_EQ(item->GetOverviewAction(), &m_module->OverviewAction());
+    EXPECT_EQ(item->GetNewAction(), &m_module->NewAction());
+    EXPECT_EQ(item->GetTag(), 0);
+    EXPECT_EQ(item->text(0), "Casebook notes") << "the overview action's caption";
+
+    const TModuleImage image = m_module->GetModuleImage(QStringLiteral("New"));
+    ASSERT_NE(image.list, nullptr);
+    EXPECT_EQ(image.index, TZVBookMemoData::kActionImageIndex) << "the image before the module overlay";
+    EXPECT_FALSE(image.Icon().isNull());
 }
 
 TEST_P(BookMemoModuleTest, EachCommandKindMakesItsFrameAndOthersNone)
