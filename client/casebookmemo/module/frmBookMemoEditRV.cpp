@@ -166,6 +166,12 @@ void TfrmBookMemoEditRV::BuildControls()
         else
             ShowKeywordInfo(true);
     });
+    // The frame's actions work while the focus is inside it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && isAncestorOf(old) && !(now && isAncestorOf(now)))
+            for (QAction* action : m_actions)
+                action->setEnabled(false);
+    });
     m_panel->TermPopup().SetOnKeyDown([this](QWidget* control, QKeyEvent* key) {
         if (control && key)
             return HandlePopupKey(key);
