@@ -213,15 +213,32 @@ void TBookMemoEditPanel::SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTer
 bool TBookMemoEditPanel::ShowKeywordChooser()
 {
     TKeywordDocument& model = m_editor->Model();
-    const int para = model.CaretParaNo();
-    if (para < 0 || !m_availableKeywords)
+    const TKeywordDocument::ParaPos caret = m_editor->GetCaretParaPos();
+    if (caret.para < 0 || !m_availableKeywords || m_editor->HasSelection())
         return false;
-    m_keywordPara = para;
-    const QString search = model.IsKeywordPara(para) ? model.GetKeywordText(para) : model.GetValueText(para);
-    const QRect caret = m_editor->GetCaretRect();
-    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(caret.topLeft()), caret.size()), *m_availableKeywords,
-                                model.GetKeywordId(para), search.trimmed(), m_journalTypeKeywords);
+    m_keywordPara = caret.para;
+    QString typed = model.GetParaPlainText(caret.para).left(std::max(caret.offset - 1, 0));
+    while (typed.startsWith(QLatin1Char('\t')))
+        typed.remove(0, 1);
+    const QRect rect = m_editor->GetCaretRect();
+    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(rect.topLeft()), rect.size()), *m_availableKeywords,
+                                model.GetKeywordId(caret.para), typed.trimmed(), m_journalTypeKeywords);
     return true;
+}
+
+bool TBookMemoEditPanel::ShowInputControl()
+{
+    switch (m_editor->CaretZone()) {
+    case TKeywordZone::kzNone:
+    case TKeywordZone::kzKeyword:
+    case TKeywordZone::kzPlainFirstLine:
+        return ShowKeywordChooser();
+    case TKeywordZone::kzValidValue:
+    case TKeywordZone::kzValue:
+        return ShowValueInput();
+    default:
+        return false;
+    }
 }
 
 bool TBookMemoEditPanel::eventFilter(QObject* watched, QEvent* event)
@@ -229,11 +246,7 @@ bool TBookMemoEditPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier) {
-            const TKeywordZone zone = m_editor->CaretZone();
-            if (zone == TKeywordZone::kzKeyword || zone == TKeywordZone::kzPlainFirstLine)
-                ShowKeywordChooser();
-            else
-                ShowValueInput();
+            ShowInputControl();
             return true;
         }
     }

@@ -141,10 +141,7 @@ void TfrmBookMemoEditRV::BuildControls()
     connect(&editor, &TKeywordEditor::Changed, this, &TfrmBookMemoEditRV::UpdateActions);
     connect(&editor, &TKeywordEditor::SmartPopupClick, this, [this] {
         BeforePopup(true);
-        if (InKeywordZone(m_panel->Editor().CaretZone()))
-            m_panel->ShowKeywordChooser();
-        else
-            m_panel->ShowValueInput();
+        m_panel->ShowInputControl();
     });
     connect(&editor, &TKeywordEditor::CurTextStyleChanged, this, [this] {
         const TTextAttributes& current = m_panel->Editor().CurrentAttributes();
