@@ -71,7 +71,7 @@ bool InKeywordZone(TKeywordZone zone)
 
 } // namespace
 
-struct TfrmBookMemoEditRV::ActionSpec {
+struct TfrmBookMemoEditRV::ActionDef {
     const char* name;
     const char* caption;
     const char* hint; // nullptr: the caption
@@ -201,13 +201,13 @@ bool TfrmBookMemoEditRV::HandlePopupKey(QKeyEvent* key)
     return true;
 }
 
-QAction* TfrmBookMemoEditRV::AddAction(const ActionSpec& spec, std::function<void()> effect)
+QAction* TfrmBookMemoEditRV::AddAction(const ActionDef& def, std::function<void()> effect)
 {
-    auto* action = new QAction(tr(spec.caption), this);
-    action->setObjectName(QLatin1String(spec.name));
-    action->setToolTip(tr(spec.hint ? spec.hint : spec.caption));
-    if (!spec.shortcut.isEmpty()) {
-        action->setShortcut(spec.shortcut);
+    auto* action = new QAction(tr(def.caption), this);
+    action->setObjectName(QLatin1String(def.name));
+    action->setToolTip(tr(def.hint ? def.hint : def.caption));
+    if (!def.shortcut.isEmpty()) {
+        action->setShortcut(def.shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     addAction(action);

@@ -90,11 +90,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ActionSpec;
+    struct ActionDef;
 
     void BuildControls();
     void BuildActions();
-    QAction* AddAction(const ActionSpec& spec, std::function<void()> effect);
+    QAction* AddAction(const ActionDef& def, std::function<void()> effect);
     void ApplySettings();
     void OpenNote();
     void LoadCatalogues();

@@ -54,21 +54,21 @@ TfrmBookMemoOverView::TfrmBookMemoOverView(QWidget* owner, TZVBusDispatcher& bus
 
 void TfrmBookMemoOverView::BuildControls()
 {
-    struct ButtonSpec {
+    struct ButtonDef {
         QToolButton*& button;
         const char* name;
         const char* caption;
         int tag;
     };
-    const ButtonSpec buttons[] = {
+    const ButtonDef buttons[] = {
         {m_btnAvbryt, "btnAvbryt", QT_TR_NOOP("Close"), 0},  {m_btnNew, "btnNew", QT_TR_NOOP("&New"), 1},
         {m_btnEdit, "btnEdit", QT_TR_NOOP("&Edit"), 2},        {m_btnView, "btnView", QT_TR_NOOP("&View"), 3},
         {m_btnSign, "btnSign", QT_TR_NOOP("Si&gn"), 4},        {m_btnDelete, "btnDelete", QT_TR_NOOP("&Delete"), 5},
         {m_btnSettings, "btnSettings", QT_TR_NOOP("Se&ttings..."), 0},
     };
-    for (const ButtonSpec& spec : buttons) {
-        spec.button = AddTextToolButton(*ToolBar(), QLatin1String(spec.name), tr(spec.caption));
-        SetToolButtonTag(*spec.button, spec.tag);
+    for (const ButtonDef& def : buttons) {
+        def.button = AddTextToolButton(*ToolBar(), QLatin1String(def.name), tr(def.caption));
+        SetToolButtonTag(*def.button, def.tag);
     }
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, &TfrmBookMemoOverView::OpenNew);

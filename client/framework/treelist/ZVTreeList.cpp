@@ -359,7 +359,7 @@ bool TZVCustomTreeList::HasAutoWidthColumn() const
     return false;
 }
 
-void TZVCustomTreeList::SetColumns(const QList<ColumnSpec>& columns)
+void TZVCustomTreeList::SetColumns(const QList<ColumnDef>& columns)
 {
     SetColCount(int(columns.size()));
     for (int index = 0; index < columns.size(); ++index) {

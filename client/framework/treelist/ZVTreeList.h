@@ -45,13 +45,13 @@ public:
 
     void SetColCount(int count);
     // One column as SetColumns sets it up.
-    struct ColumnSpec {
+    struct ColumnDef {
         QString caption;
         int width = 0;
         bool visible = true;
     };
-    // As many columns as specs, each with its caption, width and visibility.
-    void SetColumns(const QList<ColumnSpec>& columns);
+    // As many columns as given, each with its caption, width and visibility.
+    void SetColumns(const QList<ColumnDef>& columns);
     // Grid line, banded row and group row colours from the frame data's workspace colours;
     // nothing without frame data.
     void ApplyWorkspaceColors();
