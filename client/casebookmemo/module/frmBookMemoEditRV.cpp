@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QUrl>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -62,6 +64,27 @@ const InputKindShown& InputKindOf(TermInputKind kind)
 {
     const auto index = std::size_t(kind);
     return index < std::size(kInputKinds) ? kInputKinds[index] : kInputKinds[0];
+}
+
+// The frame's input-kind pictures (imglInfo), by image index: a letter in a framed square.
+QImage InputKindPicture(int image)
+{
+    static constexpr const char* kLetters[] = {"D", "1", "M", "T", "#", "*", "K"};
+    QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (image < 0 || image >= int(std::size(kLetters)))
+        return picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x40, 0x60, 0xA0));
+    painter.setBrush(QColor(0xE8, 0xEE, 0xF8));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(kLetters[image]));
+    return picture;
 }
 
 bool InKeywordZone(TKeywordZone zone)
@@ -524,9 +547,12 @@ void TfrmBookMemoEditRV::ShowTerm(int termId, bool withInputKind)
     for (const QString& line : lines)
         html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     const InputKindShown& kind = InputKindOf(term->inputKind);
-    if (withInputKind && kind.image >= 0)
-        html += QStringLiteral("<p></p><p title=\"%1\">[%2]&nbsp;&nbsp;%3</p>")
-                    .arg(tr(kInputHint).toHtmlEscaped(), QString::number(kind.image), tr(kind.name).toHtmlEscaped());
+    if (withInputKind && kind.image >= 0) {
+        const QUrl picture(QStringLiteral("imglInfo:%1").arg(kind.image));
+        m_keywordInfo->document()->addResource(QTextDocument::ImageResource, picture, InputKindPicture(kind.image));
+        html += QStringLiteral("<p></p><p><img src=\"%1\" title=\"%2\"/>&nbsp;&nbsp;%3</p>")
+                    .arg(picture.toString(), tr(kInputHint).toHtmlEscaped(), tr(kind.name).toHtmlEscaped());
+    }
     m_keywordInfo->setHtml(html);
 }
 

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QUrl>
 #include <QToolButton>
 
 namespace qor {
@@ -195,6 +196,9 @@ TEST_P(BookMemoEditFrameTest, TheInformationPanelExplainsTheCaretsKeywordElseThe
     const QString info = frame->KeywordInfo().toPlainText();
     EXPECT_TRUE(info.startsWith("Weight")) << info.toStdString();
     EXPECT_TRUE(info.contains("Numeric")) << info.toStdString();
+    QTextDocument& document = *frame->KeywordInfo().document();
+    EXPECT_TRUE(document.toHtml().contains("imglInfo:4")) << "the numeric input's picture";
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl("imglInfo:4")).isNull());
 }
 
 TEST_P(BookMemoEditFrameTest, ANewNoteCommandReachesTheOpenEditorAndOnlyItsOwnEditDoes)
