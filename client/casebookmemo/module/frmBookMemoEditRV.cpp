@@ -548,7 +548,7 @@ void TfrmBookMemoEditRV::ShowTerm(int termId, bool withInputKind)
         html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     const InputKindShown& kind = InputKindOf(term->inputKind);
     if (withInputKind && kind.image >= 0) {
-        const QUrl picture(QStringLiteral("imglInfo:%1").arg(kind.image));
+        const QUrl picture(QStringLiteral("input-kind:%1").arg(kind.image));
         m_keywordInfo->document()->addResource(QTextDocument::ImageResource, picture, InputKindPicture(kind.image));
         html += QStringLiteral("<p></p><p><img src=\"%1\" title=\"%2\"/>&nbsp;&nbsp;%3</p>")
                     .arg(picture.toString(), tr(kInputHint).toHtmlEscaped(), tr(kind.name).toHtmlEscaped());

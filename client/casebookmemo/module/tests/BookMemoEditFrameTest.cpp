@@ -197,8 +197,8 @@ TEST_P(BookMemoEditFrameTest, TheInformationPanelExplainsTheCaretsKeywordElseThe
     EXPECT_TRUE(info.startsWith("Weight")) << info.toStdString();
     EXPECT_TRUE(info.contains("Numeric")) << info.toStdString();
     QTextDocument& document = *frame->KeywordInfo().document();
-    EXPECT_TRUE(document.toHtml().contains("imglInfo:4")) << "the numeric input's picture";
-    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl("imglInfo:4")).isNull());
+    EXPECT_TRUE(document.toHtml().contains("input-kind:4")) << "the numeric input's picture";
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl("input-kind:4")).isNull());
 }
 
 TEST_P(BookMemoEditFrameTest, ANewNoteCommandReachesTheOpenEditorAndOnlyItsOwnEditDoes)
