@@ -142,6 +142,7 @@ void TfrmBookMemoEditRV::BuildControls()
     m_keywordInfo->setReadOnly(true);
     m_keywordInfo->setFocusPolicy(Qt::NoFocus);
     auto* slide = new QVBoxLayout(SlidePanel()->Client());
+    slide->addWidget(new QLabel(tr("Information"), SlidePanel()->Client()));
     slide->addWidget(m_keywordInfo);
 
     m_popupMenu = Named(new QMenu(this), QStringLiteral("PopupMenu"));

@@ -262,7 +262,10 @@ TEST_P(BookMemoEditFrameTest, Screenshot)
     Write(*frame, {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Feels well."},
                    {.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 1, .valueText = "72",
                     .text = "Stable since May."}});
+    frame->SlidePanel()->SetPanelState(TPanelState::spFixed);
     frame->show();
+    frame->Panel().Editor().GotoTextStart(1);
+    frame->ShowKeywordInfo(false);
     QApplication::processEvents();
     const QImage shot = frame->grab().toImage();
     ASSERT_FALSE(shot.isNull());
