@@ -131,6 +131,7 @@ private:
     std::unique_ptr<TTermPopupControl> m_popup;
     int m_valuePara = -1;
     int m_keywordPara = -1;
+    int m_keywordCaretOffset = 1;
     TSpellChecker* m_spellChecker = nullptr;
     TdsTerm* m_availableKeywords = nullptr;
     TdsTerm* m_journalTypeKeywords = nullptr;

@@ -115,6 +115,23 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOnAPlainFirstLineChoosesAKeywordForIt)
     EXPECT_EQ(m_panel.Document().Level(0), 1);
 }
 
+TEST_F(BookMemoEditPanelTest, AKeywordChosenOnAPlainLineReplacesWhatWasTypedAtTheLevelOfItsTabs)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.text = "Status"}, {.text = "\twei"}}, true);
+    TKeywordEditor& editor = m_panel.Editor();
+    editor.SetCaretParaPos(1, 5);
+    QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    EXPECT_EQ(m_panel.TermPopup().KeywordChooser()->SearchBox().text(), "wei");
+    QTest::keyClick(&m_panel.TermPopup().KeywordChooser()->SearchBox(), Qt::Key_Return);
+
+    EXPECT_EQ(m_panel.Document().KeywordText(1), "Weight");
+    EXPECT_EQ(m_panel.Document().Level(1), 2) << "one tab before the typed text";
+    EXPECT_FALSE(editor.Model().GetParaPlainText(1).contains("wei")) << "the typed text is gone";
+}
+
 TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearchingWhatWasTyped)
 {
     auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
