@@ -732,7 +732,9 @@ bool TfrmBookMemoEditRV::SaveNote(bool sign)
         ShowMessageDlg(invalid->message, MsgDlgType::mtWarning, mbOK);
         return false;
     }
-    TZVSlideFrame::Save();
+    // A new note waits for the working date the user confirms; without it nothing is saved.
+    if (!TZVSlideFrame::Save())
+        return false;
     m_panel->StoreInto(*m_note, request);
     if (!isNew && m_noteInfo->IsChanged()) {
         DataSet& row = m_note->Rows();

@@ -54,7 +54,8 @@ public:
     QAction* FindAction(const QString& name) const;
     TNoteSearchDialog* SearchDialog() const { return m_searchDialog; }
 
-    // Stores the note; false when it was refused (the reason shown) or nothing is loaded.
+    // Stores the note; false when it was refused (the reason shown), when the user did not
+    // confirm the working date of a new note, or when nothing is loaded.
     // Facade errors pass out, the frame keeping its content.
     bool SaveNote(bool sign);
     // The Sign button: an unchanged note's shown version is signed, a changed one saved signed;

@@ -128,6 +128,22 @@ TEST_P(BookMemoEditFrameTest, ANewNoteWithoutTemplateSettingsStartsEmptyAndUncha
     EXPECT_EQ(Notes()->Rows().RecordCount(), 0);
 }
 
+TEST_P(BookMemoEditFrameTest, ANewNoteIsNotSavedWhileTheUserDoesNotConfirmTheWorkingDate)
+{
+    m_party.SetUseTime(true);
+    m_party.SetWorkingDateConfirmed(false);
+    m_container.confirmsWorkingDate = false;
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsNew);
+    Write(*frame, {{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1, .text = "Well."}});
+    EXPECT_FALSE(frame->SaveNote(false));
+    EXPECT_EQ(Notes()->Rows().RecordCount(), 0);
+    EXPECT_TRUE(frame->IsModified()) << "the note stays to be saved";
+
+    m_container.confirmsWorkingDate = true;
+    EXPECT_TRUE(frame->SaveNote(false));
+    EXPECT_EQ(Notes()->Rows().RecordCount(), 1);
+}
+
 TEST_P(BookMemoEditFrameTest, AnUnchangedNoteIsSignedInItsShownVersionAChangedOneSavedFirst)
 {
     const int row = AddNote("Visit", "Well.", true);

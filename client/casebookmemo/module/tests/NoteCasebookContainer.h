@@ -11,9 +11,10 @@ class NoteCasebook final : public IPartyContainer {
 public:
     ContainerType Kind() const override { return ContainerType::ctCasebook; }
     QList<TZVdaModule*> Modules() const override { return modules; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+    bool ConfirmWorkingDate(TZVParty&) override { return confirmsWorkingDate; }
 
     QList<TZVdaModule*> modules;
+    bool confirmsWorkingDate = true;
 };
 
 } // namespace qor::test
