@@ -4,6 +4,7 @@
 #include "DateUtils.h"
 #include "JourRender.h"
 #include "JournalRowFields.h"
+#include "RichRtf.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 #include "ZVPerson.h"
@@ -16,12 +17,13 @@ namespace {
 
 constexpr int kKeywordSize = 50;
 
-QByteArray ContentHtml(const TZVDataRowItem& item)
+// The item's content as RTF, as the report's rich text takes it.
+QByteArray ContentRtf(const TZVDataRowItem& item)
 {
     QTextDocument document;
     RichWriter writer(document, RichViewStyle().RVStyle());
     item.Content().WriteTo(writer);
-    return document.toHtml().toUtf8();
+    return WriteRtf(document, 0, document.characterCount() - 1);
 }
 
 void AddItemRecord(DataSet& data, TZVDataRow& row, const TZVDataRowItem& item, const TJournalPrintNames& names)
@@ -53,7 +55,7 @@ void AddItemRecord(DataSet& data, TZVDataRow& row, const TZVDataRowItem& item, c
     field("Keyword").SetAsString(item.GetKeyword().left(kKeywordSize));
     field("DateTimeString").SetAsString(DateToShortStr(row.UseTime, row.DataDate).left(20));
     field("SubKeyword").SetAsBoolean(item.GetSubKeyword());
-    field("Journal").SetAsBytes(ContentHtml(item));
+    field("Journal").SetAsBytes(ContentRtf(item));
     data.Post();
 }
 

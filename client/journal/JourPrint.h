@@ -18,7 +18,7 @@ struct TJournalPrintNames {
 };
 
 // The main data "Casebook" of the report item "Journal_List1": the standard journal-row fields
-// and UnitId, Keyword, SubKeyword and Journal (the item's content as HTML), one record per item
+// and UnitId, Keyword, SubKeyword and Journal (the item's content as RTF), one record per item
 // of every row of the iterator's entries, every item printed, hidden content too.
 std::unique_ptr<DataSet> JournalPrintData(IJournalEntryIterator& entries, const TJournalPrintNames& names);
 

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QTextDocument>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTextTable>
 #include <QUrl>
 
@@ -25,6 +27,7 @@ constexpr int kContentColumn = 1;
 constexpr int kSignColumn = 2;
 constexpr qreal kColumnWidths[kColumns] = {24, 74, 2};
 constexpr int kTableMargin = 5;
+constexpr int kCellGap = 5;
 constexpr int kSubKeywordLevel2 = 2; // text styles 2 to 4 by the number of level tabs
 constexpr int kSubKeywordLevel4 = 4;
 constexpr int kNeverSignedImage = 3; // shows no picture
@@ -45,6 +48,29 @@ QString ModuleTitle(int moduleId)
     if (moduleId >= 1 && moduleId <= 31)
         return JournalModuleCaption(moduleId);
     return Tr("Module %1").arg(moduleId);
+}
+
+// Vertical rules in the button-face colour between the columns, kCellGap pixels between the
+// cells' contents, none above or below them.
+void DrawColumnRules(QTextTable& table)
+{
+    const QBrush rule(QGuiApplication::palette().color(QPalette::Button));
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            format.setLeftPadding(column == 0 ? 0 : kCellGap / 2.0);
+            format.setRightPadding(column + 1 == table.columns() ? 0 : kCellGap / 2.0);
+            format.setTopPadding(0);
+            format.setBottomPadding(0);
+            if (column + 1 < table.columns()) {
+                format.setRightBorder(1);
+                format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                format.setRightBorderBrush(rule);
+            }
+            cell.setFormat(format);
+        }
+    }
 }
 
 } // namespace
@@ -76,7 +102,7 @@ QString SignImageResource(int index)
     return QStringLiteral("qor-sign:%1").arg(index);
 }
 
-TJournalRenderer::TJournalRenderer(QTextDocument& document, const RichStyleSheet& sheet, TJournalRenderOptions options)
+TJournalRenderer::TJournalRenderer(QTextDocument& document, RichStyleSheet& sheet, TJournalRenderOptions options)
     : m_document(document), m_sheet(sheet), m_options(std::move(options)), m_tableFormat(TableFormat())
 {
 }
@@ -121,6 +147,8 @@ QTextTableFormat TJournalRenderer::TableFormat()
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    // Cell borders draw only in the collapsed border model.
+    format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(1);
     format.setLeftMargin(kTableMargin);
@@ -145,6 +173,7 @@ void TJournalRenderer::RenderEntry(const TZVJournalEntry& entry)
             EnsureSignImage(SignImageOf(*rows[index].row));
         WriteRow(*table, index + 1, rows[index]);
     }
+    DrawColumnRules(*table);
 }
 
 RichWriter TJournalRenderer::CellWriter(QTextTable& table, int row, int column) const
@@ -168,7 +197,7 @@ void TJournalRenderer::WriteHeading(QTextTable& table, const TZVJournalEntry& en
     CellWriter(table, 0, kSignColumn).AddParagraph(QString(), rs::kNormalText, m_options.headingPara);
 }
 
-void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow& row) const
+void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow& row)
 {
     switch (row.kind) {
     case TTableRow::Time:
@@ -197,7 +226,17 @@ void TJournalRenderer::WriteRow(QTextTable& table, int rowIndex, const TTableRow
     }
 }
 
-void TJournalRenderer::WriteItemTitle(RichWriter& writer, const TTableRow& row) const
+void TJournalRenderer::EnsureSubKeywordTabStops(int count)
+{
+    RichParaStyle style = m_sheet.ParaStyle(rs::kSubKeywordPara);
+    if (style.tabStops.size() >= count)
+        return;
+    while (style.tabStops.size() < count)
+        style.tabStops.append((int(style.tabStops.size()) + 2) * style.leftIndent);
+    m_sheet.SetParaStyle(rs::kSubKeywordPara, style);
+}
+
+void TJournalRenderer::WriteItemTitle(RichWriter& writer, const TTableRow& row)
 {
     TZVDataRow& dataRow = *row.row;
     const int id = dataRow.DataRowID;
@@ -212,6 +251,7 @@ void TJournalRenderer::WriteItemTitle(RichWriter& writer, const TTableRow& row) 
             while (tabs < keyword.size() && keyword[tabs] == u'\t')
                 ++tabs;
             keyword.remove(0, tabs);
+            EnsureSubKeywordTabStops(tabs);
             const int textStyle = std::min(kSubKeywordLevel2 + tabs, kSubKeywordLevel4);
             writer.AddParagraph(QString(tabs, u'\t'), textStyle, rs::kSubKeywordPara);
             writer.Append(keyword, textStyle);

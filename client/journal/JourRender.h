@@ -45,13 +45,14 @@ QString OwnerText(const QString& name, const QString& title);
 QString SignImageResource(int index);
 
 // Appends journal entries to a document on the shared style sheet: an empty paragraph and a
-// borderless table per entry, its columns the titles (24 %), the contents (74 %) and the
-// sign-state pictures (2 %), a heading row and one row per shown item (in the time view time and
+// table per entry without borders but vertical rules in the button-face colour between its
+// columns, the titles (24 %), the contents (74 %) and the sign-state pictures (2 %), a heading row and one row per shown item (in the time view time and
 // owner rows between, the titles indented), each row's title a link tagged with its DataRowID. Rendering reads the
-// rows' items, so rows render through their modules on first use.
+// rows' items, so rows render through their modules on first use. A sub-keyword title of n
+// level tabs gives the sub-keyword paragraph style at least n tab stops, which stay in the sheet.
 class TJournalRenderer {
 public:
-    TJournalRenderer(QTextDocument& document, const RichStyleSheet& sheet, TJournalRenderOptions options);
+    TJournalRenderer(QTextDocument& document, RichStyleSheet& sheet, TJournalRenderOptions options);
 
     void RenderEntry(const TZVJournalEntry& entry);
 
@@ -60,15 +61,16 @@ private:
 
     QList<TTableRow> LayoutEntry(const TZVJournalEntry& entry) const;
     void WriteHeading(QTextTable& table, const TZVJournalEntry& entry) const;
-    void WriteRow(QTextTable& table, int rowIndex, const TTableRow& row) const;
-    void WriteItemTitle(RichWriter& writer, const TTableRow& row) const;
+    void WriteRow(QTextTable& table, int rowIndex, const TTableRow& row);
+    void WriteItemTitle(RichWriter& writer, const TTableRow& row);
+    void EnsureSubKeywordTabStops(int count);
     void EnsureSignImage(int index);
     RichWriter CellWriter(QTextTable& table, int row, int column) const;
     int TitlePara() const;
     static QTextTableFormat TableFormat();
 
     QTextDocument& m_document;
-    const RichStyleSheet& m_sheet;
+    RichStyleSheet& m_sheet;
     TJournalRenderOptions m_options;
     QTextTableFormat m_tableFormat;
     QSet<int> m_signImages;

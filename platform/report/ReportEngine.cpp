@@ -1,5 +1,7 @@
 #include "ReportEngine.h"
 
+#include "RichRtf.h"
+
 #include "BandOutput.h"
 #include "Clock.h"
 #include "Paginator.h"
@@ -403,10 +405,13 @@ private:
         return output;
     }
 
-    // A field holds HTML as text, or as UTF-8 bytes.
+    // A field holds HTML as text, or as UTF-8 bytes, or RTF bytes.
     static QString HtmlOf(const QVariant& value)
     {
-        return value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray()) : value.toString();
+        if (value.typeId() != QMetaType::QByteArray)
+            return value.toString();
+        const QByteArray bytes = value.toByteArray();
+        return IsRtf(bytes) ? RtfToHtml(bytes) : QString::fromUtf8(bytes);
     }
 
     // Without stretch the lines that fit the component's height print, and at least the first.

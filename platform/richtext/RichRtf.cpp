@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cctype>
@@ -244,6 +245,36 @@ bool RichRtfRun::SameLook(const RichRtfRun& other) const
 QList<RichRtfParagraph> ReadRtf(const QByteArray& rtf)
 {
     return RtfParser(rtf).Parse();
+}
+
+bool IsRtf(const QByteArray& data)
+{
+    return data.startsWith("{\\rtf");
+}
+
+QString RtfToHtml(const QByteArray& rtf)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    bool first = true;
+    for (const RichRtfParagraph& paragraph : ReadRtf(rtf)) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        for (const RichRtfRun& run : paragraph) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(run.italic);
+            format.setFontUnderline(run.underline);
+            format.setFontStrikeOut(run.strikeOut);
+            if (run.position == RichVerticalPosition::Subscript)
+                format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            else if (run.position == RichVerticalPosition::Superscript)
+                format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            cursor.insertText(run.text, format);
+        }
+    }
+    return document.toHtml();
 }
 
 QByteArray WriteRtf(const QTextDocument& document, int from, int to)

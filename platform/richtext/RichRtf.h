@@ -28,6 +28,11 @@ using RichRtfParagraph = QList<RichRtfRun>;
 // the header tables are left out. RichTextError when the data is no RTF.
 QList<RichRtfParagraph> ReadRtf(const QByteArray& rtf);
 
+// Whether the bytes start as RTF does ("{\rtf").
+bool IsRtf(const QByteArray& data);
+// The paragraphs ReadRtf reads, as a document's HTML: each run with its properties.
+QString RtfToHtml(const QByteArray& rtf);
+
 // RTF of the characters from..to of the document, with the properties ReadRtf reads.
 QByteArray WriteRtf(const QTextDocument& document, int from, int to);
 

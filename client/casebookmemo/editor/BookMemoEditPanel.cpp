@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
@@ -54,9 +56,18 @@ TBookMemoEditPanel::TBookMemoEditPanel(TermLookup terms, QWidget* parent)
         const TKeywordProperties props{term && term->inputKind != TermInputKind::None ? TKeywordValueType::kvtCustom
                                                                                       : TKeywordValueType::kvtNone,
                                        termId};
-        if (!model.IsKeywordPara(m_keywordPara))
-            model.SetFirstLineText(m_keywordPara, QString());
-        model.SetKeywordAndKeywordProp(m_keywordPara, name, &props, std::max(model.GetLevel(m_keywordPara), 1));
+        int level = std::max(std::min(model.GetLevel(m_keywordPara), m_keywordCaretOffset), 1);
+        if (!model.IsKeywordPara(m_keywordPara)) {
+            // What was typed up to the caret becomes the keyword; its leading tabs give the level.
+            const QString typed = model.GetParaPlainText(m_keywordPara).left(std::max(m_keywordCaretOffset - 1, 0));
+            level = 1 + int(std::find_if(typed.begin(), typed.end(), [](QChar c) { return c != QLatin1Char('\t'); }) -
+                            typed.begin());
+            m_editor->BeginUpdate();
+            m_editor->SetSelectionParaBounds(m_keywordPara, 1, m_keywordPara, m_keywordCaretOffset);
+            m_editor->InsertText(QString(), false);
+            m_editor->EndUpdate();
+        }
+        model.SetKeywordAndKeywordProp(m_keywordPara, name, &props, level);
     });
     m_editor->TextEdit().installEventFilter(this);
     connect(m_title, &QLineEdit::textEdited, this, &TBookMemoEditPanel::Modified);
@@ -213,15 +224,33 @@ void TBookMemoEditPanel::SetKeywordCatalogues(TdsTerm* availableKeywords, TdsTer
 bool TBookMemoEditPanel::ShowKeywordChooser()
 {
     TKeywordDocument& model = m_editor->Model();
-    const int para = model.CaretParaNo();
-    if (para < 0 || !m_availableKeywords)
+    const TKeywordDocument::ParaPos caret = m_editor->GetCaretParaPos();
+    if (caret.para < 0 || !m_availableKeywords || m_editor->HasSelection())
         return false;
-    m_keywordPara = para;
-    const QString search = model.IsKeywordPara(para) ? model.GetKeywordText(para) : model.GetValueText(para);
-    const QRect caret = m_editor->GetCaretRect();
-    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(caret.topLeft()), caret.size()), *m_availableKeywords,
-                                model.GetKeywordId(para), search.trimmed(), m_journalTypeKeywords);
+    m_keywordPara = caret.para;
+    m_keywordCaretOffset = caret.offset;
+    QString typed = model.GetParaPlainText(caret.para).left(std::max(caret.offset - 1, 0));
+    while (typed.startsWith(QLatin1Char('\t')))
+        typed.remove(0, 1);
+    const QRect rect = m_editor->GetCaretRect();
+    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(rect.topLeft()), rect.size()), *m_availableKeywords,
+                                model.GetKeywordId(caret.para), typed.trimmed(), m_journalTypeKeywords);
     return true;
+}
+
+bool TBookMemoEditPanel::ShowInputControl()
+{
+    switch (m_editor->CaretZone()) {
+    case TKeywordZone::kzNone:
+    case TKeywordZone::kzKeyword:
+    case TKeywordZone::kzPlainFirstLine:
+        return ShowKeywordChooser();
+    case TKeywordZone::kzValidValue:
+    case TKeywordZone::kzValue:
+        return ShowValueInput();
+    default:
+        return false;
+    }
 }
 
 bool TBookMemoEditPanel::eventFilter(QObject* watched, QEvent* event)
@@ -229,11 +258,7 @@ bool TBookMemoEditPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier) {
-            const TKeywordZone zone = m_editor->CaretZone();
-            if (zone == TKeywordZone::kzKeyword || zone == TKeywordZone::kzPlainFirstLine)
-                ShowKeywordChooser();
-            else
-                ShowValueInput();
+            ShowInputControl();
             return true;
         }
     }

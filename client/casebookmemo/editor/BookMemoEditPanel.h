@@ -105,10 +105,14 @@ public:
 
     // The value pop-up of the caret's keyword; false when its term takes no value.
     bool ShowValueInput();
-    // The keyword chooser for the caret's paragraph, from its keyword or first line; false
-    // without catalogues. The keyword chosen replaces the paragraph's, its first line gone for a
-    // plain paragraph.
+    // The keyword chooser for the caret's paragraph, searching for what was typed before the
+    // caret (its leading tabs left out); false without catalogues or with a selection. The
+    // keyword chosen replaces the paragraph's, its first line gone for a plain paragraph.
     bool ShowKeywordChooser();
+    // The input control of the caret's zone (Ctrl+Space): the keyword chooser on a keyword, a
+    // plain first line or outside the paragraphs' text, the value input on a value; none in
+    // a keyword's or plain paragraph's free text. Whether one opened.
+    bool ShowInputControl();
 
 signals:
     void Modified();
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<TTermPopupControl> m_popup;
     int m_valuePara = -1;
     int m_keywordPara = -1;
+    int m_keywordCaretOffset = 1;
     TSpellChecker* m_spellChecker = nullptr;
     TdsTerm* m_availableKeywords = nullptr;
     TdsTerm* m_journalTypeKeywords = nullptr;

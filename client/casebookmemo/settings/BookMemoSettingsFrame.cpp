@@ -1,5 +1,9 @@
 #include "BookMemoSettingsFrame.h"
 
+#include "BookMemoFontPage.h"
+#include "HelpService.h"
+#include "RichViewStyle.h"
+
 #include "BookMemoSettings.h"
 #include "ZVFrameData.h"
 
@@ -41,13 +45,31 @@ Widget* Named(Widget* widget, const char* name)
 
 TZVBookMemoSettingsFrame::TZVBookMemoSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
 {
+    SetCaption(QStringLiteral("Casebook note"));
+    SetSubPageCount(2);
     BuildControls();
     m_autoCorr->setChecked(ModuleSettings().DoAutoCorr());
 }
 
 void TZVBookMemoSettingsFrame::BuildControls()
 {
-    auto* titleBox = new QGroupBox(QStringLiteral("Title"), this);
+    m_fontPage = Named(new TBookMemoFontPage(RichViewStyle(), this), "TabSheet2");
+    m_fontPage->SetOnChanged([this] { MarkModified(); });
+    SetHelpContext(m_fontPage, kFontHelpContext);
+    m_titlePage = BuildTitlePage();
+    m_titlePage->setObjectName(QStringLiteral("TabSheet4"));
+    SetHelpContext(m_titlePage, kTitleHelpContext);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_fontPage);
+    layout->addWidget(m_titlePage);
+    SelectSubPage(0);
+}
+
+QWidget* TZVBookMemoSettingsFrame::BuildTitlePage()
+{
+    auto* page = new QWidget(this);
+    auto* titleBox = new QGroupBox(QStringLiteral("Title"), page);
     m_titleButtons[1] = Named(new QRadioButton(QStringLiteral("Use the template-name"), titleBox), "RadioButton1");
     m_titleButtons[2] = Named(new QRadioButton(QStringLiteral("Default"), titleBox), "RadioButton2");
     m_titleButtons[0] = Named(new QRadioButton(QStringLiteral("None"), titleBox), "RadioButton3");
@@ -58,7 +80,7 @@ void TZVBookMemoSettingsFrame::BuildControls()
     titleLayout->addWidget(m_defaultCaption, 1, 1);
     titleLayout->addWidget(m_titleButtons[0], 2, 0);
 
-    auto* templateBox = new QGroupBox(QStringLiteral("Template dialogue"), this);
+    auto* templateBox = new QGroupBox(QStringLiteral("Template dialogue"), page);
     m_showDialog = Named(new QRadioButton(QStringLiteral("Show template dialogue"), templateBox), "rbtnRememberLastTemplate");
     m_lastDirectly = Named(new QRadioButton(QStringLiteral("Use last template directly without dialogue"), templateBox),
                            "rbtnImidiateTemplateGrab");
@@ -67,22 +89,22 @@ void TZVBookMemoSettingsFrame::BuildControls()
     for (QRadioButton* button : {m_showDialog, m_lastDirectly, m_noTemplate})
         templateLayout->addWidget(button);
 
-    auto* keywordBox = new QGroupBox(QStringLiteral("Keyword"), this);
+    auto* keywordBox = new QGroupBox(QStringLiteral("Keyword"), page);
     m_keyWordIndent = DigitsEdit(keywordBox, "edtKeyWordIndent", "[0-9]{1,2}");
     m_keyWordValueIndent = DigitsEdit(keywordBox, "edtKeyWordValueIndent", "[0-9]{2,3}");
     auto* keywordLayout = new QFormLayout(keywordBox);
     keywordLayout->addRow(QStringLiteral("Indenting subkeywords:"), m_keyWordIndent);
     keywordLayout->addRow(QStringLiteral("Keyword column-width:"), m_keyWordValueIndent);
 
-    m_autoCorr = Named(new QCheckBox(QStringLiteral("&Autocorrection"), this), "cbAutoCorr");
-    auto* buttonBox = new QGroupBox(QStringLiteral("Show input control button for"), this);
+    m_autoCorr = Named(new QCheckBox(QStringLiteral("&Autocorrection"), page), "cbAutoCorr");
+    auto* buttonBox = new QGroupBox(QStringLiteral("Show input control button for"), page);
     m_buttonKeywords = Named(new QCheckBox(QStringLiteral("Keywords"), buttonBox), "cbInputControlButtonKeywords");
     m_buttonValues = Named(new QCheckBox(QStringLiteral("Values"), buttonBox), "cbInputControlButtonValues");
     auto* buttonLayout = new QHBoxLayout(buttonBox);
     buttonLayout->addWidget(m_buttonKeywords);
     buttonLayout->addWidget(m_buttonValues);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     for (QWidget* part : std::initializer_list<QWidget*>{titleBox, templateBox, keywordBox, m_autoCorr, buttonBox})
         layout->addWidget(part);
     layout->addStretch();
@@ -95,11 +117,27 @@ void TZVBookMemoSettingsFrame::BuildControls()
         connect(edit, &QLineEdit::textEdited, this, &TZVBookMemoSettingsFrame::MarkModified);
     for (QCheckBox* box : {m_autoCorr, m_buttonKeywords, m_buttonValues})
         connect(box, &QCheckBox::clicked, this, &TZVBookMemoSettingsFrame::MarkModified);
+    return page;
 }
 
 QString TZVBookMemoSettingsFrame::GetPageCaption(int index) const
 {
-    return index == 0 ? QStringLiteral("Casebook note") : QString();
+    switch (index) {
+    case 0:
+        return QStringLiteral("Font");
+    case 1:
+        return QStringLiteral("Title etc.");
+    default:
+        return QString();
+    }
+}
+
+void TZVBookMemoSettingsFrame::SelectSubPage(int index)
+{
+    m_fontPage->setVisible(index == 0);
+    m_titlePage->setVisible(index == 1);
+    if (index == 0 || index == 1)
+        SetHelpContext(this, index == 0 ? kFontHelpContext : kTitleHelpContext);
 }
 
 void TZVBookMemoSettingsFrame::FillTitlePage()
@@ -131,6 +169,7 @@ void TZVBookMemoSettingsFrame::ChooseTitleType(int type)
 
 void TZVBookMemoSettingsFrame::ActivatePage()
 {
+    m_fontPage->Fill();
     if (!m_titlePageFilled)
         FillTitlePage();
     TZVSettingsFrame::ActivatePage();
@@ -142,6 +181,8 @@ void TZVBookMemoSettingsFrame::SavePage()
         return;
     TZVBookMemoSettings settings = ModuleSettings();
     settings.SetDoAutoCorr(m_autoCorr->isChecked());
+    if (m_fontPage->IsFilled())
+        settings.SaveFontStyles(RichViewStyle().RVStyle());
     if (m_titlePageFilled) {
         settings.SetTitleType(DefaultTitleType(m_titleType));
         settings.SetDefaultCaption(m_defaultCaption->text());
@@ -156,7 +197,11 @@ void TZVBookMemoSettingsFrame::SavePage()
     PostStyleChanged();
 }
 
-// Nothing is stored before OK, so Cancel has nothing to undo.
-void TZVBookMemoSettingsFrame::CancelPage() {}
+// The font sub-page edits the shared styles live; nothing else is stored before OK.
+void TZVBookMemoSettingsFrame::CancelPage()
+{
+    if (IsModified() && m_fontPage->IsFilled())
+        m_fontPage->Undo();
+}
 
 } // namespace qor

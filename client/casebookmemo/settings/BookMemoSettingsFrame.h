@@ -7,16 +7,28 @@ class QLineEdit;
 class QRadioButton;
 
 namespace qor {
+class TBookMemoFontPage;
+}
 
-// The casebook note's page of the settings dialog, its "Title etc." sub-page: the title of a new
-// note, the template dialogue, the keyword indents, autocorrection and the input buttons. Filled
-// at its first activation; OK stores what it shows when modified, then tells the module.
+namespace qor {
+
+// The casebook note's page of the settings dialog with two sub-pages: "Font" (the note's text
+// styles, TBookMemoFontPage) and "Title etc." (the title of a new note, the template dialogue,
+// the keyword indents, autocorrection and the input buttons). Each is filled at its first
+// activation; OK stores what was filled when modified, then tells the module; Cancel gives the
+// shared styles back as they were.
 class TZVBookMemoSettingsFrame : public TZVSettingsFrame {
     Q_OBJECT
 public:
     explicit TZVBookMemoSettingsFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
+    static constexpr int kFontHelpContext = 5006;
+    static constexpr int kTitleHelpContext = 5007;
+
+    // "Font" for 0, "Title etc." for 1.
     QString GetPageCaption(int index) const override;
+    // Shows sub-page 0 or 1 with its help context.
+    void SelectSubPage(int index) override;
     void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override;
@@ -24,12 +36,17 @@ public:
     // The title type the radio buttons show: 0 none, 1 the template's name, 2 the default.
     int TitleType() const { return m_titleType; }
 
+    TBookMemoFontPage& FontPage() const { return *m_fontPage; }
+
 private:
     void BuildControls();
+    QWidget* BuildTitlePage();
     void FillTitlePage();
     void ChooseTitleType(int type);
     void MarkModified() { SetModified(true); }
 
+    TBookMemoFontPage* m_fontPage = nullptr;
+    QWidget* m_titlePage = nullptr;
     QRadioButton* m_titleButtons[3] = {};
     QLineEdit* m_defaultCaption = nullptr;
     QRadioButton* m_showDialog = nullptr;

@@ -581,6 +581,50 @@ TKeywordDocument::ParaPos TKeywordDocument::PosOf(int documentPosition) const
     return {block.blockNumber(), documentPosition - block.position() + 1};
 }
 
+namespace {
+
+// The items of item coordinates: the text and tab items, and an empty one per empty paragraph.
+QList<std::pair<int, int>> CoordinateItems(const QTextDocument& document, const QList<TKeywordItem>& items)
+{
+    QList<std::pair<int, int>> spans;
+    qsizetype next = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int blockEnd = block.position() + block.length() - 1;
+        const qsizetype first = spans.size();
+        while (next < items.size() && items[next].position < blockEnd + 1) {
+            spans.append({items[next].position, items[next].length});
+            ++next;
+        }
+        if (spans.size() == first)
+            spans.append({block.position(), 0});
+    }
+    return spans;
+}
+
+} // namespace
+
+TKeywordDocument::ItemPos TKeywordDocument::ItemPosOf(int documentPosition) const
+{
+    const QList<std::pair<int, int>> spans = CoordinateItems(m_document, Items(0, m_document.characterCount()));
+    for (qsizetype index = 0; index < spans.size(); ++index) {
+        const auto [start, length] = spans[index];
+        const bool nextStartsHere = index + 1 < spans.size() && spans[index + 1].first == documentPosition;
+        if (documentPosition < start + length || (documentPosition == start + length && !nextStartsHere) ||
+            index + 1 == spans.size())
+            return {int(index), std::clamp(documentPosition - start, 0, length) + 1};
+    }
+    return {};
+}
+
+int TKeywordDocument::ItemDocumentPosition(int item, int offset) const
+{
+    const QList<std::pair<int, int>> spans = CoordinateItems(m_document, Items(0, m_document.characterCount()));
+    if (item < 0 || item >= spans.size())
+        return m_document.characterCount() - 1;
+    const auto [start, length] = spans[item];
+    return start + std::clamp(offset, 1, length + 1) - 1;
+}
+
 int TKeywordDocument::DocumentPosition(int para, int offset) const
 {
     if (para >= m_document.blockCount())

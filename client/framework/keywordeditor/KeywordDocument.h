@@ -173,6 +173,19 @@ public:
     ParaPos PosOf(int documentPosition) const;
     // A paragraph at or beyond the count means the end of the document.
     int DocumentPosition(int para, int offset) const;
+
+    // Positions in item coordinates: the item's number among the document's items, counting an
+    // empty paragraph as one empty item, and the 1-based offset in it (its length plus 1 after
+    // its last character). A position between two items is the start of the second; a line
+    // break belongs to no item, so the position before it is the end of the item before.
+    struct ItemPos {
+        int item = -1;
+        int offset = -1;
+        bool operator==(const ItemPos&) const = default;
+    };
+    ItemPos ItemPosOf(int documentPosition) const;
+    // An item at or beyond the count means the end of the document; the offset is kept inside the item.
+    int ItemDocumentPosition(int item, int offset) const;
     int CaretParaNo() const;
 
     // Undo over the named steps; steps of the automatic processing are undone with the step

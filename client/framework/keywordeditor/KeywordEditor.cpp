@@ -252,6 +252,20 @@ void TKeywordEditor::SetSelectionParaBounds(int startPara, int startOffset, int 
     m_edit->setTextCursor(cursor);
 }
 
+std::pair<TKeywordDocument::ItemPos, TKeywordDocument::ItemPos> TKeywordEditor::GetSelectionBounds() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    return {m_model->ItemPosOf(cursor.anchor()), m_model->ItemPosOf(cursor.position())};
+}
+
+void TKeywordEditor::SetSelectionBounds(int startItem, int startOffset, int endItem, int endOffset)
+{
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(m_model->ItemDocumentPosition(startItem, startOffset));
+    cursor.setPosition(m_model->ItemDocumentPosition(endItem, endOffset), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+}
+
 bool TKeywordEditor::HasSelection() const
 {
     return m_edit->textCursor().hasSelection();

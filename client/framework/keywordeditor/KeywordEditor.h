@@ -59,6 +59,9 @@ public:
     bool SetCaretParaPos(int para, int offset);
     std::pair<TKeywordDocument::ParaPos, TKeywordDocument::ParaPos> GetSelectionParaBounds() const;
     void SetSelectionParaBounds(int startPara, int startOffset, int endPara, int endOffset);
+    // The selection in item coordinates (TKeywordDocument::ItemPos): anchor, then caret.
+    std::pair<TKeywordDocument::ItemPos, TKeywordDocument::ItemPos> GetSelectionBounds() const;
+    void SetSelectionBounds(int startItem, int startOffset, int endItem, int endOffset);
     bool HasSelection() const;
     TKeywordZone CaretZone() const;
     // The caret in the window's coordinates, one line of the font high.

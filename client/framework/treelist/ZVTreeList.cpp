@@ -1,5 +1,7 @@
 #include "ZVTreeList.h"
 
+#include "ZVFrameData.h"
+
 #include "GridLineDelegate.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -355,6 +357,32 @@ bool TZVCustomTreeList::HasAutoWidthColumn() const
             return true;
     }
     return false;
+}
+
+void TZVCustomTreeList::SetColumns(const QList<ColumnDef>& columns)
+{
+    SetColCount(int(columns.size()));
+    for (int index = 0; index < columns.size(); ++index) {
+        TZVTreeListColumn& column = *GetColumn(index);
+        column.SetCaption(columns[index].caption);
+        column.SetWidth(columns[index].width);
+        column.SetVisible(columns[index].visible);
+    }
+}
+
+void TZVCustomTreeList::ApplyWorkspaceColors()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+    TZVTreeListColors colors = GetColors();
+    colors.gridLine = schema.GetGridLineColor();
+    colors.bandRow = schema.GetTabulatorColor();
+    colors.bandedRows = schema.GetUseTableColor();
+    colors.groupRow = schema.GetGroupRowColor();
+    colors.groupRowText = schema.GetGroupRowTextColor();
+    SetColors(colors);
 }
 
 } // namespace qor

@@ -44,6 +44,17 @@ public:
     TreeListModel& GetModel() const { return *m_model; }
 
     void SetColCount(int count);
+    // One column as SetColumns sets it up.
+    struct ColumnDef {
+        QString caption;
+        int width = 0;
+        bool visible = true;
+    };
+    // As many columns as given, each with its caption, width and visibility.
+    void SetColumns(const QList<ColumnDef>& columns);
+    // Grid line, banded row and group row colours from the frame data's workspace colours;
+    // nothing without frame data.
+    void ApplyWorkspaceColors();
     int GetColCount() const;
     // Null outside the columns.
     TZVTreeListColumn* GetColumn(int index) const;

@@ -48,12 +48,6 @@ constexpr int kViewButtonTag = 3;
 constexpr int kPreviewTop = 20;
 const QString kPreviewKey = QStringLiteral("PreView");
 
-struct TColumnSpec {
-    const char* caption;
-    int width;
-    bool visible;
-};
-
 QString DateText(const TZVDataRow& row)
 {
     const QLocale locale;
@@ -164,19 +158,9 @@ QWidget* TfrmDataRowPrivacyOverView::BuildOptions()
 
 void TfrmDataRowPrivacyOverView::SetUpColumns()
 {
-    static constexpr TColumnSpec columns[kColumnCount] = {
-        {QT_TR_NOOP("Date"), 130, true}, {"", 25, true},        {QT_TR_NOOP("Module"), 120, true},
-        {QT_TR_NOOP("Init"), 100, true}, {QT_TR_NOOP("Sign"), 30, true}, {QT_TR_NOOP("Unit"), 120, true},
-        {"", 100, false},                {"", 100, false},       {"", 25, false},
-        {"", 100, false},                {"", 100, false},
-    };
-    m_treeList->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_treeList->GetColumn(index);
-        column.SetCaption(tr(columns[index].caption));
-        column.SetWidth(columns[index].width);
-        column.SetVisible(columns[index].visible);
-    }
+    m_treeList->SetColumns({{tr("Date"), 130}, {QString(), 25}, {tr("Module"), 120}, {tr("Init"), 100},
+                            {tr("Sign"), 30}, {tr("Unit"), 120}, {QString(), 100, false}, {QString(), 100, false},
+                            {QString(), 25, false}, {QString(), 100, false}, {QString(), 100, false}});
     m_treeList->GetColumn(colInit)->SetTag(1);
     m_treeList->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_treeList->SetImages(ImageModule2().Common_Images16().Icons());
@@ -188,25 +172,11 @@ TZVJournalData* TfrmDataRowPrivacyOverView::JournalModule() const
     return qobject_cast<TZVJournalData*>(DataModule());
 }
 
-void TfrmDataRowPrivacyOverView::ApplySchemaColors()
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        return;
-    const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
-    TZVTreeListColors colors = m_treeList->GetColors();
-    colors.gridLine = schema.GetGridLineColor();
-    colors.bandRow = schema.GetTabulatorColor();
-    colors.bandedRows = schema.GetUseTableColor();
-    colors.groupRow = schema.GetGroupRowColor();
-    colors.groupRowText = schema.GetGroupRowTextColor();
-    m_treeList->SetColors(colors);
-}
 
 void TfrmDataRowPrivacyOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    ApplySchemaColors();
+    m_treeList->ApplyWorkspaceColors();
     Fill();
     m_treeList->SelectFirstRow();
     UpdateToolBar();

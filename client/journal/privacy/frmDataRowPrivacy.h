@@ -59,7 +59,6 @@ private:
     void BuildControls();
     QWidget* BuildOptions();
     void SetUpColumns();
-    void ApplySchemaColors();
     void Fill();
     TJournalIteratorPtr BuildIterator();
     TZVdaModule* PartyModule(int moduleId) const;

@@ -417,7 +417,9 @@ TEST_P(JournalModuleTest, ThePrintoutHasARecordPerItemOfTheShownRows)
     EXPECT_EQ(data->FieldByName("SignedByName").AsString(), "Anna Berg");
     EXPECT_EQ(data->FieldByName("SignedByInit").AsString(), "AB");
     EXPECT_EQ(data->FieldByName("UnitName").AsString(), "Norrby");
-    EXPECT_TRUE(QString::fromUtf8(data->FieldByName("Journal").AsBytes()).contains("Sore throat"));
+    const QByteArray journal = data->FieldByName("Journal").AsBytes();
+    EXPECT_TRUE(journal.startsWith("{\\rtf")) << "the item goes to the report as RTF";
+    EXPECT_TRUE(journal.contains("Sore throat"));
     data->Next();
     EXPECT_EQ(data->FieldByName("Keyword").AsString(), "Value");
     EXPECT_TRUE(data->FieldByName("SubKeyword").AsBoolean());

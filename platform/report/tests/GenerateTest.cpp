@@ -190,6 +190,28 @@ TEST(GenerateTest, ADataRichTextReadsHtmlFromTextAndFromUtf8Bytes)
     EXPECT_TRUE(italic.font.italic);
 }
 
+TEST(GenerateTest, ADataRichTextReadsRtfBytesWithTheirRunsLooks)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Sans;}}\\b Pulse\\b0  \\i 72\\i0\\par}";
+    const auto data = test::MakeDataSet({{"Journal", FieldType::Blob}}, {{rtf}});
+    DataContext context;
+    context.AddPipeline("MainDataSet", "Note", *data);
+    DbRichText text;
+    text.name = "Journal";
+    text.geometry = {0, 0, 200, 20};
+    text.source = {"Note", "Journal"};
+
+    const PageList pages = GenerateOnce(OneComponentLayout(text, 20), context);
+
+    QStringList runs;
+    for (const auto& item : pages.Pages().at(0).items) {
+        const auto& run = std::get<TextRun>(item);
+        runs << run.text.trimmed() + (run.font.bold ? "/b" : "") + (run.font.italic ? "/i" : "");
+    }
+    runs.removeAll(QString());
+    EXPECT_EQ(runs, (QStringList{"Pulse/b", "72/i"}));
+}
+
 struct FaultCase {
     const char* name;
     QString pipeline;

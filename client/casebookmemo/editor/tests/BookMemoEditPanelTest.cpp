@@ -115,6 +115,62 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOnAPlainFirstLineChoosesAKeywordForIt)
     EXPECT_EQ(m_panel.Document().Level(0), 1);
 }
 
+TEST_F(BookMemoEditPanelTest, AKeywordChosenOnAPlainLineReplacesWhatWasTypedAtTheLevelOfItsTabs)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.text = "Status"}, {.text = "\twei"}}, true);
+    TKeywordEditor& editor = m_panel.Editor();
+    editor.SetCaretParaPos(1, 5);
+    QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(m_panel.TermPopup().IsShown());
+    EXPECT_EQ(m_panel.TermPopup().KeywordChooser()->SearchBox().text(), "wei");
+    QTest::keyClick(&m_panel.TermPopup().KeywordChooser()->SearchBox(), Qt::Key_Return);
+
+    EXPECT_EQ(m_panel.Document().KeywordText(1), "Weight");
+    EXPECT_EQ(m_panel.Document().Level(1), 2) << "one tab before the typed text";
+    EXPECT_FALSE(editor.Model().GetParaPlainText(1).contains("wei")) << "the typed text is gone";
+}
+
+TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearchingWhatWasTyped)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 1,
+                                              .valueText = "64", .text = "Stable.", .valueType = NoteValueType::Custom},
+                                             {.text = "no"}},
+                                            true);
+    TKeywordEditor& editor = m_panel.Editor();
+    const int freeText = int(editor.Model().GetParaPlainText(0).indexOf("Stable")) + 2;
+    struct Case {
+        const char* where;
+        std::function<void()> place;
+        bool chooser;
+        bool value;
+        const char* search;
+    };
+    const Case cases[] = {
+        {"in the keyword", [&] { editor.SetCaretParaPos(0, 4); }, true, false, "Wei"},
+        {"on the value", [&] { editor.GotoTextStart(0); }, false, true, ""},
+        {"in the free text", [&] { editor.SetCaretParaPos(0, freeText); }, false, false, ""},
+        {"on a plain first line", [&] { editor.SetCaretParaPos(1, 3); }, true, false, "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.place();
+        QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+        TTermPopupControl& popup = m_panel.TermPopup();
+        const bool chooserShown = popup.IsShown() && popup.KeywordChooser() && popup.KeywordChooser()->isVisible();
+        EXPECT_EQ(chooserShown, c.chooser);
+        EXPECT_EQ(popup.IsShown() && !chooserShown, c.value);
+        if (chooserShown)
+            EXPECT_EQ(popup.KeywordChooser()->SearchBox().text(), c.search);
+        popup.Hide();
+    }
+    editor.SetSelectionParaBounds(1, 1, 1, 3);
+    EXPECT_FALSE(m_panel.ShowKeywordChooser()) << "nothing while text is selected";
+}
+
 TEST_F(BookMemoEditPanelTest, WithoutADictionaryTheSpellingCheckShowsNothingAndTheNoteStaysWritable)
 {
     EXPECT_FALSE(m_panel.CheckSpelling()) << "no checker";

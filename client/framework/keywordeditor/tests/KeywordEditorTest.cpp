@@ -279,3 +279,57 @@ TEST_F(KeywordEditorTest, AScreenshotShowsTheNote)
 
 } // namespace
 } // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+TEST_F(KeywordEditorTest, SelectionBoundsInItemCoordinatesCountTabsAndTextsAndRoundTrip)
+{
+    // Paragraph 0 is "Status", a tab, the value "ok", a line break and "free".
+    const int value = int(Text(0).indexOf("ok")) + 1;
+    ASSERT_GT(value, 0);
+    editor.SetSelectionParaBounds(0, value, 0, value + 2);
+    const auto [start, end] = editor.GetSelectionBounds();
+    EXPECT_EQ(start, (TKeywordDocument::ItemPos{2, 1})) << "after the keyword and its tab";
+    EXPECT_EQ(end, (TKeywordDocument::ItemPos{2, 3})) << "after the value's last character";
+    const int free = int(Text(0).indexOf("free")) + 1;
+    editor.SetSelectionParaBounds(0, free, 0, free);
+    EXPECT_EQ(editor.GetSelectionBounds().first, (TKeywordDocument::ItemPos{3, 1})) << "a line break is no item";
+
+    struct Case {
+        int startPara, startOffset, endPara, endOffset;
+    };
+    const Case cases[] = {{0, 1, 0, 1}, {0, 3, 1, 2}, {1, 1, 3, 5}, {2, 2, 0, 4}, {3, 1, 3, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startPara * 100 + c.startOffset);
+        editor.SetSelectionParaBounds(c.startPara, c.startOffset, c.endPara, c.endOffset);
+        const auto paraBounds = editor.GetSelectionParaBounds();
+        const auto [from, to] = editor.GetSelectionBounds();
+        editor.SetSelectionParaBounds(0, 1, 0, 1);
+        editor.SetSelectionBounds(from.item, from.offset, to.item, to.offset);
+        const auto back = editor.GetSelectionParaBounds();
+        EXPECT_EQ(back.first.para, paraBounds.first.para);
+        EXPECT_EQ(back.first.offset, paraBounds.first.offset);
+        EXPECT_EQ(back.second.para, paraBounds.second.para);
+        EXPECT_EQ(back.second.offset, paraBounds.second.offset);
+    }
+}
+
+TEST_F(KeywordEditorTest, AnEmptyParagraphIsOneEmptyItemAndItemsPastTheEndMeanTheEnd)
+{
+    editor.LoadTaggedParagraphs({TParaRec{QString(), 0, 0, QString(), QStringLiteral("before"), TKeywordValueType::kvtNone},
+                                 TParaRec{QString(), 0, 0, QString(), QString(), TKeywordValueType::kvtNone},
+                                 TParaRec{QString(), 0, 0, QString(), QStringLiteral("after"), TKeywordValueType::kvtNone}},
+                                true);
+    editor.SetSelectionParaBounds(1, 1, 2, 1);
+    const auto [empty, after] = editor.GetSelectionBounds();
+    EXPECT_EQ(empty, (TKeywordDocument::ItemPos{1, 1}));
+    EXPECT_EQ(after, (TKeywordDocument::ItemPos{2, 1}));
+    editor.SetSelectionBounds(0, 1, 99, 1);
+    const auto bounds = editor.GetSelectionParaBounds();
+    EXPECT_EQ(bounds.second.para, Model().ParagraphCount() - 1);
+    EXPECT_EQ(editor.TextEdit().textCursor().position(), editor.TextEdit().document()->characterCount() - 1);
+}
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,211 @@
+#include "BookMemo_Data.h"
+
+#include "BookMemoSettings.h"
+#include "BookMemoSettingsFrame.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "Error.h"
+#include "ZVAutoCorrection.h"
+#include "IDataRow.h"
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "RichViewStyle.h"
+#include "ZVFrameData.h"
+#include "ZVModuleFrame.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "frmBookMemoEditRV.h"
+#include "frmBookMemoMini.h"
+#include "frmBookMemoOverView.h"
+#include "frmBookMemoView.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace qor {
+
+namespace {
+
+TzvTerm* SessionTerm(int termId)
+{
+    TZVFrameData* frameData = SessionFrameDataOrNull();
+    return frameData ? frameData->GetTerm(termId) : nullptr;
+}
+
+// The journal's data-row target as the note's renderer addresses it.
+class DataRowJournalTarget final : public INoteJournalTarget {
+public:
+    explicit DataRowJournalTarget(IDataRow& row) : m_row(row) {}
+
+    void AddItem(const QString& keywordText, bool subKeyword, const QTextDocument& content) override
+    {
+        m_row.AddRichItem(keywordText, subKeyword ? kDataRowSubKeywordLevel : kDataRowHeadLevel,
+                          QTextDocumentFragment(&content));
+    }
+
+private:
+    IDataRow& m_row;
+};
+
+} // namespace
+
+TZVBookMemoData::TZVBookMemoData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_terms(SessionTerm),
+      m_autoCorrection([](const QString& word, QString& substitute) {
+          return AutoCorrection().FindSubstitute(word, substitute);
+      }),
+      m_styles(RichViewStyle()),
+      m_overview(AddModuleAction(QStringLiteral("act07CaseBookMemoOverView"), tr("Casebook notes"), kActionImageIndex,
+                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_new(AddModuleAction(QStringLiteral("act07CaseBookMemoNew"), tr("Casebook note"), kActionImageIndex,
+                            [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); }))
+{
+    m_overview->setToolTip(tr("Casebook notes overview"));
+    m_overview->setProperty("Category", QStringLiteral("catOverView"));
+    m_new->setToolTip(tr("New casebook note"));
+    m_new->setProperty("Category", QStringLiteral("catNew"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
+
+    QAction* newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
+    newItem->setObjectName(QStringLiteral("miNewCasebookNote"));
+    connect(newItem, &QAction::triggered, m_new, &QAction::trigger);
+    QAction* overviewItem = MenuVisa().addAction(m_overview->icon(), m_overview->text());
+    overviewItem->setObjectName(QStringLiteral("miCasebookNoteOverview"));
+    connect(overviewItem, &QAction::triggered, m_overview, &QAction::trigger);
+    connect(MenuVisa().menuAction(), &QAction::triggered, m_overview, &QAction::trigger);
+
+    SetCaption(tr("Casebook note"));
+    AddFrames();
+    ApplyStyleSettings();
+}
+
+void TZVBookMemoData::AddFrames()
+{
+    Frames().AddMiniPanel<TfrmBookMemoMini>(QStringLiteral("0"), tr("Casebook note"), TfrmBookMemoMini::kDefaultSize);
+    Frames().AddFrame<TZVBookMemoSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmBookMemoOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmBookMemoEditRV>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmBookMemoEditRV>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmBookMemoView>(TModuleCommand::mcView);
+    Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+        LoadNotePreview(*preview, command.ParamCommand().DataRowID());
+        return preview.release();
+    });
+}
+
+FacadeSession TZVBookMemoData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The casebook note module's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+void TZVBookMemoData::ApplyStyleSettings()
+{
+    if (!UserSettingsRoot())
+        return;
+    const TZVBookMemoSettings settings = UserNoteSettings();
+    settings.LoadFontStyles(m_styles.RVStyle());
+    m_styles.NotifyChanged();
+    m_indents = {settings.KeyWordIndent(), settings.KeyWordValueIndent()};
+}
+
+void TZVBookMemoData::DoModuleNotify(int value)
+{
+    if (value == kBookMemoSettingsSaved)
+        ApplyStyleSettings();
+}
+
+std::unique_ptr<TCaseBookNote> TZVBookMemoData::LoadNotePreview(TfrmDataRowPreViewRich& preview, int dataRowId,
+                                                                int version)
+{
+    auto note = std::make_unique<TCaseBookNote>();
+    note->Load(Session(), dataRowId, version);
+    // A copy of the shared set: a wide keyword widens this preview's value column only.
+    RichStyleSheet sheet = m_styles.RVStyle();
+    QTextDocument rendered;
+    RenderNotePreview(*note, rendered, sheet, m_indents);
+    preview.BeginLoad();
+    preview.LoadHeaderFromDataSet(note->Rows());
+    preview.SetCaption(note->Title());
+    if (!rendered.isEmpty())
+        preview.AddTableRow(QString(), QTextDocumentFragment(&rendered));
+    preview.EndLoad();
+    note->Rows().First();
+    return note;
+}
+
+TZVActionManager* TZVBookMemoData::GetActionManager(ContainerType kind)
+{
+    return kind == ContainerType::ctCasebook ? &ModuleActions() : nullptr;
+}
+
+QMenu* TZVBookMemoData::GetMainMenu()
+{
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVBookMemoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, 0, m_new);
+}
+
+TModuleImage TZVBookMemoData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVBookMemoData::RenderDataRowPreview(IDataRow& target)
+{
+    TCaseBookNote note;
+    note.Load(Session(), target.GetDataRowID());
+    RichStyleSheet sheet = m_styles.RVStyle();
+    DataRowJournalTarget journal(target);
+    RenderNoteJournalItems(note, sheet, journal);
+}
+
+TZVFrameData* SessionFrameDataOrNull()
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData && frameData->InSession() ? frameData : nullptr;
+}
+
+TRegItem* UserSettingsRoot()
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData ? frameData->Settings() : nullptr;
+}
+
+TZVBookMemoSettings UserNoteSettings()
+{
+    return TZVBookMemoSettings(UserSettingsRoot());
+}
+
+QString UserInitials(int userDataId)
+{
+    TZVFrameData* frameData = SessionFrameDataOrNull();
+    return frameData && userDataId > 0 ? frameData->GetUserByDataID(userDataId).Initial() : QString();
+}
+
+TZVBookMemoData& BookMemoModule(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVBookMemoData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no casebook note module"));
+    return *module;
+}
+
+bool RegisterBookMemoModule()
+{
+    return RegisterModuleClass<TZVBookMemoData>();
+}
+
+} // namespace qor

@@ -1,0 +1,45 @@
+#include "NoteToolBar.h"
+
+#include "ZVParty.h"
+
+#include <QToolBar>
+#include <QToolButton>
+#include <QVariant>
+
+namespace qor {
+
+namespace {
+constexpr char kTagProperty[] = "tag";
+}
+
+void SetToolButtonTag(QToolButton& button, int tag)
+{
+    button.setProperty(kTagProperty, tag);
+}
+
+int ToolButtonTag(const QToolButton& button)
+{
+    return button.property(kTagProperty).toInt();
+}
+
+void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states)
+{
+    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
+        if (const std::optional<bool> enabled = states.Enabled(ToolButtonTag(*button)))
+            button->setEnabled(*enabled);
+    }
+}
+
+NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<NoteStripInput> strip, bool modified,
+                                    TViewState viewState, TModuleID moduleId)
+{
+    return {.party = party.Rights(),
+            .partyJournalTypeId = party.JournalTypeID(),
+            .partyCareLiableId = party.CareLiable().ID(),
+            .strip = strip,
+            .modified = modified,
+            .viewState = viewState,
+            .moduleId = moduleId};
+}
+
+} // namespace qor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PartyToolBars.h"
+
+class QToolBar;
+class QToolButton;
+
+namespace qor {
+
+class TZVParty;
+
+// The tag a tool-bar rule knows a button by (1 New ... 8).
+void SetToolButtonTag(QToolButton& button, int tag);
+int ToolButtonTag(const QToolButton& button);
+// Enables or disables each tagged button of the tool bar the rule decided on.
+void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states);
+
+// The note tool-bar rule's input from the party and the frame's state.
+NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<NoteStripInput> strip, bool modified,
+                                    TViewState viewState, TModuleID moduleId);
+
+} // namespace qor

@@ -1,0 +1,173 @@
+#include "BookMemoCasebookFixture.h"
+#include "DataRowPreViewRich.h"
+#include "MacroCommand.h"
+#include "ModuleDataExchange.h"
+#include "PreViewSlide.h"
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "ZVMiniStringGrid.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "frmBookMemoMini.h"
+#include "frmBookMemoOverView.h"
+#include "frmBookMemoView.h"
+#include "frmNotatInfo.h"
+
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace qor {
+namespace {
+
+// The read-only note frames: overview, view and mini panel.
+class BookMemoFramesTest : public test::BookMemoCasebookTest {
+protected:
+    std::unique_ptr<TfrmBookMemoOverView> OpenOverview()
+    {
+        std::unique_ptr<TfrmBookMemoOverView> frame(OpenFrame<TfrmBookMemoOverView>(TModuleCommand::mcOverView));
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    // Each line of the overview: a group's caption in brackets, a note's headline.
+    static QStringList Lines(TfrmBookMemoOverView& frame)
+    {
+        QStringList lines;
+        TZVTreeList& tree = frame.TreeList();
+        for (int index = 0; index < tree.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *tree.GetRow(index);
+            lines << (row.GetIsGroup() ? "[" + row.GetCell(0)->GetText() + "]"
+                                       : row.GetCell(TfrmBookMemoOverView::colHeadline)->GetText());
+        }
+        return lines;
+    }
+
+    void Check(TfrmBookMemoOverView& frame, const QString& headline)
+    {
+        TZVTreeList& tree = frame.TreeList();
+        for (int index = 0; index < tree.GetRowCount(); ++index) {
+            TZVTreeListRow& row = *tree.GetRow(index);
+            if (!row.GetIsGroup() && row.GetCell(TfrmBookMemoOverView::colHeadline)->GetText() == headline)
+                row.SetChecked(true);
+        }
+    }
+};
+
+TEST_P(BookMemoFramesTest, TheOverviewGroupsDraftsBeforeCompletedNotesNewestFirst)
+{
+    {
+        const std::unique_ptr<TfrmBookMemoOverView> empty = OpenOverview();
+        EXPECT_TRUE(Lines(*empty).isEmpty()) << "no group rows without notes";
+    }
+    AddNote("Older draft", "a", true, 0, QDateTime(QDate(2026, 11, 1), QTime(8, 0)));
+    AddNote("Newer draft", "b", true, 0, QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    {
+        const std::unique_ptr<TfrmBookMemoOverView> drafts = OpenOverview();
+        EXPECT_EQ(Lines(*drafts), (QStringList{"[Draft]", "Newer draft", "Older draft", "[Completed]"}));
+    }
+    AddNote("Signed visit", "c", false, 0, QDateTime(QDate(2026, 10, 1), QTime(8, 0)));
+    const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
+    EXPECT_EQ(Lines(*frame), (QStringList{"[Draft]", "Newer draft", "Older draft", "[Completed]", "Signed visit"}));
+    frame->findChild<QRadioButton*>("rdTimeInc")->setChecked(true);
+    EXPECT_EQ(Lines(*frame), (QStringList{"[Draft]", "Older draft", "Newer draft", "[Completed]", "Signed visit"}));
+}
+
+TEST_P(BookMemoFramesTest, DeletingCheckedNotesAsksOnceWithTheirNumberAndCancelKeepsThem)
+{
+    for (const char* title : {"One", "Two", "Three", "Four"})
+        AddNote(title, "text");
+    const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
+    for (const char* title : {"One", "Two", "Three"})
+        Check(*frame, title);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrCancel).AnswerMessage(mrOk);
+    frame->DeleteNotes();
+    EXPECT_EQ(Lines(*frame).size(), 6) << "cancelled";
+    frame->DeleteNotes();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls()[1].text, "Do you want to delete 3 registrations?");
+    EXPECT_EQ(dialogs.Calls()[1].type, MsgDlgType::mtConfirmation);
+    EXPECT_EQ(Lines(*frame), (QStringList{"[Draft]", "[Completed]", "Four"}));
+}
+
+TEST_P(BookMemoFramesTest, TheExchangeDocumentNamesTheCheckedNotesElseTheSelectedOne)
+{
+    const int first = AddNote("First", "a");
+    const int second = AddNote("Second", "b");
+    const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
+    const auto rowsOf = [&frame](const std::function<void()>& prepare) {
+        ModuleDataExchange::TXMLQorModuleDataExchange document = ModuleDataExchange::NewQorModuleDataExchange();
+        prepare();
+        frame->FillModuleMessage(document);
+        QStringList rows;
+        ModuleDataExchange::TXMLQorDataRowTypeList list = document.Datarow();
+        for (int index = 0; index < list.Count(); ++index) {
+            ModuleDataExchange::TXMLQorDataRowType row = list.Items(index);
+            rows << QStringLiteral("%1:%2:%3:%4").arg(row.ModuleID()).arg(row.RowID()).arg(row.Version()).arg(row.Caption());
+        }
+        return rows;
+    };
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(TfrmBookMemoOverView::colDataRowID, QString::number(first)));
+    EXPECT_EQ(rowsOf([] {}), QStringList{QStringLiteral("5:%1:1:First").arg(first)});
+    EXPECT_EQ(rowsOf([&] { Check(*frame, "Second"); }), QStringList{QStringLiteral("5:%1:1:Second").arg(second)});
+}
+
+TEST_P(BookMemoFramesTest, AMinimisedPreviewLoadsNothingAndRestoringShowsTheSelectedNote)
+{
+    AddNote("Visit", "Wound healing.");
+    const std::unique_ptr<TfrmBookMemoOverView> frame = OpenOverview();
+    ASSERT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().trimmed().isEmpty());
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(frame->Preview()->RichView()->toPlainText().contains("Wound healing."));
+}
+
+TEST_P(BookMemoFramesTest, TheViewShowsTheNewestVersionSignsItAndOpensTheEditorInItsPlace)
+{
+    const int row = AddNote("Visit", "Well.", true);
+    std::unique_ptr<TfrmBookMemoView> view(OpenFrame<TfrmBookMemoView>(TModuleCommand::mcView, TViewState::vsView, row));
+    view->InitializeFrame();
+    EXPECT_EQ(view->Version(), 1);
+    EXPECT_FALSE(view->NoteInfo().isHidden());
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Well."));
+
+    QStringList commands;
+    m_module->SetOnExecuteCommand([&commands](QObject*, const QString& text) { commands.append(text); });
+    view->Edit();
+    ASSERT_EQ(commands.size(), 1);
+    TZVMacroCommand macro;
+    macro.Parse(commands[0]);
+    EXPECT_TRUE(macro.Close());
+    EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcEdit);
+    EXPECT_EQ(macro.Module().ParamCommand().ViewState(), TViewState::vsEdit);
+    EXPECT_EQ(macro.Module().ParamCommand().DataRowID(), row);
+
+    view->Sign();
+    TCaseBookNote note;
+    note.Load(m_session, row);
+    EXPECT_EQ(note.Rows().FieldByName("SignedBy").AsInteger(), m_annaDataId);
+}
+
+TEST_P(BookMemoFramesTest, TheMiniPanelListsTheNewestNotesAndOneRowMoreThanFit)
+{
+    for (int day = 1; day <= 8; ++day)
+        AddNote(QStringLiteral("Note %1").arg(day), "x", false, 0, QDateTime(QDate(2026, 12, day), QTime(8, 0)));
+    std::unique_ptr<TfrmBookMemoMini> mini(OpenFrame<TfrmBookMemoMini>(TModuleCommand::mcMini));
+    mini->resize(TfrmBookMemoMini::kDefaultSize);
+    mini->LoadData();
+    TZVMiniStringGrid& grid = mini->Grid();
+    const int fit = grid.CalcVisibleRows();
+    ASSERT_LT(fit, 8);
+    EXPECT_EQ(grid.RowCount(), fit + 1);
+    EXPECT_EQ(grid.Cells(1, 0), "Note 8");
+    EXPECT_EQ(grid.Cells(2, 0), "Primary care");
+    EXPECT_GE(grid.MoreRow(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BookMemoFramesTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor

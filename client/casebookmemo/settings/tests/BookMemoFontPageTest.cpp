@@ -1,0 +1,138 @@
+#include "BookMemoFontPage.h"
+#include "BookMemoSettings.h"
+#include "BookMemoSettingsFrame.h"
+#include "NoteStyles.h"
+#include "RegItem.h"
+#include "RichFormats.h"
+#include "RichViewStyle.h"
+#include "ZVFrameData.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace ns = NoteStyles;
+
+// The font sub-page on the process's shared styles, given back as they were after each test.
+class BookMemoFontPageTest : public ::testing::Test {
+protected:
+    BookMemoFontPageTest() : m_saved(RichViewStyle().RVStyle())
+    {
+        m_frameData.SetSettings(std::make_unique<TRegItem>());
+        m_pageOwned = std::make_unique<TZVBookMemoSettingsFrame>();
+        m_pageOwned->ActivatePage();
+    }
+    ~BookMemoFontPageTest() override { RichViewStyle().RVStyle() = m_saved; }
+
+    template <typename Widget>
+    Widget& Control(const char* name)
+    {
+        return *Page().findChild<Widget*>(QString::fromLatin1(name));
+    }
+    static const RichTextStyle& Style(int number) { return RichViewStyle().RVStyle().TextStyle(number); }
+    TBookMemoFontPage& Fonts() { return Page().FontPage(); }
+    TZVBookMemoSettingsFrame& Page() { return *m_pageOwned; }
+
+    TZVFrameData m_frameData;
+    const RichStyleSheet m_saved;
+    std::unique_ptr<TZVBookMemoSettingsFrame> m_pageOwned;
+};
+
+TEST_F(BookMemoFontPageTest, EachStyleEntryOffersOnlyWhatItsStyleMayChange)
+{
+    struct Case {
+        int entry;
+        bool font;
+        bool color;
+        const char* colorLabel;
+        int minimum;
+        int maximum;
+    };
+    const Case cases[] = {
+        {0, true, true, "Color:  ", 8, 16},   {1, true, true, "Color:  ", 8, 14},
+        {5, true, true, "Color:  ", 8, 14},   {6, true, true, "Color:  ", 7, 13},
+        {7, false, true, "Backcolor:  ", 7, 13}, {9, false, false, "Color:  ", 7, 13},
+        {10, false, false, "Color:  ", 7, 13}, {11, false, true, "Color:  ", 7, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Fonts().ChooseEntry(c.entry);
+        EXPECT_EQ(Control<QComboBox>("ZVComboBox2").isEnabled(), c.font);
+        EXPECT_EQ(Control<QSpinBox>("cxSpinEdit1").isEnabled(), c.font);
+        EXPECT_EQ(Control<QComboBox>("cxColorComboBox1").isEnabled(), c.color);
+        EXPECT_EQ(Control<QLabel>("Label1").text(), c.colorLabel);
+        EXPECT_EQ(Control<QSpinBox>("cxSpinEdit1").minimum(), c.minimum);
+        EXPECT_EQ(Control<QSpinBox>("cxSpinEdit1").maximum(), c.maximum);
+        EXPECT_TRUE(Control<QToolButton>("sbBold").isEnabled());
+        EXPECT_TRUE(Control<QToolButton>("sbItalic").isEnabled());
+        EXPECT_TRUE(Control<QToolButton>("sbUnderline").isHidden());
+        EXPECT_TRUE(Control<QToolButton>("sbStrikeOut").isHidden());
+    }
+}
+
+TEST_F(BookMemoFontPageTest, NormalTextTakesItsFollowersColourAndSizeAlongButNotTheSizeOfLoweredAndRaised)
+{
+    const int loweredSize = Style(ns::kSubscriptText).pointSize;
+    const int raisedSize = Style(ns::kSuperscriptText).pointSize;
+    Fonts().ChooseEntry(ns::kBodyText);
+    auto& color = Control<QComboBox>("cxColorComboBox1");
+    color.setCurrentIndex(color.findText("maroon"));
+    Control<QSpinBox>("cxSpinEdit1").setValue(12);
+    const QColor maroon("maroon");
+    for (const int style : {ns::kBodyText, ns::kEmphasizedText, ns::kSubscriptText, ns::kSuperscriptText})
+        EXPECT_EQ(Style(style).color, maroon) << style;
+    for (const int style : {ns::kBodyText, ns::kEmphasizedText, ns::kLinkText, ns::kStrikeOutText})
+        EXPECT_EQ(Style(style).pointSize, 12) << style;
+    EXPECT_EQ(Style(ns::kSubscriptText).pointSize, loweredSize);
+    EXPECT_EQ(Style(ns::kSuperscriptText).pointSize, raisedSize);
+    EXPECT_TRUE(Page().IsModified());
+}
+
+TEST_F(BookMemoFontPageTest, SelectedTextEditsItsBackColour)
+{
+    const QColor textColor = Style(ns::kEmphasizedText).color;
+    Fonts().ChooseEntry(ns::kEmphasizedText);
+    auto& color = Control<QComboBox>("cxColorComboBox1");
+    color.setCurrentIndex(color.findText("yellow"));
+    EXPECT_EQ(Style(ns::kEmphasizedText).backColor, QColor("yellow"));
+    EXPECT_EQ(Style(ns::kEmphasizedText).color, textColor);
+}
+
+TEST_F(BookMemoFontPageTest, CancelGivesTheSharedStylesBackAndOkStoresEveryTextStyle)
+{
+    Fonts().ChooseEntry(ns::kTitleText);
+    Control<QToolButton>("sbItalic").setChecked(!Style(ns::kTitleText).italic);
+    ASSERT_NE(Style(ns::kTitleText).italic, m_saved.TextStyle(ns::kTitleText).italic);
+    Page().CancelPage();
+    EXPECT_EQ(Style(ns::kTitleText).italic, m_saved.TextStyle(ns::kTitleText).italic);
+    EXPECT_EQ(RichViewStyle().RVStyle().ParaStyle(ns::kValuePara).leftIndent,
+              m_saved.ParaStyle(ns::kValuePara).leftIndent);
+
+    Control<QToolButton>("sbItalic").setChecked(!Style(ns::kTitleText).italic);
+    Page().SavePage();
+    TRegItem* styles = m_frameData.Settings()->Find("dbUser\\Module\\miBookMemo\\CBMfontStyles");
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->Count(), RichViewStyle().RVStyle().TextStyleCount())
+        << "styles the list does not show are stored too";
+}
+
+TEST_F(BookMemoFontPageTest, AClickIntoTheSampleChoosesTheClickedTextsStyle)
+{
+    QTextDocument& sample = *Fonts().Sample().document();
+    const int position = sample.find(QStringLiteral("the darling buds")).selectionStart();
+    ASSERT_GE(position, 0);
+    Fonts().ChooseAtSamplePosition(position);
+    EXPECT_EQ(Fonts().Entry(), ns::kEmphasizedText);
+    EXPECT_EQ(Control<QComboBox>("ZVComboBox1").currentIndex(), ns::kEmphasizedText);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,82 @@
+#include "IDataRow.h"
+#include "JourEntry.h"
+#include "JourRender.h"
+#include "RichViewStyle.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace rs = RichViewStyles;
+
+// One entry of a row whose module renders a head item and a sub-keyword item of two level tabs.
+class JourRenderTest : public ::testing::Test {
+protected:
+    JourRenderTest()
+    {
+        TDataRowPtr row = TZVDataRow::Create();
+        row->DataRowID = 7;
+        row->DataDate = QDateTime(QDate(2026, 5, 15), QTime(9, 0));
+        row->ModuleID = 5;
+        row->SetOnLoadItems([](IDataRow& target) {
+            target.AddTextItem(QStringLiteral("Casebook note"), kDataRowHeadLevel, QStringLiteral("Visit"));
+            target.AddTextItem(QStringLiteral("Pulse"), kDataRowSubKeywordLevel + 2, QStringLiteral("72"));
+        });
+        m_entry.AddRow(row);
+    }
+
+    QTextTable* RenderedTable()
+    {
+        TJournalRenderer(m_document, m_sheet, {}).RenderEntry(m_entry);
+        for (QTextFrame* frame : m_document.rootFrame()->childFrames()) {
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                return table;
+        }
+        return nullptr;
+    }
+
+    RichStyleSheet m_sheet = TdmRichViewStyle().RVStyle();
+    QTextDocument m_document;
+    TZVJournalEntry m_entry;
+};
+
+TEST_F(JourRenderTest, ASubKeywordOfTwoLevelTabsGivesItsParagraphStyleTabStopsThatStay)
+{
+    const int indent = m_sheet.ParaStyle(rs::kSubKeywordPara).leftIndent;
+    ASSERT_GT(indent, 0);
+    ASSERT_TRUE(m_sheet.ParaStyle(rs::kSubKeywordPara).tabStops.isEmpty());
+    ASSERT_NE(RenderedTable(), nullptr);
+    EXPECT_EQ(m_sheet.ParaStyle(rs::kSubKeywordPara).tabStops, (QList<int>{2 * indent, 3 * indent}));
+    RenderedTable();
+    EXPECT_EQ(m_sheet.ParaStyle(rs::kSubKeywordPara).tabStops.size(), 2) << "added once";
+}
+
+TEST_F(JourRenderTest, ColumnsAreSeparatedByVerticalRulesInTheButtonFaceColourOnly)
+{
+    QTextTable* table = RenderedTable();
+    ASSERT_NE(table, nullptr);
+    const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(table->format().border(), 0);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCellFormat cell = table->cellAt(row, column).format().toTableCellFormat();
+            const bool ruled = column + 1 < table->columns();
+            SCOPED_TRACE(row * 10 + column);
+            EXPECT_EQ(cell.rightBorder(), ruled ? 1 : 0);
+            EXPECT_EQ(cell.topBorder(), 0);
+            EXPECT_EQ(cell.bottomBorder(), 0);
+            if (ruled)
+                EXPECT_EQ(cell.rightBorderBrush().color(), buttonFace);
+        }
+    }
+}
+
+} // namespace
+} // namespace qor
