@@ -24,17 +24,15 @@ using namespace DocumentFacade::Fields;
 // The answer kinds of document types, in the order of the "New" menu's submenus.
 constexpr int kTypedKinds[] = {2, 3, 4};
 
-// mcNew in vsNew of a document under parentDataRowId: "PId" empty and "DId".
-TZVOpenModuleCommand NewChildDocumentCommand(int moduleId, int parentDataRowId)
+// Makes command mcNew in vsNew of a document under parentDataRowId: "PId" empty and "DId".
+void SetNewChildDocument(TZVOpenModuleCommand& command, int moduleId, int parentDataRowId)
 {
-    TZVOpenModuleCommand command;
     command.SetModuleID(moduleId);
     command.SetCommand(TModuleCommand::mcNew);
     command.ParamCommand().SetViewState(TViewState::vsNew);
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("PId"), QString());
     params.AddParam(QStringLiteral("DId"), QString::number(parentDataRowId));
-    return command;
 }
 
 } // namespace
@@ -52,7 +50,8 @@ int ChooseLinkedDocumentTemplate(QWidget* owner, const FacadeSession& session, i
 
 QString LinkedDocumentCommand(int parentDataRowId, int templateId)
 {
-    TZVOpenModuleCommand command = NewChildDocumentCommand(DocumentFacade::kDocumentModuleID, parentDataRowId);
+    TZVOpenModuleCommand command;
+    SetNewChildDocument(command, DocumentFacade::kDocumentModuleID, parentDataRowId);
     TZVParamList& params = command.ParamCommand().ParamList();
     if (templateId > 0)
         params.AddParam(QStringLiteral("TemplateId"), QString::number(templateId));
@@ -63,7 +62,8 @@ QString LinkedDocumentCommand(int parentDataRowId, int templateId)
 void OpenNewLinkedDocument(TZVdaModule& sender, int parentDataRowId, TModuleID moduleId, int templateId,
                            const QString& xmlData)
 {
-    TZVOpenModuleCommand command = NewChildDocumentCommand(ModuleIDToInt(moduleId), parentDataRowId);
+    TZVOpenModuleCommand command;
+    SetNewChildDocument(command, ModuleIDToInt(moduleId), parentDataRowId);
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("TemplateId"), QString::number(templateId));
     params.AddParam(QStringLiteral("XMLData"), xmlData);

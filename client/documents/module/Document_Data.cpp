@@ -19,6 +19,7 @@
 #include "Document_Mini.h"
 #include "Document_OverView.h"
 #include "Document_View.h"
+#include "DataRowPreViewRich.h"
 #include "DocumentPreview.h"
 
 #include <QAction>

@@ -274,8 +274,6 @@ void TfrmDocumentView::ShowFocusedPart(bool focus)
     if (index < m_documents.size() && !m_documents[index].document->IsEmpty() && frameData && frameData->InSession())
         m_strip->LoadFromRow(*m_documents[index].document);
     UpdateToolBar();
-    m_btnWatch->setEnabled(m_btnWatch->isEnabled() && IntAt(node, colDataRowID) != 0
-                           && node->text(colDocType).trimmed().isEmpty());
     m_shownPart = part;
     if (!part)
         return;
@@ -334,6 +332,10 @@ void TfrmDocumentView::UpdateToolBar()
     apply(m_btnSign, tagSign);
     apply(m_btnEdit, tagEdit);
     apply(m_btnWatch, tagEdit);
+    // Tracking is for a whole document of no reply kind, never for one of its attachments.
+    const QTreeWidgetItem* focused = m_tree->currentItem();
+    m_btnWatch->setEnabled(m_btnWatch->isEnabled() && focused && IntAt(focused, colDataRowID) != 0
+                           && focused->text(colDocType).trimmed().isEmpty());
     apply(m_btnNewDoc, tagNew);
     SetCanCopyLink(m_strip->IsLatestVersion() && !m_strip->IsEditMode());
 }
