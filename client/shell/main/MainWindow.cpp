@@ -11,6 +11,8 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "FramesetSettings.h"
+#include "GradientPanel.h"
+#include "HintHidePause.h"
 #include "HelpService.h"
 #include "IncidentFacade.h"
 #include "LoginForm.h"
@@ -32,6 +34,7 @@
 #include "ZVSettings.h"
 #include "frmCloseFullScreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -105,6 +108,8 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     BuildStartListTimer();
     WatchSessionLock();
     BuildTrayIcon();
+    m_hintHidePause = new THintHidePause(this);
+    qApp->installEventFilter(m_hintHidePause);
 }
 
 TfrmMain::~TfrmMain()
@@ -145,7 +150,9 @@ QWidget* TfrmMain::BuildWorkspace()
     new QVBoxLayout(m_navigatorPanel);
     m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
     splitter->addWidget(m_navigatorPanel);
-    QWidget* workspace = NamedPanel("pnlWorksp", splitter);
+    m_workspacePanel = new TGradientPanel(splitter);
+    m_workspacePanel->setObjectName(QStringLiteral("pnlWorksp"));
+    QWidget* workspace = m_workspacePanel;
     auto* layout = new QVBoxLayout(workspace);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* tabsHolder = NamedPanel("PanelTabsHolder", workspace);

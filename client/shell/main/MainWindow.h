@@ -2,6 +2,7 @@
 
 #include "MainActions.h"
 #include "MainLogin.h"
+#include "ModuleIds.h"
 #include "PartyServices.h"
 #include "UserRec.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,6 +30,8 @@ class TZVDropDownButton;
 class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
+class TGradientPanel;
+class THintHidePause;
 struct TCommandIDRec;
 class TZVFramesetContainer;
 class TZVMacroCommand;
@@ -36,6 +40,7 @@ class TZVParty;
 class TZVFrame;
 class TZVPerson;
 class TZVFrameData;
+class TfrmSettings;
 class TZVTabPanel;
 class TZVUserRights;
 class TZVWorkForCommand;
@@ -162,6 +167,15 @@ public:
 
     // The form laid over the window while a modal dialog blocks it; kept, not owned.
     void SetDimmerForm(TDimmerForm* dimmerForm);
+
+    // The program settings dialog: the general page, then the settings page of every module of
+    // "My work" that has one, by caption; it opens on the page of startModule (miNone: the
+    // first). Only a change of the general page saves the settings and applies the look again.
+    void ShowProgramSettings(TModuleID startModule, const QString& paramText);
+    // How long hints stay; below 0 Qt's own timing.
+    int HintHidePause() const;
+    // Bits per pixel of the screen; below 24 the look is flat. The primary screen's by default.
+    void SetScreenColorDepthSource(std::function<int()> source) { m_screenColorDepth = std::move(source); }
 
 public slots:
     // Runs the command of the last notification once.
@@ -348,8 +362,18 @@ private:
     void act03NavigatorRefreshExecute();
     void UpdateWorkspaceActions(bool usable);
 
+    // The program settings (MainWindowSettings.cpp).
+    void act00ModulSettingsExecute() { ShowProgramSettings(TModuleID::miNone, QString()); }
+    void AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText);
+    void SaveSettingsNow();
+    void RefreshActions();
+
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
+    void ApplyLook();
+    void SetFlatLook(bool flat);
+    void SetWorkspaceColor(const QColor& color);
+    void ApplyTabSettings();
     void ApplyLookTo(TZVFramesetContainer& container);
     void ApplyTabColours();
     // True when the event was the colour broadcast, which ends there.
@@ -406,6 +430,9 @@ private:
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
     QWidget* m_navigatorPanel = nullptr;
+    TGradientPanel* m_workspacePanel = nullptr;
+    THintHidePause* m_hintHidePause = nullptr;
+    std::function<int()> m_screenColorDepth;
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;

@@ -74,6 +74,7 @@ void TfrmMain::UpdateActions()
     UpdateUnitFilterStates(casebookShown);
     m_actions.act01SaveJob->setEnabled(usable);
     m_actions.act01Macro->setEnabled(usable);
+    m_actions.act00ModulSettings->setEnabled(usable);
     m_actions.act03TogleFullScreen->setEnabled(usable);
     m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
     m_actions.act03MakeRunList->setEnabled(usable);

@@ -28,6 +28,7 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("&Close casebook"), *m_actions.act03ClosePatient);
     AddActionEntry(file, QStringLiteral("R&efresh"), *m_actions.act03Refresh);
     file.addSeparator();
+    AddActionEntry(file, QStringLiteral("&Settings..."), *m_actions.act00ModulSettings);
     AddActionEntry(file, QStringLiteral("&Macro..."), *m_actions.act01Macro);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("Selec&t date/care provider..."), *m_actions.act13SelectCareSupply);

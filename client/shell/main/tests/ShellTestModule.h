@@ -4,6 +4,7 @@
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVGetPatientBaseFrame.h"
+#include "ZVSettingsFrame.h"
 #include "ZVdaModule.h"
 
 #include <functional>
@@ -24,8 +25,26 @@ public:
     int prints = 0;
 };
 
+// The settings page of a shell test module: it counts its saves and keeps the parameter text of
+// the command it was made for.
+class TShellSettingsPage final : public TZVSettingsFrame {
+    Q_OBJECT
+
+public:
+    TShellSettingsPage(QWidget* owner, QString paramText) : TZVSettingsFrame(owner), paramText(std::move(paramText)) {}
+
+    void SavePage() override { ++saves; }
+    void CancelPage() override {}
+
+    QString paramText;
+    int saves = 0;
+};
+
+// Makes the module's settings page for mcSettings; nullptr for another command.
+QWidget* NewShellSettingsPage(QWidget* owner, const TZVOpenModuleCommand& command);
+
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
-// a timer hook that counts its ticks and then runs onTick when set, and a party change it
+// a settings page, a timer hook that counts its ticks and then runs onTick when set, and a party change it
 // refuses while allowPartyChange is off.
 class TShellTestModule final : public TTestDataModule {
 public:
@@ -50,12 +69,13 @@ public:
     bool HasSelection() override { return !GetSelectedPatients().isEmpty() && GetSelectedPatients().first() >= 0; }
 };
 
-// A module of "My work" that offers a patient search page (command kind 9).
+// A module of "My work" that offers a patient search page (command kind 9) and a settings page.
 class TShellSearchModule final : public TTestDataModule {
 public:
     explicit TShellSearchModule(QObject* owner)
-        : TTestDataModule(owner, TModuleID::miBookMemo, kContextPatientSearch | kContextMyWork)
+        : TTestDataModule(owner, TModuleID::miBookMemo, kContextPatientSearch | kContextMyWork | kContextSettings)
     {
+        SetCaption(QStringLiteral("Book memo"));
     }
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
