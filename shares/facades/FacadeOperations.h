@@ -10,6 +10,7 @@
 #include "IncidentFacade.h"
 #include "IntSrvOperations.h"
 #include "JournalAccessLogFacade.h"
+#include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
@@ -41,6 +42,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AddressFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
+    add(JournalExportFacade::kOperations);
     return operations;
 }
 

@@ -32,6 +32,7 @@
 #include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
+#include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
 #include "PatientAttributesContainerFacadeOperations.h"
@@ -109,6 +110,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.registerFacades = RegisterJournalExportFacade},
     };
 }
 
