@@ -35,6 +35,7 @@ struct TMainActions {
     QAction* act00MakeCommonRunList = nullptr;
     QAction* act00AddTools = nullptr;
     QAction* act00ModulSettings = nullptr;
+    QAction* act03SendCaseBook = nullptr;
     QAction* act03TogleFullScreen = nullptr;
     QAction* act13SelectCareSupply = nullptr;
     QAction* act05UnitNotPrivate = nullptr;

@@ -364,6 +364,8 @@ private:
 
     // The program settings (MainWindowSettings.cpp).
     void act00ModulSettingsExecute() { ShowProgramSettings(TModuleID::miNone, QString()); }
+    // "Send / Print casebook..." for the active casebook's patient.
+    void act03SendCaseBookExecute();
     void AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText);
     void SaveSettingsNow();
     void RefreshActions();

@@ -35,6 +35,7 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("&Log out/Change user..."), *m_actions.act01ChangeUser);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("P&rint..."), *m_actions.act02Print);
+    AddActionEntry(file, QStringLiteral("Se&nd / Print casebook..."), *m_actions.act03SendCaseBook);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("Sa&ve work and exit"), *m_actions.act01SaveJob);
     AddActionEntry(file, QStringLiteral("E&xit"), *m_actions.act00Close);

@@ -8,6 +8,8 @@
 #include "SettingsDialog.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
+#include "ZVExport.h"
+#include "ZVParty.h"
 #include "ZVSettings.h"
 #include "ZVdaModule.h"
 
@@ -61,6 +63,16 @@ void TfrmMain::AddModuleSettingsPages(TfrmSettings& dialog, const QString& param
         else
             delete frame;
     }
+}
+
+void TfrmMain::act03SendCaseBookExecute()
+{
+    if (m_activeIndex <= 0 || !HasActiveContainer())
+        return;
+    TZVExport dialog(*m_frameData, this);
+    dialog.SetExportPatients({{ActiveContainer()->Party().Patient().ID()}});
+    dialog.SetExportKind(QStringLiteral("P"));
+    dialog.exec();
 }
 
 // The changed branches of the settings tree go to the server now.
