@@ -134,6 +134,7 @@ void TfrmMain::BuildControls()
     BuildStatusBar();
     BuildActions();
     BuildMenus();
+    BuildMainPopupMenu();
     BuildFullScreen();
     BuildUnitFilters();
     BuildWorkspaceToggles();

@@ -216,6 +216,11 @@ private:
     QAction* NewAction(const char* name, const char* caption);
     void BuildContainerActions();
     void BuildMenus();
+    // The main popup menu (MainWindowPopupMenu.cpp).
+    void BuildMainPopupMenu();
+    void MainPopupMenuPopup();
+    void RemoveMergedItems(QMenu& popup);
+    void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
     void act03ClosePatientExecute();
     void act03GetPatientExecute();
     void act00HelpExecute();
@@ -421,6 +426,9 @@ private:
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
+    QMenu* m_sendToMenu = nullptr;
+    // The module menu merged into the main popup last.
+    QPointer<QMenu> m_mergedModuleMenu;
     QMenu* m_toolsMenu = nullptr;
     QLabel* m_imgPrivate = nullptr;
     QWidget* m_pnlPrivate = nullptr;

@@ -8,10 +8,13 @@
 #include "ZVdaModule.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace qor::test {
 
-// The edit frame of the shell test module; it counts the refreshes and prints asked of it.
+// The edit frame of the shell test module; it counts the refreshes and prints asked of it, gives
+// the module menu set on it and decides Copy when told to.
 class TShellEditFrame final : public TZVFrame {
     Q_OBJECT
 
@@ -20,9 +23,19 @@ public:
 
     void RefreshData() override { ++refreshes; }
     void Print() override { ++prints; }
+    QMenu* GetModuleMenu(QMenu*) override { return moduleMenu; }
+    bool ModuleMenuChanged() override { return std::exchange(menuChanged, false); }
+    bool CanCopy(bool& decided) override
+    {
+        decided = copyDecision.has_value();
+        return copyDecision.value_or(false);
+    }
 
     int refreshes = 0;
     int prints = 0;
+    QMenu* moduleMenu = nullptr;
+    bool menuChanged = false;
+    std::optional<bool> copyDecision;
 };
 
 // The settings page of a shell test module: it counts its saves and keeps the parameter text of
