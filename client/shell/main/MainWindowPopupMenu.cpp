@@ -63,26 +63,40 @@ void TfrmMain::BuildMainPopupMenu()
     m_sendToMenu->setObjectName(QStringLiteral("mnuSendTo"));
     m_actions.act00SendTo->setMenu(m_sendToMenu);
 
+    // A null action is a separator.
+    const struct {
+        const char* text;
+        QAction* TMainActions::*action;
+    } entries[] = {
+        {nullptr, nullptr},
+        {"Cu&t", &TMainActions::act02EditCut},
+        {"&Copy", &TMainActions::act02EditCopy},
+        {"&Paste", &TMainActions::act02EditPaste},
+        {"Select &All", &TMainActions::act02EditSelectAll},
+        {nullptr, nullptr},
+        {"Cop&y Link", &TMainActions::act03CopyLink},
+        {"P&aste Link", &TMainActions::act03PasteLink},
+        {"Send to", &TMainActions::act00SendTo},
+        {nullptr, nullptr},
+        {"Split horizontally", &TMainActions::act03SplitH},
+        {"Split vertically", &TMainActions::act03SplitV},
+        {"No split", &TMainActions::act03NoSplit},
+        {"Shift contents", &TMainActions::act03ToggleSplit},
+        {"Split up", &TMainActions::act03SplitUp},
+        {nullptr, nullptr},
+        {"Refresh", &TMainActions::act00Refresh},
+        {nullptr, nullptr},
+    };
     QMenu& popup = *m_mainPopupMenu;
     popup.addAction(m_actions.act00MakeNew);
-    popup.addSeparator();
-    AddActionEntry(popup, QStringLiteral("Cu&t"), *m_actions.act02EditCut);
-    AddActionEntry(popup, QStringLiteral("&Copy"), *m_actions.act02EditCopy);
-    AddActionEntry(popup, QStringLiteral("&Paste"), *m_actions.act02EditPaste);
-    AddActionEntry(popup, QStringLiteral("Select &All"), *m_actions.act02EditSelectAll);
-    popup.addSeparator();
-    AddActionEntry(popup, QStringLiteral("Cop&y Link"), *m_actions.act03CopyLink);
-    AddActionEntry(popup, QStringLiteral("P&aste Link"), *m_actions.act03PasteLink);
-    popup.addAction(m_actions.act00SendTo);
-    popup.addSeparator();
-    AddActionEntry(popup, QStringLiteral("Split horizontally"), *m_actions.act03SplitH);
-    AddActionEntry(popup, QStringLiteral("Split vertically"), *m_actions.act03SplitV);
-    AddActionEntry(popup, QStringLiteral("No split"), *m_actions.act03NoSplit);
-    AddActionEntry(popup, QStringLiteral("Shift contents"), *m_actions.act03ToggleSplit);
-    AddActionEntry(popup, QStringLiteral("Split up"), *m_actions.act03SplitUp);
-    popup.addSeparator();
-    AddActionEntry(popup, QStringLiteral("Refresh"), *m_actions.act00Refresh);
-    popup.addSeparator();
+    for (const auto& entry : entries) {
+        if (!entry.action)
+            popup.addSeparator();
+        else if (entry.action == &TMainActions::act00SendTo)
+            popup.addAction(m_actions.act00SendTo);
+        else
+            AddActionEntry(popup, QString::fromUtf8(entry.text), *(m_actions.*entry.action));
+    }
     connect(&popup, &QMenu::aboutToShow, this, &TfrmMain::MainPopupMenuPopup);
 }
 
