@@ -221,6 +221,12 @@ private:
     void MainPopupMenuPopup();
     void RemoveMergedItems(QMenu& popup);
     void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
+    // "Send to" and the shown container's module actions (MainWindowSendTo.cpp).
+    void BuildSendToMenu();
+    void act00SendToExecute();
+    void SendToExecute(QAction& entry);
+    void RunModuleActionByName(const QString& name);
+    int GetActionModuleID(const QAction& action) const;
     void act03ClosePatientExecute();
     void act03GetPatientExecute();
     void act00HelpExecute();
@@ -429,6 +435,13 @@ private:
     QMenu* m_sendToMenu = nullptr;
     // The module menu merged into the main popup last.
     QPointer<QMenu> m_mergedModuleMenu;
+    // A module action of the shown container, found by its name followed by "_".
+    struct TModuleActionCopy {
+        QPointer<QAction> action;
+        QString category;
+        TModuleID moduleId;
+    };
+    QList<TModuleActionCopy> m_moduleActions;
     QMenu* m_toolsMenu = nullptr;
     QLabel* m_imgPrivate = nullptr;
     QWidget* m_pnlPrivate = nullptr;

@@ -242,7 +242,7 @@ void TfrmMain::ShowContainer(int index)
     UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
-    UpdateActions();
+    RefreshActions();
 }
 
 // Short cuts may be given to the module actions of "My work"'s modules; the list is made once per

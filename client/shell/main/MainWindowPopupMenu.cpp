@@ -62,6 +62,7 @@ void TfrmMain::BuildMainPopupMenu()
     m_sendToMenu = new QMenu(QStringLiteral("Send to"), this);
     m_sendToMenu->setObjectName(QStringLiteral("mnuSendTo"));
     m_actions.act00SendTo->setMenu(m_sendToMenu);
+    connect(m_sendToMenu, &QMenu::aboutToShow, this, &TfrmMain::act00SendToExecute);
 
     // A null action is a separator.
     const struct {

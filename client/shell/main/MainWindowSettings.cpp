@@ -84,10 +84,11 @@ void TfrmMain::SaveSettingsNow()
     settings.SaveChanged(*m_frameData->Settings());
 }
 
-// What the actions offer after the look changed.
+// What the actions and "Send to" offer after the shown container or the look changed.
 void TfrmMain::RefreshActions()
 {
     UpdateActions();
+    BuildSendToMenu();
 }
 
 } // namespace qor

@@ -34,6 +34,7 @@ TShellTestModule::TShellTestModule(QObject* owner)
     : TTestDataModule(owner, TModuleID::miLab, kContextMyWork | kContextCasebook | kContextSettings)
 {
     SetCaption(QStringLiteral("Laboratory"));
+    AddModuleAction(QStringLiteral("act44LabOrder"), QStringLiteral("Lab order"), -1, [this] { ++labOrders; });
 }
 
 void TShellSearchModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)

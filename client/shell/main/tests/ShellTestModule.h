@@ -57,7 +57,7 @@ public:
 QWidget* NewShellSettingsPage(QWidget* owner, const TZVOpenModuleCommand& command);
 
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
-// a settings page, a timer hook that counts its ticks and then runs onTick when set, and a party change it
+// a settings page, an action offered in "Send to", a timer hook that counts its ticks and then runs onTick when set, and a party change it
 // refuses while allowPartyChange is off.
 class TShellTestModule final : public TTestDataModule {
 public:
@@ -66,8 +66,17 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void NotifyTimer() override;
     bool CanChangeParty() override { return allowPartyChange; }
+    bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange&, const QString& actionName) override
+    {
+        offeredActions.append(actionName);
+        return acceptsSendTo;
+    }
 
     int timerTicks = 0;
+    // "act44LabOrder", the module's patient-bound action offered in "Send to".
+    int labOrders = 0;
+    bool acceptsSendTo = true;
+    QStringList offeredActions;
     std::function<void()> onTick;
     bool allowPartyChange = true;
 };
