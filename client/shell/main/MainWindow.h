@@ -356,6 +356,7 @@ private:
     void BuildEditMenu(QMenuBar& menuBar);
     void FocusChanged(QWidget* now);
     void UpdateEditActions();
+    void ApplicationEvents1Message(uint msg, quintptr wParam, qintptr lParam);
     void CopyLinks(TZVFrame* frame, int kind);
     void EnsureLinkLists();
 
@@ -470,7 +471,8 @@ private:
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
     QPointer<TDimmerForm> m_dimmerForm;
-    // The control the edit commands act on: the one that last had the focus.
+    // The control the edit commands act on: the one that last had the focus or that a module
+    // named (1047).
     QPointer<QWidget> m_focusedControl;
     QSystemTrayIcon* m_trayIcon = nullptr;
     // Module polls since the last notification.

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BusMessages.h"
 #include "DimmerForm.h"
 #include "FramesetSettings.h"
 #include "GradientPanel.h"
@@ -7,6 +8,7 @@
 #include "SystemInfo.h"
 #include "SystemPalette.h"
 #include "WinMessages.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVFramesetContainer.h"
@@ -141,7 +143,8 @@ void TfrmMain::ApplyTabColours()
 }
 
 // A system colour change, or another program's broadcast after the custom colours changed
-// ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again.
+// ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again; after a system
+// colour change every frame is told (1049) to re-colour itself.
 bool TfrmMain::ColourChangeEvent(QEvent& event)
 {
     static const uint colourBroadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
@@ -150,7 +153,9 @@ bool TfrmMain::ColourChangeEvent(QEvent& event)
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     if (event.type() == QEvent::ApplicationPaletteChange) {
         colors.SetSystemPalette(SystemPalette::Current());
+        ApplyLook();
         Recolour();
+        ApplicationBus().Post(WM_COLOR_SCHEMA_CHANGED, 0, 0);
         return false;
     }
     const WinMessageEvent* message = AsWinMessage(&event);
