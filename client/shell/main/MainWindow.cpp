@@ -218,6 +218,7 @@ void TfrmMain::BuildStatusBar()
     statusBar()->addWidget(m_patientsPanel);
     statusBar()->addWidget(m_casebookPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
+    BuildStatusBarMenus();
 }
 
 bool TfrmMain::IsLoggedIn() const
@@ -285,6 +286,8 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
+    // The casebook types are those of the unit of this login.
+    m_caseBookTypesMenu->clear();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
     UpdateActions();
@@ -418,6 +421,11 @@ bool TfrmMain::event(QEvent* event)
     else if (event->type() == QEvent::WindowUnblocked)
         ApplicationEvents1ModalEnd();
     return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    return StatusBarPanelClick(watched, event) || QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::act01ChangeUserExecute()

@@ -190,6 +190,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -347,6 +348,14 @@ private:
     void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
     void act00MakeCommonRunListExecute();
 
+    // The status bar's menus of the open casebooks and the casebook types (MainWindowStatusBar.cpp).
+    void BuildStatusBarMenus();
+    bool StatusBarPanelClick(QObject* watched, QEvent* event);
+    void BuildOpenCaseBooksMenu();
+    // False when nothing can be offered; facade errors pass on after the menu was emptied.
+    bool BuildCaseBookTypesMenu();
+    void OpenCaseBookType(int journalTypeId);
+
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
@@ -453,6 +462,8 @@ private:
     QLabel* m_unitPanel = nullptr;
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
+    QMenu* m_openCaseBooksMenu = nullptr;
+    QMenu* m_caseBookTypesMenu = nullptr;
     QWidget* m_navigatorPanel = nullptr;
     TGradientPanel* m_workspacePanel = nullptr;
     THintHidePause* m_hintHidePause = nullptr;
