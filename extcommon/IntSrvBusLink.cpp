@@ -12,7 +12,7 @@ QVariant TIntSrvBusLink::Call(const QString& member, const QVariantList& argumen
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(intbus::kServerPath),
                                                        QLatin1String(intbus::kServerInterface), member);
     call.setArguments(arguments);
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, intbus::kCallTimeoutMSecs);
+    const QDBusMessage reply = CallServingEvents(m_bus, call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw std::runtime_error(
             QStringLiteral("The integration server failed %1: %2").arg(member, reply.errorMessage()).toStdString());

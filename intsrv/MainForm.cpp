@@ -149,7 +149,7 @@ QDBusMessage TMainForm::CallClient(const QString& member, const QVariantList& ar
                                                        QLatin1String(intbus::kMainClientInterface), member);
     call.setArguments(arguments);
     // Calls that come back from the client meanwhile (its state) are served while waiting.
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, intbus::kCallTimeoutMSecs);
+    const QDBusMessage reply = CallServingEvents(m_bus, call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw EIntSrvError(QStringLiteral("The client did not answer %1: %2").arg(member, reply.errorMessage()).toStdString());
     return reply;

@@ -26,7 +26,7 @@ QDBusMessage CallModule(const QDBusConnection& bus, const QString& service, cons
     QDBusMessage call = QDBusMessage::createMethodCall(service, QLatin1String(intbus::kExtClientPath),
                                                        QLatin1String(intbus::kExtClientInterface), member);
     call.setArguments(arguments);
-    const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, intbus::kCallTimeoutMSecs);
+    const QDBusMessage reply = CallServingEvents(bus, call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw EIntSrvError(reply.errorMessage().toStdString());
     return reply;

@@ -64,7 +64,7 @@ QDBusMessage TZVINSConnect::CallServer(const QString& member, const QVariantList
                                                        QLatin1String(intbus::kMainServerInterface), member);
     call.setArguments(arguments);
     // The server may call back (for the state) while it works on the call.
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, intbus::kCallTimeoutMSecs);
+    const QDBusMessage reply = CallServingEvents(m_bus, call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw ELinkError(QStringLiteral("The integration server failed %1: %2").arg(member, reply.errorMessage()).toStdString());
     return reply;

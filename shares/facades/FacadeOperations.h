@@ -13,6 +13,7 @@
 #include "IncidentFacade.h"
 #include "IntSrvOperations.h"
 #include "JournalAccessLogFacade.h"
+#include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
@@ -49,7 +50,6 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CommunicationFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);
-    // SMS records and health-card reads.
     add(SMSFacade::kOperations);
     add(CardReaderLoggDkFacade::kOperations);
     add(DocumentFacade::kOperations);
@@ -57,6 +57,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
+    add(JournalExportFacade::kOperations);
     return operations;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QEventLoop>
@@ -51,6 +52,23 @@ bool EnsureServiceRunning(const QDBusConnection& bus, const QString& service, co
     deadline.start(timeoutMSecs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return IsRegistered(bus, service);
+}
+
+QDBusMessage CallServingEvents(const QDBusConnection& bus, const QDBusMessage& call, int timeoutMSecs)
+{
+    return WaitServingEvents(bus.asyncCall(call, timeoutMSecs));
+}
+
+// The watcher takes the call's lock to look at the reply and to hook itself in, so a reply
+// arriving at any moment either is there when it looks or reaches the loop as its signal.
+QDBusMessage WaitServingEvents(const QDBusPendingCall& pending)
+{
+    QDBusPendingCallWatcher watcher(pending);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    return watcher.reply();
 }
 
 } // namespace qor

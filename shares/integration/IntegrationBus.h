@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QString>
 #include <QStringList>
 
@@ -62,5 +64,15 @@ QString IntegrationVersion();
 // until it is (or the time is up). True when the service is there.
 bool EnsureServiceRunning(const QDBusConnection& bus, const QString& service, const QString& program,
                           const QStringList& arguments = {}, int timeoutMSecs = 15000);
+
+// Sends the call and waits for its reply with the event loop running, so calls that come back
+// meanwhile are served. Every call of one integration program into another goes through here:
+// QDBus::BlockWithGui of Qt 6.4 loses a reply that the bus thread takes in between its look at
+// the reply and the start of its wait, and then waits for ever.
+QDBusMessage CallServingEvents(const QDBusConnection& bus, const QDBusMessage& call,
+                               int timeoutMSecs = intbus::kCallTimeoutMSecs);
+// The reply of the pending call, waited for with the event loop running; at once when it has
+// arrived already.
+QDBusMessage WaitServingEvents(const QDBusPendingCall& pending);
 
 } // namespace qor

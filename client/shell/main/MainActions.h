@@ -34,6 +34,11 @@ struct TMainActions {
     QAction* act03UseDefaultRunList = nullptr;
     QAction* act00MakeCommonRunList = nullptr;
     QAction* act00AddTools = nullptr;
+    QAction* act00ModulSettings = nullptr;
+    QAction* act03SendCaseBook = nullptr;
+    // The main popup menu's first entry and the parent of the "Send to" entries.
+    QAction* act00MakeNew = nullptr;
+    QAction* act00SendTo = nullptr;
     QAction* act03TogleFullScreen = nullptr;
     QAction* act13SelectCareSupply = nullptr;
     QAction* act05UnitNotPrivate = nullptr;

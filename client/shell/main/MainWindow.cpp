@@ -11,6 +11,8 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "FramesetSettings.h"
+#include "GradientPanel.h"
+#include "HintHidePause.h"
 #include "HelpService.h"
 #include "IncidentFacade.h"
 #include "LoginForm.h"
@@ -32,6 +34,7 @@
 #include "ZVSettings.h"
 #include "frmCloseFullScreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -105,6 +108,8 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     BuildStartListTimer();
     WatchSessionLock();
     BuildTrayIcon();
+    m_hintHidePause = new THintHidePause(this);
+    qApp->installEventFilter(m_hintHidePause);
 }
 
 TfrmMain::~TfrmMain()
@@ -129,6 +134,7 @@ void TfrmMain::BuildControls()
     BuildStatusBar();
     BuildActions();
     BuildMenus();
+    BuildMainPopupMenu();
     BuildFullScreen();
     BuildUnitFilters();
     BuildWorkspaceToggles();
@@ -145,7 +151,9 @@ QWidget* TfrmMain::BuildWorkspace()
     new QVBoxLayout(m_navigatorPanel);
     m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
     splitter->addWidget(m_navigatorPanel);
-    QWidget* workspace = NamedPanel("pnlWorksp", splitter);
+    m_workspacePanel = new TGradientPanel(splitter);
+    m_workspacePanel->setObjectName(QStringLiteral("pnlWorksp"));
+    QWidget* workspace = m_workspacePanel;
     auto* layout = new QVBoxLayout(workspace);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* tabsHolder = NamedPanel("PanelTabsHolder", workspace);
@@ -210,6 +218,7 @@ void TfrmMain::BuildStatusBar()
     statusBar()->addWidget(m_patientsPanel);
     statusBar()->addWidget(m_casebookPanel);
     statusBar()->addPermanentWidget(m_serverPanel);
+    BuildStatusBarMenus();
 }
 
 bool TfrmMain::IsLoggedIn() const
@@ -277,6 +286,8 @@ void TfrmMain::SetUpSession()
     m_reportContext = std::make_unique<SessionReportContext>(*m_frameData);
     SetCrashReportContext(m_reportContext.get());
     LoadSettingsTree();
+    // The casebook types are those of the unit of this login.
+    m_caseBookTypesMenu->clear();
     if (m_containers.isEmpty())
         CreateMyWorkContainer();
     UpdateActions();
@@ -410,6 +421,11 @@ bool TfrmMain::event(QEvent* event)
     else if (event->type() == QEvent::WindowUnblocked)
         ApplicationEvents1ModalEnd();
     return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    return StatusBarPanelClick(watched, event) || QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::act01ChangeUserExecute()

@@ -2,6 +2,7 @@
 
 #include "MainActions.h"
 #include "MainLogin.h"
+#include "ModuleIds.h"
 #include "PartyServices.h"
 #include "UserRec.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -28,6 +30,8 @@ class TZVDropDownButton;
 class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
+class TGradientPanel;
+class THintHidePause;
 struct TCommandIDRec;
 class TZVFramesetContainer;
 class TZVMacroCommand;
@@ -36,6 +40,7 @@ class TZVParty;
 class TZVFrame;
 class TZVPerson;
 class TZVFrameData;
+class TfrmSettings;
 class TZVTabPanel;
 class TZVUserRights;
 class TZVWorkForCommand;
@@ -163,6 +168,15 @@ public:
     // The form laid over the window while a modal dialog blocks it; kept, not owned.
     void SetDimmerForm(TDimmerForm* dimmerForm);
 
+    // The program settings dialog: the general page, then the settings page of every module of
+    // "My work" that has one, by caption; it opens on the page of startModule (miNone: the
+    // first). Only a change of the general page saves the settings and applies the look again.
+    void ShowProgramSettings(TModuleID startModule, const QString& paramText);
+    // How long hints stay; below 0 Qt's own timing.
+    int HintHidePause() const;
+    // Bits per pixel of the screen; below 24 the look is flat. The primary screen's by default.
+    void SetScreenColorDepthSource(std::function<int()> source) { m_screenColorDepth = std::move(source); }
+
 public slots:
     // Runs the command of the last notification once.
     void TrayIcon1DblClick();
@@ -176,6 +190,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -202,6 +217,17 @@ private:
     QAction* NewAction(const char* name, const char* caption);
     void BuildContainerActions();
     void BuildMenus();
+    // The main popup menu (MainWindowPopupMenu.cpp).
+    void BuildMainPopupMenu();
+    void MainPopupMenuPopup();
+    void RemoveMergedItems(QMenu& popup);
+    void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
+    // "Send to" and the shown container's module actions (MainWindowSendTo.cpp).
+    void BuildSendToMenu();
+    void act00SendToExecute();
+    void SendToExecute(QAction& entry);
+    void RunModuleActionByName(const QString& name);
+    int GetActionModuleID(const QAction& action) const;
     void act03ClosePatientExecute();
     void act03GetPatientExecute();
     void act00HelpExecute();
@@ -322,6 +348,14 @@ private:
     void act03UseDefaultRunListExecute() { CreateMacroFromOpenViews(true); }
     void act00MakeCommonRunListExecute();
 
+    // The status bar's menus of the open casebooks and the casebook types (MainWindowStatusBar.cpp).
+    void BuildStatusBarMenus();
+    bool StatusBarPanelClick(QObject* watched, QEvent* event);
+    void BuildOpenCaseBooksMenu();
+    // False when nothing can be offered; facade errors pass on after the menu was emptied.
+    bool BuildCaseBookTypesMenu();
+    void OpenCaseBookType(int journalTypeId);
+
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
     void UpdateContainerCaption();
     void SetMacroText(const QString& macroName);
@@ -331,6 +365,7 @@ private:
     void BuildEditMenu(QMenuBar& menuBar);
     void FocusChanged(QWidget* now);
     void UpdateEditActions();
+    void ApplicationEvents1Message(uint msg, quintptr wParam, qintptr lParam);
     void CopyLinks(TZVFrame* frame, int kind);
     void EnsureLinkLists();
 
@@ -348,8 +383,20 @@ private:
     void act03NavigatorRefreshExecute();
     void UpdateWorkspaceActions(bool usable);
 
+    // The program settings (MainWindowSettings.cpp).
+    void act00ModulSettingsExecute() { ShowProgramSettings(TModuleID::miNone, QString()); }
+    // "Send / Print casebook..." for the active casebook's patient.
+    void act03SendCaseBookExecute();
+    void AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText);
+    void SaveSettingsNow();
+    void RefreshActions();
+
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
+    void ApplyLook();
+    void SetFlatLook(bool flat);
+    void SetWorkspaceColor(const QColor& color);
+    void ApplyTabSettings();
     void ApplyLookTo(TZVFramesetContainer& container);
     void ApplyTabColours();
     // True when the event was the colour broadcast, which ends there.
@@ -395,6 +442,16 @@ private:
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
+    QMenu* m_sendToMenu = nullptr;
+    // The module menu merged into the main popup last.
+    QPointer<QMenu> m_mergedModuleMenu;
+    // A module action of the shown container, found by its name followed by "_".
+    struct TModuleActionCopy {
+        QPointer<QAction> action;
+        QString category;
+        TModuleID moduleId;
+    };
+    QList<TModuleActionCopy> m_moduleActions;
     QMenu* m_toolsMenu = nullptr;
     QLabel* m_imgPrivate = nullptr;
     QWidget* m_pnlPrivate = nullptr;
@@ -405,7 +462,12 @@ private:
     QLabel* m_unitPanel = nullptr;
     QLabel* m_patientsPanel = nullptr;
     QLabel* m_serverPanel = nullptr;
+    QMenu* m_openCaseBooksMenu = nullptr;
+    QMenu* m_caseBookTypesMenu = nullptr;
     QWidget* m_navigatorPanel = nullptr;
+    TGradientPanel* m_workspacePanel = nullptr;
+    THintHidePause* m_hintHidePause = nullptr;
+    std::function<int()> m_screenColorDepth;
     QWidget* m_framesetPanel = nullptr;
     Timer* m_tmrNotify = nullptr;
     Timer* m_tmrRemoveDblClik = nullptr;
@@ -420,7 +482,8 @@ private:
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
     QPointer<TDimmerForm> m_dimmerForm;
-    // The control the edit commands act on: the one that last had the focus.
+    // The control the edit commands act on: the one that last had the focus or that a module
+    // named (1047).
     QPointer<QWidget> m_focusedControl;
     QSystemTrayIcon* m_trayIcon = nullptr;
     // Module polls since the last notification.

@@ -70,10 +70,12 @@ void TfrmMain::UpdateActions()
     m_actions.act00Help->setEnabled(IsLoggedIn());
     m_actions.act03ToggleStart_patient->setEnabled(usable && ContainerCount() > 1);
     m_actions.act03ClosePatient->setEnabled(casebookShown);
+    m_actions.act03SendCaseBook->setEnabled(casebookShown);
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
     UpdateUnitFilterStates(casebookShown);
     m_actions.act01SaveJob->setEnabled(usable);
     m_actions.act01Macro->setEnabled(usable);
+    m_actions.act00ModulSettings->setEnabled(usable);
     m_actions.act03TogleFullScreen->setEnabled(usable);
     m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
     m_actions.act03MakeRunList->setEnabled(usable);

@@ -122,6 +122,8 @@ void TfrmMain::BuildActions()
     bind(&TMainActions::act01Macro, "act01Macro", "Macro...", &TfrmMain::act01MacroExecute);
     m_actions.act01Macro->setToolTip(QStringLiteral("Macro."));
     bind(&TMainActions::act00About, "act00About", "About...", &TfrmMain::act00AboutExecute);
+    bind(&TMainActions::act00ModulSettings, "act00ModulSettings", "Settings...", &TfrmMain::act00ModulSettingsExecute);
+    bind(&TMainActions::act03SendCaseBook, "act03SendCaseBook", "Send CaseBook", &TfrmMain::act03SendCaseBookExecute);
     bind(&TMainActions::act01HideWorkSpace, "act01HideWorkSpace", "Hide/show workspace",
          &TfrmMain::act01HideWorkSpaceExecute);
     bind(&TMainActions::act03NavigatorOnOff, "act03NavigatorOnOff", "Hide/show navigator",

@@ -123,6 +123,7 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });
     container.SetOnIsActive([this](const TZVFramesetContainer& asking) { return ActiveContainer() == &asking; });
     container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
+    container.SetOnNotify([this](QObject*, TModuleID moduleId, const QString& text) { ShowProgramSettings(moduleId, text); });
     container.SetOnMacroStateChange([this](TZVFramesetContainer& changed) {
         if (&changed == ActiveContainer())
             SetMacroText(changed.IsMacroRunning() ? changed.Macro().Name() : QString());
@@ -241,7 +242,7 @@ void TfrmMain::ShowContainer(int index)
     UpdateContainerCaption();
     if (switched)
         PostContainerChanged();
-    UpdateActions();
+    RefreshActions();
 }
 
 // Short cuts may be given to the module actions of "My work"'s modules; the list is made once per

@@ -1,9 +1,11 @@
 #include "MainWindow.h"
 
+#include "BusMessages.h"
 #include "DataRowLinks.h"
 #include "EditCommands.h"
 #include "MenuEntry.h"
 #include "ReportingFailures.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrame.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
@@ -82,6 +84,7 @@ void TfrmMain::BuildEditActions()
             [this] { RunReportingFailures([this] { CopyLinks(nullptr, kClientLinks); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::UpdateEditActions);
+    connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this, &TfrmMain::ApplicationEvents1Message);
 }
 
 void TfrmMain::BuildEditMenu(QMenuBar& menuBar)
@@ -119,6 +122,21 @@ void TfrmMain::UpdateEditActions()
     m_actions.act02EditCut->setEnabled(states.Cut);
     m_actions.act02EditPaste->setEnabled(states.Paste);
     m_actions.act02EditSelectAll->setEnabled(states.SelectAll);
+}
+
+// A module says the control may paste (1047): it becomes the target of the edit commands. Only a
+// control that still lives is taken.
+void TfrmMain::ApplicationEvents1Message(uint msg, quintptr wParam, qintptr)
+{
+    if (msg != WM_PASTE_ENABLED)
+        return;
+    m_actions.act02EditPaste->setEnabled(true);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (reinterpret_cast<quintptr>(widget) == wParam) {
+            m_focusedControl = widget;
+            return;
+        }
+    }
 }
 
 // The active container fills the link list of the kind from the frame (its active one without).

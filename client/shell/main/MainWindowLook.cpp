@@ -1,17 +1,22 @@
 #include "MainWindow.h"
 
+#include "BusMessages.h"
 #include "DimmerForm.h"
 #include "FramesetSettings.h"
+#include "GradientPanel.h"
+#include "HintHidePause.h"
+#include "SystemInfo.h"
 #include "SystemPalette.h"
 #include "WinMessages.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVFramesetContainer.h"
 #include "ZVTabPanel.h"
 #include "ZVWorkspaceColor.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QAction>
+#include <QMenu>
 
 namespace qor {
 
@@ -19,30 +24,107 @@ namespace {
 
 constexpr int kFullColourDepth = 24;
 
-bool ScreenHasFewColours()
+// The panels that leave their background to the workspace's gradient, or take its colour when
+// the look is flat.
+constexpr const char* kLookPanels[] = {"pnlWorksp",   "pnlFrameset", "pnlNavigator", "pnlContainerInfo",
+                                       "pnlNavContainer", "pnlNavTitel", "pnlTop", "pnlImageView"};
+// The panels that take the workspace colour in the flat look.
+constexpr const char* kFlatColourPanels[] = {"pnlWorksp", "pnlContainerInfo", "pnlNavigator", "pnlNavContainer",
+                                             "pnlImageView"};
+
+void FillBackground(QWidget& panel, const QColor& color)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->depth() < kFullColourDepth;
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, color);
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
 }
 
 } // namespace
 
-// The user's look and feel, after login: the navigator's width, the colour schema (flat whenever
-// the schema asks for it or the screen cannot show gradients), banded rows, the dimming behind
-// dialogs, and each container's tool bars, navigator font and tabs.
+// The user's look and feel, after login and after the settings dialog: the navigator's width, the
+// tool bars, the colour schema (a value outside the schemas leaves the present one), banded rows,
+// the Tools menu, hints, the dimming behind dialogs, and each container's look.
 void TfrmMain::ApplyFramesetSettings()
 {
     const TZVFramesetSettings settings(m_frameData->Settings());
     ApplyNavigatorWidth();
     TZVFramesetColor& colors = m_frameData->FramesetColor();
-    const TColorSchema schema = settings.GetColorSchema();
-    if (schema != TColorSchema::csNone)
-        colors.SetColorSchema(schema);
+    const int schema = settings.ReadInteger(QStringLiteral("ColorSchema"), int(TColorSchema::csQor));
+    if (schema >= int(TColorSchema::csWindow) && schema <= int(TColorSchema::csQor_Flat)) {
+        colors.SetColorSchema(TColorSchema(schema));
+        ApplyLook();
+    }
+    m_toolsMenu->menuAction()->setVisible(settings.GetAddToolMenu());
     colors.SetUseTableColor(settings.GetUseTablColor());
-    colors.SetFlatCaption(schema == TColorSchema::csQor_Flat || colors.GetFlatCaption() || ScreenHasFewColours());
+    m_hintHidePause->SetHidePause(settings.GetHintHidePause(m_hintHidePause->HidePause()));
     if (m_dimmerForm)
         m_dimmerForm->SetAlphaBlendValue(settings.GetMainAplhaBlend());
     Recolour();
+}
+
+// Flat whenever the schema asks for it, no visual theme is wanted, or the screen cannot show
+// gradients.
+void TfrmMain::ApplyLook()
+{
+    TZVFramesetColor& colors = m_frameData->FramesetColor();
+    switch (colors.GetColorSchema()) {
+    case TColorSchema::csQor_Flat:
+        SetFlatLook(true);
+        break;
+    case TColorSchema::csWindow:
+    case TColorSchema::csQor:
+    case TColorSchema::csXPTheme:
+    case TColorSchema::csCustom:
+        SetFlatLook(!IsXPThemeActive(TZVFramesetSettings(m_frameData->Settings())));
+        break;
+    default:
+        break;
+    }
+    const int depth = m_screenColorDepth ? m_screenColorDepth() : GetScreenColorDepth();
+    SetFlatLook(colors.GetFlatCaption() || depth < kFullColourDepth);
+}
+
+void TfrmMain::SetFlatLook(bool flat)
+{
+    m_frameData->FramesetColor().SetFlatCaption(flat);
+    m_workspacePanel->SetGradientVisible(!flat);
+    for (const char* name : kLookPanels) {
+        auto* panel = findChild<QWidget*>(QLatin1String(name));
+        if (!panel || panel == m_workspacePanel)
+            continue;
+        if (flat)
+            FillBackground(*panel, panel->parentWidget()->palette().color(QPalette::Window));
+        else
+            panel->setAutoFillBackground(false);
+    }
+    for (TZVFramesetContainer* container : std::as_const(m_containers)) {
+        container->SetFlat(flat);
+        container->UpdateColors();
+    }
+}
+
+void TfrmMain::SetWorkspaceColor(const QColor& color)
+{
+    const bool flat = m_frameData->FramesetColor().GetFlatCaption();
+    if (flat) {
+        for (const char* name : kFlatColourPanels) {
+            if (auto* panel = findChild<QWidget*>(QLatin1String(name)))
+                FillBackground(*panel, color);
+        }
+    } else {
+        if (auto* imageView = findChild<QWidget*>(QStringLiteral("pnlImageView")))
+            FillBackground(*imageView, color);
+        m_workspacePanel->SetStartColor(color);
+    }
+    m_tabPanel->SetFlat(flat);
+}
+
+// Where each container's tabs stand and whether dropping a tab splits.
+void TfrmMain::ApplyTabSettings()
+{
+    for (TZVFramesetContainer* container : std::as_const(m_containers))
+        ApplyLookTo(*container);
 }
 
 // "My work"'s tab in the user colours, the casebook tab in those of the shown casebook's kind.
@@ -56,10 +138,13 @@ void TfrmMain::ApplyTabColours()
     m_tabPanel->GetTab(0)->ApplyWorkspaceColor(colors.GetWorkspaceColor(int(ContainerType::ctUser)));
     m_tabPanel->GetTab(1)->ApplyWorkspaceColor(
         colors.GetWorkspaceColor(int(patientAdm ? ContainerType::ctPatientAdm : ContainerType::ctCasebook)));
+    const int current = m_activeIndex > 0 ? 1 : 0;
+    SetWorkspaceColor(m_tabPanel->GetTab(current)->Color());
 }
 
 // A system colour change, or another program's broadcast after the custom colours changed
-// ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again.
+// ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again; after a system
+// colour change every frame is told (1049) to re-colour itself.
 bool TfrmMain::ColourChangeEvent(QEvent& event)
 {
     static const uint colourBroadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
@@ -68,7 +153,9 @@ bool TfrmMain::ColourChangeEvent(QEvent& event)
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     if (event.type() == QEvent::ApplicationPaletteChange) {
         colors.SetSystemPalette(SystemPalette::Current());
+        ApplyLook();
         Recolour();
+        ApplicationBus().Post(WM_COLOR_SCHEMA_CHANGED, 0, 0);
         return false;
     }
     const WinMessageEvent* message = AsWinMessage(&event);

@@ -28,12 +28,14 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("&Close casebook"), *m_actions.act03ClosePatient);
     AddActionEntry(file, QStringLiteral("R&efresh"), *m_actions.act03Refresh);
     file.addSeparator();
+    AddActionEntry(file, QStringLiteral("&Settings..."), *m_actions.act00ModulSettings);
     AddActionEntry(file, QStringLiteral("&Macro..."), *m_actions.act01Macro);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("Selec&t date/care provider..."), *m_actions.act13SelectCareSupply);
     AddActionEntry(file, QStringLiteral("&Log out/Change user..."), *m_actions.act01ChangeUser);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("P&rint..."), *m_actions.act02Print);
+    AddActionEntry(file, QStringLiteral("Se&nd / Print casebook..."), *m_actions.act03SendCaseBook);
     file.addSeparator();
     AddActionEntry(file, QStringLiteral("Sa&ve work and exit"), *m_actions.act01SaveJob);
     AddActionEntry(file, QStringLiteral("E&xit"), *m_actions.act00Close);

@@ -81,7 +81,7 @@ void TfrmMain::UpdateWorkspaceActions(bool usable)
          {m_actions.act03ToggleStart_patient, m_actions.act03MakeRunList, m_actions.act00MakeCommonRunList,
           m_actions.act03UseDefaultRunList, m_actions.act13SelectCareSupply, m_actions.act03Refresh,
           m_actions.act03PreviusPatient, m_actions.act05UnitNotPrivate, m_actions.act05UnitPrivate,
-          m_actions.act03ClosePatient, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
+          m_actions.act03ClosePatient, m_actions.act03SendCaseBook, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
           m_actions.act03NoSplit, m_actions.act03SplitH, m_actions.act03SplitV, m_actions.act03ToggleSplit,
           m_actions.act03TogleFullScreen, m_actions.act03GetPatient})
         action->setEnabled(false);

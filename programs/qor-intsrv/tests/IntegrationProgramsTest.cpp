@@ -211,7 +211,7 @@ protected:
             QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(intbus::kIntSrvService), QLatin1String(path),
                                                                QLatin1String(interface), QLatin1String(member));
             call.setArguments(arguments);
-            return Bus().call(call, QDBus::BlockWithGui, kWaitMSecs);
+            return CallServingEvents(Bus(), call, kWaitMSecs);
         }
 
         QVariant Call(const char* path, const char* interface, const char* member, const QVariantList& arguments = {}) const

@@ -42,6 +42,7 @@
 #include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
+#include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
 #include "PatientAttributesContainerFacadeOperations.h"
@@ -138,13 +139,13 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
-        // SMS records and health-card reads.
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.registerFacades = RegisterJournalExportFacade},
     };
 }
 

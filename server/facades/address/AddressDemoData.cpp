@@ -37,7 +37,7 @@ const QList<DemoAddress>& DemoAddresses()
          -1, {"QorDocument", "QorGeneralReferral", "QorGeneralReferralAnswer"},
          {{"Karin Lund", "Distriktsläkare", "040-123 45 10"}, {"Per Holm", "Sjuksköterska", "040-123 45 11"}}, "232100-0016"},
         {"Medicinkliniken, Centralsjukhuset", "Sjukhusvägen 1", "22185", "Lund", "046-17 10 00", "medicin@sjukhus.example",
-         "7350000000022", -1, {"QorDocument", "QorGeneralReferral"}, {{"Johan Ek", "Överläkare", "046-17 12 34"}},
+         "7350000000022", -1, {"QorDocument", "QorGeneralReferral", "QorCasebook"}, {{"Johan Ek", "Överläkare", "046-17 12 34"}},
          "232100-0024"},
         {"Röntgen, Centralsjukhuset", "Sjukhusvägen 1", "22185", "Lund", "046-17 20 00", "rontgen@sjukhus.example",
          "7350000000039", 5, {"QorRadiologyOrder", "QorDocument"}, {{"Lena Ström", "Röntgenläkare", "046-17 20 10"}},

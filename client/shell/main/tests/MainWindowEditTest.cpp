@@ -1,3 +1,4 @@
+#include "BusMessages.h"
 #include "MainWindowFixture.h"
 
 #include <QClipboard>
@@ -58,6 +59,56 @@ TEST_F(EditTest, TheEditMenuComesSecondAndPasteLinkNeedsLinks)
     EXPECT_EQ(texts, (QStringList{"&Cut", "C&opy", "&Paste", "&Select All", "-", "Cop&y Link", "P&aste Link"}));
     EXPECT_FALSE(Enabled("act03PasteLink")) << "the link clipboard is empty";
     ASSERT_NE(FrameData()->GetLinkList(kClientLinks), nullptr);
+}
+
+} // namespace
+} // namespace qor::test
+
+namespace qor::test {
+namespace {
+
+// A module names the control that may paste (1047): Paste is enabled and the edit commands act on
+// that control; a control that no longer lives is not taken.
+TEST_F(EditTest, AModuleNamesTheControlThatMayPaste)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    auto* writable = new QTextEdit(Window().centralWidget());
+    writable->show();
+    auto* readOnly = new QTextEdit(Window().centralWidget());
+    readOnly->setReadOnly(true);
+    readOnly->show();
+    Focus(*writable);
+    const auto post = [](quintptr control) {
+        ApplicationBus().PostFrom(nullptr, WM_PASTE_ENABLED, control, 0);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+
+    Action("act02EditPaste").setEnabled(false);
+    post(reinterpret_cast<quintptr>(readOnly));
+    EXPECT_TRUE(Enabled("act02EditPaste"));
+    QApplication::clipboard()->setText(QStringLiteral("new text"));
+    EXPECT_FALSE(Enabled("act02EditPaste")) << "the read-only control named is the target now";
+
+    Focus(*readOnly);
+    Focus(*writable);
+    auto* gone = new QTextEdit(Window().centralWidget());
+    const auto goneAddress = reinterpret_cast<quintptr>(gone);
+    delete gone;
+    post(goneAddress);
+    QApplication::clipboard()->setText(QStringLiteral("more text"));
+    EXPECT_TRUE(Enabled("act02EditPaste")) << "the writable control stays the target";
+}
+
+// A system colour change re-applies the look and tells every frame (1049).
+TEST_F(EditTest, ASystemColourChangeTellsTheFrames)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(&Window(), &change);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_busMessages.contains(WM_COLOR_SCHEMA_CHANGED));
 }
 
 } // namespace

@@ -29,9 +29,9 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithTheEntriesOfTheWindowsActions)
 
     EXPECT_EQ(Window().menuBar()->actions().value(0), FileMenu().menuAction());
     EXPECT_EQ(FileMenu().title(), "&File");
-    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-", "&Macro...", "-",
+    EXPECT_EQ(texts, (QStringList{"&Open casebook/Find patient...", "&Close casebook", "R&efresh", "-", "&Settings...", "&Macro...", "-",
                                   "Selec&t date/care provider...",
-                                  "&Log out/Change user...", "-", "P&rint...\tCtrl+P", "-", "Sa&ve work and exit",
+                                  "&Log out/Change user...", "-", "P&rint...\tCtrl+P", "Se&nd / Print casebook...", "-", "Sa&ve work and exit",
                                   "E&xit"}));
 }
 

@@ -5,10 +5,22 @@
 
 namespace qor::test {
 
+QWidget* NewShellSettingsPage(QWidget* owner, const TZVOpenModuleCommand& command)
+{
+    if (command.GetCommand() != TModuleCommand::mcSettings)
+        return nullptr;
+    auto* page = new TShellSettingsPage(owner, command.ParamCommand().GetParamsText());
+    page->SetModuleId(TModuleID(command.GetModuleID()));
+    page->SetCaption(QStringLiteral("Settings of %1").arg(command.GetModuleID()));
+    return page;
+}
+
 void TShellTestModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
 {
     if (command.GetCommand() == TModuleCommand::mcEdit)
         frame = new TShellEditFrame(owner);
+    else if (QWidget* page = NewShellSettingsPage(owner, command))
+        frame = page;
 }
 
 void TShellTestModule::NotifyTimer()
@@ -19,23 +31,27 @@ void TShellTestModule::NotifyTimer()
 }
 
 TShellTestModule::TShellTestModule(QObject* owner)
-    : TTestDataModule(owner, TModuleID::miLab, kContextMyWork | kContextCasebook)
+    : TTestDataModule(owner, TModuleID::miLab, kContextMyWork | kContextCasebook | kContextSettings)
 {
+    SetCaption(QStringLiteral("Laboratory"));
+    AddModuleAction(QStringLiteral("act44LabOrder"), QStringLiteral("Lab order"), -1, [this] { ++labOrders; });
 }
 
 void TShellSearchModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
 {
     if (command.GetCommand() == TModuleCommand::mcGetPatient)
         frame = new TShellSearchPage(owner);
+    else if (QWidget* page = NewShellSettingsPage(owner, command))
+        frame = page;
 }
 
 void RegisterShellTestModules()
 {
     RegisterModuleClass(ModuleClass{QStringLiteral("TShellTestModule"), TModuleID::miLab,
-                                    kContextMyWork | kContextCasebook,
+                                    kContextMyWork | kContextCasebook | kContextSettings,
                                     [](QObject* owner) -> TZVdaModule* { return new TShellTestModule(owner); }});
     RegisterModuleClass(ModuleClass{QStringLiteral("TShellSearchModule"), TModuleID::miBookMemo,
-                                    kContextPatientSearch | kContextMyWork,
+                                    kContextPatientSearch | kContextMyWork | kContextSettings,
                                     [](QObject* owner) -> TZVdaModule* { return new TShellSearchModule(owner); }});
 }
 

@@ -4,13 +4,17 @@
 #include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVGetPatientBaseFrame.h"
+#include "ZVSettingsFrame.h"
 #include "ZVdaModule.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace qor::test {
 
-// The edit frame of the shell test module; it counts the refreshes and prints asked of it.
+// The edit frame of the shell test module; it counts the refreshes and prints asked of it, gives
+// the module menu set on it and decides Copy when told to.
 class TShellEditFrame final : public TZVFrame {
     Q_OBJECT
 
@@ -19,13 +23,41 @@ public:
 
     void RefreshData() override { ++refreshes; }
     void Print() override { ++prints; }
+    QMenu* GetModuleMenu(QMenu*) override { return moduleMenu; }
+    bool ModuleMenuChanged() override { return std::exchange(menuChanged, false); }
+    bool CanCopy(bool& decided) override
+    {
+        decided = copyDecision.has_value();
+        return copyDecision.value_or(false);
+    }
 
     int refreshes = 0;
     int prints = 0;
+    QMenu* moduleMenu = nullptr;
+    bool menuChanged = false;
+    std::optional<bool> copyDecision;
 };
 
+// The settings page of a shell test module: it counts its saves and keeps the parameter text of
+// the command it was made for.
+class TShellSettingsPage final : public TZVSettingsFrame {
+    Q_OBJECT
+
+public:
+    TShellSettingsPage(QWidget* owner, QString paramText) : TZVSettingsFrame(owner), paramText(std::move(paramText)) {}
+
+    void SavePage() override { ++saves; }
+    void CancelPage() override {}
+
+    QString paramText;
+    int saves = 0;
+};
+
+// Makes the module's settings page for mcSettings; nullptr for another command.
+QWidget* NewShellSettingsPage(QWidget* owner, const TZVOpenModuleCommand& command);
+
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
-// a timer hook that counts its ticks and then runs onTick when set, and a party change it
+// a settings page, an action offered in "Send to", a timer hook that counts its ticks and then runs onTick when set, and a party change it
 // refuses while allowPartyChange is off.
 class TShellTestModule final : public TTestDataModule {
 public:
@@ -34,8 +66,17 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void NotifyTimer() override;
     bool CanChangeParty() override { return allowPartyChange; }
+    bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange&, const QString& actionName) override
+    {
+        offeredActions.append(actionName);
+        return acceptsSendTo;
+    }
 
     int timerTicks = 0;
+    // "act44LabOrder", the module's patient-bound action offered in "Send to".
+    int labOrders = 0;
+    bool acceptsSendTo = true;
+    QStringList offeredActions;
     std::function<void()> onTick;
     bool allowPartyChange = true;
 };
@@ -50,12 +91,13 @@ public:
     bool HasSelection() override { return !GetSelectedPatients().isEmpty() && GetSelectedPatients().first() >= 0; }
 };
 
-// A module of "My work" that offers a patient search page (command kind 9).
+// A module of "My work" that offers a patient search page (command kind 9) and a settings page.
 class TShellSearchModule final : public TTestDataModule {
 public:
     explicit TShellSearchModule(QObject* owner)
-        : TTestDataModule(owner, TModuleID::miBookMemo, kContextPatientSearch | kContextMyWork)
+        : TTestDataModule(owner, TModuleID::miBookMemo, kContextPatientSearch | kContextMyWork | kContextSettings)
     {
+        SetCaption(QStringLiteral("Book memo"));
     }
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;

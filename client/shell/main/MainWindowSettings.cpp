@@ -1,0 +1,94 @@
+#include "MainWindow.h"
+
+#include "FrameSetSettingsPage.h"
+#include "HintHidePause.h"
+#include "ModuleContexts.h"
+#include "OpenModuleCommand.h"
+#include "SessionWaitScope.h"
+#include "SettingsDialog.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVExport.h"
+#include "ZVParty.h"
+#include "ZVSettings.h"
+#include "ZVdaModule.h"
+
+#include <algorithm>
+
+namespace qor {
+
+int TfrmMain::HintHidePause() const
+{
+    return m_hintHidePause->HidePause();
+}
+
+void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramText)
+{
+    if (!IsLoggedIn())
+        return;
+    TfrmSettings dialog(this);
+    dialog.setObjectName(QStringLiteral("frmSettings"));
+    auto* general = new TfrmFrameSet_Settings(m_frameData->Settings(), HintHidePause(), &dialog);
+    dialog.AddPage(general);
+    AddModuleSettingsPages(dialog, paramText);
+    if (dialog.Execute(startModule) != mrOk || !general->Modified())
+        return;
+    SaveSettingsNow();
+    ApplyFramesetSettings();
+    ApplyTabSettings();
+    RefreshActions();
+}
+
+// The settings pages of "My work"'s modules, in the order of their captions in the user's locale.
+void TfrmMain::AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText)
+{
+    if (!MyWorkContainer())
+        return;
+    QList<TZVdaModule*> modules = MyWorkContainer()->GetModules();
+    std::stable_sort(modules.begin(), modules.end(), [](const TZVdaModule* left, const TZVdaModule* right) {
+        return QString::localeAwareCompare(left->Caption(), right->Caption()) < 0;
+    });
+    for (TZVdaModule* module : std::as_const(modules)) {
+        if (!(module->ModuleContexts() & kContextSettings) || module->ModuleID() == TModuleID::miNone)
+            continue;
+        TZVOpenModuleCommand command;
+        command.SetModuleID(int(module->ModuleID()));
+        command.SetCommand(TModuleCommand::mcSettings);
+        if (!paramText.isEmpty())
+            command.ParamCommand().SetParamsText(paramText);
+        QWidget* frame = nullptr;
+        module->CreateFrameForCommand(&dialog, frame, command);
+        if (auto* page = dynamic_cast<ISettingsPage*>(frame))
+            dialog.AddPage(page);
+        else
+            delete frame;
+    }
+}
+
+void TfrmMain::act03SendCaseBookExecute()
+{
+    if (m_activeIndex <= 0 || !HasActiveContainer())
+        return;
+    TZVExport dialog(*m_frameData, this);
+    dialog.SetExportPatients({{ActiveContainer()->Party().Patient().ID()}});
+    dialog.SetExportKind(QStringLiteral("P"));
+    dialog.exec();
+}
+
+// The changed branches of the settings tree go to the server now.
+void TfrmMain::SaveSettingsNow()
+{
+    TZVSettings settings;
+    settings.SetUserRec(m_frameData->GetUserRec());
+    SessionWaitScope busy(*m_frameData);
+    settings.SaveChanged(*m_frameData->Settings());
+}
+
+// What the actions and "Send to" offer after the shown container or the look changed.
+void TfrmMain::RefreshActions()
+{
+    UpdateActions();
+    BuildSendToMenu();
+}
+
+} // namespace qor
