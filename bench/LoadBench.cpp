@@ -1,19 +1,23 @@
 // The whole server under load over real sockets: many clients, each on one kept-alive
-// connection making one call every 100 ms (half GetPatient.FindByCodeNumber, a third
-// GetPatient.SearchPatientList of 50 rows on a common family-name prefix, the rest new patients
-// registered through EditPatient.SavePatientData), over generated patients on SQLite or
-// PostgreSQL, beside any number of idle connections. Prints p50/p95/p99 per operation, calls
-// per second, errors and how the logins went. See bench/README.md.
+// connection making one call every 100 ms (GetPatient.FindByCodeNumber, GetPatient.SearchPatientList
+// of 50 rows on a common family-name prefix, new patients registered through
+// EditPatient.SavePatientData, casebooks opened and closed as the client's journal does), over
+// generated patients on SQLite or PostgreSQL, beside any number of idle connections. Prints
+// p50/p95/p99 per operation, calls per second, errors and how the logins went. See
+// bench/README.md.
 #include "BenchDatabases.h"
 #include "DataSet.h"
 #include "Database.h"
+#include "DemoNoteModule.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
 #include "HttpListener.h"
+#include "JournalFacade.h"
 #include "ServerAssembly.h"
 #include "ServerFacadeService.h"
 #include "ServerVersion.h"
+#include "SessionFacade.h"
 #include "SqlQuery.h"
 
 #include <QCommandLineParser>
@@ -39,6 +43,9 @@ using Clock = std::chrono::steady_clock;
 const QString kPassword = QStringLiteral("bench-pw");
 const QString kSearchedName = QStringLiteral("Andersson");
 constexpr int kSearchRows = 50;
+// Every hundredth generated patient has a casebook of this many notes.
+constexpr int kCasebookEvery = 100;
+constexpr int kCasebookEntries = 20;
 
 struct LoadOptions {
     bool postgres = false;
@@ -50,17 +57,37 @@ struct LoadOptions {
     std::chrono::milliseconds interval{100};
 };
 
-enum Operation { kFindByCodeNumber, kSearchPatientList, kSavePatientData, kOperations };
-const std::array<const char*, kOperations> kOperationNames = {"GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList",
-                                                              "EditPatient.SavePatientData"};
+// kOpenCasebook is two calls (Journal.GetModuleList, Journal.GetJournal) timed together, as the
+// client makes them to open a casebook; kCloseCasebook follows it in the same turn.
+enum Operation { kFindByCodeNumber, kSearchPatientList, kSavePatientData, kOpenCasebook, kCloseCasebook, kOperations };
+const std::array<const char*, kOperations> kOperationNames = {
+    "GetPatient.FindByCodeNumber", "GetPatient.SearchPatientList", "EditPatient.SavePatientData",
+    "Journal open (module list + rows)", "Journal.CloseJournal"};
 
-// Of every six calls three look up a code number, two search by name and one saves.
+// Of every seven turns three look up a code number, two search by name, one saves and one opens
+// and closes a casebook.
 Operation OperationOf(int call)
 {
-    static constexpr std::array<Operation, 6> kMix = {kFindByCodeNumber, kSearchPatientList, kFindByCodeNumber,
-                                                      kSavePatientData,  kFindByCodeNumber, kSearchPatientList};
+    static constexpr std::array<Operation, 7> kMix = {kFindByCodeNumber, kSearchPatientList, kFindByCodeNumber,
+                                                      kSavePatientData,  kFindByCodeNumber, kSearchPatientList,
+                                                      kOpenCasebook};
     return kMix[size_t(call) % kMix.size()];
 }
+
+// One operation on a channel of its own, encoded and decoded by its descriptor.
+template <typename R, typename... A>
+R CallOn(HttpFacadeChannel& channel, const QString& ticket, const FacadeOp<R(A...)>& operation,
+         const std::type_identity_t<A>&... values)
+{
+    return FacadeResults<R>::Decode(
+        channel.Call(operation.CoClass(), operation.Name(), operation.EncodeArguments(ticket, values...)));
+}
+
+// The generated patients with a casebook, and the journal type it is in.
+struct Casebooks {
+    int journalTypeId = 0;
+    QList<int> patientIds;
+};
 
 struct Samples {
     std::array<std::vector<double>, kOperations> milliseconds;
@@ -87,8 +114,8 @@ double MillisecondsSince(Clock::time_point started)
 // One workstation: logs in, then calls on its own connection at its pace until the end.
 class LoadClient {
 public:
-    LoadClient(int number, const HttpServerAddress& server, const QStringList& codeNumbers)
-        : m_number(number), m_channel(server), m_codeNumbers(codeNumbers)
+    LoadClient(int number, const HttpServerAddress& server, const QStringList& codeNumbers, const Casebooks& casebooks)
+        : m_number(number), m_channel(server), m_codeNumbers(codeNumbers), m_casebooks(casebooks)
     {
     }
 
@@ -117,18 +144,25 @@ public:
         for (int call = m_number; next < end; ++call, next += interval) {
             std::this_thread::sleep_until(next);
             const Operation operation = OperationOf(call);
-            const auto started = Clock::now();
-            try {
-                Make(operation, call);
-                samples.milliseconds[operation].push_back(MillisecondsSince(started));
-            } catch (const EOleException& error) {
-                if (samples.errors[operation]++ == 0)
-                    QTextStream(stderr) << kOperationNames[operation] << ": " << error.Message() << '\n';
-            }
+            Timed(operation, call, samples);
+            if (operation == kOpenCasebook)
+                Timed(kCloseCasebook, call, samples);
         }
     }
 
 private:
+    void Timed(Operation operation, int call, Samples& samples)
+    {
+        const auto started = Clock::now();
+        try {
+            Make(operation, call);
+            samples.milliseconds[operation].push_back(MillisecondsSince(started));
+        } catch (const EOleException& error) {
+            if (samples.errors[operation]++ == 0)
+                QTextStream(stderr) << kOperationNames[operation] << ": " << error.Message() << '\n';
+        }
+    }
+
     void Make(Operation operation, int call)
     {
         switch (operation) {
@@ -143,9 +177,25 @@ private:
         case kSavePatientData:
             m_channel.Call(QStringLiteral("EditPatient"), QStringLiteral("SavePatientData"), {m_ticket, NewPatientDelta(call)});
             return;
+        case kOpenCasebook:
+            OpenCasebook(CasebookPatient(call));
+            return;
+        case kCloseCasebook:
+            CallOn(m_channel, m_ticket, JournalFacade::CloseJournal, CasebookPatient(call), m_casebooks.journalTypeId);
+            return;
         case kOperations:
             break;
         }
+    }
+
+    int CasebookPatient(int call) const { return m_casebooks.patientIds[(call * 7919) % m_casebooks.patientIds.size()]; }
+
+    void OpenCasebook(int patientId)
+    {
+        const FacadeDataSet modules = CallOn(m_channel, m_ticket, JournalFacade::GetModuleList, m_casebooks.journalTypeId);
+        const FacadeDataSet rows = CallOn(m_channel, m_ticket, JournalFacade::GetJournal, patientId, m_casebooks.journalTypeId);
+        if (modules->RecordCount() == 0 || rows->RecordCount() < kCasebookEntries)
+            throw EOleException(kUnexpectedServerError, QStringLiteral("The casebook of patient %1 came back short").arg(patientId));
     }
 
     // A patient of this client's own, with a code number nobody else has.
@@ -166,6 +216,7 @@ private:
     int m_number;
     HttpFacadeChannel m_channel;
     const QStringList& m_codeNumbers;
+    const Casebooks& m_casebooks;
     QString m_ticket;
     QCborArray m_newPatient;
 };
@@ -210,6 +261,41 @@ private:
     std::vector<int> m_sockets;
 };
 
+// Gives every kCasebookEvery-th patient kCasebookEntries demo notes in the primary care
+// journal, written by anna through the demo note module's facade, one save per casebook.
+Casebooks AddCasebooks(Database& database, const HttpServerAddress& server)
+{
+    Casebooks casebooks;
+    casebooks.journalTypeId =
+        SqlQuery(database, QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")).ExecScalar().toInt();
+    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients ORDER BY patient_id"));
+    patients.Exec();
+    for (int row = 0; patients.Next(); ++row) {
+        if (row % kCasebookEvery == 0)
+            casebooks.patientIds << patients.Value(0).toInt();
+    }
+    HttpFacadeChannel channel(server);
+    const LoginResult login = CallOn(channel, QString(), SessionFacade::Login, QStringLiteral("anna"), kPassword,
+                                     QStringLiteral("QorClient"), ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
+    const DataRowOperations notes(DemoNoteModule().coClass);
+    const QDateTime first(QDate(2020, 1, 1), QTime(9, 0));
+    for (const int patientId : std::as_const(casebooks.patientIds)) {
+        const FacadeDataSet rows = CallOn(channel, login.Ticket, notes.NewRecordset);
+        for (int entry = 0; entry < kCasebookEntries; ++entry) {
+            rows->Append();
+            rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
+            rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(casebooks.journalTypeId);
+            rows->FieldByName(DemoNoteFields::kNote).SetAsString(
+                QStringLiteral("Visit %1: blood pressure 128/82, weight stable, no complaints.").arg(entry));
+            rows->FieldByName(DemoNoteFields::kValue).SetAsInteger(entry);
+            rows->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(first.addDays(entry * 30));
+            rows->Post();
+        }
+        CallOn(channel, login.Ticket, notes.SaveRecordset, *rows);
+    }
+    return casebooks;
+}
+
 void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
 {
     QTextStream out(stdout);
@@ -217,7 +303,7 @@ void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
         << options.workers << " workers, " << options.seconds << " s\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("operation"), -30)
+               .arg(QStringLiteral("operation"), -34)
                .arg(QStringLiteral("calls"), 8)
                .arg(QStringLiteral("errors"), 7)
                .arg(QStringLiteral("p50 ms"), 8)
@@ -228,7 +314,7 @@ void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
         std::vector<double>& times = samples.milliseconds[op];
         calls += qsizetype(times.size());
         out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(QString::fromLatin1(kOperationNames[op]), -30)
+                   .arg(QString::fromLatin1(kOperationNames[op]), -34)
                    .arg(times.size(), 8)
                    .arg(samples.errors[op], 7)
                    .arg(bench::Percentile(times, 0.50), 8, 'f', 2)
@@ -291,8 +377,9 @@ int RunLoad(const LoadOptions& options)
     ServerWorkerOptions workers;
     workers.databaseWorkers = options.workers;
     HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers), listening);
-    const IdleConnections idle(listener.Port(), options.idleConnections);
     const HttpServerAddress server = *ParseHttpServerName(listener.Name());
+    const Casebooks casebooks = AddCasebooks(database, server);
+    const IdleConnections idle(listener.Port(), options.idleConnections);
 
     std::vector<Samples> samples(size_t(options.clients));
     std::latch loggedIn(options.clients + 1);
@@ -300,7 +387,7 @@ int RunLoad(const LoadOptions& options)
     std::vector<std::thread> threads;
     for (int i = 0; i < options.clients; ++i) {
         threads.emplace_back([&, i] {
-            LoadClient client(i, server, codeNumbers);
+            LoadClient client(i, server, codeNumbers, casebooks);
             const bool in = client.LogIn(samples[size_t(i)]);
             loggedIn.arrive_and_wait();
             if (in)
