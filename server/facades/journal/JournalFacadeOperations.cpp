@@ -60,27 +60,23 @@ bool MayRead(const CallContext& context, const RowHead& head)
            (!head.isPrivate || head.unitId == session.unitId);
 }
 
+// One statement: the opening is added unless the caller's earlier one is still open.
 void RecordOpening(CallContext& context, int patientId, int journalTypeId)
 {
     const Session& session = context.CurrentSession();
-    SqlQuery open(context.Db(), QStringLiteral("SELECT COUNT(*) FROM journal_access_log WHERE patient_id = :patient "
-                                               "AND journal_type_id = :type AND user_id = :user AND unit_id = :unit "
-                                               "AND closed_at IS NULL"));
-    open.Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("user"), session.userId)
-        .Bind(QStringLiteral("unit"), session.unitId);
-    if (open.ExecScalar().toInt() > 0)
-        return;
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
-                                          "user_data_id, unit_id, opened_at) VALUES (?, ?, ?, ?, ?, ?)"))
-        .Bind(0, patientId)
-        .Bind(1, journalTypeId)
-        .Bind(2, session.userId)
-        .Bind(3, session.userDataId)
-        .Bind(4, session.unitId)
-        .Bind(5, WallClockMs(Now()))
-        .Exec();
+    SqlQuery record(context.Db(), QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
+                                                 "user_data_id, unit_id, opened_at) SELECT CAST(? AS INTEGER), "
+                                                 "CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), "
+                                                 "CAST(? AS INTEGER), CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM "
+                                                 "journal_access_log WHERE patient_id = ? AND journal_type_id = ? "
+                                                 "AND user_id = ? AND unit_id = ? AND closed_at IS NULL)"));
+    int position = 0;
+    for (const QVariant& value : {QVariant(patientId), QVariant(journalTypeId), QVariant(session.userId),
+                                  QVariant(session.userDataId), QVariant(session.unitId), QVariant(WallClockMs(Now()))})
+        record.Bind(position++, value);
+    for (const int value : {patientId, journalTypeId, session.userId, session.unitId})
+        record.Bind(position++, value);
+    record.Exec();
 }
 
 class JournalOperations {
