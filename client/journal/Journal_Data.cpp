@@ -116,10 +116,11 @@ void TZVJournalData::StartMessages()
             m_moduleList.append({list->FieldByName(QStringLiteral("ModuleID")).AsInteger(),
                                  list->FieldByName(QStringLiteral("Sortorder")).AsInteger()});
     }
-    BindRenderers();
     m_reloadPending = false;
 }
 
+// The party's modules are bound when they are used: the container starts each module as it
+// creates it, so modules created after the journal are not there yet at its start.
 void TZVJournalData::BindRenderers()
 {
     m_renderers.clear();
@@ -140,6 +141,7 @@ TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 {
     TZVNavigatorItem* item = navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Chronological"),
                                                       m_viewJournal, -1, nullptr);
+    BindRenderers();
     if (item && Party()) {
         for (TZVdaModule* module : Party()->GetModules()) {
             if (module != this && m_renderers.contains(ModuleIDToInt(module->ModuleID())))
@@ -180,6 +182,7 @@ void TZVJournalData::Load(bool clearCache)
 
 void TZVJournalData::BuildRows(DataSet& records)
 {
+    BindRenderers();
     QHash<int, int> sortorders;
     for (const TModuleOrder& order : m_moduleList)
         sortorders.insert(order.moduleId, order.sortorder);

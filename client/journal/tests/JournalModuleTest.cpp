@@ -93,6 +93,21 @@ TEST_P(JournalModuleTest, RowsRenderThroughTheirModuleOnceAndComeBackFromTheCach
     EXPECT_FALSE(cleared.Rows()->FindByID(first)->ItemsLoaded()) << "a refresh renders every row afresh";
 }
 
+TEST_P(JournalModuleTest, AModuleTheContainerCreatesAfterTheJournalStillRendersItsRows)
+{
+    const int id = AddNote("Sore throat", m_monday);
+    TZVJournalData early(nullptr);
+    m_container.modules = {&early};
+    early.SetParty(&m_party);
+    early.StartMessages();
+    m_container.modules = {&early, &m_notes};
+    early.Load(false);
+    const TDataRowPtr row = early.Rows()->FindByID(id);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->ItemCount(), 2);
+    EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat");
+}
+
 TEST_P(JournalModuleTest, ClosingThePartyClosesTheAccessTheFirstLoadOpened)
 {
     const auto open = [this] {
