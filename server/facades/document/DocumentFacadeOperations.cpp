@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "DocumentCatalogues.h"
+#include "DocumentList.h"
 #include "DocumentWatch.h"
 #include "Documents.h"
 #include "FacadeErrors.h"
@@ -36,7 +37,7 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetDocType, DocumentCatalogues::DocType);
     dispatcher.Register(GetHeadings, DocumentCatalogues::Headings);
     dispatcher.Register(GetDocumentList, [&documents](CallContext& context, int patientId, int journalTypeId) {
-        return documents.GetDataRows(context, patientId, journalTypeId);
+        return DocumentList(context, documents, patientId, journalTypeId);
     });
     dispatcher.Register(GetNewDocument, [](CallContext&) { return Documents::NewDocument(); });
     dispatcher.Register(GetDocumentForEdit, [](CallContext& context, int dataRowId) {

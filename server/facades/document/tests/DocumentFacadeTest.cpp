@@ -347,6 +347,36 @@ TEST_P(DocumentFacadeTest, MarksChangeTheNewestVersionInPlaceAndKeepItsSignature
     EXPECT_FALSE(again->FieldByName(kConfirmed).AsBoolean());
 }
 
+TEST_P(DocumentFacadeTest, TheDocumentListNamesEachVersionsReceiverAndTheDocumentsFollowUp)
+{
+    const int addressed = SaveNew(1, {}, m_clinic, m_doctor);
+    const int plain = SaveNew(1, {});
+    auto watch = FacadeProxy::Call(m_anna, facade::GetDocWatch, addressed);
+    watch->Append();
+    watch->FieldByName(kDataRowId).SetAsInteger(addressed);
+    watch->FieldByName(kUserId).SetAsInteger(m_annaDataId);
+    watch->FieldByName(kWatchFrom).SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime()));
+    watch->FieldByName(kDoneBefore).SetAsDateTime(QDateTime(QDate(2026, 3, 15), QTime()));
+    watch->Post();
+    FacadeProxy::Call(m_anna, facade::SaveDocWatch, *watch);
+    auto [document, attachments, address, person, stored] = FacadeProxy::Call(m_anna, facade::GetDocument, addressed);
+
+    auto list = FacadeProxy::Call(m_anna, facade::GetDocumentList, 1, m_primary);
+    ASSERT_EQ(list->RecordCount(), 2);
+    ASSERT_TRUE(list->Locate(kDataRowId, addressed));
+    EXPECT_EQ(list->FieldByName(kDocName).AsString(), QStringLiteral("Letter")) << "the engine's fields stay";
+    EXPECT_EQ(list->FieldByName(QStringLiteral("AddressName")).AsString(), address->FieldByName(kName).AsString());
+    EXPECT_EQ(list->FieldByName(QStringLiteral("PersonName")).AsString(), person->FieldByName(kName).AsString());
+    EXPECT_FALSE(list->FieldByName(QStringLiteral("PersonName")).AsString().isEmpty());
+    EXPECT_EQ(list->FieldByName(kWatchFrom).AsDateTime().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(list->FieldByName(kDoneBefore).AsDateTime().date(), QDate(2026, 3, 15));
+    ASSERT_TRUE(list->Locate(kDataRowId, plain));
+    for (const QString& name : {QStringLiteral("AddressName"), QStringLiteral("PersonName"), kWatchFrom, kDoneBefore})
+        EXPECT_TRUE(list->FieldByName(name).IsNull()) << name.toStdString();
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetDocumentList, 1, m_primary); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+}
+
 TEST_P(DocumentFacadeTest, AFollowUpIsStoredReadAndRemovedOnlyForUsersOfTheDocumentsUnit)
 {
     const int id = SaveNew(1, {});
