@@ -128,4 +128,10 @@ std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& 
     return DataSet::FromCbor(writer.Finish());
 }
 
+std::unique_ptr<DataSet> ExecToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs)
+{
+    query.Exec();
+    return QueryToDataSet(query, fieldDefs);
+}
+
 } // namespace qor

@@ -15,5 +15,7 @@ class SqlQuery;
 // databases. StoreError for a field without a column or a value its type cannot take;
 // DataError for invalid field definitions.
 std::unique_ptr<DataSet> QueryToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs);
+// Executes the bound query and reads all its rows as QueryToDataSet does.
+std::unique_ptr<DataSet> ExecToDataSet(SqlQuery& query, const QList<FieldDef>& fieldDefs);
 
 } // namespace qor

@@ -15,12 +15,6 @@ namespace {
 
 using namespace CaseBookMemoFacade;
 
-FacadeDataSet ReadRows(SqlQuery& query, const QList<FieldDef>& fields)
-{
-    query.Exec();
-    return QueryToDataSet(query, fields);
-}
-
 FacadeDataSet Templates(CallContext& context, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
@@ -28,7 +22,7 @@ FacadeDataSet Templates(CallContext& context, int journalTypeId)
                                                 "FROM casebook_templates WHERE journal_type_id = :type "
                                                 "ORDER BY template_name, template_id"));
     query.Bind(QStringLiteral("type"), journalTypeId);
-    return ReadRows(query, TemplateFields());
+    return ExecToDataSet(query, TemplateFields());
 }
 
 // A template is read as its journal type is; an unknown one has no rows.
@@ -44,7 +38,7 @@ FacadeDataSet TemplateTerms(CallContext& context, int templateId)
                                                 "term_id AS TermID, term_value AS TermValue, term_text AS Text "
                                                 "FROM casebook_template_terms WHERE template_id = :id ORDER BY tterm_id"));
     query.Bind(QStringLiteral("id"), templateId);
-    return ReadRows(query, TemplateTermFields());
+    return ExecToDataSet(query, TemplateTermFields());
 }
 
 FacadeDataSet AvailableKeywords(CallContext& context)
@@ -52,7 +46,7 @@ FacadeDataSet AvailableKeywords(CallContext& context)
     SqlQuery query(context.Db(), QStringLiteral("SELECT k.term_id AS TermID, t.term_name AS TermName "
                                                 "FROM casebook_keywords k JOIN terms t ON t.term_id = k.term_id "
                                                 "ORDER BY k.sort_order, t.term_name"));
-    return ReadRows(query, KeywordCatalogueFields());
+    return ExecToDataSet(query, KeywordCatalogueFields());
 }
 
 FacadeDataSet JournalTypeKeywords(CallContext& context, int journalTypeId)
@@ -63,7 +57,7 @@ FacadeDataSet JournalTypeKeywords(CallContext& context, int journalTypeId)
                                                 "JOIN terms t ON t.term_id = k.term_id "
                                                 "WHERE k.journal_type_id = :type ORDER BY k.sort_order, t.term_name"));
     query.Bind(QStringLiteral("type"), journalTypeId);
-    return ReadRows(query, KeywordCatalogueFields());
+    return ExecToDataSet(query, KeywordCatalogueFields());
 }
 
 bool OnlyPredefined(CallContext& context, int journalTypeId)

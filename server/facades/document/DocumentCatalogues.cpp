@@ -15,12 +15,6 @@ namespace {
 
 using namespace DocumentFacade;
 
-FacadeDataSet Rows(SqlQuery& query, const QList<FieldDef>& fields)
-{
-    query.Exec();
-    return QueryToDataSet(query, fields);
-}
-
 // Read access to the journal type of the catalogue row the select finds by :id; nothing for
 // no row.
 void RequireReadableRow(CallContext& context, const QString& select, int id)
@@ -46,7 +40,7 @@ FacadeDataSet TemplateGroups(CallContext& context, int journalTypeId)
     SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, doc_group_id AS DocGroupId FROM document_groups "
                                                 "WHERE journal_type_id = :type ORDER BY sort_order, name"));
     query.Bind(QStringLiteral("type"), journalTypeId);
-    return Rows(query, TemplateGroupFields());
+    return ExecToDataSet(query, TemplateGroupFields());
 }
 
 FacadeDataSet GroupTemplates(CallContext& context, int docGroupId)
@@ -57,7 +51,7 @@ FacadeDataSet GroupTemplates(CallContext& context, int docGroupId)
                                                 "description AS Description FROM document_types "
                                                 "WHERE doc_group_id = :id ORDER BY name, doc_type_id"));
     query.Bind(QStringLiteral("id"), docGroupId);
-    return Rows(query, GroupTemplateFields());
+    return ExecToDataSet(query, GroupTemplateFields());
 }
 
 FacadeDataSet DocType(CallContext& context, int docTypeId)
@@ -67,7 +61,7 @@ FacadeDataSet DocType(CallContext& context, int docTypeId)
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypeColumns));
     query.Bind(QStringLiteral("id"), docTypeId);
-    return Rows(query, DocTypeFields());
+    return ExecToDataSet(query, DocTypeFields());
 }
 
 FacadeDataSet DocumentTypes(CallContext& context, int journalTypeId)
@@ -77,7 +71,7 @@ FacadeDataSet DocumentTypes(CallContext& context, int journalTypeId)
                                                 "FROM document_types WHERE journal_type_id = :type "
                                                 "ORDER BY name, doc_type_id"));
     query.Bind(QStringLiteral("type"), journalTypeId);
-    return Rows(query, DocumentTypeFields());
+    return ExecToDataSet(query, DocumentTypeFields());
 }
 
 FacadeDataSet Headings(CallContext& context)
@@ -85,7 +79,7 @@ FacadeDataSet Headings(CallContext& context)
     SqlQuery query(context.Db(), QStringLiteral("SELECT h.term_id AS TermId, t.term_name AS TermName, h.active AS Active "
                                                 "FROM document_headings h JOIN terms t ON t.term_id = h.term_id "
                                                 "ORDER BY h.sort_order, t.term_name"));
-    return Rows(query, HeadingFields());
+    return ExecToDataSet(query, HeadingFields());
 }
 
 FacadeDataSet AddressRows(Database& database, int addressId)
@@ -94,7 +88,7 @@ FacadeDataSet AddressRows(Database& database, int addressId)
                                             "address2 AS Address2, zip_code AS ZipCode, city AS City, eid AS EID "
                                             "FROM addresses WHERE address_id = :id"));
     query.Bind(QStringLiteral("id"), addressId);
-    return Rows(query, AddressFields());
+    return ExecToDataSet(query, AddressFields());
 }
 
 FacadeDataSet PersonRows(Database& database, int personId)
@@ -102,7 +96,7 @@ FacadeDataSet PersonRows(Database& database, int personId)
     SqlQuery query(database, QStringLiteral("SELECT person_id AS PersonId, name AS Name, title AS Title "
                                             "FROM address_persons WHERE person_id = :id"));
     query.Bind(QStringLiteral("id"), personId);
-    return Rows(query, PersonFields());
+    return ExecToDataSet(query, PersonFields());
 }
 
 FacadeDataSet AddressMessageTypes(CallContext& context, int addressId)
@@ -111,7 +105,7 @@ FacadeDataSet AddressMessageTypes(CallContext& context, int addressId)
                                                 "FROM address_message_types a JOIN msg_types t ON t.msg_type = a.msg_type "
                                                 "WHERE a.address_id = :id ORDER BY a.msg_type"));
     query.Bind(QStringLiteral("id"), addressId);
-    return Rows(query, MessageTypeFields());
+    return ExecToDataSet(query, MessageTypeFields());
 }
 
 FacadeDataSet AttachmentList(CallContext& context, int patientId, int journalTypeId)
@@ -128,7 +122,7 @@ FacadeDataSet AttachmentList(CallContext& context, int patientId, int journalTyp
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("no"), false)
         .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
-    return Rows(query, AttachmentListFields());
+    return ExecToDataSet(query, AttachmentListFields());
 }
 
 FacadeDataSet SentMessages(CallContext& context, int dataRowId)
@@ -138,7 +132,7 @@ FacadeDataSet SentMessages(CallContext& context, int dataRowId)
                                                 "WHERE data_row_id = :id AND state = 'S' AND co_class = :coClass "
                                                 "ORDER BY sent, message_id"));
     query.Bind(QStringLiteral("id"), dataRowId).Bind(QStringLiteral("coClass"), QString::fromLatin1(kCoClass.name));
-    return Rows(query, SentMessageFields());
+    return ExecToDataSet(query, SentMessageFields());
 }
 
 FacadeDataSet ToSendEntries(CallContext& context, int dataRowId)
@@ -147,7 +141,7 @@ FacadeDataSet ToSendEntries(CallContext& context, int dataRowId)
     SqlQuery query(context.Db(), QStringLiteral("SELECT data_row_id AS DataRowID, title AS Title FROM to_send_list "
                                                 "WHERE data_row_id = :id AND co_class = :coClass"));
     query.Bind(QStringLiteral("id"), dataRowId).Bind(QStringLiteral("coClass"), QString::fromLatin1(kCoClass.name));
-    return Rows(query, ToSendEntryFields());
+    return ExecToDataSet(query, ToSendEntryFields());
 }
 
 } // namespace DocumentCatalogues

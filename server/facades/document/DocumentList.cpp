@@ -38,8 +38,8 @@ std::unique_ptr<DataSet> ReadExtras(Database& database, int patientId, int journ
                                             "AND p.version = v.version AND p.kind = 'P' "
                                             "LEFT JOIN document_watch w ON w.data_row_id = v.data_row_id "
                                             "WHERE d.patient_id = :patient AND d.journal_type_id = :type"));
-    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId).Exec();
-    return QueryToDataSet(query, QList<FieldDef>{Integer(kDataRowId), Integer(kVersion)} + ExtraFields());
+    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId);
+    return ExecToDataSet(query, QList<FieldDef>{Integer(kDataRowId), Integer(kVersion)} + ExtraFields());
 }
 
 } // namespace

@@ -70,8 +70,7 @@ std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Sessio
         for (int value : {module.moduleId, viewer.unitId, viewer.userId, patientId, viewer.unitId, afterDataRowId})
             query.Bind(position++, value);
     }
-    query.Exec();
-    return QueryToDataSet(query, JournalFields());
+    return ExecToDataSet(query, JournalFields());
 }
 
 std::optional<DataRowModule> JournalRows::ModuleOf(Database& database, int dataRowId) const

@@ -44,9 +44,8 @@ std::unique_ptr<DataSet> PlannerCodes(CallContext& context)
     SqlQuery query(context.Db(), QStringLiteral("SELECT tm_code_id AS TmCodeID, name AS Name, color AS Color, "
                                                 "description AS Description, active AS Active, def_length AS DefLength "
                                                 "FROM tm_codes ORDER BY tm_code_id"));
-    query.Exec();
-    return QueryToDataSet(query, {IntegerField("TmCodeID"), TextField("Name", 100), IntegerField("Color"),
-                                  TextField("Description", 200), BooleanField("Active"), IntegerField("DefLength")});
+    return ExecToDataSet(query, {IntegerField("TmCodeID"), TextField("Name", 100), IntegerField("Color"),
+                                 TextField("Description", 200), BooleanField("Active"), IntegerField("DefLength")});
 }
 
 std::unique_ptr<DataSet> PlannerUnits(CallContext& context)
@@ -54,8 +53,7 @@ std::unique_ptr<DataSet> PlannerUnits(CallContext& context)
     SqlQuery query(context.Db(), QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name FROM tm_planner_units p "
                                                 "JOIN units u ON u.unit_id = p.unit_id WHERE u.active = TRUE "
                                                 "ORDER BY u.unit_id"));
-    query.Exec();
-    return QueryToDataSet(query, {IntegerField("UnitID"), TextField("Name", 200)});
+    return ExecToDataSet(query, {IntegerField("UnitID"), TextField("Name", 200)});
 }
 
 // Keeps the rows the predicate accepts; the number of rows dropped.
