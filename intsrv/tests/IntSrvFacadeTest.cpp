@@ -11,6 +11,7 @@
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,9 @@ protected:
             .Bind(QStringLiteral("user"), m_userId)
             .Exec();
         m_ticket = OpenSession(m_userId, m_unitId);
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, title, n_mark, home_phone, city, interpreter_needed, created) "
-                                      "VALUES ('Smith, John Peter', 'Dr', '21', '0611-12345', 'Härnösand', TRUE, 0)"))
-            .Exec();
-        m_patientId = SqlQuery(Db(), QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Smith, John Peter"), .title = QStringLiteral("Dr"),
+                                            .nMark = QStringLiteral("21"), .homePhone = QStringLiteral("0611-12345"),
+                                            .city = QStringLiteral("Härnösand"), .interpreterNeeded = true});
         for (const char* insert :
              {"INSERT INTO patient_addresses (patient_id, domiciled, care_of, district) VALUES (:id, TRUE, 'c/o Berg', 'Norr')",
               "INSERT INTO patient_addresses (patient_id, active, address1, city) VALUES (:id, TRUE, 'Sommarvägen 2', 'Ramvik')"})

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         FindPatientTest::SetUp();
-        m_patient = AddPatient(test::TestPatient(QStringLiteral("Berg, Eva")));
+        m_patient = AddPatient(test::SearchedPatient(QStringLiteral("Berg, Eva")));
         m_find.SetPatientListVisible(true);
         m_find.SetJournalSelectVisible(true);
         m_module = &AddSearchModule(TModuleID::miPatAttributes, QStringLiteral("Patients"));

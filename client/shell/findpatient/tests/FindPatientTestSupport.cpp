@@ -15,15 +15,6 @@
 
 namespace qor::test {
 
-namespace {
-
-QVariant DateOrNull(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.startOfDay()) : QVariant(QMetaType(QMetaType::QDateTime));
-}
-
-} // namespace
-
 void TTestSearchPage::ActivatePage()
 {
     ++activationCount;
@@ -127,34 +118,15 @@ TUserModFramesetSettings FindPatientTest::Settings() const
     return TUserModFramesetSettings(m_frameData.Settings());
 }
 
+TestPatient SearchedPatient(QString name, QString sex)
+{
+    return {.name = std::move(name), .codeNumberType = QStringLiteral("P"), .birthDate = QDate(1970, 1, 2),
+            .sex = std::move(sex)};
+}
+
 int FindPatientTest::AddPatient(const TestPatient& patient) const
 {
-    SqlQuery(*m_database,
-             QStringLiteral("INSERT INTO patients (code_number, code_number_type, birth_date, name, title, sex, address1, "
-                            "zip_code, city, country, home_phone, fd_user_id, fd_unit_id, fd_status, deceased, "
-                            "deceased_date, double_registered, created) VALUES (:code, :type, :birth, :name, :title, "
-                            ":sex, :address, :zip, :city, :country, :phone, :fdUser, :fdUnit, :fdStatus, :deceased, "
-                            ":deceasedDate, :doubleReg, :created)"))
-        .Bind(QStringLiteral("code"), patient.codeNumber)
-        .Bind(QStringLiteral("type"), patient.codeNumberType)
-        .Bind(QStringLiteral("birth"), DateOrNull(patient.birthDate))
-        .Bind(QStringLiteral("name"), patient.name)
-        .Bind(QStringLiteral("title"), patient.title)
-        .Bind(QStringLiteral("sex"), patient.sex)
-        .Bind(QStringLiteral("address"), patient.address1)
-        .Bind(QStringLiteral("zip"), patient.zipCode)
-        .Bind(QStringLiteral("city"), patient.city)
-        .Bind(QStringLiteral("country"), patient.country)
-        .Bind(QStringLiteral("phone"), patient.homePhone)
-        .Bind(QStringLiteral("fdUser"), patient.fdUserId)
-        .Bind(QStringLiteral("fdUnit"), patient.fdUnitId)
-        .Bind(QStringLiteral("fdStatus"), patient.fdStatus)
-        .Bind(QStringLiteral("deceased"), patient.deceased)
-        .Bind(QStringLiteral("deceasedDate"), DateOrNull(patient.deceasedDate))
-        .Bind(QStringLiteral("doubleReg"), patient.doubleRegistered)
-        .Bind(QStringLiteral("created"), QDateTime(QDate(2024, 1, 1), QTime(8, 0)))
-        .Exec();
-    return SqlQuery(*m_database, QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+    return AddTestPatient(*m_database, patient);
 }
 
 void FindPatientTest::AddPhoto(int patientID, const QImage& picture) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPatients.h"
+
 #include "FrameDataServerFixture.h"
 #include "ModalDialogs.h"
 #include "RecordedHelp.h"
@@ -113,28 +115,8 @@ private:
     TZVParty m_party;
 };
 
-// A patient row of the test database.
-struct TestPatient {
-    explicit TestPatient(QString name, QString sex = QString()) : name(std::move(name)), sex(std::move(sex)) {}
-
-    QString name;
-    QString title;
-    QString sex;
-    QString codeNumber;
-    QString codeNumberType = QStringLiteral("P");
-    QDate birthDate{1970, 1, 2};
-    QString address1;
-    QString zipCode;
-    QString city;
-    QString country;
-    QString homePhone;
-    int fdUserId = 0;
-    int fdUnitId = 0;
-    int fdStatus = 0;
-    bool deceased = false;
-    QDate deceasedDate;
-    bool doubleRegistered = false;
-};
+// A patient of the search tests: a "P" code number and born on 2 Jan 1970 unless a test says otherwise.
+TestPatient SearchedPatient(QString name, QString sex = QString());
 
 // anna's session at her unit with an empty settings tree, "My work" as the only container,
 // scripted dialogs and stepped timers.

@@ -16,6 +16,7 @@
 namespace qor {
 namespace {
 
+using test::SearchedPatient;
 using test::TestPatient;
 
 QString CellText(const QTextTable& table, int row, int column)
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(PatientPreviewTest, ShowsHeaderFamilyDoctorAddressAndTelephone)
 {
-    TestPatient patient(QStringLiteral("Berg, Eva"), QStringLiteral("F"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Berg, Eva"), QStringLiteral("F"));
     patient.title = QStringLiteral("Fru");
     patient.address1 = QStringLiteral("Storgatan 1");
     patient.zipCode = QStringLiteral("172 31");
@@ -103,7 +104,7 @@ class PreviewSexTest : public PatientPreviewTest, public ::testing::WithParamInt
 
 TEST_P(PreviewSexTest, TheSexGivesTheHeaderIcon)
 {
-    ShowPatientPreview(m_preview, AddPatient(TestPatient(QStringLiteral("Dahl, Kim"), QString::fromLatin1(GetParam().sex))));
+    ShowPatientPreview(m_preview, AddPatient(SearchedPatient(QStringLiteral("Dahl, Kim"), QString::fromLatin1(GetParam().sex))));
     EXPECT_EQ(m_preview.Head()->ImageIndex(), GetParam().image);
     EXPECT_EQ(m_preview.Head()->HasImage(), GetParam().image >= 0);
 }
@@ -124,7 +125,7 @@ class PreviewAddressTest : public PatientPreviewTest, public ::testing::WithPara
 TEST_P(PreviewAddressTest, JoinsTheAddressPartsThatAreThere)
 {
     const AddressCase& given = GetParam();
-    TestPatient patient(QStringLiteral("Ek, Per"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Ek, Per"));
     patient.address1 = QString::fromUtf8(given.address1);
     patient.zipCode = QString::fromUtf8(given.zipCode);
     patient.city = QString::fromUtf8(given.city);
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, PreviewAddressTest,
 
 TEST_F(PatientPreviewTest, ADeceasedPatientShowsOnlyTheDeceasedRow)
 {
-    TestPatient patient(QStringLiteral("Holm, Stig"), QStringLiteral("M"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Holm, Stig"), QStringLiteral("M"));
     patient.address1 = QStringLiteral("Storgatan 1");
     patient.homePhone = QStringLiteral("08-1");
     patient.fdUnitId = m_frameData.UnitID();
@@ -164,7 +165,7 @@ TEST_F(PatientPreviewTest, ADeceasedPatientShowsOnlyTheDeceasedRow)
 
 TEST_F(PatientPreviewTest, AFamilyDoctorUnitAloneIsABlankAndTheUnitName)
 {
-    TestPatient patient(QStringLiteral("Lund, Ola"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Lund, Ola"));
     patient.fdUnitId = m_frameData.UnitID();
     patient.fdStatus = 999999;
     ShowPatientPreview(m_preview, AddPatient(patient));
@@ -173,7 +174,7 @@ TEST_F(PatientPreviewTest, AFamilyDoctorUnitAloneIsABlankAndTheUnitName)
 
 TEST_F(PatientPreviewTest, WithoutShowPicturesNoPhotoIsAskedFor)
 {
-    TestPatient patient(QStringLiteral("Nord, Ida"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Nord, Ida"));
     patient.homePhone = QStringLiteral("1");
     const int patientID = AddPatient(patient);
     AddPhoto(patientID, QImage(30, 40, QImage::Format_RGB32));
@@ -195,7 +196,7 @@ class PreviewPhotoTest : public PatientPreviewTest, public ::testing::WithParamI
 TEST_P(PreviewPhotoTest, PadsTheLastRowAndPutsThePhotoIntoTheMergedLastColumn)
 {
     const PaddingCase& given = GetParam();
-    TestPatient patient(QStringLiteral("Sund, Lo"));
+    TestPatient patient = SearchedPatient(QStringLiteral("Sund, Lo"));
     patient.homePhone = QStringLiteral("1");
     if (given.rows > 1)
         patient.city = QStringLiteral("Solna");
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(RowCounts, PreviewPhotoTest,
 
 TEST_F(PatientPreviewTest, APhotoWithoutTextRowsGetsAnEmptyFirstRow)
 {
-    const int patientID = AddPatient(TestPatient(QStringLiteral("Tall, Bo")));
+    const int patientID = AddPatient(SearchedPatient(QStringLiteral("Tall, Bo")));
     AddPhoto(patientID, QImage(50, 50, QImage::Format_RGB32));
     ShowPatientPreview(m_preview, patientID);
 
@@ -237,7 +238,7 @@ TEST_F(PatientPreviewTest, APhotoWithoutTextRowsGetsAnEmptyFirstRow)
 
 TEST_F(PatientPreviewTest, APageShowsThePhotoBesideItsRows)
 {
-    const int patientID = AddPatient(TestPatient(QStringLiteral("Vik, Al")));
+    const int patientID = AddPatient(SearchedPatient(QStringLiteral("Vik, Al")));
     AddPhoto(patientID, QImage(50, 50, QImage::Format_RGB32));
     m_preview.BeginLoad();
     m_preview.AddTextRow(QStringLiteral("Ward"), QStringLiteral("4B"));

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         FindPatientTest::SetUp();
-        m_patient = AddPatient(test::TestPatient(QStringLiteral("Berg, Eva"), QStringLiteral("F")));
+        m_patient = AddPatient(test::SearchedPatient(QStringLiteral("Berg, Eva"), QStringLiteral("F")));
     }
 
     // The patient part only, with one search page.
@@ -136,7 +136,7 @@ TEST_F(SelectPatientTest, PatientsOnlyEnablesOkByTheCurrentPagesSelection)
 {
     TTestSearchModule& first = PatientsOnly();
     TTestSearchModule& second = AddSearchModule(TModuleID::miInPatient, QStringLiteral("Ward"));
-    const int other = AddPatient(test::TestPatient(QStringLiteral("Dahl, Kim")));
+    const int other = AddPatient(test::SearchedPatient(QStringLiteral("Dahl, Kim")));
     OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("getPatient3"));
         EXPECT_TRUE(Control<QWidget>(dialog, "pnlCaseBook")->isHidden());
@@ -357,7 +357,7 @@ class DoubleRegisteredWithMasterTest : public SelectPatientTest, public ::testin
 // The chosen record is the one returned and the one recorded as opened.
 TEST_P(DoubleRegisteredWithMasterTest, OffersTheMaster)
 {
-    test::TestPatient masterRecord(QStringLiteral("Berg, Eva Maria"));
+    test::TestPatient masterRecord = test::SearchedPatient(QStringLiteral("Berg, Eva Maria"));
     masterRecord.codeNumber = QStringLiteral(" 19700102-1234 ");
     const int master = AddPatient(masterRecord);
     FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::SetDoubleReg, master, m_patient);

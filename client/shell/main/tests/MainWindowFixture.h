@@ -20,6 +20,7 @@
 #include "SessionRights.h"
 #include "ShellTestModule.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "Timer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
@@ -262,13 +263,12 @@ protected:
     // A patient of the test's own, made once per code number.
     static int EnsurePatient(const QString& codeNumber)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) SELECT :name, :code, :created "
-                                      "WHERE NOT EXISTS (SELECT 1 FROM patients WHERE code_number = :code)"))
-            .Bind(QStringLiteral("name"), QStringLiteral("Test, Patient ") + codeNumber)
-            .Bind(QStringLiteral("code"), codeNumber)
-            .Bind(QStringLiteral("created"), QDateTime(QDate(2024, 1, 2), QTime(8, 0)))
-            .Exec();
-        return IdOf("SELECT patient_id FROM patients WHERE code_number = :name", codeNumber);
+        const QVariant existing = SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"))
+                                      .Bind(QStringLiteral("code"), codeNumber)
+                                      .ExecScalar();
+        if (!existing.isNull())
+            return existing.toInt();
+        return AddTestPatient(Db(), {.name = QStringLiteral("Test, Patient ") + codeNumber, .codeNumber = codeNumber});
     }
 
     // The current data of a demo user.

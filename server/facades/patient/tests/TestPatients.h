@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace qor {
 class Database;
 }
@@ -23,6 +25,15 @@ struct TestPatient {
     QString title = {};
     QString nMark = {};
     QString homePhone = {};
+    QString address1 = {};
+    QString zipCode = {};
+    QString city = {};
+    QString country = {};
+    std::optional<int> fdUserId = {};
+    std::optional<int> fdUnitId = {};
+    int fdStatus = 0;
+    bool deceased = false;
+    QDate deceasedDate = {};
     bool interpreterNeeded = false;
     bool doubleRegistered = false;
     QDateTime created = kTestPatientCreated;
