@@ -40,7 +40,7 @@ TZVCustomSlidePanel::TZVCustomSlidePanel(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_pin);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
     layout->setSpacing(1);
     layout->addLayout(buttons);
     layout->addWidget(m_client, 1);
@@ -65,6 +65,12 @@ void TZVCustomSlidePanel::SetPanelState(TPanelState state)
 void TZVCustomSlidePanel::SetPanelWidth(int width)
 {
     m_panelWidth = std::max(width, kStripWidth);
+    UpdateButtons();
+}
+
+void TZVCustomSlidePanel::SetWidthFromParent(bool fromParent)
+{
+    m_widthFromParent = fromParent;
     UpdateButtons();
 }
 
@@ -186,7 +192,14 @@ QIcon TZVCustomSlidePanel::Image(int index) const
 
 void TZVCustomSlidePanel::UpdateButtons()
 {
-    setFixedWidth(m_open ? m_panelWidth : kStripWidth);
+    if (!m_open) {
+        setFixedWidth(kStripWidth);
+    } else if (m_widthFromParent) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        setFixedWidth(m_panelWidth);
+    }
     m_pin->setVisible(m_open);
     m_pin->setIcon(Image(m_state == TPanelState::spFixed ? m_fixedIndex : m_slideIndex));
     m_arrow->setVisible(!m_open);

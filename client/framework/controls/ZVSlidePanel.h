@@ -26,6 +26,8 @@ class TZVCustomSlidePanel : public QFrame {
 
 public:
     static constexpr int kStripWidth = 24;
+    // Around the buttons and the client area.
+    static constexpr int kFrameMargin = 1;
     static constexpr int kDefaultSlideInterval = 500;
 
     explicit TZVCustomSlidePanel(QWidget* parent = nullptr);
@@ -40,6 +42,9 @@ public:
 
     int PanelWidth() const { return m_panelWidth; }
     void SetPanelWidth(int width);
+    // An open panel then takes the width its parent gives it (a splitter's, say) instead of
+    // PanelWidth; folded it is the strip either way.
+    void SetWidthFromParent(bool fromParent);
     int SlideInterval() const;
     void SetSlideInterval(int msecs);
     // A panel on the left edge points its arrows the other way.
@@ -80,6 +85,7 @@ private:
     TPanelState m_state = TPanelState::spFixed;
     bool m_open = true;
     bool m_leftSide = false;
+    bool m_widthFromParent = false;
     int m_panelWidth = 200;
     QList<QIcon> m_images;
     int m_fixedIndex = -1;

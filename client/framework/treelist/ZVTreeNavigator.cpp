@@ -3,6 +3,7 @@
 #include "Error.h"
 
 #include <QHeaderView>
+#include <QMenu>
 
 #include <utility>
 
@@ -105,6 +106,14 @@ TZVCustomTreeNavigator::TZVCustomTreeNavigator(QWidget* parent) : QTreeWidget(pa
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         ExecuteOverview(AsNavigatorItem(item));
+    });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (!m_popupMenu)
+            return;
+        if (QTreeWidgetItem* item = itemAt(position))
+            setCurrentItem(item);
+        m_popupMenu->popup(viewport()->mapToGlobal(position));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QTreeWidget>
@@ -97,6 +98,8 @@ public:
     int FullEntriesWidth() const;
 
     TZVNavigatorItem* GetSelectedItem() const;
+    // Shown on a right click, after the item under the mouse became the selected one.
+    void SetPopupMenu(QMenu* popupMenu) { m_popupMenu = popupMenu; }
     // Give the action the item's tag (unless -1) and trigger it; nothing without the action.
     void ExecuteOverview(TZVNavigatorItem* item);
     void ExecuteNew(TZVNavigatorItem* item);
@@ -106,6 +109,7 @@ private:
     static void Execute(QAction* action, int tag);
 
     QList<int> m_hiddenModules;
+    QPointer<QMenu> m_popupMenu;
 };
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ZVSlidePanel.h"
+
 #include "BusMessages.h"
 #include "ClickLabel.h"
 #include "CrashHandler.h"
@@ -135,6 +137,7 @@ void TfrmMain::BuildControls()
     BuildActions();
     BuildMenus();
     BuildMainPopupMenu();
+    BuildNavigatorPopupMenu();
     BuildFullScreen();
     BuildUnitFilters();
     BuildWorkspaceToggles();
@@ -147,10 +150,17 @@ QWidget* TfrmMain::BuildWorkspace()
 {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
-    m_navigatorPanel = NamedPanel("pnlNavigator", splitter);
+    m_slidNavigator = new TZVSlidePanel(splitter);
+    m_slidNavigator->setObjectName(QStringLiteral("SlidNavigator"));
+    m_slidNavigator->SetWidthFromParent(true);
+    m_slidNavigator->SetLeftSide(true);
+    m_navigatorPanel = NamedPanel("pnlNavigator", m_slidNavigator->Client());
     new QVBoxLayout(m_navigatorPanel);
     m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
-    splitter->addWidget(m_navigatorPanel);
+    auto* navigatorHost = new QVBoxLayout(m_slidNavigator->Client());
+    navigatorHost->setContentsMargins(0, 0, 0, 0);
+    navigatorHost->addWidget(m_navigatorPanel);
+    splitter->addWidget(m_slidNavigator);
     m_workspacePanel = new TGradientPanel(splitter);
     m_workspacePanel->setObjectName(QStringLiteral("pnlWorksp"));
     QWidget* workspace = m_workspacePanel;

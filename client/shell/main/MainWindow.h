@@ -34,6 +34,8 @@ class TGradientPanel;
 class THintHidePause;
 struct TCommandIDRec;
 class TZVFramesetContainer;
+class TZVNavigatorItem;
+class TZVSlidePanel;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
@@ -222,6 +224,14 @@ private:
     void MainPopupMenuPopup();
     void RemoveMergedItems(QMenu& popup);
     void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
+    // "New", "Overviews" and the navigator popup from the shown container's navigator
+    // (MainWindowModuleMenus.cpp).
+    void BuildNavigatorPopupMenu();
+    void BuildModuleMenus();
+    void EnableJournalModuleActions(bool allowNew);
+    void SetOverviewMenuEnabled(bool enabled);
+    void NavigatorPopupMenuPopup();
+    TZVNavigatorItem* SelectedNavigatorItem() const;
     // "Send to" and the shown container's module actions (MainWindowSendTo.cpp).
     void BuildSendToMenu();
     void act00SendToExecute();
@@ -380,6 +390,10 @@ private:
     void BuildWorkspaceToggles();
     void act01HideWorkSpaceExecute();
     void act03NavigatorOnOffExecute();
+    // A sliding navigator becomes fixed (true), a fixed one sliding (false).
+    bool ToggleNavigatorState();
+    void NavigatorSlidIn();
+    void NavigatorSlidOut();
     void act03NavigatorRefreshExecute();
     void UpdateWorkspaceActions(bool usable);
 
@@ -442,6 +456,10 @@ private:
 
     QMenu* m_mainPopupMenu = nullptr;
     QMenu* m_navigatorPopupMenu = nullptr;
+    QAction* m_popNew = nullptr;
+    QAction* m_popOverview = nullptr;
+    QMenu* m_newMenu = nullptr;
+    QMenu* m_overviewsMenu = nullptr;
     QMenu* m_sendToMenu = nullptr;
     // The module menu merged into the main popup last.
     QPointer<QMenu> m_mergedModuleMenu;
@@ -465,6 +483,9 @@ private:
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
     QWidget* m_navigatorPanel = nullptr;
+    TZVSlidePanel* m_slidNavigator = nullptr;
+    // The navigator's width while it shows, kept while it is slid in.
+    int m_navigatorWidth = 0;
     TGradientPanel* m_workspacePanel = nullptr;
     THintHidePause* m_hintHidePause = nullptr;
     std::function<int()> m_screenColorDepth;

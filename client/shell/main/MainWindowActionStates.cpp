@@ -86,6 +86,8 @@ void TfrmMain::UpdateActions()
     UpdateLinkActions(active, usable);
     UpdateSplitActions(active, usable);
     UpdateWorkspaceActions(usable);
+    EnableJournalModuleActions(active && active->Party().AllowNew());
+    SetOverviewMenuEnabled(active && !m_workspaceHidden);
 }
 
 void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)

@@ -16,6 +16,7 @@
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
+#include "ZVTreeNavigator.h"
 #include "ZVParty.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.hide();
     ApplyLookTo(container);
     container.SetNavigatorParent(m_navigatorPanel);
+    container.Navigator().SetPopupMenu(m_navigatorPopupMenu);
     container.SetOnStateChange([this](QObject*, int flags, int kind) { OnContainerStateChange(flags, kind); });
     container.SetMainMenuBar(menuBar());
     container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });

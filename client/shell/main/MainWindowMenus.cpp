@@ -41,6 +41,8 @@ void TfrmMain::BuildMenus()
     AddActionEntry(file, QStringLiteral("E&xit"), *m_actions.act00Close);
 
     BuildEditMenu(*menuBar());
+    m_newMenu = NamedMenu(*menuBar(), "mnuNew", "&New");
+    m_overviewsMenu = NamedMenu(*menuBar(), "mnuOverviews", "&Overviews");
 
     QMenu& workspace = *NamedMenu(*menuBar(), "mnuWorkspace", "&Workspace");
     AddActionEntry(workspace, QStringLiteral("T&oggle My work/Casebook"), *m_actions.act03ToggleStart_patient);

@@ -84,9 +84,11 @@ void TfrmMain::SaveSettingsNow()
     settings.SaveChanged(*m_frameData->Settings());
 }
 
-// What the actions and "Send to" offer after the shown container or the look changed.
+// What the actions, "New", "Overviews" and "Send to" offer after the shown container or the look
+// changed.
 void TfrmMain::RefreshActions()
 {
+    BuildModuleMenus();
     UpdateActions();
     BuildSendToMenu();
 }

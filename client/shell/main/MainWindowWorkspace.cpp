@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ZVFramesetContainer.h"
+#include "ZVSlidePanel.h"
 #include "ZVTabPanel.h"
 
 #include <QAction>
@@ -29,11 +30,17 @@ void TfrmMain::BuildWorkspaceToggles()
     m_image2->hide();
     m_framesetPanel->parentWidget()->layout()->addWidget(m_image2);
     m_navigatorPanel->layout()->addItem(
-        new QSpacerItem(kNarrowestNavigator, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        new QSpacerItem(kNarrowestNavigator - 2 * TZVCustomSlidePanel::kFrameMargin, 0, QSizePolicy::Fixed,
+                        QSizePolicy::Minimum));
     if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1")))
         splitter->setCollapsible(0, false);
     m_actions.act03NavigatorOnOff->setCheckable(true);
     m_actions.act03NavigatorOnOff->setChecked(true);
+    connect(m_slidNavigator, &TZVCustomSlidePanel::SlideIn, this, &TfrmMain::NavigatorSlidIn);
+    connect(m_slidNavigator, &TZVCustomSlidePanel::SlideOut, this, &TfrmMain::NavigatorSlidOut);
+    connect(m_slidNavigator, &TZVCustomSlidePanel::ButtonClick, this, [this] {
+        m_actions.act03NavigatorOnOff->setChecked(m_slidNavigator->PanelState() == TPanelState::spFixed);
+    });
 }
 
 // Full-screen mode is left first. Hiding leaves only the neutral picture and the general actions.
@@ -42,7 +49,7 @@ void TfrmMain::act01HideWorkSpaceExecute()
     if (m_fullScreen)
         ToggleFullScreen();
     m_workspaceHidden = !m_workspaceHidden;
-    for (QWidget* panel : {m_framesetPanel, m_navigatorPanel, findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
+    for (QWidget* panel : {m_framesetPanel, static_cast<QWidget*>(m_slidNavigator), findChild<QWidget*>(QStringLiteral("pnlContainerInfo")),
                            static_cast<QWidget*>(m_tabPanel), findChild<QWidget*>(QStringLiteral("PanelTabsHolder"))})
         panel->setVisible(!m_workspaceHidden);
     m_image2->setVisible(m_workspaceHidden);
@@ -55,18 +62,44 @@ void TfrmMain::act01HideWorkSpaceExecute()
     UpdateActions();
 }
 
-// "Hide/show navigator": the navigator beside the frames comes and goes.
+// "Hide/show navigator": a fixed navigator starts sliding, a sliding one is fixed again.
 void TfrmMain::act03NavigatorOnOffExecute()
 {
-    const bool shown = !m_navigatorPanel->isVisible();
-    m_navigatorPanel->setVisible(shown);
-    m_actions.act03NavigatorOnOff->setChecked(shown);
+    m_actions.act03NavigatorOnOff->setChecked(ToggleNavigatorState());
+}
+
+bool TfrmMain::ToggleNavigatorState()
+{
+    const bool fix = m_slidNavigator->PanelState() == TPanelState::spSlide;
+    m_slidNavigator->SetPanelState(fix ? TPanelState::spFixed : TPanelState::spSlide);
+    return fix;
+}
+
+// Slid in, the navigator leaves its width to the frames and cannot be dragged wider.
+void TfrmMain::NavigatorSlidIn()
+{
+    auto* splitter = static_cast<QSplitter*>(m_slidNavigator->parentWidget());
+    const QList<int> sizes = splitter->sizes();
+    m_navigatorWidth = sizes.value(0);
+    splitter->handle(1)->hide();
+    splitter->setSizes({TZVCustomSlidePanel::kStripWidth, sizes.value(0) + sizes.value(1) - TZVCustomSlidePanel::kStripWidth});
+}
+
+void TfrmMain::NavigatorSlidOut()
+{
+    auto* splitter = static_cast<QSplitter*>(m_slidNavigator->parentWidget());
+    const QList<int> sizes = splitter->sizes();
+    splitter->handle(1)->show();
+    const int total = sizes.value(0) + sizes.value(1);
+    splitter->setSizes({m_navigatorWidth, total - m_navigatorWidth});
 }
 
 void TfrmMain::act03NavigatorRefreshExecute()
 {
     if (TZVFramesetContainer* active = ActiveContainer())
         active->RefreshNavigator();
+    BuildModuleMenus();
+    UpdateActions();
 }
 
 // While the workspace is hidden only the general actions stay.

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -145,6 +146,29 @@ TEST(PanelStateText, RoundTripsAndDefaultsToFixed)
     EXPECT_EQ(StrToPanelState(QStringLiteral("spSlide")), TPanelState::spSlide);
     EXPECT_EQ(StrToPanelState(QStringLiteral("spFixed")), TPanelState::spFixed);
     EXPECT_EQ(StrToPanelState(QString()), TPanelState::spFixed);
+}
+
+TEST_F(SlidePanelTest, APanelSizedByItsSplitterIsResizableWhileOpenAndTheStripWhenFolded)
+{
+    QSplitter splitter;
+    auto* sized = new TZVSlidePanel(&splitter);
+    sized->SetWidthFromParent(true);
+    splitter.addWidget(sized);
+    splitter.addWidget(new QWidget(&splitter));
+    splitter.resize(600, 300);
+    splitter.show();
+
+    // The splitter shares what its handle leaves in proportion to the sizes asked for.
+    splitter.setSizes({300, 300});
+    EXPECT_EQ(sized->width(), splitter.sizes().value(0));
+    EXPECT_GT(sized->width(), 250);
+    sized->SetPanelState(TPanelState::spSlide);
+    EXPECT_EQ(sized->width(), TZVCustomSlidePanel::kStripWidth);
+    sized->SlideOutNow();
+    splitter.setSizes({150, 450});
+    EXPECT_EQ(sized->width(), splitter.sizes().value(0));
+    EXPECT_LT(sized->width(), 160);
+    EXPECT_GT(sized->width(), 140);
 }
 
 } // namespace

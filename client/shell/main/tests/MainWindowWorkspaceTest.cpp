@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
+#include "ZVSlidePanel.h"
 
 #include <QSplitter>
+#include <QToolButton>
 
 namespace qor::test {
 namespace {
@@ -49,20 +51,50 @@ TEST_F(WorkspaceTest, HidingTheWorkspaceInFullScreenLeavesFullScreenFirst)
     EXPECT_TRUE(Window().WorkspaceHidden());
 }
 
-TEST_F(WorkspaceTest, TheNavigatorComesAndGoesAndIsNeverNarrowerThan41Pixels)
+TEST_F(WorkspaceTest, ASlidingNavigatorShowsWhileTheMouseIsOverItAndIsNeverNarrowerThan41Pixels)
 {
     ShowAndLogIn(QStringLiteral("anna"));
     EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
+    auto* splitter = Control<QSplitter>(Window(), "Splitter1");
+    QWidget* slide = Named("SlidNavigator");
+    splitter->setSizes({200, 700});
 
     Trigger("act03NavigatorOnOff");
     EXPECT_FALSE(Named("pnlNavigator")->isVisible());
     EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+    EXPECT_LT(splitter->sizes().value(0), 41) << "slid in, only the strip is left";
+    EXPECT_FALSE(splitter->handle(1)->isVisible());
+
+    Control<QToolButton>(Window(), "btnArrow")->click();
+    EXPECT_TRUE(Named("pnlNavigator")->isVisible());
+    EXPECT_EQ(splitter->sizes().value(0), 200) << "it slides out as wide as it was";
+    EXPECT_TRUE(splitter->handle(1)->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(slide, &leave);
+    m_timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval);
+    EXPECT_FALSE(Named("pnlNavigator")->isVisible()) << "it folds again after the mouse left";
+
     Trigger("act03NavigatorOnOff");
     EXPECT_TRUE(Named("pnlNavigator")->isVisible());
+    EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
+    QApplication::sendEvent(slide, &leave);
+    m_timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval);
+    EXPECT_TRUE(Named("pnlNavigator")->isVisible()) << "a fixed navigator stays";
 
-    auto* splitter = Control<QSplitter>(Window(), "Splitter1");
     splitter->setSizes({10, 900});
     EXPECT_GE(splitter->sizes().value(0), 41);
+}
+
+TEST_F(WorkspaceTest, ThePinButtonSwitchesTheNavigatorAndTheMenuEntryFollows)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Control<QToolButton>(Window(), "btnPin")->click();
+    EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+    EXPECT_FALSE(Named("pnlNavigator")->isVisible());
+    Control<QToolButton>(Window(), "btnArrow")->click();
+    Control<QToolButton>(Window(), "btnPin")->click();
+    EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
+    EXPECT_TRUE(Named("pnlNavigator")->isVisible());
 }
 
 } // namespace

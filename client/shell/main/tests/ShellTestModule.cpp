@@ -35,6 +35,15 @@ TShellTestModule::TShellTestModule(QObject* owner)
 {
     SetCaption(QStringLiteral("Laboratory"));
     AddModuleAction(QStringLiteral("act44LabOrder"), QStringLiteral("Lab order"), -1, [this] { ++labOrders; });
+    QObject::connect(&overviewAction, &QAction::triggered, [this] { overviewTags.append(overviewAction.data().toInt()); });
+    QObject::connect(&newItemAction, &QAction::triggered, [this] { newItemTags.append(newItemAction.data().toInt()); });
+}
+
+TZVNavigatorItem* TShellTestModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    if (context != ContainerType::ctCasebook)
+        return nullptr;
+    return navigator->AddModuleItem(ngCasebook, int(ModuleID()), QString(), &overviewAction, 7, &newItemAction);
 }
 
 void TShellSearchModule::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)

@@ -5,7 +5,10 @@
 #include "ZVFrame.h"
 #include "ZVGetPatientBaseFrame.h"
 #include "ZVSettingsFrame.h"
+#include "ZVTreeNavigator.h"
 #include "ZVdaModule.h"
+
+#include <QAction>
 
 #include <functional>
 #include <optional>
@@ -57,14 +60,16 @@ public:
 QWidget* NewShellSettingsPage(QWidget* owner, const TZVOpenModuleCommand& command);
 
 // A data module of "My work" and the casebooks (the lab module's id): an edit frame for mcEdit,
-// a settings page, an action offered in "Send to", a timer hook that counts its ticks and then runs onTick when set, and a party change it
-// refuses while allowPartyChange is off.
+// a settings page, an action offered in "Send to", a casebook navigator item "Lab results" under
+// "Casebook" whose overview and new-item actions count their runs, a timer hook that counts its ticks and
+// then runs onTick when set, and a party change it refuses while allowPartyChange is off.
 class TShellTestModule final : public TTestDataModule {
 public:
     explicit TShellTestModule(QObject* owner);
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void NotifyTimer() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     bool CanChangeParty() override { return allowPartyChange; }
     bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange&, const QString& actionName) override
     {
@@ -75,6 +80,11 @@ public:
     int timerTicks = 0;
     // "act44LabOrder", the module's patient-bound action offered in "Send to".
     int labOrders = 0;
+    QAction overviewAction{QStringLiteral("Lab results")};
+    QAction newItemAction{QStringLiteral("New lab result")};
+    // The runs of each with the tag the action had then.
+    QList<int> overviewTags;
+    QList<int> newItemTags;
     bool acceptsSendTo = true;
     QStringList offeredActions;
     std::function<void()> onTick;

@@ -1,0 +1,179 @@
+#include "MainWindow.h"
+
+#include "JournalModule.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "ZVdaModule.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace qor {
+
+namespace {
+
+using ItemAction = QAction* (TZVNavigatorItem::*)() const;
+
+// The module items under a navigator item, children of module items included, in navigator order.
+void CollectModuleItems(QTreeWidgetItem& parent, QList<TZVNavigatorItem*>& items)
+{
+    for (int index = 0; index < parent.childCount(); ++index) {
+        auto* item = static_cast<TZVNavigatorItem*>(parent.child(index));
+        if (!item->IsGroup())
+            items.append(item);
+        CollectModuleItems(*item, items);
+    }
+}
+
+// An entry running the item's action with the item's tag, as the navigator would; its data is the
+// item's module id. The entry holds no pointer to the item, which a navigator refresh deletes.
+void AddItemEntry(QMenu& menu, const TZVNavigatorItem& item, QAction& action)
+{
+    auto* entry = menu.addAction(action.icon(), item.text(0));
+    entry->setObjectName(action.objectName() + QLatin1String("_Menu"));
+    entry->setData(item.GetModuleID());
+    QObject::connect(entry, &QAction::triggered, &action, [target = QPointer<QAction>(&action), tag = item.GetTag()] {
+        if (!target)
+            return;
+        if (tag != -1)
+            target->setData(tag);
+        target->trigger();
+    });
+}
+
+// One sub-menu per navigator group that has items with that action.
+void FillFromNavigator(QMenu& menu, const TZVCustomTreeNavigator& navigator, ItemAction actionOf)
+{
+    for (int group = 0; group < navigator.topLevelItemCount(); ++group) {
+        QTreeWidgetItem& groupItem = *navigator.topLevelItem(group);
+        QList<TZVNavigatorItem*> items;
+        CollectModuleItems(groupItem, items);
+        QMenu* groupMenu = nullptr;
+        for (TZVNavigatorItem* item : items) {
+            QAction* action = (item->*actionOf)();
+            if (!action)
+                continue;
+            if (!groupMenu)
+                groupMenu = menu.addMenu(groupItem.text(0));
+            AddItemEntry(*groupMenu, *item, *action);
+        }
+    }
+}
+
+void ClearMenu(QMenu& menu)
+{
+    const QList<QAction*> entries = menu.actions();
+    menu.clear();
+    for (QAction* entry : entries) {
+        if (entry->parent() == &menu)
+            delete entry;
+    }
+    for (QMenu* subMenu : menu.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        delete subMenu;
+}
+
+// Every entry of the menu and of its sub-menus that runs an item's action.
+QList<QAction*> ItemEntries(const QMenu& menu)
+{
+    QList<QAction*> entries;
+    for (QAction* entry : menu.actions()) {
+        if (QMenu* subMenu = entry->menu())
+            entries += ItemEntries(*subMenu);
+        else if (!entry->isSeparator())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+void TfrmMain::BuildNavigatorPopupMenu()
+{
+    m_popNew = m_navigatorPopupMenu->addAction(QStringLiteral("New"));
+    m_popNew->setObjectName(QStringLiteral("PopNew"));
+    connect(m_popNew, &QAction::triggered, this, [this] {
+        if (TZVNavigatorItem* item = SelectedNavigatorItem())
+            ActiveContainer()->Navigator().ExecuteNew(item);
+    });
+    m_popOverview = m_navigatorPopupMenu->addAction(QStringLiteral("Overview"));
+    m_popOverview->setObjectName(QStringLiteral("PopOverview"));
+    connect(m_popOverview, &QAction::triggered, this, [this] {
+        if (TZVNavigatorItem* item = SelectedNavigatorItem())
+            ActiveContainer()->Navigator().ExecuteOverview(item);
+    });
+    connect(m_navigatorPopupMenu, &QMenu::aboutToShow, this, &TfrmMain::NavigatorPopupMenuPopup);
+}
+
+TZVNavigatorItem* TfrmMain::SelectedNavigatorItem() const
+{
+    TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
+    return active ? active->Navigator().GetSelectedItem() : nullptr;
+}
+
+// "New" and "Overview" of the selected item, and the entries its module adds; a group shows
+// neither.
+void TfrmMain::NavigatorPopupMenuPopup()
+{
+    TZVNavigatorItem* item = SelectedNavigatorItem();
+    if (item && item->childCount() > 0) {
+        m_popNew->setVisible(false);
+        m_popOverview->setVisible(false);
+        RemoveMergedItems(*m_navigatorPopupMenu);
+        return;
+    }
+    QAction* newAction = item ? item->GetNewAction() : nullptr;
+    QAction* overviewAction = item ? item->GetOverviewAction() : nullptr;
+    m_popNew->setVisible(true);
+    m_popOverview->setVisible(true);
+    m_popNew->setEnabled(newAction != nullptr);
+    m_popOverview->setEnabled(overviewAction != nullptr);
+    m_popNew->setIcon(newAction ? newAction->icon() : QIcon());
+    m_popOverview->setIcon(overviewAction ? overviewAction->icon() : QIcon());
+    RemoveMergedItems(*m_navigatorPopupMenu);
+    if (!item)
+        return;
+    TZVFramesetContainer& active = *ActiveContainer();
+    if (IsJournalModule(TModuleID(item->GetModuleID())) && !active.Party().AllowNew())
+        m_popNew->setEnabled(false);
+    bool showOwnItems = true;
+    QMenu* moduleMenu = nullptr;
+    for (TZVdaModule* module : active.GetModules()) {
+        if (int(module->ModuleID()) == item->GetModuleID()) {
+            moduleMenu = module->GetNavigatorPopup(item, showOwnItems);
+            break;
+        }
+    }
+    MergeModuleMenu(*m_navigatorPopupMenu, moduleMenu, showOwnItems);
+}
+
+// The shown container's new-item and overview commands, grouped as its navigator groups them.
+void TfrmMain::BuildModuleMenus()
+{
+    ClearMenu(*m_newMenu);
+    ClearMenu(*m_overviewsMenu);
+    TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
+    if (!active)
+        return;
+    FillFromNavigator(*m_newMenu, active->Navigator(), &TZVNavigatorItem::GetNewAction);
+    FillFromNavigator(*m_overviewsMenu, active->Navigator(), &TZVNavigatorItem::GetOverviewAction);
+}
+
+// A journal module's new item needs a party that allows new entries; every entry needs the
+// workspace shown.
+void TfrmMain::EnableJournalModuleActions(bool allowNew)
+{
+    for (QAction* entry : ItemEntries(*m_newMenu)) {
+        const bool journalModule = IsJournalModule(TModuleID(entry->data().toInt()));
+        entry->setEnabled(!m_workspaceHidden && (allowNew || !journalModule));
+    }
+}
+
+void TfrmMain::SetOverviewMenuEnabled(bool enabled)
+{
+    for (QAction* entry : ItemEntries(*m_overviewsMenu))
+        entry->setEnabled(enabled);
+}
+
+} // namespace qor

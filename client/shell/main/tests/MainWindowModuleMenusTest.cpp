@@ -1,0 +1,139 @@
+#include "MainWindowFixture.h"
+
+#include <QMenuBar>
+
+namespace qor::test {
+namespace {
+
+// "New", "Overviews" and the navigator popup over the test module's casebook navigator item "Lab
+// results" (group "Casebook", tag 7), in a child health casebook.
+class ModuleMenusTest : public ContainerTest {
+protected:
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        ShowAndLogIn(QStringLiteral("anna"));
+        Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    }
+
+    QMenu& Menu(const char* name) { return *Control<QMenu>(Window(), name); }
+
+    // Each entry as "group/caption".
+    static QStringList Entries(const QMenu& menu)
+    {
+        QStringList entries;
+        for (const QAction* group : menu.actions()) {
+            for (const QAction* entry : group->menu()->actions())
+                entries.append(group->text() + u'/' + entry->text());
+        }
+        return entries;
+    }
+
+    QAction& LabResults(const char* menuName)
+    {
+        for (QAction* group : Menu(menuName).actions()) {
+            for (QAction* entry : group->menu()->actions()) {
+                if (entry->text() == QLatin1String("Lab results"))
+                    return *entry;
+            }
+        }
+        ADD_FAILURE() << "no Lab results in " << menuName;
+        return *Menu(menuName).menuAction();
+    }
+
+    TZVCustomTreeNavigator& Navigator() { return Window().ActiveContainer()->Navigator(); }
+
+    // Selects the navigator entry of that caption and opens the navigator popup.
+    QMenu& NavigatorPopupOn(const QString& caption)
+    {
+        const QList<QTreeWidgetItem*> found = Navigator().findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << caption.toStdString();
+        if (!found.isEmpty())
+            Navigator().setCurrentItem(found.first());
+        auto& popup = *Control<QMenu>(Window(), "PopupMenu_Navigator");
+        QMetaObject::invokeMethod(&popup, "aboutToShow");
+        return popup;
+    }
+    QAction& PopupEntry(QMenu& popup, const char* name) { return *popup.findChild<QAction*>(QLatin1String(name)); }
+};
+
+TEST_F(ModuleMenusTest, NewAndOverviewsFollowEditAndListTheNavigatorsItemsByGroup)
+{
+    const QList<QAction*> bar = Window().menuBar()->actions();
+    ASSERT_GE(bar.size(), 4);
+    EXPECT_EQ(bar[2], Menu("mnuNew").menuAction());
+    EXPECT_EQ(bar[3], Menu("mnuOverviews").menuAction());
+    EXPECT_EQ(Menu("mnuNew").title(), "&New");
+    EXPECT_EQ(Menu("mnuOverviews").title(), "&Overviews");
+    EXPECT_TRUE(Entries(Menu("mnuNew")).contains("Casebook/Lab results")) << Entries(Menu("mnuNew")).join(u',').toStdString();
+    EXPECT_TRUE(Entries(Menu("mnuOverviews")).contains("Casebook/Lab results"));
+
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    const QList<int> openingRuns = module.overviewTags;
+    LabResults("mnuOverviews").trigger();
+    LabResults("mnuNew").trigger();
+
+    EXPECT_EQ(module.overviewTags, openingRuns + QList<int>{7}) << "the item's tag goes with its action";
+    EXPECT_EQ(module.newItemTags, QList<int>{7});
+}
+
+TEST_F(ModuleMenusTest, MyWorkWithoutTheItemHasNoSuchEntries)
+{
+    Trigger("act03ToggleStart_patient");
+    ASSERT_EQ(Window().ActiveIndex(), 0);
+
+    EXPECT_FALSE(Entries(Menu("mnuNew")).contains("Casebook/Lab results"));
+    EXPECT_FALSE(Entries(Menu("mnuOverviews")).contains("Casebook/Lab results"));
+}
+
+TEST_F(ModuleMenusTest, TheMenusAreTheShownContainersAndSurviveANavigatorRefresh)
+{
+    TShellTestModule& casebook = TestModuleOf(*Window().ActiveContainer());
+    TShellTestModule& myWork = TestModuleOf(*Window().MyWorkContainer());
+    const QList<int> casebookRuns = casebook.overviewTags;
+    const QList<int> myWorkRuns = myWork.overviewTags;
+
+    Trigger("act03NavigatorRefresh");
+    LabResults("mnuOverviews").trigger();
+
+    EXPECT_EQ(casebook.overviewTags, casebookRuns + QList<int>{7});
+    EXPECT_EQ(myWork.overviewTags, myWorkRuns);
+}
+
+// anna may only read school health casebooks.
+TEST_F(ModuleMenusTest, ACasebookWithoutNewEntriesDisablesTheJournalModulesNewItemButNotItsOverview)
+{
+    Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
+    ASSERT_FALSE(Window().ActiveContainer()->Party().AllowNew());
+    EXPECT_FALSE(LabResults("mnuNew").isEnabled());
+    EXPECT_TRUE(LabResults("mnuOverviews").isEnabled());
+    EXPECT_FALSE(PopupEntry(NavigatorPopupOn(QStringLiteral("Lab results")), "PopNew").isEnabled());
+
+    Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
+    EXPECT_TRUE(LabResults("mnuNew").isEnabled());
+}
+
+TEST_F(ModuleMenusTest, AHiddenWorkspaceDisablesEveryEntry)
+{
+    Trigger("act01HideWorkSpace");
+
+    EXPECT_FALSE(LabResults("mnuNew").isEnabled());
+    EXPECT_FALSE(LabResults("mnuOverviews").isEnabled());
+}
+
+TEST_F(ModuleMenusTest, TheNavigatorPopupOffersTheSelectedItemsCommandsAndNothingOnAGroup)
+{
+    QMenu& onGroup = NavigatorPopupOn(QStringLiteral("Casebook"));
+    EXPECT_FALSE(PopupEntry(onGroup, "PopNew").isVisible());
+    EXPECT_FALSE(PopupEntry(onGroup, "PopOverview").isVisible());
+
+    QMenu& onItem = NavigatorPopupOn(QStringLiteral("Lab results"));
+    ASSERT_TRUE(PopupEntry(onItem, "PopNew").isVisible());
+    EXPECT_TRUE(PopupEntry(onItem, "PopNew").isEnabled());
+    EXPECT_TRUE(PopupEntry(onItem, "PopOverview").isEnabled());
+    PopupEntry(onItem, "PopNew").trigger();
+    EXPECT_EQ(TestModuleOf(*Window().ActiveContainer()).newItemTags, QList<int>{7});
+}
+
+} // namespace
+} // namespace qor::test
