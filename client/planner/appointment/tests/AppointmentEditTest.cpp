@@ -1,0 +1,296 @@
+#include "AppointmentEditServices.h"
+#include "DataSetValue.h"
+#include "DateUtils.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "ManualClock.h"
+#include "ModuleDataExchange.h"
+#include "PlannerIds.h"
+#include "PlannerServerFixture.h"
+#include "SPDay.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+#include "UfrmEditApointment.h"
+#include "ZVAppointments.h"
+#include "SessionFacade.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "SettingsValues.h"
+#include "ZVPlanners.h"
+#include "ZVUnitsCache.h"
+#include "ufrmPatientCards.h"
+#include "ufrmPlannerEdit.h"
+#include "uZVTimePicker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace ModuleDataExchange;
+
+const QDate kMonday(2026, 3, 2);
+
+class AppointmentEditTest : public test::PlannerServerTest {
+protected:
+    // The planner server with the frameset facade, which loads the patients.
+    QList<Migration> Migrations() const override { return PlannerServerTest::Migrations() + FrameSetMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        PlannerServerTest::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        PlannerServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_data = std::make_unique<TAppointmentPlannerData>(Anna(), m_anna);
+        LoginResult login;
+        login.Ticket = m_annaTicket;
+        login.UserID = m_anna;
+        login.UnitID = m_norrby;
+        m_frameData.StartSession(kEmbeddedServerName, login);
+        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        if (m_frameData.InSession())
+            m_frameData.EndSession();
+        PlannerServerTest::TearDown();
+    }
+
+    // A wanted appointment of Anna with Karin.
+    TXMLQorModuleDataExchange Wanted(const QDateTime& start, const QString& preferredMinutes = {})
+    {
+        TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
+        TXMLQorAppointmentType appointment = document.Appointment();
+        appointment.Unit().SetID(m_norrby);
+        TXMLQorAppointmentDetailType detail = appointment.AppointmentDetail().Add();
+        detail.SetStartTime(DateTimeToXMLDateTime(start));
+        detail.SetEndTime(DateTimeToXMLDateTime(start.addSecs(1800)));
+        if (!preferredMinutes.isEmpty())
+            detail.SetPreferredDuration(preferredMinutes);
+        detail.User().Add().SetID(m_anna);
+        detail.SelectedResource().SetType("User");
+        detail.SelectedResource().SetID(m_anna);
+        detail.Patient().Add().SetID(m_karin);
+        return document;
+    }
+
+    TfrmplannerEdit& Open(const QString& params)
+    {
+        m_frame = std::make_unique<TfrmplannerEdit>(*m_data);
+        m_frame->resize(1000, 760);
+        m_frame->SetOnClose([this](TZVFrame&) { m_closed = true; });
+        m_frame->SetParty(&m_party);
+        m_frame->SetParams(params);
+        m_frame->InitializeFrame();
+        return *m_frame;
+    }
+
+    // An appointment of Anna stored directly, with Karin; its id.
+    QString Store(const QDateTime& start, int minutes, const QString& serialId = {})
+    {
+        const QString id = NewGUIDText();
+        SqlQuery(Db(), "INSERT INTO tm_items (tm_item_id, tm_item_serial_id, unit_id, user_id, tm_code_id, app_start, "
+                       "app_stop, description, why, todo, deleted, created_by, created) VALUES (:id, :serial, :unit, "
+                       ":user, :code, :start, :stop, 'Visit', 'Cough', 'Listen', FALSE, :user2, :created)")
+            .Bind("id", id).Bind("serial", serialId.isEmpty() ? QVariant() : QVariant(serialId)).Bind("unit", m_norrby)
+            .Bind("user", m_anna).Bind("code", m_visit).Bind("start", WallClockMs(start))
+            .Bind("stop", WallClockMs(start.addSecs(minutes * 60))).Bind("user2", m_anna)
+            .Bind("created", WallClockMs(QDateTime(kMonday, QTime(6, 0)))).Exec();
+        SqlQuery(Db(), "INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)")
+            .Bind("id", id).Bind("patient", m_karin).Exec();
+        return id;
+    }
+
+    int Count(const QString& select)
+    {
+        SqlQuery query(Db(), select);
+        return query.ExecScalar().toInt();
+    }
+
+    template <typename T>
+    T* Child(const char* name) const
+    {
+        T* child = m_frame->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QDateTime Start() const { return OleDateToDateTime(m_frame->CurrentPlanItem()->StartTime()); }
+    QDateTime End() const { return OleDateToDateTime(m_frame->CurrentPlanItem()->EndTime()); }
+
+    test::ManualClock m_clock{QDateTime(kMonday, QTime(7, 0))};
+    test::ScriptedDialogs m_dialogs;
+    TZVFrameData m_frameData;
+    std::unique_ptr<TAppointmentPlannerData> m_data;
+    TZVParty m_party;
+    std::unique_ptr<TfrmplannerEdit> m_frame;
+    bool m_closed = false;
+};
+
+TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationAndIsStoredOnSave)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(20, 0)), "600")));
+    EXPECT_EQ(frame.CaptionLabel()->text(), "New appointment");
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(20, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(0, 0)));
+    EXPECT_EQ(Child<QLineEdit>("cxMeDuration")->text(), "04:00");
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    EXPECT_EQ(frame.Details().PatientCount(), 1);
+    EXPECT_TRUE(IsPlannerIdentifier(frame.ReservationID()));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = TRUE"), 1);
+    EXPECT_TRUE(Child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_FALSE(frame.IsModified());
+
+    Child<QPlainTextEdit>("MemoWhy")->setPlainText("Cough");
+    EXPECT_TRUE(frame.IsModified());
+    frame.btnSaveClick();
+    EXPECT_TRUE(m_closed);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = FALSE AND why = 'Cough'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_item_patients"), 1);
+    m_frame.reset();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = TRUE"), 0);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPatient)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(NewQorModuleDataExchange()));
+    ASSERT_EQ(frame.Appointments().Count(), 1);
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    EXPECT_EQ(frame.Details().Participant(0)->GetID(), m_anna);
+    EXPECT_EQ(frame.Details().PatientCount(), 0);
+    // The start is the current 20-minute slot of the overview's default scale, an hour long.
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(7, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(8, 0)));
+}
+
+TEST_P(AppointmentEditTest, AnOverlappingNewBookingWarnsAndCancelClosesTheFrame)
+{
+    Store(QDateTime(kMonday, QTime(9, 0)), 30);
+    m_dialogs.AnswerMessage(ModalResult::mrCancel);
+    Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(9, 10)))));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("The selected time is overlapping with another appointment"));
+    EXPECT_TRUE(m_closed);
+}
+
+TEST_P(AppointmentEditTest, AStoredSeriesOpensEveryAppointmentWithTheNamedOneCurrent)
+{
+    const QString serial = NewGUIDText();
+    Store(QDateTime(kMonday, QTime(9, 0)), 30, serial);
+    const QString second = Store(QDateTime(kMonday.addDays(7), QTime(9, 0)), 30, serial);
+    Store(QDateTime(kMonday.addDays(14), QTime(9, 0)), 30, serial);
+    m_party.SetDataDate(QDateTime(kMonday.addDays(7), QTime(8, 0)));
+    TfrmplannerEdit& frame = Open(SeriesAppointmentParams(serial, second));
+    EXPECT_EQ(frame.CaptionLabel()->text(), "Edit appointment");
+    ASSERT_EQ(frame.Appointments().Count(), 3);
+    EXPECT_EQ(frame.Appointments().Current()->ItemID, second);
+    EXPECT_TRUE(frame.Details().Repeats());
+    auto* grid = Child<QTreeWidget>("cxTreeList2");
+    ASSERT_EQ(grid->topLevelItemCount(), 3);
+    // Latest first; the one before the working date unchecked.
+    EXPECT_EQ(grid->topLevelItem(0)->checkState(1), Qt::Checked);
+    EXPECT_EQ(grid->topLevelItem(1)->text(7), second);
+    EXPECT_EQ(grid->topLevelItem(2)->checkState(1), Qt::Unchecked);
+    EXPECT_EQ(frame.Appointments().Current()->Why, "Cough");
+}
+
+TEST_P(AppointmentEditTest, PickerAndDurationEditsMoveTheItemInFiveMinuteSteps)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 32)));
+    auto* picker = Child<TZVTimePicker>("DateTimePicker1");
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(10, 5)));
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(9, 55)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 27)));
+
+    frame.Details().UpDwnDurationChangingEx(true);
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 30)));
+    auto* duration = Child<QLineEdit>("cxMeDuration");
+    EXPECT_EQ(duration->text(), "00:35");
+    duration->setText("00:02");
+    emit duration->editingFinished();
+    EXPECT_EQ(duration->text(), "00:05");
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 0)));
+    EXPECT_TRUE(frame.IsModified());
+}
+
+TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    auto* pages = Child<QTabWidget>("PageControl1");
+    const int search = pages->indexOf(Child<QWidget>("tsSearch"));
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_TRUE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(0, 0, 5)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(0, 0, 15)));
+    EXPECT_FALSE(pages->isTabVisible(search));
+    // Back to the times of its row.
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_FALSE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(10, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 30)));
+    EXPECT_TRUE(pages->isTabVisible(search));
+}
+
+TEST_P(AppointmentEditTest, AStoredAllDayAppointmentSwitchedOffGetsNoonToOne)
+{
+    const QString id = Store(QDateTime(kMonday.addDays(1), QTime(0, 0, 5)), 0);
+    SqlQuery(Db(), "UPDATE tm_items SET app_stop = :stop")
+        .Bind("stop", WallClockMs(QDateTime(kMonday.addDays(1), QTime(0, 0, 15))))
+        .Exec();
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    ASSERT_TRUE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_TRUE(Child<QCheckBox>("cboxAllDay")->isChecked());
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_EQ(Start(), QDateTime(kMonday.addDays(1), QTime(12, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(13, 0)));
+}
+
+TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    TzvUnitCache otherUnit(m_data->UnitsCache(), m_soderby, "Söderby");
+    TzvPlannerResource* stranger = otherUnit.AddResource(TzvPlannerResource::kUser);
+    stranger->SetID(m_bo);
+    frame.Details().AddParticipant(stranger);
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    frame.Details().AddParticipant(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
+    EXPECT_EQ(frame.Details().ParticipantCount(), 2);
+    EXPECT_EQ(frame.Appointments().Current()->ResourceCount(), 2);
+}
+
+TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    frame.Details().UpDwnDurationChangingEx(true);
+    ASSERT_TRUE(frame.Save());
+    SqlQuery query(Db(), QString("SELECT app_stop FROM tm_items WHERE tm_item_id = '%1'").arg(id));
+    EXPECT_EQ(query.ExecScalar().toLongLong(), WallClockMs(QDateTime(kMonday, QTime(10, 35))));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AppointmentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
