@@ -122,6 +122,8 @@ public:
     void btnAddSequenceClick();
     void AddSequenceDates(const QList<QDate>& dates);
     void RemoveClick();
+    // The appointment's row follows a new id (the server's, after saving).
+    void AppointmentRenamed(const QString& oldId, const QString& newId);
     void MarkRowConflict(QTreeWidgetItem* row);
 
     // SMS reminders.

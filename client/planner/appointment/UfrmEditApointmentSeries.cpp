@@ -75,10 +75,30 @@ int MinutesOf(const QString& text)
     return hours * 60 + match.captured(2).toInt();
 }
 
+// The date a date or date-and-time text starts with; invalid for another text.
+QDate DateOfText(const QString& text)
+{
+    QString rest = text.trimmed();
+    while (!rest.isEmpty()) {
+        QDate date;
+        if (TryStrToDateFlexible(rest, date))
+            return date;
+        for (QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat})
+            if (date = QLocale().toDate(rest, format); date.isValid())
+                return date;
+        const qsizetype blank = rest.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+        if (blank < 0)
+            break;
+        rest.truncate(blank);
+        rest = rest.trimmed();
+    }
+    return {};
+}
+
 QDate RowDate(const QTreeWidgetItem* row)
 {
-    QDate date;
-    return TryStrToDateFlexible(row->text(colDate), date) ? date : row->data(colDate, kRowDateRole).toDate();
+    const QDate date = DateOfText(row->text(colDate));
+    return date.isValid() ? date : row->data(colDate, kRowDateRole).toDate();
 }
 
 } // namespace
@@ -449,6 +469,14 @@ void TfrmEditApointment::RemoveClick()
     SeriesFocusChanged();
 }
 
+void TfrmEditApointment::AppointmentRenamed(const QString& oldId, const QString& newId)
+{
+    if (QTreeWidgetItem* row = SeriesRowOf(oldId)) {
+        const QSignalBlocker blocker(m_series);
+        row->setText(colItemID, newId);
+    }
+}
+
 int TfrmEditApointment::AddPatientWithReminder(const TZVPatient& patient, TzvAppointmentSMSReminder* reminder)
 {
     m_patients->BeginLoad();
@@ -541,8 +569,8 @@ void TfrmEditApointment::cxTreeList1Edited(QTreeWidgetItem* row)
     if (!Idle() || !row || !item)
         return;
     const int patientId = row->text(colPatientID).toInt();
-    QDate reminderDate;
-    const bool dated = TryStrToDateFlexible(row->text(colNotify).section(u' ', 0, 0), reminderDate);
+    const QDate reminderDate = DateOfText(row->text(colNotify));
+    const bool dated = reminderDate.isValid();
     for (TzvAppointment* appointment : CheckedAppointments()) {
         const int index = appointment->IndexOfPatientID(patientId);
         if (index < 0)

@@ -654,6 +654,8 @@ bool TfrmplannerEdit::Save()
         SaveBooking(booking, Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     if (!result.saved)
         return false;
+    for (const auto& [oldId, newId] : result.renamed)
+        m_details->AppointmentRenamed(oldId, newId);
     if (!result.newBookingDocument.isEmpty())
         Events().PostNewWithData(result.newBookingDocument);
     else if (!result.updateText.isEmpty())

@@ -333,6 +333,7 @@ TAppointmentBookingResult SaveBooking(TAppointmentBooking& booking, ModuleDataEx
             continue;
         const QString serverId = SaveOneAppointment(booking.context, appointment, *item);
         if (IsPlannerIdentifier(serverId) && serverId != appointment.ItemID) {
+            result.renamed.emplace_back(appointment.ItemID, serverId);
             TakeServerID(document, appointment, *item, serverId);
             item->ItemID = serverId;
         }

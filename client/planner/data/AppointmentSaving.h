@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qor {
 
@@ -65,6 +67,8 @@ struct TAppointmentBookingResult {
     // Changed bookings: "Update;APPOINTMENT_GUID;" and the ids of the changed appointments;
     // empty when there were none.
     QString updateText;
+    // The appointments that took the server's id: old id, new id.
+    std::vector<std::pair<QString, QString>> renamed;
 };
 
 // Asks about double bookings, describes the booking in the document (a new one of the party),
