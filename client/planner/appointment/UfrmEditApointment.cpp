@@ -144,7 +144,7 @@ void TfrmEditApointment::BuildTopPanel()
     row->addLayout(buttons);
     layout->addLayout(row);
     m_userCard = Named(new TZVUserCard(top), QStringLiteral("ZVUserCard1"));
-    m_userCard->setMinimumHeight(48);
+    m_userCard->setMinimumHeight(72);
     layout->addWidget(m_userCard);
     m_notified = Named(new QCheckBox(Tr("Patients &notified"), top), QStringLiteral("cboxNotified"));
     m_notified->setEnabled(false);
@@ -189,17 +189,21 @@ void TfrmEditApointment::BuildTimePanel()
 
     grid->addWidget(m_typeLabel, 0, 0);
     grid->addWidget(m_eventLabel, 0, 0);
-    grid->addWidget(m_type, 0, 1, 1, 3);
-    grid->addWidget(m_eventCaption, 0, 1, 1, 3);
+    grid->addWidget(m_type, 0, 1);
+    grid->addWidget(m_eventCaption, 0, 1);
     grid->addWidget(new QLabel(Tr("Date:"), m_timePanel), 1, 0);
-    grid->addWidget(m_date, 1, 1, 1, 3);
+    grid->addWidget(m_date, 1, 1);
     grid->addWidget(m_startLabel, 2, 0);
     grid->addWidget(m_start, 2, 1);
-    grid->addWidget(m_durationLabel, 2, 2);
+    grid->addWidget(m_durationLabel, 3, 0);
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_duration);
     duration->addWidget(m_durationButtons);
-    grid->addLayout(duration, 2, 3);
+    duration->addStretch();
+    grid->addLayout(duration, 3, 1);
+    grid->setColumnStretch(1, 1);
+    m_start->setMinimumWidth(90);
+    m_duration->setFixedWidth(60);
 
     connect(m_type, &QComboBox::currentIndexChanged, this, [this] {
         if (Idle())

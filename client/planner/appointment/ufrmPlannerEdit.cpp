@@ -165,7 +165,7 @@ void TfrmplannerEdit::BuildControls()
     rightLayout->addWidget(m_patientOverview);
     m_rightPane->setEnabled(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({256, 600});
+    splitter->setSizes({300, 600});
     layout->addWidget(splitter);
     WorkColumn().insertWidget(0, back, 1);
     WorkSpace()->hide();
