@@ -1,4 +1,5 @@
 #include "AppointmentEditFixture.h"
+#include "ModuleParamCmdExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,63 @@ TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
     SqlQuery query(Db(), QString("SELECT app_stop FROM tm_items WHERE tm_item_id = '%1'").arg(id));
     EXPECT_EQ(query.ExecScalar().toLongLong(), WallClockMs(QDateTime(kMonday, QTime(10, 35))));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 1);
+}
+
+TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    TfrmplannerEdit& stored = Open(StoredAppointmentParams(id));
+    const auto command = [](TViewState viewState, const QString& editType, const QString& itemId) {
+        TZVModuleParamCmdExchange params;
+        params.SetViewState(viewState);
+        params.ParamList().AddParam("EditType", editType);
+        params.ParamList().AddParam("TmAppointmentID", itemId);
+        return params.ToString();
+    };
+    EXPECT_TRUE(stored.IsSameCommand(command(TViewState::vsEdit, "ePlannerItem", id)));
+    EXPECT_FALSE(stored.IsSameCommand(command(TViewState::vsEdit, "ePlannerItem", NewGUIDText())));
+    EXPECT_FALSE(stored.IsSameCommand(command(TViewState::vsEdit, "eOther", id)));
+
+    TfrmplannerEdit& fresh = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(14, 0)))));
+    const QString another = command(TViewState::vsNew, "ePlannerItem", {});
+    EXPECT_TRUE(fresh.IsSameCommand(another));
+    fresh.MarkModified();
+    EXPECT_FALSE(fresh.IsSameCommand(another));
+}
+
+TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingTheReason)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.WeekPlanner().setFocus();
+    QTest::keyClick(&frame.WeekPlanner(), Qt::Key_1, Qt::ShiftModifier);
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts5Minutes);
+
+    auto* why = Child<QPlainTextEdit>("MemoWhy");
+    why->setFocus();
+    QCoreApplication::processEvents();
+    QTest::sendKeyEvent(QTest::Click, why, Qt::Key_1, QStringLiteral("!"), Qt::ShiftModifier);
+    EXPECT_TRUE(why->toPlainText().contains("!"));
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts5Minutes);
+    frame.WeekPlanner().setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&frame.WeekPlanner(), Qt::Key_6, Qt::ShiftModifier);
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts1Hour);
+}
+
+TEST_P(AppointmentEditTest, ACellRangeOverTwoDaysIsRefused)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    const QDateTime start = Start();
+    frame.WeekPlanner().SetSelection(1, 10, 2, 12);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    frame.PlannerClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("An appointment can't span more than one day"));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(Start(), start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AppointmentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
