@@ -292,14 +292,15 @@ TzvPlannerResource* TAppointmentLoader::ParticipantOfRow(const DataSet& items) c
     return m_plannerData.UnitsCache().FindResource(items.FieldByName("UnitID").AsInteger(), plannerId);
 }
 
-void TAppointmentLoader::LoadOne(const QString& itemId, const std::function<void(const DataSet& items)>& onItems)
+void TAppointmentLoader::LoadOne(const QString& itemId)
 {
     PlannerTriple triple;
     if (!IsPlannerIdentifier(itemId) || !GetAppointment(m_plannerData.Session(), itemId, triple))
         return;
     DataSet& items = triple.Items();
-    if (onItems)
-        onItems(items);
+    items.First();
+    if (OnStoredItems && !items.Eof())
+        OnStoredItems(items);
     TzvAppointment* last = nullptr;
     TSPPlanItem* lastItem = nullptr;
     for (items.First(); !items.Eof(); items.Next()) {

@@ -35,13 +35,16 @@ public:
     void ReadDataRows(ModuleDataExchange::TXMLQorModuleDataExchange& document);
 
     // The stored appointment; nothing for an id of 20 characters or fewer or one the server
-    // does not give. Items is the stored Items recordset, for the version strip.
-    void LoadOne(const QString& itemId, const std::function<void(const DataSet& items)>& onItems = {});
+    // does not give.
+    void LoadOne(const QString& itemId);
     void LoadLinked(const QString& linkId);
     void LoadSeries(const QString& serialId);
 
     // The plan item of the current appointment; nullptr when none.
     TSPPlanItem* CurrentPlanItem() const;
+
+    // Hears the Items recordset of each stored appointment read, on its first row.
+    std::function<void(const DataSet& items)> OnStoredItems;
 
 private:
     void ReadDetailTimes(ModuleDataExchange::TXMLQorAppointmentDetailType& detail, TSPPlanItem& item, bool& preferred);

@@ -19,6 +19,7 @@
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
 #include "XmlError.h"
+#include "frmVersionInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +170,11 @@ void TfrmplannerEdit::BuildControls()
     layout->addWidget(splitter);
     WorkColumn().insertWidget(0, back, 1);
     WorkSpace()->hide();
+    m_versionInfo = new TfrmVersionInfo(this);
+    m_versionInfo->setObjectName(QStringLiteral("VersionInfo"));
+    m_versionInfo->SetFieldNames(QStringLiteral("Version"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
+    m_versionInfo->SetDropButtonVisible(false);
+    WorkColumn().addWidget(m_versionInfo);
 
     m_weekPlanner->SetSource(m_source.get());
     m_weekPlanner->SetViewMode(TSPDayViewMode::vmWeek);
@@ -282,6 +288,7 @@ void TfrmplannerEdit::InitializeFrame()
     command.Parse(Params());
     std::optional<TXMLQorModuleDataExchange> received = command.GetExchangeDocument();
     SetViewState(command.ViewState());
+    m_versionInfo->SetParty(Party());
     m_weekPlanner->SetDate(StartOfWeek(DateTimeToOleDate(Now())));
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
@@ -344,6 +351,7 @@ void TfrmplannerEdit::Open(TXMLQorModuleDataExchange& document, QString& warning
             m_requestModuleId = -1;
         }
     }
+    m_versionInfo->setVisible(!isNew);
     if (!isNew) {
         CaptionLabel()->setText(Tr("Edit appointment"));
         return;
@@ -388,6 +396,8 @@ void TfrmplannerEdit::OpenDocumentAppointment(TXMLQorModuleDataExchange& documen
         }
     }
     TAppointmentLoader loader(m_plannerData, *m_source, m_appointments, [this](int id) { return CachedPatient(id); });
+    if (ViewState() == TViewState::vsEdit)
+        loader.OnStoredItems = [this](const DataSet& items) { m_versionInfo->LoadFromRow(items); };
     const QString serialId = TextOf(node, "SequenceID", [&] { return node.SequenceID(); });
     if (!serialId.isEmpty()) {
         m_appointments.SetSerialID(serialId);
@@ -483,14 +493,14 @@ void TfrmplannerEdit::Synchronise()
         m_shownUnitId = m_details->Participant(0)->GetUnitID();
     }
     MarkModified();
-    m_btnSave->setEnabled(m_details->ParticipantCount() > 0);
+    m_btnSave->setEnabled(m_details->ParticipantCount() > 0 && m_versionInfo->CanEdit());
     m_source->EndUpdate(true);
 }
 
 void TfrmplannerEdit::RefreshButtons()
 {
     m_details->UpdatePatientControls();
-    m_btnSave->setEnabled(m_details->ParticipantCount() > 0);
+    m_btnSave->setEnabled(m_details->ParticipantCount() > 0 && m_versionInfo->CanEdit());
 }
 
 bool TfrmplannerEdit::MarkModified()

@@ -17,6 +17,7 @@ namespace qor {
 class IAppointmentPlannerData;
 class TPlannerPatientOverViewFrame;
 class TSPDayPlanner;
+class TfrmVersionInfo;
 class TZVPlannerSource;
 
 // The parameter texts of the commands that open the appointment edit frame ("EditType"
@@ -60,6 +61,7 @@ public:
     TfrmEditApointment& Details() const { return *m_details; }
     TSPDayPlanner& WeekPlanner() const { return *m_weekPlanner; }
     TPlannerPatientOverViewFrame* PatientOverview() const { return m_patientOverview; }
+    TfrmVersionInfo& VersionInfo() const { return *m_versionInfo; }
     const QString& ReservationID() const { return m_reservationId; }
     int ShownUnitID() const { return m_shownUnitId; }
 
@@ -97,6 +99,7 @@ protected:
     TSPDayPlanner* m_weekPlanner = nullptr;
     TPlannerPatientOverViewFrame* m_patientOverview = nullptr;
     TfrmEditApointment* m_details = nullptr;
+    TfrmVersionInfo* m_versionInfo = nullptr;
     QString m_reservationId;
     QString m_requestIdent;
     int m_requestModuleId = -1;

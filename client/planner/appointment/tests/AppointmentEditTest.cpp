@@ -1,5 +1,6 @@
 #include "AppointmentEditFixture.h"
 #include "ModuleParamCmdExchange.h"
+#include "frmVersionInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationA
 {
     TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(20, 0)), "600")));
     EXPECT_EQ(frame.CaptionLabel()->text(), "New appointment");
+    EXPECT_TRUE(frame.VersionInfo().isHidden());
     EXPECT_EQ(Start(), QDateTime(kMonday, QTime(20, 0)));
     EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(0, 0)));
     EXPECT_EQ(Child<QLineEdit>("cxMeDuration")->text(), "04:00");
@@ -66,6 +68,8 @@ TEST_P(AppointmentEditTest, AStoredSeriesOpensEveryAppointmentWithTheNamedOneCur
     m_party.SetDataDate(QDateTime(kMonday.addDays(7), QTime(8, 0)));
     TfrmplannerEdit& frame = Open(SeriesAppointmentParams(serial, second));
     EXPECT_EQ(frame.CaptionLabel()->text(), "Edit appointment");
+    EXPECT_FALSE(frame.VersionInfo().isHidden());
+    EXPECT_TRUE(frame.VersionInfo().CanEdit());
     ASSERT_EQ(frame.Appointments().Count(), 3);
     EXPECT_EQ(frame.Appointments().Current()->ItemID, second);
     EXPECT_TRUE(frame.Details().Repeats());
@@ -143,6 +147,16 @@ TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)
     frame.Details().AddParticipant(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
     EXPECT_EQ(frame.Details().ParticipantCount(), 2);
     EXPECT_EQ(frame.Appointments().Current()->ResourceCount(), 2);
+}
+
+TEST_P(AppointmentEditTest, ADeletedAppointmentOpensWithoutSave)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    SqlQuery(Db(), "UPDATE tm_items SET deleted = TRUE").Exec();
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    ASSERT_NE(frame.CurrentPlanItem(), nullptr);
+    EXPECT_TRUE(frame.VersionInfo().IsDeleted());
+    EXPECT_FALSE(Child<QPushButton>("btnSave")->isEnabled());
 }
 
 TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
