@@ -19,6 +19,7 @@
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
 #include "XmlError.h"
+#include "ZVCustomSettings.h"
 #include "frmVersionInfo.h"
 
 #include <QAction>
@@ -575,6 +576,41 @@ void TfrmplannerEdit::PlannerClick()
     m_weekPlanner->update();
     m_details->RefreshFromItem();
     MarkModified();
+}
+
+namespace {
+
+const QString kPreviewMinimizedKey = QStringLiteral("PreViewPatFrameEdit");
+
+// Boolean texts: "-1", "1" and "true" in any case are true.
+bool IsTrueText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (trimmed.toInt() != 0);
+}
+
+} // namespace
+
+void TfrmplannerEdit::LoadLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadLocalSettings(item);
+    const QString value = TZVCustomSettings(&item).ReadString(kPreviewMinimizedKey, QString());
+    if (!value.isEmpty())
+        m_patientOverview->SetPreviewOpen(!IsTrueText(value));
+}
+
+void TfrmplannerEdit::SaveLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveLocalSettings(item);
+    TZVCustomSettings(&item).WriteString(kPreviewMinimizedKey, m_patientOverview->IsPreviewOpen() ? QStringLiteral("0")
+                                                                                                   : QStringLiteral("-1"));
+}
+
+void TfrmplannerEdit::TogglePreview()
+{
+    TZVToolFrame::TogglePreview();
+    if (m_patientOverview->isVisible())
+        m_patientOverview->TogglePreview();
 }
 
 QString TfrmplannerEdit::ItemHint(TSPPlanItem& item) const

@@ -48,6 +48,7 @@ public:
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
     QMenu* GetModuleMenu(QMenu* popup) override;
+    void TogglePreview() override;
     void Print() override {}
     void RefreshData() override {}
 
@@ -91,6 +92,9 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // "PreViewPatFrameEdit": whether the patient overview's preview is minimized ("-1") or not ("0").
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
 
     IAppointmentPlannerData& m_plannerData;
     TzvAppointments m_appointments;

@@ -1,6 +1,9 @@
 #include "AppointmentEditFixture.h"
 #include "ModuleParamCmdExchange.h"
 #include "frmVersionInfo.h"
+#include "PlannerPatientOverView.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,28 @@ TEST_P(AppointmentEditTest, ADeletedAppointmentOpensWithoutSave)
     ASSERT_NE(frame.CurrentPlanItem(), nullptr);
     EXPECT_TRUE(frame.VersionInfo().IsDeleted());
     EXPECT_FALSE(Child<QPushButton>("btnSave")->isEnabled());
+}
+
+// The frame's local settings, opened for the test.
+class SettingsOfFrame : public TfrmplannerEdit {
+public:
+    using TfrmplannerEdit::LoadLocalSettings;
+    using TfrmplannerEdit::SaveLocalSettings;
+    using TfrmplannerEdit::TfrmplannerEdit;
+};
+
+TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
+{
+    SettingsOfFrame frame(*m_data);
+    TRegItem item("IniUser");
+    for (const auto& [stored, open] : {std::pair{"-1", false}, {"0", true}, {"True", false}}) {
+        TZVCustomSettings(&item).WriteString("PreViewPatFrameEdit", stored);
+        frame.LoadLocalSettings(item);
+        EXPECT_EQ(frame.PatientOverview()->IsPreviewOpen(), open) << stored;
+        TRegItem written("IniUser");
+        frame.SaveLocalSettings(written);
+        EXPECT_EQ(TZVCustomSettings(&written).ReadString("PreViewPatFrameEdit", {}), open ? "0" : "-1") << stored;
+    }
 }
 
 TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
