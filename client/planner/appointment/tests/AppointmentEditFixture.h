@@ -14,6 +14,9 @@
 #include "SqlQuery.h"
 #include "UfrmEditApointment.h"
 #include "ZVAppointments.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusClient.h"
+#include "ZVBusDispatcher.h"
 #include "SessionFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -59,6 +62,8 @@ protected:
         if (IsSkipped())
             return;
         m_data = std::make_unique<TAppointmentPlannerData>(Anna(), m_anna);
+        m_listenerEvents.SetOnNewWithData([this](TModuleID, const QString& text) { m_heard << "New:" + text; });
+        m_listenerEvents.SetOnReceiveString([this](TModuleID, const QString& text) { m_heard << "Str:" + text; });
         LoginResult login;
         login.Ticket = m_annaTicket;
         login.UserID = m_anna;
@@ -95,7 +100,7 @@ protected:
 
     TfrmplannerEdit& Open(const QString& params)
     {
-        m_frame = std::make_unique<TfrmplannerEdit>(*m_data);
+        m_frame = std::make_unique<TfrmplannerEdit>(*m_data, nullptr, m_bus);
         m_frame->resize(1000, 760);
         m_frame->SetOnClose([this](TZVFrame&) { m_closed = true; });
         m_frame->SetParty(&m_party);
@@ -142,6 +147,22 @@ protected:
     TZVFrameData m_frameData;
     std::unique_ptr<TAppointmentPlannerData> m_data;
     TZVParty m_party;
+    // What the planner module hears on the bus: new bookings ("New:") and strings ("Str:").
+    struct PlannerModuleListener final : TZVBusClient {
+        TModuleID BusModuleID() const override { return TModuleID::miPlanner; }
+        bool QueryPartyActive() const override { return true; }
+        bool QueryCanFocus() const override { return true; }
+    };
+    QStringList Heard()
+    {
+        QCoreApplication::sendPostedEvents(&m_bus);
+        return m_heard;
+    }
+
+    TZVBusDispatcher m_bus;
+    PlannerModuleListener m_listener;
+    TZVApplicationEvents m_listenerEvents{m_listener, m_bus};
+    QStringList m_heard;
     std::unique_ptr<TfrmplannerEdit> m_frame;
     bool m_closed = false;
 };

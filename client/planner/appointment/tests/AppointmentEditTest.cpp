@@ -1,5 +1,6 @@
 #include "AppointmentEditFixture.h"
 #include "ModuleParamCmdExchange.h"
+#include "XmlDocument.h"
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
 #include "RegItem.h"
@@ -33,6 +34,12 @@ TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationA
     EXPECT_TRUE(frame.IsModified());
     frame.btnSaveClick();
     EXPECT_TRUE(m_closed);
+    const QStringList heard = Heard();
+    ASSERT_EQ(heard.size(), 1);
+    ASSERT_TRUE(heard[0].startsWith("New:"));
+    TXMLQorModuleDataExchange booked = GetQorModuleDataExchange(XmlDocument::ParseText(heard[0].mid(4)));
+    EXPECT_EQ(booked.Appointment().PrimaryAppointmentID(), frame.Appointments().Current()->ItemID);
+    EXPECT_EQ(booked.Appointment().AppointmentDetail().Items(0).Cause(), "Cough");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = FALSE AND why = 'Cough'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_item_patients"), 1);
     m_frame.reset();
@@ -190,6 +197,7 @@ TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
     frame.Details().UpDwnDurationChangingEx(true);
     ASSERT_TRUE(frame.Save());
+    EXPECT_EQ(Heard(), QStringList({"Str:Update;APPOINTMENT_GUID;" + id}));
     SqlQuery query(Db(), QString("SELECT app_stop FROM tm_items WHERE tm_item_id = '%1'").arg(id));
     EXPECT_EQ(query.ExecScalar().toLongLong(), WallClockMs(QDateTime(kMonday, QTime(10, 35))));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 1);
