@@ -1,6 +1,8 @@
 #include "AppointmentEditFixture.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
+#include "ModalDialogs.h"
+#include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
 #include "RegItem.h"
@@ -45,6 +47,54 @@ TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationA
     m_frame.reset();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = TRUE"), 0);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(AppointmentEditTest, AWantedAllDayAppointmentAndItsFlagsAreRead)
+{
+    TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday.addDays(2), QTime(0, 0)));
+    TXMLQorAppointmentDetailType detail = wanted.Appointment().AppointmentDetail().Items(0);
+    detail.SetAllDayEvent(true);
+    detail.SetPrivate(true);
+    m_data->patNotifyByDefault = true;
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(wanted));
+    const TSPPlanItem& item = *frame.CurrentPlanItem();
+    EXPECT_TRUE(item.AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday.addDays(2), QTime(0, 0, 5)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(2), QTime(0, 0, 10)));
+    EXPECT_TRUE(item.Private());
+    EXPECT_TRUE(item.Notified()) << "no Notified element: the setting";
+    EXPECT_TRUE(Child<QCheckBox>("cboxNotified")->isChecked());
+}
+
+TEST_P(AppointmentEditTest, ABookingBeforeThePatientIsDueWarnsAndOKKeepsTheFrame)
+{
+    TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday, QTime(9, 0)));
+    wanted.Appointment().AppointmentDetail().Items(0).SetDueAfterTime(DateTimeToXMLDateTime(QDateTime(kMonday.addDays(7), QTime(0, 0))));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Open(NewAppointmentParams(wanted));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("This patient is not set up to be called/booked until "));
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains("Perhaps you should consider making the appointment at a later time"));
+    EXPECT_FALSE(m_closed);
+}
+
+TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    test::OnNextModal<TfrmSelectResources>([this](TfrmSelectResources& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Appointment participants");
+        EXPECT_EQ(dialog.GetSelected().size(), 1);
+        dialog.Frame()->UnselectAll();
+        dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, m_berit));
+        dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
+        dialog.accept();
+    });
+    Child<QPushButton>("btnAddResource")->click();
+    ASSERT_EQ(frame.Details().ParticipantCount(), 2);
+    EXPECT_EQ(frame.Appointments().Current()->ResourceNames(),
+              QStringList({frame.Details().Participant(0)->GetName(), frame.Details().Participant(1)->GetName()}));
+    EXPECT_EQ(frame.Details().Participant(1)->GetID(), PlannerIdOfResource(m_room));
+    EXPECT_EQ(frame.WeekPlanner().ResourceCount(), 1) << "the last participant's week is shown";
 }
 
 TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPatient)
