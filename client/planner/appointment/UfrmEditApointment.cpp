@@ -843,6 +843,16 @@ int TfrmEditApointment::PatientCount() const
     return m_patients->PatientCount();
 }
 
+int TfrmEditApointment::PatientID(int index) const
+{
+    return m_patients->PatientIDAt(index);
+}
+
+void TfrmEditApointment::SetWhyText(const QString& text)
+{
+    m_why->setPlainText(text);
+}
+
 QString TfrmEditApointment::WhyText() const
 {
     return m_why->toPlainText().trimmed();
@@ -1083,16 +1093,19 @@ void TfrmEditApointment::UpdatePatientControls()
 
 void TfrmEditApointment::AddAttachmentLink(const QString& caption, const TZVDataRowLink* link)
 {
-    m_attachments->BeginUpdate();
-    if (link) {
-        TZVDataRowLink named = *link;
-        if (named.Caption.isEmpty())
-            named.Caption = caption;
-        m_attachments->Tree().AddLink(named);
-    } else {
+    if (!link) {
         m_attachments->PasteLinks();
+        return;
     }
+    m_attachments->BeginUpdate();
+    TZVDataRowLink named = *link;
+    if (named.Caption.isEmpty())
+        named.Caption = caption;
+    if (m_attachments->PatientID() < 0)
+        m_attachments->SetPatientID(link->PatientID);
+    m_attachments->Tree().AddLink(named);
     m_attachments->EndUpdate();
+    AttachmentsPasted();
 }
 
 void TfrmEditApointment::AttachmentsPasted()

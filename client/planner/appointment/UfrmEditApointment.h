@@ -85,7 +85,9 @@ public:
     int ParticipantCount() const;
     TzvPlannerResource* Participant(int index) const;
     int PatientCount() const;
+    int PatientID(int index) const;
     QString WhyText() const;
+    void SetWhyText(const QString& text);
     QString TodoText() const;
     bool IsPrivateChecked() const;
     bool NotifiedChecked() const;

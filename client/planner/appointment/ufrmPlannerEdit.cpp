@@ -19,6 +19,8 @@
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
 #include "XmlError.h"
+#include "DataRowLinks.h"
+#include "ZVFrameData.h"
 #include "ZVCustomSettings.h"
 #include "frmVersionInfo.h"
 
@@ -56,6 +58,14 @@ QString EditParams(TViewState viewState, const TXMLQorModuleDataExchange& docume
     command.ParamList().AddParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
     command.SetExchangeDocument(document);
     return command.ToString();
+}
+
+// The links the user copied to paste elsewhere; nullptr without frame data.
+const TZVDataRowLinkList* LinkClipboard()
+{
+    constexpr int kLinkClipboard = 1;
+    const TZVFrameData* frameData = FrameData();
+    return frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kLinkClipboard)) : nullptr;
 }
 
 TDateTime StartOfWeek(TDateTime value)
@@ -332,6 +342,18 @@ void TfrmplannerEdit::Open(TXMLQorModuleDataExchange& document, QString& warning
         m_appointments.SetSerialID(NewGUIDText());
         document.Appointment().SetSequenceID(m_appointments.SerialID());
         loader.BuildFromParty(document);
+        if (isNew && Params().contains(QLatin1String("PasteLink")))
+            if (const TZVDataRowLinkList* links = LinkClipboard()) {
+                for (int i = 0; i < links->Count(); ++i) {
+                    const TZVDataRowLink& link = links->GetLink(i);
+                    TXMLQorDataRowType row = document.Datarow().Add();
+                    row.SetRowID(link.DataRowID);
+                    row.SetPatientID(link.PatientID);
+                    row.SetJournalID(link.JournalTypeID);
+                    row.SetModuleID(ModuleIDToInt(link.ModuleID));
+                }
+                loader.ReadDataRows(document);
+            }
     } else {
         OpenDocumentAppointment(document, preferred);
         loadedDocument = true;
@@ -669,9 +691,18 @@ bool TfrmplannerEdit::IsSameCommand(const QString& paramCommand) const
 
 void TfrmplannerEdit::PasteLinks()
 {
-    if (m_details->PatientCount() > 1)
+    const TZVDataRowLinkList* links = LinkClipboard();
+    if (!links || links->Count() == 0 || m_details->PatientCount() > 1)
         return;
-    m_details->AddAttachmentLink(QString(), nullptr);
+    const int patientId = links->GetLink(0).PatientID;
+    if (!CachedPatient(patientId) || (m_details->PatientCount() == 1 && m_details->PatientID(0) != patientId))
+        return;
+    for (int i = 0; i < links->Count(); ++i) {
+        const TZVDataRowLink& link = links->GetLink(i);
+        m_details->AddAttachmentLink(FrameData() ? FrameData()->GetCaseBookName(link.JournalTypeID) : QString(), &link);
+    }
+    if (m_details->WhyText().isEmpty())
+        m_details->SetWhyText(links->Text);
 }
 
 bool TfrmplannerEdit::Save()

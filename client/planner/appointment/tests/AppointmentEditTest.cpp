@@ -1,6 +1,7 @@
 #include "AppointmentEditFixture.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
+#include "DataRowLinks.h"
 #include "ModalDialogs.h"
 #include "UFrmZvResourceSelect.h"
 #include "frmVersionInfo.h"
@@ -95,6 +96,29 @@ TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
               QStringList({frame.Details().Participant(0)->GetName(), frame.Details().Participant(1)->GetName()}));
     EXPECT_EQ(frame.Details().Participant(1)->GetID(), PlannerIdOfResource(m_room));
     EXPECT_EQ(frame.WeekPlanner().ResourceCount(), 1) << "the last participant's week is shown";
+}
+
+TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPatient)
+{
+    auto clipboard = std::make_unique<TZVDataRowLinkList>();
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.DataRowID = 77;
+    link.PatientID = m_karin;
+    link.JournalTypeID = 1;
+    link.ModuleID = TModuleID::miJournal;
+    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
+    TZVModuleParamCmdExchange params;
+    params.SetViewState(TViewState::vsNew);
+    params.ParamList().AddParam("EditType", "ePlannerItem");
+    params.ParamList().AddParam("PasteLink", "1");
+    TfrmplannerEdit& frame = Open(params.ToString());
+    const TzvAppointment& appointment = *frame.Appointments().Current();
+    ASSERT_EQ(appointment.DataRowLinkCount(), 1);
+    EXPECT_EQ(appointment.GetDataRowLink(0)->DataRowID, 77);
+    EXPECT_EQ(appointment.GetDataRowLink(0)->ModuleID, TModuleID::miJournal);
+    ASSERT_EQ(appointment.PatientCount(), 1);
+    EXPECT_EQ(appointment.GetPatient(0)->ID(), m_karin);
+    EXPECT_EQ(frame.Details().PatientCount(), 1);
 }
 
 TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPatient)
