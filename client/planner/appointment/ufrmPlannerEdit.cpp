@@ -628,6 +628,16 @@ void TfrmplannerEdit::SaveLocalSettings(TRegItem& item)
                                                                                                    : QStringLiteral("-1"));
 }
 
+void TfrmplannerEdit::DoWorkForChanged(const TZVParty*)
+{
+    RefreshButtons();
+}
+
+void TfrmplannerEdit::DoLinkClipboardChanged()
+{
+    m_details->AttachmentFrame().UpdateButtons();
+}
+
 void TfrmplannerEdit::TogglePreview()
 {
     TZVToolFrame::TogglePreview();

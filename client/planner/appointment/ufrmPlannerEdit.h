@@ -49,6 +49,9 @@ public:
     bool IsSameCommand(const QString& paramCommand) const override;
     QMenu* GetModuleMenu(QMenu* popup) override;
     void TogglePreview() override;
+    // The work-for change refreshes the buttons, a new link clipboard the attachments' buttons.
+    void DoWorkForChanged(const TZVParty* party) override;
+    void DoLinkClipboardChanged() override;
     void Print() override {}
     void RefreshData() override {}
 
