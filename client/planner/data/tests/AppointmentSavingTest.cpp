@@ -212,7 +212,7 @@ protected:
         return SaveBooking(m_booking, ModuleDataExchange::NewQorModuleDataExchange());
     }
 
-    int StoredCount() { return Stored("SELECT COUNT(*) FROM tm_items WHERE deleted = 0").value(0).toInt(); }
+    int StoredCount() { return Stored("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE").value(0).toInt(); }
 
     std::unique_ptr<TZVPlannerSource> m_source;
     std::unique_ptr<TZVPlannerSource> m_shared;
