@@ -105,6 +105,7 @@ void TfrmEditApointment::BuildControls()
     middleLayout->addLayout(flags);
     BuildSeriesPanel();
     BuildTimePanel();
+    BindSeriesTypes();
     middleLayout->addWidget(m_seriesPanel);
     middleLayout->addWidget(m_timePanel);
     BuildPages();

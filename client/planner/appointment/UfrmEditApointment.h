@@ -166,6 +166,8 @@ private:
     void BuildTopPanel();
     void BuildTimePanel();
     void BuildSeriesPanel();
+    // The series grid's type column edits with the entries of the type combo.
+    void BindSeriesTypes();
     void BuildPages();
     void BindPatientEvents();
     void DetailsChanged();

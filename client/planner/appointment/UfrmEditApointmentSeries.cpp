@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -43,6 +44,46 @@ enum SMSColumn { colSend, colName, colNumber, colNotify, colPatientID, colRemind
 
 constexpr int kConflictImage = 60;
 constexpr int kRowDateRole = Qt::UserRole;
+constexpr int kRowColorRole = Qt::UserRole;
+
+void SetRowColor(QTreeWidgetItem* row, const QColor& color)
+{
+    row->setData(colType, Qt::DecorationRole, color);
+    row->setData(colType, kRowColorRole, color);
+}
+
+QColor RowColor(const QTreeWidgetItem* row)
+{
+    return row->data(colType, kRowColorRole).value<QColor>();
+}
+
+// The type column edits a row's type as one of the panel's type entries, known by its colour.
+class TypeColumnDelegate final : public QStyledItemDelegate {
+public:
+    TypeColumnDelegate(QComboBox& types, QObject* parent) : QStyledItemDelegate(parent), m_types(types) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QComboBox(parent);
+        for (int i = 0; i < m_types.count(); ++i)
+            editor->addItem(m_types.itemIcon(i), m_types.itemText(i), m_types.itemData(i, kTypeColorRole));
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* combo = static_cast<QComboBox*>(editor);
+        combo->setCurrentIndex(std::max(0, combo->findData(index.data(kRowColorRole))));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QVariant color = static_cast<QComboBox*>(editor)->currentData();
+        model->setData(index, color, Qt::DecorationRole);
+        model->setData(index, color, kRowColorRole);
+    }
+
+private:
+    QComboBox& m_types;
+};
 
 QString Tr(const char* text)
 {
@@ -155,6 +196,11 @@ void TfrmEditApointment::BuildSeriesPanel()
     });
 }
 
+void TfrmEditApointment::BindSeriesTypes()
+{
+    m_series->setItemDelegateForColumn(colType, new TypeColumnDelegate(*m_type, m_series));
+}
+
 void TfrmEditApointment::SetRepeats(bool on)
 {
     const Update update(*this);
@@ -230,8 +276,7 @@ QTreeWidgetItem* TfrmEditApointment::AddSeriesRow(TzvAppointment& appointment)
         row->setText(colEvent, item->AllDay() ? item->Caption() : QString());
         SelectType(*item);
         const QColor color = m_isNew ? m_type->currentData(kTypeColorRole).value<QColor>() : item->Color();
-        row->setData(colType, Qt::DecorationRole, color);
-        row->setData(colType, kRowDateRole, color);
+        SetRowColor(row, color);
     } else {
         row->setCheckState(colChecked, Qt::Checked);
     }
@@ -246,10 +291,8 @@ void TfrmEditApointment::AddSeriesRowForAppointment(TzvAppointment& appointment)
         return;
     QTreeWidgetItem* row = AddSeriesRow(appointment);
     row->setText(colDuration, m_duration->text());
-    if (const TSPPlanItem* item = m_owner.PrivateSource().FindItemByID(appointment.ItemID)) {
-        row->setData(colType, Qt::DecorationRole, item->Color());
-        row->setData(colType, kRowDateRole, item->Color());
-    }
+    if (const TSPPlanItem* item = m_owner.PrivateSource().FindItemByID(appointment.ItemID))
+        SetRowColor(row, item->Color());
 }
 
 void TfrmEditApointment::FillSeriesRowFromItem(QTreeWidgetItem* row, const TSPPlanItem& item)
@@ -265,9 +308,7 @@ void TfrmEditApointment::FillSeriesRowFromItem(QTreeWidgetItem* row, const TSPPl
     row->setCheckState(colChecked, !appointment || RowCheckedByDefault(*appointment, date) ? Qt::Checked : Qt::Unchecked);
     row->setText(colStart, StartText(item.StartTime()));
     row->setText(colDuration, m_repeats ? HoursMinutesText(item.Duration()) : m_duration->text());
-    const QColor color = m_type->currentData(kTypeColorRole).value<QColor>();
-    row->setData(colType, Qt::DecorationRole, color);
-    row->setData(colType, kRowDateRole, color);
+    SetRowColor(row, m_type->currentData(kTypeColorRole).value<QColor>());
 }
 
 void TfrmEditApointment::SortSeriesRows()
@@ -363,7 +404,7 @@ void TfrmEditApointment::ApplySeriesRow(TSPPlanItem& item)
         item.SetCaption(row->text(colEvent));
     } else {
         TakeRowTimes(row, item);
-        const QColor color = row->data(colType, kRowDateRole).value<QColor>();
+        const QColor color = RowColor(row);
         for (int i = 1; i < m_type->count(); ++i)
             if (m_type->itemData(i, kTypeColorRole).value<QColor>() == color)
                 if (const TzvSlotCode* code = m_plannerData ? m_plannerData->FindCode(m_type->itemData(i).toInt()) : nullptr) {

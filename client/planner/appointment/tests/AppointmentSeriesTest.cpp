@@ -103,6 +103,34 @@ TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIs
     EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM tm_items WHERE deleted = TRUE AND tm_item_id = '%1'").arg(removed)), 1);
 }
 
+TEST_P(AppointmentSeriesTest, ARowsTypeIsTheTypeOfItsColour)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    QTreeWidget* grid = SeriesGrid();
+    QTreeWidgetItem* row = grid->topLevelItem(1);
+    grid->setCurrentItem(row);
+    ASSERT_EQ(frame.Appointments().Current()->ItemID, row->text(7));
+    QComboBox* types = frame.Details().TypeCombo();
+    const int phone = types->findData(m_phone);
+    ASSERT_GT(phone, 0);
+    const QVariant colour = types->itemData(phone, kTypeColorRole);
+    // Through the type column's editor, as the user picks the entry.
+    const QModelIndex cell = grid->model()->index(1, 5);
+    QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(5);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, cell));
+    auto* picker = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(picker, nullptr);
+    delegate->setEditorData(picker, cell);
+    EXPECT_EQ(picker->currentIndex(), types->findData(m_visit));
+    picker->setCurrentIndex(phone);
+    delegate->setModelData(picker, grid->model(), cell);
+    EXPECT_EQ(frame.CurrentPlanItem()->CodeID, m_phone);
+    EXPECT_EQ(frame.CurrentPlanItem()->Color(), colour.value<QColor>());
+    EXPECT_EQ(frame.PrivateSource().FindItemByID(grid->topLevelItem(0)->text(7))->CodeID, m_visit);
+}
+
 TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
 {
     SetMobile(m_olle, "+46 70 999");
