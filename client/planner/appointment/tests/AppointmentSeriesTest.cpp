@@ -149,6 +149,23 @@ TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
     }
 }
 
+TEST_P(AppointmentSeriesTest, AReminderTooLateToSendIsQuestionedOnSaving)
+{
+    SetMobile(m_karin, "+46 70 111");
+    // At 07:00 the last time to send for 09:30 (three hours before) has passed.
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday, QTime(9, 30)));
+    QTreeWidget* grid = SMSGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 1);
+    grid->topLevelItem(0)->setText(2, "+46 70 111");
+    grid->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(frame.Appointments().Current()->FindSMSReminder(m_karin)->Active);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    ASSERT_TRUE(frame.Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains("You can not send an SMS-message to"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_item_patients WHERE sms_reminder_id IS NOT NULL"), 1);
+}
+
 TEST_P(AppointmentSeriesTest, AReminderDateEditedInTheGridSetsTheDaysBefore)
 {
     SetMobile(m_karin, "+46 70 111");
