@@ -159,6 +159,8 @@ public:
     // Empty for an unknown code.
     QString CodeName(int tmCodeId);
     const TzvSlotCode* FindCode(int tmCodeId);
+    // Every code, by id.
+    std::vector<const TzvSlotCode*> Codes();
 
     // No appointment item of the resource overlaps the time, the item itemId, all-day and
     // cancelled items left out.
