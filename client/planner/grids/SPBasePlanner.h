@@ -201,6 +201,15 @@ public:
     std::function<void(TSPBasePlanner*, QObject* source, QPoint, bool& accept)> OnDragOver;
     std::function<void(TSPBasePlanner*, QObject* source, QPoint)> OnDragDrop;
     TSPDrawItemEvent OnDrawItem;
+    // The control events of the grid: a left click (press and release on the grid), the mouse
+    // buttons, a key after the grid's own handling, the focus entering, and the wheel before the
+    // grid scrolls (handled stops the scrolling).
+    std::function<void(TSPBasePlanner*)> OnClick;
+    std::function<void(TSPBasePlanner*, QMouseEvent*)> OnMouseDown;
+    std::function<void(TSPBasePlanner*, QMouseEvent*)> OnMouseUp;
+    std::function<void(TSPBasePlanner*, int key, Qt::KeyboardModifiers)> OnKeyDown;
+    std::function<void(TSPBasePlanner*)> OnEnter;
+    std::function<void(TSPBasePlanner*, QWheelEvent*, bool& handled)> OnMouseWheel;
 
     // Drag and drop between planners; source is the dragging planner or another object.
     void DragOver(QObject* source, QPoint point, bool& accept);
@@ -261,6 +270,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
