@@ -698,6 +698,7 @@ void TfrmplannerOverView::ApplyView()
     RefreshData();
     if (TSPBasePlanner* grid = ActivePlanner())
         grid->viewport()->update();
+    UpdateToolButtons();
 }
 
 void TfrmplannerOverView::TakeGridState()
@@ -1111,19 +1112,24 @@ void TfrmplannerOverView::ViewChosen(int index)
 
 // --- Refreshing and the preview ---
 
-void TfrmplannerOverView::RefreshData()
+void TfrmplannerOverView::ShownRange(double& from, double& to) const
 {
-    const bool month = IsMonthViewKind(m_currentView.Kind);
-    TSPBasePlanner& grid = month ? static_cast<TSPBasePlanner&>(*m_monthPlanner) : static_cast<TSPBasePlanner&>(*m_dayPlanner);
-    TDateTime from = 0;
-    TDateTime to = 0;
-    if (month) {
+    if (IsMonthViewKind(m_currentView.Kind)) {
         from = m_monthPlanner->GridStart();
         to = m_monthPlanner->RangeEnd();
     } else {
         from = std::floor(m_dayPlanner->Date());
         to = from + m_dayPlanner->DayCount() - 1;
     }
+}
+
+void TfrmplannerOverView::RefreshData()
+{
+    const bool month = IsMonthViewKind(m_currentView.Kind);
+    TSPBasePlanner& grid = month ? static_cast<TSPBasePlanner&>(*m_monthPlanner) : static_cast<TSPBasePlanner&>(*m_dayPlanner);
+    TDateTime from = 0;
+    TDateTime to = 0;
+    ShownRange(from, to);
     TZVPlannerSource& source = m_host.Source();
     source.BeginUpdate();
     for (int i = 0; i < grid.ResourceCount(); ++i) {
@@ -1226,7 +1232,9 @@ void TfrmplannerOverView::UpdateToolButtons()
     m_tbtnViewMode->setEnabled(active && active->Active() && IsDayViewKind(m_currentView.Kind) &&
                                active->ResourceCount() > 1);
     const int macroModule = m_settings->GetMacroModuleID();
-    m_btnMacroRun->setVisible(macroModule >= 0);
+    for (QAction* action : ToolBar()->actions())
+        if (ToolBar()->widgetForAction(action) == m_btnMacroRun)
+            action->setVisible(macroModule >= 0);
     TSPPlanItem* item = SelectedItem();
     if (item && IsPlannerIdentifier(item->ItemID)) {
         const bool hasPatient = HasIcon(*item, 0) || HasIcon(*item, 42) || HasIcon(*item, 40);
@@ -1258,8 +1266,13 @@ void TfrmplannerOverView::ReloadTemplates()
     TZVFrameBusyScope busy(*this);
     const TSPBasePlanner& grid = m_currentView.Kind == kMonth ? static_cast<TSPBasePlanner&>(*m_monthPlanner)
                                                               : static_cast<TSPBasePlanner&>(*m_dayPlanner);
-    for (int i = 0; i < grid.ResourceCount(); ++i)
+    TDateTime from = 0;
+    TDateTime to = 0;
+    ShownRange(from, to);
+    for (int i = 0; i < grid.ResourceCount(); ++i) {
         m_host.Source().EnsureTemplatePeriods(grid.Resource(i), true);
+        m_host.Source().RequestTemplateRange(grid.Resource(i), true, from, to);
+    }
     if (TSPBasePlanner* active = ActivePlanner())
         ReloadGrid(*active);
 }

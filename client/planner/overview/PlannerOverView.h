@@ -159,6 +159,8 @@ private:
     void RestartPreviewTimer();
     void UpdateToolButtons();
     void ReloadTemplates();
+    // The days the grid of the view shows.
+    void ShownRange(double& from, double& to) const;
 
     void GridClicked(TSPBasePlanner* grid);
     void GridDoubleClicked(TSPBasePlanner* grid);

@@ -1,0 +1,326 @@
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "ModalDialogs.h"
+#include "PlannerIds.h"
+#include "PlannerOverView.h"
+#include "PlannerOverviewHost.h"
+#include "PlannerServerFixture.h"
+#include "PlannerSettings.h"
+#include "PlannerViewDialogs.h"
+#include "Planner_ResourcesAndFunctions.h"
+#include "RegItem.h"
+#include "SPDay.h"
+#include "SPMonth.h"
+#include "ScriptedDialogs.h"
+#include "ZVPlanners.h"
+#include "ZVSlidePanel.h"
+#include "ZVUnitsCache.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+const QDate kWednesday(2026, 3, 4);
+const QDate kMonday(2026, 3, 2);
+
+QDate DateOfDay(TDateTime value)
+{
+    return OleDateToDateTime(value).date();
+}
+
+// The planner module as the overview sees it, over the test server's planner.
+class FakeHost final : public IPlannerOverviewHost {
+public:
+    FakeHost(const FacadeSession& session, int unitId, int userId)
+        : m_source(session), m_units(session), m_tree(QStringLiteral("settings")), m_unitId(unitId), m_userId(userId)
+    {
+    }
+
+    TZVPlannerSource& Source() override { return m_source; }
+    TzvUnitsCache& UnitsCache() override { return m_units; }
+    TRegItem& SettingsRoot() override { return *PlannerSettingsRoot(m_tree); }
+    int SessionUnitID() const override { return m_unitId; }
+    std::optional<QString> UnitName(int unitId) override
+    {
+        TzvUnitCache* unit = m_units.FindUnit(unitId);
+        return unit ? std::optional<QString>(unit->Name()) : std::nullopt;
+    }
+    QList<TzvStoredPlannerView>& StoredViews() override { return views; }
+    TzvStoredPlannerView& AddStoredView() override
+    {
+        views.append(TzvStoredPlannerView());
+        views.last().Index = int(views.size()) - 1;
+        return views.last();
+    }
+    void RebuildViewMenu() override { ++menuRebuilds; }
+    TzvStoredPlannerView OwnPlannerView() override
+    {
+        TzvStoredPlannerView view;
+        view.Clear();
+        view.Name = OwnPlannerCaption();
+        view.Index = -5;
+        view.Kind = 0;
+        view.DayCount = 1;
+        view.GroupBy = quint8(TSPGroupBy::grResource);
+        view.TimeScale = 3;
+        view.AddResource(m_unitId, m_userId);
+        return view;
+    }
+    QString OwnPlannerCaption() const override { return QStringLiteral("My planner"); }
+    TzvStoredPlannerView& TemporaryView() override { return temporary; }
+    void WriteStoredView(const TzvStoredPlannerView& view, const QString& path) override
+    {
+        written << path + QLatin1Char(':') + view.Name;
+    }
+    const TzvSlotCode* FindCode(int codeId) override { return m_source.FindCode(codeId); }
+    const TzvSlotCode* FindCodeByName(const QString&) override { return nullptr; }
+    void FillCodeColorBox(QComboBox& combo) override { combo.addItem(QStringLiteral("<No type>")); }
+    void NewAppointment(TZVFrame&, TSPBasePlanner* grid, TzvDragObject*) override { commands << (grid ? "new" : "new-none"); }
+    void EditAppointment(TZVFrame&, TSPBasePlanner& grid) override { commands << "edit " + grid.SelectedItem(0)->ItemID; }
+    void ViewAppointment(TZVFrame&, TSPPlanItem& item) override { commands << "view " + item.ItemID; }
+    void ToggleArrived(TZVFrame&, TSPBasePlanner&) override { commands << "arrived"; }
+    void ToggleCancelled(TZVFrame&, TSPBasePlanner&) override { commands << "cancelled"; }
+    void DeleteAppointmentItem(const QString& itemId) override { commands << "delete " + itemId; }
+    void PrintAppointmentCard(const QString& itemId, int) override { commands << "card " + itemId; }
+    void OpenCasebook(const QString& itemId) override { commands << "casebook " + itemId; }
+    void RunMacro(const QString& itemId) override { commands << "macro " + itemId; }
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> MakeExchangeDocument(TSPPlanItem&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange&) override { commands << "pasted"; }
+    void AddAppointmentLinks(TZVDataRowLinkList&, const QString&) override {}
+    void RenderAppointmentPreview(TfrmPreViewRich&, const QString& itemId) override { commands << "preview " + itemId; }
+    void UnregisterPreview(TfrmPreViewRich&) override {}
+
+    QList<TzvStoredPlannerView> views;
+    TzvStoredPlannerView temporary;
+    QStringList commands;
+    QStringList written;
+    int menuRebuilds = 0;
+
+private:
+    TZVPlannerSource m_source;
+    TzvUnitsCache m_units;
+    TRegItem m_tree;
+    int m_unitId;
+    int m_userId;
+};
+
+class PlannerOverViewTest : public test::PlannerServerTest {
+protected:
+    void SetUp() override
+    {
+        PlannerServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_host = std::make_unique<FakeHost>(Anna(), m_norrby, m_anna);
+        m_frame = std::make_unique<TfrmplannerOverView>(*m_host);
+        m_frame->resize(1100, 700);
+        m_frame->SetCalendarDate(kWednesday);
+        m_frame->InitializeFrame();
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_host.reset();
+        PlannerServerTest::TearDown();
+    }
+
+    QString Book(int plannerId, int fromHour, int toHour, const QString& serialId = {})
+    {
+        PlannerTriple triple;
+        NewAppointment(Anna(), triple);
+        DataSet& items = triple.Items();
+        items.Append();
+        items.FieldByName("UserID").SetAsInteger(plannerId);
+        items.FieldByName("UnitID").SetAsInteger(m_norrby);
+        items.FieldByName("AppStart").SetAsDateTime(QDateTime(kWednesday, QTime(fromHour, 0)));
+        items.FieldByName("AppStop").SetAsDateTime(QDateTime(kWednesday, QTime(toHour, 0)));
+        items.FieldByName("Description").SetAsString("Control");
+        items.FieldByName("Why").SetAsString("Reason");
+        items.FieldByName("TmCodeID").SetAsInteger(m_visit);
+        if (!serialId.isEmpty())
+            items.FieldByName("TmItemSerialID").SetAsString(serialId);
+        items.Post();
+        triple.patients->Append();
+        triple.patients->FieldByName("PatientID").SetAsInteger(m_karin);
+        triple.patients->Post();
+        return SaveAppointment(Anna(), items, *triple.patients, *triple.links);
+    }
+
+    template <typename Control>
+    Control* Find(const char* name) const
+    {
+        Control* control = m_frame->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QToolButton* Button(const char* name) const { return Find<QToolButton>(name); }
+    QDate ShownDate() const { return DateOfDay(m_frame->DayPlanner()->Date()); }
+
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<TfrmplannerOverView> m_frame;
+};
+
+TEST_P(PlannerOverViewTest, MyPlannerShowsTheLoggedInUserForOneDay)
+{
+    EXPECT_EQ(m_frame->CurrentView().Name, "My planner");
+    EXPECT_EQ(m_frame->ActivePlanner(), m_frame->DayPlanner());
+    ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 1);
+    EXPECT_EQ(m_frame->DayPlanner()->Resource(0).ResourceID, m_anna);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 1);
+    EXPECT_EQ(ShownDate(), kWednesday);
+    EXPECT_TRUE(Button("tbtnNew")->isEnabled());
+    EXPECT_FALSE(Button("tbtnEdit")->isEnabled()) << "no item selected";
+    EXPECT_TRUE(m_frame->IsSameCommand(QStringLiteral("-1:")));
+    EXPECT_FALSE(m_frame->IsSameCommand(QStringLiteral("-1:StoredViewName|Other")));
+}
+
+TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
+{
+    Find<QRadioButton>("RadioGroup1_1")->click();
+    EXPECT_EQ(m_frame->CurrentView().Kind, 3);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 5);
+    EXPECT_EQ(ShownDate(), kMonday);
+    EXPECT_EQ(m_frame->CurrentView().Name, "User view");
+    Button("btnNext2")->click();
+    EXPECT_EQ(ShownDate(), kMonday.addDays(7));
+    EXPECT_EQ(m_frame->CalendarDate(), kMonday.addDays(7)) << "the calendar follows the grid";
+}
+
+TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)
+{
+    m_frame->SetDayCount(3);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 3);
+    Button("btnNext2")->click();
+    EXPECT_EQ(ShownDate(), kWednesday.addDays(3));
+    Button("btnPrev")->click();
+    EXPECT_EQ(ShownDate(), kWednesday.addDays(2));
+
+    Find<QSpinBox>("cxSpinButton2")->setValue(6);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 6);
+    QLineEdit* edit = Find<QLineEdit>("cxteDayCount");
+    edit->setText(QStringLiteral("12"));
+    emit edit->editingFinished();
+    EXPECT_EQ(edit->text(), "6") << "above the spin's maximum the count comes back";
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 6);
+
+    m_frame->SetDayCount(9);
+    EXPECT_EQ(m_frame->CurrentView().Kind, 2) << "more than a week is the month";
+    EXPECT_EQ(m_frame->ActivePlanner(), m_frame->MonthPlanner());
+
+    m_frame->SetViewKind(0);
+    m_frame->SetDayCount(1);
+    EXPECT_FALSE(Button("btnPrev")->isEnabled());
+    EXPECT_FALSE(Button("btnNext")->isEnabled());
+}
+
+TEST_P(PlannerOverViewTest, CtrlWheelChangesTheTimeScaleWithinItsEnds)
+{
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(50, 200), QPointF(50, 200), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_frame->DayPlanner()->viewport(), &event);
+    };
+    m_frame->SetTimeScale(4);
+    wheel(-120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts1Hour);
+    wheel(-120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts1Hour) << "already the coarsest";
+    m_frame->SetTimeScale(0);
+    wheel(120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts5Minutes) << "already the finest";
+    EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "5 min");
+}
+
+TEST_P(PlannerOverViewTest, DeletingASeriesItemAsksTheSeriesQuestionAndCancelKeepsIt)
+{
+    const QString id = Book(m_anna, 9, 10, NewGUIDText());
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    m_frame->FocusItem(*item);
+    EXPECT_EQ(m_frame->SelectedItemID(), id);
+    EXPECT_TRUE(Button("tbtnEdit")->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrCancel);
+    Button("tbtnDelete")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.startsWith("This Appointment is part of a sequence"));
+    EXPECT_FALSE(m_host->commands.contains("delete " + id));
+
+    dialogs.AnswerMessage(mrOk);
+    m_frame->FocusItem(*item);
+    Button("tbtnDelete")->click();
+    EXPECT_TRUE(m_host->commands.contains("delete " + id));
+}
+
+TEST_P(PlannerOverViewTest, SavingUnderANameOfAnotherCaseAsksAndAddsASecondView)
+{
+    m_host->AddStoredView().Name = QStringLiteral("ABC");
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TSaveNamedPlannerViewDlg>([](TSaveNamedPlannerViewDlg& dialog) {
+        auto* names = dialog.findChild<QComboBox*>(QStringLiteral("ZVComboBox1"));
+        names->setEditText(QStringLiteral("abc"));
+        dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    m_frame->SavePlannerLayout();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, "Do you want to overwrite this PlannerView?");
+    ASSERT_EQ(m_host->views.size(), 2);
+    EXPECT_EQ(m_host->views.at(0).Name, "ABC");
+    EXPECT_EQ(m_host->views.at(1).Name, "abc");
+    EXPECT_EQ(m_host->views.at(1).GetResourceID(0), m_anna);
+    EXPECT_EQ(m_host->menuRebuilds, 1);
+}
+
+TEST_P(PlannerOverViewTest, TheDayOfTwoUsersAsTheUserSeesIt)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 13 * 60, 20, 6}});
+    const QString first = Book(m_anna, 9, 10);
+    Book(m_anna, 11, 12);
+    Book(m_berit, 10, 11);
+    TzvStoredPlannerView both = m_host->OwnPlannerView();
+    both.Name = QStringLiteral("Both");
+    both.AddResource(m_norrby, m_berit);
+    m_host->views.append(both);
+    emit m_frame->SlidePanel()->SlideOut();
+    auto* combo = Find<QComboBox>("ZVComboBox1");
+    ASSERT_EQ(combo->count(), 2) << "My planner and the named view";
+    const int index = combo->findText(QStringLiteral("Both"));
+    ASSERT_GE(index, 0);
+    emit combo->activated(index);
+    ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 2);
+    EXPECT_EQ(m_frame->Caption(), "Planner:Both");
+    EXPECT_EQ(m_frame->DayPlanner()->VisibleItems().size(), 3);
+    EXPECT_TRUE(Button("tbtnViewMode")->isEnabled()) << "two columns can be grouped either way";
+    m_frame->DoModuleNotify(-2);
+    EXPECT_NE(m_frame->DayPlanner()->CellTemplate(0, 13 * 3 + 1), nullptr) << "the changed templates are read again";
+    m_frame->FocusItem(*m_host->Source().FindItemByID(first));
+    EXPECT_TRUE(Button("tbtnEdit")->isEnabled());
+    m_frame->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(Button("btnMacroRun")->isVisible()) << "no macro module is set";
+    const QImage image = m_frame->grab().toImage();
+    ASSERT_TRUE(image.save(QDir::current().filePath(QStringLiteral("planner-overview.png"))));
+    EXPECT_EQ(image.width(), m_frame->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
