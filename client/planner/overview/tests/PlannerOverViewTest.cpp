@@ -139,7 +139,7 @@ protected:
         PlannerServerTest::TearDown();
     }
 
-    QString Book(int plannerId, int fromHour, int toHour, const QString& serialId = {})
+    QString Book(int plannerId, int fromHour, int toHour, const QString& serialId = {}, const QString& linkId = {})
     {
         PlannerTriple triple;
         NewAppointment(Anna(), triple);
@@ -154,6 +154,8 @@ protected:
         items.FieldByName("TmCodeID").SetAsInteger(m_visit);
         if (!serialId.isEmpty())
             items.FieldByName("TmItemSerialID").SetAsString(serialId);
+        if (!linkId.isEmpty())
+            items.FieldByName("TmItemLinkID").SetAsString(linkId);
         items.Post();
         triple.patients->Append();
         triple.patients->FieldByName("PatientID").SetAsInteger(m_karin);
@@ -169,6 +171,19 @@ protected:
         return control;
     }
     QToolButton* Button(const char* name) const { return Find<QToolButton>(name); }
+    void ShowBoth()
+    {
+        TzvStoredPlannerView both = m_host->OwnPlannerView();
+        both.Name = QStringLiteral("Both");
+        both.AddResource(m_norrby, m_berit);
+        m_host->views.append(both);
+        emit m_frame->SlidePanel()->SlideOut();
+        auto* combo = Find<QComboBox>("ZVComboBox1");
+        ASSERT_EQ(combo->count(), 2) << "My planner and the named view";
+        emit combo->activated(combo->findText(both.Name));
+        ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 2);
+    }
+    TDateTime At(int hour, int minute = 0) const { return DateTimeToOleDate(QDateTime(kWednesday, QTime(hour, minute))); }
     QDate ShownDate() const { return DateOfDay(m_frame->DayPlanner()->Date()); }
 
     std::unique_ptr<FakeHost> m_host;
@@ -294,17 +309,7 @@ TEST_P(PlannerOverViewTest, TheDayOfTwoUsersAsTheUserSeesIt)
     const QString first = Book(m_anna, 9, 10);
     Book(m_anna, 11, 12);
     Book(m_berit, 10, 11);
-    TzvStoredPlannerView both = m_host->OwnPlannerView();
-    both.Name = QStringLiteral("Both");
-    both.AddResource(m_norrby, m_berit);
-    m_host->views.append(both);
-    emit m_frame->SlidePanel()->SlideOut();
-    auto* combo = Find<QComboBox>("ZVComboBox1");
-    ASSERT_EQ(combo->count(), 2) << "My planner and the named view";
-    const int index = combo->findText(QStringLiteral("Both"));
-    ASSERT_GE(index, 0);
-    emit combo->activated(index);
-    ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 2);
+    ShowBoth();
     EXPECT_EQ(m_frame->Caption(), "Planner:Both");
     EXPECT_EQ(m_frame->DayPlanner()->VisibleItems().size(), 3);
     EXPECT_TRUE(Button("tbtnViewMode")->isEnabled()) << "two columns can be grouped either way";
@@ -318,6 +323,44 @@ TEST_P(PlannerOverViewTest, TheDayOfTwoUsersAsTheUserSeesIt)
     const QImage image = m_frame->grab().toImage();
     ASSERT_TRUE(image.save(QDir::current().filePath(QStringLiteral("planner-overview.png"))));
     EXPECT_EQ(image.width(), m_frame->width());
+}
+
+TEST_P(PlannerOverViewTest, AMoveOntoAnotherAppointmentAsksAndCancelPutsItBack)
+{
+    Book(m_anna, 9, 10);
+    const QString moved = Book(m_anna, 11, 12);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(moved);
+    ASSERT_NE(item, nullptr);
+    item->SetStartTime(At(9, 30));
+    item->SetEndTime(At(10, 30));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel);
+    m_frame->MoveItem(*item, true);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls().at(0).text, "Do you want to change this appointment?");
+    EXPECT_EQ(dialogs.Calls().at(1).text,
+              "This appointment is overlapping with another appointment for user/resource Anna Berg. Save anyway?");
+    const TSPPlanItem* reloaded = m_host->Source().FindItemByID(moved);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(OleDateToDateTime(reloaded->StartTime()).time(), QTime(11, 0)) << "the stored time again";
+}
+
+TEST_P(PlannerOverViewTest, ALinkedBookingMayNotMoveToAnotherColumn)
+{
+    const QString link = NewGUIDText();
+    const QString anna = Book(m_anna, 9, 10, {}, link);
+    Book(m_berit, 9, 10, {}, link);
+    ShowBoth();
+    TSPPlanItem* item = m_host->Source().FindItemByID(anna);
+    EXPECT_EQ(m_frame->DayPlanner()->GetCellResource(1, 30)->ResourceID, m_berit);
+    ASSERT_NE(item, nullptr);
+    m_frame->DayPlanner()->SetSelection(1, 30, 1, 32);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    m_frame->MoveItem(*item, true);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("You can't Paste or Move an appointment with multiple resources"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
