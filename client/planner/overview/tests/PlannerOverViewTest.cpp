@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "ModalDialogs.h"
+#include "PlannerFreeSlots.h"
 #include "PlannerIds.h"
 #include "PlannerOverView.h"
 #include "PlannerOverviewHost.h"
@@ -361,6 +362,31 @@ TEST_P(PlannerOverViewTest, ALinkedBookingMayNotMoveToAnotherColumn)
     m_frame->MoveItem(*item, true);
     ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("You can't Paste or Move an appointment with multiple resources"));
+}
+
+TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 13 * 60, 20, 6}});
+    Book(m_anna, 13, 14);
+    Find<QRadioButton>("RadioGroup1_4")->click();
+    ASSERT_EQ(m_frame->ActivePlanner(), m_frame->MonthPlanner());
+    EXPECT_EQ(m_frame->MonthPlanner()->ShowMode(), TSPMonthPlanner::kShowFreeSlots);
+    EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 3, 1));
+    EXPECT_FALSE(Button("tbtnViewMode")->isEnabled());
+    const TSPFreeSlotDay* day = TPlannerFreeSlots(m_host->Source().EmptySlots())
+                                    .GetDay(m_frame->MonthPlanner()->Resource(0), At(0));
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->Codes.size(), 1);
+    EXPECT_EQ(day->Codes.at(0).Name, "Phone");
+    EXPECT_EQ(day->Codes.at(0).Count, 3) << "the booked hour takes three of the six slots";
+
+    Button("btnNext2")->click();
+    EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 4, 1));
+    EXPECT_EQ(m_frame->CalendarDate().month(), 4);
+    Button("btnPrev2")->click();
+    m_frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("planner-month-free-slots.png"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
