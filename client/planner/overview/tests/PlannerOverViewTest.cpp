@@ -13,6 +13,7 @@
 #include "SPDay.h"
 #include "SPMonth.h"
 #include "ScriptedDialogs.h"
+#include "ZVFrameData.h"
 #include "ZVPlanners.h"
 #include "ZVSlidePanel.h"
 #include "ZVUnitsCache.h"
@@ -101,11 +102,16 @@ public:
     {
         return std::nullopt;
     }
-    void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange&) override { commands << "pasted"; }
+    void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document) override
+    {
+        if (onPaste)
+            onPaste(document);
+    }
     void AddAppointmentLinks(TZVDataRowLinkList&, const QString&) override {}
     void RenderAppointmentPreview(TfrmPreViewRich&, const QString& itemId) override { commands << "preview " + itemId; }
     void UnregisterPreview(TfrmPreViewRich&) override {}
 
+    std::function<void(ModuleDataExchange::TXMLQorModuleDataExchange&)> onPaste;
     QList<TzvStoredPlannerView> views;
     TzvStoredPlannerView temporary;
     QStringList commands;
@@ -387,6 +393,39 @@ TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
     m_frame->show();
     QApplication::processEvents();
     ASSERT_TRUE(m_frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("planner-month-free-slots.png"))));
+}
+
+TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheSecond)
+{
+    const QString id = QStringLiteral("{33333333-3333-3333-3333-333333333333}");
+    ModuleDataExchange::TXMLQorModuleDataExchange cut = ModuleDataExchange::NewQorModuleDataExchange();
+    cut.SetSourceModuleID(int(TModuleID::miPlanner));
+    cut.SetType(QStringLiteral("ClipBoardCut"));
+    cut.Appointment().SetPrimaryAppointmentID(id);
+    ModuleDataExchange::TXMLQorAppointmentDetailType detail = cut.Appointment().AppointmentDetail().Add();
+    detail.User().Add().SetID(m_berit);
+    detail.SetID(id);
+    detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 0))));
+    detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 30))));
+    TZVFrameData::CopyExchangeDataToClipboard(cut);
+    QStringList pasted;
+    m_host->onPaste = [&](ModuleDataExchange::TXMLQorModuleDataExchange& document) {
+        ModuleDataExchange::TXMLQorAppointmentDetailType stored = document.Appointment().AppointmentDetail().Items(0);
+        pasted << stored.ID() + QLatin1Char(' ') + XMLDateTimeToDateTime(stored.StartTime()).toString("HH:mm") +
+                      QLatin1Char(' ') + QString::number(stored.User().Items(0).ID());
+    };
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    m_frame->DayPlanner()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_frame->DayPlanner()->hasFocus());
+    m_frame->DayPlanner()->SetSelection(0, 30, 0, 30); // 10:00 at 20-minute rows
+    bool decided = false;
+    EXPECT_TRUE(m_frame->CanPaste(decided));
+    EXPECT_TRUE(decided);
+    m_frame->PasteRows();
+    m_frame->PasteRows();
+    EXPECT_EQ(pasted, QStringList({id + " 10:00 " + QString::number(m_anna), " 10:00 " + QString::number(m_anna)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
