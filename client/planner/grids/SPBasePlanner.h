@@ -222,6 +222,8 @@ public:
     quint8 SizingEdge() const { return m_sizingEdge; }
     // Starts dragging the selected items; a test or an embedding view may take it over.
     std::function<void(TSPBasePlanner*)> OnStartDrag;
+    // After an item drag of this planner ended: dropped on a target, or cancelled.
+    std::function<void(TSPBasePlanner*, bool dropped)> OnEndDrag;
 
     static constexpr int kHintMaxWidth = 400;
     // The hint text of the point and the rectangle it belongs to; empty for no hint.

@@ -255,7 +255,9 @@ void TSPBasePlanner::BeginItemDrag()
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(new PlannerDragData(this));
-    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    const Qt::DropAction result = drag->exec(Qt::MoveAction | Qt::CopyAction);
+    if (OnEndDrag)
+        OnEndDrag(this, result != Qt::IgnoreAction);
 }
 
 bool TSPBasePlanner::TakeDragTarget(TSPBasePlanner* from, QPoint point, int& resourceID, int& unitID, TDateTime& delta)

@@ -575,6 +575,7 @@ void TfrmplannerOverView::BindGrid(TSPBasePlanner& grid)
         Guarded([&] { GridKeyPressed(*sender, key, modifiers); });
     };
     grid.OnMouseWheel = [this](TSPBasePlanner*, QWheelEvent* event, bool& handled) { handled = GridWheel(*event); };
+    grid.OnEndDrag = [this](TSPBasePlanner*, bool dropped) { Guarded([&] { DragEnded(dropped); }); };
 }
 
 // --- Views ---
@@ -1936,6 +1937,20 @@ void TfrmplannerOverView::DropOnGrid(TSPBasePlanner*, QObject* source, QPoint)
         m_host.NewAppointment(*this, m_dayPlanner, dragged);
         PostDataRowAdded();
     }
+}
+
+void TfrmplannerOverView::DragEnded(bool dropped)
+{
+    if (!dropped) {
+        RefreshData();
+        UpdatePreview();
+        return;
+    }
+    if (TSPBasePlanner* active = ActivePlanner())
+        ReloadGrid(*active);
+    QApplication::processEvents();
+    if (const TSPPlanItem* item = m_host.Source().FindItemByID(m_dragItemID))
+        PostDataRowChanged(int(std::floor(item->StartTime())));
 }
 
 void TfrmplannerOverView::RefuseMove()

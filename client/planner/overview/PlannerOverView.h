@@ -177,6 +177,9 @@ private:
     void OpenInEditFrame(ModuleDataExchange::TXMLQorModuleDataExchange& document);
     bool ConfirmNoDoubleBooking(TSPPlanItem& copy);
     void RefuseMove();
+    // After an item drag of the day grid: a cancelled one puts the items back, a dropped one tells
+    // the other planner frames the day of the dragged item.
+    void DragEnded(bool dropped);
     void PrintPlanners();
     TSPBasePlanner* VisibleGrid() const;
     TSPPlanItem* FirstSelected(const TSPBasePlanner* grid) const;

@@ -428,6 +428,20 @@ TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheS
     EXPECT_EQ(pasted, QStringList({id + " 10:00 " + QString::number(m_anna), " 10:00 " + QString::number(m_anna)}));
 }
 
+TEST_P(PlannerOverViewTest, ACancelledDragPutsTheItemBack)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    item->SetStartTime(At(15));
+    item->SetEndTime(At(16));
+    m_frame->DayPlanner()->OnEndDrag(m_frame->DayPlanner(), false);
+    const TSPPlanItem* back = m_host->Source().FindItemByID(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(OleDateToDateTime(back->StartTime()).time(), QTime(9, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
