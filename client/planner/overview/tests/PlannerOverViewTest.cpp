@@ -442,6 +442,29 @@ TEST_P(PlannerOverViewTest, ACancelledDragPutsTheItemBack)
     EXPECT_EQ(OleDateToDateTime(back->StartTime()).time(), QTime(9, 0));
 }
 
+TEST_P(PlannerOverViewTest, OverridingTheSelectedCellsOpensOnTheirTemplateStepsAndFreesThem)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 8 * 60, 60, 4}});
+    m_frame->DoModuleNotify(-2);
+    m_frame->SetTimeScale(4);
+    m_frame->DayPlanner()->SetSelection(0, 18, 0, 21); // 09:00 to 10:59
+    QString opened;
+    test::OnNextModal<TFormTemplateOverride>([&](TFormTemplateOverride& dialog) {
+        opened = QStringLiteral("%1 %2x%3").arg(OleDateToDateTime(dialog.StartTime()).toString("HH:mm")).arg(dialog.SlotCount())
+                     .arg(dialog.SlotDuration());
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    m_frame->OverrideTemplate();
+    EXPECT_EQ(opened, "09:00 2x60");
+    EXPECT_EQ(m_frame->DayPlanner()->CellTemplate(0, 18), nullptr) << "<No type> leaves the span free";
+    ASSERT_NE(m_frame->DayPlanner()->CellTemplate(0, 16), nullptr) << "08:00 stays";
+    ASSERT_NE(m_frame->DayPlanner()->CellTemplate(0, 22), nullptr) << "11:00 stays";
+
+    m_frame->DayPlanner()->SetSelection(0, 16, 0, 16);
+    m_frame->RemoveTemplateOverride();
+    EXPECT_NE(m_frame->DayPlanner()->CellTemplate(0, 18), nullptr) << "the template cycle is back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
