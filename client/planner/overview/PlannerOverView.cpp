@@ -7,9 +7,9 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
-#include "ModuleParamCmdExchange.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PlannerEditCommand.h"
 #include "PlannerFreeSlots.h"
 #include "PlannerIds.h"
 #include "PlannerOverviewHost.h"
@@ -1862,15 +1862,7 @@ bool TfrmplannerOverView::PrepareExchangeForCell(ModuleDataExchange::TXMLQorModu
 
 void TfrmplannerOverView::OpenInEditFrame(ModuleDataExchange::TXMLQorModuleDataExchange& document)
 {
-    const bool stored = !document.Appointment().PrimaryAppointmentID().isEmpty();
-    auto params = std::make_unique<TZVModuleParamCmdExchange>();
-    params->SetViewState(stored ? TViewState::vsEdit : TViewState::vsNew);
-    params->ParamList().AddParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
-    params->SetExchangeDocument(document);
-    TZVOpenModuleCommand open(std::move(params));
-    open.SetModuleID(int(TModuleID::miPlanner));
-    open.SetCommand(stored ? TModuleCommand::mcEdit : TModuleCommand::mcNew);
-    ExecuteCommand(this, open.ToString());
+    ExecuteCommand(this, AppointmentEditCommand(document, !document.Appointment().PrimaryAppointmentID().isEmpty()));
 }
 
 void TfrmplannerOverView::PasteRows()
