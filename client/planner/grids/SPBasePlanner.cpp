@@ -337,6 +337,11 @@ void TSPBasePlanner::focusInEvent(QFocusEvent* event)
         OnEnter(this);
 }
 
+bool TSPBasePlanner::focusNextPrevChild(bool next)
+{
+    return OnKeyDown ? false : QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void TSPBasePlanner::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -666,6 +671,8 @@ void TSPBasePlanner::keyPressEvent(QKeyEvent* event)
         Cut();
     else if (event->matches(QKeySequence::Paste))
         Paste();
+    else if (OnKeyDown && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        event->accept(); // the frame's, not the focus chain's
     else
         QAbstractScrollArea::keyPressEvent(event);
     if (OnKeyDown)

@@ -1355,10 +1355,26 @@ void TfrmplannerOverView::MonthDoubleClicked()
     m_dayPlanner->setFocus();
 }
 
-void TfrmplannerOverView::GridKeyPressed(TSPBasePlanner& grid, int key, Qt::KeyboardModifiers)
+TSPPlanItem* TfrmplannerOverView::NextDrawnItem(bool forward) const
+{
+    const QList<TSPPlanItem*> drawn = m_dayPlanner->VisibleItems();
+    if (drawn.isEmpty())
+        return nullptr;
+    const int at = m_dayPlanner->SelectedCount() > 0 ? int(drawn.indexOf(m_dayPlanner->SelectedItem(0))) : -1;
+    if (at < 0)
+        return drawn.first();
+    const int count = int(drawn.size());
+    return drawn.at((at + (forward ? 1 : count - 1)) % count);
+}
+
+void TfrmplannerOverView::GridKeyPressed(TSPBasePlanner& grid, int key, Qt::KeyboardModifiers modifiers)
 {
     TSPPlanItem* target = nullptr;
     switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        target = NextDrawnItem(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter: m_tbtnNew->click(); return;
     case Qt::Key_Delete: m_tbtnDelete->click(); return;

@@ -168,6 +168,8 @@ private:
     void RunDoubleClickAction();
     void GridKeyPressed(TSPBasePlanner& grid, int key, Qt::KeyboardModifiers modifiers);
     bool GridWheel(QWheelEvent& event);
+    // The item drawn after (before) the selected one, wrapping; the first drawn one without.
+    TSPPlanItem* NextDrawnItem(bool forward) const;
     void ItemHint(TSPPlanItem* item, QString& text);
     void MonthCellHint(TSPPlanItem* item, QString& text);
     void DragOverGrid(TSPBasePlanner* grid, QObject* source, QPoint point, bool& accept);

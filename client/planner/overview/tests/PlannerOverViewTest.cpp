@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -463,6 +464,28 @@ TEST_P(PlannerOverViewTest, OverridingTheSelectedCellsOpensOnTheirTemplateStepsA
     m_frame->DayPlanner()->SetSelection(0, 16, 0, 16);
     m_frame->RemoveTemplateOverride();
     EXPECT_NE(m_frame->DayPlanner()->CellTemplate(0, 18), nullptr) << "the template cycle is back";
+}
+
+TEST_P(PlannerOverViewTest, TabMovesBetweenTheDrawnAppointmentsAndWraps)
+{
+    const QString first = Book(m_anna, 9, 10);
+    const QString second = Book(m_anna, 11, 12);
+    m_frame->RefreshData();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    m_frame->DayPlanner()->setFocus();
+    QApplication::processEvents();
+    const auto selected = [&] { return m_frame->DayPlanner()->SelectedCount() ? m_frame->DayPlanner()->SelectedItem(0)->ItemID : QString(); };
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), first) << "nothing selected: the first drawn item";
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), second);
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), first) << "wraps around";
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), second);
+    EXPECT_EQ(m_frame->SelectedItemID(), second);
+    EXPECT_TRUE(m_frame->DayPlanner()->hasFocus()) << "the focus stays in the grid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
