@@ -13,6 +13,8 @@
 #include "SPDay.h"
 #include "SPMonth.h"
 #include "ScriptedDialogs.h"
+#include "PreViewSlide.h"
+#include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 #include "ZVPlanners.h"
 #include "ZVSlidePanel.h"
@@ -486,6 +488,20 @@ TEST_P(PlannerOverViewTest, TabMovesBetweenTheDrawnAppointmentsAndWraps)
     EXPECT_EQ(selected(), second);
     EXPECT_EQ(m_frame->SelectedItemID(), second);
     EXPECT_TRUE(m_frame->DayPlanner()->hasFocus()) << "the focus stays in the grid";
+}
+
+TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
+{
+    TRegItem local(QStringLiteral("local"));
+    m_frame->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1")
+        << "the pane starts minimised";
+    TZVCustomSettings(&local).WriteString(QStringLiteral("Planner_OverviewPreView"), QStringLiteral("0"));
+    m_frame->LoadLocalSettings(local);
+    EXPECT_FALSE(m_frame->PreViewSlide()->IsMiniMized());
+    m_frame->TogglePreview();
+    m_frame->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
