@@ -30,6 +30,8 @@
 #include "ZVDragObject.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVdaModule.h"
 #include "ZVOneVerticalDayPlanner.h"
 #include "ZVPlanners.h"
 #include "ZVReportManager.h"
@@ -1172,6 +1174,8 @@ void TfrmplannerOverView::HidePreviews()
         m_richPreview->Clear();
         m_richPreview->hide();
     }
+    if (m_groupPreview)
+        m_groupPreview->hide();
     m_dayPreviewPanel->hide();
 }
 
@@ -1192,6 +1196,11 @@ void TfrmplannerOverView::ShowItemPreview()
     m_dayPreviewPanel->hide();
     if (item->Hidden())
         return;
+    if (item->Kind() == TSPPlanItem::kKindGroupMeeting) {
+        ShowGroupPreview(item->GroupAppointmentID);
+        return;
+    }
+    delete m_groupPreview;
     m_richPreview->show();
     m_host.RenderAppointmentPreview(*m_richPreview, item->ItemID);
 }
@@ -1636,14 +1645,58 @@ void TfrmplannerOverView::NewAppointment()
 
 void TfrmplannerOverView::RunGroupCommand(const TSPPlanItem& item, TModuleCommand command, TViewState viewState)
 {
-    auto params = std::make_unique<TZVModuleParamCommand>();
-    params->SetViewState(viewState);
-    params->SetDataRowID(item.GroupAppointmentID);
-    params->ParamList().AddParam(QStringLiteral("Appoints"), QStringLiteral("True"));
-    TZVOpenModuleCommand open(std::move(params));
+    TZVOpenModuleCommand open;
+    FillGroupCommand(open, item.GroupAppointmentID, command, viewState);
+    ExecuteCommand(this, open.ToString());
+}
+
+void TfrmplannerOverView::FillGroupCommand(TZVOpenModuleCommand& open, int groupId, TModuleCommand command,
+                                           TViewState viewState) const
+{
     open.SetModuleID(int(TModuleID::miGroups));
     open.SetCommand(command);
-    ExecuteCommand(this, open.ToString());
+    open.ParamCommand().SetViewState(viewState);
+    open.ParamCommand().SetDataRowID(groupId);
+    if (command != TModuleCommand::mcCustom1)
+        open.ParamCommand().ParamList().AddParam(QStringLiteral("Appoints"), QStringLiteral("True"));
+}
+
+QList<TZVdaModule*> TfrmplannerOverView::GroupsModules() const
+{
+    QList<TZVdaModule*> found;
+    if (Party())
+        for (TZVdaModule* module : Party()->GetModules())
+            if (module->ModuleID() == TModuleID::miGroups)
+                found << module;
+    return found;
+}
+
+void TfrmplannerOverView::ShowGroupPreview(int groupId)
+{
+    if (m_richPreview)
+        m_richPreview->hide();
+    delete m_groupPreview;
+    TZVOpenModuleCommand open;
+    FillGroupCommand(open, groupId, TModuleCommand::mcPreView, TViewState::vsNone);
+    const QList<TZVdaModule*> groups = GroupsModules();
+    if (groups.isEmpty())
+        return;
+    QWidget* frame = nullptr;
+    TZVdaModule::CreateFrameForCommand(groups.first(), m_previewHost, frame, open);
+    m_groupPreview = frame;
+    if (frame)
+        m_previewHost->layout()->addWidget(frame);
+}
+
+void TfrmplannerOverView::PrintGroupCards(const TSPPlanItem& item)
+{
+    TZVOpenModuleCommand open;
+    FillGroupCommand(open, item.GroupAppointmentID, TModuleCommand::mcCustom1, TViewState::vsNone);
+    for (TZVdaModule* module : GroupsModules()) {
+        QWidget* frame = nullptr;
+        TZVdaModule::CreateFrameForCommand(module, this, frame, open);
+        delete frame;
+    }
 }
 
 void TfrmplannerOverView::EditAppointment()
@@ -1736,7 +1789,7 @@ void TfrmplannerOverView::PrintAppointmentCard()
     if (!item)
         return;
     if (IsDayViewKind(m_currentView.Kind) && item->Kind() == TSPPlanItem::kKindGroupMeeting)
-        RunGroupCommand(*item, TModuleCommand::mcCustom1, TViewState::vsNone);
+        PrintGroupCards(*item);
     else
         m_host.PrintAppointmentCard(item->ItemID, -1);
 }

@@ -31,7 +31,9 @@ class TSPPlanItem;
 class TSPPlannerResource;
 class TZVDropDownMonthCalendar;
 class TZVOneVerticalDayPlanner;
+class TZVOpenModuleCommand;
 class TZVPlannerSettings;
+class TZVdaModule;
 class TzvPlannerResource;
 class Timer;
 
@@ -191,6 +193,13 @@ private:
     bool HasOverrideAtSelection() const;
 
     void RunGroupCommand(const TSPPlanItem& item, TModuleCommand command, TViewState viewState);
+    void FillGroupCommand(TZVOpenModuleCommand& open, int groupId, TModuleCommand command, TViewState viewState) const;
+    // The groups modules of the frame's party.
+    QList<TZVdaModule*> GroupsModules() const;
+    // The groups module's preview frame of the meeting, in place of the appointment preview.
+    void ShowGroupPreview(int groupId);
+    // The groups module prints the meeting's cards with its own dialog.
+    void PrintGroupCards(const TSPPlanItem& item);
     void ApplyTemplateOverrideDialog(class TFormTemplateOverride& dialog, const TSPPlannerResource& column);
     void AfterTemplateChange();
 
@@ -207,6 +216,7 @@ private:
     QFrame* m_previewHost;
     QFrame* m_pnlPlanner;
     TfrmPreViewRich* m_richPreview = nullptr;
+    QPointer<QWidget> m_groupPreview;
     TFrmZvResourceSelect* m_resourceSelection = nullptr;
     Timer* m_previewTimer;
     std::unique_ptr<class TPlannerFreeSlots> m_freeSlots;

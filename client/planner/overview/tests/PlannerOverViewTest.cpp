@@ -15,7 +15,10 @@
 #include "ScriptedDialogs.h"
 #include "PreViewSlide.h"
 #include "ZVCustomSettings.h"
+#include "OpenModuleCommand.h"
+#include "TestDataModule.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 #include "ZVPlanners.h"
 #include "ZVSlidePanel.h"
 #include "ZVUnitsCache.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -502,6 +506,53 @@ TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
     m_frame->TogglePreview();
     m_frame->SaveLocalSettings(local);
     EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1");
+}
+
+// A party whose container holds the groups module double.
+class GroupsContainer final : public IPartyContainer {
+public:
+    explicit GroupsContainer(TZVdaModule& groups) : m_groups(groups) {}
+    ContainerType Kind() const override { return ContainerType::ctUser; }
+    QList<TZVdaModule*> Modules() const override { return {&m_groups}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    TZVdaModule& m_groups;
+};
+
+TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
+{
+    test::TTestDataModule groups(nullptr, TModuleID::miGroups, {});
+    QStringList asked;
+    const auto record = [&](QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+        asked << QStringLiteral("%1 %2 %3").arg(int(command.GetCommand())).arg(command.ParamCommand().DataRowID())
+                     .arg(command.ParamCommand().ParamList().GetParam(QStringLiteral("Appoints")));
+        return command.GetCommand() == TModuleCommand::mcPreView ? new QLabel(QStringLiteral("meeting"), owner) : nullptr;
+    };
+    groups.Frames().AddFrame(TModuleCommand::mcPreView,
+                             [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
+    groups.Frames().AddFrame(TModuleCommand::mcCustom1,
+                             [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
+    GroupsContainer container(groups);
+    TZVParty party;
+    party.SetContainer(&container);
+    m_frame->SetParty(&party);
+
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    item->SetKind(TSPPlanItem::kKindGroupMeeting);
+    item->GroupAppointmentID = 77;
+    m_frame->FocusItem(*item);
+    Button("btnPrintAppointmentCard")->click();
+    m_frame->TogglePreview();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("%1 77 ").arg(int(TModuleCommand::mcCustom1)),
+                                  QStringLiteral("%1 77 True").arg(int(TModuleCommand::mcPreView))}));
+    EXPECT_NE(m_frame->findChild<QLabel*>(), nullptr);
+    EXPECT_FALSE(m_host->commands.contains("card " + id)) << "not the appointment card";
+    EXPECT_FALSE(m_host->commands.contains("preview " + id));
+    m_frame->SetParty(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
