@@ -23,6 +23,7 @@
 #include "ZVSlidePanel.h"
 #include "ZVUnitsCache.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -553,6 +554,46 @@ TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
     EXPECT_FALSE(m_host->commands.contains("card " + id)) << "not the appointment card";
     EXPECT_FALSE(m_host->commands.contains("preview " + id));
     m_frame->SetParty(nullptr);
+}
+
+TEST_P(PlannerOverViewTest, ShowInNewViewOpensTheColumnsOfTheLinkedBooking)
+{
+    const QString link = NewGUIDText();
+    const QString anna = Book(m_anna, 9, 10, {}, link);
+    Book(m_berit, 9, 10, {}, link);
+    ShowBoth();
+    m_frame->FocusItem(*m_host->Source().FindItemByID(anna));
+    QAction* show = m_frame->findChild<QAction*>(QStringLiteral("actCreateViewFromMultiApp"));
+    ASSERT_TRUE(show->isEnabled());
+    show->trigger();
+    const TzvStoredPlannerView& view = m_host->temporary;
+    EXPECT_EQ(view.Name, TfrmplannerOverView::kTemporaryViewName);
+    EXPECT_EQ(view.Index, -6);
+    ASSERT_EQ(view.ResourceCount(), 2);
+    EXPECT_EQ(QList<int>({view.GetResourceID(0), view.GetResourceID(1)}), QList<int>({m_anna, m_berit}));
+    EXPECT_EQ(view.TimeScale, 3) << "the OverviewResolution default";
+}
+
+TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TZVPlannerSettings settings(&m_host->SettingsRoot());
+    struct Case {
+        int action;
+        QString command;
+    };
+    for (const Case& c : {Case{1, "edit " + id}, Case{0, "view " + id}, Case{7, "view " + id}}) {
+        settings.SetDoubleClickAction(c.action);
+        m_host->commands.clear();
+        m_frame->FocusItem(*m_host->Source().FindItemByID(id));
+        m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
+        EXPECT_EQ(m_host->commands, QStringList({c.command})) << c.action;
+    }
+    m_frame->DayPlanner()->ClearSelectedItems();
+    m_host->commands.clear();
+    m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
+    EXPECT_EQ(m_host->commands, QStringList({"new"})) << "an empty cell books";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
