@@ -176,7 +176,6 @@ private:
     void MonthCellHint(TSPPlanItem* item, QString& text);
     void DragOverGrid(TSPBasePlanner* grid, QObject* source, QPoint point, bool& accept);
     void DropOnGrid(TSPBasePlanner* grid, QObject* source, QPoint point);
-    void PasteOwnDocument(ModuleDataExchange::TXMLQorModuleDataExchange& document);
     bool PrepareExchangeForCell(ModuleDataExchange::TXMLQorModuleDataExchange& document, QString& message);
     void OpenInEditFrame(ModuleDataExchange::TXMLQorModuleDataExchange& document);
     bool ConfirmNoDoubleBooking(TSPPlanItem& copy);
@@ -200,7 +199,6 @@ private:
     void ShowGroupPreview(int groupId);
     // The groups module prints the meeting's cards with its own dialog.
     void PrintGroupCards(const TSPPlanItem& item);
-    void ApplyTemplateOverrideDialog(class TFormTemplateOverride& dialog, const TSPPlannerResource& column);
     void AfterTemplateChange();
 
     IPlannerOverviewHost& m_host;
