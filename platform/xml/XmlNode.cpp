@@ -4,6 +4,8 @@
 #include "XmlError.h"
 #include "XmlLibxml.h"
 
+#include <memory>
+
 namespace qor {
 
 namespace {
@@ -191,6 +193,16 @@ QString XmlNode::LocalName() const
 QString XmlNode::NamespaceUri() const
 {
     return m_node != nullptr ? FromXmlChars(HrefOf(m_node)) : QString();
+}
+
+QString XmlNode::OuterXml() const
+{
+    if (m_node == nullptr)
+        return {};
+    std::unique_ptr<xmlBuffer, XmlFree<xmlBuffer, xmlBufferFree>> buffer(xmlBufferCreate());
+    if (xmlNodeDump(buffer.get(), m_node->doc, m_node, 0, 0) < 0)
+        throw XmlError(QStringLiteral("The XML node cannot be written"));
+    return QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
 }
 
 QString XmlNode::Text() const

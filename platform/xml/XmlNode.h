@@ -31,6 +31,10 @@ public:
     QString LocalName() const;
     QString NamespaceUri() const;
 
+    // The node with everything inside it as XML text (UTF-8 read back), without declaration;
+    // empty for a null handle.
+    QString OuterXml() const;
+
     // All text inside the node. SetText replaces the element's content by one text node.
     QString Text() const;
     void SetText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSet.h"
+#include "XmlNode.h"
 #include "ZVPatient.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,11 @@ QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double
         return planned;
     QRandomGenerator random(quint32(now.time().msec()));
     return planned.addSecs(60 * random.bounded(60));
+}
+
+QString GetNodeXML(const XmlNode& node)
+{
+    return node.OuterXml();
 }
 
 } // namespace qor

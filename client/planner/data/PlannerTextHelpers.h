@@ -8,6 +8,7 @@
 namespace qor {
 
 class DataSet;
+class XmlNode;
 class TZVPatient;
 
 // The call-name form of a patient name stored as "Surname, Given names": with NMark (up to two
@@ -39,5 +40,8 @@ int MinuteOfTheDay(const QTime& time);
 // hour from now.
 QDateTime CalcSMSNotifyTime(const QString& patientName, QString& message, double daysBefore,
                             const QDateTime& appointmentStart);
+
+// The node's XML text, as the new-with-data bus message carries an exchange document.
+QString GetNodeXML(const XmlNode& node);
 
 } // namespace qor

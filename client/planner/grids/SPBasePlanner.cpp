@@ -316,11 +316,30 @@ void TSPBasePlanner::scrollContentsBy(int, int)
 
 void TSPBasePlanner::wheelEvent(QWheelEvent* event)
 {
+    bool handled = false;
+    if (OnMouseWheel)
+        OnMouseWheel(this, event, handled);
+    if (handled) {
+        event->accept();
+        return;
+    }
     if (event->angleDelta().y() < 0)
         ScrollTo(m_topRow + 1);
     else if (event->angleDelta().y() > 0 && m_topRow > 0)
         ScrollTo(m_topRow - 1);
     event->accept();
+}
+
+void TSPBasePlanner::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    if (OnEnter)
+        OnEnter(this);
+}
+
+bool TSPBasePlanner::focusNextPrevChild(bool next)
+{
+    return OnKeyDown ? false : QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TSPBasePlanner::resizeEvent(QResizeEvent* event)
@@ -641,6 +660,8 @@ void TSPBasePlanner::keyPressEvent(QKeyEvent* event)
             m_selectedItems.clear();
             MoveFocus(direction, event->modifiers() & Qt::ShiftModifier);
             event->accept();
+            if (OnKeyDown)
+                OnKeyDown(this, event->key(), event->modifiers());
             return;
         }
     }
@@ -650,8 +671,12 @@ void TSPBasePlanner::keyPressEvent(QKeyEvent* event)
         Cut();
     else if (event->matches(QKeySequence::Paste))
         Paste();
+    else if (OnKeyDown && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        event->accept(); // the frame's, not the focus chain's
     else
         QAbstractScrollArea::keyPressEvent(event);
+    if (OnKeyDown)
+        OnKeyDown(this, event->key(), event->modifiers());
 }
 
 bool TSPBasePlanner::PassesFilter(const TSPPlanItem* item) const

@@ -201,6 +201,15 @@ public:
     std::function<void(TSPBasePlanner*, QObject* source, QPoint, bool& accept)> OnDragOver;
     std::function<void(TSPBasePlanner*, QObject* source, QPoint)> OnDragDrop;
     TSPDrawItemEvent OnDrawItem;
+    // The control events of the grid: a left click (press and release on the grid), the mouse
+    // buttons, a key after the grid's own handling, the focus entering, and the wheel before the
+    // grid scrolls (handled stops the scrolling).
+    std::function<void(TSPBasePlanner*)> OnClick;
+    std::function<void(TSPBasePlanner*, QMouseEvent*)> OnMouseDown;
+    std::function<void(TSPBasePlanner*, QMouseEvent*)> OnMouseUp;
+    std::function<void(TSPBasePlanner*, int key, Qt::KeyboardModifiers)> OnKeyDown;
+    std::function<void(TSPBasePlanner*)> OnEnter;
+    std::function<void(TSPBasePlanner*, QWheelEvent*, bool& handled)> OnMouseWheel;
 
     // Drag and drop between planners; source is the dragging planner or another object.
     void DragOver(QObject* source, QPoint point, bool& accept);
@@ -213,6 +222,8 @@ public:
     quint8 SizingEdge() const { return m_sizingEdge; }
     // Starts dragging the selected items; a test or an embedding view may take it over.
     std::function<void(TSPBasePlanner*)> OnStartDrag;
+    // After an item drag of this planner ended: dropped on a target, or cancelled.
+    std::function<void(TSPBasePlanner*, bool dropped)> OnEndDrag;
 
     static constexpr int kHintMaxWidth = 400;
     // The hint text of the point and the rectangle it belongs to; empty for no hint.
@@ -261,6 +272,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // With a key handler the frame has Tab and Shift+Tab (it moves between the items).
+    bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -199,7 +199,8 @@ void TSPDayPlanner::BuildDisplay()
         return;
     if (m_viewMode != TSPDayViewMode::vmDays)
         m_dayCount = DaysOfView(m_viewMode, m_dayCount);
-    if (m_viewMode != TSPDayViewMode::vmOneDay) {
+    // The week views start on the week's first day; a run of days starts where it is set.
+    if (m_viewMode != TSPDayViewMode::vmOneDay && m_viewMode != TSPDayViewMode::vmDays) {
         const int dayOfWeek = DateOf(m_date).dayOfWeek() % 7 + 1; // Sunday = 1
         m_date -= WeekStart() == TSPWeekStart::wsMonday ? dayOfWeek - 2 : dayOfWeek - 1;
     }

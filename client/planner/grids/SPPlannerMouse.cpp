@@ -74,6 +74,8 @@ void TSPBasePlanner::mousePressEvent(QMouseEvent* event)
     else if (event->button() == Qt::LeftButton)
         MouseDownOnCell(event, col, row);
     QAbstractScrollArea::mousePressEvent(event);
+    if (OnMouseDown)
+        OnMouseDown(this, event);
 }
 
 void TSPBasePlanner::MouseDownOnItem(QMouseEvent* event, QPoint point, int col, int row)
@@ -207,6 +209,7 @@ void TSPBasePlanner::DragItemEdge(QPoint point)
 void TSPBasePlanner::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    const bool leftClick = m_leftButtonDown && event->button() == Qt::LeftButton;
     m_leftButtonDown = false;
     if (m_sizingEdge != seNone && m_hotItem && !Locked(m_hotItem)) {
         m_sizingEdge = seNone;
@@ -215,6 +218,10 @@ void TSPBasePlanner::mouseReleaseEvent(QMouseEvent* event)
             AnnounceItemChange(this, m_hotItem);
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
+    if (leftClick && OnClick)
+        OnClick(this);
+    if (OnMouseUp)
+        OnMouseUp(this, event);
 }
 
 void TSPBasePlanner::mouseDoubleClickEvent(QMouseEvent* event)
@@ -248,7 +255,9 @@ void TSPBasePlanner::BeginItemDrag()
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(new PlannerDragData(this));
-    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    const Qt::DropAction result = drag->exec(Qt::MoveAction | Qt::CopyAction);
+    if (OnEndDrag)
+        OnEndDrag(this, result != Qt::IgnoreAction);
 }
 
 bool TSPBasePlanner::TakeDragTarget(TSPBasePlanner* from, QPoint point, int& resourceID, int& unitID, TDateTime& delta)

@@ -28,6 +28,15 @@ QStringList NamesOf(const QList<XmlNode>& nodes)
     return names;
 }
 
+TEST(OuterXml, IsTheElementWithItsContentWithoutDeclaration)
+{
+    XmlDocument document = XmlDocument::ParseText(QStringLiteral("<?xml version=\"1.0\"?><a><b k=\"1\">Å &amp; ö</b><c/></a>"));
+    const XmlNode b = document.Root().FirstChildElement(QStringLiteral("b"));
+    EXPECT_EQ(b.OuterXml(), QStringLiteral("<b k=\"1\">Å &amp; ö</b>"));
+    EXPECT_EQ(document.Root().OuterXml(), QStringLiteral("<a><b k=\"1\">Å &amp; ö</b><c/></a>"));
+    EXPECT_TRUE(XmlNode().OuterXml().isEmpty());
+}
+
 TEST(NamespaceCreation, ChildInheritsTheParentsNamespaceWithoutRedeclaringIt)
 {
     XmlDocument doc = XmlDocument::Create("Message", "urn:m");

@@ -2,6 +2,7 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ModuleDataExchange.h"
 #include "PlannerServerFixture.h"
 #include "PlannerTextHelpers.h"
 #include "Planner_ResourcesAndFunctions.h"
@@ -9,6 +10,7 @@
 #include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "TmWaitListFacade.h"
+#include "XmlDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,19 @@ TEST(TimeFormatTest, TheShortFormatDropsTheSecondsWithTheirSeparator)
     EXPECT_EQ(ShortTimeFormatOf("HH.mm"), "HH.mm");
     EXPECT_TRUE(Is24HourClock(QLocale(QLocale::Swedish, QLocale::Sweden)));
     EXPECT_FALSE(Is24HourClock(QLocale(QLocale::English, QLocale::UnitedStates)));
+}
+
+TEST(GetNodeXMLTest, AnExchangeDocumentReadsBackFromItsText)
+{
+    ModuleDataExchange::TXMLQorModuleDataExchange document = ModuleDataExchange::NewQorModuleDataExchange();
+    document.SetSourceModuleID(116);
+    document.Appointment().Unit().SetName(QStringLiteral("Söderby"));
+    const QString text = GetNodeXML(document.Node());
+    EXPECT_TRUE(text.startsWith("<QorModuleDataExchange>")) << text.toStdString();
+    ModuleDataExchange::TXMLQorModuleDataExchange back =
+        ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
+    EXPECT_EQ(back.SourceModuleID(), 116);
+    EXPECT_EQ(back.Appointment().Unit().Name(), "Söderby");
 }
 
 TEST(MinuteOfTheDayTest, SecondsDoNotCount)

@@ -22,11 +22,14 @@ TEST(DayPlannerTest, WeekViewsStartOnTheWeekStart)
         {TSPDayViewMode::vmLongWorkWeek, TSPWeekStart::wsMonday, kMonday + 5, kMonday, 6},
         {TSPDayViewMode::vmWeek, TSPWeekStart::wsSunday, kMonday + 3, kMonday - 1, 7},
         {TSPDayViewMode::vmOneDay, TSPWeekStart::wsMonday, kMonday + 3, kMonday + 3, 1},
+        {TSPDayViewMode::vmDays, TSPWeekStart::wsMonday, kMonday + 2, kMonday + 2, 3}, // a run of days
     };
     for (const Case& c : cases) {
         TSPDayPlanner planner;
         planner.SetWeekStart(c.weekStart);
         planner.SetDate(c.date);
+        if (c.mode == TSPDayViewMode::vmDays)
+            planner.SetDayCount(c.days);
         planner.SetViewMode(c.mode);
         EXPECT_EQ(planner.Date(), c.first) << static_cast<int>(c.mode);
         EXPECT_EQ(planner.DayCount(), c.days);

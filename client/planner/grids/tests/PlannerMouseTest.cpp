@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,49 @@ struct MouseFixture : PlannerFixture, ::testing::Test {
         return QPoint(rect.center().x() + 4, rect.top() + planner.RowHeight(0) / 2 + 4);
     }
 };
+
+TEST_F(MouseFixture, TheControlEventsReachTheFrameAfterTheGridsOwnHandling)
+{
+    QStringList heard;
+    planner.OnMouseDown = [&](TSPBasePlanner*, QMouseEvent*) { heard << "down"; };
+    planner.OnMouseUp = [&](TSPBasePlanner* grid, QMouseEvent*) {
+        heard << QStringLiteral("up %1").arg(grid->SelStartCol());
+    };
+    planner.OnClick = [&](TSPBasePlanner* grid) { heard << QStringLiteral("click %1").arg(grid->SelStartCol()); };
+    planner.OnKeyDown = [&](TSPBasePlanner* grid, int key, Qt::KeyboardModifiers) {
+        heard << QStringLiteral("key %1 row %2").arg(key == Qt::Key_Down ? "down" : "other").arg(grid->FocusRow());
+    };
+    Press(planner, CellCentre(1, 20));
+    Release(planner, CellCentre(1, 20));
+    QTest::keyClick(&planner, Qt::Key_Down);
+    EXPECT_EQ(heard, QStringList({"down", "click 1", "up 1", "key down row 21"}));
+
+    heard.clear();
+    Send(planner, QEvent::MouseButtonRelease, CellCentre(0, 20), Qt::NoButton);
+    EXPECT_EQ(heard, QStringList({"up 1"})) << "a release without a press on the grid is no click";
+}
+
+TEST_F(MouseFixture, AHandledWheelDoesNotScroll)
+{
+    planner.ScrollTo(10);
+    bool handle = true;
+    int wheels = 0;
+    planner.OnMouseWheel = [&](TSPBasePlanner*, QWheelEvent*, bool& handled) {
+        ++wheels;
+        handled = handle;
+    };
+    const auto wheel = [&] {
+        QWheelEvent event(CellCentre(0, 12), planner.mapToGlobal(CellCentre(0, 12)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(planner.viewport(), &event);
+    };
+    wheel();
+    EXPECT_EQ(planner.TopRow(), 10);
+    handle = false;
+    wheel();
+    EXPECT_EQ(planner.TopRow(), 11);
+    EXPECT_EQ(wheels, 2);
+}
 
 TEST_F(MouseFixture, SmallMovesWithTheButtonDownDoNothing)
 {

@@ -1,0 +1,602 @@
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "ModalDialogs.h"
+#include "PlannerFreeSlots.h"
+#include "PlannerIds.h"
+#include "PlannerOverView.h"
+#include "PlannerOverviewHost.h"
+#include "PlannerServerFixture.h"
+#include "PlannerSettings.h"
+#include "PlannerViewDialogs.h"
+#include "Planner_ResourcesAndFunctions.h"
+#include "RegItem.h"
+#include "SPDay.h"
+#include "SPMonth.h"
+#include "ScriptedDialogs.h"
+#include "PreViewSlide.h"
+#include "ZVCustomSettings.h"
+#include "OpenModuleCommand.h"
+#include "TestDataModule.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVPlanners.h"
+#include "ZVSlidePanel.h"
+#include "ZVUnitsCache.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+const QDate kWednesday(2026, 3, 4);
+const QDate kMonday(2026, 3, 2);
+
+QDate DateOfDay(TDateTime value)
+{
+    return OleDateToDateTime(value).date();
+}
+
+// The planner module as the overview sees it, over the test server's planner.
+class FakeHost final : public IPlannerOverviewHost {
+public:
+    FakeHost(const FacadeSession& session, int unitId, int userId)
+        : m_source(session), m_units(session), m_tree(QStringLiteral("settings")), m_unitId(unitId), m_userId(userId)
+    {
+    }
+
+    TZVPlannerSource& Source() override { return m_source; }
+    TzvUnitsCache& UnitsCache() override { return m_units; }
+    TRegItem& SettingsRoot() override { return *PlannerSettingsRoot(m_tree); }
+    int SessionUnitID() const override { return m_unitId; }
+    std::optional<QString> UnitName(int unitId) override
+    {
+        TzvUnitCache* unit = m_units.FindUnit(unitId);
+        return unit ? std::optional<QString>(unit->Name()) : std::nullopt;
+    }
+    QList<TzvStoredPlannerView>& StoredViews() override { return views; }
+    TzvStoredPlannerView& AddStoredView() override
+    {
+        views.append(TzvStoredPlannerView());
+        views.last().Index = int(views.size()) - 1;
+        return views.last();
+    }
+    void RebuildViewMenu() override { ++menuRebuilds; }
+    TzvStoredPlannerView OwnPlannerView() override
+    {
+        TzvStoredPlannerView view;
+        view.Clear();
+        view.Name = OwnPlannerCaption();
+        view.Index = -5;
+        view.Kind = 0;
+        view.DayCount = 1;
+        view.GroupBy = quint8(TSPGroupBy::grResource);
+        view.TimeScale = 3;
+        view.AddResource(m_unitId, m_userId);
+        return view;
+    }
+    QString OwnPlannerCaption() const override { return QStringLiteral("My planner"); }
+    TzvStoredPlannerView& TemporaryView() override { return temporary; }
+    void WriteStoredView(const TzvStoredPlannerView& view, const QString& path) override
+    {
+        written << path + QLatin1Char(':') + view.Name;
+    }
+    const TzvSlotCode* FindCode(int codeId) override { return m_source.FindCode(codeId); }
+    const TzvSlotCode* FindCodeByName(const QString&) override { return nullptr; }
+    void FillCodeColorBox(QComboBox& combo) override { combo.addItem(QStringLiteral("<No type>")); }
+    void NewAppointment(TZVFrame&, TSPBasePlanner* grid, TzvDragObject*) override { commands << (grid ? "new" : "new-none"); }
+    void EditAppointment(TZVFrame&, TSPBasePlanner& grid) override { commands << "edit " + grid.SelectedItem(0)->ItemID; }
+    void ViewAppointment(TZVFrame&, TSPPlanItem& item) override { commands << "view " + item.ItemID; }
+    void ToggleArrived(TZVFrame&, TSPBasePlanner&) override { commands << "arrived"; }
+    void ToggleCancelled(TZVFrame&, TSPBasePlanner&) override { commands << "cancelled"; }
+    void DeleteAppointmentItem(const QString& itemId) override { commands << "delete " + itemId; }
+    void PrintAppointmentCard(const QString& itemId, int) override { commands << "card " + itemId; }
+    void OpenCasebook(const QString& itemId) override { commands << "casebook " + itemId; }
+    void RunMacro(const QString& itemId) override { commands << "macro " + itemId; }
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> MakeExchangeDocument(TSPPlanItem&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document) override
+    {
+        if (onPaste)
+            onPaste(document);
+    }
+    void AddAppointmentLinks(TZVDataRowLinkList&, const QString&) override {}
+    void RenderAppointmentPreview(TfrmPreViewRich&, const QString& itemId) override { commands << "preview " + itemId; }
+    void UnregisterPreview(TfrmPreViewRich&) override {}
+
+    std::function<void(ModuleDataExchange::TXMLQorModuleDataExchange&)> onPaste;
+    QList<TzvStoredPlannerView> views;
+    TzvStoredPlannerView temporary;
+    QStringList commands;
+    QStringList written;
+    int menuRebuilds = 0;
+
+private:
+    TZVPlannerSource m_source;
+    TzvUnitsCache m_units;
+    TRegItem m_tree;
+    int m_unitId;
+    int m_userId;
+};
+
+class PlannerOverViewTest : public test::PlannerServerTest {
+protected:
+    void SetUp() override
+    {
+        PlannerServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_host = std::make_unique<FakeHost>(Anna(), m_norrby, m_anna);
+        m_frame = std::make_unique<TfrmplannerOverView>(*m_host);
+        m_frame->resize(1100, 700);
+        m_frame->SetCalendarDate(kWednesday);
+        m_frame->InitializeFrame();
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_host.reset();
+        PlannerServerTest::TearDown();
+    }
+
+    QString Book(int plannerId, int fromHour, int toHour, const QString& serialId = {}, const QString& linkId = {})
+    {
+        PlannerTriple triple;
+        NewAppointment(Anna(), triple);
+        DataSet& items = triple.Items();
+        items.Append();
+        items.FieldByName("UserID").SetAsInteger(plannerId);
+        items.FieldByName("UnitID").SetAsInteger(m_norrby);
+        items.FieldByName("AppStart").SetAsDateTime(QDateTime(kWednesday, QTime(fromHour, 0)));
+        items.FieldByName("AppStop").SetAsDateTime(QDateTime(kWednesday, QTime(toHour, 0)));
+        items.FieldByName("Description").SetAsString("Control");
+        items.FieldByName("Why").SetAsString("Reason");
+        items.FieldByName("TmCodeID").SetAsInteger(m_visit);
+        if (!serialId.isEmpty())
+            items.FieldByName("TmItemSerialID").SetAsString(serialId);
+        if (!linkId.isEmpty())
+            items.FieldByName("TmItemLinkID").SetAsString(linkId);
+        items.Post();
+        triple.patients->Append();
+        triple.patients->FieldByName("PatientID").SetAsInteger(m_karin);
+        triple.patients->Post();
+        return SaveAppointment(Anna(), items, *triple.patients, *triple.links);
+    }
+
+    template <typename Control>
+    Control* Find(const char* name) const
+    {
+        Control* control = m_frame->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QToolButton* Button(const char* name) const { return Find<QToolButton>(name); }
+    void ShowBoth()
+    {
+        TzvStoredPlannerView both = m_host->OwnPlannerView();
+        both.Name = QStringLiteral("Both");
+        both.AddResource(m_norrby, m_berit);
+        m_host->views.append(both);
+        emit m_frame->SlidePanel()->SlideOut();
+        auto* combo = Find<QComboBox>("ZVComboBox1");
+        ASSERT_EQ(combo->count(), 2) << "My planner and the named view";
+        emit combo->activated(combo->findText(both.Name));
+        ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 2);
+    }
+    TDateTime At(int hour, int minute = 0) const { return DateTimeToOleDate(QDateTime(kWednesday, QTime(hour, minute))); }
+    QDate ShownDate() const { return DateOfDay(m_frame->DayPlanner()->Date()); }
+
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<TfrmplannerOverView> m_frame;
+};
+
+TEST_P(PlannerOverViewTest, MyPlannerShowsTheLoggedInUserForOneDay)
+{
+    EXPECT_EQ(m_frame->CurrentView().Name, "My planner");
+    EXPECT_EQ(m_frame->ActivePlanner(), m_frame->DayPlanner());
+    ASSERT_EQ(m_frame->DayPlanner()->ResourceCount(), 1);
+    EXPECT_EQ(m_frame->DayPlanner()->Resource(0).ResourceID, m_anna);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 1);
+    EXPECT_EQ(ShownDate(), kWednesday);
+    EXPECT_TRUE(Button("tbtnNew")->isEnabled());
+    EXPECT_FALSE(Button("tbtnEdit")->isEnabled()) << "no item selected";
+    EXPECT_TRUE(m_frame->IsSameCommand(QStringLiteral("-1:")));
+    EXPECT_FALSE(m_frame->IsSameCommand(QStringLiteral("-1:StoredViewName|Other")));
+}
+
+TEST_P(PlannerOverViewTest, MonFriStartsOnMondayAndStepsByWeeks)
+{
+    Find<QRadioButton>("RadioGroup1_1")->click();
+    EXPECT_EQ(m_frame->CurrentView().Kind, 3);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 5);
+    EXPECT_EQ(ShownDate(), kMonday);
+    EXPECT_EQ(m_frame->CurrentView().Name, "User view");
+    Button("btnNext2")->click();
+    EXPECT_EQ(ShownDate(), kMonday.addDays(7));
+    EXPECT_EQ(m_frame->CalendarDate(), kMonday.addDays(7)) << "the calendar follows the grid";
+}
+
+TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)
+{
+    m_frame->SetDayCount(3);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 3);
+    Button("btnNext2")->click();
+    EXPECT_EQ(ShownDate(), kWednesday.addDays(3));
+    Button("btnPrev")->click();
+    EXPECT_EQ(ShownDate(), kWednesday.addDays(2));
+
+    Find<QSpinBox>("cxSpinButton2")->setValue(6);
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 6);
+    QLineEdit* edit = Find<QLineEdit>("cxteDayCount");
+    edit->setText(QStringLiteral("12"));
+    emit edit->editingFinished();
+    EXPECT_EQ(edit->text(), "6") << "above the spin's maximum the count comes back";
+    EXPECT_EQ(m_frame->DayPlanner()->DayCount(), 6);
+
+    m_frame->SetDayCount(9);
+    EXPECT_EQ(m_frame->CurrentView().Kind, 2) << "more than a week is the month";
+    EXPECT_EQ(m_frame->ActivePlanner(), m_frame->MonthPlanner());
+
+    m_frame->SetViewKind(0);
+    m_frame->SetDayCount(1);
+    EXPECT_FALSE(Button("btnPrev")->isEnabled());
+    EXPECT_FALSE(Button("btnNext")->isEnabled());
+}
+
+TEST_P(PlannerOverViewTest, CtrlWheelChangesTheTimeScaleWithinItsEnds)
+{
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(50, 200), QPointF(50, 200), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_frame->DayPlanner()->viewport(), &event);
+    };
+    m_frame->SetTimeScale(4);
+    wheel(-120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts1Hour);
+    wheel(-120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts1Hour) << "already the coarsest";
+    m_frame->SetTimeScale(0);
+    wheel(120);
+    EXPECT_EQ(m_frame->DayPlanner()->TimeScale(), TSPTimeScale::ts5Minutes) << "already the finest";
+    EXPECT_EQ(Find<QLineEdit>("cxteTimeScale")->text(), "5 min");
+}
+
+TEST_P(PlannerOverViewTest, DeletingASeriesItemAsksTheSeriesQuestionAndCancelKeepsIt)
+{
+    const QString id = Book(m_anna, 9, 10, NewGUIDText());
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    m_frame->FocusItem(*item);
+    EXPECT_EQ(m_frame->SelectedItemID(), id);
+    EXPECT_TRUE(Button("tbtnEdit")->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrCancel);
+    Button("tbtnDelete")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.startsWith("This Appointment is part of a sequence"));
+    EXPECT_FALSE(m_host->commands.contains("delete " + id));
+
+    dialogs.AnswerMessage(mrOk);
+    m_frame->FocusItem(*item);
+    Button("tbtnDelete")->click();
+    EXPECT_TRUE(m_host->commands.contains("delete " + id));
+}
+
+TEST_P(PlannerOverViewTest, SavingUnderANameOfAnotherCaseAsksAndAddsASecondView)
+{
+    m_host->AddStoredView().Name = QStringLiteral("ABC");
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TSaveNamedPlannerViewDlg>([](TSaveNamedPlannerViewDlg& dialog) {
+        auto* names = dialog.findChild<QComboBox*>(QStringLiteral("ZVComboBox1"));
+        names->setEditText(QStringLiteral("abc"));
+        dialog.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    m_frame->SavePlannerLayout();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, "Do you want to overwrite this PlannerView?");
+    ASSERT_EQ(m_host->views.size(), 2);
+    EXPECT_EQ(m_host->views.at(0).Name, "ABC");
+    EXPECT_EQ(m_host->views.at(1).Name, "abc");
+    EXPECT_EQ(m_host->views.at(1).GetResourceID(0), m_anna);
+    EXPECT_EQ(m_host->menuRebuilds, 1);
+}
+
+TEST_P(PlannerOverViewTest, TheDayOfTwoUsersAsTheUserSeesIt)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 13 * 60, 20, 6}});
+    const QString first = Book(m_anna, 9, 10);
+    Book(m_anna, 11, 12);
+    Book(m_berit, 10, 11);
+    ShowBoth();
+    EXPECT_EQ(m_frame->Caption(), "Planner:Both");
+    EXPECT_EQ(m_frame->DayPlanner()->VisibleItems().size(), 3);
+    EXPECT_TRUE(Button("tbtnViewMode")->isEnabled()) << "two columns can be grouped either way";
+    m_frame->DoModuleNotify(-2);
+    EXPECT_NE(m_frame->DayPlanner()->CellTemplate(0, 13 * 3 + 1), nullptr) << "the changed templates are read again";
+    m_frame->FocusItem(*m_host->Source().FindItemByID(first));
+    EXPECT_TRUE(Button("tbtnEdit")->isEnabled());
+    m_frame->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(Button("btnMacroRun")->isVisible()) << "no macro module is set";
+    const QImage image = m_frame->grab().toImage();
+    ASSERT_TRUE(image.save(QDir::current().filePath(QStringLiteral("planner-overview.png"))));
+    EXPECT_EQ(image.width(), m_frame->width());
+}
+
+TEST_P(PlannerOverViewTest, AMoveOntoAnotherAppointmentAsksAndCancelPutsItBack)
+{
+    Book(m_anna, 9, 10);
+    const QString moved = Book(m_anna, 11, 12);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(moved);
+    ASSERT_NE(item, nullptr);
+    item->SetStartTime(At(9, 30));
+    item->SetEndTime(At(10, 30));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel);
+    m_frame->MoveItem(*item, true);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls().at(0).text, "Do you want to change this appointment?");
+    EXPECT_EQ(dialogs.Calls().at(1).text,
+              "This appointment is overlapping with another appointment for user/resource Anna Berg. Save anyway?");
+    const TSPPlanItem* reloaded = m_host->Source().FindItemByID(moved);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(OleDateToDateTime(reloaded->StartTime()).time(), QTime(11, 0)) << "the stored time again";
+}
+
+TEST_P(PlannerOverViewTest, ALinkedBookingMayNotMoveToAnotherColumn)
+{
+    const QString link = NewGUIDText();
+    const QString anna = Book(m_anna, 9, 10, {}, link);
+    Book(m_berit, 9, 10, {}, link);
+    ShowBoth();
+    TSPPlanItem* item = m_host->Source().FindItemByID(anna);
+    EXPECT_EQ(m_frame->DayPlanner()->GetCellResource(1, 30)->ResourceID, m_berit);
+    ASSERT_NE(item, nullptr);
+    m_frame->DayPlanner()->SetSelection(1, 30, 1, 32);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    m_frame->MoveItem(*item, true);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("You can't Paste or Move an appointment with multiple resources"));
+}
+
+TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 13 * 60, 20, 6}});
+    Book(m_anna, 13, 14);
+    Find<QRadioButton>("RadioGroup1_4")->click();
+    ASSERT_EQ(m_frame->ActivePlanner(), m_frame->MonthPlanner());
+    EXPECT_EQ(m_frame->MonthPlanner()->ShowMode(), TSPMonthPlanner::kShowFreeSlots);
+    EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 3, 1));
+    EXPECT_FALSE(Button("tbtnViewMode")->isEnabled());
+    const TSPFreeSlotDay* day = TPlannerFreeSlots(m_host->Source().EmptySlots())
+                                    .GetDay(m_frame->MonthPlanner()->Resource(0), At(0));
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->Codes.size(), 1);
+    EXPECT_EQ(day->Codes.at(0).Name, "Phone");
+    EXPECT_EQ(day->Codes.at(0).Count, 3) << "the booked hour takes three of the six slots";
+
+    Button("btnNext2")->click();
+    EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 4, 1));
+    EXPECT_EQ(m_frame->CalendarDate().month(), 4);
+    Button("btnPrev2")->click();
+    m_frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_frame->grab().toImage().save(QDir::current().filePath(QStringLiteral("planner-month-free-slots.png"))));
+}
+
+TEST_P(PlannerOverViewTest, ACutAppointmentIsMovedByTheFirstPasteAndCopiedByTheSecond)
+{
+    const QString id = QStringLiteral("{33333333-3333-3333-3333-333333333333}");
+    ModuleDataExchange::TXMLQorModuleDataExchange cut = ModuleDataExchange::NewQorModuleDataExchange();
+    cut.SetSourceModuleID(int(TModuleID::miPlanner));
+    cut.SetType(QStringLiteral("ClipBoardCut"));
+    cut.Appointment().SetPrimaryAppointmentID(id);
+    ModuleDataExchange::TXMLQorAppointmentDetailType detail = cut.Appointment().AppointmentDetail().Add();
+    detail.User().Add().SetID(m_berit);
+    detail.SetID(id);
+    detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 0))));
+    detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(kWednesday, QTime(8, 30))));
+    TZVFrameData::CopyExchangeDataToClipboard(cut);
+    QStringList pasted;
+    m_host->onPaste = [&](ModuleDataExchange::TXMLQorModuleDataExchange& document) {
+        ModuleDataExchange::TXMLQorAppointmentDetailType stored = document.Appointment().AppointmentDetail().Items(0);
+        pasted << stored.ID() + QLatin1Char(' ') + XMLDateTimeToDateTime(stored.StartTime()).toString("HH:mm") +
+                      QLatin1Char(' ') + QString::number(stored.User().Items(0).ID());
+    };
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    m_frame->DayPlanner()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_frame->DayPlanner()->hasFocus());
+    m_frame->DayPlanner()->SetSelection(0, 30, 0, 30); // 10:00 at 20-minute rows
+    bool decided = false;
+    EXPECT_TRUE(m_frame->CanPaste(decided));
+    EXPECT_TRUE(decided);
+    m_frame->PasteRows();
+    m_frame->PasteRows();
+    EXPECT_EQ(pasted, QStringList({id + " 10:00 " + QString::number(m_anna), " 10:00 " + QString::number(m_anna)}));
+}
+
+TEST_P(PlannerOverViewTest, ACancelledDragPutsTheItemBack)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    item->SetStartTime(At(15));
+    item->SetEndTime(At(16));
+    m_frame->DayPlanner()->OnEndDrag(m_frame->DayPlanner(), false);
+    const TSPPlanItem* back = m_host->Source().FindItemByID(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(OleDateToDateTime(back->StartTime()).time(), QTime(9, 0));
+}
+
+TEST_P(PlannerOverViewTest, OverridingTheSelectedCellsOpensOnTheirTemplateStepsAndFreesThem)
+{
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(27), 7, 1, {{m_phone, 2, 8 * 60, 60, 4}});
+    m_frame->DoModuleNotify(-2);
+    m_frame->SetTimeScale(4);
+    m_frame->DayPlanner()->SetSelection(0, 18, 0, 21); // 09:00 to 10:59
+    QString opened;
+    test::OnNextModal<TFormTemplateOverride>([&](TFormTemplateOverride& dialog) {
+        opened = QStringLiteral("%1 %2x%3").arg(OleDateToDateTime(dialog.StartTime()).toString("HH:mm")).arg(dialog.SlotCount())
+                     .arg(dialog.SlotDuration());
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    m_frame->OverrideTemplate();
+    EXPECT_EQ(opened, "09:00 2x60");
+    EXPECT_EQ(m_frame->DayPlanner()->CellTemplate(0, 18), nullptr) << "<No type> leaves the span free";
+    ASSERT_NE(m_frame->DayPlanner()->CellTemplate(0, 16), nullptr) << "08:00 stays";
+    ASSERT_NE(m_frame->DayPlanner()->CellTemplate(0, 22), nullptr) << "11:00 stays";
+
+    m_frame->DayPlanner()->SetSelection(0, 16, 0, 16);
+    m_frame->RemoveTemplateOverride();
+    EXPECT_NE(m_frame->DayPlanner()->CellTemplate(0, 18), nullptr) << "the template cycle is back";
+}
+
+TEST_P(PlannerOverViewTest, TabMovesBetweenTheDrawnAppointmentsAndWraps)
+{
+    const QString first = Book(m_anna, 9, 10);
+    const QString second = Book(m_anna, 11, 12);
+    m_frame->RefreshData();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    m_frame->DayPlanner()->setFocus();
+    QApplication::processEvents();
+    const auto selected = [&] { return m_frame->DayPlanner()->SelectedCount() ? m_frame->DayPlanner()->SelectedItem(0)->ItemID : QString(); };
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), first) << "nothing selected: the first drawn item";
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), second);
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Tab);
+    EXPECT_EQ(selected(), first) << "wraps around";
+    QTest::keyClick(m_frame->DayPlanner(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), second);
+    EXPECT_EQ(m_frame->SelectedItemID(), second);
+    EXPECT_TRUE(m_frame->DayPlanner()->hasFocus()) << "the focus stays in the grid";
+}
+
+TEST_P(PlannerOverViewTest, ThePreviewPanesStateIsKeptInTheLocalSettings)
+{
+    TRegItem local(QStringLiteral("local"));
+    m_frame->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1")
+        << "the pane starts minimised";
+    TZVCustomSettings(&local).WriteString(QStringLiteral("Planner_OverviewPreView"), QStringLiteral("0"));
+    m_frame->LoadLocalSettings(local);
+    EXPECT_FALSE(m_frame->PreViewSlide()->IsMiniMized());
+    m_frame->TogglePreview();
+    m_frame->SaveLocalSettings(local);
+    EXPECT_EQ(TZVCustomSettings(&local).ReadString(QStringLiteral("Planner_OverviewPreView"), QString()), "-1");
+}
+
+// A party whose container holds the groups module double.
+class GroupsContainer final : public IPartyContainer {
+public:
+    explicit GroupsContainer(TZVdaModule& groups) : m_groups(groups) {}
+    ContainerType Kind() const override { return ContainerType::ctUser; }
+    QList<TZVdaModule*> Modules() const override { return {&m_groups}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    TZVdaModule& m_groups;
+};
+
+TEST_P(PlannerOverViewTest, AGroupMeetingIsPreviewedAndPrintedByTheGroupsModule)
+{
+    test::TTestDataModule groups(nullptr, TModuleID::miGroups, {});
+    QStringList asked;
+    const auto record = [&](QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+        asked << QStringLiteral("%1 %2 %3").arg(int(command.GetCommand())).arg(command.ParamCommand().DataRowID())
+                     .arg(command.ParamCommand().ParamList().GetParam(QStringLiteral("Appoints")));
+        return command.GetCommand() == TModuleCommand::mcPreView ? new QLabel(QStringLiteral("meeting"), owner) : nullptr;
+    };
+    groups.Frames().AddFrame(TModuleCommand::mcPreView,
+                             [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
+    groups.Frames().AddFrame(TModuleCommand::mcCustom1,
+                             [&](QWidget* owner, QWidget*, const TZVOpenModuleCommand& c) { return record(owner, c); });
+    GroupsContainer container(groups);
+    TZVParty party;
+    party.SetContainer(&container);
+    m_frame->SetParty(&party);
+
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TSPPlanItem* item = m_host->Source().FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    item->SetKind(TSPPlanItem::kKindGroupMeeting);
+    item->GroupAppointmentID = 77;
+    m_frame->FocusItem(*item);
+    Button("btnPrintAppointmentCard")->click();
+    m_frame->TogglePreview();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("%1 77 ").arg(int(TModuleCommand::mcCustom1)),
+                                  QStringLiteral("%1 77 True").arg(int(TModuleCommand::mcPreView))}));
+    EXPECT_NE(m_frame->findChild<QLabel*>(), nullptr);
+    EXPECT_FALSE(m_host->commands.contains("card " + id)) << "not the appointment card";
+    EXPECT_FALSE(m_host->commands.contains("preview " + id));
+    m_frame->SetParty(nullptr);
+}
+
+TEST_P(PlannerOverViewTest, ShowInNewViewOpensTheColumnsOfTheLinkedBooking)
+{
+    const QString link = NewGUIDText();
+    const QString anna = Book(m_anna, 9, 10, {}, link);
+    Book(m_berit, 9, 10, {}, link);
+    ShowBoth();
+    m_frame->FocusItem(*m_host->Source().FindItemByID(anna));
+    QAction* show = m_frame->findChild<QAction*>(QStringLiteral("actCreateViewFromMultiApp"));
+    ASSERT_TRUE(show->isEnabled());
+    show->trigger();
+    const TzvStoredPlannerView& view = m_host->temporary;
+    EXPECT_EQ(view.Name, TfrmplannerOverView::kTemporaryViewName);
+    EXPECT_EQ(view.Index, -6);
+    ASSERT_EQ(view.ResourceCount(), 2);
+    EXPECT_EQ(QList<int>({view.GetResourceID(0), view.GetResourceID(1)}), QList<int>({m_anna, m_berit}));
+    EXPECT_EQ(view.TimeScale, 3) << "the OverviewResolution default";
+}
+
+TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    TZVPlannerSettings settings(&m_host->SettingsRoot());
+    struct Case {
+        int action;
+        QString command;
+    };
+    for (const Case& c : {Case{1, "edit " + id}, Case{0, "view " + id}, Case{7, "view " + id}}) {
+        settings.SetDoubleClickAction(c.action);
+        m_host->commands.clear();
+        m_frame->FocusItem(*m_host->Source().FindItemByID(id));
+        m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
+        EXPECT_EQ(m_host->commands, QStringList({c.command})) << c.action;
+    }
+    m_frame->DayPlanner()->ClearSelectedItems();
+    m_host->commands.clear();
+    m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
+    EXPECT_EQ(m_host->commands, QStringList({"new"})) << "an empty cell books";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
