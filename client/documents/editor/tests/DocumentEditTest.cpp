@@ -1,3 +1,4 @@
+#include "AttachmentParts.h"
 #include "ChildControls.h"
 #include "Clock.h"
 #include "DataSetValue.h"
@@ -323,6 +324,65 @@ TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHe
     const int copy = NewestDocument();
     EXPECT_NE(copy, id);
     EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan"}));
+}
+
+// A stand-in radiology order part: it keeps its bytes, decides sending and allows no
+// further attachment.
+class SendingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetFileExtension() const override { return QStringLiteral("~R1"); }
+    bool IsModified() const override { return modified; }
+    void SaveToStream(QIODevice& stream) override { stream.write(content); }
+    void LoadFromStream(QIODevice& stream) override { content = stream.readAll(); }
+    int GetAllowedAttachmentKinds() override { return 0; }
+    void ContentChanged() override { modified = true; }
+
+    QByteArray content;
+    bool modified = false;
+};
+
+void RegisterSendingPart()
+{
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~R1")};
+    kind.create = [](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        auto* part = new SendingPart(context.owner);
+        part->SetSendable(true);
+        if (source.stream)
+            part->LoadFromStream(*source.stream);
+        return TAttachmentPart{part, TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(std::move(kind));
+}
+
+TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNodeKind)
+{
+    RegisterSendingPart();
+    const int id = AddDocument(QStringLiteral("Order"), {{"Note", "first\r\n"}, {"Order", "<order/>", "~R1", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Order", "Note", "Order"}));
+    QTreeWidgetItem& node = *editor->Tree().topLevelItem(0)->child(1);
+    auto* part = dynamic_cast<SendingPart*>(editor->FrameOf(&node));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->content, QByteArray("<order/>"));
+    EXPECT_EQ(node.text(TfrmDocumentEdit::cxTLDocType).toInt(), int(TAttachmentNodeKind::RadiologyOrder));
+    EXPECT_FALSE(editor->Header()->Sendable()) << "the electronic part decides sending";
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled()) << "it allows no further kind";
+
+    part->content = "<order changed=\"1\"/>";
+    part->ContentChanged();
+    editor->MarkModified();
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Note:txt:first\r\n", "Order:~R1:<order changed=\"1\"/>"}));
+
+    editor->Tree().setCurrentItem(&node);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Click(*editor, "btnDelAtta");
+    EXPECT_TRUE(editor->Header()->Sendable()) << "the header decides again";
+    EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
