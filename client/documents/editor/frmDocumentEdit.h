@@ -98,8 +98,10 @@ public:
     // A blank part of a chooser kind (TAttachmentPickerKind; a form names its DocFormId), with
     // the content of stream when one is given; nullptr when no kind makes one.
     TDocFrame* AddNewAttachment(int pickerKind, QIODevice* stream = nullptr, int docFormId = 0);
-    // "&New attachment...": a part of the kind chosen.
+    // "&New attachment...": a part of the kind chosen in "Select type of attachment".
     void AddAttachment();
+    // "Multiple, from files": one part per chosen non-empty file, by its suffix.
+    void AddFilesAsAttachments();
     // "New &template...": asks when the document changed, then starts again from the chooser.
     void NewTemplate();
     // "&Delete" on the focused node: an attachment, or the whole document.
@@ -153,6 +155,7 @@ private:
     QTreeWidgetItem* AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind, int attachmentId);
     TDocFrame* AddAttachmentPart(const TAttachmentPartKind* kind, const TAttachmentSource& source);
     TAttachmentNodeKind NodeKind(const QTreeWidgetItem& node) const;
+    TAttachmentPartContext PartContext();
     void SetHeaderSendable(bool value);
     void RemoveNode(QTreeWidgetItem* node);
     void ClearTree();

@@ -16,11 +16,14 @@
 #include "ModuleParamCommand.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmNotatInfo.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -456,8 +459,7 @@ TDocFrame* TfrmDocumentEdit::AddAttachmentPart(const TAttachmentPartKind* kind, 
 {
     if (!kind || !kind->create)
         return nullptr;
-    const TAttachmentPartContext context{this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
-    const TAttachmentPart part = kind->create(context, source);
+    const TAttachmentPart part = kind->create(PartContext(), source);
     if (!part.frame)
         return nullptr;
     TDocFrame& frame = *part.frame;
@@ -487,12 +489,69 @@ void TfrmDocumentEdit::AttachmentLayoutChanged()
 
 void TfrmDocumentEdit::AddAttachment()
 {
-    AddNewAttachment(pkText);
+    const TAttachmentPartRegistry& registry = AttachmentParts();
+    TAttaCh chooser(this);
+    int kinds = TAttaCh::kAllKinds;
+    QTreeWidgetItem* root = m_cxTLDoc->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        chooser.SetHideOrderKinds(true);
+        if (TDocFrame* frame = FrameOf(root->child(i)); frame && frame->Sendable())
+            kinds = frame->GetAllowedAttachmentKinds();
+    }
+    chooser.SetKinds(kinds & registry.PickerKindMask());
+    if (const TAttachmentPartKind* forms = registry.ForPickerKind(pkForm); forms && forms->listForms) {
+        const TAttachmentPartContext context = PartContext();
+        chooser.SetFormsReader([forms, context] { return forms->listForms(context); });
+    }
+    if (chooser.exec() != QDialog::Accepted) {
+        UpdateNewAttachmentButton();
+        return;
+    }
     if (m_cxTLDoc->isEnabled())
         m_cxTLDoc->setFocus();
+    if (chooser.AttType() == pkMultipleFiles)
+        AddFilesAsAttachments();
+    else
+        AddNewAttachment(chooser.AttType(), nullptr, chooser.FormID());
     FocusAttachment(-1);
     ShowFocusedAttachment(true);
+    UpdateSendState();
     UpdateNewAttachmentButton();
+}
+
+void TfrmDocumentEdit::AddFilesAsAttachments()
+{
+    FileRequest request;
+    request.kind = FileRequest::Kind::OpenMany;
+    request.directory = m_multiFileDir;
+    request.filter = tr("All") + QStringLiteral(" (*.txt *.pdf *.jpg *.jpeg *.jpe *.gif *.tif *.tiff *.bmp);;") +
+                     tr("TEXT File") + QStringLiteral(" (*.txt);;") + tr("PDF File") + QStringLiteral(" (*.pdf);;") +
+                     tr("JPEG File") + QStringLiteral(" (*.jpg *.jpeg *.jpe);;") + tr("TIF File") +
+                     QStringLiteral(" (*.tif *.tiff);;") + tr("GIF File") + QStringLiteral(" (*.gif);;") +
+                     tr("Bitmaps") + QStringLiteral(" (*.bmp)");
+    const QStringList paths = Dialogs().ChooseFiles(request);
+    if (paths.isEmpty())
+        return;
+    m_multiFileDir = QFileInfo(paths.first()).absolutePath();
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            continue;
+        m_documentChanged = true;
+        const QFileInfo info(path);
+        TAttachmentSource source;
+        source.stream = &file;
+        source.name = info.completeBaseName();
+        source.extension = info.suffix().toLower();
+        source.changed = true;
+        AddAttachmentPart(AttachmentParts().ForFileSuffix(source.extension), source);
+    }
+    MarkModified();
+}
+
+TAttachmentPartContext TfrmDocumentEdit::PartContext()
+{
+    return {this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
 }
 
 void TfrmDocumentEdit::UpdateNewAttachmentButton()

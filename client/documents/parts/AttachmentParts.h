@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -105,6 +106,9 @@ struct TAttachmentPartKind {
     // The lower-case file suffixes it takes in from "Multiple, from files" ("txt", "pdf", ...).
     QStringList fileSuffixes;
     TAttachmentPartFactory create;
+    // The form kind: the forms the chooser offers below "Forms" (rows FormName, DocFormId,
+    // Active); none for other kinds.
+    std::function<std::unique_ptr<DataSet>(const TAttachmentPartContext& context)> listForms;
 };
 
 // The attachment kinds by letter: the editor, the view and the overview make every part here.

@@ -14,6 +14,7 @@
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "frDocText.h"
+#include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
@@ -115,6 +116,26 @@ protected:
         return *part;
     }
 
+    // "&New attachment..." with the entry of that caption chosen; the entries offered.
+    static QStringList AddChosen(const TfrmDocumentEdit& editor, const char* caption)
+    {
+        QStringList offered;
+        test::OnNextModal<TAttaCh>([&offered, caption](TAttaCh& chooser) {
+            const QList<QTreeWidgetItem*> found =
+                chooser.List().findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+            for (int i = 0; i < chooser.List().topLevelItemCount(); ++i)
+                offered << chooser.List().topLevelItem(i)->text(0);
+            if (found.isEmpty()) {
+                chooser.reject();
+                return;
+            }
+            chooser.List().setCurrentItem(found.first());
+            Control<QPushButton>(chooser, "btnOK")->click();
+        });
+        Click(editor, "btnNewAtta");
+        return offered;
+    }
+
     static QStringList Nodes(const TfrmDocumentEdit& editor)
     {
         QStringList nodes;
@@ -169,8 +190,8 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     TfrmDocumentEdit* editor = OpenBlank();
     EXPECT_EQ(Nodes(*editor), QStringList({"Document"}));
     EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_letter) << "the first active headline";
-    Click(*editor, "btnNewAtta");
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
+    AddChosen(*editor, "Text");
     EXPECT_EQ(Nodes(*editor), QStringList({"Document", "Attachment 1", "Attachment 2"}));
     EXPECT_EQ(editor->Tree().currentItem(), editor->Tree().topLevelItem(0)->child(1)) << "the new attachment shows";
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
@@ -451,7 +472,7 @@ TEST_P(DocumentEditTest, ClosingWithChangesAsksAndNewRequestsReuseTheNewDocument
     request.SetViewState(TViewState::vsEdit);
     request.SetDataRowID(12);
     EXPECT_FALSE(editor->IsSameCommand(request.ToString()));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("x"));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrNo);
@@ -545,7 +566,7 @@ TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)
     TfrmDocumentEdit* editor = OpenBlank();
     Choose(*editor, m_clinic);
     editor->Header()->TickDirection(QStringLiteral("O"));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
     Control<QCheckBox>(*editor, "cbSend")->click();
     ASSERT_TRUE(editor->Save());
