@@ -418,7 +418,9 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
     if (!editing) {
         m_carriedAttachments = rows.Clone();
         m_carriedAttachments->SetFilter([](const Record& row) {
-            return !AttachmentParts().ForStored(row[kAttachmentType].AsString(), row[kExtension].AsString().trimmed());
+            const TAttachmentPartKind* kind =
+                AttachmentParts().ForStored(row[kAttachmentType].AsString(), row[kExtension].AsString().trimmed());
+            return !kind || !kind->create;
         });
         m_carriedAttachments->SetFiltered(true);
     }

@@ -1,6 +1,7 @@
 #include "AttachmentPartKinds.h"
 
 #include "AttachmentParts.h"
+#include "frDocFile.h"
 #include "frDocText.h"
 
 namespace qor {
@@ -9,6 +10,7 @@ void RegisterAttachmentPartKinds()
 {
     TAttachmentPartRegistry& registry = AttachmentParts();
     RegisterTextAttachmentPart(registry);
+    RegisterFileAttachmentPart(registry);
 }
 
 } // namespace qor

@@ -324,27 +324,19 @@ TEST_P(DocumentEditTest, AStoredDocumentShowsItsInactiveHeadlineAtTheTopOfTheLis
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {
-    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
-    attachments->Append();
-    attachments->FieldByName(kAttachmentName).SetAsString(QStringLiteral("Scan"));
-    attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("O"));
-    attachments->FieldByName(kAttachment).SetAsBytes("%PDF-1.4 scan");
-    attachments->FieldByName(kExtension).SetAsString(QStringLiteral("pdf"));
-    attachments->Post();
-    document->Edit();
-    document->Post();
-    document->MarkModified();
-    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    const QByteArray pdf = "%PDF-1.4 scan";
+    const int id = AddDocument(QStringLiteral("Letter"),
+                               {{"One", "first\r\n"}, {"Scan", pdf, "pdf", "O"}, {"Order", "<order/>", "~R2", "E"}});
+    AttachmentParts().Register({QLatin1Char('E'), {QStringLiteral("~R2")}, {}, {}, {}, {}}); // a kind without part
 
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, id);
-    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One"}));
+    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One", "Scan"})) << "no part makes the order";
     EXPECT_TRUE(editor->IsModified());
     ASSERT_TRUE(editor->Save());
     const int copy = NewestDocument();
     EXPECT_NE(copy, id);
-    EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan"}));
+    EXPECT_EQ(StoredAttachments(copy),
+              QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan", "Order:~R2:<order/>"}));
 }
 
 // A stand-in radiology order part: it keeps its bytes, decides sending and allows no
