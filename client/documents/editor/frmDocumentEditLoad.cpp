@@ -12,8 +12,10 @@
 #include "DocumentSession.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "SystemSettingDocument.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "frmAttaCh.h"
@@ -553,7 +555,20 @@ void TfrmDocumentEdit::AddFilesAsAttachments()
 
 TAttachmentPartContext TfrmDocumentEdit::PartContext()
 {
-    return {this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
+    TAttachmentPartContext context{this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
+    GetSizeLimits(context.warningSize, context.maxSize);
+    return context;
+}
+
+void TfrmDocumentEdit::GetSizeLimits(qint64& warningSize, qint64& maxSize)
+{
+    TSystemSettingDocument setting;
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call(DocumentSession(Party()), FrameSetFacade::GetSystemSetting, QStringLiteral("Document"));
+    if (rows->RecordCount() == 1)
+        setting.LoadFromBlob(rows->FieldByName(QStringLiteral("Setting")).AsBytes());
+    warningSize = setting.GetSizeWarningThreshold();
+    maxSize = setting.GetSizeMaxLimit();
 }
 
 void TfrmDocumentEdit::UpdateNewAttachmentButton()

@@ -9,6 +9,7 @@
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
 #include "DocumentSession.h"
+#include "DocumentSettings.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -56,10 +57,6 @@ using namespace DocumentFacade::Fields;
 constexpr int kHelpContext = 8001;
 constexpr int kWatchImage = 22;
 constexpr int kWatchColumn = 1;
-const QString kSortOrderKey = QStringLiteral("SortOrder");
-const QString kViewModeKey = QStringLiteral("ViewMode");
-const QString kNewStartsKey = QStringLiteral("NewStarts");
-const QString kNodesToExpKey = QStringLiteral("NodesToExp");
 const QString kPreViewKey = QStringLiteral("PreView");
 const QString kLinkedMark = QStringLiteral("T");
 const QString kNoAttachment = QStringLiteral("0");
@@ -788,20 +785,20 @@ void TfrmDocumentOverView::DoStyleChanged(TModuleID moduleID)
 void TfrmDocumentOverView::LoadUserSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    (settings.ReadBool(kSortOrderKey, false) ? m_rbDescending : m_rbAscending)->setChecked(true);
-    const int mode = settings.ReadInteger(kViewModeKey, 0);
+    const TZVDocumentSettings settings(&item);
+    (settings.GetSortOrder() ? m_rbDescending : m_rbAscending)->setChecked(true);
+    const int mode = settings.GetViewMode();
     (mode == 1 ? m_rbByDate : mode == 2 ? m_rbNoHeadline : m_rbByHeadline)->setChecked(true);
-    m_newStarts = settings.ReadBool(kNewStartsKey, true);
-    m_nodesToExpand = settings.ReadInteger(kNodesToExpKey, 0);
+    m_newStarts = settings.GetNewStarts();
+    m_nodesToExpand = settings.GetNodesToExp();
 }
 
 void TfrmDocumentOverView::SaveUserSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveUserSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteBool(kSortOrderKey, m_rbDescending->isChecked());
-    settings.WriteInteger(kViewModeKey, int(ViewMode()));
+    TZVDocumentSettings settings(&item);
+    settings.SetSortOrder(m_rbDescending->isChecked());
+    settings.SetViewMode(int(ViewMode()));
 }
 
 void TfrmDocumentOverView::LoadLocalSettings(TRegItem& item)

@@ -22,6 +22,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "AttachmentParts.h"
+#include "DocumentSettings.h"
 #include "frDocText.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
@@ -46,9 +47,6 @@ using namespace DocumentFacade::Fields;
 
 constexpr int kHeaderMinHeight = 250;
 constexpr int kHeaderWidth = 430;
-const QString kViewSlideKey = QStringLiteral("ViewSlide");
-const QString kFocusFirstAttaKey = QStringLiteral("FocusFirstAtta");
-const QString kNewStartsKey = QStringLiteral("NewStarts");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagSign = 4 };
 
@@ -483,17 +481,17 @@ void TfrmDocumentView::ToggleSlide()
 void TfrmDocumentView::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    m_viewSlide = settings.ReadBool(kViewSlideKey, true);
-    m_focusFirstAttachment = settings.ReadBool(kFocusFirstAttaKey, false);
-    m_newStarts = settings.ReadBool(kNewStartsKey, true);
+    const TZVDocumentSettings settings(&item);
+    m_viewSlide = settings.GetViewSlide();
+    m_focusFirstAttachment = settings.GetFocusFirstAtta();
+    m_newStarts = settings.GetNewStarts();
 }
 
 void TfrmDocumentView::SaveUserSettings(TRegItem& item)
 {
     TZVToolFrame::SaveUserSettings(item);
     if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
-        TZVCustomSettings(&item).WriteBool(kViewSlideKey, slide->PanelState() == TPanelState::spFixed);
+        TZVDocumentSettings(&item).SetViewSlide(slide->PanelState() == TPanelState::spFixed);
 }
 
 } // namespace qor

@@ -13,6 +13,7 @@
 #include "ScriptedDialogs.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "SystemSettingDocument.h"
 #include "frDocText.h"
 #include "frmAttaCh.h"
 #include "frmDocChoose.h"
@@ -396,6 +397,29 @@ TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNod
     Click(*editor, "btnDelAtta");
     EXPECT_TRUE(editor->Header()->Sendable()) << "the header decides again";
     EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
+}
+
+TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting)
+{
+    QList<std::pair<qint64, qint64>> limits;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G1")};
+    kind.create = [&limits](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        limits.append({context.warningSize, context.maxSize});
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::Referral};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Referral"), {{"Referral", "<r/>", "~G1", "E"}});
+    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TSystemSettingDocument setting;
+    setting.SetSizeMaxLimit(2000000);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO system_settings (name, setting) VALUES ('Document', :setting)"))
+        .Bind(QStringLiteral("setting"), setting.SaveToBlob())
+        .Exec();
+    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(limits, (QList<std::pair<qint64, qint64>>{{3145728, 0}, {2000000, 2000000}}))
+        << "without the setting the recommendation is 3 MiB and there is no maximum";
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
