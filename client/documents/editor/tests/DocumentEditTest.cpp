@@ -422,6 +422,44 @@ TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting
         << "without the setting the recommendation is 3 MiB and there is no maximum";
 }
 
+TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
+{
+    TAttachmentPartKind order;
+    order.letter = QLatin1Char('E');
+    order.extensions = {QStringLiteral("~R1")};
+    order.pickerKinds = {pkRadiologyOrder};
+    order.create = [](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(order);
+    struct Case {
+        int inputType;
+        QStringList nodes;
+        TAttachmentNodeKind kind;
+    };
+    const Case cases[] = {
+        {2, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Text},
+        {3, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Pdf},
+        {7, {"Letter", "Radiology order"}, TAttachmentNodeKind::RadiologyOrder},
+        {1, {"Letter"}, TAttachmentNodeKind::Header},
+    };
+    for (const Case& c : cases) {
+        const int templateId = Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name, input_type) "
+                                                     "VALUES (%1, 'Letter', %2) RETURNING doc_type_id")
+                                          .arg(m_journalType)
+                                          .arg(c.inputType));
+        TfrmDocumentEdit* editor =
+            Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+        EXPECT_EQ(Nodes(*editor), c.nodes) << c.inputType;
+        QTreeWidgetItem* last = editor->Tree().topLevelItem(0);
+        if (last->childCount() > 0)
+            last = last->child(last->childCount() - 1);
+        EXPECT_EQ(last->text(TfrmDocumentEdit::cxTLDocType).toInt(), int(c.kind)) << c.inputType;
+        editor->ClearModified();
+        editor->CloseFrame();
+    }
+}
+
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
 {
     const int parent = AddDocument(QStringLiteral("Parent"), {{"One", "first\r\n"}});
