@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DocWatch.h"
 #include "DocumentDataItems.h"
+#include "DocumentListPrint.h"
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
 #include "DocumentSession.h"
@@ -34,6 +35,8 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "ZVReportManager.h"
+#include "frDocPrOptions.h"
 #include "frmDocLinc.h"
 #include "frmDocWatch.h"
 
@@ -88,7 +91,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     SetCaption(tr("Documents"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
-    SetCanPrint(false);
+    SetCanPrint(true);
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -507,6 +510,31 @@ void TfrmDocumentOverView::UpdateButtons()
     m_btnChHeading->setVisible(ViewMode() == TDocumentViewMode::ByHeadline);
     m_btnLincDoc->setVisible(!byDate);
     SetCanCopyLink(m_list->GetRowCount() > 0 && !Cell(row, colDataRowID).isEmpty());
+}
+
+void TfrmDocumentOverView::Print()
+{
+    TZVParty* party = Party();
+    if (!party)
+        return;
+    const FacadeSession session = Session();
+    const std::unique_ptr<DataSet> list =
+        FacadeProxy::Call(session, DocumentFacade::GetDocumentList, party->Patient().ID(), party->JournalTypeID());
+    const std::unique_ptr<DataSet> attachmentList =
+        FacadeProxy::Call(session, DocumentFacade::GetAttachmentList, party->Patient().ID(), party->JournalTypeID());
+    DataSet documents;
+    DataSet attachments;
+    BuildDocumentListPrint(*list, *attachmentList, documents, attachments);
+    TfrDocPrOptions options;
+    options.SetDataSet(&documents);
+    TZVReportManager manager;
+    manager.Party = party;
+    manager.ReportName = QStringLiteral("Document_List1");
+    manager.AddMainDataSet(documents, QStringLiteral("Documents"));
+    manager.AddRelaDataset(attachments, QStringLiteral("Attachments"));
+    manager.SetRelationFields(QStringLiteral("DataRowId"));
+    manager.SetOptionsFrame(&options);
+    manager.SelectAndPrint();
 }
 
 void TfrmDocumentOverView::LinkDocuments()

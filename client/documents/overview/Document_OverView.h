@@ -40,6 +40,8 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The list printout "Document_List1" of the casebook's documents with their attachments.
+    void Print() override;
     void TogglePreview() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;

@@ -1,6 +1,7 @@
 #include "ChildControls.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
+#include "DocumentListPrint.h"
 #include "Document_OverView.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -8,6 +9,7 @@
 #include "PreViewSlide.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -155,6 +157,34 @@ TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShows
     EXPECT_EQ(overview->List()->GetRow(looseRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(),
               QStringLiteral("T"))
         << "reloaded: now linked";
+}
+
+TEST_P(DocumentOverViewTest, TheListPrintoutHoldsEveryDocumentNewestFirstWithItsNamedAttachments)
+{
+    const int older = AddDocument(QStringLiteral("Older"), {{QStringLiteral("Scan"), "%PDF-1.4", "pdf", "O"}});
+    const int newer = AddDocument(QStringLiteral("Newer"), {{QStringLiteral("Note"), "text"}});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET data_date = data_date - 100000000 WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), older)
+        .Exec(); // dated before the newer one
+    const auto list = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentList, kPatientId, m_journalType);
+    const auto attachmentList = FacadeProxy::Call(Session(), DocumentFacade::GetAttachmentList, kPatientId, m_journalType);
+    DataSet documents;
+    DataSet attachments;
+    BuildDocumentListPrint(*list, *attachmentList, documents, attachments);
+    QStringList names;
+    for (documents.First(); !documents.Eof(); documents.Next())
+        names << documents.FieldByName(QStringLiteral("DocName")).AsString() + QLatin1Char(':') +
+                     documents.FieldByName(QStringLiteral("DataRowId")).AsString();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Newer:%1").arg(newer), QStringLiteral("Older:%1").arg(older)}));
+    EXPECT_EQ(documents.FieldByName(QStringLiteral("Direction")).AsString(), QStringLiteral("O"));
+    EXPECT_FALSE(documents.FieldByName(QStringLiteral("UnitName")).AsString().isEmpty()) << "journal-row names filled";
+    QStringList kinds;
+    for (attachments.First(); !attachments.Eof(); attachments.Next())
+        kinds << attachments.FieldByName(QStringLiteral("AttachmentName")).AsString() + QLatin1Char(':') +
+                     attachments.FieldByName(QStringLiteral("AttachmentTypeName")).AsString() + QLatin1Char(':') +
+                     attachments.FieldByName(QStringLiteral("DataRowId")).AsString();
+    kinds.sort();
+    EXPECT_EQ(kinds, QStringList({QStringLiteral("Note:Text:%1").arg(newer), QStringLiteral("Scan:PDF-file:%1").arg(older)}));
 }
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
