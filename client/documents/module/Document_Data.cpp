@@ -92,8 +92,9 @@ bool TZVDocumentData::SendDataRow(int dataRowId)
     if (document->IsEmpty())
         return false;
     attachments->First();
-    if (attachments->IsEmpty() || attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("E"))
-        SendQorDocument(*document, *attachments, *address, *person, *watch);
+    if (!attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E"))
+        return false; // no message of an electronic document is built here: the row stays to be sent
+    SendQorDocument(*document, *attachments, *address, *person, *watch);
     return true;
 }
 
