@@ -335,6 +335,18 @@ void TfrmDocumentEdit::BindFrameEvents(TDocFrame& frame)
     frame.SetOnSendStateChanged([this] { UpdateSendState(); });
 }
 
+void TfrmDocumentEdit::ShowImageInfo()
+{
+    const TZVFrameBusyScope busy(*this);
+    m_memImageProps->hide();
+    const TDocFrame* frame = FrameOf(m_cxTLDoc->currentItem());
+    const QString info = frame ? frame->GetInfoText() : QString();
+    if (info.isEmpty())
+        return;
+    m_memImageProps->setPlainText(info);
+    m_memImageProps->show();
+}
+
 void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
 {
     if (!IsIdle())
@@ -346,8 +358,8 @@ void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
     {
         const TZVFrameBusyScope busy(*this);
         m_edtAttaName->setText(focused ? focused->text(cxTLDocName) : QString());
-        m_memImageProps->hide();
     }
+    ShowImageInfo();
     if (TDocHeader* header = Header())
         UpdateDocumentInfo(*header);
     TDocFrame* frame = FrameOf(focused);

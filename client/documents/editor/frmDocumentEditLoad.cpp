@@ -492,6 +492,7 @@ TDocFrame* TfrmDocumentEdit::AddAttachmentPart(const TAttachmentPartKind* kind, 
     BackPanel()->layout()->addWidget(&frame);
     frame.hide();
     frame.SetOnLayoutChanged([this] { AttachmentLayoutChanged(); });
+    frame.SetOnInfoChanged([this] { ShowImageInfo(); });
     if (frame.Sendable())
         SetHeaderSendable(false);
     const bool isNew = ViewState() == TViewState::vsNew;

@@ -399,6 +399,40 @@ TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNod
     EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
 }
 
+// A part with information to show beside it, as an image has.
+class InformingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetInfoText() const override { return info; }
+    QString info;
+};
+
+TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsChanges)
+{
+    InformingPart* made = nullptr;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G2")};
+    kind.create = [&made](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        made = new InformingPart(context.owner);
+        made->info = QStringLiteral("Estimated filesize: 1,00 KB");
+        return TAttachmentPart{made, TAttachmentNodeKind::ReferralAnswer};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Answer"), {{"Note", "x"}, {"Answer", "<a/>", "~G2", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+    editor->Tree().setCurrentItem(root->child(1));
+    EXPECT_FALSE(info->isHidden());
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 1,00 KB"));
+    made->info = QStringLiteral("Estimated filesize: 2,00 KB");
+    made->NotifyInfoChanged();
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 2,00 KB"));
+    editor->Tree().setCurrentItem(root->child(0));
+    EXPECT_TRUE(info->isHidden()) << "a text has none";
+}
+
 TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting)
 {
     QList<std::pair<qint64, qint64>> limits;
