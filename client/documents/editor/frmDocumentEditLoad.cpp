@@ -499,6 +499,8 @@ TDocFrame* TfrmDocumentEdit::AddAttachmentPart(const TAttachmentPartKind* kind, 
     if (source.stream && (isNew || source.changed))
         frame.ContentChanged();
     AddNode(&frame, source.name, part.nodeKind, isNew ? 0 : source.attachmentId);
+    if (frame.IsModified())
+        MarkModified(); // a part made with new content (a new picture) changes the document
     return &frame;
 }
 

@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -492,6 +494,31 @@ TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
         editor->ClearModified();
         editor->CloseFrame();
     }
+}
+
+TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QStringList files{write("letter.TXT", "Dear colleague"), write("empty.txt", ""),
+                            write("scan.pdf", "%PDF-1.4 scan"), write("notes.doc", "binary")};
+    TfrmDocumentEdit* editor = OpenBlank();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerFiles(files);
+    editor->AddFilesAsAttachments();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].fileKind, FileRequest::Kind::OpenMany);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Document", "letter", "scan"}));
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Dear colleague"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(NewestDocument()),
+              QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
