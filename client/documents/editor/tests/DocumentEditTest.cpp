@@ -521,6 +521,25 @@ TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
               QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
 }
 
+TEST_P(DocumentEditTest, APartsLinkOpensInTheWebBrowserOnlyOverHttps)
+{
+    QStringList executed;
+    m_module.SetOnExecuteCommand([&executed](QObject*, const QString& text) { executed << text; });
+    TfrmDocumentEdit* editor = OpenBlank();
+    TDocFrame part(editor);
+    part.OpenLink(QStringLiteral("http://results.example/42"), QStringLiteral("Result"));
+    part.OpenLink(QStringLiteral("file:///etc/passwd"), QStringLiteral("Result"));
+    part.OpenLink(QStringLiteral("javascript:alert(1)"), QStringLiteral("Result"));
+    EXPECT_TRUE(executed.isEmpty());
+    part.OpenLink(QStringLiteral("HTTPS://results.example/42"), QStringLiteral("Result"));
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.first());
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miWebBrowser));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("HTTPS://results.example/42"));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ca")), QStringLiteral("Result"));
+}
+
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
 {
     const int parent = AddDocument(QStringLiteral("Parent"), {{"One", "first\r\n"}});
