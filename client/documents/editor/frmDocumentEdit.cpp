@@ -204,6 +204,8 @@ void TfrmDocumentEdit::LoadUserSettings(TRegItem& item)
     m_sendByDefault = settings.GetSaveSend();
     m_multiFileDir = settings.GetMultiFileDir();
     m_scanResolution = settings.GetResolution();
+    m_inkSettings = {settings.GetInkEnabled(), settings.GetInkColor(), settings.GetInkWidth(), settings.GetMaskColor(),
+                     settings.GetMaskWidth()};
 }
 
 void TfrmDocumentEdit::SaveUserSettings(TRegItem& item)

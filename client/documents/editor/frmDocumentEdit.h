@@ -259,6 +259,7 @@ private:
     bool m_sendByDefault = false;
     QString m_multiFileDir;
     double m_scanResolution = 150;
+    TInkSettings m_inkSettings;
 };
 
 } // namespace qor

@@ -581,6 +581,7 @@ TAttachmentPartContext TfrmDocumentEdit::PartContext()
 {
     TAttachmentPartContext context{this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
     GetSizeLimits(context.warningSize, context.maxSize);
+    context.ink = m_inkSettings;
     return context;
 }
 

@@ -52,6 +52,15 @@ enum TAttachmentPickerKind {
     pkReferralAnswer = 10,
 };
 
+// The ink annotation settings of the user (colours as stored, red in the low byte).
+struct TInkSettings {
+    bool enabled = false;
+    int inkColor = 0;
+    int inkWidth = 1;
+    int maskColor = 0x00FFFF;
+    int maskWidth = 10;
+};
+
 // Where a part is made.
 struct TAttachmentPartContext {
     // The editor (an IDocumentEditorHost) or the view; the part's owner.
@@ -67,6 +76,8 @@ struct TAttachmentPartContext {
     // time it makes a part: a recommendation and a maximum (0: none).
     qint64 warningSize = 0;
     qint64 maxSize = 0;
+    // The user's ink settings, read by the editor and the view with their settings.
+    TInkSettings ink;
 };
 
 // What a part is made from: a stored attachment row, a file taken in, or nothing (a blank part

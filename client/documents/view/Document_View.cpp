@@ -255,6 +255,7 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
     context.owner = this;
     context.party = Party();
     context.documentInfo = &documentInfo;
+    context.ink = m_inkSettings;
     const TAttachmentPart part = MakeStoredAttachmentPart(
         AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(), context, source);
     if (!part.frame)
@@ -500,6 +501,8 @@ void TfrmDocumentView::LoadUserSettings(TRegItem& item)
     m_viewSlide = settings.GetViewSlide();
     m_focusFirstAttachment = settings.GetFocusFirstAtta();
     m_newStarts = settings.GetNewStarts();
+    m_inkSettings = {settings.GetInkEnabled(), settings.GetInkColor(), settings.GetInkWidth(), settings.GetMaskColor(),
+                     settings.GetMaskWidth()};
 }
 
 void TfrmDocumentView::SaveUserSettings(TRegItem& item)

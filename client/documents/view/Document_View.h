@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachmentParts.h"
 #include "FacadeSession.h"
 #include "ZVToolFrame.h"
 
@@ -106,6 +107,7 @@ private:
     bool m_newPending = false;
     bool m_viewSlide = true;
     bool m_focusFirstAttachment = false;
+    TInkSettings m_inkSettings;
     bool m_newStarts = true;
     QString m_replyData;
 };

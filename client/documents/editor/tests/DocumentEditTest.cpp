@@ -4,6 +4,7 @@
 #include "DataSetValue.h"
 #include "DocHeader.h"
 #include "DocWatch.h"
+#include "DocumentSettings.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "ModalDialogs.h"
@@ -435,14 +436,17 @@ TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsCha
     EXPECT_TRUE(info->isHidden()) << "a text has none";
 }
 
-TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting)
+TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSettingAndTheUsersInk)
 {
     QList<std::pair<qint64, qint64>> limits;
+    QList<std::pair<bool, int>> inks;
     TAttachmentPartKind kind;
     kind.letter = QLatin1Char('E');
     kind.extensions = {QStringLiteral("~G1")};
-    kind.create = [&limits](const TAttachmentPartContext& context, const TAttachmentSource&) {
+    kind.pickerKinds = {pkReferral};
+    kind.create = [&limits, &inks](const TAttachmentPartContext& context, const TAttachmentSource&) {
         limits.append({context.warningSize, context.maxSize});
+        inks.append({context.ink.enabled, context.ink.maskWidth});
         return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::Referral};
     };
     AttachmentParts().Register(kind);
@@ -453,9 +457,15 @@ TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting
     SqlQuery(Db(), QStringLiteral("INSERT INTO system_settings (name, setting) VALUES ('Document', :setting)"))
         .Bind(QStringLiteral("setting"), setting.SaveToBlob())
         .Exec();
-    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TfrmDocumentEdit* editor = OpenBlank();
+    TRegItem settings;
+    TZVDocumentSettings(&settings).SetInkEnabled(true);
+    TZVDocumentSettings(&settings).SetMaskWidth(20);
+    editor->LoadUserSettings(settings);
+    editor->AddNewAttachment(pkReferral);
     EXPECT_EQ(limits, (QList<std::pair<qint64, qint64>>{{3145728, 0}, {2000000, 2000000}}))
         << "without the setting the recommendation is 3 MiB and there is no maximum";
+    EXPECT_EQ(inks, (QList<std::pair<bool, int>>{{false, 10}, {true, 20}}));
 }
 
 TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
