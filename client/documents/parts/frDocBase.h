@@ -52,11 +52,16 @@ public:
     virtual QString GetFileExtension() const;
     virtual bool IsModified() const;
     // The content stored in the attachment's blob; the named forms also the companion text of
-    // AttachmentData.
+    // AttachmentData (by default the plain forms, with no companion text).
     virtual void SaveToStream(QIODevice& stream);
     virtual void SaveToStreamNamed(QIODevice& stream, QString& data);
     virtual void LoadFromStream(QIODevice& stream);
     virtual void LoadFromStreamNamed(QIODevice& stream, const QString& data);
+    // Whether a stored row's blob is rewritten when the part is saved modified (true); a part
+    // whose changes can lie beside its content (an image's ink) answers false for those.
+    virtual bool IsStoredContentChanged() const;
+    // The DocFormId written with the attachment (0: none).
+    virtual int GetDocFormID() const;
     // The part's main print dataset; nullptr for none.
     virtual DataSet* GetDataSet();
     // The colour of the part's background panel; invalid for none.
@@ -80,6 +85,9 @@ public:
     virtual QList<int> GetReceiverAddressFilter();
     // Whether the receiver may be edited in the part now (true).
     virtual bool SetReceiverEditable(bool value);
+    // The information the editor shows beside the part (an image's size); empty for none.
+    // A part whose information changes calls NotifyInfoChanged.
+    virtual QString GetInfoText() const;
 
     // --- Events, bound by the host; an event without handler is skipped. ---
     void SetOnNameChanged(TNameChanged handler) { m_onNameChanged = std::move(handler); }
@@ -87,11 +95,13 @@ public:
     void SetOnSendStateChanged(TNotify handler) { m_onSendStateChanged = std::move(handler); }
     void SetOnReceiverNodeChanged(TReceiverNodeChanged handler) { m_onReceiverNodeChanged = std::move(handler); }
     void SetOnLayoutChanged(TNotify handler) { m_onLayoutChanged = std::move(handler); }
+    void SetOnInfoChanged(TNotify handler) { m_onInfoChanged = std::move(handler); }
     void NotifyNameChanged(const QString& name);
     void NotifyModified(int flag);
     void NotifySendStateChanged();
     void NotifyReceiverNodeChanged(int node);
     void NotifyLayoutChanged();
+    void NotifyInfoChanged();
 
     bool Sendable() const { return m_sendable; }
     void SetSendable(bool value) { m_sendable = value; }
@@ -123,6 +133,9 @@ public:
     void SetImageFolder(const QString& folder);
     // Asks the tool frame that holds the part to close (it asks about unsaved changes).
     void CloseOwnerFrame();
+    // In the editor: asks it for a receiver, opens a link; nothing outside.
+    void RequestReceiver();
+    void OpenLink(const QString& url, const QString& caption);
 
 protected:
     void SetReportName(const QString& name) { m_reportName = name; }
@@ -146,6 +159,7 @@ private:
     TNotify m_onSendStateChanged;
     TReceiverNodeChanged m_onReceiverNodeChanged;
     TNotify m_onLayoutChanged;
+    TNotify m_onInfoChanged;
 };
 
 } // namespace qor

@@ -21,6 +21,11 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "AttachmentParts.h"
+#include "DocumentInfo.h"
+#include "DocumentSettings.h"
+#include "JournalRowFields.h"
+#include "ZVReportManager.h"
 #include "frDocText.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
@@ -45,9 +50,6 @@ using namespace DocumentFacade::Fields;
 
 constexpr int kHeaderMinHeight = 250;
 constexpr int kHeaderWidth = 430;
-const QString kViewSlideKey = QStringLiteral("ViewSlide");
-const QString kFocusFirstAttaKey = QStringLiteral("FocusFirstAtta");
-const QString kNewStartsKey = QStringLiteral("NewStarts");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagSign = 4 };
 
@@ -57,6 +59,21 @@ void Reporting(const std::function<void()>& command)
         command();
     } catch (const Exception& error) {
         ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+    }
+}
+
+// The view's node kind of a part: images and PDF files share one, so do both forms.
+int ViewNodeKind(TAttachmentNodeKind kind)
+{
+    switch (kind) {
+    case TAttachmentNodeKind::Image:
+    case TAttachmentNodeKind::Pdf:
+        return TfrmDocumentView::nkImageOrFile;
+    case TAttachmentNodeKind::Form:
+    case TAttachmentNodeKind::StoredForm:
+        return TfrmDocumentView::nkForm;
+    default:
+        return int(kind);
     }
 }
 
@@ -72,7 +89,7 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetCaption(tr("View document"));
     CaptionLabel()->setText(Caption());
-    SetCanPrint(false);
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
@@ -204,35 +221,55 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     header->resize(kHeaderWidth, std::max(header->height(), kHeaderMinHeight));
     m_parts.insert(&node, header);
 
+    loaded.info = std::make_unique<DataSet>();
+    DefineDocumentInfoFields(*loaded.info);
+    if (!loaded.document->IsEmpty()) {
+        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, QString());
+        if (TZVFrameData* frameData = FrameData(); frameData && frameData->InSession())
+            FillJournalRowFields(*loaded.info, *loaded.document);
+    }
     DataSet& attachments = *loaded.attachments;
     for (attachments.First(); !attachments.Eof(); attachments.Next())
-        if (attachments.FieldByName(kAttachmentType).AsString() == QLatin1String("T"))
-            AddTextPart(node, attachments, index);
+        AddAttachmentPart(node, attachments, index, *loaded.info);
     if (m_tree->indexOfTopLevelItem(&node) == 0 && !loaded.document->IsEmpty())
         m_replyData = BuildReplyData(*loaded.document, *loaded.address, *loaded.person);
     m_documents.push_back(std::move(loaded));
     node.setExpanded(true);
 }
 
-void TfrmDocumentView::AddTextPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex)
+void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex,
+                                         DataSet& documentInfo)
 {
-    auto* part = new TZVDocText(BackPanel());
-    part->hide();
-    part->Memo().setReadOnly(true);
     QByteArray content = attachment.FieldByName(kAttachment).AsBytes();
     QBuffer stream(&content);
     stream.open(QIODevice::ReadOnly);
-    part->LoadFromStreamNamed(stream, attachment.FieldByName(kExtension).AsString());
-    const QString name = attachment.FieldByName(kAttachmentName).AsString();
-    part->SetTextName(name);
-    part->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
+    TAttachmentSource source;
+    source.stream = &stream;
+    source.name = attachment.FieldByName(kAttachmentName).AsString();
+    source.extension = attachment.FieldByName(kExtension).AsString().trimmed();
+    source.data = attachment.FieldByName(kAttachmentData).AsString();
+    source.attachmentId = attachment.FieldByName(kDocAttachmentId).AsInteger();
+    const Field& formId = attachment.FieldByName(kDocFormId);
+    source.docFormId = formId.IsNull() ? 0 : formId.AsInteger();
+    TAttachmentPartContext context;
+    context.owner = this;
+    context.party = Party();
+    context.documentInfo = &documentInfo;
+    context.ink = m_inkSettings;
+    const TAttachmentPart part = MakeStoredAttachmentPart(
+        AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(), context, source);
+    if (!part.frame)
+        return;
+    part.frame->setParent(BackPanel());
+    part.frame->hide();
+    part.frame->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
     auto* child = new QTreeWidgetItem(&node);
-    child->setText(colName, name);
-    child->setText(colType, QString::number(nkText));
-    child->setText(colAttachmentID, attachment.FieldByName(kDocAttachmentId).AsString());
+    child->setText(colName, source.name);
+    child->setText(colType, QString::number(ViewNodeKind(part.nodeKind)));
+    child->setText(colAttachmentID, QString::number(source.attachmentId));
     child->setText(colDataRowID, QStringLiteral("0"));
     child->setText(colDataSetIndex, QString::number(dataSetIndex));
-    m_parts.insert(child, part);
+    m_parts.insert(child, part.frame);
 }
 
 bool TfrmDocumentView::FocusNode(int column, int value)
@@ -283,6 +320,9 @@ void TfrmDocumentView::ShowFocusedPart(bool focus)
     else if (auto* text = qobject_cast<TZVDocText*>(part))
         text->resize(TZVDocText::kPageWidth, TZVDocText::kPageHeight);
     BackPanel()->resize(part->size());
+    for (QWidget* shown : std::as_const(m_parts))
+        if (auto* frame = qobject_cast<TDocFrame*>(shown))
+            frame->SetFocusDone(true); // the view gives the focus itself
     part->show();
     if (focus && part->focusPolicy() != Qt::NoFocus)
         part->setFocus();
@@ -457,17 +497,44 @@ void TfrmDocumentView::ToggleSlide()
 void TfrmDocumentView::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    m_viewSlide = settings.ReadBool(kViewSlideKey, true);
-    m_focusFirstAttachment = settings.ReadBool(kFocusFirstAttaKey, false);
-    m_newStarts = settings.ReadBool(kNewStartsKey, true);
+    const TZVDocumentSettings settings(&item);
+    m_viewSlide = settings.GetViewSlide();
+    m_focusFirstAttachment = settings.GetFocusFirstAtta();
+    m_newStarts = settings.GetNewStarts();
+    m_inkSettings = {settings.GetInkEnabled(), settings.GetInkColor(), settings.GetInkWidth(), settings.GetMaskColor(),
+                     settings.GetMaskWidth()};
 }
 
 void TfrmDocumentView::SaveUserSettings(TRegItem& item)
 {
     TZVToolFrame::SaveUserSettings(item);
     if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
-        TZVCustomSettings(&item).WriteBool(kViewSlideKey, slide->PanelState() == TPanelState::spFixed);
+        TZVDocumentSettings(&item).SetViewSlide(slide->PanelState() == TPanelState::spFixed);
+}
+
+// A part that prints itself does; another prints through the report manager with its print
+// record and its document's "DocumentInfo". The document's own preview does not print.
+void TfrmDocumentView::Print()
+{
+    QTreeWidgetItem* node = m_tree->currentItem();
+    auto* part = node ? qobject_cast<TDocFrame*>(m_parts.value(node)) : nullptr;
+    const size_t index = size_t(IntAt(node, colDataSetIndex));
+    if (!part || index >= m_documents.size())
+        return;
+    if (part->HasOwnPrint()) {
+        part->Print();
+        return;
+    }
+    DataSet& info = *m_documents[index].info;
+    TZVReportManager manager;
+    manager.Party = Party();
+    manager.ReportName = part->ReportName();
+    if (DataSet* data = part->GetDataSet())
+        manager.AddMainDataSet(*data, QStringLiteral("Attachment"));
+    const int addressId = info.FieldByName(QStringLiteral("AddressId")).AsInteger();
+    manager.SetAddressID(addressId > 0 ? addressId : 0);
+    manager.AddXDataset(info, QStringLiteral("DocumentInfo"));
+    manager.SelectAndPrint();
 }
 
 } // namespace qor

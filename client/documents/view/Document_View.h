@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachmentParts.h"
 #include "FacadeSession.h"
 #include "ZVToolFrame.h"
 
@@ -26,7 +27,16 @@ class TfrmDocumentView : public TZVToolFrame {
 
 public:
     // Node kinds (column cxTLDocType).
-    enum TNodeKind { nkDocument = 0, nkImageOrFile = 1, nkForm = 3, nkText = 4 };
+    enum TNodeKind {
+        nkDocument = 0,
+        nkImageOrFile = 1,
+        nkForm = 3,
+        nkText = 4,
+        nkRadiologyOrder = 6,
+        nkRadiologyResult = 7,
+        nkReferral = 8,
+        nkReferralAnswer = 9,
+    };
     // Columns of cxTLDoc.
     enum TColumn { colImage, colName, colType, colAttachmentID, colDataRowID, colDataSetIndex, colDocType, kColumnCount };
 
@@ -38,6 +48,7 @@ public:
     void SaveUserSettings(TRegItem& item) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void ToggleSlide() override;
+    void Print() override;
 
     QTreeWidget* Tree() const { return m_tree; }
     TfrmNotatInfo* Strip() const { return m_strip; }
@@ -51,6 +62,8 @@ protected:
 private:
     struct TLoadedDocument {
         std::unique_ptr<DataSet> document, attachments, address, person, watch;
+        // The print record "DocumentInfo" of the document.
+        std::unique_ptr<DataSet> info;
     };
 
     FacadeSession Session() const;
@@ -58,7 +71,8 @@ private:
     void LoadCommand();
     void LoadFamily();
     void LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, int version);
-    void AddTextPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex);
+    // The part of the attachment row made by the kind registered for it; nothing without one.
+    void AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex, DataSet& documentInfo);
     void ShowFocusedPart(bool focus);
     bool FocusNode(int column, int value);
     QTreeWidgetItem* FocusedDocumentNode() const;
@@ -93,6 +107,7 @@ private:
     bool m_newPending = false;
     bool m_viewSlide = true;
     bool m_focusFirstAttachment = false;
+    TInkSettings m_inkSettings;
     bool m_newStarts = true;
     QString m_replyData;
 };

@@ -1,8 +1,10 @@
+#include "AttachmentParts.h"
 #include "ChildControls.h"
 #include "Clock.h"
 #include "DataSetValue.h"
 #include "DocHeader.h"
 #include "DocWatch.h"
+#include "DocumentSettings.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
 #include "ModalDialogs.h"
@@ -12,13 +14,17 @@
 #include "ScriptedDialogs.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "SystemSettingDocument.h"
 #include "frDocText.h"
+#include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,6 +120,26 @@ protected:
         return *part;
     }
 
+    // "&New attachment..." with the entry of that caption chosen; the entries offered.
+    static QStringList AddChosen(const TfrmDocumentEdit& editor, const char* caption)
+    {
+        QStringList offered;
+        test::OnNextModal<TAttaCh>([&offered, caption](TAttaCh& chooser) {
+            const QList<QTreeWidgetItem*> found =
+                chooser.List().findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+            for (int i = 0; i < chooser.List().topLevelItemCount(); ++i)
+                offered << chooser.List().topLevelItem(i)->text(0);
+            if (found.isEmpty()) {
+                chooser.reject();
+                return;
+            }
+            chooser.List().setCurrentItem(found.first());
+            Control<QPushButton>(chooser, "btnOK")->click();
+        });
+        Click(editor, "btnNewAtta");
+        return offered;
+    }
+
     static QStringList Nodes(const TfrmDocumentEdit& editor)
     {
         QStringList nodes;
@@ -168,8 +194,8 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     TfrmDocumentEdit* editor = OpenBlank();
     EXPECT_EQ(Nodes(*editor), QStringList({"Document"}));
     EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_letter) << "the first active headline";
-    Click(*editor, "btnNewAtta");
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
+    AddChosen(*editor, "Text");
     EXPECT_EQ(Nodes(*editor), QStringList({"Document", "Attachment 1", "Attachment 2"}));
     EXPECT_EQ(editor->Tree().currentItem(), editor->Tree().topLevelItem(0)->child(1)) << "the new attachment shows";
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
@@ -302,27 +328,226 @@ TEST_P(DocumentEditTest, AStoredDocumentShowsItsInactiveHeadlineAtTheTopOfTheLis
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {
-    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
-    attachments->Append();
-    attachments->FieldByName(kAttachmentName).SetAsString(QStringLiteral("Scan"));
-    attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("O"));
-    attachments->FieldByName(kAttachment).SetAsBytes("%PDF-1.4 scan");
-    attachments->FieldByName(kExtension).SetAsString(QStringLiteral("pdf"));
-    attachments->Post();
-    document->Edit();
-    document->Post();
-    document->MarkModified();
-    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    const QByteArray pdf = "%PDF-1.4 scan";
+    const int id = AddDocument(QStringLiteral("Letter"),
+                               {{"One", "first\r\n"}, {"Scan", pdf, "pdf", "O"}, {"Order", "<order/>", "~R2", "E"}});
+    AttachmentParts().Register({QLatin1Char('E'), {QStringLiteral("~R2")}, {}, {}, {}, {}}); // a kind without part
 
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, id);
-    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One"}));
+    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One", "Scan"})) << "no part makes the order";
     EXPECT_TRUE(editor->IsModified());
     ASSERT_TRUE(editor->Save());
     const int copy = NewestDocument();
     EXPECT_NE(copy, id);
-    EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan"}));
+    EXPECT_EQ(StoredAttachments(copy),
+              QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan", "Order:~R2:<order/>"}));
+}
+
+// A stand-in radiology order part: it keeps its bytes, decides sending and allows no
+// further attachment.
+class SendingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetFileExtension() const override { return QStringLiteral("~R1"); }
+    bool IsModified() const override { return modified; }
+    void SaveToStream(QIODevice& stream) override { stream.write(content); }
+    void LoadFromStream(QIODevice& stream) override { content = stream.readAll(); }
+    int GetAllowedAttachmentKinds() override { return 0; }
+    void ContentChanged() override { modified = true; }
+
+    QByteArray content;
+    bool modified = false;
+};
+
+void RegisterSendingPart()
+{
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~R1")};
+    kind.create = [](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        auto* part = new SendingPart(context.owner);
+        part->SetSendable(true);
+        if (source.stream)
+            part->LoadFromStream(*source.stream);
+        return TAttachmentPart{part, TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(std::move(kind));
+}
+
+TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNodeKind)
+{
+    RegisterSendingPart();
+    const int id = AddDocument(QStringLiteral("Order"), {{"Note", "first\r\n"}, {"Order", "<order/>", "~R1", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Order", "Note", "Order"}));
+    QTreeWidgetItem& node = *editor->Tree().topLevelItem(0)->child(1);
+    auto* part = dynamic_cast<SendingPart*>(editor->FrameOf(&node));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->content, QByteArray("<order/>"));
+    EXPECT_EQ(node.text(TfrmDocumentEdit::cxTLDocType).toInt(), int(TAttachmentNodeKind::RadiologyOrder));
+    EXPECT_FALSE(editor->Header()->Sendable()) << "the electronic part decides sending";
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled()) << "it allows no further kind";
+
+    part->content = "<order changed=\"1\"/>";
+    part->ContentChanged();
+    editor->MarkModified();
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Note:txt:first\r\n", "Order:~R1:<order changed=\"1\"/>"}));
+
+    editor->Tree().setCurrentItem(&node);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Click(*editor, "btnDelAtta");
+    EXPECT_TRUE(editor->Header()->Sendable()) << "the header decides again";
+    EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
+}
+
+// A part with information to show beside it, as an image has.
+class InformingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetInfoText() const override { return info; }
+    QString info;
+};
+
+TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsChanges)
+{
+    InformingPart* made = nullptr;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G2")};
+    kind.create = [&made](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        made = new InformingPart(context.owner);
+        made->info = QStringLiteral("Estimated filesize: 1,00 KB");
+        return TAttachmentPart{made, TAttachmentNodeKind::ReferralAnswer};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Answer"), {{"Note", "x"}, {"Answer", "<a/>", "~G2", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+    editor->Tree().setCurrentItem(root->child(1));
+    EXPECT_FALSE(info->isHidden());
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 1,00 KB"));
+    made->info = QStringLiteral("Estimated filesize: 2,00 KB");
+    made->NotifyInfoChanged();
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 2,00 KB"));
+    editor->Tree().setCurrentItem(root->child(0));
+    EXPECT_TRUE(info->isHidden()) << "a text has none";
+}
+
+TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSettingAndTheUsersInk)
+{
+    QList<std::pair<qint64, qint64>> limits;
+    QList<std::pair<bool, int>> inks;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G1")};
+    kind.pickerKinds = {pkReferral};
+    kind.create = [&limits, &inks](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        limits.append({context.warningSize, context.maxSize});
+        inks.append({context.ink.enabled, context.ink.maskWidth});
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::Referral};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Referral"), {{"Referral", "<r/>", "~G1", "E"}});
+    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TSystemSettingDocument setting;
+    setting.SetSizeMaxLimit(2000000);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO system_settings (name, setting) VALUES ('Document', :setting)"))
+        .Bind(QStringLiteral("setting"), setting.SaveToBlob())
+        .Exec();
+    TfrmDocumentEdit* editor = OpenBlank();
+    TRegItem settings;
+    TZVDocumentSettings(&settings).SetInkEnabled(true);
+    TZVDocumentSettings(&settings).SetMaskWidth(20);
+    editor->LoadUserSettings(settings);
+    editor->AddNewAttachment(pkReferral);
+    EXPECT_EQ(limits, (QList<std::pair<qint64, qint64>>{{3145728, 0}, {2000000, 2000000}}))
+        << "without the setting the recommendation is 3 MiB and there is no maximum";
+    EXPECT_EQ(inks, (QList<std::pair<bool, int>>{{false, 10}, {true, 20}}));
+}
+
+TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
+{
+    TAttachmentPartKind order;
+    order.letter = QLatin1Char('E');
+    order.extensions = {QStringLiteral("~R1")};
+    order.pickerKinds = {pkRadiologyOrder};
+    order.create = [](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(order);
+    struct Case {
+        int inputType;
+        QStringList nodes;
+        TAttachmentNodeKind kind;
+    };
+    const Case cases[] = {
+        {2, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Text},
+        {3, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Pdf},
+        {7, {"Letter", "Radiology order"}, TAttachmentNodeKind::RadiologyOrder},
+        {1, {"Letter"}, TAttachmentNodeKind::Header},
+    };
+    for (const Case& c : cases) {
+        const int templateId = Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name, input_type) "
+                                                     "VALUES (%1, 'Letter', %2) RETURNING doc_type_id")
+                                          .arg(m_journalType)
+                                          .arg(c.inputType));
+        TfrmDocumentEdit* editor =
+            Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+        EXPECT_EQ(Nodes(*editor), c.nodes) << c.inputType;
+        QTreeWidgetItem* last = editor->Tree().topLevelItem(0);
+        if (last->childCount() > 0)
+            last = last->child(last->childCount() - 1);
+        EXPECT_EQ(last->text(TfrmDocumentEdit::cxTLDocType).toInt(), int(c.kind)) << c.inputType;
+        editor->ClearModified();
+        editor->CloseFrame();
+    }
+}
+
+TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QStringList files{write("letter.TXT", "Dear colleague"), write("empty.txt", ""),
+                            write("scan.pdf", "%PDF-1.4 scan"), write("notes.doc", "binary")};
+    TfrmDocumentEdit* editor = OpenBlank();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerFiles(files);
+    editor->AddFilesAsAttachments();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].fileKind, FileRequest::Kind::OpenMany);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Document", "letter", "scan"}));
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Dear colleague"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(NewestDocument()),
+              QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
+}
+
+TEST_P(DocumentEditTest, APartsLinkOpensInTheWebBrowserOnlyOverHttps)
+{
+    QStringList executed;
+    m_module.SetOnExecuteCommand([&executed](QObject*, const QString& text) { executed << text; });
+    TfrmDocumentEdit* editor = OpenBlank();
+    TDocFrame part(editor);
+    part.OpenLink(QStringLiteral("http://results.example/42"), QStringLiteral("Result"));
+    part.OpenLink(QStringLiteral("file:///etc/passwd"), QStringLiteral("Result"));
+    part.OpenLink(QStringLiteral("javascript:alert(1)"), QStringLiteral("Result"));
+    EXPECT_TRUE(executed.isEmpty());
+    part.OpenLink(QStringLiteral("HTTPS://results.example/42"), QStringLiteral("Result"));
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.first());
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miWebBrowser));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("HTTPS://results.example/42"));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ca")), QStringLiteral("Result"));
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
@@ -391,7 +616,7 @@ TEST_P(DocumentEditTest, ClosingWithChangesAsksAndNewRequestsReuseTheNewDocument
     request.SetViewState(TViewState::vsEdit);
     request.SetDataRowID(12);
     EXPECT_FALSE(editor->IsSameCommand(request.ToString()));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("x"));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrNo);
@@ -485,7 +710,7 @@ TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)
     TfrmDocumentEdit* editor = OpenBlank();
     Choose(*editor, m_clinic);
     editor->Header()->TickDirection(QStringLiteral("O"));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
     Control<QCheckBox>(*editor, "cbSend")->click();
     ASSERT_TRUE(editor->Save());
