@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace qor {
+
+class DataSet;
+class TZVParty;
+
+namespace Referrals {
+
+// The bar along the left edge of a referral or radiology part.
+QWidget* NewColourBar(const QString& name, const QColor& colour, QWidget* parent);
+
+// A date typed in the workstation's short date form; none for any other text.
+std::optional<QDate> ShortDate(const QString& text);
+// The date of the text in the short date form; the empty text for anything that is no date.
+QString NormalizedShortDate(const QString& text);
+
+// A stored text as a memo shows it: line breaks as in NormalizeLineBreaks, one LF each.
+QString MemoText(const QString& stored);
+
+// A dataset handed to the report under its name.
+struct NamedPrintSet {
+    DataSet* data;
+    QString name;
+};
+
+// Prints through the report manager: the main dataset and the extra ones in order, the
+// document's "DocumentInfo" record last when there is one, the receiver's address codes for an
+// address id above 0.
+void PrintReport(const TZVParty* party, const QString& reportName, int addressId, const NamedPrintSet& main,
+                 const QList<NamedPrintSet>& extras, DataSet* documentInfo);
+
+} // namespace Referrals
+
+} // namespace qor

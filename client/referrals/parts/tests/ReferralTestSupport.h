@@ -1,0 +1,94 @@
+#pragma once
+
+#include "DataSet.h"
+#include "DocumentEditorHost.h"
+#include "DocumentFacade.h"
+#include "DocumentRadiologyFacade.h"
+#include "ReferralSource.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+
+namespace qor::test {
+
+// The editor as the parts see it: its view state and receiver.
+class FakeEditorHost : public QWidget, public IDocumentEditorHost {
+public:
+    TViewState DocumentViewState() const override { return viewState; }
+    int ReceiverAddressID() const override { return addressId; }
+    void TakeReceiverAddress(int id) override { addressId = id; }
+    int ReceiverPersonID() const override { return -1; }
+    void SetReceiverPersonID(int) override {}
+    bool IsSendChecked() const override { return false; }
+    double ImageScale() const override { return 100; }
+    void SetImageScale(double) override {}
+    QString ImageFolder() const override { return {}; }
+    void SetImageFolder(const QString&) override {}
+
+    TViewState viewState = TViewState::vsNew;
+    int addressId = -1;
+};
+
+inline std::unique_ptr<DataSet> RowsOf(const QList<FieldDef>& fields, const QList<QVariantList>& rows)
+{
+    auto data = std::make_unique<DataSet>();
+    for (const FieldDef& field : fields)
+        data->AddFieldDef(field);
+    for (const QVariantList& row : rows) {
+        data->Append();
+        for (int column = 0; column < row.size(); ++column)
+            if (row[column].isValid())
+                data->FieldByIndex(column).SetValue(row[column]);
+        data->Post();
+    }
+    return data;
+}
+
+// The server's answers as a test sets them, counting the calls.
+class FakeReferralSource : public Referrals::IReferralSource {
+public:
+    std::unique_ptr<DataSet> AddressMessageTypes(int addressId) override
+    {
+        return RowsOf(DocumentFacade::MessageTypeFields(), messageTypes.value(addressId));
+    }
+    std::unique_ptr<DataSet> RadiologyCatalogues(int addressId) override
+    {
+        return RowsOf(DocumentRadiologyFacade::CatalogueFields(), catalogues.value(addressId));
+    }
+    std::unique_ptr<DataSet> RadiologyCatalogueItems(int catId) override
+    {
+        ++itemReads;
+        return RowsOf(DocumentRadiologyFacade::CatalogueItemFields(), items.value(catId));
+    }
+    std::unique_ptr<DataSet> RadiologyReceivers() override
+    {
+        return RowsOf(DocumentRadiologyFacade::ReceiverFields(), receivers);
+    }
+
+    QHash<int, QList<QVariantList>> messageTypes; // MsgType, Active
+    QHash<int, QList<QVariantList>> catalogues;   // CatID, Name, ReadOnlyItems
+    QHash<int, QList<QVariantList>> items;        // the catalogue item fields
+    QList<QVariantList> receivers;
+    int itemReads = 0;
+};
+
+inline QByteArray SavedContent(auto& part)
+{
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    part.SaveToStream(stream);
+    return stream.data();
+}
+
+inline void LoadContent(auto& part, const QByteArray& content)
+{
+    QBuffer stream;
+    stream.setData(content);
+    stream.open(QIODevice::ReadOnly);
+    part.LoadFromStream(stream);
+}
+
+} // namespace qor::test
