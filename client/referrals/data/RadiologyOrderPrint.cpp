@@ -1,6 +1,7 @@
 #include "RadiologyOrderPrint.h"
 
 #include "DataSet.h"
+#include "PrintRecords.h"
 
 #include <cmath>
 
@@ -8,47 +9,7 @@ namespace qor::Referrals {
 
 namespace {
 
-std::unique_ptr<DataSet> NewDataSet(const QList<FieldDef>& fields)
-{
-    auto data = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        data->AddFieldDef(field);
-    return data;
-}
-
-FieldDef Text(const char* name, int size)
-{
-    return {QString::fromLatin1(name), FieldType::String, size};
-}
-
-FieldDef Typed(const char* name, FieldType type)
-{
-    return {QString::fromLatin1(name), type};
-}
-
-// A text longer than a sized field is cut to the field's size.
-void SetText(DataSet& data, const char* field, const QString& value)
-{
-    Field& target = data.FieldByName(QString::fromLatin1(field));
-    target.SetAsString(target.Size() > 0 ? value.left(target.Size()) : value);
-}
-
-void SetMoment(DataSet& data, const char* field, const QDateTime& value)
-{
-    if (value.isValid())
-        data.FieldByName(QString::fromLatin1(field)).SetAsDateTime(value);
-}
-
-void SetNumber(DataSet& data, const char* field, const std::optional<int>& value)
-{
-    if (value)
-        data.FieldByName(QString::fromLatin1(field)).SetAsInteger(*value);
-}
-
-void SetFlag(DataSet& data, const char* field, bool value)
-{
-    data.FieldByName(QString::fromLatin1(field)).SetAsBoolean(value);
-}
+using namespace PrintRecords;
 
 std::unique_ptr<DataSet> OrderInfo(const OrderPrintValues& values)
 {

@@ -27,6 +27,14 @@ QString NormalizedShortDate(const QString& text);
 // A stored text as a memo shows it: line breaks as in NormalizeLineBreaks, one LF each.
 QString MemoText(const QString& stored);
 
+// The text of a stored element's child that is there; empty otherwise. Reading a child that
+// is not there would add it.
+template <class Node>
+QString Present(Node& node, const char* name, QString (Node::*read)())
+{
+    return node.HasChild(QString::fromLatin1(name)) ? (node.*read)() : QString();
+}
+
 // A dataset handed to the report under its name.
 struct NamedPrintSet {
     DataSet* data;

@@ -382,10 +382,7 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_removeDiagnosis, &QPushButton::clicked, this, [this] { RemoveFocusedRow(m_diagnoses, m_removeDiagnosis); });
     connect(m_getDiagnosis, &QPushButton::clicked, this, [this] { FindDiagnosis(); });
     connect(m_getValues, &QPushButton::clicked, this, [this] { FetchPatientValues(Mode::All); });
-    connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] {
-        if (m_infoLinkHandler)
-            m_infoLinkHandler(*m_infoLink);
-    });
+    connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] { OpenLink(m_infoLink->Url(), m_infoLink->Caption()); });
     connect(m_medication, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
         if (column >= 2)
             row->setText(column, NormalizedShortDate(row->text(column)));

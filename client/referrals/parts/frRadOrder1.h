@@ -6,7 +6,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -35,14 +34,13 @@ struct RadiologyOrder;
 // The radiology order of the document editor (an electronic attachment "~R1"): examinations
 // chosen from the receiving department's catalogues or typed in, the patient's values and the
 // wishes for the result. The order is checked against what each examination requires before it
-// is saved or sent, and may be sent only to a receiver taking active radiology orders. It fills
-// the editor's work area, allows no other attachment beside it and prints itself.
+// is saved or sent, and may be sent only to a receiver taking active radiology orders; the
+// catalogue's information links open through the editor. It fills the editor's work area,
+// allows no other attachment beside it and prints itself.
 class TZVRadiologyOrder1 : public TDocFrame {
     Q_OBJECT
 
 public:
-    using TInfoLinkHandler = std::function<void(TZVHyperLinkLabel& link)>;
-
     static inline const QString kMessageType = QStringLiteral("QorRadiologyOrder");
     static inline const QString kCreatininUnit = QStringLiteral("µMol");
 
@@ -54,7 +52,6 @@ public:
     void SetSource(std::unique_ptr<Referrals::IReferralSource> source);
     // Without them "Find..." and "Update" stay disabled and no value is taken on its own.
     void SetClinicalValues(Referrals::IPatientClinicalValues* values);
-    void SetInfoLinkHandler(TInfoLinkHandler handler) { m_infoLinkHandler = std::move(handler); }
     // Loads the receiver's catalogues and looks up whether it takes radiology orders.
     void Initialize();
 
@@ -151,7 +148,6 @@ private:
     TZVParty* m_party = nullptr;
     std::unique_ptr<Referrals::IReferralSource> m_source;
     Referrals::IPatientClinicalValues* m_clinicalValues = nullptr;
-    TInfoLinkHandler m_infoLinkHandler;
     QList<CatalogueItem> m_catalogueItems;
     QList<int> m_catalogueIds; // by entry of ComboLists after "[None]"
     QList<bool> m_catalogueReadOnlyFlags;

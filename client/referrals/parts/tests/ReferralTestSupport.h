@@ -4,10 +4,14 @@
 #include "DocumentEditorHost.h"
 #include "DocumentFacade.h"
 #include "DocumentRadiologyFacade.h"
+#include "PreViewRich.h"
 #include "ReferralSource.h"
+#include "ReferralView.h"
 
 #include <QBuffer>
 #include <QHash>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QWidget>
 
 #include <memory>
@@ -27,9 +31,12 @@ public:
     void SetImageScale(double) override {}
     QString ImageFolder() const override { return {}; }
     void SetImageFolder(const QString&) override {}
+    void RequestReceiver() override {}
+    void OpenLink(const QString& url, const QString&) override { openedLinks << url; }
 
     TViewState viewState = TViewState::vsNew;
     int addressId = -1;
+    QStringList openedLinks;
 };
 
 inline std::unique_ptr<DataSet> RowsOf(const QList<FieldDef>& fields, const QList<QVariantList>& rows)
@@ -89,6 +96,41 @@ inline void LoadContent(auto& part, const QByteArray& content)
     stream.setData(content);
     stream.open(QIODevice::ReadOnly);
     part.LoadFromStream(stream);
+}
+
+// A view's preview rows as caption and plain value text (line breaks as LF), blanks around
+// them cut; the empty first row of a preview without rows is left out.
+inline QList<QStringList> Rows(TReferralView& view)
+{
+    QList<QStringList> rows;
+    QTextTable* table = view.Preview().LayoutTable();
+    for (int row = 0; row < table->rows(); ++row) {
+        const auto text = [&](int column) {
+            QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+            cursor.setPosition(table->cellAt(row, column).lastPosition(), QTextCursor::KeepAnchor);
+            return cursor.selection().toPlainText().trimmed();
+        };
+        const QStringList cells{text(TfrmPreViewRich::CaptionColumn), text(TfrmPreViewRich::ValueColumn)};
+        if (!(table->rows() == 1 && cells.join(QString()).isEmpty()))
+            rows << cells;
+    }
+    return rows;
+}
+
+inline QStringList Captions(TReferralView& view)
+{
+    QStringList captions;
+    for (const QStringList& row : Rows(view))
+        captions << row[0];
+    return captions;
+}
+
+inline QString ValueOf(TReferralView& view, const QString& caption)
+{
+    for (const QStringList& row : Rows(view))
+        if (row[0] == caption)
+            return row[1];
+    return QStringLiteral("<no row>");
 }
 
 } // namespace qor::test
