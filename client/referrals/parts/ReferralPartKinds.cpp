@@ -3,6 +3,8 @@
 #include "AttachmentParts.h"
 #include "frRadOrder1.h"
 #include "frRadOrderView.h"
+#include "frRadResult.h"
+#include "frRadResultView1.h"
 
 namespace qor {
 
@@ -10,9 +12,11 @@ namespace {
 
 const QChar kElectronic = QLatin1Char('E');
 
-TDocFrame* NewRadiologyOrderEditor(const TAttachmentPartContext& context, const TAttachmentSource& source)
+// An editor part as the document editor adds it.
+template <class Editor>
+TDocFrame* NewEditor(const TAttachmentPartContext& context, const TAttachmentSource& source)
 {
-    auto* part = new TZVRadiologyOrder1(context.owner);
+    auto* part = new Editor(context.owner);
     part->SetParty(context.party);
     part->SetDataSet(context.documentInfo);
     part->Initialize();
@@ -34,16 +38,19 @@ TDocFrame* NewView(const TAttachmentPartContext& context, const TAttachmentSourc
     return part;
 }
 
-void RegisterRadiologyOrder(TAttachmentPartRegistry& registry)
+// The electronic kind of the extension: its editor in the document editor, its view elsewhere.
+template <class Editor, class View>
+void RegisterElectronicKind(TAttachmentPartRegistry& registry, const QString& extension, int pickerKind,
+                            TAttachmentNodeKind nodeKind)
 {
     TAttachmentPartKind kind;
     kind.letter = kElectronic;
-    kind.extensions = {QStringLiteral("~R1")};
-    kind.pickerKinds = {pkRadiologyOrder};
-    kind.create = [](const TAttachmentPartContext& context, const TAttachmentSource& source) {
-        TDocFrame* frame = context.viewState == TViewState::vsView ? NewView<TFrameRadOrderView>(context, source)
-                                                                   : NewRadiologyOrderEditor(context, source);
-        return TAttachmentPart{frame, TAttachmentNodeKind::RadiologyOrder};
+    kind.extensions = {extension};
+    kind.pickerKinds = {pickerKind};
+    kind.create = [nodeKind](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        TDocFrame* frame = context.viewState == TViewState::vsView ? NewView<View>(context, source)
+                                                                   : NewEditor<Editor>(context, source);
+        return TAttachmentPart{frame, nodeKind};
     };
     registry.Register(std::move(kind));
 }
@@ -52,7 +59,10 @@ void RegisterRadiologyOrder(TAttachmentPartRegistry& registry)
 
 void RegisterReferralAttachmentParts(TAttachmentPartRegistry& registry)
 {
-    RegisterRadiologyOrder(registry);
+    RegisterElectronicKind<TZVRadiologyOrder1, TFrameRadOrderView>(registry, QStringLiteral("~R1"), pkRadiologyOrder,
+                                                                   TAttachmentNodeKind::RadiologyOrder);
+    RegisterElectronicKind<TZVRadiologyResult, TFrameRadResultView>(registry, QStringLiteral("~R2"), pkRadiologyResult,
+                                                                    TAttachmentNodeKind::RadiologyResult);
 }
 
 } // namespace qor

@@ -4,8 +4,9 @@ namespace qor {
 
 class TAttachmentPartRegistry;
 
-// The electronic attachment kinds of referrals and radiology: the radiology order "~R1", made
-// as its editor in the document editor and as its read-only view in the document view.
+// The electronic attachment kinds of referrals and radiology: the radiology order "~R1" and
+// result "~R2", each made as its editor in the document editor and as its read-only view in
+// the document view.
 void RegisterReferralAttachmentParts(TAttachmentPartRegistry& registry);
 
 } // namespace qor

@@ -167,9 +167,8 @@ QString CostText(qint64 tenThousandths)
 
 } // namespace
 
-TZVRadiologyOrder1::TZVRadiologyOrder1(QWidget* owner) : TDocFrame(owner)
+TZVRadiologyOrder1::TZVRadiologyOrder1(QWidget* owner) : TReferralEditor(owner)
 {
-    SetSendable(true);
     SetReportName(kRadiologyOrderReport);
     BuildForm();
     BindChanges();
@@ -409,18 +408,6 @@ QWidget* TZVRadiologyOrder1::MainControl() const
     return m_comboLists;
 }
 
-void TZVRadiologyOrder1::SetParty(TZVParty* party)
-{
-    m_party = party;
-    if (!m_source)
-        m_source = std::make_unique<FacadeReferralSource>(party);
-}
-
-void TZVRadiologyOrder1::SetSource(std::unique_ptr<IReferralSource> source)
-{
-    m_source = std::move(source);
-}
-
 void TZVRadiologyOrder1::SetClinicalValues(IPatientClinicalValues* values)
 {
     m_clinicalValues = values;
@@ -434,7 +421,7 @@ void TZVRadiologyOrder1::Initialize()
     m_pageExaminations->setCurrentIndex(0);
     LoadCatalogues(GetReceiverAddressID());
     CheckReceiverAcceptsOrder();
-    const bool female = m_party && m_party->Patient().Sex() == QStringLiteral("F");
+    const bool female = Party() && Party()->Patient().Sex() == QStringLiteral("F");
     m_lastMenstruation->setEnabled(female);
     m_pregnant->setEnabled(female);
     m_lengthWeightTaken = false;
@@ -455,7 +442,7 @@ void TZVRadiologyOrder1::LoadCatalogues(int addressId)
     m_catalogueIds.clear();
     m_catalogueReadOnlyFlags.clear();
     try {
-        const std::unique_ptr<DataSet> catalogues = m_source->RadiologyCatalogues(addressId);
+        const std::unique_ptr<DataSet> catalogues = Source().RadiologyCatalogues(addressId);
         for (catalogues->First(); !catalogues->Eof(); catalogues->Next()) {
             m_comboLists->addItem(catalogues->FieldByName(CatalogueFields::kName).AsString());
             m_catalogueIds << catalogues->FieldByName(CatalogueFields::kCatID).AsInteger();
@@ -501,7 +488,7 @@ void TZVRadiologyOrder1::ChooseCatalogue()
     }
     SetCatalogueReadOnly(m_catalogueReadOnlyFlags[entry]);
     try {
-        const std::unique_ptr<DataSet> items = m_source->RadiologyCatalogueItems(m_catalogueIds[entry]);
+        const std::unique_ptr<DataSet> items = Source().RadiologyCatalogueItems(m_catalogueIds[entry]);
         for (items->First(); !items->Eof(); items->Next()) {
             CatalogueItem item;
             item.itemId = items->FieldByName(CatalogueFields::kItemID).AsInteger();
@@ -755,9 +742,9 @@ void TZVRadiologyOrder1::AppendMedication(const QString& name, const QString& do
 
 void TZVRadiologyOrder1::FindDiagnosis()
 {
-    if (!m_clinicalValues || !m_party)
+    if (!m_clinicalValues || !Party())
         return;
-    if (const std::optional<Diagnosis> picked = m_clinicalValues->PickDiagnosis(*m_party)) {
+    if (const std::optional<Diagnosis> picked = m_clinicalValues->PickDiagnosis(*Party())) {
         AppendDiagnosis(picked->name, picked->code);
         MarkChanged();
     }
@@ -765,7 +752,7 @@ void TZVRadiologyOrder1::FindDiagnosis()
 
 void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
 {
-    if (!m_clinicalValues || !m_party)
+    if (!m_clinicalValues || !Party())
         return;
     using Measure = IPatientClinicalValues::Measure;
     const QDateTime from = Now().addDays(-kFetchDays);
@@ -776,13 +763,13 @@ void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
     QString creatininValue;
     QDateTime creatininDate;
     if (measures) {
-        if (const auto value = m_clinicalValues->LatestValue(*m_party, Measure::Length, from))
+        if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Length, from))
             length = value->value.toInt();
-        if (const auto value = m_clinicalValues->LatestValue(*m_party, Measure::Weight, from))
+        if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Weight, from))
             weight = value->value.toInt();
     }
     if (creatinine) {
-        if (const auto value = m_clinicalValues->LatestValue(*m_party, Measure::Creatinine, from)) {
+        if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Creatinine, from)) {
             creatininValue = value->value;
             creatininDate = value->date;
         }
@@ -862,26 +849,15 @@ bool TZVRadiologyOrder1::ConfirmSave(QString& message, bool& showMessage)
     return CheckOrder(message, Interaction::Interactive);
 }
 
-void TZVRadiologyOrder1::ContentChanged()
-{
-    m_modified = true;
-    NotifyModified(1);
-}
-
 void TZVRadiologyOrder1::MarkChanged()
 {
-    if (!m_modified && !m_loading)
+    if (!IsModified() && !m_loading)
         ContentChanged();
-}
-
-void TZVRadiologyOrder1::FramePlaced()
-{
-    NotifySendStateChanged();
 }
 
 void TZVRadiologyOrder1::CheckReceiverAcceptsOrder()
 {
-    m_receiverAcceptsOrder = ReceiverAccepts(*m_source, GetReceiverAddressID(), kMessageType, true);
+    m_receiverAcceptsOrder = ReceiverTakes(kMessageType, true);
 }
 
 bool TZVRadiologyOrder1::CanChangeReceiver()
@@ -891,7 +867,7 @@ bool TZVRadiologyOrder1::CanChangeReceiver()
         ShowMessageDlg(tr("Changing Address is not allowed in edit mode"), MsgDlgType::mtInformation, mbOK);
         return false;
     case TViewState::vsNew:
-        if (!m_modified)
+        if (!IsModified())
             return true;
         ShowMessageDlg(tr("Order is edited, changing address not allowed"), MsgDlgType::mtInformation, mbOK);
         return false;
@@ -918,7 +894,7 @@ void TZVRadiologyOrder1::SetTitleSuffix(const QString& text)
 QList<int> TZVRadiologyOrder1::GetReceiverAddressFilter()
 {
     QList<int> ids;
-    const std::unique_ptr<DataSet> receivers = m_source->RadiologyReceivers();
+    const std::unique_ptr<DataSet> receivers = Source().RadiologyReceivers();
     for (receivers->First(); !receivers->Eof(); receivers->Next())
         ids << receivers->FieldByName(CatalogueFields::kAddressId).AsInteger();
     return ids;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "RadiologyOrderChecks.h"
-#include "ReferralSource.h"
-#include "frDocBase.h"
+#include "ReferralEditor.h"
 
 #include <QList>
 
@@ -37,7 +36,7 @@ struct RadiologyOrder;
 // is saved or sent, and may be sent only to a receiver taking active radiology orders; the
 // catalogue's information links open through the editor. It fills the editor's work area,
 // allows no other attachment beside it and prints itself.
-class TZVRadiologyOrder1 : public TDocFrame {
+class TZVRadiologyOrder1 : public TReferralEditor {
     Q_OBJECT
 
 public:
@@ -47,9 +46,7 @@ public:
     explicit TZVRadiologyOrder1(QWidget* owner);
     ~TZVRadiologyOrder1() override;
 
-    // The party's session reads the catalogues unless a source is set first.
-    void SetParty(TZVParty* party);
-    void SetSource(std::unique_ptr<Referrals::IReferralSource> source);
+    // The party's patient decides the pregnancy fields.
     // Without them "Find..." and "Update" stay disabled and no value is taken on its own.
     void SetClinicalValues(Referrals::IPatientClinicalValues* values);
     // Loads the receiver's catalogues and looks up whether it takes radiology orders.
@@ -57,15 +54,11 @@ public:
 
     bool FillsClientArea() override { return true; }
     void Print() override;
-    bool HasOwnPrint() const override { return true; }
     QString GetFileExtension() const override { return QStringLiteral("~R1"); }
-    bool IsModified() const override { return m_modified; }
     void SaveToStream(QIODevice& stream) override;
     // Reads a stored order; the order then counts as unchanged. XmlError for another document.
     void LoadFromStream(QIODevice& stream) override;
     bool CanSend() override;
-    void ContentChanged() override;
-    void FramePlaced() override;
     void ReceiverChanged(int addressId, DataSet* address, DataSet* person) override;
     bool CanChangeReceiver() override;
     int GetAllowedAttachmentKinds() override { return 0; }
@@ -145,14 +138,11 @@ private:
     Referrals::RadiologyOrder OrderFromFields() const;
     void FieldsFromOrder(const Referrals::RadiologyOrder& order);
 
-    TZVParty* m_party = nullptr;
-    std::unique_ptr<Referrals::IReferralSource> m_source;
     Referrals::IPatientClinicalValues* m_clinicalValues = nullptr;
     QList<CatalogueItem> m_catalogueItems;
     QList<int> m_catalogueIds; // by entry of ComboLists after "[None]"
     QList<bool> m_catalogueReadOnlyFlags;
 
-    bool m_modified = false;
     bool m_loading = false;
     bool m_catalogueReadOnly = false;
     bool m_receiverAcceptsOrder = false;

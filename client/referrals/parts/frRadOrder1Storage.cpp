@@ -171,7 +171,7 @@ void TZVRadiologyOrder1::LoadFromStream(QIODevice& stream)
         m_loading = false;
         throw;
     }
-    m_modified = false;
+    ResetModified();
     m_loading = false;
 }
 
@@ -203,7 +203,7 @@ void TZVRadiologyOrder1::Print()
     }
     values.diagnoses = DiagnosisRows();
     const OrderPrintSets sets = BuildOrderPrintSets(values);
-    PrintReport(m_party, kRadiologyOrderReport, GetReceiverAddressID(), {sets.orderInfo.get(), QStringLiteral("OrderInfo")},
+    PrintReport(Party(), kRadiologyOrderReport, GetReceiverAddressID(), {sets.orderInfo.get(), QStringLiteral("OrderInfo")},
                 {{sets.examinations.get(), QStringLiteral("Examinations")},
                  {sets.medication.get(), QStringLiteral("Medication")},
                  {sets.diagnoses.get(), QStringLiteral("Diagnoses")}},
