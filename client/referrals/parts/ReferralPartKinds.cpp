@@ -1,6 +1,9 @@
 #include "ReferralPartKinds.h"
 
 #include "AttachmentParts.h"
+#include "frGenRefAnswer.h"
+#include "frGenRefOrder.h"
+#include "frGenRefView.h"
 #include "frRadOrder1.h"
 #include "frRadOrderView.h"
 #include "frRadResult.h"
@@ -11,6 +14,7 @@ namespace qor {
 namespace {
 
 const QChar kElectronic = QLatin1Char('E');
+const QString kReferralExtension = QStringLiteral("~G1");
 
 // An editor part as the document editor adds it.
 template <class Editor>
@@ -25,12 +29,21 @@ TDocFrame* NewEditor(const TAttachmentPartContext& context, const TAttachmentSou
     return part;
 }
 
+void PrepareView(TReferralView&, const QString&) {}
+
+// One view shows both the referral and its answer.
+void PrepareView(TFrameGenRefView& view, const QString& extension)
+{
+    view.IsReferral = extension == kReferralExtension;
+}
+
 // A view part hidden until it has read its content.
 template <class View>
-TDocFrame* NewView(const TAttachmentPartContext& context, const TAttachmentSource& source)
+TDocFrame* NewView(const TAttachmentPartContext& context, const TAttachmentSource& source, const QString& extension)
 {
     auto* part = new View(context.owner);
     part->hide();
+    PrepareView(*part, extension);
     part->SetParty(context.party);
     part->SetDataSet(context.documentInfo);
     if (source.stream)
@@ -47,8 +60,8 @@ void RegisterElectronicKind(TAttachmentPartRegistry& registry, const QString& ex
     kind.letter = kElectronic;
     kind.extensions = {extension};
     kind.pickerKinds = {pickerKind};
-    kind.create = [nodeKind](const TAttachmentPartContext& context, const TAttachmentSource& source) {
-        TDocFrame* frame = context.viewState == TViewState::vsView ? NewView<View>(context, source)
+    kind.create = [nodeKind, extension](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        TDocFrame* frame = context.viewState == TViewState::vsView ? NewView<View>(context, source, extension)
                                                                    : NewEditor<Editor>(context, source);
         return TAttachmentPart{frame, nodeKind};
     };
@@ -63,6 +76,10 @@ void RegisterReferralAttachmentParts(TAttachmentPartRegistry& registry)
                                                                    TAttachmentNodeKind::RadiologyOrder);
     RegisterElectronicKind<TZVRadiologyResult, TFrameRadResultView>(registry, QStringLiteral("~R2"), pkRadiologyResult,
                                                                     TAttachmentNodeKind::RadiologyResult);
+    RegisterElectronicKind<TZVGenRefOrder, TFrameGenRefView>(registry, kReferralExtension, pkReferral,
+                                                             TAttachmentNodeKind::Referral);
+    RegisterElectronicKind<TZVGenRefAnswer, TFrameGenRefView>(registry, QStringLiteral("~G2"), pkReferralAnswer,
+                                                              TAttachmentNodeKind::ReferralAnswer);
 }
 
 } // namespace qor

@@ -5,6 +5,9 @@
 #include "ZVReportManager.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 namespace qor::Referrals {
 
@@ -22,6 +25,29 @@ QWidget* NewColourBar(const QString& name, const QColor& colour, QWidget* parent
     palette.setColor(QPalette::Window, colour);
     bar->setPalette(palette);
     return bar;
+}
+
+QVBoxLayout* NewBarredColumn(QWidget* part, const QColor& colour)
+{
+    auto* outer = new QHBoxLayout(part);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(NewColourBar(QStringLiteral("Panel1"), colour, part));
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 1);
+    return column;
+}
+
+QPlainTextEdit* NewMemo(const QString& name, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+QString TitleWithSuffix(const QString& title, const QString& text)
+{
+    return text.trimmed().isEmpty() ? title : title + QStringLiteral(", ") + text;
 }
 
 std::optional<QDate> ShortDate(const QString& text)

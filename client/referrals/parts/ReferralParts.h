@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPlainTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace qor {
@@ -16,8 +18,20 @@ class TZVParty;
 
 namespace Referrals {
 
+// The colours of the bars of the radiology and the referral parts.
+inline const QColor kRadiologyBarColour(80, 166, 70);
+inline const QColor kReferralBarColour(244, 250, 152);
+
 // The bar along the left edge of a referral or radiology part.
 QWidget* NewColourBar(const QString& name, const QColor& colour, QWidget* parent);
+
+// The part's layout: the bar along its left edge (named "Panel1") and, beside it, the column
+// the part fills.
+QVBoxLayout* NewBarredColumn(QWidget* part, const QColor& colour);
+// A memo whose Tab moves the focus on.
+QPlainTextEdit* NewMemo(const QString& name, QWidget* parent);
+// The title, followed by ", " and the receiver text when that is not blank.
+QString TitleWithSuffix(const QString& title, const QString& text);
 
 // A date typed in the workstation's short date form; none for any other text.
 std::optional<QDate> ShortDate(const QString& text);

@@ -5,6 +5,7 @@
 #include "MessageDialogs.h"
 #include "RadiologyLocation.h"
 #include "RadiologyOrderPrint.h"
+#include "ReferralDiagnoses.h"
 #include "ReferralParts.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVHyperLinkLabel.h"
@@ -53,8 +54,6 @@ enum ExaminationRole {
 constexpr int kCatalogueIndexRole = Qt::UserRole + 20;
 
 constexpr int kFetchDays = 30;
-const QColor kBarColour(80, 166, 70);
-
 // The Location column edits through a fixed list of the four captions.
 class TLocationDelegate : public QStyledItemDelegate {
 public:
@@ -84,14 +83,6 @@ public:
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
-
-QPlainTextEdit* NewMemo(const QString& name, QWidget* parent)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setTabChangesFocus(true);
-    return memo;
-}
 
 QTreeWidget* NewList(const QString& name, const QStringList& columns, QWidget* parent)
 {
@@ -155,7 +146,7 @@ QWidget* BarredTab(const QString& barName, QWidget* content)
     auto* tab = new QWidget;
     auto* layout = new QHBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(NewColourBar(barName, kBarColour, tab));
+    layout->addWidget(NewColourBar(barName, kRadiologyBarColour, tab));
     layout->addWidget(content, 1);
     return tab;
 }
@@ -312,20 +303,8 @@ QWidget* TZVRadiologyOrder1::BuildAdditionalTab()
     mediButtons->addStretch();
     layout->addLayout(mediButtons, 2, 1);
 
-    m_diagnoses = NewList(QStringLiteral("cxTLDia"), {tr("Name"), tr("Code")}, page);
-    m_diagnoses->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_getDiagnosis = NewButton(QStringLiteral("ButtonGetDiagnosis"), tr("Find..."), page);
-    m_getDiagnosis->setEnabled(false);
-    m_addDiagnosis = NewButton(QStringLiteral("ButtonAddDia"), tr("Add"), page);
-    m_removeDiagnosis = NewButton(QStringLiteral("ButtonRemoveDia"), tr("Remove"), page);
-    m_removeDiagnosis->setEnabled(false);
-    layout->addWidget(Captioned(tr("Diagnosis:"), m_diagnoses, page), 3, 0);
-    auto* diaButtons = new QVBoxLayout;
-    diaButtons->addWidget(m_getDiagnosis);
-    diaButtons->addWidget(m_addDiagnosis);
-    diaButtons->addWidget(m_removeDiagnosis);
-    diaButtons->addStretch();
-    layout->addLayout(diaButtons, 3, 1);
+    m_diagnoses = new TReferralDiagnoses(page);
+    layout->addWidget(Captioned(tr("Diagnosis:"), m_diagnoses, page), 3, 0, 1, 2);
 
     auto* patient = new QGroupBox(tr("Patient info"), page);
     auto* values = new QGridLayout(patient);
@@ -377,9 +356,7 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_examRemove, &QPushButton::clicked, this, [this] { RemoveExamination(); });
     connect(m_addMedication, &QPushButton::clicked, this, [this] { AddEmptyRow(m_medication, m_removeMedication); });
     connect(m_removeMedication, &QPushButton::clicked, this, [this] { RemoveFocusedRow(m_medication, m_removeMedication); });
-    connect(m_addDiagnosis, &QPushButton::clicked, this, [this] { AddEmptyRow(m_diagnoses, m_removeDiagnosis); });
-    connect(m_removeDiagnosis, &QPushButton::clicked, this, [this] { RemoveFocusedRow(m_diagnoses, m_removeDiagnosis); });
-    connect(m_getDiagnosis, &QPushButton::clicked, this, [this] { FindDiagnosis(); });
+    connect(m_diagnoses, &TReferralDiagnoses::Changed, this, [this] { MarkChanged(); });
     connect(m_getValues, &QPushButton::clicked, this, [this] { FetchPatientValues(Mode::All); });
     connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] { OpenLink(m_infoLink->Url(), m_infoLink->Caption()); });
     connect(m_medication, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
@@ -411,7 +388,7 @@ QWidget* TZVRadiologyOrder1::MainControl() const
 void TZVRadiologyOrder1::SetClinicalValues(IPatientClinicalValues* values)
 {
     m_clinicalValues = values;
-    m_getDiagnosis->setEnabled(values != nullptr);
+    m_diagnoses->SetClinicalValues(values, Party());
     m_getValues->setEnabled(values != nullptr);
 }
 
@@ -725,29 +702,12 @@ void TZVRadiologyOrder1::RemoveFocusedRow(QTreeWidget* list, QPushButton* remove
     remove->setEnabled(list->topLevelItemCount() > 0);
 }
 
-void TZVRadiologyOrder1::AppendDiagnosis(const QString& name, const QString& code)
-{
-    auto* row = new QTreeWidgetItem(m_diagnoses, {name, code});
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-    m_removeDiagnosis->setEnabled(true);
-}
-
 void TZVRadiologyOrder1::AppendMedication(const QString& name, const QString& dosage, const QString& start,
                                           const QString& end)
 {
     auto* row = new QTreeWidgetItem(m_medication, {name, dosage, start, end});
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     m_removeMedication->setEnabled(true);
-}
-
-void TZVRadiologyOrder1::FindDiagnosis()
-{
-    if (!m_clinicalValues || !Party())
-        return;
-    if (const std::optional<Diagnosis> picked = m_clinicalValues->PickDiagnosis(*Party())) {
-        AppendDiagnosis(picked->name, picked->code);
-        MarkChanged();
-    }
 }
 
 void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
@@ -887,8 +847,7 @@ void TZVRadiologyOrder1::ReceiverChanged(int, DataSet*, DataSet*)
 
 void TZVRadiologyOrder1::SetTitleSuffix(const QString& text)
 {
-    const QString caption = tr("Radi&ology order");
-    m_pageRadiologyOrder->setTabText(0, text.trimmed().isEmpty() ? caption : caption + QStringLiteral(", ") + text);
+    m_pageRadiologyOrder->setTabText(0, TitleWithSuffix(tr("Radi&ology order"), text));
 }
 
 QList<int> TZVRadiologyOrder1::GetReceiverAddressFilter()

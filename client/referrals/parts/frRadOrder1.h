@@ -23,6 +23,7 @@ namespace qor {
 
 class TZVCustomDropDownMonthCalendar;
 class TZVHyperLinkLabel;
+class TReferralDiagnoses;
 class TZVParty;
 class TZVTimePicker;
 
@@ -47,7 +48,8 @@ public:
     ~TZVRadiologyOrder1() override;
 
     // The party's patient decides the pregnancy fields.
-    // Without them "Find..." and "Update" stay disabled and no value is taken on its own.
+    // Without them "Find..." and "Update" stay disabled and no value is taken on its own; after
+    // SetParty.
     void SetClinicalValues(Referrals::IPatientClinicalValues* values);
     // Loads the receiver's catalogues and looks up whether it takes radiology orders.
     void Initialize();
@@ -122,8 +124,6 @@ private:
 
     void AddEmptyRow(QTreeWidget* list, QPushButton* remove);
     void RemoveFocusedRow(QTreeWidget* list, QPushButton* remove);
-    void FindDiagnosis();
-    void AppendDiagnosis(const QString& name, const QString& code);
     void AppendMedication(const QString& name, const QString& dosage, const QString& start, const QString& end);
     void FetchPatientValues(Mode mode);
 
@@ -133,8 +133,6 @@ private:
     void CheckReceiverAcceptsOrder();
     void MarkChanged();
 
-    // Every row of the diagnosis list, empty ones included.
-    QList<Referrals::Diagnosis> DiagnosisRows() const;
     Referrals::RadiologyOrder OrderFromFields() const;
     void FieldsFromOrder(const Referrals::RadiologyOrder& order);
 
@@ -179,10 +177,7 @@ private:
     QTreeWidget* m_medication = nullptr;
     QPushButton* m_addMedication = nullptr;
     QPushButton* m_removeMedication = nullptr;
-    QTreeWidget* m_diagnoses = nullptr;
-    QPushButton* m_getDiagnosis = nullptr;
-    QPushButton* m_addDiagnosis = nullptr;
-    QPushButton* m_removeDiagnosis = nullptr;
+    TReferralDiagnoses* m_diagnoses = nullptr;
     QDoubleSpinBox* m_length = nullptr;
     QDoubleSpinBox* m_weight = nullptr;
     TZVCustomDropDownMonthCalendar* m_lastMenstruation = nullptr;

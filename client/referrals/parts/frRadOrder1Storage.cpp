@@ -5,6 +5,7 @@
 #include "RadiologyLocation.h"
 #include "RadiologyOrderPrint.h"
 #include "RadiologyOrderXML.h"
+#include "ReferralDiagnoses.h"
 #include "ReferralParts.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "uZVTimePicker.h"
@@ -54,16 +55,6 @@ QDateTime DateOfText(const QString& text)
 
 } // namespace
 
-QList<Diagnosis> TZVRadiologyOrder1::DiagnosisRows() const
-{
-    QList<Diagnosis> diagnoses;
-    for (int index = 0; index < m_diagnoses->topLevelItemCount(); ++index) {
-        const QStringList cells = Row(m_diagnoses->topLevelItem(index), 2);
-        diagnoses << Diagnosis{cells[1], cells[0]};
-    }
-    return diagnoses;
-}
-
 RadiologyOrder TZVRadiologyOrder1::OrderFromFields() const
 {
     RadiologyOrder order;
@@ -95,7 +86,7 @@ RadiologyOrder TZVRadiologyOrder1::OrderFromFields() const
                                                    examination.measureRequired,
                                                    examination.creatininDays};
     }
-    order.diagnoses = DiagnosisRows();
+    order.diagnoses = m_diagnoses->Diagnoses();
     for (int index = 0; index < m_medication->topLevelItemCount(); ++index) {
         const QStringList cells = Row(m_medication->topLevelItem(index), 4);
         if (!cells[0].isEmpty())
@@ -139,7 +130,7 @@ void TZVRadiologyOrder1::FieldsFromOrder(const RadiologyOrder& order)
         AppendMedication(medication.medication, medication.dosage, NormalizedShortDate(medication.startDate),
                          NormalizedShortDate(medication.endDate));
     for (const Diagnosis& diagnosis : order.diagnoses)
-        AppendDiagnosis(diagnosis.name, diagnosis.code);
+        m_diagnoses->Append(diagnosis);
     const RadiologyPatientInfo& patient = order.patientInfo;
     m_pregnant->setChecked(patient.pregnant);
     if (!patient.lastMenstruation.isEmpty())
@@ -201,7 +192,7 @@ void TZVRadiologyOrder1::Print()
         const QStringList cells = Row(m_medication->topLevelItem(index), 4);
         values.medications << OrderPrintValues::Medication{cells[0], cells[1], DateOfText(cells[2]), DateOfText(cells[3])};
     }
-    values.diagnoses = DiagnosisRows();
+    values.diagnoses = m_diagnoses->Diagnoses();
     const OrderPrintSets sets = BuildOrderPrintSets(values);
     PrintReport(Party(), kRadiologyOrderReport, GetReceiverAddressID(), {sets.orderInfo.get(), QStringLiteral("OrderInfo")},
                 {{sets.examinations.get(), QStringLiteral("Examinations")},

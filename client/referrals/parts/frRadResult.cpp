@@ -37,8 +37,6 @@ enum Column { NameColumn = 0, CodeColumn = 1, LocationColumn = 2 };
 // The hidden values of a row.
 enum Role { DateRole = Qt::UserRole + 1, CommentRole, ReferenceRole, NodeTypeRole, LocationCodeRole };
 
-const QColor kBarColour(80, 166, 70);
-
 TZVRadiologyResult::NodeType TypeOf(const QTreeWidgetItem* row)
 {
     return TZVRadiologyResult::NodeType(row->data(NameColumn, NodeTypeRole).toInt());
@@ -95,11 +93,7 @@ TZVRadiologyResult::~TZVRadiologyResult() = default;
 
 void TZVRadiologyResult::BuildForm()
 {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(NewColourBar(QStringLiteral("Panel1"), kBarColour, this));
-    auto* layout = new QVBoxLayout;
-    outer->addLayout(layout, 1);
+    QVBoxLayout* layout = NewBarredColumn(this, kRadiologyBarColour);
     m_title = new QLabel(tr("Radiology result"), this);
     m_title->setObjectName(QStringLiteral("lblRadRes"));
     layout->addWidget(m_title);
@@ -434,8 +428,7 @@ int TZVRadiologyResult::GetAllowedAttachmentKinds()
 
 void TZVRadiologyResult::SetTitleSuffix(const QString& text)
 {
-    const QString title = tr("Radiology result");
-    m_title->setText(text.trimmed().isEmpty() ? title : title + QStringLiteral(", ") + text);
+    m_title->setText(TitleWithSuffix(tr("Radiology result"), text));
 }
 
 // --- Storage and printout ---
