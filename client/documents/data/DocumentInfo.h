@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace qor {
 
 class DataSet;
@@ -9,5 +11,12 @@ class DataSet;
 // Address1, Address2, ZipCode, City, Printing, AddressId, Evaluated, EvalPrio, EvalComment,
 // Confirmed, Answered, ToBeEvaluated, ToBeAnswered, ToBeConfirmed; one empty record, posted.
 void DefineDocumentInfoFields(DataSet& dataSet);
+
+// Fills the current "DocumentInfo" record from a stored document (its row, the receiver's
+// address and person rows, none or one row each, and the follow-up text) and posts it: Dir
+// "From:", "To:" or "Address:" by the direction; the evaluation only for a document that was
+// evaluated, its priority only when accepted.
+void FillDocumentInfo(DataSet& info, const DataSet& document, const DataSet& address, const DataSet& person,
+                      const QString& watchText);
 
 } // namespace qor

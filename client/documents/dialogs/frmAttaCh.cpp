@@ -64,6 +64,14 @@ TAttaCh::TAttaCh(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("AttaC
     resize(300, 340);
 }
 
+QString TAttaCh::KindCaption(int kind)
+{
+    for (const TKindEntry& entry : kKindEntries)
+        if (entry.kind == kind)
+            return tr(entry.caption);
+    return QString();
+}
+
 void TAttaCh::BuildControls()
 {
     m_list = new QTreeWidget(this);

@@ -27,6 +27,9 @@ public:
 
     explicit TAttaCh(QWidget* owner = nullptr);
 
+    // The list caption of a kind ("Radiology order"); empty for an unknown kind.
+    static QString KindCaption(int kind);
+
     void SetKinds(int kinds) { m_kinds = kinds & 0xFFFF; }
     // Leaves out the radiology and referral kinds.
     void SetHideOrderKinds(bool hide) { m_hideOrderKinds = hide; }

@@ -8,6 +8,7 @@
 #include "DocumentCodes.h"
 #include "DocumentFacade.h"
 #include "DocumentInfo.h"
+#include "DocumentSettings.h"
 #include "OptionalDateEdit.h"
 #include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
@@ -195,27 +196,25 @@ void TfrmDocumentEdit::InitializeFrame()
 void TfrmDocumentEdit::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    m_docGroupId = settings.ReadInteger(QStringLiteral("DocGroupId"), 0);
-    m_attachmentPanelDocked = settings.ReadBool(QStringLiteral("EditSlide"), true);
-    m_imageDir = settings.ReadString(QStringLiteral("ImageDir"), QString());
-    m_startWithChooser = settings.ReadBool(QStringLiteral("NewStarts"), true);
-    m_sendByDefault = settings.ReadBool(QStringLiteral("SaveSend"), false);
-    m_multiFileDir = settings.ReadString(QStringLiteral("MultiFileDir"), QString());
-    bool number = false;
-    const double resolution = settings.ReadString(QStringLiteral("Resolution"), QStringLiteral("150")).toDouble(&number);
-    m_scanResolution = number && resolution > 0 ? resolution : 150;
+    const TZVDocumentSettings settings(&item);
+    m_docGroupId = settings.GetDocGroupId();
+    m_attachmentPanelDocked = settings.GetEditSlide();
+    m_imageDir = settings.GetImageDir();
+    m_startWithChooser = settings.GetNewStarts();
+    m_sendByDefault = settings.GetSaveSend();
+    m_multiFileDir = settings.GetMultiFileDir();
+    m_scanResolution = settings.GetResolution();
 }
 
 void TfrmDocumentEdit::SaveUserSettings(TRegItem& item)
 {
     TZVToolFrame::SaveUserSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteInteger(QStringLiteral("DocGroupId"), m_docGroupId);
-    settings.WriteBool(QStringLiteral("EditSlide"), m_slidePanel->PanelState() == TPanelState::spFixed);
-    settings.WriteString(QStringLiteral("ImageDir"), m_imageDir);
-    settings.WriteString(QStringLiteral("MultiFileDir"), m_multiFileDir);
-    settings.WriteString(QStringLiteral("Resolution"), QString::number(m_scanResolution));
+    TZVDocumentSettings settings(&item);
+    settings.SetDocGroupId(m_docGroupId);
+    settings.SetEditSlide(m_slidePanel->PanelState() == TPanelState::spFixed);
+    settings.SetImageDir(m_imageDir);
+    settings.SetMultiFileDir(m_multiFileDir);
+    settings.SetResolution(m_scanResolution);
 }
 
 bool TfrmDocumentEdit::MarkModified()

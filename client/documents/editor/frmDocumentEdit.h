@@ -156,6 +156,8 @@ private:
     TDocFrame* AddAttachmentPart(const TAttachmentPartKind* kind, const TAttachmentSource& source);
     TAttachmentNodeKind NodeKind(const QTreeWidgetItem& node) const;
     TAttachmentPartContext PartContext();
+    // The image size limits of the system setting "Document"; 3145728 and none without it.
+    void GetSizeLimits(qint64& warningSize, qint64& maxSize);
     void SetHeaderSendable(bool value);
     void RemoveNode(QTreeWidgetItem* node);
     void ClearTree();

@@ -12,8 +12,10 @@
 #include "DocumentSession.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "SystemSettingDocument.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "frmAttaCh.h"
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -37,8 +40,23 @@ namespace {
 using namespace DocumentFacade::Fields;
 
 
-// The template's first attachment by its InputType: a text.
-constexpr int kTextInputType = 2;
+// The chooser kind of a template's first attachment by its InputType; -1 for none.
+int PickerKindOfInputType(int inputType)
+{
+    static const QHash<int, int> kinds = {
+        {2, pkText},           {3, pkPdfFromFile},     {4, pkImageFromFile},   {5, pkScanDocument},
+        {6, pkScanUserInterface}, {7, pkRadiologyOrder}, {8, pkMultipleFiles},  {9, pkRadiologyResult},
+        {10, pkReferral},      {11, pkReferralAnswer},
+    };
+    return kinds.value(inputType, -1);
+}
+
+// The electronic documents are named by their kind.
+bool IsElectronicPickerKind(int pickerKind)
+{
+    return pickerKind == pkRadiologyOrder || pickerKind == pkRadiologyResult || pickerKind == pkReferral ||
+           pickerKind == pkReferralAnswer;
+}
 
 QString Trimmed(const TZVParamList& params, const char* name)
 {
@@ -220,8 +238,13 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     }
     m_watchChanged = watched;
     UpdateDocumentInfo(*header);
-    if (IntOrZero(docType, kInputType) == kTextInputType) {
-        AddNewAttachment(pkText);
+    const int pickerKind = PickerKindOfInputType(IntOrZero(docType, kInputType));
+    if (const int formId = IntOrZero(docType, kDocFormId); formId >= 1) {
+        AddNewAttachment(pkForm, nullptr, formId);
+    } else if (pickerKind == pkMultipleFiles) {
+        AddFilesAsAttachments();
+    } else if (pickerKind >= 0) {
+        AddNewAttachment(pickerKind);
     } else if (header->DocumentType() == 2) {
         const QByteArray confirmation = BuildConfirmationText(*header).toUtf8();
         QBuffer stream;
@@ -451,7 +474,7 @@ TDocFrame* TfrmDocumentEdit::AddNewAttachment(int pickerKind, QIODevice* stream,
 {
     TAttachmentSource source;
     source.stream = stream;
-    source.name = NextAttachmentName();
+    source.name = IsElectronicPickerKind(pickerKind) ? TAttaCh::KindCaption(pickerKind) : NextAttachmentName();
     source.docFormId = docFormId;
     source.pickerKind = pickerKind;
     return AddAttachmentPart(AttachmentParts().ForPickerKind(pickerKind), source);
@@ -553,7 +576,20 @@ void TfrmDocumentEdit::AddFilesAsAttachments()
 
 TAttachmentPartContext TfrmDocumentEdit::PartContext()
 {
-    return {this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
+    TAttachmentPartContext context{this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
+    GetSizeLimits(context.warningSize, context.maxSize);
+    return context;
+}
+
+void TfrmDocumentEdit::GetSizeLimits(qint64& warningSize, qint64& maxSize)
+{
+    TSystemSettingDocument setting;
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call(DocumentSession(Party()), FrameSetFacade::GetSystemSetting, QStringLiteral("Document"));
+    if (rows->RecordCount() == 1)
+        setting.LoadFromBlob(rows->FieldByName(QStringLiteral("Setting")).AsBytes());
+    warningSize = setting.GetSizeWarningThreshold();
+    maxSize = setting.GetSizeMaxLimit();
 }
 
 void TfrmDocumentEdit::UpdateNewAttachmentButton()

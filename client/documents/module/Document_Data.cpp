@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
+#include "DocumentSettingsFrame.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
@@ -54,6 +55,7 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmDocumentView>(TModuleCommand::mcView);
+    Frames().AddFrame<TZVDocumentSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame(TModuleCommand::mcPreView,
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return CreateDocumentPreviewFrame(owner, Session(), command.ParamCommand().DataRowID());
@@ -90,8 +92,9 @@ bool TZVDocumentData::SendDataRow(int dataRowId)
     if (document->IsEmpty())
         return false;
     attachments->First();
-    if (attachments->IsEmpty() || attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("E"))
-        SendQorDocument(*document, *attachments, *address, *person, *watch);
+    if (!attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E"))
+        return false; // no message of an electronic document is built here: the row stays to be sent
+    SendQorDocument(*document, *attachments, *address, *person, *watch);
     return true;
 }
 

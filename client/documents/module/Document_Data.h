@@ -44,10 +44,10 @@ public:
     const QString& YourRef() const { return m_yourRef; }
     void SetYourRef(const QString& reference) override { m_yourRef = reference; }
 
-    // Sends the document as the message its first attachment decides: "QorDocument" for a
-    // document without an electronic first attachment; a first electronic attachment sends
-    // nothing here (those messages are built by the electronic documents' module). True when
-    // the document exists. Facade and send errors pass.
+    // Sends the document as "QorDocument" when its first attachment is no electronic document;
+    // true then. False when the document does not exist or its first attachment is electronic
+    // (no such message is built here, so the row is not taken as sent). Facade and send errors
+    // pass.
     bool SendDataRow(int dataRowId) override;
     bool SendDocumentRow(int dataRowId) override { return SendDataRow(dataRowId); }
 

@@ -40,6 +40,8 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The list printout "Document_List1" of the casebook's documents with their attachments.
+    void Print() override;
     void TogglePreview() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
@@ -65,6 +67,8 @@ private:
     void SetUpColumns();
     FacadeSession Session() const;
     void ReloadList();
+    // "&Link...": the links dialog for the selected document, the list reloaded afterwards.
+    void LinkDocuments();
     void LoadDocuments();
     void AddDocumentRow(TZVTreeListRow* under, const TDocumentListNode& node);
     void AddAttachmentRows(TZVTreeListRow& row, DataSet& attachments);
@@ -117,6 +121,7 @@ private:
     QToolButton* m_btnWatch;
     QToolButton* m_btnNewFrom;
     QToolButton* m_btnChHeading;
+    QToolButton* m_btnLincDoc;
     QToolButton* m_btnDelete;
     QMenu* m_popupNew;
     QMenu* m_popHeading;

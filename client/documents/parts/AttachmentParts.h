@@ -63,6 +63,10 @@ struct TAttachmentPartContext {
     TViewState viewState = TViewState::vsView;
     // The editor loads a stored document as the source of a new copy.
     bool copy = false;
+    // The image size limits of the system setting "Document" in bytes, read by the editor each
+    // time it makes a part: a recommendation and a maximum (0: none).
+    qint64 warningSize = 0;
+    qint64 maxSize = 0;
 };
 
 // What a part is made from: a stored attachment row, a file taken in, or nothing (a blank part

@@ -22,6 +22,10 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "AttachmentParts.h"
+#include "DocumentInfo.h"
+#include "DocumentSettings.h"
+#include "JournalRowFields.h"
+#include "ZVReportManager.h"
 #include "frDocText.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
@@ -46,9 +50,6 @@ using namespace DocumentFacade::Fields;
 
 constexpr int kHeaderMinHeight = 250;
 constexpr int kHeaderWidth = 430;
-const QString kViewSlideKey = QStringLiteral("ViewSlide");
-const QString kFocusFirstAttaKey = QStringLiteral("FocusFirstAtta");
-const QString kNewStartsKey = QStringLiteral("NewStarts");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagSign = 4 };
 
@@ -88,7 +89,7 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
 {
     SetCaption(tr("View document"));
     CaptionLabel()->setText(Caption());
-    SetCanPrint(false);
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
@@ -220,16 +221,24 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
     header->resize(kHeaderWidth, std::max(header->height(), kHeaderMinHeight));
     m_parts.insert(&node, header);
 
+    loaded.info = std::make_unique<DataSet>();
+    DefineDocumentInfoFields(*loaded.info);
+    if (!loaded.document->IsEmpty()) {
+        FillDocumentInfo(*loaded.info, *loaded.document, *loaded.address, *loaded.person, QString());
+        if (TZVFrameData* frameData = FrameData(); frameData && frameData->InSession())
+            FillJournalRowFields(*loaded.info, *loaded.document);
+    }
     DataSet& attachments = *loaded.attachments;
     for (attachments.First(); !attachments.Eof(); attachments.Next())
-        AddAttachmentPart(node, attachments, index);
+        AddAttachmentPart(node, attachments, index, *loaded.info);
     if (m_tree->indexOfTopLevelItem(&node) == 0 && !loaded.document->IsEmpty())
         m_replyData = BuildReplyData(*loaded.document, *loaded.address, *loaded.person);
     m_documents.push_back(std::move(loaded));
     node.setExpanded(true);
 }
 
-void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex)
+void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex,
+                                         DataSet& documentInfo)
 {
     QByteArray content = attachment.FieldByName(kAttachment).AsBytes();
     QBuffer stream(&content);
@@ -245,6 +254,7 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
     TAttachmentPartContext context;
     context.owner = this;
     context.party = Party();
+    context.documentInfo = &documentInfo;
     const TAttachmentPart part = MakeStoredAttachmentPart(
         AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(), context, source);
     if (!part.frame)
@@ -483,17 +493,42 @@ void TfrmDocumentView::ToggleSlide()
 void TfrmDocumentView::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    m_viewSlide = settings.ReadBool(kViewSlideKey, true);
-    m_focusFirstAttachment = settings.ReadBool(kFocusFirstAttaKey, false);
-    m_newStarts = settings.ReadBool(kNewStartsKey, true);
+    const TZVDocumentSettings settings(&item);
+    m_viewSlide = settings.GetViewSlide();
+    m_focusFirstAttachment = settings.GetFocusFirstAtta();
+    m_newStarts = settings.GetNewStarts();
 }
 
 void TfrmDocumentView::SaveUserSettings(TRegItem& item)
 {
     TZVToolFrame::SaveUserSettings(item);
     if (auto* slide = findChild<TZVSlidePanel*>(QStringLiteral("ZVSlidePanel1")))
-        TZVCustomSettings(&item).WriteBool(kViewSlideKey, slide->PanelState() == TPanelState::spFixed);
+        TZVDocumentSettings(&item).SetViewSlide(slide->PanelState() == TPanelState::spFixed);
+}
+
+// A part that prints itself does; another prints through the report manager with its print
+// record and its document's "DocumentInfo". The document's own preview does not print.
+void TfrmDocumentView::Print()
+{
+    QTreeWidgetItem* node = m_tree->currentItem();
+    auto* part = node ? qobject_cast<TDocFrame*>(m_parts.value(node)) : nullptr;
+    const size_t index = size_t(IntAt(node, colDataSetIndex));
+    if (!part || index >= m_documents.size())
+        return;
+    if (part->HasOwnPrint()) {
+        part->Print();
+        return;
+    }
+    DataSet& info = *m_documents[index].info;
+    TZVReportManager manager;
+    manager.Party = Party();
+    manager.ReportName = part->ReportName();
+    if (DataSet* data = part->GetDataSet())
+        manager.AddMainDataSet(*data, QStringLiteral("Attachment"));
+    const int addressId = info.FieldByName(QStringLiteral("AddressId")).AsInteger();
+    manager.SetAddressID(addressId > 0 ? addressId : 0);
+    manager.AddXDataset(info, QStringLiteral("DocumentInfo"));
+    manager.SelectAndPrint();
 }
 
 } // namespace qor

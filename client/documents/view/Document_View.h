@@ -47,6 +47,7 @@ public:
     void SaveUserSettings(TRegItem& item) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void ToggleSlide() override;
+    void Print() override;
 
     QTreeWidget* Tree() const { return m_tree; }
     TfrmNotatInfo* Strip() const { return m_strip; }
@@ -60,6 +61,8 @@ protected:
 private:
     struct TLoadedDocument {
         std::unique_ptr<DataSet> document, attachments, address, person, watch;
+        // The print record "DocumentInfo" of the document.
+        std::unique_ptr<DataSet> info;
     };
 
     FacadeSession Session() const;
@@ -68,7 +71,7 @@ private:
     void LoadFamily();
     void LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, int version);
     // The part of the attachment row made by the kind registered for it; nothing without one.
-    void AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex);
+    void AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex, DataSet& documentInfo);
     void ShowFocusedPart(bool focus);
     bool FocusNode(int column, int value);
     QTreeWidgetItem* FocusedDocumentNode() const;

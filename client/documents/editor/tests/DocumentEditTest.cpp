@@ -13,6 +13,7 @@
 #include "ScriptedDialogs.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "SystemSettingDocument.h"
 #include "frDocText.h"
 #include "frmAttaCh.h"
 #include "frmDocChoose.h"
@@ -396,6 +397,67 @@ TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNod
     Click(*editor, "btnDelAtta");
     EXPECT_TRUE(editor->Header()->Sendable()) << "the header decides again";
     EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
+}
+
+TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting)
+{
+    QList<std::pair<qint64, qint64>> limits;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G1")};
+    kind.create = [&limits](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        limits.append({context.warningSize, context.maxSize});
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::Referral};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Referral"), {{"Referral", "<r/>", "~G1", "E"}});
+    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    TSystemSettingDocument setting;
+    setting.SetSizeMaxLimit(2000000);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO system_settings (name, setting) VALUES ('Document', :setting)"))
+        .Bind(QStringLiteral("setting"), setting.SaveToBlob())
+        .Exec();
+    Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(limits, (QList<std::pair<qint64, qint64>>{{3145728, 0}, {2000000, 2000000}}))
+        << "without the setting the recommendation is 3 MiB and there is no maximum";
+}
+
+TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
+{
+    TAttachmentPartKind order;
+    order.letter = QLatin1Char('E');
+    order.extensions = {QStringLiteral("~R1")};
+    order.pickerKinds = {pkRadiologyOrder};
+    order.create = [](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        return TAttachmentPart{new TDocFrame(context.owner), TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(order);
+    struct Case {
+        int inputType;
+        QStringList nodes;
+        TAttachmentNodeKind kind;
+    };
+    const Case cases[] = {
+        {2, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Text},
+        {3, {"Letter", "Attachment 1"}, TAttachmentNodeKind::Pdf},
+        {7, {"Letter", "Radiology order"}, TAttachmentNodeKind::RadiologyOrder},
+        {1, {"Letter"}, TAttachmentNodeKind::Header},
+    };
+    for (const Case& c : cases) {
+        const int templateId = Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name, input_type) "
+                                                     "VALUES (%1, 'Letter', %2) RETURNING doc_type_id")
+                                          .arg(m_journalType)
+                                          .arg(c.inputType));
+        TfrmDocumentEdit* editor =
+            Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+        EXPECT_EQ(Nodes(*editor), c.nodes) << c.inputType;
+        QTreeWidgetItem* last = editor->Tree().topLevelItem(0);
+        if (last->childCount() > 0)
+            last = last->child(last->childCount() - 1);
+        EXPECT_EQ(last->text(TfrmDocumentEdit::cxTLDocType).toInt(), int(c.kind)) << c.inputType;
+        editor->ClearModified();
+        editor->CloseFrame();
+    }
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)

@@ -240,6 +240,15 @@ TEST_P(DocumentModuleServerTest, ADocumentIsSentAsAQorDocumentToItsReceiver)
     EXPECT_FALSE(m_module.SendDataRow(id + 100));
 }
 
+TEST_P(DocumentModuleServerTest, ADocumentWhoseFirstAttachmentIsElectronicIsNotTakenAsSent)
+{
+    const int id = AddDocument(QStringLiteral("Order"), {{"Order", "<QorRadiologyOrder/>", "~R1", "E"}, {"Note", "x"}});
+    EXPECT_FALSE(m_module.SendDataRow(id));
+    SqlQuery sent(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages WHERE data_row_id = :id"));
+    sent.Bind(QStringLiteral("id"), id);
+    EXPECT_EQ(sent.ExecScalar().toInt(), 0);
+}
+
 // The journal's lines of one row, as the journal collects them.
 class JournalLines : public IDataRow {
 public:

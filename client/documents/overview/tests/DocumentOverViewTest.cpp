@@ -1,21 +1,27 @@
 #include "ChildControls.h"
 #include "DocumentCasebookFixture.h"
 #include "Document_Data.h"
+#include "DocumentListPrint.h"
 #include "Document_OverView.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "DataRowPreViewRich.h"
 #include "PreViewSlide.h"
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
+#include "SqlQuery.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "frmDocLinc.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -119,6 +125,66 @@ TEST_P(DocumentOverViewTest, SigningAndDeletingWorkOnTheSelectedDocument)
     m_dialogs.AnswerMessage(mrOk);
     Control<QToolButton>(*overview, "btnDelete")->click();
     EXPECT_EQ(RowOf(*overview, id), -1);
+}
+
+TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShowsTheNewLinkAfterwards)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Text"), "Please see"}});
+    const int answer = AddDocument(QStringLiteral("Answer"), {}, parent);
+    const int loose = AddDocument(QStringLiteral("Loose"), {});
+    auto overview = Open();
+    Select(*overview, answer);
+    EXPECT_FALSE(Control<QToolButton>(*overview, "btnLincDoc")->isEnabled()) << "not on a linked document";
+    Select(*overview, parent);
+    ASSERT_TRUE(Control<QToolButton>(*overview, "btnLincDoc")->isEnabled());
+    QStringList shown;
+    test::OnNextModal<TZVDocLinc>([&shown, loose](TZVDocLinc& dialog) {
+        QTreeWidget& tree = dialog.AllDocuments();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            shown << (*it)->text(TZVDocLinc::colName).trimmed() + QLatin1Char(':') + (*it)->text(TZVDocLinc::colDataId);
+        tree.setCurrentItem(tree.findItems(QString::number(loose), Qt::MatchExactly | Qt::MatchRecursive,
+                                           TZVDocLinc::colDataId)
+                                .first());
+        Control<QPushButton>(dialog, "btnAdd")->click();
+        dialog.reject();
+    });
+    Control<QToolButton>(*overview, "btnLincDoc")->click();
+    EXPECT_EQ(shown, QStringList({QStringLiteral(":0"), QStringLiteral("Referral:%1").arg(parent),
+                                  QStringLiteral("Answer:%1").arg(answer), QStringLiteral("Loose:%1").arg(loose)}))
+        << "the unit's group, then its documents without their attachments";
+    const int looseRow = RowOf(*overview, loose);
+    ASSERT_GT(looseRow, 0);
+    EXPECT_EQ(overview->List()->GetRow(looseRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(),
+              QStringLiteral("T"))
+        << "reloaded: now linked";
+}
+
+TEST_P(DocumentOverViewTest, TheListPrintoutHoldsEveryDocumentNewestFirstWithItsNamedAttachments)
+{
+    const int older = AddDocument(QStringLiteral("Older"), {{QStringLiteral("Scan"), "%PDF-1.4", "pdf", "O"}});
+    const int newer = AddDocument(QStringLiteral("Newer"), {{QStringLiteral("Note"), "text"}});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_rows SET data_date = data_date - 100000000 WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), older)
+        .Exec(); // dated before the newer one
+    const auto list = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentList, kPatientId, m_journalType);
+    const auto attachmentList = FacadeProxy::Call(Session(), DocumentFacade::GetAttachmentList, kPatientId, m_journalType);
+    DataSet documents;
+    DataSet attachments;
+    BuildDocumentListPrint(*list, *attachmentList, documents, attachments);
+    QStringList names;
+    for (documents.First(); !documents.Eof(); documents.Next())
+        names << documents.FieldByName(QStringLiteral("DocName")).AsString() + QLatin1Char(':') +
+                     documents.FieldByName(QStringLiteral("DataRowId")).AsString();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Newer:%1").arg(newer), QStringLiteral("Older:%1").arg(older)}));
+    EXPECT_EQ(documents.FieldByName(QStringLiteral("Direction")).AsString(), QStringLiteral("O"));
+    EXPECT_FALSE(documents.FieldByName(QStringLiteral("UnitName")).AsString().isEmpty()) << "journal-row names filled";
+    QStringList kinds;
+    for (attachments.First(); !attachments.Eof(); attachments.Next())
+        kinds << attachments.FieldByName(QStringLiteral("AttachmentName")).AsString() + QLatin1Char(':') +
+                     attachments.FieldByName(QStringLiteral("AttachmentTypeName")).AsString() + QLatin1Char(':') +
+                     attachments.FieldByName(QStringLiteral("DataRowId")).AsString();
+    kinds.sort();
+    EXPECT_EQ(kinds, QStringList({QStringLiteral("Note:Text:%1").arg(newer), QStringLiteral("Scan:PDF-file:%1").arg(older)}));
 }
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
