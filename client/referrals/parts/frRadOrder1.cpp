@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace qor {
 
@@ -54,15 +56,19 @@ enum ExaminationRole {
 constexpr int kCatalogueIndexRole = Qt::UserRole + 20;
 
 constexpr int kFetchDays = 30;
-// The Location column edits through a fixed list of the four captions.
-class TLocationDelegate : public QStyledItemDelegate {
+// The Location column edits through a fixed list of the four captions; Name and Code only while
+// the catalogue's items are not read-only.
+class TExaminationDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TExaminationDelegate(std::function<bool()> readOnly, QObject* parent)
+        : QStyledItemDelegate(parent), m_readOnly(std::move(readOnly))
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.column() != LocationColumn)
-            return QStyledItemDelegate::createEditor(parent, option, index);
+            return m_readOnly() ? nullptr : QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->addItems(LocationCaptions());
         box->setMaxVisibleItems(4);
@@ -82,6 +88,9 @@ public:
         else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
+
+private:
+    std::function<bool()> m_readOnly;
 };
 
 QTreeWidget* NewList(const QString& name, const QStringList& columns, QWidget* parent)
@@ -236,7 +245,7 @@ QWidget* TZVRadiologyOrder1::BuildOrderTab()
     layout->addWidget(m_addFromList, 1, 1);
 
     m_examinations = NewList(QStringLiteral("cxTLExam"), {tr("Name"), tr("Code"), tr("Location")}, page);
-    m_examinations->setItemDelegate(new TLocationDelegate(m_examinations));
+    m_examinations->setItemDelegate(new TExaminationDelegate([this] { return m_catalogueReadOnly; }, m_examinations));
     m_examinations->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::SelectedClicked);
     layout->addWidget(Captioned(tr("Se&lected examinations:"), m_examinations, page), 1, 2);
@@ -348,7 +357,7 @@ void TZVRadiologyOrder1::BindChanges()
     for (QTreeWidget* list : {m_flatList, m_categoryTree}) {
         connect(list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { ShowDetails(node); });
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { AddFocusedCatalogueItem(); });
-        connect(list, &QTreeWidget::itemActivated, this, [this] { AddFocusedCatalogueItem(); });
+        list->installEventFilter(this);
     }
     connect(m_pageExaminations, &QTabWidget::currentChanged, this, [this] { ExaminationPageChanged(); });
     connect(m_addFromList, &QToolButton::clicked, this, [this] { AddFocusedCatalogueItem(); });
@@ -378,6 +387,19 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_wantedTime, &QLineEdit::textEdited, this, changed);
     for (QDoubleSpinBox* spin : {m_length, m_weight})
         connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
+}
+
+// Enter in a catalogue list adds its focused item and goes no further.
+bool TZVRadiologyOrder1::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_flatList || watched == m_categoryTree) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            AddFocusedCatalogueItem();
+            return true;
+        }
+    }
+    return TReferralEditor::eventFilter(watched, event);
 }
 
 QWidget* TZVRadiologyOrder1::MainControl() const

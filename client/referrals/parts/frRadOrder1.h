@@ -78,6 +78,7 @@ public:
 
 protected:
     QWidget* MainControl() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A row of the receiver's catalogue.

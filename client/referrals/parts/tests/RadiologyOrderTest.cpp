@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -120,7 +121,17 @@ TEST_F(RadiologyOrderTest, ANewOrderOpensWithTheReceiversFirstCatalogueAndAStore
     EXPECT_FALSE(part->IsModified());
 
     Control<QLineEdit>(*part, "EditFilter")->setText(QStringLiteral("kn"));
-    EXPECT_EQ(Names(Control<QTreeWidget>(*part, "cxTreeExam1")), QStringList{QStringLiteral("Knee")});
+    auto* flat = Control<QTreeWidget>(*part, "cxTreeExam1");
+    EXPECT_EQ(Names(flat), QStringList{QStringLiteral("Knee")});
+    flat->setCurrentItem(flat->topLevelItem(0));
+    QTest::keyClick(flat, Qt::Key_Return);
+    EXPECT_EQ(part->SelectedExaminations().size(), 1) << "Enter adds the focused item once";
+    emit flat->itemDoubleClicked(flat->topLevelItem(0), 0);
+    EXPECT_EQ(part->SelectedExaminations().size(), 2) << "a double-click adds it once";
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Control<QTabWidget>(*part, "PageExaminations")->setCurrentIndex(1);
+    Control<QToolButton>(*part, "sbtnAddExamFromList")->click();
+    EXPECT_EQ(part->SelectedExaminations().size(), 2) << "a folder is no examination";
 
     auto stored = NewPart(TViewState::vsEdit);
     EXPECT_EQ(Control<QComboBox>(*stored, "ComboLists")->currentIndex(), 0);
@@ -146,12 +157,25 @@ TEST_F(RadiologyOrderTest, ChosenExaminationsCarryTheirRequirementsAndCostAndAno
     EXPECT_EQ(m_modifiedNotes, 1) << "the editor is told at the first change only";
     EXPECT_TRUE(Control<QPushButton>(*part, "ButtonExamRemove")->isEnabled());
 
+    auto* chosenList = Control<QTreeWidget>(*part, "cxTLExam");
+    const auto editorOf = [&](int column) {
+        const QModelIndex index = chosenList->model()->index(0, column);
+        QWidget* editor = chosenList->itemDelegate()->createEditor(chosenList->viewport(), {}, index);
+        const bool made = editor != nullptr;
+        delete editor;
+        return made;
+    };
+    EXPECT_FALSE(editorOf(0)) << "a read-only catalogue's names are not edited";
+    EXPECT_FALSE(editorOf(1));
+    EXPECT_TRUE(editorOf(2)) << "the location always is";
+
     Control<QComboBox>(*part, "ComboLists")->setCurrentIndex(2);
     EXPECT_TRUE(part->SelectedExaminations().isEmpty());
     EXPECT_FALSE(part->CatalogueReadOnly());
     EXPECT_TRUE(Control<QPushButton>(*part, "ButtonExamNew")->isEnabled());
     Control<QPushButton>(*part, "ButtonExamNew")->click();
     ASSERT_EQ(part->SelectedExaminations().size(), 1);
+    EXPECT_TRUE(editorOf(0)) << "an editable catalogue's names are";
     EXPECT_EQ(part->SelectedExaminations()[0].creatininDays, 30);
     EXPECT_FALSE(part->SelectedExaminations()[0].cost.has_value());
 }
