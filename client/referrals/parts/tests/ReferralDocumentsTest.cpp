@@ -5,6 +5,9 @@
 #include "Document_Data.h"
 #include "Document_View.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "ScriptedDialogs.h"
+#include "frmDocumentEdit.h"
 #include "QorGeneralReferral.h"
 #include "QorGeneralReferralAnswer.h"
 #include "RadiologyDemoData.h"
@@ -22,7 +25,9 @@
 #include "frRadResult.h"
 #include "frRadResultView1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -187,6 +192,53 @@ TEST_P(ReferralDocumentsTest, TheOrderEditorReadsTheDepartmentsCataloguesThrough
     EXPECT_GT(Control<QTreeWidget>(part, "cxTreeExam1")->topLevelItemCount(), 0);
     EXPECT_TRUE(part.ReceiverAcceptsOrder());
     EXPECT_EQ(part.GetReceiverAddressFilter(), QList<int>{editor.addressId});
+}
+
+TEST_P(ReferralDocumentsTest, TheDocumentEditorEditsAStoredOrderAndSavesItThroughThePart)
+{
+    RadiologyOrder order;
+    order.examinations = {{QStringLiteral("Knee"), QStringLiteral("NGC"), QStringLiteral("L")}};
+    const int dataRowId = AddElectronicDocument({{QStringLiteral("~R1"), WriteRadiologyOrder(order)}});
+    const int heading =
+        SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Radiology') RETURNING term_id")).ExecScalar().toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO document_headings (term_id) VALUES (:term)"))
+        .Bind(QStringLiteral("term"), heading)
+        .Exec();
+    m_module.SetParty(&m_party);
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miDocument));
+    command.SetCommand(TModuleCommand::mcEdit);
+    command.ParamCommand().SetViewState(TViewState::vsEdit);
+    command.ParamCommand().SetDataRowID(dataRowId);
+    QWidget owner;
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(&owner, frame, command);
+    auto* editor = qobject_cast<TfrmDocumentEdit*>(frame);
+    ASSERT_NE(editor, nullptr);
+    editor->InitializeFrame();
+
+    const QList<TZVRadiologyOrder1*> parts = PartsOf<TZVRadiologyOrder1>(*editor);
+    ASSERT_EQ(parts.size(), 1);
+    TZVRadiologyOrder1& part = *parts[0];
+    ASSERT_EQ(part.SelectedExaminations().size(), 1);
+    EXPECT_EQ(part.SelectedExaminations()[0].locationCaption, QStringLiteral("Left"));
+    EXPECT_FALSE(part.IsModified());
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled()) << "nothing may be added beside an order";
+
+    Control<QCheckBox>(part, "CheckUrgent")->click();
+    EXPECT_TRUE(part.IsModified());
+    test::ScriptedDialogs dialogs; // a complete order saves without a question
+    ASSERT_TRUE(editor->Save());
+    auto [document, attachments, address, person, watch] =
+        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+    ASSERT_EQ(attachments->RecordCount(), 1);
+    EXPECT_EQ(attachments->FieldByName(DocumentFacade::Fields::kAttachmentType).AsString(), QStringLiteral("E"));
+    EXPECT_EQ(attachments->FieldByName(DocumentFacade::Fields::kExtension).AsString(), QStringLiteral("~R1"));
+    RadiologyOrder expected = order;
+    expected.urgent = true;
+    EXPECT_EQ(ReadRadiologyOrder(attachments->FieldByName(DocumentFacade::Fields::kAttachment).AsBytes()), expected);
+    editor->ClearModified();
+    editor->CloseFrame();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReferralDocumentsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
