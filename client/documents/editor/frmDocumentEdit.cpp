@@ -146,7 +146,6 @@ void TfrmDocumentEdit::BuildSidePanel()
     m_lblAddressName = new QLabel(client);
     m_lblAddressName->setObjectName(QStringLiteral("lblAddressName"));
     m_btnFormDesign = NewTextToolButton(client, QStringLiteral("btnFormDesign"), tr("Edit forms design"));
-    m_btnFormDesign->hide();
     auto* layout = new QVBoxLayout(client);
     layout->addWidget(label1);
     layout->addWidget(m_cxTLDoc, 1);
@@ -157,6 +156,7 @@ void TfrmDocumentEdit::BuildSidePanel()
     layout->addWidget(m_lblAddressName);
     layout->addWidget(m_btnFormDesign);
 
+    connect(m_btnFormDesign, &QToolButton::clicked, this, &TfrmDocumentEdit::EditFormsDesign);
     connect(m_cxTLDoc, &QTreeWidget::currentItemChanged, this, [this] {
         if (IsIdle())
             ShowFocusedAttachment(false);
@@ -335,6 +335,18 @@ void TfrmDocumentEdit::BindFrameEvents(TDocFrame& frame)
     frame.SetOnSendStateChanged([this] { UpdateSendState(); });
 }
 
+void TfrmDocumentEdit::ShowImageInfo()
+{
+    const TZVFrameBusyScope busy(*this);
+    m_memImageProps->hide();
+    const TDocFrame* frame = FrameOf(m_cxTLDoc->currentItem());
+    const QString info = frame ? frame->GetInfoText() : QString();
+    if (info.isEmpty())
+        return;
+    m_memImageProps->setPlainText(info);
+    m_memImageProps->show();
+}
+
 void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
 {
     if (!IsIdle())
@@ -346,8 +358,8 @@ void TfrmDocumentEdit::ShowFocusedAttachment(bool refresh)
     {
         const TZVFrameBusyScope busy(*this);
         m_edtAttaName->setText(focused ? focused->text(cxTLDocName) : QString());
-        m_memImageProps->hide();
     }
+    ShowImageInfo();
     if (TDocHeader* header = Header())
         UpdateDocumentInfo(*header);
     TDocFrame* frame = FrameOf(focused);
@@ -507,6 +519,16 @@ void TfrmDocumentEdit::Print()
     manager.SetAddressID(m_receiverAddressId > 0 ? m_receiverAddressId : 0);
     manager.AddXDataset(*m_documentInfo, QStringLiteral("DocumentInfo"));
     manager.SelectAndPrint();
+}
+
+void TfrmDocumentEdit::EditFormsDesign()
+{
+    if (TDocHeader* header = Header())
+        UpdateDocumentInfo(*header);
+    TZVReportManager manager;
+    manager.Party = Party();
+    manager.AddXDataset(*m_documentInfo, QStringLiteral("DocumentInfo"));
+    manager.EditForms();
 }
 
 bool TfrmDocumentEdit::eventFilter(QObject* watched, QEvent* event)

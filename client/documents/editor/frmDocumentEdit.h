@@ -128,6 +128,10 @@ public:
 
     // The attachment tree and what it shows.
     void ShowFocusedAttachment(bool refresh);
+    // memImageProps shows the focused part's information, hidden when it has none.
+    void ShowImageInfo();
+    // "Edit forms design": the printouts' forms with the document's "DocumentInfo".
+    void EditFormsDesign();
     // Root for 0, the last node for -1, else the node of that DocAttachmentId; whether one matched.
     bool FocusAttachment(int attachmentId);
     QString NextAttachmentName();

@@ -492,12 +492,15 @@ TDocFrame* TfrmDocumentEdit::AddAttachmentPart(const TAttachmentPartKind* kind, 
     BackPanel()->layout()->addWidget(&frame);
     frame.hide();
     frame.SetOnLayoutChanged([this] { AttachmentLayoutChanged(); });
+    frame.SetOnInfoChanged([this] { ShowImageInfo(); });
     if (frame.Sendable())
         SetHeaderSendable(false);
     const bool isNew = ViewState() == TViewState::vsNew;
     if (source.stream && (isNew || source.changed))
         frame.ContentChanged();
     AddNode(&frame, source.name, part.nodeKind, isNew ? 0 : source.attachmentId);
+    if (frame.IsModified())
+        MarkModified(); // a part made with new content (a new picture) changes the document
     return &frame;
 }
 

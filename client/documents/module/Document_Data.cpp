@@ -5,6 +5,7 @@
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
 #include "DocumentSettingsFrame.h"
+#include "ElectronicMessages.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
@@ -92,14 +93,25 @@ bool TZVDocumentData::SendDataRow(int dataRowId)
     if (document->IsEmpty())
         return false;
     attachments->First();
-    if (!attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E"))
-        return false; // no message of an electronic document is built here: the row stays to be sent
-    SendQorDocument(*document, *attachments, *address, *person, *watch);
+    const bool electronic =
+        !attachments->IsEmpty() && attachments->FieldByName(kAttachmentType).AsString() == QLatin1String("E");
+    const QorMessage::DocumentMessage message = DocumentMessageOf(*document, *attachments, *watch, electronic);
+    QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
+    if (!electronic) {
+        QorMessage::FillQorDocument(envelope.Body().QorDocument(), message);
+    } else {
+        attachments->First();
+        if (!FillElectronicMessage(envelope, attachments->FieldByName(kExtension).AsString(),
+                                   attachments->FieldByName(kAttachment).AsBytes(), message))
+            return false; // an electronic kind without a message: the row is not taken as sent
+    }
+    SendMessage(envelope, message, *document, *address, *person);
     return true;
 }
 
-void TZVDocumentData::SendQorDocument(DataSet& document, DataSet& attachments, DataSet& address, DataSet& person,
-                                      DataSet& watch)
+// Every attachment; for an electronic document only those that are no electronic document.
+QorMessage::DocumentMessage TZVDocumentData::DocumentMessageOf(DataSet& document, DataSet& attachments, DataSet& watch,
+                                                               bool electronic) const
 {
     QorMessage::DocumentMessage message;
     message.yourRef = m_yourRef;
@@ -112,15 +124,21 @@ void TZVDocumentData::SendQorDocument(DataSet& document, DataSet& attachments, D
     message.tbAnswered = document.FieldByName(kTBAnswered).AsBoolean();
     if (!watch.IsEmpty() && !watch.FieldByName(kDoneBefore).IsNull())
         message.answerBefore = watch.FieldByName(kDoneBefore).AsDateTime();
-    for (attachments.First(); !attachments.Eof(); attachments.Next())
+    for (attachments.First(); !attachments.Eof(); attachments.Next()) {
+        if (electronic && attachments.FieldByName(kAttachmentType).AsString() == QLatin1String("E"))
+            continue;
         message.attachments.append({attachments.FieldByName(kAttachmentName).AsString(),
                                     attachments.FieldByName(kAttachmentType).AsString(),
                                     attachments.FieldByName(kAttachment).AsBytes(),
                                     attachments.FieldByName(kExtension).AsString(),
                                     attachments.FieldByName(kAttachmentData).AsString()});
-    QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
-    QorMessage::FillQorDocument(envelope.Body().QorDocument(), message);
+    }
+    return message;
+}
 
+void TZVDocumentData::SendMessage(const QorMessage::TXMLQorMessage& envelope, const QorMessage::DocumentMessage& message,
+                                  DataSet& document, DataSet& address, DataSet& person)
+{
     const FacadeSession session = Session();
     const int addressId = address.IsEmpty() || address.FieldByName(kAddressId).IsNull()
                               ? 0

@@ -11,6 +11,11 @@
 
 class QMenu;
 
+namespace qor::QorMessage {
+struct DocumentMessage;
+class TXMLQorMessage;
+} // namespace qor::QorMessage
+
 namespace qor {
 
 class DataSet;
@@ -44,10 +49,10 @@ public:
     const QString& YourRef() const { return m_yourRef; }
     void SetYourRef(const QString& reference) override { m_yourRef = reference; }
 
-    // Sends the document as "QorDocument" when its first attachment is no electronic document;
-    // true then. False when the document does not exist or its first attachment is electronic
-    // (no such message is built here, so the row is not taken as sent). Facade and send errors
-    // pass.
+    // Sends the document as the message its first attachment decides: "QorDocument", or for an
+    // electronic first attachment the message of its sub-kind with that document's content.
+    // True when sent; false when the document does not exist or its electronic sub-kind has no
+    // message (the row is then not taken as sent). Facade, content and send errors pass.
     bool SendDataRow(int dataRowId) override;
     bool SendDocumentRow(int dataRowId) override { return SendDataRow(dataRowId); }
 
@@ -58,7 +63,10 @@ public:
     TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
-    void SendQorDocument(DataSet& document, DataSet& attachments, DataSet& address, DataSet& person, DataSet& watch);
+    QorMessage::DocumentMessage DocumentMessageOf(DataSet& document, DataSet& attachments, DataSet& watch,
+                                                  bool electronic) const;
+    void SendMessage(const QorMessage::TXMLQorMessage& envelope, const QorMessage::DocumentMessage& message,
+                     DataSet& document, DataSet& address, DataSet& person);
 
     QAction* m_newDocument;
     QAction* m_viewDocument;

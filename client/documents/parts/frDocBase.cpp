@@ -156,6 +156,17 @@ void TDocFrame::NotifyLayoutChanged()
         m_onLayoutChanged();
 }
 
+void TDocFrame::NotifyInfoChanged()
+{
+    if (m_onInfoChanged)
+        m_onInfoChanged();
+}
+
+QString TDocFrame::GetInfoText() const
+{
+    return QString();
+}
+
 TViewState TDocFrame::GetViewState() const
 {
     return m_host ? m_host->DocumentViewState() : TViewState::vsView;

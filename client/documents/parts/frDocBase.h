@@ -85,6 +85,9 @@ public:
     virtual QList<int> GetReceiverAddressFilter();
     // Whether the receiver may be edited in the part now (true).
     virtual bool SetReceiverEditable(bool value);
+    // The information the editor shows beside the part (an image's size); empty for none.
+    // A part whose information changes calls NotifyInfoChanged.
+    virtual QString GetInfoText() const;
 
     // --- Events, bound by the host; an event without handler is skipped. ---
     void SetOnNameChanged(TNameChanged handler) { m_onNameChanged = std::move(handler); }
@@ -92,11 +95,13 @@ public:
     void SetOnSendStateChanged(TNotify handler) { m_onSendStateChanged = std::move(handler); }
     void SetOnReceiverNodeChanged(TReceiverNodeChanged handler) { m_onReceiverNodeChanged = std::move(handler); }
     void SetOnLayoutChanged(TNotify handler) { m_onLayoutChanged = std::move(handler); }
+    void SetOnInfoChanged(TNotify handler) { m_onInfoChanged = std::move(handler); }
     void NotifyNameChanged(const QString& name);
     void NotifyModified(int flag);
     void NotifySendStateChanged();
     void NotifyReceiverNodeChanged(int node);
     void NotifyLayoutChanged();
+    void NotifyInfoChanged();
 
     bool Sendable() const { return m_sendable; }
     void SetSendable(bool value) { m_sendable = value; }
@@ -154,6 +159,7 @@ private:
     TNotify m_onSendStateChanged;
     TReceiverNodeChanged m_onReceiverNodeChanged;
     TNotify m_onLayoutChanged;
+    TNotify m_onInfoChanged;
 };
 
 } // namespace qor

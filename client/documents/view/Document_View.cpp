@@ -319,6 +319,9 @@ void TfrmDocumentView::ShowFocusedPart(bool focus)
     else if (auto* text = qobject_cast<TZVDocText*>(part))
         text->resize(TZVDocText::kPageWidth, TZVDocText::kPageHeight);
     BackPanel()->resize(part->size());
+    for (QWidget* shown : std::as_const(m_parts))
+        if (auto* frame = qobject_cast<TDocFrame*>(shown))
+            frame->SetFocusDone(true); // the view gives the focus itself
     part->show();
     if (focus && part->focusPolicy() != Qt::NoFocus)
         part->setFocus();

@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -399,6 +401,40 @@ TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNod
     EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
 }
 
+// A part with information to show beside it, as an image has.
+class InformingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetInfoText() const override { return info; }
+    QString info;
+};
+
+TEST_P(DocumentEditTest, ThePanelShowsTheFocusedPartsInformationAndFollowsItsChanges)
+{
+    InformingPart* made = nullptr;
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~G2")};
+    kind.create = [&made](const TAttachmentPartContext& context, const TAttachmentSource&) {
+        made = new InformingPart(context.owner);
+        made->info = QStringLiteral("Estimated filesize: 1,00 KB");
+        return TAttachmentPart{made, TAttachmentNodeKind::ReferralAnswer};
+    };
+    AttachmentParts().Register(kind);
+    const int id = AddDocument(QStringLiteral("Answer"), {{"Note", "x"}, {"Answer", "<a/>", "~G2", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+    editor->Tree().setCurrentItem(root->child(1));
+    EXPECT_FALSE(info->isHidden());
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 1,00 KB"));
+    made->info = QStringLiteral("Estimated filesize: 2,00 KB");
+    made->NotifyInfoChanged();
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Estimated filesize: 2,00 KB"));
+    editor->Tree().setCurrentItem(root->child(0));
+    EXPECT_TRUE(info->isHidden()) << "a text has none";
+}
+
 TEST_P(DocumentEditTest, EveryPartIsMadeWithTheImageSizeLimitsOfTheSystemSetting)
 {
     QList<std::pair<qint64, qint64>> limits;
@@ -458,6 +494,31 @@ TEST_P(DocumentEditTest, ATemplatesInputTypeChoosesTheKindOfTheFirstAttachment)
         editor->ClearModified();
         editor->CloseFrame();
     }
+}
+
+TEST_P(DocumentEditTest, MultipleFilesAddOnePartPerNonEmptyFileOfAKnownSuffix)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QStringList files{write("letter.TXT", "Dear colleague"), write("empty.txt", ""),
+                            write("scan.pdf", "%PDF-1.4 scan"), write("notes.doc", "binary")};
+    TfrmDocumentEdit* editor = OpenBlank();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerFiles(files);
+    editor->AddFilesAsAttachments();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].fileKind, FileRequest::Kind::OpenMany);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Document", "letter", "scan"}));
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(TextPart(*editor, 0).Memo().toPlainText(), QStringLiteral("Dear colleague"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(NewestDocument()),
+              QStringList({"letter:txt:Dear colleague\r\n", "scan:pdf:%PDF-1.4 scan"}));
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)

@@ -171,6 +171,42 @@ protected:
             .Exec();
     }
 
+    // A register address that takes messages, with the unit's own address; its AddressID.
+    int AddElectronicClinic()
+    {
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+        SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, '7350000000015')"))
+            .Bind(QStringLiteral("unit"), m_unit)
+            .Exec();
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid) VALUES ('Clinic', '7350000000022') "
+                                             "RETURNING address_id"))
+            .ExecScalar()
+            .toInt();
+    }
+
+    // Stores the document again with the address as its receiver and the comment.
+    void AddressTo(int dataRowId, int addressId, const QString& comment)
+    {
+        auto [document, attachments, address, person, watch] =
+            FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, dataRowId);
+        document->Edit();
+        document->FieldByName(kComment).SetAsString(comment);
+        document->Post();
+        address->Append();
+        address->FieldByName(kAddressId).SetAsInteger(addressId);
+        address->FieldByName(kName).SetAsString(QStringLiteral("Clinic"));
+        address->Post();
+        FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    }
+
+    // The message sent of the row; empty when none was.
+    QString SentMessage(int dataRowId)
+    {
+        SqlQuery sent(Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE data_row_id = :id"));
+        sent.Bind(QStringLiteral("id"), dataRowId).Exec();
+        return sent.Next() ? sent.Value(0).toString() : QString();
+    }
+
     TZVDocumentData m_module{nullptr};
 };
 
@@ -201,25 +237,9 @@ TEST_P(DocumentModuleServerTest, TheMessageReferenceIsTheRowsAndEmptyWithoutOne)
 
 TEST_P(DocumentModuleServerTest, ADocumentIsSentAsAQorDocumentToItsReceiver)
 {
-    m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
-    SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, '7350000000015')"))
-        .Bind(QStringLiteral("unit"), m_unit)
-        .Exec();
-    const int clinic = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid) VALUES ('Clinic', '7350000000022') "
-                                                     "RETURNING address_id"))
-                           .ExecScalar()
-                           .toInt();
+    const int clinic = AddElectronicClinic();
     const int id = AddDocument(QStringLiteral("Letter"), {{"Referral", "Dear colleague\r\n"}});
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
-    document->Edit();
-    document->FieldByName(kComment).SetAsString(QStringLiteral("Urgent"));
-    document->Post();
-    address->Append();
-    address->FieldByName(kAddressId).SetAsInteger(clinic);
-    address->FieldByName(kName).SetAsString(QStringLiteral("Clinic"));
-    address->Post();
-    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    AddressTo(id, clinic, QStringLiteral("Urgent"));
 
     m_module.SetYourRef(QStringLiteral("REF-7"));
     EXPECT_TRUE(m_module.SendDataRow(id));
@@ -240,13 +260,26 @@ TEST_P(DocumentModuleServerTest, ADocumentIsSentAsAQorDocumentToItsReceiver)
     EXPECT_FALSE(m_module.SendDataRow(id + 100));
 }
 
-TEST_P(DocumentModuleServerTest, ADocumentWhoseFirstAttachmentIsElectronicIsNotTakenAsSent)
+TEST_P(DocumentModuleServerTest, ADocumentWhoseFirstAttachmentIsARadiologyOrderIsSentAsThatOrder)
 {
-    const int id = AddDocument(QStringLiteral("Order"), {{"Order", "<QorRadiologyOrder/>", "~R1", "E"}, {"Note", "x"}});
-    EXPECT_FALSE(m_module.SendDataRow(id));
-    SqlQuery sent(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages WHERE data_row_id = :id"));
-    sent.Bind(QStringLiteral("id"), id);
-    EXPECT_EQ(sent.ExecScalar().toInt(), 0);
+    const int clinic = AddElectronicClinic();
+    const QByteArray order = "<QorRadiologyOrder><Anamnesis>Pain</Anamnesis><PreviousExamination/>"
+                             "<Diagnosis><Code/><Name>Pain in the back</Name></Diagnosis>"
+                             "<Medication><Medication>Ibuprofen</Medication><Doasage>400 mg</Doasage></Medication>"
+                             "<Urgent>true</Urgent></QorRadiologyOrder>";
+    const int id = AddDocument(QStringLiteral("Order"), {{"Order", order, "~R1", "E"}, {"Note", "see order"}});
+    AddressTo(id, clinic, QString());
+    EXPECT_TRUE(m_module.SendDataRow(id));
+    const QString xml = SentMessage(id);
+    for (const char* part :
+         {"<QorRadiologyOrder>", "<DocName>Order</DocName>", "<Anamnesis>Pain</Anamnesis>",
+          "<Diagnosis><Name>Pain in the back</Name></Diagnosis>",
+          "<Medication><Medication>Ibuprofen</Medication><Dosage>400 mg</Dosage></Medication>", "<Urgent>true</Urgent>",
+          "<Images>false</Images>", "<AttachmentName>Note</AttachmentName>"})
+        EXPECT_TRUE(xml.contains(QString::fromLatin1(part))) << part << " in " << xml.toStdString();
+    for (const char* absent : {"<PreviousExamination", "<AttachmentName>Order</AttachmentName>", "<QorDocument>",
+                               "<PatientInfo"})
+        EXPECT_FALSE(xml.contains(QString::fromLatin1(absent))) << absent << " in " << xml.toStdString();
 }
 
 // The journal's lines of one row, as the journal collects them.

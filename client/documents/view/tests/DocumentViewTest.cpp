@@ -1,3 +1,4 @@
+#include "AttachmentParts.h"
 #include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DocumentCasebookFixture.h"
@@ -5,6 +6,7 @@
 #include "Document_View.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "frDocFile.h"
 #include "frDocText.h"
 #include "frmNotatInfo.h"
 
@@ -81,6 +83,24 @@ TEST_P(DocumentViewTest, TheAttachmentOfTheCommandIsShownReadOnlyAndTrackingIsOf
     EXPECT_FALSE(Control<QToolButton>(*view, "btnWatch")->isEnabled());
     view->Tree()->setCurrentItem(view->Tree()->topLevelItem(0));
     EXPECT_TRUE(qobject_cast<TfrmDataRowPreViewRich*>(view->ShownPart()));
+}
+
+TEST_P(DocumentViewTest, EveryRegisteredKindIsShownAndOnlyKindsWithoutAPartAreLeftOut)
+{
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text"},
+                                                         {"Scan", "%PDF-1.4 not a full file", "pdf", "O"},
+                                                         {"Order", "<QorRadiologyOrder/>", "~R1", "E"}});
+    AttachmentParts().Register({QLatin1Char('E'), {QStringLiteral("~R1")}, {}, {}, {}, {}}); // a kind without part
+    auto view = Open(id);
+    QTreeWidgetItem* document = view->Tree()->topLevelItem(0);
+    ASSERT_EQ(document->childCount(), 2);
+    EXPECT_EQ(document->child(1)->text(TfrmDocumentView::colName), QStringLiteral("Scan"));
+    EXPECT_EQ(document->child(1)->text(TfrmDocumentView::colType).toInt(), int(TfrmDocumentView::nkImageOrFile));
+    view->Tree()->setCurrentItem(document->child(1));
+    auto* file = qobject_cast<TZVDocFile*>(view->ShownPart());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Content(), QByteArray("%PDF-1.4 not a full file")) << "kept as stored";
+    EXPECT_TRUE(Control<QWidget>(*file, "Panel1")->isHidden()) << "no file choice in the view";
 }
 
 TEST_P(DocumentViewTest, SigningSignsTheFocusedLinkedDocument)
