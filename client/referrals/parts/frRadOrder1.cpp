@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DocumentRadiologyFacade.h"
 #include "MessageDialogs.h"
+#include "PreViewSlide.h"
 #include "RadiologyLocation.h"
 #include "RadiologyOrderPrint.h"
 #include "ReferralDiagnoses.h"
@@ -219,22 +220,24 @@ QWidget* TZVRadiologyOrder1::BuildOrderTab()
     m_pageExaminations->addTab(flatTab, tr("E&xaminations"));
     m_pageExaminations->addTab(treeTab, tr("Categori&zed examinations"));
 
-    m_detailPanel = new QWidget(flatTab);
+    m_detailPanel = new TZVPreViewSlide(flatTab);
     m_detailPanel->setObjectName(QStringLiteral("PreViewSlideExams"));
-    auto* details = new QGridLayout(m_detailPanel);
-    m_cost = new QLineEdit(m_detailPanel);
+    auto* detailContent = new QWidget;
+    auto* details = new QGridLayout(detailContent);
+    m_cost = new QLineEdit(detailContent);
     m_cost->setObjectName(QStringLiteral("cxCurrencyCost"));
     m_cost->setReadOnly(true);
-    m_infoLink = new TZVHyperLinkLabel(m_detailPanel);
+    m_infoLink = new TZVHyperLinkLabel(detailContent);
     m_infoLink->setObjectName(QStringLiteral("HyperLinkInfo"));
-    m_description = NewMemo(QStringLiteral("MemoDesc"), m_detailPanel);
+    m_description = NewMemo(QStringLiteral("MemoDesc"), detailContent);
     m_description->setReadOnly(true);
-    details->addWidget(new QLabel(tr("Cost:"), m_detailPanel), 0, 0);
+    details->addWidget(new QLabel(tr("Cost:"), detailContent), 0, 0);
     details->addWidget(m_cost, 0, 1);
-    details->addWidget(new QLabel(tr("Info:"), m_detailPanel), 1, 0);
+    details->addWidget(new QLabel(tr("Info:"), detailContent), 1, 0);
     details->addWidget(m_infoLink, 1, 1);
-    details->addWidget(new QLabel(tr("Description:"), m_detailPanel), 2, 0);
+    details->addWidget(new QLabel(tr("Description:"), detailContent), 2, 0);
     details->addWidget(m_description, 2, 1);
+    m_detailPanel->SetContent(detailContent);
     flatLayout->addWidget(m_detailPanel);
     layout->addWidget(m_pageExaminations, 1, 0, 3, 1);
 

@@ -25,6 +25,7 @@ class TZVCustomDropDownMonthCalendar;
 class TZVHyperLinkLabel;
 class TReferralDiagnoses;
 class TZVParty;
+class TZVPreViewSlide;
 class TZVTimePicker;
 
 namespace Referrals {
@@ -156,7 +157,7 @@ private:
     QLineEdit* m_editFilter = nullptr;
     QTreeWidget* m_flatList = nullptr;
     QTreeWidget* m_categoryTree = nullptr;
-    QWidget* m_detailPanel = nullptr;
+    TZVPreViewSlide* m_detailPanel = nullptr;
     QLineEdit* m_cost = nullptr;
     TZVHyperLinkLabel* m_infoLink = nullptr;
     QPlainTextEdit* m_description = nullptr;

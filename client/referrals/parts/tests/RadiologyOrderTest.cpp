@@ -3,6 +3,7 @@
 #include "RadiologyOrderXML.h"
 #include "ReferralTestSupport.h"
 #include "ScriptedDialogs.h"
+#include "ZVHyperLinkLabel.h"
 #include "ZVParty.h"
 #include "frRadOrder1.h"
 
@@ -178,6 +179,37 @@ TEST_F(RadiologyOrderTest, ChosenExaminationsCarryTheirRequirementsAndCostAndAno
     EXPECT_TRUE(editorOf(0)) << "an editable catalogue's names are";
     EXPECT_EQ(part->SelectedExaminations()[0].creatininDays, 30);
     EXPECT_FALSE(part->SelectedExaminations()[0].cost.has_value());
+}
+
+TEST_F(RadiologyOrderTest, TheDetailPanelShowsTheFocusedItemAndFollowsTheShownTab)
+{
+    QVariantList& ct = m_source.items[kSkeleton][3];
+    ct[6] = QStringLiteral("<a href=\"https://x.example/ct\">Preparing for CT</a>");
+    ct[8] = QStringLiteral("one\ntwo\nthree\nfour");
+    auto part = NewPart();
+    auto* flat = Control<QTreeWidget>(*part, "cxTreeExam1");
+    flat->setCurrentItem(flat->findItems(QStringLiteral("Knee"), Qt::MatchExactly).first());
+    flat->setCurrentItem(flat->findItems(QStringLiteral("CT abdomen"), Qt::MatchExactly).first());
+    EXPECT_EQ(Control<QLineEdit>(*part, "cxCurrencyCost")->text(), QLocale().toString(2400.0, 'f', 2));
+    auto* description = Control<QPlainTextEdit>(*part, "MemoDesc");
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("one\ntwo\nthree\nfour"));
+    EXPECT_EQ(description->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "four lines get a scroll bar";
+    auto* link = Control<TZVHyperLinkLabel>(*part, "HyperLinkInfo");
+    EXPECT_TRUE(link->isEnabled());
+    EXPECT_EQ(link->Caption(), QStringLiteral("Preparing for CT"));
+    emit link->Click();
+    EXPECT_EQ(m_host.openedLinks, QStringList{QStringLiteral("https://x.example/ct")}) << "the editor opens the link";
+
+    flat->setCurrentItem(flat->findItems(QStringLiteral("Thorax"), Qt::MatchExactly).first());
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("one\ntwo\nthree\nfour")) << "an item without one keeps it";
+
+    auto* pages = Control<QTabWidget>(*part, "PageExaminations");
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(Control<QWidget>(*part, "PreViewSlideExams")->parentWidget(), pages->currentWidget());
+    auto* tree = Control<QTreeWidget>(*part, "cxTreeExam2");
+    tree->setCurrentItem(tree->topLevelItem(0));
+    EXPECT_FALSE(Control<QToolButton>(*part, "sbtnAddExamFromList")->isEnabled()) << "a folder";
 }
 
 TEST_F(RadiologyOrderTest, SendingNeedsAnAcceptingReceiverAndAnExaminationAndSavingStopsWithoutOne)
