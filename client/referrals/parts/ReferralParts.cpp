@@ -5,6 +5,7 @@
 #include "ZVReportManager.h"
 
 #include <QFrame>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -52,8 +53,11 @@ QString TitleWithSuffix(const QString& title, const QString& text)
 
 std::optional<QDate> ShortDate(const QString& text)
 {
+    const QString trimmed = text.trimmed();
+    if (const QDate shown = QLocale().toDate(trimmed, QLocale::ShortFormat); shown.isValid())
+        return shown;
     QDate date;
-    if (!TryStrToDateFlexible(text.trimmed(), date))
+    if (!TryStrToDateFlexible(trimmed, date))
         return std::nullopt;
     return date;
 }

@@ -33,7 +33,7 @@ QPlainTextEdit* NewMemo(const QString& name, QWidget* parent);
 // The title, followed by ", " and the receiver text when that is not blank.
 QString TitleWithSuffix(const QString& title, const QString& text);
 
-// A date typed in the workstation's short date form; none for any other text.
+// A date in the workstation's short date form as it is shown or typed; none for any other text.
 std::optional<QDate> ShortDate(const QString& text);
 // The date of the text in the short date form; the empty text for anything that is no date.
 QString NormalizedShortDate(const QString& text);

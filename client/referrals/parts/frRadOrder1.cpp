@@ -1,6 +1,7 @@
 #include "frRadOrder1.h"
 
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "DocumentRadiologyFacade.h"
 #include "MessageDialogs.h"
 #include "PreViewSlide.h"
@@ -43,6 +44,7 @@ namespace CatalogueFields = DocumentRadiologyFacade::Fields;
 namespace {
 
 enum ExaminationColumn { NameColumn = 0, CodeColumn = 1, LocationColumn = 2 };
+constexpr int kMedicationStartColumn = 2;
 
 // The hidden values of a selected examination, kept on its row.
 enum ExaminationRole {
@@ -92,6 +94,43 @@ public:
 
 private:
     std::function<bool()> m_readOnly;
+};
+
+// The start and end dates of a medication edit through a date field; an invalid entry is no
+// date.
+class TMedicationDateDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() < kMedicationStartColumn)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* date = new TZVDropDownMonthCalendar(parent);
+        date->SetAllowEmpty(true);
+        return date;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* date = dynamic_cast<TZVCustomDropDownMonthCalendar*>(editor);
+        if (!date) {
+            QStyledItemDelegate::setEditorData(editor, index);
+        } else if (const std::optional<QDate> value = ShortDate(index.data().toString())) {
+            date->SetDate(*value);
+        } else {
+            date->Clear();
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* date = dynamic_cast<TZVCustomDropDownMonthCalendar*>(editor);
+        if (!date) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const QDate value = date->GetDate();
+        model->setData(index, value.isValid() ? DateToShortStr(false, QDateTime(value, QTime(0, 0))) : QString());
+    }
 };
 
 QTreeWidget* NewList(const QString& name, const QStringList& columns, QWidget* parent)
@@ -305,6 +344,7 @@ QWidget* TZVRadiologyOrder1::BuildAdditionalTab()
 
     m_medication = NewList(QStringLiteral("cxTLMedi"), {tr("Medicine"), tr("Dosage"), tr("Start date"), tr("End date")}, page);
     m_medication->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_medication->setItemDelegate(new TMedicationDateDelegate(m_medication));
     m_addMedication = NewButton(QStringLiteral("ButtonAddMedi"), tr("Add"), page);
     m_removeMedication = NewButton(QStringLiteral("ButtonRemoveMedi"), tr("Remove"), page);
     m_removeMedication->setEnabled(false);
@@ -371,10 +411,6 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_diagnoses, &TReferralDiagnoses::Changed, this, [this] { MarkChanged(); });
     connect(m_getValues, &QPushButton::clicked, this, [this] { FetchPatientValues(Mode::All); });
     connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] { OpenLink(m_infoLink->Url(), m_infoLink->Caption()); });
-    connect(m_medication, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* row, int column) {
-        if (column >= 2)
-            row->setText(column, NormalizedShortDate(row->text(column)));
-    });
     connect(m_examinations, &QTreeWidget::itemChanged, this, [this] { UpdateTotalCost(); });
 
     const auto changed = [this] { MarkChanged(); };

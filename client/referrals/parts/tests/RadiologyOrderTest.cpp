@@ -1,8 +1,10 @@
 #include "ChildControls.h"
+#include "DateUtils.h"
 #include "ManualClock.h"
 #include "RadiologyOrderXML.h"
 #include "ReferralTestSupport.h"
 #include "ScriptedDialogs.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "ZVHyperLinkLabel.h"
 #include "ZVParty.h"
 #include "frRadOrder1.h"
@@ -342,6 +344,33 @@ TEST_F(RadiologyOrderTest, AnOrderIsStoredAndReadBackUnchanged)
     EXPECT_EQ(Control<QComboBox>(*moved, "ComboLists")->currentIndex(), -1) << "a catalogue the receiver lacks";
     EXPECT_EQ(moved->SelectedExaminations().size(), 2);
     EXPECT_FALSE(ReadRadiologyOrder(test::SavedContent(*moved)).catId.has_value());
+}
+
+TEST_F(RadiologyOrderTest, MedicationDatesAreEditedAsDatesAndStoredAsShortDates)
+{
+    auto part = NewPart();
+    Control<QPushButton>(*part, "ButtonAddMedi")->click();
+    auto* list = Control<QTreeWidget>(*part, "cxTLMedi");
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    const QString start = DateToShortStr(false, QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+    row->setText(0, QStringLiteral("Ibuprofen"));
+    row->setText(2, start);
+    QAbstractItemDelegate* delegate = list->itemDelegate();
+    const QModelIndex startCell = list->model()->index(0, 2);
+    QWidget* editor = delegate->createEditor(list->viewport(), {}, startCell);
+    auto* date = dynamic_cast<TZVCustomDropDownMonthCalendar*>(editor);
+    ASSERT_NE(date, nullptr);
+    delegate->setEditorData(editor, startCell);
+    EXPECT_EQ(date->GetDate(), QDate(2026, 3, 4));
+    const QModelIndex endCell = list->model()->index(0, 3);
+    date->Clear();
+    delegate->setModelData(editor, list->model(), endCell);
+    EXPECT_EQ(row->text(3), QString()) << "no date";
+    delete editor;
+
+    const RadiologyOrder order = ReadRadiologyOrder(test::SavedContent(*part));
+    ASSERT_EQ(order.medications.size(), 1);
+    EXPECT_EQ(order.medications[0].startDate, start) << "the cell's text";
 }
 
 TEST_F(RadiologyOrderTest, AnEmptyOrderStoresOnlyTheFlagsAndAMaleHasNoPregnancyFields)
