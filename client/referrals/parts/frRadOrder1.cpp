@@ -382,12 +382,15 @@ QWidget* TZVRadiologyOrder1::BuildAdditionalTab()
     values->addWidget(m_lastMenstruation, 2, 1);
     values->addWidget(m_pregnant, 3, 1);
     values->addWidget(new QLabel(tr("Latest Creatinin"), patient), 4, 0, 1, 3);
-    values->addWidget(new QLabel(tr("&Value:"), patient), 5, 0);
+    auto* valueLabel = new QLabel(tr("&Value:"), patient);
+    valueLabel->setBuddy(m_creatininValue);
+    values->addWidget(valueLabel, 5, 0);
     values->addWidget(m_creatininValue, 5, 1);
     values->addWidget(unit, 5, 2);
     values->addWidget(new QLabel(tr("Date:"), patient), 6, 0);
     values->addWidget(m_creatininDate, 6, 1);
     values->addWidget(m_getValues, 7, 1);
+    values->setRowStretch(8, 1);
     layout->addWidget(patient, 0, 2, 4, 1);
     return page;
 }
