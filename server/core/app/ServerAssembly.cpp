@@ -51,6 +51,9 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "RadiologyDemoData.h"
+#include "RadiologyFacadeOperations.h"
+#include "RadiologySchema.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
@@ -142,6 +145,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
+        {.migrations = RadiologyMigrations, .registerFacades = RegisterRadiologyFacade, .addDemoData = AddRadiologyDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
