@@ -6,6 +6,7 @@
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
 #include "DocumentFacade.h"
+#include "DocWatchFacade.h"
 #include "CommunicationFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
@@ -54,6 +55,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CardReaderLoggDkFacade::kOperations);
     add(DocumentFacade::kOperations);
     add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
+    add(DocWatchFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
