@@ -26,6 +26,9 @@
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
+#include "DictationDemoData.h"
+#include "DictationSchema.h"
+#include "Dictations.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacadeOperations.h"
 #include "DocumentSchema.h"
@@ -72,6 +75,7 @@ const QList<DataRowEngine>& DataRowEngines()
 {
     static const QList<DataRowEngine> engines = {
         DataRowEngine(DemoNoteModule()),
+        DictateEngine(),
     };
     return engines;
 }
@@ -142,6 +146,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
+        {.migrations = DictationMigrations, .registerFacades = RegisterDictateFacade, .addDemoData = AddDictationDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
