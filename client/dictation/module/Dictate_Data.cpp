@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DictateFacade.h"
+#include "Dictate_Edit.h"
 #include "DictationClient.h"
 #include "DictationPlugins.h"
 #include "DictationSession.h"
@@ -130,6 +131,8 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     MenuCreate().addAction(m_newDictate);
     MenuVisa().addAction(m_viewDictations);
     m_facade.SetModule(DictateFacade::DictateModule());
+    Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
@@ -141,6 +144,11 @@ FacadeSession TZVDictateData::Session() const
     if (!frameData)
         throw Exception(QStringLiteral("The dictation has no session"));
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+TzvDictationClient& TZVDictateData::Client() const
+{
+    return m_client ? *m_client : DictationClient();
 }
 
 const TZVDRFacade& TZVDictateData::Facade()
@@ -220,8 +228,8 @@ void TZVDictateData::WriteBoolSetting(const QString& name, bool value)
     TRegItem* settings = SessionFrameData().Settings();
     if (!settings)
         throw Exception(QStringLiteral("The session has no settings"));
-    bool created = false;
-    TRegItem* item = settings->FindOrAdd(kSettingsPath + name, created);
+    bool create = true;
+    TRegItem* item = settings->FindOrAdd(kSettingsPath + name, create);
     item->SetDataType(TRegDataType::dtString);
     item->SetValue(value ? QStringLiteral("-1") : QStringLiteral("0"));
 }

@@ -72,6 +72,11 @@ public:
     // Whether the party's casebook has dictations.
     bool HasDictations() const;
 
+    // The dictation client the frames use: the process's one (DictationClient()) unless another
+    // was set; kept, not owned.
+    TzvDictationClient& Client() const;
+    void SetClient(TzvDictationClient* client) { m_client = client; }
+
     // The tape of this party's frame that the plug-in should hold; kept, not owned.
     TzvDictationTape* ActiveTape() const { return m_activeTape; }
     void SetActiveTape(TzvDictationTape* tape) { m_activeTape = tape; }
@@ -90,6 +95,7 @@ private:
     QAction* m_viewDictations;
     TZVDRFacade m_facade;
     TzvDictationTape* m_activeTape = nullptr;
+    TzvDictationClient* m_client = nullptr;
 };
 
 // Adds the module's class to the process's registry once; true when it was added.
