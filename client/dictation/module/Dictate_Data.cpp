@@ -4,6 +4,8 @@
 #include "DataSet.h"
 #include "DictateFacade.h"
 #include "Dictate_Edit.h"
+#include "Dictate_Mini.h"
+#include "Dictate_Settings.h"
 #include "DictationClient.h"
 #include "DictationPlugins.h"
 #include "DictationSession.h"
@@ -42,6 +44,7 @@ using DictateCodes::TWorkKind;
 constexpr int kMenuCategoryTracking = 4;
 const QString kSettingsPath = QStringLiteral("dbUser\\Module\\miDictate\\Binary_");
 const QString kCreatedBy = QStringLiteral("CreatedBy");
+constexpr QSize kMiniDefaultSize{410, 90};
 
 QString Tr(const char* text)
 {
@@ -133,17 +136,30 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(DictateFacade::DictateModule());
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        return new TZVDictateSettingsFrame(*this, owner);
+    });
+    Frames().SetMiniPanelContainers({ContainerType::ctUser, ContainerType::ctCasebook});
+    Frames().AddMiniPanel<TfrmDictateMini>(TfrmDictateMini::kStartedVariant, Tr("Started dictations"), kMiniDefaultSize);
+    Frames().AddMiniPanel<TfrmDictateMini>(TfrmDictateMini::kUntranscribedVariant, Tr("Untranscribed dictations"),
+                                           kMiniDefaultSize);
+    Frames().AddMiniPanel<TfrmDictateMini>(TfrmDictateMini::kCasebookVariant, Tr("Dictation"), kMiniDefaultSize);
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
 }
 
-FacadeSession TZVDictateData::Session() const
+FacadeSession DictateSession(const TZVParty* party)
 {
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
     if (!frameData)
         throw Exception(QStringLiteral("The dictation has no session"));
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+FacadeSession TZVDictateData::Session() const
+{
+    return DictateSession(Party());
 }
 
 TzvDictationClient& TZVDictateData::Client() const
@@ -305,6 +321,15 @@ TZVNavigatorItem* TZVDictateData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 TModuleImage TZVDictateData::GetModuleImage(const QString&) const
 {
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
+    const bool casebook = framesetKind == ContainerType::ctCasebook;
+    items.removeIf([casebook](const QString& item) {
+        return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook;
+    });
 }
 
 bool RegisterDictateModule()

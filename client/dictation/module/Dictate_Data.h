@@ -18,6 +18,7 @@ class DataSet;
 class TzvDictationClient;
 class TzvDictationTape;
 class TZVModuleFrame;
+class TZVParty;
 
 // The lines of a template's term list: two blanks per level before each term's name. A term's
 // level is 0 at the top (ParentTtermID 0) and one more than its parent's; a parent not seen yet
@@ -28,6 +29,9 @@ QStringList TemplateTermLines(DataSet& terms, const std::function<QString(int te
 // and the dictation module's edit frame (Dictate) or view (Transcribe, working for the row's
 // owner at its date), with "UpdateStatus" the kind and "InMyWorkFlow" -1. Empty for None.
 QString BuildWorkCommand(DataSet& row, DictateCodes::TWorkKind kind);
+
+// The facade session of the party's frame data; qor::Exception without a party or session.
+FacadeSession DictateSession(const TZVParty* party);
 
 // The one dictation client of the process, made on first use with the plug-ins configured for
 // the machine and the session of the frame data.
@@ -87,6 +91,8 @@ public:
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
+    // "1" and "2" in "My work", "3" in a casebook.
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
 
 private:
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
