@@ -6,6 +6,7 @@
 #include "Dictate_Edit.h"
 #include "Dictate_Mini.h"
 #include "Dictate_Settings.h"
+#include "Dictate_View.h"
 #include "DictationClient.h"
 #include "DictationPlugins.h"
 #include "DictationSession.h"
@@ -136,6 +137,7 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(DictateFacade::DictateModule());
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmDictateView>(TModuleCommand::mcView);
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVDictateSettingsFrame(*this, owner);
     });
@@ -330,6 +332,24 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
     items.removeIf([casebook](const QString& item) {
         return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook;
     });
+}
+
+void TZVDictateData::ReleaseTape(TzvDictationTape* tape)
+{
+    TzvDictationClient& client = Client();
+    if (client.Tapes().Current() == tape)
+        client.CloseTape();
+    if (m_activeTape == tape)
+        m_activeTape = nullptr;
+    client.Tapes().Remove(tape);
+}
+
+TZVDictateData& DictateModuleOf(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVDictateData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The dictation frame belongs to no dictation module"));
+    return *module;
 }
 
 bool RegisterDictateModule()

@@ -81,6 +81,10 @@ public:
     TzvDictationClient& Client() const;
     void SetClient(TzvDictationClient* client) { m_client = client; }
 
+    // Takes the tape back from the plug-in when it holds it, forgets it as the active tape and
+    // frees it: what a frame does with its tape when it goes.
+    void ReleaseTape(TzvDictationTape* tape);
+
     // The tape of this party's frame that the plug-in should hold; kept, not owned.
     TzvDictationTape* ActiveTape() const { return m_activeTape; }
     void SetActiveTape(TzvDictationTape* tape) { m_activeTape = tape; }
@@ -103,6 +107,9 @@ private:
     TzvDictationTape* m_activeTape = nullptr;
     TzvDictationClient* m_client = nullptr;
 };
+
+// The dictation module of the frame's module; qor::Exception for another.
+TZVDictateData& DictateModuleOf(const TZVModuleFrame& frame);
 
 // Adds the module's class to the process's registry once; true when it was added.
 bool RegisterDictateModule();

@@ -99,23 +99,13 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
 
 TfrmDictateEdit::~TfrmDictateEdit()
 {
-    if (!m_tape || !DataModule())
-        return;
-    TZVDictateData& module = Module();
-    TzvDictationClient& client = module.Client();
-    if (client.Tapes().Current() == m_tape)
-        client.CloseTape();
-    if (module.ActiveTape() == m_tape)
-        module.SetActiveTape(nullptr);
-    client.Tapes().Remove(m_tape);
+    if (m_tape && DataModule())
+        Module().ReleaseTape(m_tape);
 }
 
 TZVDictateData& TfrmDictateEdit::Module() const
 {
-    auto* module = qobject_cast<TZVDictateData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The dictation frame belongs to no dictation module"));
-    return *module;
+    return DictateModuleOf(*this);
 }
 
 void TfrmDictateEdit::InitializeFrame()
