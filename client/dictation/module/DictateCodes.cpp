@@ -80,8 +80,12 @@ QString PrintPriority(const QString& code)
 
 QString DurationText(int seconds)
 {
-    const QTime length = QTime(0, 0).addSecs(std::max(0, seconds));
-    return length.hour() > 0 ? length.toString(QStringLiteral("hh:mm:ss")) : length.toString(QStringLiteral("mm:ss"));
+    return QTime(0, 0).addSecs(std::max(0, seconds)).toString(QStringLiteral("mm:ss"));
+}
+
+QString LongDurationText(int seconds)
+{
+    return QTime(0, 0).addSecs(std::max(0, seconds)).toString(QStringLiteral("hh:mm:ss"));
 }
 
 } // namespace qor::DictateCodes

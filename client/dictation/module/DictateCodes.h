@@ -35,7 +35,10 @@ QString PriorityText(const QString& code);
 // The printed priority: "1" high, "2" normal, "3" low; empty for an unknown code.
 QString PrintPriority(const QString& code);
 
-// The length of a recording as minutes and seconds ("mm:ss"; hours first from an hour on).
+// The length of a recording as the minutes and seconds of a time of day ("mm:ss"), as lists and
+// the journal show it: a recording of an hour or more shows only the part after the hours.
 QString DurationText(int seconds);
+// The length as a time of day with hours ("hh:mm:ss"), as the rich preview shows it.
+QString LongDurationText(int seconds);
 
 } // namespace qor::DictateCodes

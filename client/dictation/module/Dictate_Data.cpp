@@ -271,7 +271,7 @@ QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)
         int index = 0;
         preview->SetTextRow(index++, Tr("Status"), DictateCodes::StatusText(row->FieldByName(kStatus).AsString()));
         preview->SetTextRow(index++, Tr("Priority"), DictateCodes::PriorityText(row->FieldByName(kPriority).AsString()));
-        preview->SetTextRow(index++, Tr("Duration"), DictateCodes::DurationText(row->FieldByName(kDuration).AsInteger()));
+        preview->SetTextRow(index++, Tr("Duration"), DictateCodes::LongDurationText(row->FieldByName(kDuration).AsInteger()));
         for (const auto& [field, caption] : {std::pair{kComment, "Comment"}, std::pair{kInstruction, "Instruction"}})
             if (!row->FieldByName(field).AsString().isEmpty())
                 preview->SetTextRow(index++, Tr(caption), row->FieldByName(field).AsString());

@@ -57,11 +57,14 @@ TEST(DictateCodesTest, PrioritiesTheirTextsAndPrintedValues)
     EXPECT_EQ(PrintPriority(QString()), QString());
 }
 
-TEST(DictateCodesTest, DurationsShowMinutesAndSecondsAndHoursFromAnHourOn)
+TEST(DictateCodesTest, ListsShowOnlyMinutesAndSecondsWhereThePreviewShowsHours)
 {
-    EXPECT_EQ(DurationText(0), QStringLiteral("00:00"));
-    EXPECT_EQ(DurationText(125), QStringLiteral("02:05"));
-    EXPECT_EQ(DurationText(3725), QStringLiteral("01:02:05"));
+    const std::tuple<int, QString, QString> cases[] = {
+        {0, "00:00", "00:00:00"}, {125, "02:05", "00:02:05"}, {3725, "02:05", "01:02:05"}};
+    for (const auto& [seconds, shortText, longText] : cases) {
+        EXPECT_EQ(DurationText(seconds), shortText);
+        EXPECT_EQ(LongDurationText(seconds), longText);
+    }
 }
 
 std::unique_ptr<DataSet> Terms(const QList<std::pair<int, int>>& rows)
