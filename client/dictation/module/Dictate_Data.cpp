@@ -5,6 +5,7 @@
 #include "DictateFacade.h"
 #include "Dictate_Edit.h"
 #include "Dictate_Mini.h"
+#include "Dictate_OverView.h"
 #include "Dictate_Settings.h"
 #include "Dictate_View.h"
 #include "DictationClient.h"
@@ -138,6 +139,7 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmDictateView>(TModuleCommand::mcView);
+    Frames().AddFrame<TfrmDictateOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVDictateSettingsFrame(*this, owner);
     });
@@ -261,23 +263,27 @@ bool TZVDictateData::HasDictations() const
 QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)
 {
     auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    const std::unique_ptr<DataSet> row = Facade().GetDataRow(dataRowId);
-    preview->BeginLoad();
-    preview->SetImages(ImageModule2().cxModules_16().Icons());
-    preview->SetImageIndex(OrgImageIndex());
-    preview->SetCaption(Tr("Dictation"));
-    if (!row->IsEmpty()) {
-        preview->LoadHeaderFromDataSet(*row);
-        int index = 0;
-        preview->SetTextRow(index++, Tr("Status"), DictateCodes::StatusText(row->FieldByName(kStatus).AsString()));
-        preview->SetTextRow(index++, Tr("Priority"), DictateCodes::PriorityText(row->FieldByName(kPriority).AsString()));
-        preview->SetTextRow(index++, Tr("Duration"), DictateCodes::LongDurationText(row->FieldByName(kDuration).AsInteger()));
-        for (const auto& [field, caption] : {std::pair{kComment, "Comment"}, std::pair{kInstruction, "Instruction"}})
-            if (!row->FieldByName(field).AsString().isEmpty())
-                preview->SetTextRow(index++, Tr(caption), row->FieldByName(field).AsString());
-    }
-    preview->EndLoad();
+    FillPreview(*preview, *Facade().GetDataRow(dataRowId));
     return preview.release();
+}
+
+void TZVDictateData::FillPreview(TfrmDataRowPreViewRich& preview, const DataSet& row) const
+{
+    preview.BeginLoad();
+    preview.SetImages(ImageModule2().cxModules_16().Icons());
+    preview.SetImageIndex(OrgImageIndex());
+    preview.SetCaption(Tr("Dictation"));
+    if (!row.IsEmpty()) {
+        preview.LoadHeaderFromDataSet(row);
+        int index = 0;
+        preview.SetTextRow(index++, Tr("Status"), DictateCodes::StatusText(row.FieldByName(kStatus).AsString()));
+        preview.SetTextRow(index++, Tr("Priority"), DictateCodes::PriorityText(row.FieldByName(kPriority).AsString()));
+        preview.SetTextRow(index++, Tr("Duration"), DictateCodes::LongDurationText(row.FieldByName(kDuration).AsInteger()));
+        for (const auto& [field, caption] : {std::pair{kComment, "Comment"}, std::pair{kInstruction, "Instruction"}})
+            if (!row.FieldByName(field).AsString().isEmpty())
+                preview.SetTextRow(index++, Tr(caption), row.FieldByName(field).AsString());
+    }
+    preview.EndLoad();
 }
 
 void TZVDictateData::RenderDataRowPreview(IDataRow& target)

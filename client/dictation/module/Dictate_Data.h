@@ -19,6 +19,7 @@ class TzvDictationClient;
 class TzvDictationTape;
 class TZVModuleFrame;
 class TZVParty;
+class TfrmDataRowPreViewRich;
 
 // The lines of a template's term list: two blanks per level before each term's name. A term's
 // level is 0 at the top (ParentTtermID 0) and one more than its parent's; a parent not seen yet
@@ -88,6 +89,9 @@ public:
     // The tape of this party's frame that the plug-in should hold; kept, not owned.
     TzvDictationTape* ActiveTape() const { return m_activeTape; }
     void SetActiveTape(TzvDictationTape* tape) { m_activeTape = tape; }
+
+    // The rich preview of a dictation row: header, status, priority, length, comment, guidelines.
+    void FillPreview(TfrmDataRowPreViewRich& preview, const DataSet& row) const;
 
     void RenderDataRowPreview(IDataRow& target) override;
     // Refused with a warning while a tape that records is active.
