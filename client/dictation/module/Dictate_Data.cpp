@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMenu>
+#include <QVBoxLayout>
 
 namespace qor {
 
@@ -135,6 +136,13 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     m_viewDictations->setToolTip(Tr("Dictations overview"));
     MenuCreate().addAction(m_newDictate);
     MenuVisa().addAction(m_viewDictations);
+    m_casebookPlayer = AddModuleAction(QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex, [this] {
+        const TZVParty* party = Party();
+        TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
+                                                 : QStringLiteral("Party"));
+    });
+    m_userPlayer = AddModuleAction(QStringLiteral("act3AMediaPLayer"), QString(), kDictateImageIndex,
+                                   [this] { TakeHostControl(*m_userPlayer, QStringLiteral("User")); });
     m_facade.SetModule(DictateFacade::DictateModule());
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDictateEdit>(TModuleCommand::mcEdit);
@@ -338,6 +346,45 @@ void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& captio
     items.removeIf([casebook](const QString& item) {
         return item.startsWith(TfrmDictateMini::kCasebookVariant + u';') != casebook;
     });
+}
+
+void TZVDictateData::TakeHostControl(const QAction& action, const QString& name)
+{
+    auto* control = action.data().value<QWidget*>();
+    if (!control)
+        return;
+    m_hostControl = control;
+    control->setObjectName(name);
+    control->hide();
+    MovePanelIntoHost();
+}
+
+void TZVDictateData::MovePanelIntoHost()
+{
+    QWidget* panel = Client().GetPanel();
+    if (panel->parentWidget() == m_hostControl)
+        return;
+    panel->setParent(m_hostControl);
+    if (!m_hostControl->layout())
+        (new QVBoxLayout(m_hostControl))->setContentsMargins(0, 0, 0, 0);
+    m_hostControl->layout()->addWidget(panel);
+    panel->show();
+}
+
+void TZVDictateData::DoPartyClosed()
+{
+    if (!m_hostControl)
+        return;
+    TzvDictationClient& client = Client();
+    client.CloseTape();
+    MovePanelIntoHost();
+    if (m_activeTape) {
+        m_hostControl->show();
+        client.GetPanel()->update();
+        client.OpenTape(m_activeTape);
+    } else {
+        m_hostControl->hide();
+    }
 }
 
 void TZVDictateData::ReleaseTape(TzvDictationTape* tape)

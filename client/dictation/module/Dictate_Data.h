@@ -82,6 +82,10 @@ public:
     TzvDictationClient& Client() const;
     void SetClient(TzvDictationClient* client) { m_client = client; }
 
+    // The control in which the plug-in panel is shown for this party; set by the main window
+    // through the media-player actions (the control in the action's data).
+    QWidget* HostControl() const { return m_hostControl; }
+
     // Takes the tape back from the plug-in when it holds it, forgets it as the active tape and
     // frees it: what a frame does with its tape when it goes.
     void ReleaseTape(TzvDictationTape* tape);
@@ -94,6 +98,9 @@ public:
     void FillPreview(TfrmDataRowPreViewRich& preview, const DataSet& row) const;
 
     void RenderDataRowPreview(IDataRow& target) override;
+    // The party's frames went: the panel goes back into the host control, which shows the active
+    // tape or hides.
+    void DoPartyClosed() override;
     // Refused with a warning while a tape that records is active.
     bool CanChangeParty() override;
     QMenu* GetMainMenu() override;
@@ -104,12 +111,19 @@ public:
 
 private:
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
+    // Keeps the control of the action's data as the host control under that name, hidden, with
+    // the plug-in panel in it.
+    void TakeHostControl(const QAction& action, const QString& name);
+    void MovePanelIntoHost();
 
     QAction* m_newDictate;
     QAction* m_viewDictations;
+    QAction* m_casebookPlayer = nullptr;
+    QAction* m_userPlayer = nullptr;
     TZVDRFacade m_facade;
     TzvDictationTape* m_activeTape = nullptr;
     TzvDictationClient* m_client = nullptr;
+    QPointer<QWidget> m_hostControl;
 };
 
 // The dictation module of the frame's module; qor::Exception for another.

@@ -128,6 +128,27 @@ TEST_P(DictateDataTest, ChangingCasebookIsRefusedWhileATapeRecords)
     EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
 }
 
+TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActiveTapeWhenFramesGo)
+{
+    QWidget host;
+    QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
+    ASSERT_NE(player, nullptr);
+    player->setData(QVariant::fromValue<QWidget*>(&host));
+    player->trigger();
+    EXPECT_EQ(m_module.HostControl(), &host);
+    EXPECT_EQ(host.objectName(), QStringLiteral("Party_%1_%2").arg(m_journalType).arg(kPatientId));
+    EXPECT_TRUE(host.isHidden());
+    EXPECT_EQ(m_client.GetPanel()->parentWidget(), &host);
+
+    m_module.DoPartyClosed();
+    EXPECT_TRUE(host.isHidden()) << "no active tape";
+    TzvDictationTapes& tapes = m_client.Tapes();
+    m_module.SetActiveTape(tapes.Add());
+    m_module.DoPartyClosed();
+    EXPECT_FALSE(host.isHidden());
+    m_client.GetPanel()->setParent(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DictateDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
