@@ -85,6 +85,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {345, "Template period not found"},
     {346, "Invalid identifier"},
     {347, "Waiting list not found"},
+    // Dictations.
+    {450, "The recording is too large"},
+    {451, "The recording is not a WAV file"},
+    {452, "The dictation has no such recording"},
+    {453, "A dictation takes one recording at a time"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

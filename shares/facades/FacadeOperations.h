@@ -7,6 +7,8 @@
 #include "ClassAdminFacade.h"
 #include "DocumentFacade.h"
 #include "DocumentRadiologyFacade.h"
+#include "DocWatchFacade.h"
+#include "DictateFacade.h"
 #include "CommunicationFacade.h"
 #include "EditPatientFacade.h"
 #include "FrameSetFacade.h"
@@ -56,6 +58,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DocumentFacade::kOperations);
     add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
     add(DocumentRadiologyFacade::kOperations);
+    add(DocWatchFacade::kOperations);
+    add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);

@@ -26,6 +26,9 @@
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
 #include "DemoNoteModule.h"
+#include "DictationDemoData.h"
+#include "DictationSchema.h"
+#include "Dictations.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacadeOperations.h"
 #include "DocumentSchema.h"
@@ -75,6 +78,7 @@ const QList<DataRowEngine>& DataRowEngines()
 {
     static const QList<DataRowEngine> engines = {
         DataRowEngine(DemoNoteModule()),
+        DictateEngine(),
     };
     return engines;
 }
@@ -146,6 +150,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
         {.migrations = RadiologyMigrations, .registerFacades = RegisterRadiologyFacade, .addDemoData = AddRadiologyDemoData},
+        {.migrations = DictationMigrations, .registerFacades = RegisterDictateFacade, .addDemoData = AddDictationDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},

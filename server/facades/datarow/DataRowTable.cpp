@@ -207,6 +207,15 @@ QList<Migration> DataRowTable::TableMigrations() const
     return migrations;
 }
 
+QString DataRowTable::NamedSelectList() const
+{
+    const QStringList columns = ColumnNames(m_module);
+    QStringList named;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        named << QStringLiteral("v.%1 AS %2").arg(columns[i], m_fieldDefs[i].name);
+    return named.join(QStringLiteral(", "));
+}
+
 std::optional<DataRowValues> DataRowTable::Newest(Database& database, int dataRowId) const
 {
     SqlQuery query(database, QStringLiteral("SELECT %1 FROM %2 v JOIN data_rows h ON h.data_row_id = v.data_row_id "

@@ -40,6 +40,10 @@ public:
     // version (older versions' rows hold null there).
     QList<Migration> TableMigrations() const;
 
+    // "v.column AS Field, ..." in layout order, for queries of the versions (alias v) that read
+    // into datasets with the layout's field names.
+    QString NamedSelectList() const;
+
     std::optional<DataRowValues> Newest(Database& database, int dataRowId) const;
     std::optional<DataRowValues> Version(Database& database, int dataRowId, int version) const;
     // The newest version of each row of the patient and journal type that is not deleted and

@@ -7,6 +7,7 @@
 #include "Dispatcher.h"
 #include "DocumentCatalogues.h"
 #include "DocumentList.h"
+#include "DocumentTracking.h"
 #include "DocumentWatch.h"
 #include "Documents.h"
 #include "FacadeErrors.h"
@@ -80,6 +81,7 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSentMessages, DocumentCatalogues::SentMessages);
     dispatcher.Register(GetToSendEntries, DocumentCatalogues::ToSendEntries);
     DataRowMsgOut(std::make_shared<const DataRowTable>(DocumentModule())).Register(dispatcher);
+    RegisterDocWatchFacade(dispatcher);
 }
 
 } // namespace qor

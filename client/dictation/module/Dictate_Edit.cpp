@@ -1,0 +1,338 @@
+#include "Dictate_Edit.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DictateFacade.h"
+#include "Dictate_Data.h"
+#include "DictationClient.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "HelpService.h"
+#include "ModuleParamCommand.h"
+#include "RegItem.h"
+#include "TZVADOBlobStream.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVPerson.h"
+#include "ZVShadowPanel.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace DictateFacade::Fields;
+
+const QString kRememberSetting = QStringLiteral("RemeberTemplateType");
+const QString kSettingsRoot = QStringLiteral("dbUser\\Module\\miDictate\\");
+const QString kPriorities = QStringLiteral("LMH");
+
+} // namespace
+
+TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_comboBox1(Named(new QComboBox(BackPanel()), QStringLiteral("ComboBox1"))),
+      m_listBox1(Named(new QListWidget(BackPanel()), QStringLiteral("ListBox1"))), m_priority(new QButtonGroup(this)),
+      m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
+      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2")))
+{
+    SetCaption(tr("New dictation"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSaveAsDraft = AddTextToolButton(toolBar, QStringLiteral("btnSaveAsDraft"), tr("Draft"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSave->setEnabled(false);
+    m_btnSaveAsDraft->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->addWidget(new QLabel(tr("Select name/template for dictation:"), BackPanel()));
+    layout->addWidget(m_comboBox1);
+    auto* template_ = new QLabel(tr("Template:"), BackPanel());
+    layout->addWidget(template_);
+    layout->addWidget(m_listBox1);
+    auto* priority = Named(new QGroupBox(tr("Priority"), BackPanel()), QStringLiteral("radgrpPriority"));
+    auto* priorityLayout = new QHBoxLayout(priority);
+    int index = 0;
+    for (const QString& caption : {tr("Low"), tr("Normal"), tr("High")}) {
+        auto* button = new QRadioButton(caption, priority);
+        m_priority->addButton(button, index++);
+        priorityLayout->addWidget(button);
+    }
+    m_priority->button(1)->setChecked(true);
+    layout->addWidget(priority);
+    auto* comment = new QLabel(tr("Comment (displayed in medical records):"), BackPanel());
+    layout->addWidget(comment);
+    layout->addWidget(m_memo1);
+    auto* guidelines = new QLabel(tr("Guidelines:"), BackPanel());
+    layout->addWidget(guidelines);
+    layout->addWidget(m_memo2);
+    m_inputs = {priority, m_memo1, m_memo2, m_listBox1, template_, comment, guidelines};
+    for (QWidget* input : std::as_const(m_inputs))
+        input->setEnabled(false);
+
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
+    connect(m_btnSaveAsDraft, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
+    connect(m_comboBox1, &QComboBox::currentIndexChanged, this, [this] { TemplateChanged(); });
+    connect(m_priority, &QButtonGroup::idClicked, this, [this] { MarkModified(); });
+    for (QPlainTextEdit* memo : {m_memo1, m_memo2})
+        connect(memo, &QPlainTextEdit::textChanged, this, [this] {
+            if (IsIdle())
+                MarkModified();
+        });
+}
+
+TfrmDictateEdit::~TfrmDictateEdit()
+{
+    if (m_tape && DataModule())
+        Module().ReleaseTape(m_tape);
+}
+
+TZVDictateData& TfrmDictateEdit::Module() const
+{
+    return DictateModuleOf(*this);
+}
+
+void TfrmDictateEdit::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    m_tape = Module().Client().Tapes().Add();
+    m_tape->SetReadOnly(false);
+    FillTemplates();
+    LoadCommand(Params());
+}
+
+void TfrmDictateEdit::LoadCommand(const QString& params)
+{
+    TZVModuleParamCommand command;
+    command.Parse(params);
+    m_dataRowId = command.DataRowID();
+    m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
+    TzvDictationClient& client = Module().Client();
+    client.SetOnChange([this](QObject*) {
+        MarkModified();
+        m_tape->SetState(TapeState::Changed);
+    });
+    client.CloseTape();
+    const TZVFrameBusyScope busy(*this);
+    if (ViewState() == TViewState::vsEdit) {
+        m_row = Module().Facade().GetDataRow(m_dataRowId);
+        if (m_row->IsEmpty())
+            throw Exception(QStringLiteral("The dictation does not exist"));
+        if (!m_row->FieldByName(kRecordingID).IsNull()) {
+            Module().LoadTapeAudio(*m_row, m_tape);
+            m_tape->SetKey(QStringLiteral("Edit_") + m_row->FieldByName(kRecordingID).AsString());
+        } else {
+            m_tape->SetKey(QStringLiteral("NewDictate"));
+        }
+        ShowRow();
+        EnableControls();
+        SetCaption(m_inMyWorkFlow ? tr("Work with this dictation") : tr("Edit dictate"));
+    } else {
+        m_row = Module().Facade().NewDataRow();
+        m_tape->SetKey(QStringLiteral("NewDictate"));
+        EnableControls();
+        SetCaption(tr("New dictation"));
+    }
+    CaptionLabel()->setText(Caption());
+    ClearModified();
+    UpdateToolBar();
+    ActivateTape();
+}
+
+void TfrmDictateEdit::FillTemplates()
+{
+    QSignalBlocker blocker(m_comboBox1);
+    m_comboBox1->clear();
+    const FacadeSession session = Module().Session();
+    auto templates = FacadeProxy::Call(session, DictateFacade::GetDictationTemplates, Party()->JournalTypeID());
+    for (templates->First(); !templates->Eof(); templates->Next())
+        m_comboBox1->addItem(templates->FieldByName(kTemplateName).AsString(),
+                             templates->FieldByName(kTemplateID).AsInteger());
+    m_comboBox1->setCurrentIndex(-1);
+    if (!Module().ReadBoolSetting(kRememberSetting, false))
+        return;
+    TZVFrameData* frameData = FrameData();
+    const TRegItem* item = frameData && frameData->Settings() ? frameData->Settings()->Find(TemplateSettingName()) : nullptr;
+    const int remembered = item ? m_comboBox1->findText(item->GetValueText()) : -1;
+    if (remembered > 0) {
+        m_comboBox1->setCurrentIndex(remembered);
+        blocker.unblock();
+        TemplateChanged();
+    }
+}
+
+QString TfrmDictateEdit::TemplateSettingName() const
+{
+    return kSettingsRoot + QStringLiteral("TemplateName_ByJournalTypeID_") + QString::number(Party()->JournalTypeID());
+}
+
+void TfrmDictateEdit::TemplateChanged()
+{
+    ShowTemplateTerms();
+    EnableControls();
+    if (m_comboBox1->findText(m_comboBox1->currentText()) >= 0)
+        m_lastTemplateName = m_comboBox1->currentText();
+    if (IsIdle())
+        MarkModified();
+}
+
+void TfrmDictateEdit::ShowTemplateTerms()
+{
+    if (m_comboBox1->currentIndex() < 0)
+        return;
+    m_listBox1->clear();
+    m_listBox1->addItems(Module().TemplateTerms(m_comboBox1->currentData().toInt()));
+}
+
+void TfrmDictateEdit::ShowRow()
+{
+    const QString name = m_row->FieldByName(kName).AsString();
+    int index = m_comboBox1->findText(name);
+    if (index < 0)
+        index = m_comboBox1->findData(m_row->FieldByName(kTemplateID).AsInteger());
+    m_comboBox1->setCurrentIndex(index);
+    ShowTemplateTerms();
+    const int priority = int(kPriorities.indexOf(m_row->FieldByName(kPriority).AsString()));
+    if (QAbstractButton* button = m_priority->button(m_row->FieldByName(kPriority).AsString().size() == 1 ? priority : 1))
+        button->setChecked(true);
+    m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
+    m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
+}
+
+void TfrmDictateEdit::EnableControls()
+{
+    for (QWidget* input : std::as_const(m_inputs))
+        input->setEnabled(true);
+}
+
+bool TfrmDictateEdit::MarkModified()
+{
+    const bool modified = TZVToolFrame::MarkModified();
+    if (IsModified())
+        UpdateToolBar();
+    return modified;
+}
+
+void TfrmDictateEdit::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateToolBar();
+}
+
+void TfrmDictateEdit::UpdateToolBar()
+{
+    const bool modified = IsModified();
+    m_btnSave->setEnabled(modified);
+    m_btnSaveAsDraft->setEnabled(modified);
+    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+}
+
+void TfrmDictateEdit::ActivateTape()
+{
+    TZVDictateData& module = Module();
+    if (!IsInitialized() || module.ActiveTape() == m_tape)
+        return;
+    module.Client().OpenTape(m_tape);
+    module.SetActiveTape(m_tape);
+}
+
+bool TfrmDictateEdit::Save()
+{
+    TZVDictateData& module = Module();
+    if (module.Client().Tapes().Current() == m_tape)
+        module.Client().CloseTape();
+    const int duration = m_tape->Duration();
+    if (!TZVToolFrame::Save())
+        return false;
+    TZVParty& party = *Party();
+    m_row->Edit();
+    if (ViewState() == TViewState::vsNew) {
+        m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(party.CareLiable().DataID());
+        m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
+        m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
+    }
+    m_row->FieldByName(kPriority).SetAsString(kPriorities.mid(std::max(0, m_priority->checkedId()), 1));
+    m_row->FieldByName(kName).SetAsString(m_comboBox1->currentText());
+    m_row->FieldByName(kTemplateID).SetAsInteger(m_comboBox1->currentIndex() >= 0 ? m_comboBox1->currentData().toInt() : -1);
+    m_row->FieldByName(kStatus).SetAsString(m_saveAsDraft ? DictateCodes::kStarted : DictateCodes::kCompleted);
+    m_row->FieldByName(kComment).SetAsString(m_memo1->toPlainText().trimmed());
+    m_row->FieldByName(kInstruction).SetAsString(m_memo2->toPlainText().trimmed());
+    m_row->FieldByName(kDuration).SetAsInteger(duration);
+    m_row->Post();
+    auto audio = module.NewAudio();
+    if (m_tape->State() == TapeState::Changed) {
+        QFile file(m_tape->GetFileName());
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("The recording cannot be read"));
+        audio->Append();
+        audio->FieldByName(kAudio).SetAsBytes(file.readAll());
+        audio->Post();
+    }
+    m_dataRowId = module.SaveWithAudio(*m_row, *audio);
+    if (m_tape->State() == TapeState::Changed)
+        m_tape->SetState(TapeState::Loaded);
+    if (m_signOnSave)
+        SignNewestVersion();
+    if (ViewState() == TViewState::vsEdit)
+        PostDataRowChanged(m_dataRowId);
+    else
+        PostDataRowAdded();
+    ClearModified();
+    RememberTemplate();
+    return true;
+}
+
+void TfrmDictateEdit::RememberTemplate()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings() || m_lastTemplateName.isEmpty() ||
+        !Module().ReadBoolSetting(kRememberSetting, false))
+        return;
+    bool create = true;
+    TRegItem* item = frameData->Settings()->FindOrAdd(TemplateSettingName(), create);
+    item->SetDataType(TRegDataType::dtString);
+    item->SetValue(m_lastTemplateName);
+}
+
+void TfrmDictateEdit::SaveAndClose(bool asDraft)
+{
+    m_saveAsDraft = asDraft;
+    if (Save())
+        CloseFrame();
+}
+
+void TfrmDictateEdit::SignNewestVersion()
+{
+    const TZVDRFacade& facade = Module().Facade();
+    facade.SignDataRow(m_dataRowId, facade.GetDataRow(m_dataRowId)->FieldByName(QStringLiteral("Version")).AsInteger());
+}
+
+void TfrmDictateEdit::Sign()
+{
+    m_signOnSave = true;
+    if (IsModified()) {
+        Save();
+    } else if (m_dataRowId > 0) {
+        SignNewestVersion();
+        PostDataRowSigned(m_dataRowId);
+    }
+    CloseFrame();
+}
+
+} // namespace qor

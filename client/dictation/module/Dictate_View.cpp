@@ -1,0 +1,258 @@
+#include "Dictate_View.h"
+
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DictateCodes.h"
+#include "DictateFacade.h"
+#include "Dictate_Data.h"
+#include "DictationClient.h"
+#include "Error.h"
+#include "HelpService.h"
+#include "ImageModules.h"
+#include "MacroCommand.h"
+#include "ModuleParamCommand.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace DictateFacade::Fields;
+using DictateCodes::TWorkKind;
+
+QLabel* BoldLabel(QWidget* parent, const QString& name)
+{
+    auto* label = Named(new QLabel(parent), name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_preview(new TfrmDataRowPreViewRich(BackPanel())),
+      m_lblName(BoldLabel(BackPanel(), QStringLiteral("lblName"))),
+      m_lblPriority(Named(new QLabel(BackPanel()), QStringLiteral("lblPriority"))),
+      m_lblStatus(Named(new QLabel(BackPanel()), QStringLiteral("lblStatus"))),
+      m_lblDeleted(BoldLabel(BackPanel(), QStringLiteral("lblDeleted"))),
+      m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
+      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2")))
+{
+    SetCaption(tr("View dictate"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnAssignToMySelf = AddTextToolButton(toolBar, QStringLiteral("btnAssignToMySelf"), tr("&Transcribe"));
+    m_btnEndTranscription = AddTextToolButton(toolBar, QStringLiteral("btnEndTranscription"), tr("&Transcription completed"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnEndTranscription->setVisible(false);
+    m_lblDeleted->setText(tr("Deleted"));
+    m_lblDeleted->setStyleSheet(QStringLiteral("color: red"));
+    m_lblDeleted->setVisible(false);
+    for (QPlainTextEdit* memo : {m_memo1, m_memo2})
+        memo->setReadOnly(true);
+
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->addWidget(m_preview);
+    layout->addWidget(m_lblName);
+    layout->addWidget(new QLabel(tr("Priority:"), BackPanel()));
+    layout->addWidget(m_lblPriority);
+    layout->addWidget(new QLabel(tr("State: "), BackPanel()));
+    layout->addWidget(m_lblStatus);
+    layout->addWidget(m_lblDeleted);
+    layout->addWidget(new QLabel(tr("Comment to chronological records:"), BackPanel()));
+    layout->addWidget(m_memo1);
+    layout->addWidget(new QLabel(tr("Guidelines:"), BackPanel()));
+    layout->addWidget(m_memo2);
+
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] {
+        Module().Facade().SignDataRow(m_dataRowId, m_row->FieldByName(QStringLiteral("Version")).AsInteger());
+        PostDataRowSigned(m_dataRowId);
+        CloseFrame();
+    });
+    connect(m_btnAssignToMySelf, &QToolButton::clicked, this, [this] {
+        if (m_dataRowId < 0)
+            return;
+        Module().StartWork(*this, m_dataRowId, DictateCodes::WorkKind(m_row->FieldByName(kStatus).AsString()));
+        CloseFrame();
+    });
+    connect(m_btnEndTranscription, &QToolButton::clicked, this, [this] { EndTranscription(); });
+}
+
+TfrmDictateView::~TfrmDictateView()
+{
+    if (m_tape && DataModule())
+        Module().ReleaseTape(m_tape);
+}
+
+TZVDictateData& TfrmDictateView::Module() const
+{
+    return DictateModuleOf(*this);
+}
+
+void TfrmDictateView::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    SetCanPrint(false);
+    m_tape = Module().Client().Tapes().Add();
+    m_tape->SetReadOnly(true);
+    LoadCommand(Params());
+}
+
+void TfrmDictateView::LoadCommand(const QString& params)
+{
+    TZVModuleParamCommand command;
+    command.Parse(params);
+    m_dataRowId = command.DataRowID();
+    m_inMyWorkFlow = command.ParamList().GetParam(QStringLiteral("InMyWorkFlow")) == QLatin1StringView("-1");
+    if (m_inMyWorkFlow) {
+        bool ok = false;
+        const int status = command.ParamList().GetParam(QStringLiteral("UpdateStatus")).toInt(&ok);
+        if (ok)
+            StoreStatus(DictateCodes::StatusCode(status));
+    }
+    m_row = Module().Facade().GetDataRow(m_dataRowId);
+    if (m_row->IsEmpty())
+        throw Exception(QStringLiteral("The dictation does not exist"));
+    ShowRow();
+    UpdateButtons();
+}
+
+void TfrmDictateView::StoreStatus(const QString& status)
+{
+    if (status.isEmpty())
+        return;
+    const std::unique_ptr<DataSet> row = Module().Facade().GetDataRow(m_dataRowId);
+    if (row->IsEmpty() || row->FieldByName(kStatus).AsString() == status)
+        return;
+    row->Edit();
+    row->FieldByName(kStatus).SetAsString(status);
+    row->Post();
+    Module().Facade().SaveDataRows(*row);
+    PostDataRowChanged(m_dataRowId);
+}
+
+void TfrmDictateView::ShowRow()
+{
+    ShowSound();
+    m_preview->BeginLoad();
+    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
+    m_preview->SetImageIndex(TZVDictateData::kDictateImageIndex);
+    m_preview->SetCaption(Module().Caption());
+    m_preview->LoadHeaderFromDataSet(*m_row);
+    m_preview->EndLoad();
+    m_lblName->setText(m_row->FieldByName(kName).AsString());
+    m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
+    m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
+    m_lblStatus->setText(DictateCodes::StatusText(m_row->FieldByName(kStatus).AsString()));
+    m_lblPriority->setText(DictateCodes::PriorityText(m_row->FieldByName(kPriority).AsString()));
+    m_lblDeleted->setVisible(m_row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
+    SetCaption(m_inMyWorkFlow ? tr("Work with dictation - Transcription") : tr("View dictate"));
+    CaptionLabel()->setText(Caption());
+}
+
+void TfrmDictateView::ShowSound()
+{
+    TZVDictateData& module = Module();
+    TzvDictationClient& client = module.Client();
+    if (client.Tapes().IsBusy())
+        return;
+    const QString key = QStringLiteral("View_") + m_row->FieldByName(kRecordingID).AsString();
+    if (m_tape->Key() != key) {
+        if (client.Tapes().Current() == m_tape)
+            client.CloseTape();
+        module.LoadTapeAudio(*m_row, m_tape);
+        m_tape->SetKey(key);
+    }
+    const TzvDictationTape* current = client.Tapes().Current();
+    if (!current || (current->ReadOnly() && current != m_tape)) {
+        client.CloseTape();
+        client.OpenTape(m_tape);
+        module.SetActiveTape(m_tape);
+    }
+}
+
+void TfrmDictateView::UpdateButtons()
+{
+    const bool mayEdit = !Party() || Party()->AllowEdit();
+    m_btnEdit->setEnabled(mayEdit);
+    m_btnEdit->setVisible(!m_inMyWorkFlow);
+    m_btnSign->setVisible(!m_inMyWorkFlow);
+    m_btnEndTranscription->setVisible(m_inMyWorkFlow);
+    const QString status = m_row ? m_row->FieldByName(kStatus).AsString() : QString();
+    const QString caption = DictateCodes::WorkButtonCaption(status);
+    m_btnAssignToMySelf->setText(caption);
+    m_btnAssignToMySelf->setEnabled(mayEdit && DictateCodes::StatusIndex(status) != 3);
+    m_btnAssignToMySelf->setVisible(!m_inMyWorkFlow && !caption.trimmed().isEmpty());
+    SetCanCopyLink(m_dataRowId > 0);
+}
+
+void TfrmDictateView::OpenInEditFrame(TViewState viewState, int dataRowId)
+{
+    TZVMacroCommand command;
+    command.SetClose(true);
+    command.Module().SetModuleID(DictateFacade::kDictateModuleID);
+    command.Module().SetCommand(TModuleCommand::mcEdit);
+    command.Module().ParamCommand().SetViewState(viewState);
+    command.Module().ParamCommand().SetDataRowID(dataRowId);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TfrmDictateView::EndTranscription()
+{
+    if (m_row->FieldByName(kStatus).AsString() == DictateCodes::kTranscribed)
+        return;
+    m_row->Edit();
+    m_row->FieldByName(kStatus).SetAsString(DictateCodes::kTranscribed);
+    m_row->Post();
+    Module().Facade().SaveDataRows(*m_row);
+    PostDataRowChanged(m_dataRowId);
+    CloseFrame();
+}
+
+bool TfrmDictateView::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (command.ViewState() == TViewState::vsView)
+        return command.DataRowID() == m_dataRowId;
+    if (command.ViewState() == TViewState::vsEdit || command.ViewState() == TViewState::vsNew) {
+        // The container asks through a const query; answering it hands the command on.
+        const_cast<TfrmDictateView*>(this)->OpenInEditFrame(command.ViewState(), command.DataRowID());
+        return true;
+    }
+    return false;
+}
+
+void TfrmDictateView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVToolFrame::GetDataRowLinks(links, param);
+    if (!m_row || m_row->IsEmpty())
+        return;
+    TZVDataRowLink& link = links.AddLink();
+    link.DataRowID = m_dataRowId;
+    link.JournalTypeID = m_row->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+}
+
+void TfrmDictateView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateButtons();
+}
+
+} // namespace qor

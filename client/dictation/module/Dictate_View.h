@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ZVToolFrame.h"
+
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace qor {
+
+class DataSet;
+class TfrmDataRowPreViewRich;
+class TzvDictationTape;
+class TZVDictateData;
+
+// "View dictate": one dictation read-only, its recording on the frame's read-only tape. Opened
+// from the worklist ("InMyWorkFlow" -1) it is the transcriber's frame ("Work with dictation -
+// Transcription"): opening stores the status the command names, "&Transcription completed"
+// marks the dictation transcribed. Otherwise it offers editing, signing and the work button of
+// the dictation's status.
+class TfrmDictateView : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 12004;
+
+    explicit TfrmDictateView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmDictateView() override;
+
+    void InitializeFrame() override;
+    // vsView of the shown dictation only; vsEdit and vsNew hand over to the edit frame.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+
+    TzvDictationTape* Tape() const { return m_tape; }
+    DataSet* Row() const { return m_row.get(); }
+
+protected:
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    TZVDictateData& Module() const;
+    void LoadCommand(const QString& params);
+    void StoreStatus(const QString& status);
+    void ShowRow();
+    void ShowSound();
+    void UpdateButtons();
+    void OpenInEditFrame(TViewState viewState, int dataRowId);
+    void EndTranscription();
+
+    TfrmDataRowPreViewRich* m_preview;
+    QToolButton* m_btnEdit;
+    QToolButton* m_btnAssignToMySelf;
+    QToolButton* m_btnEndTranscription;
+    QToolButton* m_btnSign;
+    QLabel* m_lblName;
+    QLabel* m_lblPriority;
+    QLabel* m_lblStatus;
+    QLabel* m_lblDeleted;
+    QPlainTextEdit* m_memo1;
+    QPlainTextEdit* m_memo2;
+    TzvDictationTape* m_tape = nullptr;
+    std::unique_ptr<DataSet> m_row;
+    int m_dataRowId = -1;
+    bool m_inMyWorkFlow = false;
+};
+
+} // namespace qor

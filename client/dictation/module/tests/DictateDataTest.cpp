@@ -1,0 +1,155 @@
+#include "DictateFixture.h"
+#include "DictationClient.h"
+#include "IDataRow.h"
+#include "MacroCommand.h"
+#include "ZVModuleFrame.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace DictateFacade::Fields;
+using DictateCodes::TWorkKind;
+
+const QByteArray kWave = QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVEfmt recorded words");
+
+class DictateDataTest : public test::DictateCasebookTest {};
+
+// The journal's lines as the journal collects them.
+class CollectedRow final : public IDataRow {
+public:
+    explicit CollectedRow(int dataRowId) : m_dataRowId(dataRowId) {}
+    int GetDataRowID() const override { return m_dataRowId; }
+    void AddRichItem(const QString& caption, int level, const QTextDocumentFragment&) override { lines << caption + u'|' + QString::number(level); }
+    void AddTextItem(const QString& caption, int level, const QString& text) override
+    {
+        lines << QStringLiteral("%1|%2|%3").arg(caption).arg(level).arg(text);
+    }
+    QStringList lines;
+
+private:
+    int m_dataRowId;
+};
+
+TEST_P(DictateDataTest, ASavedRecordingLoadsIntoATapeAsItWasRecorded)
+{
+    auto row = m_module.Facade().NewDataRow();
+    row->Edit();
+    row->FieldByName(kStatus).SetAsString(QStringLiteral("F"));
+    row->Post();
+    auto audio = m_module.NewAudio();
+    audio->Append();
+    audio->FieldByName(kAudio).SetAsBytes(kWave);
+    audio->Post();
+    const int id = m_module.SaveWithAudio(*row, *audio);
+
+    TzvDictationTapes tapes;
+    TzvDictationTape* tape = tapes.Add();
+    auto saved = m_module.Facade().GetDataRow(id);
+    m_module.LoadTapeAudio(*saved, tape);
+    EXPECT_EQ(tape->State(), TapeState::Loaded);
+    QFile file(tape->GetFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kWave);
+
+    auto silent = m_module.Facade().GetDataRow(Save(QStringLiteral("D")));
+    m_module.LoadTapeAudio(*silent, tape);
+    EXPECT_EQ(tape->State(), TapeState::Empty) << "a dictation without a recording empties the tape";
+    m_module.LoadTapeAudio(*saved, nullptr);
+}
+
+TEST_P(DictateDataTest, WorkOnAnotherUsersUnfinishedDictationIsConfirmedFirst)
+{
+    struct Case {
+        const char* what;
+        QString status;
+        bool byBo;
+        std::optional<ModalResult> answer; // none: no question
+        bool runs;
+    };
+    const Case cases[] = {
+        {"own, dictating", "D", false, std::nullopt, true},
+        {"another's, dictating, cancelled", "D", true, mrCancel, false},
+        {"another's, dictating, confirmed", "D", true, mrOk, true},
+        {"another's, transcribing, cancelled", "T", true, mrCancel, false},
+        {"another's, completed", "F", true, std::nullopt, true},
+    };
+    TZVModuleFrame frame;
+    for (const Case& test : cases) {
+        const int id = Save(test.status, {}, test.byBo ? &m_bo : nullptr);
+        m_executed.clear();
+        const size_t asked = m_dialogs.Calls().size();
+        if (test.answer)
+            m_dialogs.AnswerMessage(*test.answer);
+        m_module.StartWork(frame, id, DictateCodes::WorkKind(test.status));
+        EXPECT_EQ(m_dialogs.Calls().size() - asked, test.answer ? 1u : 0u) << test.what;
+        if (test.answer) {
+            EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Attention")) << test.what;
+            EXPECT_TRUE(m_dialogs.Calls().back().text.contains(QStringLiteral("Bo Ek"))) << test.what;
+        }
+        ASSERT_EQ(m_executed.size(), test.runs ? 1 : 0) << test.what;
+        if (test.runs) {
+            TZVMacroCommand command;
+            command.Parse(m_executed.front());
+            EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id) << test.what;
+        }
+    }
+    m_executed.clear();
+    m_module.StartWork(frame, -1, TWorkKind::Dictate);
+    EXPECT_TRUE(m_executed.isEmpty()) << "no row";
+}
+
+TEST_P(DictateDataTest, TheJournalShowsTheNameWithTheLengthAndTheComment)
+{
+    const int id = Save(QStringLiteral("F"));
+    CollectedRow row(id);
+    m_module.RenderDataRowPreview(row);
+    EXPECT_EQ(row.lines, QStringList({"Dictation|0|Visit note  Length 02:05", "|1|Blood pressure"}));
+    CollectedRow missing(id + 100);
+    m_module.RenderDataRowPreview(missing);
+    EXPECT_TRUE(missing.lines.isEmpty());
+    EXPECT_TRUE(m_module.HasDictations());
+}
+
+TEST_P(DictateDataTest, ChangingCasebookIsRefusedWhileATapeRecords)
+{
+    TzvDictationTapes tapes;
+    TzvDictationTape* tape = tapes.Add();
+    EXPECT_TRUE(m_module.CanChangeParty());
+    m_module.SetActiveTape(tape);
+    tape->SetReadOnly(true);
+    EXPECT_TRUE(m_module.CanChangeParty()) << "a tape that only plays";
+    tape->SetReadOnly(false);
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(m_module.CanChangeParty());
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
+}
+
+TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActiveTapeWhenFramesGo)
+{
+    QWidget host;
+    QAction* player = m_module.findChild<QAction*>(QStringLiteral("act36MediaPLayer"));
+    ASSERT_NE(player, nullptr);
+    player->setData(QVariant::fromValue<QWidget*>(&host));
+    player->trigger();
+    EXPECT_EQ(m_module.HostControl(), &host);
+    EXPECT_EQ(host.objectName(), QStringLiteral("Party_%1_%2").arg(m_journalType).arg(kPatientId));
+    EXPECT_TRUE(host.isHidden());
+    EXPECT_EQ(m_client.GetPanel()->parentWidget(), &host);
+
+    m_module.DoPartyClosed();
+    EXPECT_TRUE(host.isHidden()) << "no active tape";
+    TzvDictationTapes& tapes = m_client.Tapes();
+    m_module.SetActiveTape(tapes.Add());
+    m_module.DoPartyClosed();
+    EXPECT_FALSE(host.isHidden());
+    m_client.GetPanel()->setParent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DictateDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

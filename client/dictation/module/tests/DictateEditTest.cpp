@@ -1,0 +1,167 @@
+#include "ChildControls.h"
+#include "DictateFixture.h"
+#include "Dictate_Edit.h"
+#include "ModuleParamCommand.h"
+#include "RegItem.h"
+#include "SqlQuery.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using namespace DictateFacade::Fields;
+
+const QByteArray kRecorded = QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVEfmt dictated words");
+
+// Anna's casebook with two dictation templates, the second with two terms.
+class DictateEditTest : public test::DictateCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DictateCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_party.SetAllowEdit(true);
+        m_party.SetAllowNew(true);
+        m_party.CareLiable() = m_session.LoginUser();
+        const auto insert = [this](const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); };
+        insert(QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name, sort_order) VALUES (%1, 'Visit note', 1) "
+                              "RETURNING template_id")
+                   .arg(m_journalType));
+        m_referral = insert(QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name, sort_order) "
+                                           "VALUES (%1, 'Referral', 2) RETURNING template_id")
+                                .arg(m_journalType));
+        const int question = insert(QStringLiteral("INSERT INTO terms (term_name) VALUES ('Question') RETURNING term_id"));
+        const int top = insert(QStringLiteral("INSERT INTO dictate_template_terms (template_id, term_id) VALUES (%1, %2) "
+                                              "RETURNING tterm_id")
+                                   .arg(m_referral)
+                                   .arg(question));
+        insert(QStringLiteral("INSERT INTO dictate_template_terms (template_id, parent_tterm_id, term_id, sort_order) "
+                              "VALUES (%1, %2, %3, 1) RETURNING tterm_id")
+                   .arg(m_referral)
+                   .arg(top)
+                   .arg(question));
+        m_session.SetSettings(std::make_unique<TRegItem>());
+    }
+
+    std::unique_ptr<TfrmDictateEdit> Open(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<TfrmDictateEdit>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(&m_module);
+        frame->SetModuleId(TModuleID::miDictate);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    std::unique_ptr<DataSet> Row(int dataRowId) { return m_module.Facade().GetDataRow(dataRowId); }
+
+    int m_referral = 0;
+};
+
+TEST_P(DictateEditTest, ANewDictationIsStoredCompletedOrAsDraftWithItsTemplateAndTexts)
+{
+    for (const char* button : {"btnSave", "btnSaveAsDraft"}) {
+        auto frame = Open(TViewState::vsNew);
+        auto* combo = Control<QComboBox>(*frame, "ComboBox1");
+        ASSERT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->currentIndex(), -1) << "no template is chosen at first";
+        EXPECT_FALSE(Control<QToolButton>(*frame, "btnSave")->isEnabled());
+        combo->setCurrentIndex(1);
+        EXPECT_EQ(Control<QListWidget>(*frame, "ListBox1")->count(), 2);
+        EXPECT_EQ(Control<QListWidget>(*frame, "ListBox1")->item(1)->text(), QStringLiteral("  Question"));
+        Control<QGroupBox>(*frame, "radgrpPriority")->findChildren<QRadioButton*>()[2]->click();
+        Control<QPlainTextEdit>(*frame, "Memo1")->setPlainText(QStringLiteral("  Referral to cardiology "));
+        Control<QPlainTextEdit>(*frame, "Memo2")->setPlainText(QStringLiteral("Send today"));
+        ASSERT_TRUE(Control<QToolButton>(*frame, button)->isEnabled());
+        Control<QToolButton>(*frame, button)->click();
+        const int id = frame->DataRowID();
+        ASSERT_GT(id, 0) << button;
+        auto row = Row(id);
+        EXPECT_EQ(row->FieldByName(kStatus).AsString(), QString::fromLatin1(std::string_view(button) == "btnSave" ? "F" : "D"));
+        EXPECT_EQ(row->FieldByName(kName).AsString(), QStringLiteral("Referral"));
+        EXPECT_EQ(row->FieldByName(kTemplateID).AsInteger(), m_referral);
+        EXPECT_EQ(row->FieldByName(kPriority).AsString(), QStringLiteral("H"));
+        EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Referral to cardiology"));
+        EXPECT_EQ(row->FieldByName(kInstruction).AsString(), QStringLiteral("Send today"));
+        EXPECT_EQ(row->FieldByName(kDuration).AsInteger(), 0) << "the plug-in never held the tape";
+        EXPECT_TRUE(row->FieldByName(kRecordingID).IsNull());
+    }
+}
+
+TEST_P(DictateEditTest, AChangedRecordingIsUploadedWithTheRowAndLoadsAgainForEditing)
+{
+    auto frame = Open(TViewState::vsNew);
+    QBuffer recording;
+    recording.setData(kRecorded);
+    recording.open(QIODevice::ReadOnly);
+    frame->Tape()->LoadFromStream(recording);
+    frame->Tape()->SetState(TapeState::Changed);
+    frame->MarkModified();
+    ASSERT_TRUE(frame->Save());
+    const int id = frame->DataRowID();
+    EXPECT_EQ(frame->Tape()->State(), TapeState::Loaded);
+    EXPECT_FALSE(Row(id)->FieldByName(kRecordingID).IsNull());
+    frame.reset();
+
+    auto edit = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(edit->Tape()->State(), TapeState::Loaded);
+    EXPECT_TRUE(edit->Tape()->Key().startsWith(QStringLiteral("Edit_")));
+    QFile file(edit->Tape()->GetFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kRecorded);
+    EXPECT_EQ(edit->Caption(), QStringLiteral("Edit dictate"));
+}
+
+TEST_P(DictateEditTest, SigningAModifiedDictationSavesAndSignsIt)
+{
+    auto frame = Open(TViewState::vsNew);
+    Control<QPlainTextEdit>(*frame, "Memo1")->setPlainText(QStringLiteral("Signed at once"));
+    Control<QToolButton>(*frame, "btnSign")->click();
+    auto row = Row(frame->DataRowID());
+    EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_session.LoginUser().DataID());
+    EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Signed at once"));
+}
+
+TEST_P(DictateEditTest, TheLastTemplateIsRememberedOnlyWithTheSettingAndNeverPreselectedFirst)
+{
+    const QString remembered =
+        QStringLiteral("dbUser\\Module\\miDictate\\TemplateName_ByJournalTypeID_%1").arg(m_journalType);
+    {
+        auto frame = Open(TViewState::vsNew);
+        Control<QComboBox>(*frame, "ComboBox1")->setCurrentIndex(1);
+        ASSERT_TRUE(frame->Save());
+        EXPECT_EQ(m_session.Settings()->Find(remembered), nullptr) << "the setting is off";
+    }
+    m_module.WriteBoolSetting(QStringLiteral("RemeberTemplateType"), true);
+    {
+        auto frame = Open(TViewState::vsNew);
+        Control<QComboBox>(*frame, "ComboBox1")->setCurrentIndex(1);
+        ASSERT_TRUE(frame->Save());
+        ASSERT_NE(m_session.Settings()->Find(remembered), nullptr);
+        EXPECT_EQ(m_session.Settings()->Find(remembered)->GetValueText(), QStringLiteral("Referral"));
+    }
+    EXPECT_EQ(Control<QComboBox>(*Open(TViewState::vsNew), "ComboBox1")->currentIndex(), 1);
+    m_session.Settings()->Find(remembered)->SetValue(QStringLiteral("Visit note"));
+    EXPECT_EQ(Control<QComboBox>(*Open(TViewState::vsNew), "ComboBox1")->currentIndex(), -1)
+        << "the first template is never preselected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DictateEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

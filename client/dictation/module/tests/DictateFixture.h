@@ -1,0 +1,132 @@
+#pragma once
+
+#include "AdminTermFacadeOperations.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DictateFacade.h"
+#include "Dictate_Data.h"
+#include "DictationClient.h"
+#include "DictationSchema.h"
+#include "Dictations.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "ServerTestData.h"
+#include "SessionFacade.h"
+#include "TermSchema.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+
+namespace qor::test {
+
+using namespace DictateFacade::Fields;
+
+// A workstation without dictation hardware.
+class NoDictationPlugins final : public IDictationServerCategory {
+public:
+    QList<DictationServerClass> Classes() const override { return {}; }
+};
+
+class NoStoredDictationServer final : public IDictationSession {
+public:
+    QString UserName() const override { return QStringLiteral("Anna Berg"); }
+    QString UnitName() const override { return QStringLiteral("Norrby"); }
+    QString StoredServerName() const override { return QString(); }
+};
+
+// Anna at Norrby in the "Primary care" casebook of patient 4711 with the frame data's session;
+// Bo, of the same unit, wrote some dictations too.
+class DictateCasebookTest : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + DictateEngine().TableMigrations() + DictationMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        DictateEngine().Register(dispatcher);
+        RegisterDictateFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        const int unit = rows.AddUnit("Norrby");
+        m_journalType = rows.AddJournalType("Primary care");
+        rows.SetAccess(unit, m_journalType, 3);
+        const int anna = rows.AddUser({"anna", "pw"});
+        const int bo = rows.AddUser({"bo", "pw"});
+        const int annaData = rows.AddUserData(anna, "Anna Berg");
+        m_bo = {kEmbeddedServerName, OpenSession(bo, unit, kNoAdminLevel, rows.AddUserData(bo, "Bo Ek"))};
+        m_frameData.ticket = OpenSession(anna, unit, kNoAdminLevel, annaData);
+        m_frameData.unitId = unit;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_party.SetFrameData(&m_frameData);
+        m_party.Patient().SetID(kPatientId);
+        m_party.SetJournalTypeID(m_journalType);
+        LoginResult login;
+        login.Ticket = m_frameData.ticket;
+        login.UserID = anna;
+        login.UserDataID = annaData;
+        login.UnitID = unit;
+        login.LoginName = QStringLiteral("anna");
+        m_session.StartSession(kEmbeddedServerName, login);
+        m_module.SetParty(&m_party);
+        m_module.SetClient(&m_client);
+        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    }
+
+    void TearDown() override
+    {
+        m_session.EndSession();
+        EmbeddedFacadeTest::TearDown();
+    }
+
+    // A new dictation in that status, by Anna or the session given, with or without audio.
+    int Save(const QString& status, const QByteArray& audio = {}, const FacadeSession* by = nullptr)
+    {
+        const FacadeSession session = by ? *by : m_module.Session();
+        auto row = FacadeProxy::Call(session, DataRowOperations(DictateFacade::kCoClass).NewRecordset);
+        row->Append();
+        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatientId);
+        row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_journalType);
+        row->FieldByName(kName).SetAsString(QStringLiteral("Visit note"));
+        row->FieldByName(kStatus).SetAsString(status);
+        row->FieldByName(kDuration).SetAsInteger(125);
+        row->FieldByName(kComment).SetAsString(QStringLiteral("Blood pressure"));
+        row->Post();
+        auto audioRows = FacadeProxy::Call(session, DictateFacade::NewDictationAudio);
+        if (!audio.isEmpty()) {
+            audioRows->Append();
+            audioRows->FieldByName(kAudio).SetAsBytes(audio);
+            audioRows->Post();
+        }
+        return FacadeProxy::Call(session, DictateFacade::SaveDictationAudio, *row, *audioRows);
+    }
+
+    static constexpr int kPatientId = 4711;
+    int m_journalType = 0;
+    FacadeSession m_bo;
+    FakeFrameDataServices m_frameData;
+    TZVFrameData m_session;
+    TZVParty m_party;
+    TzvDictationClient m_client{std::make_unique<NoDictationPlugins>(), std::make_unique<NoStoredDictationServer>()};
+    TZVDictateData m_module{nullptr};
+    QStringList m_executed;
+    ScriptedDialogs m_dialogs;
+};
+
+} // namespace qor::test

@@ -1,0 +1,109 @@
+#include "ChildControls.h"
+#include "DictateFixture.h"
+#include "Dictate_OverView.h"
+#include "OpenModuleCommand.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using Overview = TfrmDictateOverView;
+using test::Control;
+
+class DictateOverViewTest : public test::DictateCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DictateCasebookTest::SetUp();
+        m_party.SetAllowEdit(true);
+        m_party.SetAllowNew(true);
+    }
+
+    std::unique_ptr<Overview> Open()
+    {
+        auto overview = std::make_unique<Overview>();
+        overview->SetParty(&m_party);
+        overview->SetDataModule(&m_module);
+        overview->SetModuleId(TModuleID::miDictate);
+        overview->InitializeFrame();
+        return overview;
+    }
+
+    // Group rows by caption, dictation rows as "  " and their DataRowID.
+    static QStringList Tree(Overview& overview)
+    {
+        QStringList rows;
+        TZVTreeList& list = *overview.List();
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *list.GetRow(index);
+            rows << (row.GetIsGroup() ? row.GetCell(0)->GetText()
+                                      : QStringLiteral("  ") + row.GetCell(Overview::colDataRowID)->GetText());
+        }
+        return rows;
+    }
+};
+
+TEST_P(DictateOverViewTest, DictationsStandUnderTheirStatusAndTranscribedOnesOnlyOnRequest)
+{
+    const int started = Save(QStringLiteral("D"));
+    const int completed = Save(QStringLiteral("F"));
+    const int transcribed = Save(QStringLiteral("X"));
+    auto overview = Open();
+    const auto line = [](int id) { return QStringLiteral("  %1").arg(id); };
+    EXPECT_EQ(Tree(*overview), QStringList({"Dictation started", line(started), "Dictation completed", line(completed),
+                                            "Transcription started"}));
+    Control<QCheckBox>(*overview, "chkbxShowAll")->click();
+    EXPECT_EQ(Tree(*overview).mid(5), QStringList({"Transcription completed", line(transcribed)}));
+    TZVTreeList& list = *overview->List();
+    const TZVTreeListRow& row = *list.GetRow(list.FindRow(Overview::colDataRowID, QString::number(started)));
+    EXPECT_EQ(row.GetCell(Overview::colLength)->GetText(), QStringLiteral("02:05"));
+    EXPECT_EQ(row.GetCell(Overview::colName)->GetText(), QStringLiteral("Visit note"));
+}
+
+TEST_P(DictateOverViewTest, DeletingWithCheckedRowsDeletesExactlyThoseAfterTheQuestion)
+{
+    const int first = Save(QStringLiteral("D"));
+    const int second = Save(QStringLiteral("D"));
+    const int kept = Save(QStringLiteral("F"));
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(kept)));
+    overview->RefreshData();
+    for (const int id : {first, second})
+        list.GetRow(list.FindRow(Overview::colDataRowID, QString::number(id)))->SetChecked(true);
+    m_dialogs.AnswerMessage(mrCancel);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(m_module.Facade().GetDataRows()->RecordCount(), 3) << "cancelled";
+    for (const int id : {first, second})
+        list.GetRow(list.FindRow(Overview::colDataRowID, QString::number(id)))->SetChecked(true);
+    m_dialogs.AnswerMessage(mrOk);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    auto rows = m_module.Facade().GetDataRows();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), kept);
+    EXPECT_EQ(overview->SelectedRowID(), kept) << "the selected dictation stays selected";
+}
+
+TEST_P(DictateOverViewTest, TheWorkButtonFollowsTheSelectedDictationsStatus)
+{
+    const int started = Save(QStringLiteral("D"));
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    list.GetGrid().SetSelectRowTimer(false);
+    list.SetSelectedIndex(0);
+    list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(started)));
+    EXPECT_EQ(Control<QToolButton>(*overview, "btnUse")->text(), QStringLiteral("Continue &dictate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DictateOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

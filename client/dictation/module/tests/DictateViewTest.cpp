@@ -1,0 +1,111 @@
+#include "ChildControls.h"
+#include "DictateFixture.h"
+#include "Dictate_View.h"
+#include "MacroCommand.h"
+#include "ModuleParamCommand.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using namespace DictateFacade::Fields;
+
+class DictateViewTest : public test::DictateCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DictateCasebookTest::SetUp();
+        m_party.SetAllowEdit(true);
+    }
+
+    std::unique_ptr<TfrmDictateView> Open(int dataRowId, std::optional<int> updateStatus = std::nullopt)
+    {
+        auto view = std::make_unique<TfrmDictateView>();
+        view->SetParty(&m_party);
+        view->SetDataModule(&m_module);
+        view->SetModuleId(TModuleID::miDictate);
+        TZVModuleParamCommand params;
+        params.SetViewState(TViewState::vsView);
+        params.SetDataRowID(dataRowId);
+        if (updateStatus) {
+            params.ParamList().AddParam(QStringLiteral("UpdateStatus"), QString::number(*updateStatus));
+            params.ParamList().AddParam(QStringLiteral("InMyWorkFlow"), QStringLiteral("-1"));
+        }
+        view->SetParams(params.ToString());
+        view->InitializeFrame();
+        return view;
+    }
+
+    QString StatusOf(int dataRowId) { return m_module.Facade().GetDataRow(dataRowId)->FieldByName(kStatus).AsString(); }
+};
+
+TEST_P(DictateViewTest, OpeningInTheWorkflowStartsTheTranscriptionAndCompletingItMarksItTranscribed)
+{
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id, int(DictateCodes::TWorkKind::Transcribe));
+    EXPECT_EQ(StatusOf(id), QStringLiteral("T")) << "stored before anything is shown";
+    EXPECT_EQ(Control<QLabel>(*view, "lblStatus")->text(), QStringLiteral("Transcription started"));
+    EXPECT_EQ(view->Caption(), QStringLiteral("Work with dictation - Transcription"));
+    EXPECT_FALSE(Control<QToolButton>(*view, "btnEndTranscription")->isHidden());
+    EXPECT_TRUE(Control<QToolButton>(*view, "btnEdit")->isHidden());
+    Control<QToolButton>(*view, "btnEndTranscription")->click();
+    EXPECT_EQ(StatusOf(id), QStringLiteral("X"));
+}
+
+TEST_P(DictateViewTest, ATranscribedDictationIsNotSavedAgainAndOffersNoWork)
+{
+    const int id = Save(QStringLiteral("X"));
+    const int versions = m_module.Facade().GetDataRow(id)->FieldByName(QStringLiteral("Version")).AsInteger();
+    auto view = Open(id);
+    EXPECT_EQ(view->Caption(), QStringLiteral("View dictate"));
+    EXPECT_TRUE(Control<QToolButton>(*view, "btnAssignToMySelf")->isHidden());
+    view->findChild<QToolButton*>(QStringLiteral("btnEndTranscription"))->click();
+    EXPECT_EQ(m_module.Facade().GetDataRow(id)->FieldByName(QStringLiteral("Version")).AsInteger(), versions);
+
+    auto started = Open(Save(QStringLiteral("D")));
+    EXPECT_EQ(Control<QToolButton>(*started, "btnAssignToMySelf")->text(), QStringLiteral("Continue &dictate"));
+    EXPECT_FALSE(Control<QToolButton>(*started, "btnAssignToMySelf")->isHidden());
+}
+
+TEST_P(DictateViewTest, TheOpenViewServesItsOwnDictationAndHandsEditingToTheEditFrame)
+{
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id);
+    const auto params = [](TViewState state, int dataRowId) {
+        TZVModuleParamCommand command;
+        command.SetViewState(state);
+        command.SetDataRowID(dataRowId);
+        return command.ToString();
+    };
+    EXPECT_TRUE(view->IsSameCommand(params(TViewState::vsView, id)));
+    EXPECT_FALSE(view->IsSameCommand(params(TViewState::vsView, id + 1)));
+    EXPECT_TRUE(m_executed.isEmpty());
+    EXPECT_TRUE(view->IsSameCommand(params(TViewState::vsEdit, id)));
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(m_executed.back());
+    EXPECT_TRUE(command.Close());
+    EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
+    EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id);
+}
+
+TEST_P(DictateViewTest, AViewNeverTakesThePluginFromARecordingTape)
+{
+    TzvDictationTape* recording = m_client.Tapes().Add();
+    m_client.Tapes().SetCurrent(recording);
+    auto view = Open(Save(QStringLiteral("F"), QByteArray("RIFF....WAVEfmt x")));
+    EXPECT_EQ(m_client.Tapes().Current(), recording);
+    EXPECT_EQ(view->Tape()->State(), TapeState::Loaded) << "the recording is loaded all the same";
+    recording->SetState(TapeState::Changed);
+    auto busy = Open(Save(QStringLiteral("F"), QByteArray("RIFF....WAVEfmt y")));
+    EXPECT_EQ(busy->Tape()->State(), TapeState::Empty) << "nothing is loaded while a tape is busy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DictateViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,256 @@
+#include "CoreSchema.h"
+#include "DataRowFacade.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DictateFacade.h"
+#include "DictationSchema.h"
+#include "Dictations.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "PatientSchema.h"
+#include "QtPrinters.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace dictate = DictateFacade;
+using namespace DictateFacade::Fields;
+using test::CallError;
+using test::CoreRows;
+
+const DataRowOperations kRows(dictate::kCoClass);
+
+QByteArray Wave(const QByteArray& samples)
+{
+    return QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVEfmt ") + samples;
+}
+
+// Anna records at Norrby in "Primary care"; Norrby cannot read "Psychiatry", which Söderby
+// writes. Bo works at Söderby.
+class DictateFacadeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               DictateEngine().TableMigrations() + DictationMigrations();
+    }
+
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        DictateEngine().Register(dispatcher);
+        RegisterDictateFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        m_norrby = rows.AddUnit("Norrby");
+        m_soderby = rows.AddUnit("Söderby");
+        m_primary = rows.AddJournalType("Primary care");
+        m_psychiatry = rows.AddJournalType("Psychiatry");
+        rows.SetAccess(m_norrby, m_primary, 3);
+        rows.SetAccess(m_soderby, m_primary, 3);
+        rows.SetAccess(m_soderby, m_psychiatry, 3);
+        const int anna = rows.AddUser({"anna", "pw"});
+        const int bo = rows.AddUser({"bo", "pw"});
+        m_anna = {kEmbeddedServerName, OpenSession(anna, m_norrby, kNoAdminLevel, rows.AddUserData(anna, "Anna Berg"))};
+        m_bo = {kEmbeddedServerName, OpenSession(bo, m_soderby, kNoAdminLevel, rows.AddUserData(bo, "Bo Ek"))};
+        m_patient = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) "
+                                                  "VALUES ('Öberg, Märta', '194803122383', 0) RETURNING patient_id"))
+                        .ExecScalar()
+                        .toInt();
+    }
+
+    struct Dictation {
+        QString status = QStringLiteral("F");
+        QByteArray audio = {};
+        int journalType = 0; // 0: Primary care
+        bool isPrivate = false;
+    };
+
+    int Save(const Dictation& dictation, const FacadeSession* session = nullptr)
+    {
+        const FacadeSession& writer = session ? *session : m_anna;
+        auto row = FacadeProxy::Call(writer, kRows.NewRecordset);
+        row->Append();
+        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patient);
+        row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(dictation.journalType ? dictation.journalType : m_primary);
+        row->FieldByName(QStringLiteral("Private")).SetAsBoolean(dictation.isPrivate);
+        row->FieldByName(kName).SetAsString(QStringLiteral("Visit note"));
+        row->FieldByName(kStatus).SetAsString(dictation.status);
+        row->FieldByName(kPriority).SetAsString(QStringLiteral("M"));
+        row->Post();
+        auto audio = FacadeProxy::Call(writer, dictate::NewDictationAudio);
+        if (!dictation.audio.isEmpty()) {
+            audio->Append();
+            audio->FieldByName(kAudio).SetAsBytes(dictation.audio);
+            audio->Post();
+        }
+        return FacadeProxy::Call(writer, dictate::SaveDictationAudio, *row, *audio);
+    }
+
+    int RecordingOf(int dataRowId)
+    {
+        return FacadeProxy::Call(m_anna, kRows.GetDataRow, dataRowId)->FieldByName(kRecordingID).AsInteger();
+    }
+
+    int Count(const char* table)
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1StringView(table))).ExecScalar().toInt();
+    }
+
+    int m_norrby = 0;
+    int m_soderby = 0;
+    int m_primary = 0;
+    int m_psychiatry = 0;
+    int m_patient = 0;
+    FacadeSession m_anna;
+    FacadeSession m_bo;
+};
+
+TEST_P(DictateFacadeTest, ARecordingIsStoredAsItIsAndEachNewOneBecomesTheRowsRecording)
+{
+    const QByteArray first = Wave("first take");
+    const int id = Save({.audio = first});
+    const int recording = RecordingOf(id);
+    ASSERT_GT(recording, 0);
+    auto audio = FacadeProxy::Call(m_anna, dictate::GetDictationAudio, id, recording);
+    EXPECT_EQ(audio->FieldByName(kAudio).AsBytes(), first);
+
+    auto row = FacadeProxy::Call(m_anna, kRows.GetDataRow, id);
+    row->Edit();
+    row->FieldByName(kStatus).SetAsString(QStringLiteral("T"));
+    row->Post();
+    auto newAudio = FacadeProxy::Call(m_anna, dictate::NewDictationAudio);
+    newAudio->Append();
+    newAudio->FieldByName(kAudio).SetAsBytes(Wave("second take"));
+    newAudio->Post();
+    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::SaveDictationAudio, *row, *newAudio), id);
+    const int second = RecordingOf(id);
+    EXPECT_NE(second, recording);
+    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::GetDictationAudio, id, second)->FieldByName(kAudio).AsBytes(),
+              Wave("second take"));
+    EXPECT_EQ(FacadeProxy::Call(m_anna, kRows.GetDataRow, id)->FieldByName(kStatus).AsString(), QStringLiteral("T"));
+
+    const int withoutAudio = Save({});
+    EXPECT_TRUE(FacadeProxy::Call(m_anna, kRows.GetDataRow, withoutAudio)->FieldByName(kRecordingID).IsNull());
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::GetDictationAudio, withoutAudio, recording); }).ErrorCode(),
+              kFacadeErrorBase + dictate::kRecordingNotFoundCode)
+        << "another dictation's recording";
+}
+
+TEST_P(DictateFacadeTest, RefusesRecordingsThatAreNoWaveFilesOrMoreThanOneAndStoresNothingThen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        int code;
+    };
+    const Case cases[] = {
+        {"not a WAV file", [&] { Save({.audio = "ID3 an mp3 file"}); }, dictate::kAudioNotWaveCode},
+        {"two recordings",
+         [&] {
+             auto row = FacadeProxy::Call(m_anna, kRows.NewRecordset);
+             row->Append();
+             row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patient);
+             row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+             row->Post();
+             auto audio = FacadeProxy::Call(m_anna, dictate::NewDictationAudio);
+             for (const char* take : {"one", "two"}) {
+                 audio->Append();
+                 audio->FieldByName(kAudio).SetAsBytes(Wave(take));
+                 audio->Post();
+             }
+             FacadeProxy::Call(m_anna, dictate::SaveDictationAudio, *row, *audio);
+         },
+         dictate::kAudioRowsCode},
+        {"a casebook the unit cannot write", [&] { Save({.audio = Wave("x"), .journalType = m_psychiatry}); }, 242},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(CallError(test.save).ErrorCode(), kFacadeErrorBase + test.code) << test.what;
+    EXPECT_EQ(Count("dictate_recordings"), 0);
+    EXPECT_EQ(Count("dictate_rows"), 0);
+}
+
+TEST_P(DictateFacadeTest, UnitListsAndCountsShowOnlyWhatTheCallersUnitMayRead)
+{
+    Save({.status = "F", .audio = Wave("a")});
+    Save({.status = "D"});
+    Save({.status = "F"}, &m_bo);
+    Save({.status = "F", .journalType = m_psychiatry}, &m_bo);
+    Save({.status = "F", .isPrivate = true}, &m_bo);
+
+    auto norrby = FacadeProxy::Call(m_anna, dictate::GetUnitDictations, m_norrby);
+    EXPECT_EQ(norrby->RecordCount(), 2);
+    norrby->First();
+    EXPECT_EQ(norrby->FieldByName(kPatientName).AsString(), QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(norrby->FieldByName(kJournalName).AsString(), QStringLiteral("Primary care"));
+    EXPECT_EQ(FacadeProxy::Call(m_bo, dictate::GetUnitDictations, m_soderby)->RecordCount(), 3);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::GetUnitDictations, m_soderby); }).ErrorCode(),
+              kFacadeErrorBase + kNotUnitMemberCode);
+
+    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::CountDictations, m_patient, m_primary), 3)
+        << "Söderby's private dictation is left out";
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::CountDictations, m_patient, m_psychiatry); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+
+    auto counts = FacadeProxy::Call(m_bo, dictate::CountDictationsByCasebookType, m_soderby, QStringLiteral("F"));
+    QStringList read;
+    for (counts->First(); !counts->Eof(); counts->Next())
+        read << counts->FieldByName(kJournalname).AsString() + u'=' + counts->FieldByName(kCountByJournal).AsString();
+    EXPECT_EQ(read, QStringList({"Primary care=2", "Psychiatry=1"}));
+
+    auto types = FacadeProxy::Call(m_anna, dictate::GetDictationCasebookTypes, m_norrby);
+    ASSERT_EQ(types->RecordCount(), 1);
+    EXPECT_EQ(types->FieldByName(kName).AsString(), QStringLiteral("Primary care"));
+}
+
+TEST_P(DictateFacadeTest, TemplatesAndTheirTermsNeedReadAccessToTheirCasebookType)
+{
+    const auto insert = [this](const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); };
+    const int term = insert(QStringLiteral("INSERT INTO terms (term_name) VALUES ('Findings') RETURNING term_id"));
+    const int visit = insert(QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name) VALUES (%1, 'Visit') "
+                                            "RETURNING template_id")
+                                 .arg(m_primary));
+    const int locked = insert(QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name) VALUES (%1, 'Locked') "
+                                             "RETURNING template_id")
+                                  .arg(m_psychiatry));
+    const int top = insert(QStringLiteral("INSERT INTO dictate_template_terms (template_id, term_id) VALUES (%1, %2) "
+                                          "RETURNING tterm_id")
+                               .arg(visit)
+                               .arg(term));
+    insert(QStringLiteral("INSERT INTO dictate_template_terms (template_id, parent_tterm_id, term_id) VALUES (%1, %2, %3) "
+                          "RETURNING tterm_id")
+               .arg(visit)
+               .arg(top)
+               .arg(term));
+
+    auto templates = FacadeProxy::Call(m_anna, dictate::GetDictationTemplates, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    EXPECT_EQ(templates->FieldByName(kTemplateName).AsString(), QStringLiteral("Visit"));
+    auto terms = FacadeProxy::Call(m_anna, dictate::GetDictationTemplateTerms, visit);
+    QStringList tree;
+    for (terms->First(); !terms->Eof(); terms->Next())
+        tree << QStringLiteral("%1<%2").arg(terms->FieldByName(kTTermID).AsInteger()).arg(terms->FieldByName(kParentTtermID).AsInteger());
+    EXPECT_EQ(tree, QStringList({QStringLiteral("%1<0").arg(top), QStringLiteral("%1<%2").arg(top + 1).arg(top)}));
+    for (const auto& call : std::initializer_list<std::function<void()>>{
+             [&] { FacadeProxy::Call(m_anna, dictate::GetDictationTemplates, m_psychiatry); },
+             [&] { FacadeProxy::Call(m_anna, dictate::GetDictationTemplateTerms, locked); }})
+        EXPECT_EQ(CallError(call).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DictateFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
