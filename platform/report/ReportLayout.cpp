@@ -101,6 +101,15 @@ ComponentBase& Common(Component& component)
     return std::visit([](auto& kind) -> ComponentBase& { return kind; }, component);
 }
 
+bool CheckBox::CheckedForValue(const QString& value) const
+{
+    if (!booleanTrue.isEmpty())
+        return value == booleanTrue;
+    if (!booleanFalse.isEmpty())
+        return value != booleanFalse;
+    return !value.isEmpty();
+}
+
 const Band* Report::FindBand(BandKind kind) const
 {
     for (const Band& band : bands) {
