@@ -101,6 +101,19 @@ ComponentBase& Common(Component& component)
     return std::visit([](auto& kind) -> ComponentBase& { return kind; }, component);
 }
 
+Qt::Alignment AlignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Center:
+        return Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
 bool CheckBox::CheckedForValue(const QString& value) const
 {
     if (!booleanTrue.isEmpty())

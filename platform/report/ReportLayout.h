@@ -30,6 +30,9 @@ struct FontSpec {
 
 enum class TextAlign { Left, Center, Right };
 
+// The horizontal Qt alignment of a text alignment.
+Qt::Alignment AlignmentOf(TextAlign align);
+
 struct Geometry {
     int left = 0;
     int top = 0;
