@@ -8,6 +8,7 @@
 #include "DocumentCodes.h"
 #include "DocumentFacade.h"
 #include "DocumentInfo.h"
+#include "DocumentSettings.h"
 #include "OptionalDateEdit.h"
 #include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
@@ -17,7 +18,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frDocBase.h"
-#include "frDocText.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -196,27 +196,25 @@ void TfrmDocumentEdit::InitializeFrame()
 void TfrmDocumentEdit::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    m_docGroupId = settings.ReadInteger(QStringLiteral("DocGroupId"), 0);
-    m_attachmentPanelDocked = settings.ReadBool(QStringLiteral("EditSlide"), true);
-    m_imageDir = settings.ReadString(QStringLiteral("ImageDir"), QString());
-    m_startWithChooser = settings.ReadBool(QStringLiteral("NewStarts"), true);
-    m_sendByDefault = settings.ReadBool(QStringLiteral("SaveSend"), false);
-    m_multiFileDir = settings.ReadString(QStringLiteral("MultiFileDir"), QString());
-    bool number = false;
-    const double resolution = settings.ReadString(QStringLiteral("Resolution"), QStringLiteral("150")).toDouble(&number);
-    m_scanResolution = number && resolution > 0 ? resolution : 150;
+    const TZVDocumentSettings settings(&item);
+    m_docGroupId = settings.GetDocGroupId();
+    m_attachmentPanelDocked = settings.GetEditSlide();
+    m_imageDir = settings.GetImageDir();
+    m_startWithChooser = settings.GetNewStarts();
+    m_sendByDefault = settings.GetSaveSend();
+    m_multiFileDir = settings.GetMultiFileDir();
+    m_scanResolution = settings.GetResolution();
 }
 
 void TfrmDocumentEdit::SaveUserSettings(TRegItem& item)
 {
     TZVToolFrame::SaveUserSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteInteger(QStringLiteral("DocGroupId"), m_docGroupId);
-    settings.WriteBool(QStringLiteral("EditSlide"), m_slidePanel->PanelState() == TPanelState::spFixed);
-    settings.WriteString(QStringLiteral("ImageDir"), m_imageDir);
-    settings.WriteString(QStringLiteral("MultiFileDir"), m_multiFileDir);
-    settings.WriteString(QStringLiteral("Resolution"), QString::number(m_scanResolution));
+    TZVDocumentSettings settings(&item);
+    settings.SetDocGroupId(m_docGroupId);
+    settings.SetEditSlide(m_slidePanel->PanelState() == TPanelState::spFixed);
+    settings.SetImageDir(m_imageDir);
+    settings.SetMultiFileDir(m_multiFileDir);
+    settings.SetResolution(m_scanResolution);
 }
 
 bool TfrmDocumentEdit::MarkModified()
@@ -288,23 +286,29 @@ QTreeWidgetItem* TfrmDocumentEdit::AddRoot(TDocHeader* header, const QString& na
     auto* root = new QTreeWidgetItem(m_cxTLDoc);
     root->setData(cxTLDocName, kFrameRole, QVariant::fromValue<QObject*>(header));
     root->setText(cxTLDocName, name);
-    root->setText(cxTLDocType, QString::number(nkHeader));
+    root->setText(cxTLDocType, QString::number(int(TAttachmentNodeKind::Header)));
     root->setText(cxTLDocAId, QStringLiteral("0"));
     BindFrameEvents(*header);
     return root;
 }
 
-QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TNodeKind kind, int attachmentId)
+QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind,
+                                           int attachmentId)
 {
     auto* node = new QTreeWidgetItem(m_cxTLDoc->topLevelItem(0));
     node->setData(cxTLDocName, kFrameRole, QVariant::fromValue<QObject*>(frame));
     node->setText(cxTLDocName, name);
-    node->setText(cxTLDocType, QString::number(kind));
+    node->setText(cxTLDocType, QString::number(int(kind)));
     if (attachmentId > 0)
         node->setText(cxTLDocAId, QString::number(attachmentId));
     m_cxTLDoc->expandAll();
     BindFrameEvents(*frame);
     return node;
+}
+
+TAttachmentNodeKind TfrmDocumentEdit::NodeKind(const QTreeWidgetItem& node) const
+{
+    return TAttachmentNodeKind(node.text(cxTLDocType).toInt());
 }
 
 void TfrmDocumentEdit::RemoveNode(QTreeWidgetItem* node)

@@ -1,8 +1,10 @@
 #include "Document_Data.h"
 
+#include "AttachmentPartKinds.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
+#include "DocumentSettingsFrame.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
@@ -53,6 +55,7 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmDocumentView>(TModuleCommand::mcView);
+    Frames().AddFrame<TZVDocumentSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame(TModuleCommand::mcPreView,
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return CreateDocumentPreviewFrame(owner, Session(), command.ParamCommand().DataRowID());
@@ -158,6 +161,7 @@ TZVDocumentData& DocumentModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterDocumentModule()
 {
+    RegisterAttachmentPartKinds();
     return RegisterModuleClass<TZVDocumentData>();
 }
 

@@ -9,6 +9,7 @@
 #include "DocumentFacade.h"
 #include "DocumentPreview.h"
 #include "DocumentSession.h"
+#include "DocumentSettings.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -33,6 +34,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "frmDocLinc.h"
 #include "frmDocWatch.h"
 
 #include <QCheckBox>
@@ -45,6 +47,7 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -56,10 +59,6 @@ using namespace DocumentFacade::Fields;
 constexpr int kHelpContext = 8001;
 constexpr int kWatchImage = 22;
 constexpr int kWatchColumn = 1;
-const QString kSortOrderKey = QStringLiteral("SortOrder");
-const QString kViewModeKey = QStringLiteral("ViewMode");
-const QString kNewStartsKey = QStringLiteral("NewStarts");
-const QString kNodesToExpKey = QStringLiteral("NodesToExp");
 const QString kPreViewKey = QStringLiteral("PreView");
 const QString kLinkedMark = QStringLiteral("T");
 const QString kNoAttachment = QStringLiteral("0");
@@ -101,6 +100,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_btnWatch = AddTextToolButton(toolBar, QStringLiteral("btnWatch"), tr("&Tracking..."));
     m_btnNewFrom = AddTextToolButton(toolBar, QStringLiteral("btnNewFrom"), tr("New copy"));
     m_btnChHeading = AddTextToolButton(toolBar, QStringLiteral("btnChHeading"), tr("Change headline"));
+    m_btnLincDoc = AddTextToolButton(toolBar, QStringLiteral("btnLincDoc"), tr("&Link..."));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("&Settings..."));
     m_popupNew->setObjectName(QStringLiteral("PopupNew"));
@@ -130,6 +130,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     connect(m_btnWatch, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::Track));
     connect(m_btnNewFrom, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::NewCopy));
     connect(m_btnDelete, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::DeleteDocuments));
+    connect(m_btnLincDoc, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::LinkDocuments));
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnClick([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
@@ -479,7 +480,7 @@ void TfrmDocumentOverView::UpdateButtons()
     const auto apply = [&state](QToolButton* button, int tag) { button->setEnabled(state.Enabled(tag).value_or(button->isEnabled())); };
     for (QToolButton* button : {m_btnNew, m_btnNewOther, m_btnNewFrom})
         apply(button, tagNew);
-    for (QToolButton* button : {m_btnEdit, m_btnWatch, m_btnChHeading})
+    for (QToolButton* button : {m_btnEdit, m_btnWatch, m_btnChHeading, m_btnLincDoc})
         apply(button, tagEdit);
     apply(m_btnView, tagView);
     apply(m_btnSign, tagSign);
@@ -487,10 +488,11 @@ void TfrmDocumentOverView::UpdateButtons()
     const bool isAttachment = row && Cell(row, colAttachmentID) != kNoAttachment;
     const bool parentHere = row && !isGroup && !isAttachment && Cell(row, colLinked).isEmpty() && row->GetEnabled();
     if (isGroup || isAttachment) {
-        for (QToolButton* button : {m_btnChHeading, m_btnSign, m_btnNewFrom, m_btnDelete})
+        for (QToolButton* button : {m_btnChHeading, m_btnSign, m_btnNewFrom, m_btnDelete, m_btnLincDoc})
             button->setEnabled(false);
     } else if (!parentHere) {
         m_btnChHeading->setEnabled(false);
+        m_btnLincDoc->setEnabled(false);
     }
     if (!Cell(row, colType).trimmed().isEmpty())
         m_btnWatch->setEnabled(false);
@@ -503,7 +505,30 @@ void TfrmDocumentOverView::UpdateButtons()
     m_btnNew->setVisible(byDate);
     m_btnNewOther->setVisible(!byDate);
     m_btnChHeading->setVisible(ViewMode() == TDocumentViewMode::ByHeadline);
+    m_btnLincDoc->setVisible(!byDate);
     SetCanCopyLink(m_list->GetRowCount() > 0 && !Cell(row, colDataRowID).isEmpty());
+}
+
+void TfrmDocumentOverView::LinkDocuments()
+{
+    const TZVTreeListRow* selected = Selected();
+    if (!selected || selected->GetIsGroup())
+        return;
+    TZVDocLinc dialog(this);
+    dialog.SetSession(Session());
+    dialog.SetDocumentName(Cell(selected, NameColumn()));
+    for (int index = 0; index < m_list->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_list->GetRow(index);
+        if (row->GetIsGroup())
+            dialog.AddGroupNode(Cell(row, 0));
+        else if (Cell(row, colAttachmentID) == kNoAttachment)
+            dialog.AddDocumentNode(Cell(row, DateColumn()), Cell(row, NameColumn()), Cell(row, colDataRowID).toInt(),
+                                   Cell(row, colParentID));
+    }
+    dialog.AllDocuments().expandAll();
+    dialog.LoadLinks(Cell(selected, colDataRowID).toInt());
+    dialog.exec();
+    ReloadList();
 }
 
 void TfrmDocumentOverView::UpdatePreview()
@@ -788,20 +813,20 @@ void TfrmDocumentOverView::DoStyleChanged(TModuleID moduleID)
 void TfrmDocumentOverView::LoadUserSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadUserSettings(item);
-    const TZVCustomSettings settings(&item);
-    (settings.ReadBool(kSortOrderKey, false) ? m_rbDescending : m_rbAscending)->setChecked(true);
-    const int mode = settings.ReadInteger(kViewModeKey, 0);
+    const TZVDocumentSettings settings(&item);
+    (settings.GetSortOrder() ? m_rbDescending : m_rbAscending)->setChecked(true);
+    const int mode = settings.GetViewMode();
     (mode == 1 ? m_rbByDate : mode == 2 ? m_rbNoHeadline : m_rbByHeadline)->setChecked(true);
-    m_newStarts = settings.ReadBool(kNewStartsKey, true);
-    m_nodesToExpand = settings.ReadInteger(kNodesToExpKey, 0);
+    m_newStarts = settings.GetNewStarts();
+    m_nodesToExpand = settings.GetNodesToExp();
 }
 
 void TfrmDocumentOverView::SaveUserSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveUserSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteBool(kSortOrderKey, m_rbDescending->isChecked());
-    settings.WriteInteger(kViewModeKey, int(ViewMode()));
+    TZVDocumentSettings settings(&item);
+    settings.SetSortOrder(m_rbDescending->isChecked());
+    settings.SetViewMode(int(ViewMode()));
 }
 
 void TfrmDocumentOverView::LoadLocalSettings(TRegItem& item)

@@ -65,6 +65,8 @@ private:
     void SetUpColumns();
     FacadeSession Session() const;
     void ReloadList();
+    // "&Link...": the links dialog for the selected document, the list reloaded afterwards.
+    void LinkDocuments();
     void LoadDocuments();
     void AddDocumentRow(TZVTreeListRow* under, const TDocumentListNode& node);
     void AddAttachmentRows(TZVTreeListRow& row, DataSet& attachments);
@@ -117,6 +119,7 @@ private:
     QToolButton* m_btnWatch;
     QToolButton* m_btnNewFrom;
     QToolButton* m_btnChHeading;
+    QToolButton* m_btnLincDoc;
     QToolButton* m_btnDelete;
     QMenu* m_popupNew;
     QMenu* m_popHeading;

@@ -6,16 +6,20 @@
 #include "OpenModuleCommand.h"
 #include "DataRowPreViewRich.h"
 #include "PreViewSlide.h"
+#include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "frmDocLinc.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -119,6 +123,38 @@ TEST_P(DocumentOverViewTest, SigningAndDeletingWorkOnTheSelectedDocument)
     m_dialogs.AnswerMessage(mrOk);
     Control<QToolButton>(*overview, "btnDelete")->click();
     EXPECT_EQ(RowOf(*overview, id), -1);
+}
+
+TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShowsTheNewLinkAfterwards)
+{
+    const int parent = AddDocument(QStringLiteral("Referral"), {{QStringLiteral("Text"), "Please see"}});
+    const int answer = AddDocument(QStringLiteral("Answer"), {}, parent);
+    const int loose = AddDocument(QStringLiteral("Loose"), {});
+    auto overview = Open();
+    Select(*overview, answer);
+    EXPECT_FALSE(Control<QToolButton>(*overview, "btnLincDoc")->isEnabled()) << "not on a linked document";
+    Select(*overview, parent);
+    ASSERT_TRUE(Control<QToolButton>(*overview, "btnLincDoc")->isEnabled());
+    QStringList shown;
+    test::OnNextModal<TZVDocLinc>([&shown, loose](TZVDocLinc& dialog) {
+        QTreeWidget& tree = dialog.AllDocuments();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            shown << (*it)->text(TZVDocLinc::colName).trimmed() + QLatin1Char(':') + (*it)->text(TZVDocLinc::colDataId);
+        tree.setCurrentItem(tree.findItems(QString::number(loose), Qt::MatchExactly | Qt::MatchRecursive,
+                                           TZVDocLinc::colDataId)
+                                .first());
+        Control<QPushButton>(dialog, "btnAdd")->click();
+        dialog.reject();
+    });
+    Control<QToolButton>(*overview, "btnLincDoc")->click();
+    EXPECT_EQ(shown, QStringList({QStringLiteral(":0"), QStringLiteral("Referral:%1").arg(parent),
+                                  QStringLiteral("Answer:%1").arg(answer), QStringLiteral("Loose:%1").arg(loose)}))
+        << "the unit's group, then its documents without their attachments";
+    const int looseRow = RowOf(*overview, loose);
+    ASSERT_GT(looseRow, 0);
+    EXPECT_EQ(overview->List()->GetRow(looseRow)->GetCell(TfrmDocumentOverView::colLinked)->GetText(),
+              QStringLiteral("T"))
+        << "reloaded: now linked";
 }
 
 TEST_P(DocumentOverViewTest, ADocumentWithLinkedDocumentsIsNotDeletedAndSaysSo)
