@@ -1,6 +1,7 @@
 #include "AttachmentPartKinds.h"
 
 #include "AttachmentParts.h"
+#include "FormAttachmentPart.h"
 #include "frDocFile.h"
 #include "frDocText.h"
 
@@ -11,6 +12,7 @@ void RegisterAttachmentPartKinds()
     TAttachmentPartRegistry& registry = AttachmentParts();
     RegisterTextAttachmentPart(registry);
     RegisterFileAttachmentPart(registry);
+    RegisterFormAttachmentPart(registry);
 }
 
 } // namespace qor
