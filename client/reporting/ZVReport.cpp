@@ -70,6 +70,60 @@ void WritePdfFile(const PageList& pages, const QString& fileName)
     WritePdf(pages, file);
 }
 
+bool SendToDevice(const PageList& pages, const PrintJob& job)
+{
+    switch (job.deviceType) {
+    case DeviceType::Printer:
+        if (PrinterOutput* printer = InstalledPrinterOutput()) {
+            printer->Print(pages, job);
+            return true;
+        }
+        throw Exception(QStringLiteral("No printer output is installed"));
+    case DeviceType::PdfFile:
+        WritePdfFile(pages, job.textFileName);
+        return true;
+    case DeviceType::ArchiveFile:
+        WriteFile(job.archiveFileName, WriteArchive(pages));
+        return true;
+    case DeviceType::Screen:
+        return false;
+    }
+    return false;
+}
+
+struct PrintRun {
+    PageRequest* pageRequest = nullptr;
+    bool allowPrintToArchive = false;
+    bool direct = false;
+    std::function<PageList()> pages;
+};
+
+// Through the installed print dialog, or directly on the last printer; true when the pages
+// reached a printer or a file. A dialog closed without OK sets printCancelled.
+bool RunPrint(const PrintRun& run)
+{
+    PrintDialogState& state = ProcessPrintDialogState();
+    PrintJob job;
+    job.pages = *run.pageRequest;
+    job.printerName = state.lastPrinterName;
+    job.allowPrintToArchive = run.allowPrintToArchive;
+    job.preview = run.pages;
+    if (!run.direct) {
+        PrintDialogFactory* dialog = InstalledPrintDialog();
+        if (!dialog)
+            throw Exception(QStringLiteral("No print dialog is installed"));
+        state.designRequested = false;
+        const bool confirmed = dialog->Execute(job, nullptr);
+        *run.pageRequest = job.pages;
+        if (!confirmed) {
+            state.printCancelled = true;
+            return false;
+        }
+        state.lastPrinterName = job.printerName;
+    }
+    return SendToDevice(run.pages(), job);
+}
+
 } // namespace
 
 QString MakeComponentName(const QString& text)
@@ -162,52 +216,25 @@ bool TZVReport::Design(const QString& caption)
 
 bool TZVReport::Print()
 {
-    PrintDialogState& state = ProcessPrintDialogState();
     if (!m_printerName.isEmpty())
-        state.lastPrinterName = m_printerName;
-    PrintJob job;
-    job.pages = m_pageRequest;
-    job.printerName = state.lastPrinterName;
-    job.allowPrintToArchive = m_allowPrintToArchive;
-    job.preview = [this] { return Generate(); };
-    if (!m_directPrint) {
-        PrintDialogFactory* dialog = InstalledPrintDialog();
-        if (!dialog)
-            throw Exception(QStringLiteral("No print dialog is installed"));
-        state.designRequested = false;
-        const bool confirmed = dialog->Execute(job, nullptr);
-        m_pageRequest = job.pages;
-        if (!confirmed) {
-            state.printCancelled = true;
-            return false;
-        }
-        state.lastPrinterName = job.printerName;
-    }
-    const bool printed = SendToDevice(Generate(), job);
+        ProcessPrintDialogState().lastPrinterName = m_printerName;
+    PrintRun run;
+    run.pageRequest = &m_pageRequest;
+    run.allowPrintToArchive = m_allowPrintToArchive;
+    run.direct = m_directPrint;
+    run.pages = [this] { return Generate(); };
+    const bool printed = RunPrint(run);
     if (printed && m_party)
         LogPrintout(*m_party, m_reportItemName, m_reportName);
     return printed;
 }
 
-bool TZVReport::SendToDevice(const PageList& pages, const PrintJob& job)
+bool PrintPages(const PageList& pages, PageRequest& pageRequest)
 {
-    switch (job.deviceType) {
-    case DeviceType::Printer:
-        if (PrinterOutput* printer = InstalledPrinterOutput()) {
-            printer->Print(pages, job);
-            return true;
-        }
-        throw Exception(QStringLiteral("No printer output is installed"));
-    case DeviceType::PdfFile:
-        WritePdfFile(pages, job.textFileName);
-        return true;
-    case DeviceType::ArchiveFile:
-        WriteFile(job.archiveFileName, WriteArchive(pages));
-        return true;
-    case DeviceType::Screen:
-        return false;
-    }
-    return false;
+    PrintRun run;
+    run.pageRequest = &pageRequest;
+    run.pages = [&pages] { return pages; };
+    return RunPrint(run);
 }
 
 void TZVReport::PrintToArchive(const QString& fileName) const

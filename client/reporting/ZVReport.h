@@ -15,7 +15,6 @@ namespace qor {
 
 class DataSet;
 class TZVParty;
-struct PrintJob;
 
 // The report engine's user-interface language.
 enum class ReportLanguage : int {
@@ -42,6 +41,10 @@ void CallWithFPUExceptionsMasked(const std::function<void()>& call);
 // Records a printout of the party's patient (0 for none) at the report facade.
 void LogPrintout(const TZVParty& party, const QString& reportItemName, const QString& reportName);
 
+// Prints pages generated before, such as an archive's, as TZVReport::Print does, without
+// logging.
+bool PrintPages(const PageList& pages, PageRequest& pageRequest);
+
 // One report layout with the pipelines that feed it, printed through the print dialog.
 class TZVReport {
 public:
@@ -61,6 +64,9 @@ public:
     void LoadTemplate(const QByteArray& bytes);
     QByteArray SaveTemplate() const;
     PageList Generate() const;
+    // The layout as loaded; a form writes its entered values into its components.
+    Layout& GetLayout() { return m_layout; }
+    const Layout& GetLayout() const { return m_layout; }
     // Opens the installed designer on the layout; false when the user discarded the changes.
     // Throws Exception when no designer is installed.
     bool Design(const QString& caption);
@@ -86,9 +92,6 @@ public:
     static ReportLanguage Language();
 
 private:
-    // Sends the pages where the job says; true when a printer or file got them.
-    static bool SendToDevice(const PageList& pages, const PrintJob& job);
-
     PageRequest& m_pageRequest;
     DataContext m_context;
     Layout m_layout;

@@ -159,6 +159,48 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
     </xs:attribute>
   </xs:complexType>
 
+  <xs:complexType name="input">
+    <xs:simpleContent>
+      <xs:extension base="xs:string">
+        <xs:attributeGroup ref="common"/>
+        <xs:attribute name="kind" use="required">
+          <xs:simpleType>
+            <xs:restriction base="xs:string">
+              <xs:enumeration value="edit"/>
+              <xs:enumeration value="date"/>
+              <xs:enumeration value="memo"/>
+              <xs:enumeration value="fixMemo"/>
+              <xs:enumeration value="diagnosis"/>
+            </xs:restriction>
+          </xs:simpleType>
+        </xs:attribute>
+        <xs:attribute name="mask" type="xs:string"/>
+        <xs:attribute name="hint" type="xs:string"/>
+        <xs:attribute name="showCode" type="xs:boolean"/>
+      </xs:extension>
+    </xs:simpleContent>
+  </xs:complexType>
+
+  <xs:complexType name="checkBox">
+    <xs:attributeGroup ref="common"/>
+    <xs:attribute name="checked" type="xs:boolean"/>
+    <xs:attribute name="style">
+      <xs:simpleType>
+        <xs:restriction base="xs:string">
+          <xs:enumeration value="checkInBox"/>
+          <xs:enumeration value="xInBox"/>
+          <xs:enumeration value="checkMark"/>
+          <xs:enumeration value="xMark"/>
+        </xs:restriction>
+      </xs:simpleType>
+    </xs:attribute>
+    <xs:attribute name="hint" type="xs:string"/>
+    <xs:attribute name="pipeline" type="xs:string"/>
+    <xs:attribute name="field" type="xs:string"/>
+    <xs:attribute name="booleanTrue" type="xs:string"/>
+    <xs:attribute name="booleanFalse" type="xs:string"/>
+  </xs:complexType>
+
   <xs:complexType name="band">
     <xs:choice minOccurs="0" maxOccurs="unbounded">
       <xs:element name="label" type="text"/>
@@ -172,6 +214,8 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
       <xs:element name="shape" type="shape"/>
       <xs:element name="image" type="image"/>
       <xs:element name="subReport" type="subReport"/>
+      <xs:element name="input" type="input"/>
+      <xs:element name="checkBox" type="checkBox"/>
     </xs:choice>
     <xs:attribute name="kind" use="required">
       <xs:simpleType>

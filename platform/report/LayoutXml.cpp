@@ -23,6 +23,8 @@ const std::array<const char*, 3> kAlignNames{"left", "center", "right"};
 const std::array<const char*, 2> kShapeNames{"rectangle", "ellipse"};
 const std::array<const char*, 2> kModeNames{"child", "section"};
 const std::array<const char*, 2> kOrientationNames{"portrait", "landscape"};
+const std::array<const char*, 5> kInputKindNames{"edit", "date", "memo", "fixMemo", "diagnosis"};
+const std::array<const char*, 4> kCheckStyleNames{"checkInBox", "xInBox", "checkMark", "xMark"};
 
 template <typename Enum, std::size_t N>
 Enum EnumFromWord(const QString& word, const std::array<const char*, N>& names, Enum fallback)
@@ -280,10 +282,57 @@ void WriteKind(XmlNode& node, const SubReport& c)
 }
 const char* ElementName(const SubReport&) { return "subReport"; }
 
+void ReadKind(const XmlNode& node, Input& c)
+{
+    const Input defaults;
+    c.kind = EnumFromWord(node.Attribute(QStringLiteral("kind")), kInputKindNames, defaults.kind);
+    c.text = node.Text();
+    c.mask = node.Attribute(QStringLiteral("mask"));
+    c.hint = node.Attribute(QStringLiteral("hint"));
+    c.showCode = BoolAttribute(node, "showCode", defaults.showCode);
+}
+void WriteKind(XmlNode& node, const Input& c)
+{
+    node.SetAttribute(QStringLiteral("kind"), WordOf(c.kind, kInputKindNames));
+    PutText(node, "mask", c.mask);
+    PutText(node, "hint", c.hint);
+    PutBool(node, "showCode", c.showCode, Input().showCode);
+    node.AppendText(c.text);
+}
+const char* ElementName(const Input&) { return "input"; }
+
+void ReadKind(const XmlNode& node, CheckBox& c)
+{
+    const CheckBox defaults;
+    c.checked = BoolAttribute(node, "checked", defaults.checked);
+    c.style = EnumFromWord(node.Attribute(QStringLiteral("style")), kCheckStyleNames, defaults.style);
+    c.hint = node.Attribute(QStringLiteral("hint"));
+    c.source = ReadSource(node);
+    c.booleanTrue = node.HasAttribute(QStringLiteral("booleanTrue")) ? node.Attribute(QStringLiteral("booleanTrue"))
+                                                                     : defaults.booleanTrue;
+    c.booleanFalse = node.HasAttribute(QStringLiteral("booleanFalse")) ? node.Attribute(QStringLiteral("booleanFalse"))
+                                                                       : defaults.booleanFalse;
+}
+void WriteKind(XmlNode& node, const CheckBox& c)
+{
+    const CheckBox defaults;
+    PutBool(node, "checked", c.checked, defaults.checked);
+    if (c.style != defaults.style)
+        node.SetAttribute(QStringLiteral("style"), WordOf(c.style, kCheckStyleNames));
+    PutText(node, "hint", c.hint);
+    PutText(node, "pipeline", c.source.pipeline);
+    PutText(node, "field", c.source.field);
+    if (c.booleanTrue != defaults.booleanTrue)
+        node.SetAttribute(QStringLiteral("booleanTrue"), c.booleanTrue);
+    if (c.booleanFalse != defaults.booleanFalse)
+        node.SetAttribute(QStringLiteral("booleanFalse"), c.booleanFalse);
+}
+const char* ElementName(const CheckBox&) { return "checkBox"; }
+
 Component EmptyComponent(const QString& elementName)
 {
-    Component candidates[] = {Label{},    Memo{}, DbText{}, DbMemo{}, RichText{}, DbRichText{},
-                              Variable{}, Line{}, Shape{},  Image{},  SubReport{}};
+    Component candidates[] = {Label{},    Memo{}, DbText{}, DbMemo{}, RichText{},  DbRichText{}, Variable{},
+                              Line{},     Shape{}, Image{}, SubReport{}, Input{}, CheckBox{}};
     for (Component& candidate : candidates) {
         const bool match =
             std::visit([&](const auto& kind) { return elementName == QLatin1String(ElementName(kind)); }, candidate);

@@ -3,6 +3,7 @@
 #include "RichRtf.h"
 
 #include "BandOutput.h"
+#include "CheckSymbol.h"
 #include "Clock.h"
 #include "Paginator.h"
 #include "PipelineCursors.h"
@@ -368,6 +369,8 @@ private:
                 [&](const Shape& c) { return RenderShape(c); },
                 [&](const Image& c) { return RenderImage(c); },
                 [&](const SubReport& c) { return RenderSubReport(c); },
+                [&](const Input& c) { return RenderInput(c); },
+                [&](const CheckBox& c) { return RenderCheckBox(c); },
             },
             component);
     }
@@ -463,6 +466,21 @@ private:
         if (c.data.isEmpty())
             return Atomic(c, {});
         return Atomic(c, {ImageItem{QRectF(g.left, g.top, g.width, g.height), m_pages.AddImage(c.data)}});
+    }
+
+    static BandOutput RenderInput(const Input& c)
+    {
+        const bool memo = c.kind == InputKind::Memo || c.kind == InputKind::FixMemo;
+        return RenderText(c, c.text, memo || c.wordWrap, false);
+    }
+
+    BandOutput RenderCheckBox(const CheckBox& c)
+    {
+        const Geometry& g = c.geometry;
+        const bool checked = c.IsDataBound() ? c.CheckedForValue(FieldValue(c.source).toString()) : c.checked;
+        const QColor background = c.transparent ? QColor() : QColor(Qt::white);
+        return Atomic(c, CheckSymbolItems(QRectF(g.left, g.top, g.height, g.height), c.style, checked, c.color,
+                                          background));
     }
 
     BandOutput RenderSubReport(const SubReport& c)

@@ -101,6 +101,28 @@ ComponentBase& Common(Component& component)
     return std::visit([](auto& kind) -> ComponentBase& { return kind; }, component);
 }
 
+Qt::Alignment AlignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Center:
+        return Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool CheckBox::CheckedForValue(const QString& value) const
+{
+    if (!booleanTrue.isEmpty())
+        return value == booleanTrue;
+    if (!booleanFalse.isEmpty())
+        return value != booleanFalse;
+    return !value.isEmpty();
+}
+
 const Band* Report::FindBand(BandKind kind) const
 {
     for (const Band& band : bands) {

@@ -30,6 +30,9 @@ struct FontSpec {
 
 enum class TextAlign { Left, Center, Right };
 
+// The horizontal Qt alignment of a text alignment.
+Qt::Alignment AlignmentOf(TextAlign align);
+
 struct Geometry {
     int left = 0;
     int top = 0;
@@ -117,6 +120,36 @@ struct Image : ComponentBase {
     QByteArray data; // PNG, JPEG or BMP bytes
 };
 
+// The fill-in fields of a document form. They print as their text; a form on screen turns each
+// into an input control of its kind.
+enum class InputKind { Edit, Date, Memo, FixMemo, Diagnosis };
+
+struct Input : ComponentBase {
+    InputKind kind = InputKind::Edit;
+    QString text; // memo kinds: lines separated by line feeds
+    QString mask; // Edit: a regular expression the whole entry must match; empty for none
+    QString hint;
+    bool showCode = false; // Diagnosis: lines show their code before the name
+};
+
+enum class CheckStyle { CheckInBox, XInBox, CheckMark, XMark };
+
+// A check box printed as a symbol the height of the component at its left. With a pipeline it
+// shows a field: checked when the value equals booleanTrue; else, with booleanTrue empty, when
+// it differs from a non-empty booleanFalse; else when it is not empty.
+struct CheckBox : ComponentBase {
+    bool checked = true;
+    CheckStyle style = CheckStyle::CheckInBox;
+    QString hint;
+    DataSource source; // an empty pipeline: a plain check box
+    QString booleanTrue = QStringLiteral("True");
+    QString booleanFalse = QStringLiteral("False");
+
+    bool IsDataBound() const { return !source.pipeline.isEmpty(); }
+    // Whether a data-bound box shows checked for the field's value as text.
+    bool CheckedForValue(const QString& value) const;
+};
+
 struct Report;
 
 enum class SubReportMode {
@@ -137,8 +170,8 @@ struct SubReport : ComponentBase {
     std::unique_ptr<Report> report; // never null
 };
 
-using Component =
-    std::variant<Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image, SubReport>;
+using Component = std::variant<Label, Memo, DbText, DbMemo, RichText, DbRichText, Variable, Line, Shape, Image,
+                               SubReport, Input, CheckBox>;
 
 const ComponentBase& Common(const Component& component);
 ComponentBase& Common(Component& component);

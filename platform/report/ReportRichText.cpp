@@ -58,19 +58,6 @@ QSizeF ShownImageSize(const QTextImageFormat& format, const QSize& natural, doub
     return {width, height};
 }
 
-Qt::Alignment AlignmentOf(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Center:
-        return Qt::AlignHCenter;
-    case TextAlign::Right:
-        return Qt::AlignRight;
-    case TextAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 struct FragmentSpan {
     int position;
     int length;

@@ -1,6 +1,7 @@
 #include "AttachmentPartKinds.h"
 
 #include "AttachmentParts.h"
+#include "FormAttachmentPart.h"
 #include "ReferralPartKinds.h"
 #include "frDocFile.h"
 #include "frDocText.h"
@@ -13,6 +14,7 @@ void RegisterAttachmentPartKinds()
     RegisterTextAttachmentPart(registry);
     RegisterFileAttachmentPart(registry);
     RegisterReferralAttachmentParts(registry);
+    RegisterFormAttachmentPart(registry);
 }
 
 } // namespace qor

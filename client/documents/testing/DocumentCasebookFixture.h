@@ -9,6 +9,8 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
 #include "SessionFacade.h"
 #include "ZVFrameData.h"
 #include "ServerTestData.h"
@@ -23,11 +25,12 @@ class DocumentCasebookTest : public DocumentServerTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return DocumentServerTest::Migrations() + PatientMigrations() + FrameSetMigrations();
+        return DocumentServerTest::Migrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         DocumentServerTest::RegisterFacades(dispatcher);
+        RegisterReportFacade(dispatcher);
         RegisterFrameSetFacade(dispatcher);
     }
 

@@ -10,7 +10,8 @@ namespace qor {
 namespace {
 
 const std::array<const char*, kComponentKinds.size()> kComponentWords{
-    "label", "memo", "dbText", "dbMemo", "richText", "dbRichText", "variable", "line", "shape", "image", "subReport"};
+    "label", "memo",  "dbText",    "dbMemo", "richText", "dbRichText", "variable",
+    "line",  "shape", "image",     "subReport", "input", "checkBox"};
 const std::array<const char*, 7> kBandWords{"title",  "pageHeader", "groupHeader", "groupFooter",
                                             "detail", "summary",    "pageFooter"};
 
@@ -36,6 +37,8 @@ Geometry DefaultGeometry(ComponentKind kind)
         return {0, 0, 100, 100};
     case ComponentKind::SubReport:
         return {0, 0, 300, 40};
+    case ComponentKind::CheckBox:
+        return {0, 0, 24, 24};
     default:
         return {0, 0, 100, 20};
     }
@@ -64,6 +67,10 @@ Component EmptyComponent(ComponentKind kind)
         return Shape{};
     case ComponentKind::Image:
         return Image{};
+    case ComponentKind::Input:
+        return Input{};
+    case ComponentKind::CheckBox:
+        return CheckBox{};
     case ComponentKind::SubReport:
         break;
     }
@@ -133,6 +140,8 @@ Component NewComponent(ComponentKind kind, const QString& name)
         memo->text = name;
     } else if (auto* rich = std::get_if<RichText>(&component)) {
         rich->html = name;
+    } else if (auto* input = std::get_if<Input>(&component)) {
+        input->text = name;
     } else if (auto* sub = std::get_if<SubReport>(&component)) {
         Band detail;
         detail.kind = BandKind::Detail;

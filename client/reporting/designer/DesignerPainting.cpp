@@ -1,5 +1,6 @@
 #include "DesignerPainting.h"
 
+#include "CheckSymbol.h"
 #include "DesignerItems.h"
 #include "ReportImage.h"
 #include "PageList.h"
@@ -113,6 +114,19 @@ void PaintSubReport(QPainter& painter, const SubReport& sub, const QRect& rect)
     PaintText(painter, sub, rect, KindWord(ComponentKind::SubReport) + u' ' + sub.pipeline);
 }
 
+void PaintCheckBox(QPainter& painter, const CheckBox& box, const QRect& rect)
+{
+    PageList symbol;
+    const QColor background = box.transparent ? QColor() : QColor(Qt::white);
+    symbol.Pages().push_back(
+        {QSizeF(rect.height(), rect.height()),
+         CheckSymbolItems(QRectF(0, 0, rect.height(), rect.height()), box.style, box.checked, box.color, background)});
+    painter.save();
+    painter.translate(rect.topLeft());
+    symbol.Paint(painter, 0, 1);
+    painter.restore();
+}
+
 } // namespace
 
 void PaintComponent(QPainter& painter, const Component& component, const QRect& rect)
@@ -129,6 +143,8 @@ void PaintComponent(QPainter& painter, const Component& component, const QRect& 
                    [&](const Shape& c) { PaintShape(painter, c, rect); },
                    [&](const Image& c) { PaintImage(painter, c, rect); },
                    [&](const SubReport& c) { PaintSubReport(painter, c, rect); },
+                   [&](const Input& c) { PaintText(painter, c, rect, c.text); },
+                   [&](const CheckBox& c) { PaintCheckBox(painter, c, rect); },
                },
                component);
 }

@@ -147,6 +147,27 @@ ComponentAccessors KindAccessors(ComponentKind kind)
         return {Member<Component>("pipeline", P::Text, InKind<SubReport>(QOR_MEMBER(pipeline))),
                 Choice<Component>("mode", {QStringLiteral("child"), QStringLiteral("section")},
                                   InKind<SubReport>(QOR_MEMBER(mode)))};
+    case ComponentKind::Input:
+        return {Choice<Component>("kind",
+                                  {QStringLiteral("edit"), QStringLiteral("date"), QStringLiteral("memo"),
+                                   QStringLiteral("fixMemo"), QStringLiteral("diagnosis")},
+                                  InKind<Input>(QOR_MEMBER(kind))),
+                Member<Component>("text", P::Text, InKind<Input>(QOR_MEMBER(text))),
+                Member<Component>("mask", P::Text, InKind<Input>(QOR_MEMBER(mask))),
+                Member<Component>("hint", P::Text, InKind<Input>(QOR_MEMBER(hint))),
+                Member<Component>("showCode", P::Boolean, InKind<Input>(QOR_MEMBER(showCode)))};
+    case ComponentKind::CheckBox:
+        return ComponentAccessors{
+                   Member<Component>("checked", P::Boolean, InKind<CheckBox>(QOR_MEMBER(checked))),
+                   Choice<Component>("style",
+                                     {QStringLiteral("checkInBox"), QStringLiteral("xInBox"),
+                                      QStringLiteral("checkMark"), QStringLiteral("xMark")},
+                                     InKind<CheckBox>(QOR_MEMBER(style))),
+                   Member<Component>("hint", P::Text, InKind<CheckBox>(QOR_MEMBER(hint)))} +
+               SourceAccessors<CheckBox>() +
+               ComponentAccessors{
+                   Member<Component>("booleanTrue", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanTrue))),
+                   Member<Component>("booleanFalse", P::Text, InKind<CheckBox>(QOR_MEMBER(booleanFalse)))};
     }
     return {};
 }

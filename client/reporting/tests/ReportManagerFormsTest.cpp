@@ -8,6 +8,7 @@
 #include "ReportFacade.h"
 #include "ReportManagerDialogs.h"
 #include "ScriptedDialogs.h"
+#include "StoredDocForms.h"
 #include "SqlQuery.h"
 #include "ZVParty.h"
 #include "ZVReport.h"
@@ -122,16 +123,7 @@ protected:
 
     int StoreForm(const QString& name, const QByteArray& layout)
     {
-        auto forms = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::NewDocForm);
-        forms->Append();
-        forms->FieldByName(QStringLiteral("FormName")).SetAsString(name);
-        forms->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
-        forms->FieldByName(QStringLiteral("Form")).SetAsBytes(layout);
-        forms->Post();
-        FacadeProxy::Call(m_frameData.Facade(), ReportFacade::SaveDocForms, *forms);
-        auto all = FacadeProxy::Call(m_frameData.Facade(), ReportFacade::GetDocForms);
-        all->Last();
-        return all->FieldByName(QStringLiteral("DocFormId")).AsInteger();
+        return test::StoreDocForm(m_frameData.Facade(), name, layout);
     }
 
     // A template "Graph" under a new GUID.

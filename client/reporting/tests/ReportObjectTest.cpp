@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "ExpressionEvaluator.h"
+#include "RecordingPrinting.h"
 #include "ZVReport.h"
 
 #include <cfenv>
@@ -94,6 +95,34 @@ TEST(ReportPipelinesTest, TheDetailIsLinkedToTheMainAndVisibilityReachesEveryPip
     report.SetPipelinesVisible(false);
     EXPECT_FALSE(pipelines[0]->Visible());
     EXPECT_FALSE(pipelines[1]->Visible());
+}
+
+PageList TwoPages()
+{
+    PageList pages;
+    pages.Pages().push_back({QSizeF(200, 100), {TextRun{QPointF(1, 10), FontSpec{}, Qt::black, "one"}}});
+    pages.Pages().push_back({QSizeF(200, 100), {TextRun{QPointF(1, 10), FontSpec{}, Qt::black, "two"}}});
+    return pages;
+}
+
+TEST(PrintPagesTest, StoredPagesGoThroughTheDialogToThePrinterAndACancelPrintsNothing)
+{
+    test::RecordingPrinting printing;
+    ProcessPrintDialogState().printCancelled = false;
+    PageRequest request;
+    const PageList pages = TwoPages();
+
+    EXPECT_TRUE(PrintPages(pages, request));
+    ASSERT_EQ(printing.printer.printed.size(), 1u);
+    EXPECT_EQ(printing.printer.printed.front(), pages);
+    EXPECT_FALSE(ProcessPrintDialogState().printCancelled);
+
+    printing.dialog.answerOk = false;
+    EXPECT_FALSE(PrintPages(pages, request));
+    EXPECT_EQ(printing.printer.printed.size(), 1u);
+    EXPECT_TRUE(ProcessPrintDialogState().printCancelled);
+    EXPECT_EQ(printing.dialog.shown, 2);
+    ProcessPrintDialogState().printCancelled = false;
 }
 
 } // namespace

@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PropertyCase{ComponentKind::DbRichText, "pipeline", QStringLiteral("Journal")},
                       PropertyCase{ComponentKind::DbRichText, "field", QStringLiteral("Html")},
                       PropertyCase{ComponentKind::DbRichText, "stretch", true},
-                      PropertyCase{ComponentKind::SubReport, "mode", 1}));
+                      PropertyCase{ComponentKind::SubReport, "mode", 1},
+                      PropertyCase{ComponentKind::Input, "kind", 4},
+                      PropertyCase{ComponentKind::Input, "mask", QStringLiteral("\\d+")},
+                      PropertyCase{ComponentKind::Input, "showCode", true},
+                      PropertyCase{ComponentKind::CheckBox, "checked", false},
+                      PropertyCase{ComponentKind::CheckBox, "style", 3},
+                      PropertyCase{ComponentKind::CheckBox, "booleanTrue", QStringLiteral("J")}));
 
 TEST(ComponentPropertiesTest, KindsListTheCommonPropertiesFirstAndOnlyTheirOwnAfter)
 {
