@@ -21,6 +21,11 @@ public:
     // One source per SANE device, its model as the product name.
     QList<ScanSource> Sources() override;
     void Acquire(int sourceIndex, const ImageHandler& onImage) override;
+    // The word list of the device's resolution option.
+    QList<int> Resolutions(int sourceIndex) override;
+    // Sets the device's scan mode (line art, else grey, for black and white; colour), its depth
+    // and resolution where it has those options; the prompt stands for the source's dialog.
+    QImage Scan(int sourceIndex, const ScanSettings& settings, const RowsHandler& onRows) override;
 
 private:
     ScanPrompt m_prompt;
