@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,6 +37,30 @@ bool AskToScan(const QString& deviceName)
     layout->addWidget(device);
     layout->addWidget(buttons);
     return dialog.exec() == QDialog::Accepted;
+}
+
+int ChooseScanSource(const QList<ScanSource>& sources, int current, QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SelectSourceDialog"));
+    dialog.setWindowTitle(QStringLiteral("Select source"));
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("lstSources"));
+    for (const ScanSource& source : sources)
+        list->addItem(source.productName);
+    list->setCurrentRow(current);
+    auto* buttons = new QDialogButtonBox;
+    AddButton(*buttons, "btnOK", QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    AddButton(*buttons, "btnCancel", QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return -1;
+    return sources.at(list->currentRow()).index;
 }
 
 } // namespace qor

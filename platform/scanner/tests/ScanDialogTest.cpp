@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +43,40 @@ TEST_P(ScanDialogTest, ShowsTheDeviceAndAnswersTheChoice)
 
 INSTANTIATE_TEST_SUITE_P(Choices, ScanDialogTest,
                          testing::Values(ChoiceCase{"btnScan", true}, ChoiceCase{"btnCancel", false}));
+
+struct SourceChoiceCase {
+    int row;  // the row picked before pressing, -1 to keep the current one
+    const char* button;
+    int chosen;
+};
+
+class ChooseScanSourceTest : public testing::TestWithParam<SourceChoiceCase> {};
+
+TEST_P(ChooseScanSourceTest, AnswersTheIndexOfThePickedSourceOrNone)
+{
+    const SourceChoiceCase c = GetParam();
+    QStringList shown;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&shown, c] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"));
+            for (int row = 0; row < list->count(); ++row)
+                shown.append(list->item(row)->text());
+            if (c.row >= 0)
+                list->setCurrentRow(c.row);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(c.button)), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    const QList<ScanSource> sources{{4, QStringLiteral("flatbed")}, {7, QStringLiteral("feeder")}};
+    EXPECT_EQ(ChooseScanSource(sources, 1), c.chosen);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("flatbed"), QStringLiteral("feeder")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChooseScanSourceTest,
+                         testing::Values(SourceChoiceCase{-1, "btnOK", 7}, SourceChoiceCase{0, "btnOK", 4},
+                                         SourceChoiceCase{0, "btnCancel", -1}));
 
 } // namespace
 } // namespace qor
