@@ -17,7 +17,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frDocBase.h"
-#include "frDocText.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -288,23 +287,29 @@ QTreeWidgetItem* TfrmDocumentEdit::AddRoot(TDocHeader* header, const QString& na
     auto* root = new QTreeWidgetItem(m_cxTLDoc);
     root->setData(cxTLDocName, kFrameRole, QVariant::fromValue<QObject*>(header));
     root->setText(cxTLDocName, name);
-    root->setText(cxTLDocType, QString::number(nkHeader));
+    root->setText(cxTLDocType, QString::number(int(TAttachmentNodeKind::Header)));
     root->setText(cxTLDocAId, QStringLiteral("0"));
     BindFrameEvents(*header);
     return root;
 }
 
-QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TNodeKind kind, int attachmentId)
+QTreeWidgetItem* TfrmDocumentEdit::AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind,
+                                           int attachmentId)
 {
     auto* node = new QTreeWidgetItem(m_cxTLDoc->topLevelItem(0));
     node->setData(cxTLDocName, kFrameRole, QVariant::fromValue<QObject*>(frame));
     node->setText(cxTLDocName, name);
-    node->setText(cxTLDocType, QString::number(kind));
+    node->setText(cxTLDocType, QString::number(int(kind)));
     if (attachmentId > 0)
         node->setText(cxTLDocAId, QString::number(attachmentId));
     m_cxTLDoc->expandAll();
     BindFrameEvents(*frame);
     return node;
+}
+
+TAttachmentNodeKind TfrmDocumentEdit::NodeKind(const QTreeWidgetItem& node) const
+{
+    return TAttachmentNodeKind(node.text(cxTLDocType).toInt());
 }
 
 void TfrmDocumentEdit::RemoveNode(QTreeWidgetItem* node)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachmentParts.h"
 #include "DocumentEditorHost.h"
 #include "ZVToolFrame.h"
 
@@ -24,7 +25,7 @@ namespace qor {
 class DataSet;
 class TDocFrame;
 class TDocHeader;
-class TZVDocText;
+struct TAttachmentContent;
 class TZVSlidePanel;
 class TfrmNotatInfo;
 
@@ -46,19 +47,6 @@ public:
     // Picks a receiver among the addresses given (empty: any); the address list by default.
     using TReceiverChooser = std::function<std::optional<TChosenReceiver>(const QList<int>& addressFilter)>;
 
-    // The kinds of the tree's nodes.
-    enum TNodeKind {
-        nkHeader = 0,
-        nkImage = 1,
-        nkForm = 2,
-        nkStoredForm = 3,
-        nkText = 4,
-        nkPdf = 5,
-        nkRadiologyOrder = 6,
-        nkRadiologyResult = 7,
-        nkReferral = 8,
-        nkReferralAnswer = 9,
-    };
     // The columns of the attachment tree: the name, the node kind, the stored attachment's
     // DocAttachmentId, whether the user renamed the node, the ink text of a stored image.
     enum TTreeColumn { cxTLDocName, cxTLDocType, cxTLDocAId, cxTLDocNameChanged, cxTLDocInk };
@@ -79,6 +67,8 @@ public:
     void SetImageScale(double scale) override { m_scanResolution = scale; }
     QString ImageFolder() const override { return m_imageDir; }
     void SetImageFolder(const QString& folder) override { m_imageDir = folder; }
+    void RequestReceiver() override { ChooseReceiver(); }
+    void OpenLink(const QString& url, const QString& caption) override;
 
     // TZVFrame
     void InitializeFrame() override;
@@ -102,10 +92,16 @@ public:
     void ChooseTemplate(int pickerParentId, const QString& parentName);
     // -1 does nothing; editing false loads the source of a new copy.
     void LoadDocument(int dataRowId, bool editing);
-    TZVDocText* AddTextAttachment(QIODevice* stream, const QString& name, bool changed, const QString& extension,
-                                  int attachmentId);
-    // "&New attachment...": a new text attachment, the one kind this editor makes.
+    // The part of a stored row (its AttachmentType letter) made by the kind registered for it;
+    // nullptr when no kind makes one.
+    TDocFrame* AddStoredAttachment(const QString& letter, const TAttachmentSource& source);
+    // A blank part of a chooser kind (TAttachmentPickerKind; a form names its DocFormId), with
+    // the content of stream when one is given; nullptr when no kind makes one.
+    TDocFrame* AddNewAttachment(int pickerKind, QIODevice* stream = nullptr, int docFormId = 0);
+    // "&New attachment...": a part of the kind chosen in "Select type of attachment".
     void AddAttachment();
+    // "Multiple, from files": one part per chosen non-empty file, by its suffix.
+    void AddFilesAsAttachments();
     // "New &template...": asks when the document changed, then starts again from the chooser.
     void NewTemplate();
     // "&Delete" on the focused node: an attachment, or the whole document.
@@ -156,7 +152,11 @@ private:
     void ApplyTemplate(DataSet& docType);
     TDocHeader* CreateHeader();
     QTreeWidgetItem* AddRoot(TDocHeader* header, const QString& name);
-    QTreeWidgetItem* AddNode(TDocFrame* frame, const QString& name, TNodeKind kind, int attachmentId);
+    QTreeWidgetItem* AddNode(TDocFrame* frame, const QString& name, TAttachmentNodeKind kind, int attachmentId);
+    TDocFrame* AddAttachmentPart(const TAttachmentPartKind* kind, const TAttachmentSource& source);
+    TAttachmentNodeKind NodeKind(const QTreeWidgetItem& node) const;
+    TAttachmentPartContext PartContext();
+    void SetHeaderSendable(bool value);
     void RemoveNode(QTreeWidgetItem* node);
     void ClearTree();
     bool LoadHeadings(TDocHeader& header);
@@ -186,7 +186,10 @@ private:
     bool HasAddressText(const TDocHeader& header) const;
     // False, with the message, for an empty content.
     bool WriteNewAttachment(QTreeWidgetItem& node, TDocFrame& frame, int sortOrder);
+    void WriteAttachmentFields(QTreeWidgetItem& node, TDocFrame& frame, const TAttachmentContent& content);
     void WriteChangedAttachment(QTreeWidgetItem& node, TDocFrame& frame);
+    void WriteChangedImage(QTreeWidgetItem& node, TDocFrame& frame);
+    void WriteChangedForm(QTreeWidgetItem& node, TDocFrame& frame);
     bool LocateAttachmentRow(int attachmentId);
     int LastSortOrder();
     void MarkParent(TDocHeader& header);
@@ -235,7 +238,9 @@ private:
     bool m_noElectronicAddress = true;
     bool m_autoSendPending = true;
     QColor m_workspaceColor;
-    // Stored attachments of kinds without a part here, carried into a new copy as they are.
+    // The editor loads a stored document as the source of a new copy.
+    bool m_loadingCopy = false;
+    // Stored attachments of kinds without a registered part, carried into a new copy as they are.
     std::unique_ptr<DataSet> m_carriedAttachments;
 
     TReceiverChooser m_receiverChooser;

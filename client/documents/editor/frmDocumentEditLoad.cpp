@@ -16,12 +16,14 @@
 #include "ModuleParamCommand.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
-#include "frDocText.h"
+#include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmNotatInfo.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -219,14 +221,13 @@ void TfrmDocumentEdit::ApplyTemplate(DataSet& docType)
     m_watchChanged = watched;
     UpdateDocumentInfo(*header);
     if (IntOrZero(docType, kInputType) == kTextInputType) {
-        AddTextAttachment(nullptr, NextAttachmentName(), false, QStringLiteral("txt"), 0);
+        AddNewAttachment(pkText);
     } else if (header->DocumentType() == 2) {
         const QByteArray confirmation = BuildConfirmationText(*header).toUtf8();
         QBuffer stream;
         stream.setData(QByteArrayLiteral("\xEF\xBB\xBF") + confirmation);
         stream.open(QIODevice::ReadOnly);
-        AddTextAttachment(confirmation.isEmpty() ? nullptr : &stream, NextAttachmentName(), false, QStringLiteral("txt"),
-                          0);
+        AddNewAttachment(pkText, confirmation.isEmpty() ? nullptr : &stream);
     }
     FocusAttachment(-1);
     m_documentChanged = true;
@@ -416,40 +417,71 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
     m_carriedAttachments.reset();
     if (!editing) {
         m_carriedAttachments = rows.Clone();
-        m_carriedAttachments->SetFilter(
-            [](const Record& row) { return row[kAttachmentType].AsString() != QLatin1String("T"); });
+        m_carriedAttachments->SetFilter([](const Record& row) {
+            const TAttachmentPartKind* kind =
+                AttachmentParts().ForStored(row[kAttachmentType].AsString(), row[kExtension].AsString().trimmed());
+            return !kind || !kind->create;
+        });
         m_carriedAttachments->SetFiltered(true);
     }
+    m_loadingCopy = !editing;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         ++m_attachmentCount;
-        if (rows.FieldByName(kAttachmentType).AsString() != QLatin1String("T"))
-            continue; // a kind without a part here stays in the document as stored
         QBuffer stream;
         stream.setData(rows.FieldByName(kAttachment).AsBytes());
         stream.open(QIODevice::ReadOnly);
-        AddTextAttachment(&stream, Text(rows, kAttachmentName), false, Text(rows, kExtension),
-                          rows.FieldByName(kDocAttachmentId).AsInteger());
+        TAttachmentSource source;
+        source.stream = &stream;
+        source.name = Text(rows, kAttachmentName);
+        source.extension = Text(rows, kExtension).trimmed();
+        source.data = Text(rows, kAttachmentData);
+        source.attachmentId = rows.FieldByName(kDocAttachmentId).AsInteger();
+        source.docFormId = IntOrZero(rows, kDocFormId);
+        AddStoredAttachment(Text(rows, kAttachmentType), source);
     }
+    m_loadingCopy = false;
 }
 
-TZVDocText* TfrmDocumentEdit::AddTextAttachment(QIODevice* stream, const QString& name, bool changed,
-                                               const QString& extension, int attachmentId)
+TDocFrame* TfrmDocumentEdit::AddStoredAttachment(const QString& letter, const TAttachmentSource& source)
 {
-    auto* frame = new TZVDocText(this);
-    frame->setParent(BackPanel());
-    BackPanel()->layout()->addWidget(frame);
-    frame->hide();
-    frame->FocusText();
-    frame->SetOnLayoutChanged([this] { AttachmentLayoutChanged(); });
+    return AddAttachmentPart(AttachmentParts().ForStored(letter, source.extension), source);
+}
+
+TDocFrame* TfrmDocumentEdit::AddNewAttachment(int pickerKind, QIODevice* stream, int docFormId)
+{
+    TAttachmentSource source;
+    source.stream = stream;
+    source.name = NextAttachmentName();
+    source.docFormId = docFormId;
+    source.pickerKind = pickerKind;
+    return AddAttachmentPart(AttachmentParts().ForPickerKind(pickerKind), source);
+}
+
+TDocFrame* TfrmDocumentEdit::AddAttachmentPart(const TAttachmentPartKind* kind, const TAttachmentSource& source)
+{
+    if (!kind || !kind->create)
+        return nullptr;
+    const TAttachmentPart part = kind->create(PartContext(), source);
+    if (!part.frame)
+        return nullptr;
+    TDocFrame& frame = *part.frame;
+    frame.setParent(BackPanel());
+    BackPanel()->layout()->addWidget(&frame);
+    frame.hide();
+    frame.SetOnLayoutChanged([this] { AttachmentLayoutChanged(); });
+    if (frame.Sendable())
+        SetHeaderSendable(false);
     const bool isNew = ViewState() == TViewState::vsNew;
-    if (stream) {
-        frame->LoadFromStreamNamed(*stream, extension);
-        if (isNew || changed)
-            frame->ContentChanged();
-    }
-    frame->SetTextName(name);
-    AddNode(frame, name, nkText, isNew ? 0 : attachmentId);
-    return frame;
+    if (source.stream && (isNew || source.changed))
+        frame.ContentChanged();
+    AddNode(&frame, source.name, part.nodeKind, isNew ? 0 : source.attachmentId);
+    return &frame;
+}
+
+void TfrmDocumentEdit::SetHeaderSendable(bool value)
+{
+    if (TDocHeader* header = Header())
+        header->SetSendable(value);
 }
 
 void TfrmDocumentEdit::AttachmentLayoutChanged()
@@ -459,12 +491,69 @@ void TfrmDocumentEdit::AttachmentLayoutChanged()
 
 void TfrmDocumentEdit::AddAttachment()
 {
-    AddTextAttachment(nullptr, NextAttachmentName(), false, QStringLiteral("txt"), 0);
+    const TAttachmentPartRegistry& registry = AttachmentParts();
+    TAttaCh chooser(this);
+    int kinds = TAttaCh::kAllKinds;
+    QTreeWidgetItem* root = m_cxTLDoc->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        chooser.SetHideOrderKinds(true);
+        if (TDocFrame* frame = FrameOf(root->child(i)); frame && frame->Sendable())
+            kinds = frame->GetAllowedAttachmentKinds();
+    }
+    chooser.SetKinds(kinds & registry.PickerKindMask());
+    if (const TAttachmentPartKind* forms = registry.ForPickerKind(pkForm); forms && forms->listForms) {
+        const TAttachmentPartContext context = PartContext();
+        chooser.SetFormsReader([forms, context] { return forms->listForms(context); });
+    }
+    if (chooser.exec() != QDialog::Accepted) {
+        UpdateNewAttachmentButton();
+        return;
+    }
     if (m_cxTLDoc->isEnabled())
         m_cxTLDoc->setFocus();
+    if (chooser.AttType() == pkMultipleFiles)
+        AddFilesAsAttachments();
+    else
+        AddNewAttachment(chooser.AttType(), nullptr, chooser.FormID());
     FocusAttachment(-1);
     ShowFocusedAttachment(true);
+    UpdateSendState();
     UpdateNewAttachmentButton();
+}
+
+void TfrmDocumentEdit::AddFilesAsAttachments()
+{
+    FileRequest request;
+    request.kind = FileRequest::Kind::OpenMany;
+    request.directory = m_multiFileDir;
+    request.filter = tr("All") + QStringLiteral(" (*.txt *.pdf *.jpg *.jpeg *.jpe *.gif *.tif *.tiff *.bmp);;") +
+                     tr("TEXT File") + QStringLiteral(" (*.txt);;") + tr("PDF File") + QStringLiteral(" (*.pdf);;") +
+                     tr("JPEG File") + QStringLiteral(" (*.jpg *.jpeg *.jpe);;") + tr("TIF File") +
+                     QStringLiteral(" (*.tif *.tiff);;") + tr("GIF File") + QStringLiteral(" (*.gif);;") +
+                     tr("Bitmaps") + QStringLiteral(" (*.bmp)");
+    const QStringList paths = Dialogs().ChooseFiles(request);
+    if (paths.isEmpty())
+        return;
+    m_multiFileDir = QFileInfo(paths.first()).absolutePath();
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            continue;
+        m_documentChanged = true;
+        const QFileInfo info(path);
+        TAttachmentSource source;
+        source.stream = &file;
+        source.name = info.completeBaseName();
+        source.extension = info.suffix().toLower();
+        source.changed = true;
+        AddAttachmentPart(AttachmentParts().ForFileSuffix(source.extension), source);
+    }
+    MarkModified();
+}
+
+TAttachmentPartContext TfrmDocumentEdit::PartContext()
+{
+    return {this, Party(), m_documentInfo.get(), ViewState(), m_loadingCopy};
 }
 
 void TfrmDocumentEdit::UpdateNewAttachmentButton()
@@ -521,6 +610,8 @@ void TfrmDocumentEdit::DeleteFocused()
     {
         const TZVFrameBusyScope busy(*this);
         --m_attachmentCount;
+        if (TDocFrame* frame = FrameOf(node); frame && frame->Sendable())
+            SetHeaderSendable(true);
         const int index = root->indexOfChild(node);
         RemoveNode(node);
         m_cxTLDoc->setCurrentItem(index > 0 ? root->child(index - 1) : root);

@@ -20,6 +20,12 @@
 
 namespace qor {
 
+// The part's content and its companion text (AttachmentData).
+struct TAttachmentContent {
+    QByteArray bytes;
+    QString data;
+};
+
 namespace {
 
 using namespace DocumentFacade::Fields;
@@ -45,12 +51,14 @@ QVariant TextOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QByteArray Content(TDocFrame& frame)
+TAttachmentContent Content(TDocFrame& frame)
 {
     QBuffer stream;
     stream.open(QIODevice::WriteOnly);
-    frame.SaveToStream(stream);
-    return stream.data();
+    TAttachmentContent content;
+    frame.SaveToStreamNamed(stream, content.data);
+    content.bytes = stream.data();
+    return content;
 }
 
 // Edits the first row, or appends one when there is none.
@@ -311,41 +319,122 @@ void TfrmDocumentEdit::WriteReceiverRows(TDocHeader& header, bool isNew)
 
 bool TfrmDocumentEdit::WriteNewAttachment(QTreeWidgetItem& node, TDocFrame& frame, int sortOrder)
 {
-    const QByteArray content = Content(frame);
-    if (content.isEmpty()) {
-        ShowAttachmentError(tr("Can not save empty attachment"));
+    const TAttachmentNodeKind kind = NodeKind(node);
+    if (kind == TAttachmentNodeKind::StoredForm)
         return false;
+    if (kind == TAttachmentNodeKind::Form)
+        frame.FramePlaced();
+    const TAttachmentContent content = Content(frame);
+    if (content.bytes.isEmpty()) {
+        if (kind != TAttachmentNodeKind::Form) {
+            ShowAttachmentError(tr("Can not save empty attachment"));
+            return false;
+        }
+        ShowAttachmentError(tr("Stream is empty"));
     }
     m_attachmentSet->Append();
-    m_attachmentSet->FieldByName(kAttachmentName).SetAsString(node.text(cxTLDocName));
-    m_attachmentSet->FieldByName(kAttachmentType).SetAsString(AttachmentKindCode(TAttachmentKind::Text));
-    m_attachmentSet->FieldByName(kAttachment).SetAsBytes(content);
-    m_attachmentSet->FieldByName(kExtension).SetAsString(frame.GetFileExtension());
+    WriteAttachmentFields(node, frame, content);
     m_attachmentSet->FieldByName(kSortOrder).SetAsInteger(sortOrder);
     m_attachmentSet->Post();
     return true;
 }
 
+void TfrmDocumentEdit::WriteAttachmentFields(QTreeWidgetItem& node, TDocFrame& frame, const TAttachmentContent& content)
+{
+    const TAttachmentNodeKind kind = NodeKind(node);
+    m_attachmentSet->FieldByName(kAttachmentName).SetAsString(node.text(cxTLDocName));
+    m_attachmentSet->FieldByName(kAttachmentType).SetAsString(AttachmentTypeOfNode(kind));
+    m_attachmentSet->FieldByName(kAttachment).SetAsBytes(content.bytes);
+    m_attachmentSet->FieldByName(kExtension).SetAsString(frame.GetFileExtension());
+    m_attachmentSet->FieldByName(kAttachmentData).SetValue(TextOrNull(content.data));
+    if (kind == TAttachmentNodeKind::Form)
+        m_attachmentSet->FieldByName(kDocFormId).SetValue(IdOrNull(frame.GetDocFormID()));
+}
+
 void TfrmDocumentEdit::WriteChangedAttachment(QTreeWidgetItem& node, TDocFrame& frame)
 {
+    switch (NodeKind(node)) {
+    case TAttachmentNodeKind::Header:
+    case TAttachmentNodeKind::StoredForm:
+        return;
+    case TAttachmentNodeKind::Image:
+        WriteChangedImage(node, frame);
+        return;
+    case TAttachmentNodeKind::Form:
+        WriteChangedForm(node, frame);
+        return;
+    case TAttachmentNodeKind::Pdf:
+        if (LocateAttachmentRow(node.text(cxTLDocAId).toInt())) {
+            // The file itself is never rewritten.
+            m_attachmentSet->Edit();
+            m_attachmentSet->FieldByName(kAttachmentName).SetAsString(node.text(cxTLDocName));
+            m_attachmentSet->Post();
+            m_documentChanged = true;
+            return;
+        }
+        break;
+    case TAttachmentNodeKind::Text:
+    case TAttachmentNodeKind::RadiologyOrder:
+    case TAttachmentNodeKind::RadiologyResult:
+    case TAttachmentNodeKind::Referral:
+    case TAttachmentNodeKind::ReferralAnswer:
+        break;
+    }
     const int sortOrder = LastSortOrder();
-    const QByteArray content = Content(frame);
+    const TAttachmentContent content = Content(frame);
     if (!LocateAttachmentRow(node.text(cxTLDocAId).toInt())) {
         if (WriteNewAttachment(node, frame, sortOrder + 1))
             m_documentChanged = true;
         return;
     }
-    if (content.isEmpty()) {
+    if (content.bytes.isEmpty()) {
         ShowAttachmentError(tr("Can not save empty attachment"));
         m_attachmentSet->Delete();
         m_documentChanged = true;
         return;
     }
     m_attachmentSet->Edit();
-    m_attachmentSet->FieldByName(kAttachment).SetAsBytes(content);
+    WriteAttachmentFields(node, frame, content);
+    m_attachmentSet->Post();
+    m_documentChanged = true;
+}
+
+void TfrmDocumentEdit::WriteChangedImage(QTreeWidgetItem& node, TDocFrame& frame)
+{
+    const int sortOrder = LastSortOrder();
+    if (!LocateAttachmentRow(node.text(cxTLDocAId).toInt())) {
+        if (frame.IsModified() && WriteNewAttachment(node, frame, sortOrder + 1))
+            m_documentChanged = true;
+        return;
+    }
+    m_attachmentSet->Edit();
+    if (frame.IsModified()) {
+        const TAttachmentContent content = Content(frame);
+        if (content.bytes.isEmpty())
+            ShowAttachmentError(tr("Stream is empty"));
+        if (frame.IsStoredContentChanged())
+            m_attachmentSet->FieldByName(kAttachment).SetAsBytes(content.bytes);
+        m_attachmentSet->FieldByName(kAttachmentData).SetValue(TextOrNull(content.data));
+    }
     m_attachmentSet->FieldByName(kAttachmentName).SetAsString(node.text(cxTLDocName));
-    m_attachmentSet->FieldByName(kAttachmentType).SetAsString(AttachmentKindCode(TAttachmentKind::Text));
-    m_attachmentSet->FieldByName(kExtension).SetAsString(frame.GetFileExtension());
+    m_attachmentSet->Post();
+    m_documentChanged = true;
+}
+
+void TfrmDocumentEdit::WriteChangedForm(QTreeWidgetItem& node, TDocFrame& frame)
+{
+    frame.FramePlaced();
+    const int sortOrder = LastSortOrder();
+    const TAttachmentContent content = Content(frame);
+    if (content.bytes.isEmpty())
+        ShowAttachmentError(tr("Stream is empty"));
+    if (LocateAttachmentRow(node.text(cxTLDocAId).toInt())) {
+        m_attachmentSet->Edit();
+    } else {
+        m_attachmentSet->Append();
+        m_attachmentSet->FieldByName(kSortOrder).SetAsInteger(sortOrder + 1);
+    }
+    WriteAttachmentFields(node, frame, content);
     m_attachmentSet->Post();
     m_documentChanged = true;
 }

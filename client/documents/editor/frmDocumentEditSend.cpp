@@ -2,6 +2,7 @@
 #include "frmDocumentEdit.h"
 
 #include "DataSet.h"
+#include "DefinedMacroCommands.h"
 #include "DocumentEditorHost.h"
 #include "DocHeader.h"
 #include "DocumentFacade.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace qor {
 
@@ -208,6 +210,17 @@ void TfrmDocumentEdit::SendDocument(int dataRowId)
         throw Exception(QStringLiteral("The document editor belongs to no document module"));
     sending->SetYourRef(m_yourRef);
     sending->SendDocumentRow(dataRowId);
+}
+
+// Only https links are opened: the link comes with stored or received content.
+void TfrmDocumentEdit::OpenLink(const QString& url, const QString& caption)
+{
+    if (QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return;
+    TZVURLMacroCommand command;
+    command.SetURL(url);
+    command.SetCaption(caption);
+    ExecuteCommand(this, command.GetCommandText());
 }
 
 } // namespace qor

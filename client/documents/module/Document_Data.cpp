@@ -1,5 +1,6 @@
 #include "Document_Data.h"
 
+#include "AttachmentPartKinds.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "DocumentSession.h"
@@ -158,6 +159,7 @@ TZVDocumentData& DocumentModuleOf(const TZVModuleFrame& frame)
 
 bool RegisterDocumentModule()
 {
+    RegisterAttachmentPartKinds();
     return RegisterModuleClass<TZVDocumentData>();
 }
 

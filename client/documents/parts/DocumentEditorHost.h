@@ -26,6 +26,10 @@ public:
     virtual void SetImageScale(double scale) = 0;
     virtual QString ImageFolder() const = 0;
     virtual void SetImageFolder(const QString& folder) = 0;
+    // A part asks for a receiver: the editor opens the address list.
+    virtual void RequestReceiver() = 0;
+    // A part's link with its caption: opened as a URL command when its scheme is allowed.
+    virtual void OpenLink(const QString& url, const QString& caption) = 0;
 };
 
 // What the editor asks of the document module when it sends a saved document.

@@ -55,11 +55,28 @@ bool TDocFrame::IsModified() const
 
 void TDocFrame::SaveToStream(QIODevice&) {}
 
-void TDocFrame::SaveToStreamNamed(QIODevice&, QString&) {}
+void TDocFrame::SaveToStreamNamed(QIODevice& stream, QString& data)
+{
+    data.clear();
+    SaveToStream(stream);
+}
 
 void TDocFrame::LoadFromStream(QIODevice&) {}
 
-void TDocFrame::LoadFromStreamNamed(QIODevice&, const QString&) {}
+void TDocFrame::LoadFromStreamNamed(QIODevice& stream, const QString&)
+{
+    LoadFromStream(stream);
+}
+
+bool TDocFrame::IsStoredContentChanged() const
+{
+    return true;
+}
+
+int TDocFrame::GetDocFormID() const
+{
+    return 0;
+}
 
 DataSet* TDocFrame::GetDataSet()
 {
@@ -191,6 +208,18 @@ void TDocFrame::SetImageFolder(const QString& folder)
 {
     if (m_host)
         m_host->SetImageFolder(folder);
+}
+
+void TDocFrame::RequestReceiver()
+{
+    if (m_host)
+        m_host->RequestReceiver();
+}
+
+void TDocFrame::OpenLink(const QString& url, const QString& caption)
+{
+    if (m_host)
+        m_host->OpenLink(url, caption);
 }
 
 void TDocFrame::CloseOwnerFrame()

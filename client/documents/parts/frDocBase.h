@@ -52,11 +52,16 @@ public:
     virtual QString GetFileExtension() const;
     virtual bool IsModified() const;
     // The content stored in the attachment's blob; the named forms also the companion text of
-    // AttachmentData.
+    // AttachmentData (by default the plain forms, with no companion text).
     virtual void SaveToStream(QIODevice& stream);
     virtual void SaveToStreamNamed(QIODevice& stream, QString& data);
     virtual void LoadFromStream(QIODevice& stream);
     virtual void LoadFromStreamNamed(QIODevice& stream, const QString& data);
+    // Whether a stored row's blob is rewritten when the part is saved modified (true); a part
+    // whose changes can lie beside its content (an image's ink) answers false for those.
+    virtual bool IsStoredContentChanged() const;
+    // The DocFormId written with the attachment (0: none).
+    virtual int GetDocFormID() const;
     // The part's main print dataset; nullptr for none.
     virtual DataSet* GetDataSet();
     // The colour of the part's background panel; invalid for none.
@@ -123,6 +128,9 @@ public:
     void SetImageFolder(const QString& folder);
     // Asks the tool frame that holds the part to close (it asks about unsaved changes).
     void CloseOwnerFrame();
+    // In the editor: asks it for a receiver, opens a link; nothing outside.
+    void RequestReceiver();
+    void OpenLink(const QString& url, const QString& caption);
 
 protected:
     void SetReportName(const QString& name) { m_reportName = name; }

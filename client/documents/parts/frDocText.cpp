@@ -1,5 +1,6 @@
 #include "frDocText.h"
 
+#include "AttachmentParts.h"
 #include "AttachmentText.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
@@ -165,6 +166,24 @@ void TZVDocText::MarkModified()
 {
     m_modified = true;
     NotifyModified(1);
+}
+
+void RegisterTextAttachmentPart(TAttachmentPartRegistry& registry)
+{
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('T');
+    kind.pickerKinds = {pkText};
+    kind.fileSuffixes = {QStringLiteral("txt")};
+    kind.create = [](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        auto* frame = new TZVDocText(context.owner);
+        frame->FocusText();
+        frame->Memo().setReadOnly(context.viewState == TViewState::vsView);
+        if (source.stream)
+            frame->LoadFromStreamNamed(*source.stream, source.extension);
+        frame->SetTextName(source.name);
+        return TAttachmentPart{frame, TAttachmentNodeKind::Text};
+    };
+    registry.Register(std::move(kind));
 }
 
 } // namespace qor

@@ -62,4 +62,10 @@ private:
     bool m_loading = false;
 };
 
+class TAttachmentPartRegistry;
+
+// Registers the text kind: "T" rows, the chooser's "Text", ".txt" files. In the view the memo
+// is read-only.
+void RegisterTextAttachmentPart(TAttachmentPartRegistry& registry);
+
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachmentPartKinds.h"
 #include "DataSet.h"
 #include "DocumentFacade.h"
 #include "DocumentServerTest.h"
@@ -30,10 +31,12 @@ protected:
         RegisterFrameSetFacade(dispatcher);
     }
 
+    // An attachment row: a text unless another AttachmentType letter is given.
     struct Text {
         QString name;
         QByteArray content;
         QString extension = QStringLiteral("txt");
+        QString type = QStringLiteral("T");
     };
 
     void SetUp() override
@@ -41,6 +44,7 @@ protected:
         DocumentServerTest::SetUp();
         if (IsSkipped())
             return;
+        RegisterAttachmentPartKinds();
         CoreRows rows(Db());
         m_unit = rows.AddUnit("Norrby");
         m_journalType = rows.AddJournalType("Primary care");
@@ -65,7 +69,7 @@ protected:
 
     FacadeSession Session() const { return {kEmbeddedServerName, m_frameData.ticket, m_unit}; }
 
-    // A new document with text attachments; its DataRowID.
+    // A new document with its attachments; its DataRowID.
     int AddDocument(const QString& name, const QList<Text>& texts, int parent = 0)
     {
         using namespace DocumentFacade::Fields;
@@ -82,7 +86,7 @@ protected:
         for (const Text& text : texts) {
             attachments->Append();
             attachments->FieldByName(kAttachmentName).SetAsString(text.name);
-            attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("T"));
+            attachments->FieldByName(kAttachmentType).SetAsString(text.type);
             attachments->FieldByName(kAttachment).SetAsBytes(text.content);
             attachments->FieldByName(kExtension).SetAsString(text.extension);
             attachments->Post();

@@ -3,6 +3,8 @@
 #include "DocumentEditorHost.h"
 #include "ZVFrame.h"
 
+#include <QStringList>
+
 namespace qor::test {
 
 // An editor stand-in: a tool frame that keeps the document's values and counts the requests to
@@ -24,8 +26,12 @@ public:
     void SetImageScale(double value) override { scale = value; }
     QString ImageFolder() const override { return folder; }
     void SetImageFolder(const QString& value) override { folder = value; }
+    void RequestReceiver() override { ++receiverRequests; }
+    void OpenLink(const QString& url, const QString&) override { openedLinks << url; }
 
     int closeRequests = 0;
+    int receiverRequests = 0;
+    QStringList openedLinks;
     int addressId = 12;
     int personId = 34;
     bool sendChecked = true;

@@ -21,6 +21,7 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "AttachmentParts.h"
 #include "frDocText.h"
 #include "frmDocWatch.h"
 #include "frmNotatInfo.h"
@@ -57,6 +58,21 @@ void Reporting(const std::function<void()>& command)
         command();
     } catch (const Exception& error) {
         ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+    }
+}
+
+// The view's node kind of a part: images and PDF files share one, so do both forms.
+int ViewNodeKind(TAttachmentNodeKind kind)
+{
+    switch (kind) {
+    case TAttachmentNodeKind::Image:
+    case TAttachmentNodeKind::Pdf:
+        return TfrmDocumentView::nkImageOrFile;
+    case TAttachmentNodeKind::Form:
+    case TAttachmentNodeKind::StoredForm:
+        return TfrmDocumentView::nkForm;
+    default:
+        return int(kind);
     }
 }
 
@@ -206,33 +222,43 @@ void TfrmDocumentView::LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, in
 
     DataSet& attachments = *loaded.attachments;
     for (attachments.First(); !attachments.Eof(); attachments.Next())
-        if (attachments.FieldByName(kAttachmentType).AsString() == QLatin1String("T"))
-            AddTextPart(node, attachments, index);
+        AddAttachmentPart(node, attachments, index);
     if (m_tree->indexOfTopLevelItem(&node) == 0 && !loaded.document->IsEmpty())
         m_replyData = BuildReplyData(*loaded.document, *loaded.address, *loaded.person);
     m_documents.push_back(std::move(loaded));
     node.setExpanded(true);
 }
 
-void TfrmDocumentView::AddTextPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex)
+void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex)
 {
-    auto* part = new TZVDocText(BackPanel());
-    part->hide();
-    part->Memo().setReadOnly(true);
     QByteArray content = attachment.FieldByName(kAttachment).AsBytes();
     QBuffer stream(&content);
     stream.open(QIODevice::ReadOnly);
-    part->LoadFromStreamNamed(stream, attachment.FieldByName(kExtension).AsString());
-    const QString name = attachment.FieldByName(kAttachmentName).AsString();
-    part->SetTextName(name);
-    part->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
+    TAttachmentSource source;
+    source.stream = &stream;
+    source.name = attachment.FieldByName(kAttachmentName).AsString();
+    source.extension = attachment.FieldByName(kExtension).AsString().trimmed();
+    source.data = attachment.FieldByName(kAttachmentData).AsString();
+    source.attachmentId = attachment.FieldByName(kDocAttachmentId).AsInteger();
+    const Field& formId = attachment.FieldByName(kDocFormId);
+    source.docFormId = formId.IsNull() ? 0 : formId.AsInteger();
+    TAttachmentPartContext context;
+    context.owner = this;
+    context.party = Party();
+    const TAttachmentPart part = MakeStoredAttachmentPart(
+        AttachmentParts(), attachment.FieldByName(kAttachmentType).AsString(), context, source);
+    if (!part.frame)
+        return;
+    part.frame->setParent(BackPanel());
+    part.frame->hide();
+    part.frame->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
     auto* child = new QTreeWidgetItem(&node);
-    child->setText(colName, name);
-    child->setText(colType, QString::number(nkText));
-    child->setText(colAttachmentID, attachment.FieldByName(kDocAttachmentId).AsString());
+    child->setText(colName, source.name);
+    child->setText(colType, QString::number(ViewNodeKind(part.nodeKind)));
+    child->setText(colAttachmentID, QString::number(source.attachmentId));
     child->setText(colDataRowID, QStringLiteral("0"));
     child->setText(colDataSetIndex, QString::number(dataSetIndex));
-    m_parts.insert(child, part);
+    m_parts.insert(child, part.frame);
 }
 
 bool TfrmDocumentView::FocusNode(int column, int value)

@@ -26,7 +26,16 @@ class TfrmDocumentView : public TZVToolFrame {
 
 public:
     // Node kinds (column cxTLDocType).
-    enum TNodeKind { nkDocument = 0, nkImageOrFile = 1, nkForm = 3, nkText = 4 };
+    enum TNodeKind {
+        nkDocument = 0,
+        nkImageOrFile = 1,
+        nkForm = 3,
+        nkText = 4,
+        nkRadiologyOrder = 6,
+        nkRadiologyResult = 7,
+        nkReferral = 8,
+        nkReferralAnswer = 9,
+    };
     // Columns of cxTLDoc.
     enum TColumn { colImage, colName, colType, colAttachmentID, colDataRowID, colDataSetIndex, colDocType, kColumnCount };
 
@@ -58,7 +67,8 @@ private:
     void LoadCommand();
     void LoadFamily();
     void LoadDocumentNode(QTreeWidgetItem& node, int dataRowId, int version);
-    void AddTextPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex);
+    // The part of the attachment row made by the kind registered for it; nothing without one.
+    void AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachment, int dataSetIndex);
     void ShowFocusedPart(bool focus);
     bool FocusNode(int column, int value);
     QTreeWidgetItem* FocusedDocumentNode() const;

@@ -1,3 +1,4 @@
+#include "AttachmentParts.h"
 #include "ChildControls.h"
 #include "Clock.h"
 #include "DataSetValue.h"
@@ -13,6 +14,7 @@
 #include "RegItem.h"
 #include "SqlQuery.h"
 #include "frDocText.h"
+#include "frmAttaCh.h"
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
@@ -114,6 +116,26 @@ protected:
         return *part;
     }
 
+    // "&New attachment..." with the entry of that caption chosen; the entries offered.
+    static QStringList AddChosen(const TfrmDocumentEdit& editor, const char* caption)
+    {
+        QStringList offered;
+        test::OnNextModal<TAttaCh>([&offered, caption](TAttaCh& chooser) {
+            const QList<QTreeWidgetItem*> found =
+                chooser.List().findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+            for (int i = 0; i < chooser.List().topLevelItemCount(); ++i)
+                offered << chooser.List().topLevelItem(i)->text(0);
+            if (found.isEmpty()) {
+                chooser.reject();
+                return;
+            }
+            chooser.List().setCurrentItem(found.first());
+            Control<QPushButton>(chooser, "btnOK")->click();
+        });
+        Click(editor, "btnNewAtta");
+        return offered;
+    }
+
     static QStringList Nodes(const TfrmDocumentEdit& editor)
     {
         QStringList nodes;
@@ -168,8 +190,8 @@ TEST_P(DocumentEditTest, ABlankDocumentKeepsOnlyTheTextsTypedIntoIt)
     TfrmDocumentEdit* editor = OpenBlank();
     EXPECT_EQ(Nodes(*editor), QStringList({"Document"}));
     EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_letter) << "the first active headline";
-    Click(*editor, "btnNewAtta");
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
+    AddChosen(*editor, "Text");
     EXPECT_EQ(Nodes(*editor), QStringList({"Document", "Attachment 1", "Attachment 2"}));
     EXPECT_EQ(editor->Tree().currentItem(), editor->Tree().topLevelItem(0)->child(1)) << "the new attachment shows";
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
@@ -302,27 +324,78 @@ TEST_P(DocumentEditTest, AStoredDocumentShowsItsInactiveHeadlineAtTheTopOfTheLis
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)
 {
-    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}});
-    auto [document, attachments, address, person, watch] =
-        FacadeProxy::Call(Session(), DocumentFacade::GetDocumentForEdit, id);
-    attachments->Append();
-    attachments->FieldByName(kAttachmentName).SetAsString(QStringLiteral("Scan"));
-    attachments->FieldByName(kAttachmentType).SetAsString(QStringLiteral("O"));
-    attachments->FieldByName(kAttachment).SetAsBytes("%PDF-1.4 scan");
-    attachments->FieldByName(kExtension).SetAsString(QStringLiteral("pdf"));
-    attachments->Post();
-    document->Edit();
-    document->Post();
-    document->MarkModified();
-    FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    const QByteArray pdf = "%PDF-1.4 scan";
+    const int id = AddDocument(QStringLiteral("Letter"),
+                               {{"One", "first\r\n"}, {"Scan", pdf, "pdf", "O"}, {"Order", "<order/>", "~R2", "E"}});
+    AttachmentParts().Register({QLatin1Char('E'), {QStringLiteral("~R2")}, {}, {}, {}, {}}); // a kind without part
 
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcNew, TViewState::vsNew, id);
-    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One"}));
+    EXPECT_EQ(Nodes(*editor), QStringList({"Letter", "One", "Scan"})) << "no part makes the order";
     EXPECT_TRUE(editor->IsModified());
     ASSERT_TRUE(editor->Save());
     const int copy = NewestDocument();
     EXPECT_NE(copy, id);
-    EXPECT_EQ(StoredAttachments(copy), QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan"}));
+    EXPECT_EQ(StoredAttachments(copy),
+              QStringList({"One:txt:first\r\n", "Scan:pdf:%PDF-1.4 scan", "Order:~R2:<order/>"}));
+}
+
+// A stand-in radiology order part: it keeps its bytes, decides sending and allows no
+// further attachment.
+class SendingPart : public TDocFrame {
+public:
+    using TDocFrame::TDocFrame;
+    QString GetFileExtension() const override { return QStringLiteral("~R1"); }
+    bool IsModified() const override { return modified; }
+    void SaveToStream(QIODevice& stream) override { stream.write(content); }
+    void LoadFromStream(QIODevice& stream) override { content = stream.readAll(); }
+    int GetAllowedAttachmentKinds() override { return 0; }
+    void ContentChanged() override { modified = true; }
+
+    QByteArray content;
+    bool modified = false;
+};
+
+void RegisterSendingPart()
+{
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('E');
+    kind.extensions = {QStringLiteral("~R1")};
+    kind.create = [](const TAttachmentPartContext& context, const TAttachmentSource& source) {
+        auto* part = new SendingPart(context.owner);
+        part->SetSendable(true);
+        if (source.stream)
+            part->LoadFromStream(*source.stream);
+        return TAttachmentPart{part, TAttachmentNodeKind::RadiologyOrder};
+    };
+    AttachmentParts().Register(std::move(kind));
+}
+
+TEST_P(DocumentEditTest, ARegisteredKindIsLoadedDecidesSendingAndIsSavedByItsNodeKind)
+{
+    RegisterSendingPart();
+    const int id = AddDocument(QStringLiteral("Order"), {{"Note", "first\r\n"}, {"Order", "<order/>", "~R1", "E"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    EXPECT_EQ(Nodes(*editor), QStringList({"Order", "Note", "Order"}));
+    QTreeWidgetItem& node = *editor->Tree().topLevelItem(0)->child(1);
+    auto* part = dynamic_cast<SendingPart*>(editor->FrameOf(&node));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->content, QByteArray("<order/>"));
+    EXPECT_EQ(node.text(TfrmDocumentEdit::cxTLDocType).toInt(), int(TAttachmentNodeKind::RadiologyOrder));
+    EXPECT_FALSE(editor->Header()->Sendable()) << "the electronic part decides sending";
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled()) << "it allows no further kind";
+
+    part->content = "<order changed=\"1\"/>";
+    part->ContentChanged();
+    editor->MarkModified();
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredAttachments(id), QStringList({"Note:txt:first\r\n", "Order:~R1:<order changed=\"1\"/>"}));
+
+    editor->Tree().setCurrentItem(&node);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Click(*editor, "btnDelAtta");
+    EXPECT_TRUE(editor->Header()->Sendable()) << "the header decides again";
+    EXPECT_TRUE(Control<QToolButton>(*editor, "btnNewAtta")->isEnabled());
 }
 
 TEST_P(DocumentEditTest, ADocumentWithLinkedDocumentsIsNotDeletedAndStaysWhole)
@@ -391,7 +464,7 @@ TEST_P(DocumentEditTest, ClosingWithChangesAsksAndNewRequestsReuseTheNewDocument
     request.SetViewState(TViewState::vsEdit);
     request.SetDataRowID(12);
     EXPECT_FALSE(editor->IsSameCommand(request.ToString()));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("x"));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrNo);
@@ -485,7 +558,7 @@ TEST_P(DocumentEditReceiverTest, ASavedDocumentWithSendTickedGoesToTheOutbox)
     TfrmDocumentEdit* editor = OpenBlank();
     Choose(*editor, m_clinic);
     editor->Header()->TickDirection(QStringLiteral("O"));
-    Click(*editor, "btnNewAtta");
+    AddChosen(*editor, "Text");
     QTest::keyClicks(&TextPart(*editor, 0).Memo(), QStringLiteral("Dear colleague"));
     Control<QCheckBox>(*editor, "cbSend")->click();
     ASSERT_TRUE(editor->Save());

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qor {
+
+// Registers every attachment kind of the client in AttachmentParts(); registering again
+// replaces the kinds with themselves.
+void RegisterAttachmentPartKinds();
+
+} // namespace qor
