@@ -1,7 +1,9 @@
 #include "frDocImage.h"
 
+#include "AttachmentParts.h"
 #include "MessageDialogs.h"
-#include "frImgFrame.h"
+#include "PartyServices.h"
+#include "ZVParty.h"
 
 #include <QIODevice>
 #include <QToolButton>
@@ -49,31 +51,27 @@ bool TZVDocImage::IsModified() const
 
 void TZVDocImage::SaveToStream(QIODevice& stream)
 {
-    TDocFrame::SaveToStream(stream);
     m_frame->SaveImageToStream(stream);
 }
 
 void TZVDocImage::SaveToStreamNamed(QIODevice& stream, QString& data)
 {
-    TDocFrame::SaveToStreamNamed(stream, data);
-    m_frame->SaveImageToStream(stream);
+    SaveToStream(stream);
     data = m_frame->GetInkDocument();
-}
-
-void TZVDocImage::LoadFromStream(QIODevice& stream)
-{
-    TDocFrame::LoadFromStream(stream);
-    LoadImageFrom(stream);
 }
 
 void TZVDocImage::LoadFromStreamNamed(QIODevice& stream, const QString& data)
 {
-    TDocFrame::LoadFromStreamNamed(stream, data);
     m_frame->SetInkDocument(data);
-    LoadImageFrom(stream);
+    LoadFromStream(stream);
 }
 
-void TZVDocImage::LoadImageFrom(QIODevice& stream)
+bool TZVDocImage::IsStoredContentChanged() const
+{
+    return m_contentChanged || m_frame->ImageChanged();
+}
+
+void TZVDocImage::LoadFromStream(QIODevice& stream)
 {
     const QByteArray bytes = stream.readAll();
     m_frame->show();
@@ -111,6 +109,12 @@ bool TZVDocImage::ConfirmSave(QString& message, bool& showMessage)
     message.clear();
     showMessage = false;
     return false;
+}
+
+void TZVDocImage::InitInk(TViewState viewState, const TInkSettings& settings)
+{
+    m_inkEnabled = settings.InkEnabled != 0;
+    m_frame->InitInk(viewState, settings, m_inkAuthor);
 }
 
 void TZVDocImage::SetMode(int mode)
@@ -164,6 +168,60 @@ QWidget* TZVDocImage::MainControl() const
     if (scan && scan->isVisibleTo(m_frame) && scan->isEnabled())
         return scan;
     return m_frame->findChild<QWidget*>(QStringLiteral("edtKeys"));
+}
+
+namespace {
+
+int ModeOfPickerKind(int pickerKind)
+{
+    switch (pickerKind) {
+    case pkScanDocument: return imScannedDocument;
+    case pkScanUserInterface: return imScannedPicture;
+    default: return imPictureFile;
+    }
+}
+
+// A part of stored content, of a file taken in, or blank for a chooser kind.
+TAttachmentPart MakeImagePart(const TAttachmentPartContext& context, const TAttachmentSource& source)
+{
+    auto* part = new TZVDocImage(context.owner);
+    TZVImgFrame& frame = part->ImageFrame();
+    if (context.viewState == TViewState::vsView)
+        part->HideCrop();
+    if (IFrameDataServices* frameData = context.party ? context.party->FrameData() : nullptr)
+        part->SetInkAuthor({frameData->LoginUser().Name(), frameData->UnitName()});
+    // The ink with its own colours until the editor applies the document settings.
+    part->InitInk(context.viewState, TInkSettings());
+    if (source.stream && source.changed) {
+        part->SetMode(imPictureFile);
+        frame.show();
+        if (frame.LoadPictureFile(source.stream->readAll(), source.name + QLatin1Char('.') + source.extension) !=
+            TZVImgFrame::TPictureFileResult::Taken) {
+            delete part;
+            return {};
+        }
+    } else if (source.stream) {
+        part->SetMode(imStoredImage);
+        part->LoadFromStreamNamed(*source.stream, source.data);
+    } else {
+        part->SetMode(ModeOfPickerKind(source.pickerKind));
+        frame.show();
+        frame.LoadImage(nullptr);
+    }
+    return {part, TAttachmentNodeKind::Image};
+}
+
+} // namespace
+
+void RegisterImageAttachmentPart(TAttachmentPartRegistry& registry)
+{
+    TAttachmentPartKind kind;
+    kind.letter = QLatin1Char('I');
+    kind.pickerKinds = {pkImageFromFile, pkScanDocument, pkScanUserInterface};
+    kind.fileSuffixes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("gif"),
+                         QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("bmp"), QStringLiteral("png")};
+    kind.create = MakeImagePart;
+    registry.Register(std::move(kind));
 }
 
 } // namespace qor

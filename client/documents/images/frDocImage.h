@@ -1,10 +1,9 @@
 #pragma once
 
 #include "frDocBase.h"
+#include "frImgFrame.h"
 
 namespace qor {
-
-class TZVImgFrame;
 
 // The part of an image attachment (kind "I") in the document editor and view: one image frame
 // filling the work area, its ink text kept in the attachment's AttachmentData. Report name
@@ -30,6 +29,8 @@ public:
     void LoadFromStream(QIODevice& stream) override;
     // The data is the stored ink document.
     void LoadFromStreamNamed(QIODevice& stream, const QString& data) override;
+    // The pixels changed or new content was put in; a change of the ink alone keeps the blob.
+    bool IsStoredContentChanged() const override;
     DataSet* GetDataSet() override;
     void ContentChanged() override;
     void FramePlaced() override;
@@ -37,6 +38,11 @@ public:
     // and stops the save silently.
     bool ConfirmSave(QString& message, bool& showMessage) override;
 
+    // Who draws new ink layers.
+    void SetInkAuthor(const TInkAuthor& author) { m_inkAuthor = author; }
+    // Remembers InkEnabled and sets up the frame's ink.
+    void InitInk(TViewState viewState, const TInkSettings& settings);
+    bool InkEnabled() const { return m_inkEnabled; }
     void SetMode(int mode);
     void ApplyCrop();
     void ClearCrop();
@@ -55,11 +61,18 @@ protected:
     QWidget* MainControl() const override;
 
 private:
-    void LoadImageFrom(QIODevice& stream);
 
     TZVImgFrame* m_frame;
     bool m_contentChanged = false;
+    bool m_inkEnabled = false;
+    TInkAuthor m_inkAuthor;
     TNotify m_onImageInfo;
 };
+
+class TAttachmentPartRegistry;
+
+// Registers the image kind "I": stored images, pictures from files (also taken in by "Multiple,
+// from files") and the two scan kinds.
+void RegisterImageAttachmentPart(TAttachmentPartRegistry& registry);
 
 } // namespace qor

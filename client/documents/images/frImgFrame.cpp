@@ -56,7 +56,11 @@ TZVImgFrame::TZVImgFrame(QWidget* owner)
     LookUpSources();
 }
 
-TZVImgFrame::~TZVImgFrame() = default;
+TZVImgFrame::~TZVImgFrame()
+{
+    if (m_ink)
+        m_ink->FreeLayers();
+}
 
 QToolButton* TZVImgFrame::NewToolButton(const char* name, const QString& caption)
 {
@@ -317,24 +321,32 @@ void TZVImgFrame::OpenPictureFile()
         const QStringList chosen = Dialogs().ChooseFiles(request);
         if (chosen.isEmpty())
             return;
-        const QFileInfo file(chosen.first());
-        m_fileName = file.filePath().toLower();
-        m_imageFolder = file.absolutePath();
-        if (m_onFolderChanged)
-            m_onFolderChanged();
-        m_modified = true;
-        m_imageChanged = true;
-        FireChange();
-        if (m_onContentReplaced)
-            m_onContentReplaced();
-        QFile input(file.filePath());
+        QFile input(chosen.first());
         const QByteArray bytes = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
-        if (!ReadImage(bytes, true))
+        // A picture refused for its size: the user picks another.
+        if (LoadPictureFile(bytes, chosen.first()) != TPictureFileResult::TooLarge)
             return;
-        if (m_sizeChecked || CheckImageSize())
-            return;
-        ClearImage();
     }
+}
+
+TZVImgFrame::TPictureFileResult TZVImgFrame::LoadPictureFile(const QByteArray& bytes, const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    m_fileName = file.filePath().toLower();
+    m_imageFolder = file.absolutePath();
+    if (m_onFolderChanged)
+        m_onFolderChanged();
+    m_modified = true;
+    m_imageChanged = true;
+    FireChange();
+    if (m_onContentReplaced)
+        m_onContentReplaced();
+    if (!ReadImage(bytes, true))
+        return TPictureFileResult::Unreadable;
+    if (m_sizeChecked || CheckImageSize())
+        return TPictureFileResult::Taken;
+    ClearImage();
+    return TPictureFileResult::TooLarge;
 }
 
 bool TZVImgFrame::ReadImage(const QByteArray& bytes, bool fromFile)

@@ -2,6 +2,8 @@
 
 #include "ImageFile.h"
 #include "ImageStoredFormat.h"
+#include "ViewStates.h"
+#include "frInk.h"
 
 #include <QFrame>
 #include <QImage>
@@ -23,9 +25,19 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
-class TFrameInk;
 class TImageCanvas;
 class TZVScrollBox;
+
+// How the document editor sets up the ink of an image: with UseDefaults 0 the colours (RGB
+// values) and widths below replace the ink frame's own.
+struct TInkSettings {
+    quint8 UseDefaults = 1;
+    quint8 InkEnabled = 1;
+    int InkColor = 0x000000;
+    int InkWidth = 1;
+    int MaskColor = 0xFFFF00;
+    int MaskWidth = TFrameInk::kDefaultMarkerWidth;
+};
 
 // One image in a scrolling view with zoom, rotation, flip and crop; new images come from the
 // scanner or a picture file, and are stored in the format the mode gives (ImageStoredFormat.h)
@@ -72,6 +84,10 @@ public:
 
     // With bytes: reads them as the stored image. Without: mode 2 opens the file dialog at once.
     void LoadImage(const QByteArray* stored);
+    enum class TPictureFileResult { Taken, Unreadable, TooLarge };
+    // Takes the bytes of a picture file as if opened: a change, checked against the size limits
+    // (too large: the image is cleared).
+    TPictureFileResult LoadPictureFile(const QByteArray& bytes, const QString& fileName);
     // The image in the stored format of the mode; nothing without an image.
     void SaveImageToStream(QIODevice& stream);
     // "tif" (mode 0), "jpg" (mode 1), the file's extension (mode 2), empty (mode 3).
@@ -80,7 +96,13 @@ public:
     // The DrawDoc of the ink when an ink frame exists (empty without strokes), else the ink text
     // that came with the image, unchanged.
     QString GetInkDocument() const;
+    // With an ink frame a stored text is shown on it; text it cannot read, or text without an
+    // ink frame, is kept unchanged and the image may not be changed.
     void SetInkDocument(const QString& text);
+    // With InkEnabled an ink frame in the tool bar over the image: new layers by the author in
+    // the edit and new states; in the view state no drawing tools and no crop; in the new state
+    // no layer chooser. Again with an ink frame: the settings are applied to it.
+    void InitInk(TViewState viewState, const TInkSettings& settings, const TInkAuthor& author);
     // The left button draws ink instead of moving the image.
     void SetLeftButtonDraws(bool value) { m_leftButtonDraws = value; }
     bool IsModified() const { return m_modified; }
@@ -192,6 +214,11 @@ private:
     // Ink: the ink frame follows the image; all do nothing without one.
     void ApplyInkEnabled();
     void SetInkCollecting(bool enabled);
+    void InkScaled();
+    // The overlay is hidden while a crop is drawn: its strokes are in the working image then.
+    void ShowInk(bool shown);
+    void ApplyInkSettings(const TInkSettings& settings);
+    void DropUnreadableInk();
     void InkRotated(int degrees);
     void InkFlipped();
     void InkScrolled(int x, int y);

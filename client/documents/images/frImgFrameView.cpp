@@ -32,6 +32,7 @@ void TZVImgFrame::LayoutImage()
     m_canvas->update();
     if (!m_image.isNull())
         m_lblZoom->setText(ZoomLabelText(m_zoom));
+    InkScaled();
     ApplyCursorRule();
 }
 
@@ -143,6 +144,7 @@ void TZVImgFrame::StartCropDrag(const QPoint& point)
     m_uncroppedImage = m_image;
     // The overlay is off while cropping: its strokes go into the working image to stay visible.
     DrawInkInto(m_image);
+    ShowInk(false);
     m_downPoint = point;
     m_dragging = true;
     m_canvas->SetFocusRect(QRect(point, QSize(1, 1)));
@@ -192,6 +194,7 @@ void TZVImgFrame::ApplyCrop()
     m_cropRect = QRect();
     m_canvas->SetShade({});
     LayoutImage();
+    ShowInk(true);
     SetInkCollecting(true);
     m_storedSize = ComputeStoredSize();
     if (m_onStoredSize)
@@ -212,6 +215,7 @@ void TZVImgFrame::ClearCrop()
     m_canvas->SetFocusRect({});
     UpdateCropGlyph();
     LayoutImage();
+    ShowInk(true);
     SetInkCollecting(true);
 }
 

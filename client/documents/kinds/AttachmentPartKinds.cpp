@@ -2,6 +2,7 @@
 
 #include "AttachmentParts.h"
 #include "frDocFile.h"
+#include "frDocImage.h"
 #include "frDocText.h"
 
 namespace qor {
@@ -11,6 +12,7 @@ void RegisterAttachmentPartKinds()
     TAttachmentPartRegistry& registry = AttachmentParts();
     RegisterTextAttachmentPart(registry);
     RegisterFileAttachmentPart(registry);
+    RegisterImageAttachmentPart(registry);
 }
 
 } // namespace qor

@@ -1,4 +1,5 @@
 #include "ImgFrameFixture.h"
+#include "AttachmentParts.h"
 #include "frDocImage.h"
 
 namespace qor::test {
@@ -46,6 +47,7 @@ TEST_F(DocImageTest, AStoredImageIsNoChangeAndSavesBackWithItsInkText)
     EXPECT_EQ(m_part->ReportName(), QStringLiteral("Document_Image"));
     EXPECT_TRUE(m_part->FillsClientArea());
     EXPECT_FALSE(m_part->IsModified());
+    EXPECT_FALSE(m_part->IsStoredContentChanged());
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QString data;
@@ -101,6 +103,7 @@ TEST_F(DocImageTest, SavingWithASelectionAnsweredYesCropsFirst)
     EXPECT_EQ(m_part->ImageFrame().Image().size(), QSize(20, 10));
     EXPECT_EQ(infos, 1);
     EXPECT_TRUE(m_part->IsImageChanged());
+    EXPECT_TRUE(m_part->IsStoredContentChanged());
     EXPECT_TRUE(m_part->IsModified());
 }
 
@@ -122,6 +125,92 @@ TEST_F(DocImageTest, APictureFileMakesThePartModified)
     EXPECT_EQ(m_part->GetFileExtension(), QStringLiteral("bmp"));
     EXPECT_TRUE(m_part->GetImageInfoText().startsWith(QStringLiteral("Image dimensions:\r\n30x30 pixels\r\n")));
 }
+
+class ImageKindTest : public testing::Test {
+protected:
+    ImageKindTest() { RegisterImageAttachmentPart(m_registry); }
+
+    TAttachmentPart Make(const TAttachmentSource& source, TViewState state = TViewState::vsEdit)
+    {
+        const TAttachmentPartKind* kind = source.pickerKind >= 0 ? m_registry.ForPickerKind(source.pickerKind)
+                                          : source.changed       ? m_registry.ForFileSuffix(source.extension)
+                                                                 : m_registry.ForStored(QStringLiteral("I"), source.extension);
+        EXPECT_NE(kind, nullptr);
+        return kind ? kind->create({&m_owner, nullptr, nullptr, state, false}, source) : TAttachmentPart{};
+    }
+
+    ScriptedDialogs m_dialogs;
+    FakeScanner m_scanner;
+    TAttachmentPartRegistry m_registry;
+    QWidget m_owner;
+};
+
+TEST_F(ImageKindTest, AStoredRowShowsItsImageAsAStoredImage)
+{
+    QBuffer stored;
+    stored.setData(WriteImageFile(Page(40, 30), iffTiff, icPackBits, 0));
+    stored.open(QIODevice::ReadOnly);
+    TAttachmentSource source;
+    source.stream = &stored;
+    source.extension = QStringLiteral("tif");
+    const TAttachmentPart part = Make(source, TViewState::vsView);
+    ASSERT_NE(part.frame, nullptr);
+    EXPECT_EQ(part.nodeKind, TAttachmentNodeKind::Image);
+    auto& image = static_cast<TZVDocImage&>(*part.frame);
+    EXPECT_EQ(image.ImageFrame().Mode(), imStoredImage);
+    EXPECT_EQ(image.ImageFrame().Image().size(), QSize(40, 30));
+    EXPECT_FALSE(image.ImageFrame().findChild<QWidget*>(QStringLiteral("btnCrop"))->isVisibleTo(&image.ImageFrame()));
+}
+
+TEST_F(ImageKindTest, AFileTakenInIsAPictureFileAndAnUnreadableOneIsRefused)
+{
+    QBuffer file;
+    file.setData(WriteImageFile(Page(40, 30), iffJpeg, icJpeg, 90));
+    file.open(QIODevice::ReadOnly);
+    TAttachmentSource source;
+    source.stream = &file;
+    source.name = QStringLiteral("Photo");
+    source.extension = QStringLiteral("jpg");
+    source.changed = true;
+    const TAttachmentPart part = Make(source);
+    ASSERT_NE(part.frame, nullptr);
+    auto& image = static_cast<TZVDocImage&>(*part.frame);
+    EXPECT_EQ(image.ImageFrame().Mode(), imPictureFile);
+    EXPECT_EQ(image.GetFileExtension(), QStringLiteral("jpg"));
+    EXPECT_TRUE(image.IsModified());
+
+    QBuffer unreadable;
+    unreadable.setData("not a picture");
+    unreadable.open(QIODevice::ReadOnly);
+    source.stream = &unreadable;
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Make(source).frame, nullptr);
+    EXPECT_TRUE(m_dialogs.Calls().back().text.startsWith(QStringLiteral("Error reading image: ")));
+}
+
+struct PickerCase {
+    int pickerKind;
+    int mode;
+};
+
+class ImageKindPickerTest : public ImageKindTest, public testing::WithParamInterface<PickerCase> {};
+
+TEST_P(ImageKindPickerTest, ABlankPartTakesTheModeOfItsChooserKind)
+{
+    if (GetParam().mode == imPictureFile)
+        m_dialogs.AnswerFiles({});
+    TAttachmentSource source;
+    source.pickerKind = GetParam().pickerKind;
+    const TAttachmentPart part = Make(source);
+    ASSERT_NE(part.frame, nullptr);
+    EXPECT_EQ(static_cast<TZVDocImage&>(*part.frame).ImageFrame().Mode(), GetParam().mode);
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImageKindPickerTest,
+                         testing::Values(PickerCase{pkScanDocument, imScannedDocument},
+                                         PickerCase{pkScanUserInterface, imScannedPicture},
+                                         PickerCase{pkImageFromFile, imPictureFile}));
 
 } // namespace
 } // namespace qor::test
