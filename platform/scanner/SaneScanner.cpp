@@ -285,6 +285,65 @@ void SetNumber(SANE_Handle handle, const char* name, double value, const QString
     Check(sane_control_option(handle, number, SANE_ACTION_SET_VALUE, &word, nullptr), what);
 }
 
+// The current value of a string option.
+QString StringValue(SANE_Handle handle, SANE_Int number, const SANE_Option_Descriptor& descriptor)
+{
+    QByteArray value(std::max<SANE_Int>(descriptor.size, 1), '\0');
+    if (sane_control_option(handle, number, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
+        return {};
+    return QString::fromLocal8Bit(value.constData());
+}
+
+// The device's mode and resolution as options the user may change.
+QList<ScanOption> UserOptions(SANE_Handle handle)
+{
+    QList<ScanOption> options;
+    SANE_Int number = 0;
+    if (const SANE_Option_Descriptor* mode = FindOption(handle, SANE_NAME_SCAN_MODE, number);
+        mode && Settable(*mode) && mode->type == SANE_TYPE_STRING && mode->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
+        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_MODE), QString::fromLocal8Bit(mode->title), {}, 0, 0,
+                          StringValue(handle, number, *mode)};
+        for (const SANE_String_Const* listed = mode->constraint.string_list; *listed; ++listed)
+            option.choices.append(QString::fromLocal8Bit(*listed));
+        options.append(option);
+    }
+    if (const SANE_Option_Descriptor* resolution = FindOption(handle, SANE_NAME_SCAN_RESOLUTION, number);
+        resolution && Settable(*resolution) && resolution->size == SANE_Int(sizeof(SANE_Word))) {
+        const auto asNumber = [resolution](SANE_Word word) {
+            return resolution->type == SANE_TYPE_FIXED ? SANE_UNFIX(word) : double(word);
+        };
+        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_RESOLUTION), QString::fromLocal8Bit(resolution->title),
+                          {}, 0, 0, QString::number(std::lround(Resolution(handle)))};
+        if (resolution->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+            for (SANE_Word index = 1; index <= resolution->constraint.word_list[0]; ++index)
+                option.choices.append(QString::number(std::lround(asNumber(resolution->constraint.word_list[index]))));
+        } else if (resolution->constraint_type == SANE_CONSTRAINT_RANGE) {
+            option.minimum = asNumber(resolution->constraint.range->min);
+            option.maximum = asNumber(resolution->constraint.range->max);
+        }
+        options.append(option);
+    }
+    return options;
+}
+
+void ApplyUserOptions(SANE_Handle handle, const QList<ScanOption>& options)
+{
+    for (const ScanOption& option : options) {
+        if (option.name == QLatin1String(SANE_NAME_SCAN_RESOLUTION)) {
+            SetNumber(handle, SANE_NAME_SCAN_RESOLUTION, option.value.toDouble(), QStringLiteral("The resolution could not be set"));
+            continue;
+        }
+        SANE_Int number = 0;
+        const SANE_Option_Descriptor* descriptor = FindOption(handle, SANE_NAME_SCAN_MODE, number);
+        if (!descriptor || !option.choices.contains(option.value))
+            continue;
+        QByteArray value = option.value.toLocal8Bit();
+        value.resize(std::max<qsizetype>(value.size() + 1, descriptor->size), '\0');
+        Check(sane_control_option(handle, number, SANE_ACTION_SET_VALUE, value.data(), nullptr),
+              QStringLiteral("The scan mode could not be set"));
+    }
+}
+
 void ApplySettings(SANE_Handle handle, const ScanSettings& settings)
 {
     SetMode(handle, settings.pixelType);
@@ -305,7 +364,11 @@ void SetResolution(QImage& image, double dotsPerInch)
 
 } // namespace
 
-SaneScanner::SaneScanner(ScanPrompt prompt) : m_prompt(prompt ? std::move(prompt) : ScanPrompt(AskToScan)) {}
+SaneScanner::SaneScanner(ScanPrompt prompt, OptionsPrompt optionsPrompt)
+    : m_prompt(prompt ? std::move(prompt) : ScanPrompt(AskToScan)),
+      m_optionsPrompt(optionsPrompt ? std::move(optionsPrompt) : OptionsPrompt(AskScanOptions))
+{
+}
 
 // The device of a source, with its session; ScannerError when there is none.
 const SANE_Device& DeviceOf(const QList<const SANE_Device*>& devices, int sourceIndex)
@@ -369,8 +432,12 @@ QImage SaneScanner::Scan(int sourceIndex, const ScanSettings& settings, const Ro
     const SANE_Device& info = DeviceOf(session.Devices(), sourceIndex);
     const SaneDevice device(info);
     ApplySettings(device.Handle(), settings);
-    if (settings.showSourceDialog && !m_prompt(DeviceName(info)))
-        return {};
+    if (settings.showSourceDialog) {
+        QList<ScanOption> options = UserOptions(device.Handle());
+        if (!m_optionsPrompt(DeviceName(info), options))
+            return {};
+        ApplyUserOptions(device.Handle(), options);
+    }
     const double resolution = Resolution(device.Handle());
     QImage image;
     {

@@ -191,15 +191,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SettingsCase{ScanPixelType::BlackWhite, 100, "Solid white", QImage::Format_Mono, {314, 393}, qRgb(255, 255, 255)},
                     SettingsCase{ScanPixelType::Rgb, 50, "Solid black", QImage::Format_RGB888, {157, 196}, qRgb(0, 0, 0)}));
 
-TEST_F(SaneScannerTest, ScanningWithTheSourceDialogAsksThePromptAndMayScanNothing)
+TEST_F(SaneScannerTest, TheSourceDialogOffersTheDevicesModeAndResolutionAndMayScanNothing)
 {
     ConfigureDevices("Color", 8, false, "Solid white");
-    CountingPrompt closed(0);
-    const QImage none = SaneScanner(closed.Prompt()).Scan(1, {ScanPixelType::Rgb, 24, 50, true}, {});
-    EXPECT_TRUE(none.isNull());
-    EXPECT_EQ(closed.asked, 1);
+    QList<ScanOption> offered;
+    const auto closing = [&](const QString&, QList<ScanOption>& options) {
+        offered = options;
+        return false;
+    };
+    EXPECT_TRUE(SaneScanner({}, closing).Scan(1, {ScanPixelType::Rgb, 24, 50, true}, {}).isNull());
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered.at(0).name, QStringLiteral("mode"));
+    EXPECT_TRUE(offered.at(0).choices.contains(QStringLiteral("Color")));
+    EXPECT_EQ(offered.at(0).value, QStringLiteral("Color"));
+    EXPECT_EQ(offered.at(1).name, QStringLiteral("resolution"));
+    EXPECT_EQ(offered.at(1).value, QStringLiteral("50"));
+    EXPECT_LT(offered.at(1).minimum, offered.at(1).maximum);
+
+    const auto doubling = [](const QString&, QList<ScanOption>& options) {
+        options[1].value = QStringLiteral("100");
+        return true;
+    };
+    const QImage image = SaneScanner({}, doubling).Scan(1, {ScanPixelType::Rgb, 24, 50, true}, {});
+    EXPECT_EQ(image.size(), QSize(314, 393));
+    EXPECT_EQ(image.dotsPerMeterX(), qRound(100 / 0.0254));
+
     CountingPrompt notAsked(0);
-    EXPECT_FALSE(SaneScanner(notAsked.Prompt()).Scan(1, {ScanPixelType::Rgb, 24, 50, false}, {}).isNull());
+    int optionsAsked = 0;
+    const auto counting = [&](const QString&, QList<ScanOption>&) { return ++optionsAsked > 0; };
+    EXPECT_FALSE(SaneScanner(notAsked.Prompt(), counting).Scan(1, {ScanPixelType::Rgb, 24, 50, false}, {}).isNull());
+    EXPECT_EQ(optionsAsked, 0);
     EXPECT_EQ(notAsked.asked, 0);
 }
 

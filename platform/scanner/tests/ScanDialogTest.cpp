@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,6 +45,28 @@ TEST_P(ScanDialogTest, ShowsTheDeviceAndAnswersTheChoice)
 
 INSTANTIATE_TEST_SUITE_P(Choices, ScanDialogTest,
                          testing::Values(ChoiceCase{"btnScan", true}, ChoiceCase{"btnCancel", false}));
+
+TEST(AskScanOptionsTest, ShowsAControlPerOptionAndAnswersTheChosenValues)
+{
+    QList<ScanOption> options{{QStringLiteral("mode"), QStringLiteral("Scan mode"), {QStringLiteral("Gray"), QStringLiteral("Color")}, 0, 0,
+                               QStringLiteral("Gray")},
+                              {QStringLiteral("resolution"), QStringLiteral("Resolution"), {}, 50, 600, QStringLiteral("150")}};
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QComboBox*>(QStringLiteral("optmode"))->setCurrentText(QStringLiteral("Color"));
+            auto* spin = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("optresolution"));
+            EXPECT_DOUBLE_EQ(spin->value(), 150);
+            spin->setValue(900);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnScan")), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(AskScanOptions(QStringLiteral("Noname frontend-tester"), options));
+    EXPECT_EQ(options.at(0).value, QStringLiteral("Color"));
+    EXPECT_EQ(options.at(1).value, QStringLiteral("600")) << "kept within the range";
+}
 
 struct SourceChoiceCase {
     int row;  // the row picked before pressing, -1 to keep the current one
