@@ -150,7 +150,7 @@ int DotsPerMetre(float resolution, uint16_t unit)
     return int(std::lround(resolution / metres));
 }
 
-ReadImage ReadTiff(const QByteArray& bytes)
+ImageFileContent ReadTiff(const QByteArray& bytes)
 {
     MemoryFile file{bytes, 0};
     const TiffFile tiff(file, "rm");
@@ -264,7 +264,7 @@ QByteArray WriteTiff(const QImage& picture, int compression)
 
 // --- The other formats through Qt's readers and writers. ---
 
-ReadImage ReadWithQt(const QByteArray& bytes, int format)
+ImageFileContent ReadWithQt(const QByteArray& bytes, int format)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -294,7 +294,7 @@ QByteArray WriteWithQt(const QImage& image, const char* qtFormat)
 
 } // namespace
 
-ReadImage ReadImageFile(const QByteArray& bytes)
+ImageFileContent ReadImageFile(const QByteArray& bytes)
 {
     const int format = FormatOfBytes(bytes);
     if (format == iffDetect)

@@ -39,7 +39,7 @@ struct ImageFileInfo {
     int quality = kDefaultImageQuality;
 };
 
-struct ReadImage {
+struct ImageFileContent {
     QImage image;  // 1-bit pictures as Format_Mono, the others as Qt reads them
     ImageFileInfo info;
 };
@@ -48,7 +48,7 @@ struct ReadImage {
 // file's resolution. ImagingError, its text the reason, for anything else or damaged data;
 // pictures above kMaxImagePixels are refused before their pixels are allocated.
 inline constexpr qint64 kMaxImagePixels = qint64(16000) * 16000;
-ReadImage ReadImageFile(const QByteArray& bytes);
+ImageFileContent ReadImageFile(const QByteArray& bytes);
 
 // The file bytes of the picture: TIFF with PackBits or CCITT Group 4 (the picture turned 1-bit)
 // or none, JPEG at the quality, BMP and PNG. GIF, which is not written, is written as PNG.

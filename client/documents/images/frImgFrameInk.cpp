@@ -71,13 +71,10 @@ void TZVImgFrame::SetInkDocument(const QString& text)
         } catch (const XmlError&) {
             shown = false;
         }
-        if (shown) {
+        if (shown)
             m_zoom = m_ink->Scale();
-            m_rotation = m_ink->Rotation();
-            m_flipped = m_ink->Flipped();
-        } else {
+        else
             DropUnreadableInk();
-        }
     } else if (m_ink) {
         for (const char* chooser : {"edtLayer", "btnLayers"})
             m_ink->findChild<QWidget*>(QLatin1String(chooser))->hide();

@@ -93,7 +93,7 @@ TEST_P(ImageFileRoundTrip, ReadsBackWhatWasWritten)
     const RoundTripCase& c = GetParam();
     const QImage source = c.bilevel ? Page(97, 61).convertToFormat(QImage::Format_Mono) : Colours(97, 61);
     const QByteArray bytes = WriteImageFile(source, c.format, c.compression, 98);
-    const ReadImage read = ReadImageFile(bytes);
+    const ImageFileContent read = ReadImageFile(bytes);
     EXPECT_EQ(read.info.format, c.format == iffGif ? iffPng : c.format);
     EXPECT_EQ(read.info.compression, c.wantCompression);
     ASSERT_EQ(read.image.size(), source.size());
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImageFileTest, AColourPictureWrittenAsGroup4BecomesBlackAndWhite)
 {
-    const ReadImage read = ReadImageFile(WriteImageFile(Page(40, 30), iffTiff, icCcittGroup4, 0));
+    const ImageFileContent read = ReadImageFile(WriteImageFile(Page(40, 30), iffTiff, icCcittGroup4, 0));
     EXPECT_EQ(read.image.depth(), 1);
     EXPECT_TRUE(SamePixels(read.image, Page(40, 30)));
 }
@@ -126,7 +126,7 @@ TEST(ImageFileTest, AColourPictureWrittenAsGroup4BecomesBlackAndWhite)
 TEST(ImageFileTest, ReportsTheModifiedHuffmanCompressionOfAnOldTiff)
 {
     const QImage page = Page(64, 20);
-    const ReadImage read = ReadImageFile(HuffmanTiff(page));
+    const ImageFileContent read = ReadImageFile(HuffmanTiff(page));
     EXPECT_EQ(read.info.compression, icCcittHuffman);
     EXPECT_TRUE(SamePixels(read.image, page));
 }
