@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace qor {
 
@@ -29,7 +30,7 @@ QString StatusText(SANE_Status status)
 void Check(SANE_Status status, const QString& what)
 {
     if (status != SANE_STATUS_GOOD)
-        throw ScannerError(QStringLiteral("%1: %2").arg(what, StatusText(status)));
+        throw ScannerError(QStringLiteral("%1: %2").arg(what, StatusText(status)), int(status));
 }
 
 // sane_init ... sane_exit.
@@ -107,8 +108,8 @@ double Resolution(SANE_Handle handle)
     }
 }
 
-// Every byte of the running frame.
-QByteArray ReadFrame(SANE_Handle handle)
+// Every byte of the running frame; onChunk after each read with the bytes so far.
+QByteArray ReadFrame(SANE_Handle handle, const std::function<void(const QByteArray&)>& onChunk = {})
 {
     QByteArray frame;
     QByteArray chunk(kReadChunk, Qt::Uninitialized);
@@ -122,6 +123,8 @@ QByteArray ReadFrame(SANE_Handle handle)
         if (length < 0 || length > chunk.size() || frame.size() + length > kMaxFrameBytes)
             throw ScannerError(QStringLiteral("The scanner sends more than a picture can hold"));
         frame.append(chunk.constData(), length);
+        if (onChunk)
+            onChunk(frame);
     }
 }
 
@@ -169,13 +172,14 @@ void CheckLineLayout(const SANE_Parameters& parameters, int samplesPerPixel)
         throw ScannerError(QStringLiteral("The scanner sends a picture format that cannot be read"));
 }
 
-void PutFrame(const QByteArray& frame, const SANE_Parameters& parameters, QImage& image)
+// The complete lines of the frame's bytes from line first on; returns the lines the image now holds.
+int PutLines(const QByteArray& frame, const SANE_Parameters& parameters, QImage& image, int first = 0)
 {
     const auto [firstChannel, channelCount] = FrameChannels(parameters.format);
     const int samplesPerPixel = parameters.format == SANE_FRAME_RGB ? 3 : 1;
     const int pixels = std::min(image.width(), int(parameters.pixels_per_line));
     const int lines = std::min<int>(image.height(), int(frame.size() / parameters.bytes_per_line));
-    for (int y = 0; y < lines; ++y) {
+    for (int y = first; y < lines; ++y) {
         const auto* line = reinterpret_cast<const uchar*>(frame.constData()) + qsizetype(y) * parameters.bytes_per_line;
         uchar* pixel = image.scanLine(y);
         for (int x = 0; x < pixels; ++x, pixel += 3)
@@ -184,27 +188,169 @@ void PutFrame(const QByteArray& frame, const SANE_Parameters& parameters, QImage
                 pixel[firstChannel + channel] = uchar(Sample(line, sample, parameters.depth));
             }
     }
+    return std::max(first, lines);
 }
 
-// The frames of one scan after sane_start succeeded for the first.
-QImage ReadScan(SANE_Handle handle)
+QImage BlankScan(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    return image;
+}
+
+// The frames of one scan after sane_start succeeded for the first. With onRows and a known
+// height the picture is filled and handed on as the bytes arrive.
+QImage ReadScan(SANE_Handle handle, const Scanner::RowsHandler& onRows = {})
 {
     QImage image;
     for (;;) {
         SANE_Parameters parameters;
         Check(sane_get_parameters(handle, &parameters), QStringLiteral("The scan failed"));
         CheckLineLayout(parameters, parameters.format == SANE_FRAME_RGB ? 3 : 1);
-        const QByteArray frame = ReadFrame(handle);
-        if (image.isNull()) {
-            const int lines = parameters.lines >= 0 ? parameters.lines : int(frame.size() / parameters.bytes_per_line);
-            image = QImage(parameters.pixels_per_line, lines, QImage::Format_RGB888);
-            image.fill(Qt::black);
-        }
-        PutFrame(frame, parameters, image);
+        if (image.isNull() && parameters.lines > 0)
+            image = BlankScan(parameters.pixels_per_line, parameters.lines);
+        int linesDone = 0;
+        std::function<void(const QByteArray&)> onChunk;
+        if (onRows && !image.isNull())
+            onChunk = [&](const QByteArray& frame) {
+                const int lines = PutLines(frame, parameters, image, linesDone);
+                if (lines > linesDone) {
+                    linesDone = lines;
+                    onRows(image, linesDone);
+                }
+            };
+        const QByteArray frame = ReadFrame(handle, onChunk);
+        if (image.isNull())
+            image = BlankScan(parameters.pixels_per_line, int(frame.size() / parameters.bytes_per_line));
+        PutLines(frame, parameters, image, linesDone);
         if (parameters.last_frame)
             return image;
         Check(sane_start(handle), QStringLiteral("The scan failed"));
     }
+}
+
+// The option of the name and its number; nullptr without one.
+const SANE_Option_Descriptor* FindOption(SANE_Handle handle, const char* name, SANE_Int& number)
+{
+    for (number = 1;; ++number) {
+        const SANE_Option_Descriptor* descriptor = sane_get_option_descriptor(handle, number);
+        if (!descriptor)
+            return nullptr;
+        if (descriptor->name && std::strcmp(descriptor->name, name) == 0)
+            return descriptor;
+    }
+}
+
+bool Settable(const SANE_Option_Descriptor& descriptor)
+{
+    return SANE_OPTION_IS_ACTIVE(descriptor.cap) && SANE_OPTION_IS_SETTABLE(descriptor.cap);
+}
+
+// The first of the wanted modes the device lists; empty when it lists none of them.
+QByteArray PickMode(const SANE_Option_Descriptor& descriptor, std::initializer_list<const char*> wanted)
+{
+    if (descriptor.constraint_type != SANE_CONSTRAINT_STRING_LIST)
+        return {};
+    for (const char* mode : wanted)
+        for (const SANE_String_Const* listed = descriptor.constraint.string_list; *listed; ++listed)
+            if (std::strcmp(*listed, mode) == 0)
+                return mode;
+    return {};
+}
+
+void SetMode(SANE_Handle handle, ScanPixelType pixelType)
+{
+    SANE_Int number = 0;
+    const SANE_Option_Descriptor* descriptor = FindOption(handle, SANE_NAME_SCAN_MODE, number);
+    if (!descriptor || !Settable(*descriptor))
+        return;
+    QByteArray mode = pixelType == ScanPixelType::BlackWhite
+                          ? PickMode(*descriptor, {SANE_VALUE_SCAN_MODE_LINEART, SANE_VALUE_SCAN_MODE_GRAY})
+                          : PickMode(*descriptor, {SANE_VALUE_SCAN_MODE_COLOR});
+    if (mode.isEmpty())
+        return;
+    mode.resize(std::max<qsizetype>(mode.size() + 1, descriptor->size), '\0');
+    Check(sane_control_option(handle, number, SANE_ACTION_SET_VALUE, mode.data(), nullptr),
+          QStringLiteral("The scan mode could not be set"));
+}
+
+// Sets a number option to the value, in the option's own type.
+void SetNumber(SANE_Handle handle, const char* name, double value, const QString& what)
+{
+    SANE_Int number = 0;
+    const SANE_Option_Descriptor* descriptor = FindOption(handle, name, number);
+    if (!descriptor || !Settable(*descriptor) || descriptor->size != SANE_Int(sizeof(SANE_Word)))
+        return;
+    SANE_Word word = descriptor->type == SANE_TYPE_FIXED ? SANE_FIX(value) : SANE_Word(std::lround(value));
+    Check(sane_control_option(handle, number, SANE_ACTION_SET_VALUE, &word, nullptr), what);
+}
+
+// The current value of a string option.
+QString StringValue(SANE_Handle handle, SANE_Int number, const SANE_Option_Descriptor& descriptor)
+{
+    QByteArray value(std::max<SANE_Int>(descriptor.size, 1), '\0');
+    if (sane_control_option(handle, number, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
+        return {};
+    return QString::fromLocal8Bit(value.constData());
+}
+
+// The device's mode and resolution as options the user may change.
+QList<ScanOption> UserOptions(SANE_Handle handle)
+{
+    QList<ScanOption> options;
+    SANE_Int number = 0;
+    if (const SANE_Option_Descriptor* mode = FindOption(handle, SANE_NAME_SCAN_MODE, number);
+        mode && Settable(*mode) && mode->type == SANE_TYPE_STRING && mode->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
+        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_MODE), QString::fromLocal8Bit(mode->title), {}, 0, 0,
+                          StringValue(handle, number, *mode)};
+        for (const SANE_String_Const* listed = mode->constraint.string_list; *listed; ++listed)
+            option.choices.append(QString::fromLocal8Bit(*listed));
+        options.append(option);
+    }
+    if (const SANE_Option_Descriptor* resolution = FindOption(handle, SANE_NAME_SCAN_RESOLUTION, number);
+        resolution && Settable(*resolution) && resolution->size == SANE_Int(sizeof(SANE_Word))) {
+        const auto asNumber = [resolution](SANE_Word word) {
+            return resolution->type == SANE_TYPE_FIXED ? SANE_UNFIX(word) : double(word);
+        };
+        ScanOption option{QString::fromLatin1(SANE_NAME_SCAN_RESOLUTION), QString::fromLocal8Bit(resolution->title),
+                          {}, 0, 0, QString::number(std::lround(Resolution(handle)))};
+        if (resolution->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+            for (SANE_Word index = 1; index <= resolution->constraint.word_list[0]; ++index)
+                option.choices.append(QString::number(std::lround(asNumber(resolution->constraint.word_list[index]))));
+        } else if (resolution->constraint_type == SANE_CONSTRAINT_RANGE) {
+            option.minimum = asNumber(resolution->constraint.range->min);
+            option.maximum = asNumber(resolution->constraint.range->max);
+        }
+        options.append(option);
+    }
+    return options;
+}
+
+void ApplyUserOptions(SANE_Handle handle, const QList<ScanOption>& options)
+{
+    for (const ScanOption& option : options) {
+        if (option.name == QLatin1String(SANE_NAME_SCAN_RESOLUTION)) {
+            SetNumber(handle, SANE_NAME_SCAN_RESOLUTION, option.value.toDouble(), QStringLiteral("The resolution could not be set"));
+            continue;
+        }
+        SANE_Int number = 0;
+        const SANE_Option_Descriptor* descriptor = FindOption(handle, SANE_NAME_SCAN_MODE, number);
+        if (!descriptor || !option.choices.contains(option.value))
+            continue;
+        QByteArray value = option.value.toLocal8Bit();
+        value.resize(std::max<qsizetype>(value.size() + 1, descriptor->size), '\0');
+        Check(sane_control_option(handle, number, SANE_ACTION_SET_VALUE, value.data(), nullptr),
+              QStringLiteral("The scan mode could not be set"));
+    }
+}
+
+void ApplySettings(SANE_Handle handle, const ScanSettings& settings)
+{
+    SetMode(handle, settings.pixelType);
+    // A grey device gives black and white as one bit per sample; colour as 8 bits per channel.
+    SetNumber(handle, SANE_NAME_BIT_DEPTH, settings.pixelType == ScanPixelType::BlackWhite ? 1 : 8,
+              QStringLiteral("The bit depth could not be set"));
+    SetNumber(handle, SANE_NAME_SCAN_RESOLUTION, settings.resolution, QStringLiteral("The resolution could not be set"));
 }
 
 void SetResolution(QImage& image, double dotsPerInch)
@@ -218,7 +364,19 @@ void SetResolution(QImage& image, double dotsPerInch)
 
 } // namespace
 
-SaneScanner::SaneScanner(ScanPrompt prompt) : m_prompt(prompt ? std::move(prompt) : ScanPrompt(AskToScan)) {}
+SaneScanner::SaneScanner(ScanPrompt prompt, OptionsPrompt optionsPrompt)
+    : m_prompt(prompt ? std::move(prompt) : ScanPrompt(AskToScan)),
+      m_optionsPrompt(optionsPrompt ? std::move(optionsPrompt) : OptionsPrompt(AskScanOptions))
+{
+}
+
+// The device of a source, with its session; ScannerError when there is none.
+const SANE_Device& DeviceOf(const QList<const SANE_Device*>& devices, int sourceIndex)
+{
+    if (sourceIndex < 0 || sourceIndex >= devices.size())
+        throw ScannerError(QStringLiteral("There is no scanner %1").arg(sourceIndex));
+    return *devices.at(sourceIndex);
+}
 
 QList<ScanSource> SaneScanner::Sources()
 {
@@ -233,10 +391,7 @@ QList<ScanSource> SaneScanner::Sources()
 void SaneScanner::Acquire(int sourceIndex, const ImageHandler& onImage)
 {
     const SaneSession session;
-    const QList<const SANE_Device*> devices = session.Devices();
-    if (sourceIndex < 0 || sourceIndex >= devices.size())
-        throw ScannerError(QStringLiteral("There is no scanner %1").arg(sourceIndex));
-    const SANE_Device& info = *devices.at(sourceIndex);
+    const SANE_Device& info = DeviceOf(session.Devices(), sourceIndex);
     const SaneDevice device(info);
     bool cancel = false;
     while (!cancel && m_prompt(DeviceName(info))) {
@@ -254,6 +409,46 @@ void SaneScanner::Acquire(int sourceIndex, const ImageHandler& onImage)
         SetResolution(image, resolution);
         onImage(image, cancel);
     }
+}
+
+QList<int> SaneScanner::Resolutions(int sourceIndex)
+{
+    const SaneSession session;
+    const SaneDevice device(DeviceOf(session.Devices(), sourceIndex));
+    SANE_Int number = 0;
+    const SANE_Option_Descriptor* descriptor = FindOption(device.Handle(), SANE_NAME_SCAN_RESOLUTION, number);
+    QList<int> resolutions;
+    if (!descriptor || descriptor->constraint_type != SANE_CONSTRAINT_WORD_LIST)
+        return resolutions;
+    const SANE_Word* list = descriptor->constraint.word_list;
+    for (SANE_Word index = 1; index <= list[0]; ++index)
+        resolutions.append(descriptor->type == SANE_TYPE_FIXED ? int(std::lround(SANE_UNFIX(list[index]))) : int(list[index]));
+    return resolutions;
+}
+
+QImage SaneScanner::Scan(int sourceIndex, const ScanSettings& settings, const RowsHandler& onRows)
+{
+    const SaneSession session;
+    const SANE_Device& info = DeviceOf(session.Devices(), sourceIndex);
+    const SaneDevice device(info);
+    ApplySettings(device.Handle(), settings);
+    if (settings.showSourceDialog) {
+        QList<ScanOption> options = UserOptions(device.Handle());
+        if (!m_optionsPrompt(DeviceName(info), options))
+            return {};
+        ApplyUserOptions(device.Handle(), options);
+    }
+    const double resolution = Resolution(device.Handle());
+    QImage image;
+    {
+        const ScanCycle cycle(device.Handle());
+        Check(sane_start(device.Handle()), QStringLiteral("The scan could not be started"));
+        image = ReadScan(device.Handle(), onRows);
+    }
+    if (settings.pixelType == ScanPixelType::BlackWhite)
+        image = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    SetResolution(image, resolution);
+    return image;
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScanDialog.h"
 #include "Scanner.h"
 
 #include <functional>
@@ -15,15 +16,25 @@ public:
     // Given the device's name; true scans, false closes the source.
     using ScanPrompt = std::function<bool(const QString& deviceName)>;
 
-    // By default the prompt is our own scan dialog (AskToScan).
-    explicit SaneScanner(ScanPrompt prompt = {});
+    // Given the device's name and its scan mode and resolution options to change; true scans.
+    using OptionsPrompt = std::function<bool(const QString& deviceName, QList<ScanOption>& options)>;
+
+    // By default the prompts are our own dialogs (AskToScan, AskScanOptions).
+    explicit SaneScanner(ScanPrompt prompt = {}, OptionsPrompt optionsPrompt = {});
 
     // One source per SANE device, its model as the product name.
     QList<ScanSource> Sources() override;
     void Acquire(int sourceIndex, const ImageHandler& onImage) override;
+    // The word list of the device's resolution option.
+    QList<int> Resolutions(int sourceIndex) override;
+    // Sets the device's scan mode (line art, else grey, for black and white; colour), its depth
+    // and resolution where it has those options; the options prompt stands for the source's
+    // dialog, built from the device's mode and resolution options.
+    QImage Scan(int sourceIndex, const ScanSettings& settings, const RowsHandler& onRows) override;
 
 private:
     ScanPrompt m_prompt;
+    OptionsPrompt m_optionsPrompt;
 };
 
 } // namespace qor

@@ -14,6 +14,16 @@ struct ScanSource {
     QString productName;
 };
 
+enum class ScanPixelType { BlackWhite, Rgb };
+
+// How one picture is scanned.
+struct ScanSettings {
+    ScanPixelType pixelType = ScanPixelType::Rgb;
+    int bitDepth = 24;          // 1 for black and white, 24 for RGB
+    double resolution = 150.0;  // dots per inch, in x and y
+    bool showSourceDialog = false;
+};
+
 // The scanners of the machine. A program asks for the sources, then acquires from one: the source
 // shows its own dialog and hands over each picture it transfers until the dialog is closed or
 // the receiver cancels.
@@ -29,6 +39,16 @@ public:
     // Returns when the source's dialog is closed, also when nothing was transferred.
     // ScannerError when the source cannot be opened or fails while transferring.
     virtual void Acquire(int sourceIndex, const ImageHandler& onImage) = 0;
+
+    // Given the picture so far (its full size) and how many of its rows have arrived.
+    using RowsHandler = std::function<void(const QImage& picture, int rowsDone)>;
+    // The resolutions the source offers as a list of values; empty when it takes any value of a
+    // range, or has no resolution to choose. ScannerError as Acquire.
+    virtual QList<int> Resolutions(int sourceIndex) = 0;
+    // One picture with the settings (black and white as Format_Mono, RGB as 24-bit), its rows
+    // handed on as they arrive; null when the source's dialog was closed without scanning.
+    // ScannerError as Acquire, with the library's status number.
+    virtual QImage Scan(int sourceIndex, const ScanSettings& settings, const RowsHandler& onRows) = 0;
 };
 
 // The installed scanner; the machine's scanners through SANE while none is installed.

@@ -185,6 +185,12 @@ inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "Get
 // The document's entry on the "To send" list (DataRowID, Title), none while it waits for nothing.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
 
+// The multi view of image attachments: one row per attachment of the newest version of each
+// document the caller sees, with its document's list fields (as GetDocumentList) and
+// AttachmentName, AttachmentType, DocAttachmentId, SortOrder; documents without attachments
+// give no row.
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetMultiList{kCoClass, "GetMultiList", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplateGroups, GetGroupTemplates, GetDocType,        GetHeadings,         GetDocumentList,
     GetNewDocument,    GetDocumentForEdit, SaveDocument,     SignDocument,        GetDocumentVersion,
@@ -192,6 +198,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SetParentDocument, GetDocWatch,       SaveDocWatch,      GetWatchUsers,       GetParentDocumentID,
     GetMiniList,       GetAttachmentList, GetDocumentTypes,  SetConfirmed,        SetAnswered,
     GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
+    GetMultiList,
 };
 
 } // namespace qor::DocumentFacade

@@ -4,6 +4,7 @@
 #include "FormAttachmentPart.h"
 #include "ReferralPartKinds.h"
 #include "frDocFile.h"
+#include "frDocImage.h"
 #include "frDocText.h"
 
 namespace qor {
@@ -15,6 +16,7 @@ void RegisterAttachmentPartKinds()
     RegisterFileAttachmentPart(registry);
     RegisterReferralAttachmentParts(registry);
     RegisterFormAttachmentPart(registry);
+    RegisterImageAttachmentPart(registry);
 }
 
 } // namespace qor

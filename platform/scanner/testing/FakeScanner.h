@@ -20,6 +20,13 @@ public:
     FakeScanner& AddSource(const QString& productName, QList<QImage> pictures = {});
     // Sources and Acquire raise ScannerError, as without a scanner library.
     void SetMissing() { m_missing = true; }
+    // The resolution list of the source added last.
+    FakeScanner& WithResolutions(QList<int> resolutions);
+    // Scans fail with the status number halfway through their rows.
+    void SetScanFailure(int code) { m_failureCode = code; }
+
+    // The settings of each scan, in order.
+    const QList<ScanSettings>& Scans() const { return m_scans; }
 
     // The source index of each acquisition, in order.
     const QList<int>& Acquisitions() const { return m_acquisitions; }
@@ -28,12 +35,18 @@ public:
 
     QList<ScanSource> Sources() override;
     void Acquire(int sourceIndex, const ImageHandler& onImage) override;
+    QList<int> Resolutions(int sourceIndex) override;
+    // The source's first picture, handed on row by row; null without pictures (the dialog closed).
+    QImage Scan(int sourceIndex, const ScanSettings& settings, const RowsHandler& onRows) override;
 
 private:
-    void CheckPresent() const;
+    void CheckSource(int sourceIndex) const;
 
     QList<QString> m_productNames;
     QList<QList<QImage>> m_pictures;
+    QList<QList<int>> m_resolutions;
+    QList<ScanSettings> m_scans;
+    int m_failureCode = 0;
     QList<int> m_acquisitions;
     int m_delivered = 0;
     bool m_missing = false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qor {
@@ -151,6 +152,84 @@ TEST_F(SaneScannerTest, RefusesASourceThatIsNotThere)
     EXPECT_THROW(scanner.Acquire(2, [](const QImage&, bool&) {}), ScannerError);
     EXPECT_THROW(scanner.Acquire(-1, [](const QImage&, bool&) {}), ScannerError);
     EXPECT_EQ(prompt.asked, 0);
+}
+
+struct SettingsCase {
+    ScanPixelType pixelType;
+    double resolution;
+    const char* picture;
+    QImage::Format format;
+    QSize size;
+    QRgb expected;
+};
+
+class SaneScanSettingsTest : public SaneScannerTest, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SaneScanSettingsTest, ScansWithThePixelTypeAndResolutionHandingOnTheRows)
+{
+    const SettingsCase& c = GetParam();
+    ConfigureDevices("Color", 8, false, c.picture);
+    SaneScanner scanner([](const QString&) { return true; });
+    QList<int> rows;
+    const QImage image = scanner.Scan(0, {c.pixelType, c.pixelType == ScanPixelType::BlackWhite ? 1 : 24, c.resolution, false},
+                                      [&](const QImage& picture, int done) {
+                                          EXPECT_EQ(picture.size(), c.size);
+                                          rows.append(done);
+                                      });
+    EXPECT_EQ(image.format(), c.format);
+    EXPECT_EQ(image.size(), c.size);
+    EXPECT_EQ(image.pixel(c.size.width() / 2, c.size.height() / 2), c.expected);
+    EXPECT_EQ(image.dotsPerMeterX(), qRound(c.resolution / 0.0254));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    EXPECT_EQ(rows.last(), c.size.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SaneScanSettingsTest,
+    testing::Values(SettingsCase{ScanPixelType::BlackWhite, 50, "Solid black", QImage::Format_Mono, {157, 196}, qRgb(0, 0, 0)},
+                    SettingsCase{ScanPixelType::BlackWhite, 100, "Solid white", QImage::Format_Mono, {314, 393}, qRgb(255, 255, 255)},
+                    SettingsCase{ScanPixelType::Rgb, 50, "Solid black", QImage::Format_RGB888, {157, 196}, qRgb(0, 0, 0)}));
+
+TEST_F(SaneScannerTest, TheSourceDialogOffersTheDevicesModeAndResolutionAndMayScanNothing)
+{
+    ConfigureDevices("Color", 8, false, "Solid white");
+    QList<ScanOption> offered;
+    const auto closing = [&](const QString&, QList<ScanOption>& options) {
+        offered = options;
+        return false;
+    };
+    EXPECT_TRUE(SaneScanner({}, closing).Scan(1, {ScanPixelType::Rgb, 24, 50, true}, {}).isNull());
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered.at(0).name, QStringLiteral("mode"));
+    EXPECT_TRUE(offered.at(0).choices.contains(QStringLiteral("Color")));
+    EXPECT_EQ(offered.at(0).value, QStringLiteral("Color"));
+    EXPECT_EQ(offered.at(1).name, QStringLiteral("resolution"));
+    EXPECT_EQ(offered.at(1).value, QStringLiteral("50"));
+    EXPECT_LT(offered.at(1).minimum, offered.at(1).maximum);
+
+    const auto doubling = [](const QString&, QList<ScanOption>& options) {
+        options[1].value = QStringLiteral("100");
+        return true;
+    };
+    const QImage image = SaneScanner({}, doubling).Scan(1, {ScanPixelType::Rgb, 24, 50, true}, {});
+    EXPECT_EQ(image.size(), QSize(314, 393));
+    EXPECT_EQ(image.dotsPerMeterX(), qRound(100 / 0.0254));
+
+    CountingPrompt notAsked(0);
+    int optionsAsked = 0;
+    const auto counting = [&](const QString&, QList<ScanOption>&) { return ++optionsAsked > 0; };
+    EXPECT_FALSE(SaneScanner(notAsked.Prompt(), counting).Scan(1, {ScanPixelType::Rgb, 24, 50, false}, {}).isNull());
+    EXPECT_EQ(optionsAsked, 0);
+    EXPECT_EQ(notAsked.asked, 0);
+}
+
+TEST_F(SaneScannerTest, ARangeOfResolutionsGivesNoList)
+{
+    ConfigureDevices("Color", 8, false, "Solid white");
+    SaneScanner scanner([](const QString&) { return false; });
+    EXPECT_TRUE(scanner.Resolutions(0).isEmpty());
+    EXPECT_THROW(scanner.Resolutions(5), ScannerError);
 }
 
 } // namespace

@@ -80,6 +80,9 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetAddressMessageTypes, DocumentCatalogues::AddressMessageTypes);
     dispatcher.Register(GetSentMessages, DocumentCatalogues::SentMessages);
     dispatcher.Register(GetToSendEntries, DocumentCatalogues::ToSendEntries);
+    dispatcher.Register(GetMultiList, [&documents](CallContext& context, int patientId, int journalTypeId) {
+        return MultiList(context, documents, patientId, journalTypeId);
+    });
     DataRowMsgOut(std::make_shared<const DataRowTable>(DocumentModule())).Register(dispatcher);
     RegisterDocWatchFacade(dispatcher);
 }

@@ -42,6 +42,33 @@ std::unique_ptr<DataSet> ReadExtras(Database& database, int patientId, int journ
     return ExecToDataSet(query, QList<FieldDef>{Integer(kDataRowId), Integer(kVersion)} + ExtraFields());
 }
 
+QList<FieldDef> AttachmentFields()
+{
+    return {Text(kAttachmentName, DocumentFacade::kAttachmentNameSize), Text(kAttachmentType, 1), Integer(kDocAttachmentId),
+            Integer(kSortOrder)};
+}
+
+// The attachments of every version of the casebook's documents, in their order.
+std::unique_ptr<DataSet> ReadAttachments(Database& database, int patientId, int journalTypeId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT a.data_row_id AS DataRowID, a.version AS Version, "
+                                            "a.attachment_name AS AttachmentName, a.attachment_type AS AttachmentType, "
+                                            "a.doc_attachment_id AS DocAttachmentId, a.sort_order AS SortOrder "
+                                            "FROM document_attachments a JOIN data_rows d ON d.data_row_id = a.data_row_id "
+                                            "WHERE d.patient_id = :patient AND d.journal_type_id = :type "
+                                            "ORDER BY a.data_row_id, a.version, a.sort_order"));
+    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId);
+    return ExecToDataSet(query, QList<FieldDef>{Integer(kDataRowId), Integer(kVersion)} + AttachmentFields());
+}
+
+QStringList NamesOf(const QList<FieldDef>& fields)
+{
+    QStringList names;
+    for (const FieldDef& def : fields)
+        names << def.name;
+    return names;
+}
+
 } // namespace
 
 FacadeDataSet DocumentList(CallContext& context, const DataRowEngine& documents, int patientId, int journalTypeId)
@@ -65,6 +92,28 @@ FacadeDataSet DocumentList(CallContext& context, const DataRowEngine& documents,
         if (extras->Locate({kDataRowId, kVersion},
                            {rows->FieldByName(kDataRowId).Value(), rows->FieldByName(kVersion).Value()}))
             CopyFieldValues(*list, *extras, extraFields);
+        list->Post();
+    }
+    list->First();
+    return list;
+}
+
+FacadeDataSet MultiList(CallContext& context, const DataRowEngine& documents, int patientId, int journalTypeId)
+{
+    const FacadeDataSet rows = DocumentList(context, documents, patientId, journalTypeId);
+    const std::unique_ptr<DataSet> attachments = ReadAttachments(context.Db(), patientId, journalTypeId);
+    auto list = std::make_unique<DataSet>();
+    for (const FieldDef& def : rows->FieldDefs() + AttachmentFields())
+        list->AddFieldDef(def);
+    const QStringList rowFields = NamesOf(rows->FieldDefs());
+    const QStringList attachmentFields = NamesOf(AttachmentFields());
+    for (attachments->First(); !attachments->Eof(); attachments->Next()) {
+        if (!rows->Locate({kDataRowId, kVersion}, {attachments->FieldByName(kDataRowId).Value(),
+                                                    attachments->FieldByName(kVersion).Value()}))
+            continue;
+        list->Append();
+        CopyFieldValues(*list, *rows, rowFields);
+        CopyFieldValues(*list, *attachments, attachmentFields);
         list->Post();
     }
     list->First();

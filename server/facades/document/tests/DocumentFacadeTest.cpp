@@ -377,6 +377,36 @@ TEST_P(DocumentFacadeTest, TheDocumentListNamesEachVersionsReceiverAndTheDocumen
               kFacadeErrorBase + kNoReadAccessCode);
 }
 
+TEST_P(DocumentFacadeTest, TheMultiListHasOneRowPerAttachmentOfTheNewestVersions)
+{
+    const int scans = SaveNew(1, {{"Front", "I", "tif bytes", "tif"}, {"Note", "T", "text"}}, m_clinic);
+    SaveEdited(scans, [](DataSet& document, DataSet& atts) {
+        document.Edit();
+        document.FieldByName(kDocName).SetAsString(QStringLiteral("Scans"));
+        document.Post();
+        AppendAttachments(atts, {{"Back", "I", "jpg bytes", "jpg"}});
+    });
+    SaveNew(1, {});
+    SaveNew(2, {{"Other patient", "I", "x", "png"}});
+
+    auto list = FacadeProxy::Call(m_anna, facade::GetMultiList, 1, m_primary);
+    QStringList rows;
+    for (list->First(); !list->Eof(); list->Next())
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(list->FieldByName(kDataRowId).AsInteger())
+                    .arg(list->FieldByName(kVersion).AsInteger())
+                    .arg(list->FieldByName(kAttachmentName).AsString(), list->FieldByName(kAttachmentType).AsString())
+                    .arg(list->FieldByName(kSortOrder).AsInteger());
+    EXPECT_EQ(rows, QStringList({QStringLiteral("%1:2:Front:I:0").arg(scans), QStringLiteral("%1:2:Note:T:1").arg(scans),
+                                 QStringLiteral("%1:2:Back:I:2").arg(scans)}));
+    list->First();
+    EXPECT_EQ(list->FieldByName(kDocName).AsString(), QStringLiteral("Scans"));
+    EXPECT_EQ(list->FieldByName(QStringLiteral("AddressName")).AsString(), QStringLiteral("Clinic"));
+    EXPECT_GT(list->FieldByName(kDocAttachmentId).AsInteger(), 0);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_bo, facade::GetMultiList, 1, m_primary); }).ErrorCode(),
+              kFacadeErrorBase + kNoReadAccessCode);
+}
+
 TEST_P(DocumentFacadeTest, AFollowUpIsStoredReadAndRemovedOnlyForUsersOfTheDocumentsUnit)
 {
     const int id = SaveNew(1, {});

@@ -1,0 +1,169 @@
+#include "DocumentCasebookFixture.h"
+#include "ImageFile.h"
+#include "ScriptedDialogs.h"
+#include "frImgFrame.h"
+#include "frmDocMulti.h"
+#include "frmDocMultiView.h"
+#include "DocMultiList.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+QByteArray Picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return WriteImageFile(image, iffPng, icNone, 0);
+}
+
+// Two documents of the casebook: "Scans" with two images and a text, "Letter" with an image.
+class DocMultiTest : public DocumentCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DocumentCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_scans = AddDocument(QStringLiteral("Scans"), {{QStringLiteral("Front"), Picture(300, 200), QStringLiteral("png"), QStringLiteral("I")},
+                                                        {QStringLiteral("Note"), "text", QStringLiteral("txt")},
+                                                        {QStringLiteral("Back"), Picture(200, 300), QStringLiteral("png"), QStringLiteral("I")}});
+        m_letter = AddDocument(QStringLiteral("Letter"), {{QStringLiteral("Photo"), Picture(50, 50), QStringLiteral("png"), QStringLiteral("I")}});
+    }
+
+    void TearDown() override
+    {
+        m_dialog.reset();
+        DocumentCasebookTest::TearDown();
+    }
+
+    TZVDocMulti& Dialog(const QStringList& preselected = {})
+    {
+        m_dialog = std::make_unique<TZVDocMulti>(m_party);
+        m_dialog->SetPreselected(preselected);
+        m_dialog->LoadList();
+        return *m_dialog;
+    }
+
+    // The list's rows as "caption|checked" from the top, depth first.
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(m_dialog->List()); *it; ++it)
+            rows << (*it)->text(colDocuments) + (((*it)->flags() & Qt::ItemIsUserCheckable)
+                                                     ? ((*it)->checkState(colDocuments) == Qt::Checked ? "|x" : "|-")
+                                                     : "");
+        return rows;
+    }
+
+    QTreeWidgetItem* Row(const QString& caption) const
+    {
+        for (QTreeWidgetItemIterator it(m_dialog->List()); *it; ++it)
+            if ((*it)->text(colDocuments) == caption)
+                return *it;
+        return nullptr;
+    }
+
+    QPushButton* OpenButton() const { return m_dialog->findChild<QPushButton*>(QStringLiteral("btnOpen")); }
+
+    ScriptedDialogs m_dialogs;
+    int m_scans = 0;
+    int m_letter = 0;
+    std::unique_ptr<TZVDocMulti> m_dialog;
+};
+
+TEST_P(DocMultiTest, ListsTheDocumentsNewestFirstWithTheirAttachmentsAndChecksThePreselected)
+{
+    Dialog({QString::number(m_scans)});
+    EXPECT_EQ(m_dialog->windowTitle(), QStringLiteral("View images"));
+    EXPECT_EQ(Rows(), QStringList({QStringLiteral("Norrby"), QStringLiteral("Letter"), QStringLiteral("  Photo|-"),
+                                   QStringLiteral("Scans"), QStringLiteral("  Back|x"), QStringLiteral("  Note|x"),
+                                   QStringLiteral("  Front|x")}));
+    EXPECT_FALSE(Row(QStringLiteral("Scans"))->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(OpenButton()->isEnabled());
+}
+
+TEST_P(DocMultiTest, OpensTheCheckedImageAttachmentsTiledAndSkipsTheOthers)
+{
+    Dialog({QString::number(m_scans)});
+    OpenButton()->click();
+    ASSERT_EQ(m_dialog->ViewWindows().size(), 2);
+    const TZVDocMultiView& first = *m_dialog->ViewWindows().at(0);
+    const TZVDocMultiView& second = *m_dialog->ViewWindows().at(1);
+    EXPECT_TRUE(first.windowTitle().startsWith(QStringLiteral("Back - ")));
+    EXPECT_TRUE(second.windowTitle().startsWith(QStringLiteral("Front - ")));
+    EXPECT_TRUE(first.objectName().startsWith(QStringLiteral("DocMulti")));
+    EXPECT_NE(first.objectName(), second.objectName());
+    EXPECT_EQ(second.pos().x(), first.pos().x() + first.width() + 5);
+    EXPECT_EQ(second.pos().y(), first.pos().y());
+    EXPECT_EQ(first.ImageFrame().Image().size(), QSize(200, 300));
+    EXPECT_EQ(first.ImageFrame().findChild<QToolButton*>(QStringLiteral("btnScan"))->text(), QStringLiteral("Close"));
+    for (const char* row : {"  Back", "  Note", "  Front"})
+        EXPECT_EQ(Row(QString::fromUtf8(row))->checkState(colDocuments), Qt::Unchecked) << row;
+    EXPECT_FALSE(m_dialog->TileFirstOpened());
+    EXPECT_FALSE(m_dialog->findChild<QCheckBox*>(QStringLiteral("cbxTile"))->isChecked());
+}
+
+TEST_P(DocMultiTest, ADocumentRowOpensNothingAndAnAttachmentRowOpensItself)
+{
+    Dialog();
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("Letter")));
+    EXPECT_FALSE(OpenButton()->isEnabled());
+    m_dialog->btnOpenClick();
+    EXPECT_TRUE(m_dialog->ViewWindows().isEmpty());
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Photo")));
+    EXPECT_TRUE(OpenButton()->isEnabled());
+    OpenButton()->click();
+    ASSERT_EQ(m_dialog->ViewWindows().size(), 1);
+    EXPECT_EQ(m_dialog->ViewWindows().front()->ImageFrame().Image().size(), QSize(50, 50));
+}
+
+TEST_P(DocMultiTest, ClosingTheLastWindowTakesTheTileBoxAgain)
+{
+    Dialog();
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Photo")));
+    OpenButton()->click();
+    auto* tile = m_dialog->findChild<QCheckBox*>(QStringLiteral("cbxTile"));
+    tile->click();
+    EXPECT_FALSE(tile->isChecked()) << "not while a window is open";
+    QPointer<TZVDocMultiView> view = m_dialog->ViewWindows().front();
+    view->ImageFrame().btnScanClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(m_dialog->ViewWindows().isEmpty());
+    tile->click();
+    EXPECT_TRUE(tile->isChecked());
+    EXPECT_TRUE(m_dialog->TileFirstOpened());
+}
+
+TEST_P(DocMultiTest, TheThumbnailShowsTheSelectedImageOrTheReadError)
+{
+    Dialog();
+    auto* thumb = m_dialog->findChild<QLabel*>(QStringLiteral("imgThumb"));
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Photo")));
+    EXPECT_FALSE(thumb->pixmap().isNull());
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Note")));
+    EXPECT_TRUE(thumb->pixmap().isNull());
+
+    const int broken = AddDocument(QStringLiteral("Broken"), {{QStringLiteral("Bad"), "no picture", QStringLiteral("png"), QStringLiteral("I")}});
+    Q_UNUSED(broken);
+    m_dialog->LoadList();
+    m_dialogs.AnswerMessage(mrOk);
+    m_dialog->List()->setCurrentItem(Row(QStringLiteral("  Bad")));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Error reading image: ")));
+    EXPECT_TRUE(thumb->pixmap().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocMultiTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
+
+} // namespace
+} // namespace qor::test
