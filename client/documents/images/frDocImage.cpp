@@ -111,7 +111,7 @@ bool TZVDocImage::ConfirmSave(QString& message, bool& showMessage)
     return false;
 }
 
-void TZVDocImage::InitInk(TViewState viewState, const TInkSettings& settings)
+void TZVDocImage::InitInk(TViewState viewState, const TImgInkSettings& settings)
 {
     m_inkEnabled = settings.InkEnabled != 0;
     m_frame->InitInk(viewState, settings, m_inkAuthor);
@@ -182,6 +182,23 @@ int ModeOfPickerKind(int pickerKind)
 }
 
 // A part of stored content, of a file taken in, or blank for a chooser kind.
+// A stored colour holds red in its low byte.
+int RgbOfStoredColor(int stored)
+{
+    return qRgb(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF) & 0xFFFFFF;
+}
+
+// The user's ink settings as the image frame takes them.
+TImgInkSettings ImageInkOf(const TInkSettings& user)
+{
+    return {.UseDefaults = 0,
+            .InkEnabled = quint8(user.enabled ? 1 : 0),
+            .InkColor = RgbOfStoredColor(user.inkColor),
+            .InkWidth = user.inkWidth,
+            .MaskColor = RgbOfStoredColor(user.maskColor),
+            .MaskWidth = user.maskWidth};
+}
+
 TAttachmentPart MakeImagePart(const TAttachmentPartContext& context, const TAttachmentSource& source)
 {
     auto* part = new TZVDocImage(context.owner);
@@ -190,8 +207,9 @@ TAttachmentPart MakeImagePart(const TAttachmentPartContext& context, const TAtta
         part->HideCrop();
     if (IFrameDataServices* frameData = context.party ? context.party->FrameData() : nullptr)
         part->SetInkAuthor({frameData->LoginUser().Name(), frameData->UnitName()});
-    // The ink with its own colours until the editor applies the document settings.
-    part->InitInk(context.viewState, TInkSettings());
+    part->InitInk(context.viewState, ImageInkOf(context.ink));
+    part->SetMaxSize(context.maxSize);
+    part->SetWarningSize(context.warningSize);
     if (source.stream && source.changed) {
         part->SetMode(imPictureFile);
         frame.show();

@@ -41,7 +41,7 @@ public:
     // Who draws new ink layers.
     void SetInkAuthor(const TInkAuthor& author) { m_inkAuthor = author; }
     // Remembers InkEnabled and sets up the frame's ink.
-    void InitInk(TViewState viewState, const TInkSettings& settings);
+    void InitInk(TViewState viewState, const TImgInkSettings& settings);
     bool InkEnabled() const { return m_inkEnabled; }
     void SetMode(int mode);
     void ApplyCrop();

@@ -30,7 +30,7 @@ class TZVScrollBox;
 
 // How the document editor sets up the ink of an image: with UseDefaults 0 the colours (RGB
 // values) and widths below replace the ink frame's own.
-struct TInkSettings {
+struct TImgInkSettings {
     quint8 UseDefaults = 1;
     quint8 InkEnabled = 1;
     int InkColor = 0x000000;
@@ -102,7 +102,7 @@ public:
     // With InkEnabled an ink frame in the tool bar over the image: new layers by the author in
     // the edit and new states; in the view state no drawing tools and no crop; in the new state
     // no layer chooser. Again with an ink frame: the settings are applied to it.
-    void InitInk(TViewState viewState, const TInkSettings& settings, const TInkAuthor& author);
+    void InitInk(TViewState viewState, const TImgInkSettings& settings, const TInkAuthor& author);
     // The left button draws ink instead of moving the image.
     void SetLeftButtonDraws(bool value) { m_leftButtonDraws = value; }
     bool IsModified() const { return m_modified; }
@@ -217,7 +217,7 @@ private:
     void InkScaled();
     // The overlay is hidden while a crop is drawn: its strokes are in the working image then.
     void ShowInk(bool shown);
-    void ApplyInkSettings(const TInkSettings& settings);
+    void ApplyInkSettings(const TImgInkSettings& settings);
     void DropUnreadableInk();
     void InkRotated(int degrees);
     void InkFlipped();

@@ -11,7 +11,7 @@
 
 namespace qor {
 
-void TZVImgFrame::InitInk(TViewState viewState, const TInkSettings& settings, const TInkAuthor& author)
+void TZVImgFrame::InitInk(TViewState viewState, const TImgInkSettings& settings, const TInkAuthor& author)
 {
     m_inkEnabled = settings.InkEnabled != 0;
     if (m_ink) {
@@ -41,7 +41,7 @@ void TZVImgFrame::InitInk(TViewState viewState, const TInkSettings& settings, co
     EnableTools();
 }
 
-void TZVImgFrame::ApplyInkSettings(const TInkSettings& settings)
+void TZVImgFrame::ApplyInkSettings(const TImgInkSettings& settings)
 {
     m_ink->SetInkEnabled(settings.InkEnabled != 0);
     if (settings.UseDefaults != 0)

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         ImgFrameTest::SetUp();
-        m_frame.InitInk(TViewState::vsEdit, TInkSettings(), kAnna);
+        m_frame.InitInk(TViewState::vsEdit, TImgInkSettings(), kAnna);
         QImage white(200, 100, QImage::Format_RGB32);
         white.fill(Qt::white);
         LoadStored(white);
@@ -100,7 +100,7 @@ TEST_F(ImgFrameInkTest, StoredInkComesBackOnTheInkFrame)
     DrawStroke({10, 50}, {190, 50});
     const QString saved = m_frame.GetInkDocument();
     TZVImgFrame reader;
-    reader.InitInk(TViewState::vsView, TInkSettings(), kAnna);
+    reader.InitInk(TViewState::vsView, TImgInkSettings(), kAnna);
     reader.SetMode(imStoredImage);
     reader.SetInkDocument(saved);
     EXPECT_EQ(reader.Ink()->Ink().Count(), 1);
@@ -113,7 +113,7 @@ TEST_F(ImgFrameInkTest, InkThatCannotBeReadIsKeptAndProtectsTheImage)
 {
     const QString foreign = QStringLiteral("<DrawDoc><Scale>1</Scale><Ink>Zm9yZWlnbg==</Ink></DrawDoc>");
     TZVImgFrame reader;
-    reader.InitInk(TViewState::vsEdit, TInkSettings(), kAnna);
+    reader.InitInk(TViewState::vsEdit, TImgInkSettings(), kAnna);
     reader.SetMode(imStoredImage);
     m_dialogs.AnswerMessage(mrOk);
     reader.SetInkDocument(foreign);
