@@ -15,6 +15,7 @@
 #include "frmCommunicationMiniToSend.h"
 #include "frmCommunicationOutView.h"
 #include "frmCommunicationOutbox.h"
+#include "frmCommunicationToSend.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +64,8 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
                               return new TfrmCommunicationInbox(owner);
                           if (list == kOutbox)
                               return new TfrmCommunicationOutbox(owner);
+                          if (list == kToSend)
+                              return new TfrmCommunicationToSend(owner);
                           return nullptr;
                       });
     Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);

@@ -90,15 +90,20 @@ void InboxTest::TearDown()
     m_frameData.EndSession();
 }
 
-std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+QWidget* InboxTest::MakeList(const QString& list)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
     command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().SetParamsText(QStringLiteral("Inbox"));
+    command.ParamCommand().SetParamsText(list);
     QWidget* frame = nullptr;
     m_module.CreateFrameForCommand(nullptr, frame, command);
-    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(frame));
+    return frame;
+}
+
+std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+{
+    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(MakeList(QStringLiteral("Inbox"))));
     EXPECT_NE(inbox, nullptr);
     return inbox;
 }

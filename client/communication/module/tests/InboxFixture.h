@@ -38,6 +38,9 @@ protected:
     // The document as the transport hands it in, received now: its id.
     static int ReceiveDocument(const QString& document);
     static Database& ServerDb();
+    // The module's overview frame of the list the parameter text names, not initialised yet;
+    // the caller frees it.
+    QWidget* MakeList(const QString& list);
     // The module's inbox frame, not initialised yet.
     std::unique_ptr<TfrmCommunicationInbox> MakeInbox();
 
