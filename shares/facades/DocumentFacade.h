@@ -184,6 +184,11 @@ inline constexpr Op<FacadeDataSet(int addressId)> GetAddressMessageTypes{kCoClas
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "GetSentMessages", Read};
 // The document's entry on the "To send" list (DataRowID, Title), none while it waits for nothing.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
+// The received documents of the patient from the register address whose message reference
+// (MsgOurRef) is ourRef, that the caller may read: DataRowId, JournalTypeId, OwnedBy,
+// ParentDataRowId (null without parent), by DataRowId.
+inline constexpr Op<FacadeDataSet(QString ourRef, int addressId, int patientId)> FindDocumentsByReference{
+    kCoClass, "FindDocumentsByReference", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplateGroups, GetGroupTemplates, GetDocType,        GetHeadings,         GetDocumentList,
@@ -192,6 +197,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SetParentDocument, GetDocWatch,       SaveDocWatch,      GetWatchUsers,       GetParentDocumentID,
     GetMiniList,       GetAttachmentList, GetDocumentTypes,  SetConfirmed,        SetAnswered,
     GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
+    FindDocumentsByReference,
 };
 
 } // namespace qor::DocumentFacade

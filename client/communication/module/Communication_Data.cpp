@@ -8,6 +8,7 @@
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "ZVDocumentInputMessage.h"
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
@@ -147,6 +148,7 @@ void TZVCommunicationData::GetModuleCommands(ContainerType, TZVOpenModuleCommand
 
 bool RegisterCommunicationModule()
 {
+    RegisterDocumentInputMessage();
     return RegisterModuleClass<TZVCommunicationData>();
 }
 

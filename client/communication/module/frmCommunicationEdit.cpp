@@ -102,6 +102,7 @@ struct TfrmCommunicationEdit::Row {
     QString text;
     QString created;
     int fromAddressId = 0;
+    QDateTime createdAt;
 };
 
 TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -246,7 +247,8 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
                      messages->FieldByName(QStringLiteral("Status")).AsString(),
                      QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()),
                      DateTimeToStr(messages->FieldByName(QStringLiteral("Created")).AsDateTime()),
-                     messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger()});
+                     messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger(),
+                     messages->FieldByName(QStringLiteral("Created")).AsDateTime()});
     m_envelope->SetMessages(std::move(messages));
     m_log->SetLog(std::move(log));
 
@@ -265,6 +267,7 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
         }
         TfrmCommunication_ActionBase* frame = CreateActionFrame(row.msgInId, row.type, row.text);
         frame->SetReceived(row.created);
+        frame->SetReceivedAt(row.createdAt);
         frame->SetStatus(IsKnownMessageType(row.type) ? row.status : QStringLiteral("X"));
         frame->SetFromAddressID(row.fromAddressId);
         auto* item = new QListWidgetItem(row.type, m_list);

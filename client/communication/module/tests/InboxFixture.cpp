@@ -113,6 +113,14 @@ Database& InboxTest::ServerDb()
     return *Suite()->database;
 }
 
+int InboxTest::JournalType(const char* name)
+{
+    return SqlQuery(ServerDb(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
+        .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+        .ExecScalar()
+        .toInt();
+}
+
 int InboxTest::Receive(const QString& type, const QDateTime& received, const QString& status, const QString& sender,
                        const QString& comment)
 {

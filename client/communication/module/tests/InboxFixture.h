@@ -38,6 +38,8 @@ protected:
     // The document as the transport hands it in, received now: its id.
     static int ReceiveDocument(const QString& document);
     static Database& ServerDb();
+    // The id of the demo casebook type of that name.
+    static int JournalType(const char* name);
     // The module's overview frame of the list the parameter text names, not initialised yet;
     // the caller frees it.
     QWidget* MakeList(const QString& list);

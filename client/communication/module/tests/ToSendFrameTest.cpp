@@ -72,13 +72,6 @@ protected:
         m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_commands << text; });
     }
 
-    static int JournalType(const char* name)
-    {
-        return SqlQuery(ServerDb(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
-            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
-            .ExecScalar()
-            .toInt();
-    }
 
     // A note anna writes for the patient in the casebook on that day, queued on her list.
     int Queue(int patient, const char* casebook, const QDate& day, const QString& title = QStringLiteral("Referral"))
