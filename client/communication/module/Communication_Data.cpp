@@ -8,6 +8,8 @@
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "InputMessageFrames.h"
+#include "ZVCaseBookInputMessage.h"
 #include "ZVDocumentInputMessage.h"
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
@@ -149,6 +151,8 @@ void TZVCommunicationData::GetModuleCommands(ContainerType, TZVOpenModuleCommand
 bool RegisterCommunicationModule()
 {
     RegisterDocumentInputMessage();
+    RegisterInputMessageFrame(QStringLiteral("QorCasebook"),
+                              [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
     return RegisterModuleClass<TZVCommunicationData>();
 }
 

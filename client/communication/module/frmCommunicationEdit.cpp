@@ -21,6 +21,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frmComments.h"
+#include "ZVCaseBookInputMessage.h"
 #include "frmCommunication_Action.h"
 
 #include <QLabel>
@@ -297,9 +298,11 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
 TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgInId, const QString& type,
                                                                          const QString& xml)
 {
-    // "QorAddress" and "QorCasebook" have action frames of their own in the modules that file
-    // them; until those exist the standard frame finds no input frame for them.
-    auto* frame = new TfrmCommunication_Action(m_work);
+    // "QorAddress" has an action frame of its own in the address module; until it exists the
+    // standard frame finds no input frame for it.
+    TfrmCommunication_ActionBase* frame = type == QLatin1String("QorCasebook")
+                                              ? new TfrmCommunication_CaseBook(m_work)
+                                              : new TfrmCommunication_Action(m_work);
     frame->setObjectName(QStringLiteral("InpMsg%1").arg(msgInId));
     frame->SetMsgInID(msgInId);
     frame->SetMessageType(type);

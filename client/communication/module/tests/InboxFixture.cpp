@@ -1,6 +1,9 @@
 #include "InboxFixture.h"
 
 #include "Clock.h"
+#include "CommunicationCalls.h"
+#include "Communication_ActionBase.h"
+#include "DataSet.h"
 #include "DataSetValue.h"
 #include "Database.h"
 #include "FacadeConnections.h"
@@ -16,6 +19,7 @@
 #include "Transaction.h"
 #include "frmCommunicationInbox.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -111,6 +115,34 @@ std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
 Database& InboxTest::ServerDb()
 {
     return *Suite()->database;
+}
+
+void InboxTest::LoadAction(TfrmCommunication_ActionBase& frame, int msgInId, const QString& type)
+{
+    auto [messages, logs] = CallCommunication(CommunicationFacade::GetInMessages, QList<int>{msgInId});
+    frame.SetMsgInID(msgInId);
+    frame.SetMessageType(type);
+    frame.SetStatus(QStringLiteral("U"));
+    frame.SetMessageXML(QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()));
+    frame.SetFromAddressID(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger());
+    frame.Initialize();
+}
+
+QStringList InboxTest::LogAfterStatus(int msgInId)
+{
+    auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
+    QStringList entries;
+    for (log->First(); !log->Eof(); log->Next())
+        if (log->FieldByName(QStringLiteral("Code")).AsString() != QLatin1String("Stat"))
+            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
+                           + log->FieldByName(QStringLiteral("Comment")).AsString();
+    return entries;
+}
+
+void InboxTest::Choose(QComboBox& box, int data)
+{
+    box.setCurrentIndex(box.findData(data));
+    emit box.activated(box.currentIndex());
 }
 
 int InboxTest::JournalType(const char* name)
