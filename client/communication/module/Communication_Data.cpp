@@ -11,6 +11,7 @@
 #include "InputMessageFrames.h"
 #include "ZVCaseBookInputMessage.h"
 #include "ZVDocumentInputMessage.h"
+#include "ZVLabResultInputMessage.h"
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
@@ -153,6 +154,8 @@ bool RegisterCommunicationModule()
     RegisterDocumentInputMessage();
     RegisterInputMessageFrame(QStringLiteral("QorCasebook"),
                               [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
+    RegisterInputMessageFrame(QStringLiteral("QorLabResult"),
+                              [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
     return RegisterModuleClass<TZVCommunicationData>();
 }
 

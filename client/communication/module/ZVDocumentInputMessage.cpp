@@ -12,6 +12,7 @@
 #include "InputMessageFrames.h"
 #include "QorMessageBody.h"
 #include "ReceivedReferrals.h"
+#include "SenderAddress.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -222,24 +223,9 @@ void TZVDocumentInputMessage::FillSender(DataSet& address, DataSet& person)
         person.FieldByName(kName).SetAsString(name);
         person.Post();
     };
-    if (FromAddressID() < 1) {
-        QorMessage::TXMLFromSystem from = Message().Envelope().FromSystem();
-        address.Append();
-        address.FieldByName(kName).SetAsString(from.Name());
-        address.FieldByName(kAddress1).SetAsString(from.Address1());
-        address.FieldByName(kAddress2).SetAsString(from.Address2());
-        address.FieldByName(kZipCode).SetAsString(from.ZipCode());
-        address.FieldByName(kCity).SetAsString(from.City());
-        address.Post();
+    AppendSenderAddress(address, *this);
+    if (FromAddressID() < 1)
         return;
-    }
-    const FacadeDataSet registered = CallSession(DocumentFacade::GetAddress, FromAddressID());
-    if (!registered->IsEmpty()) {
-        address.Append();
-        for (const QString& name : {kAddressId, kName, kAddress1, kAddress2, kZipCode, kCity})
-            address.FieldByName(name).SetValue(registered->FieldByName(name).Value());
-        address.Post();
-    }
     const QString senderId = sender.ID();
     if (senderId.isEmpty()) {
         if (!sender.Name().isEmpty())
