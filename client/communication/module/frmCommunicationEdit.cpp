@@ -22,6 +22,7 @@
 #include "ZVSlidePanel.h"
 #include "frmComments.h"
 #include "ZVCaseBookInputMessage.h"
+#include "ZVDownloadAddressInputMessage.h"
 #include "frmCommunication_Action.h"
 
 #include <QLabel>
@@ -298,11 +299,13 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
 TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgInId, const QString& type,
                                                                          const QString& xml)
 {
-    // "QorAddress" has an action frame of its own in the address module; until it exists the
-    // standard frame finds no input frame for it.
-    TfrmCommunication_ActionBase* frame = type == QLatin1String("QorCasebook")
-                                              ? new TfrmCommunication_CaseBook(m_work)
-                                              : new TfrmCommunication_Action(m_work);
+    TfrmCommunication_ActionBase* frame = nullptr;
+    if (type == QLatin1String("QorCasebook"))
+        frame = new TfrmCommunication_CaseBook(m_work);
+    else if (type == QLatin1String("QorAddress"))
+        frame = new TZVDownloadAddressInputMessage(m_work);
+    else
+        frame = new TfrmCommunication_Action(m_work);
     frame->setObjectName(QStringLiteral("InpMsg%1").arg(msgInId));
     frame->SetMsgInID(msgInId);
     frame->SetMessageType(type);

@@ -79,11 +79,19 @@ void InboxTest::SetUp()
 {
     for (const char* table : {"in_message_log", "in_messages"})
         SqlQuery(ServerDb(), QStringLiteral("DELETE FROM ") + QLatin1String(table)).Exec();
+    StartSessionAs(QStringLiteral("anna"));
+}
+
+void InboxTest::StartSessionAs(const QString& loginName)
+{
+    if (!m_frameData.Ticket().isEmpty()) {
+        FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
+        m_frameData.EndSession();
+    }
     const QString& server = Suite()->serverName;
     const LoginResult login =
-        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
-                          ServerVersion().section('.', 0, 1), std::nullopt);
+        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, loginName, QString::fromLatin1(kPassword),
+                          QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }

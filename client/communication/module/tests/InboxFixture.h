@@ -41,6 +41,8 @@ protected:
     // The document as the transport hands it in, received now: its id.
     static int ReceiveDocument(const QString& document);
     static Database& ServerDb();
+    // Ends the session and logs the demo user in, in the same unit.
+    void StartSessionAs(const QString& loginName);
     // Hands the action frame the received message of the type as the processing frame does,
     // then initialises it.
     static void LoadAction(TfrmCommunication_ActionBase& frame, int msgInId, const QString& type);
