@@ -66,12 +66,18 @@ inline constexpr Op<int(int fromAddressId, QString receiverId)> FindReceiverUser
 // JournalTypeName, PatientID, PatientName, CodeNumber, CodeNumberType, BirthDate, OwnedBy,
 // UnitID, CreatedBy, Created, SignedBy, FirstSignedVersion, Description.
 inline constexpr Op<FacadeDataSet()> GetOwnToSend{kCoClass, "GetOwnToSend", Read};
+// The same for the rows of the session's unit queued for other owners.
+inline constexpr Op<FacadeDataSet()> GetOthersToSend{kCoClass, "GetOthersToSend", Read};
+// DataRowID, Title of the row's entries on a "To send" list, whatever module holds it; none
+// once it is sent or when it is no longer there.
+inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInbox,         AddInComment,     GetInMessageInfo,  GetInMessages,    SetInStatus,
     AddInLog,         GetInboxSummary,  GetOutbox,         GetOutMessage,    GetOutMessageLogs,
     CancelOutMessage, RestoreOutMessage, GetOutboxSummary, GetUserCasebooks, GetDataRowInfo,
     FindReceiverUser, GetOwnToSend,
+    GetOthersToSend,  GetToSendEntries,
 };
 
 } // namespace qor::CommunicationFacade

@@ -184,6 +184,11 @@ inline constexpr Op<FacadeDataSet(int addressId)> GetAddressMessageTypes{kCoClas
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentMessages{kCoClass, "GetSentMessages", Read};
 // The document's entry on the "To send" list (DataRowID, Title), none while it waits for nothing.
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetToSendEntries{kCoClass, "GetToSendEntries", Read};
+// The received documents of the patient from the register address whose message reference
+// (MsgOurRef) is ourRef, that the caller may read: DataRowId, JournalTypeId, OwnedBy,
+// ParentDataRowId (null without parent), by DataRowId.
+inline constexpr Op<FacadeDataSet(QString ourRef, int addressId, int patientId)> FindDocumentsByReference{
+    kCoClass, "FindDocumentsByReference", Read};
 
 // The multi view of image attachments: one row per attachment of the newest version of each
 // document the caller sees, with its document's list fields (as GetDocumentList) and
@@ -199,6 +204,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetMiniList,       GetAttachmentList, GetDocumentTypes,  SetConfirmed,        SetAnswered,
     GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
     GetMultiList,
+    FindDocumentsByReference,
 };
 
 } // namespace qor::DocumentFacade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressFacade.h"
+#include "AddressServiceFacades.h"
 #include "AdminTermFacade.h"
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
@@ -50,6 +51,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);
+    add(AdminOrvexFacade::kOperations);
+    add(AdminGantuFacade::kOperations);
     add(CommunicationFacade::kOperations);
     add(JournalFacade::kOperations);
     add(JournalAccessLogFacade::kOperations);

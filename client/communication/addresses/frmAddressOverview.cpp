@@ -2,6 +2,12 @@
 
 #include "AddressCard.h"
 #include "AddressCommands.h"
+#include "AddressDownload.h"
+#include "AddressServiceFacades.h"
+#include "DefinedMacroCommands.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "ZVFrameData.h"
 #include "AddressRegister.h"
 #include "AddressPreview.h"
 #include "ControlHelpers.h"
@@ -61,6 +67,10 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     searchOptions->addActions({m_list->ActionSOStandard(), m_list->ActionSOFullText(), m_list->ActionGuthMatch()});
     searchOptions->addSeparator();
     searchOptions->addAction(m_list->ActionShowInactive());
+    searchOptions->addSeparator();
+    QAction* download = searchOptions->addAction(tr("Download address"));
+    download->setObjectName(QStringLiteral("Downloadaddress1"));
+    connect(download, &QAction::triggered, this, [this] { DownloadAddress(); });
     QToolButton* btnSearchOptions = AddTextToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
     btnSearchOptions->setMenu(searchOptions);
     btnSearchOptions->setPopupMode(QToolButton::InstantPopup);
@@ -116,6 +126,33 @@ void TfrmAddressOverview::UpdatePreview()
 void TfrmAddressOverview::RunEditCommand(TViewState viewState, const QList<std::pair<QString, int>>& params)
 {
     ExecuteCommand(this, AddressCommandText(TModuleCommand::mcEdit, viewState, params));
+}
+
+void TfrmAddressOverview::DownloadAddress()
+{
+    TZVFrameData& frameData = SessionFrameData();
+    const FacadeDataSet tickets = FacadeProxy::Call(frameData.Facade(), AdminOrvexFacade::GetAuthentTickets);
+    const QString eid = tickets->IsEmpty() ? QString() : tickets->FieldByName(QStringLiteral("EAN")).AsString();
+    const QString ticket = tickets->IsEmpty() ? QString() : tickets->FieldByName(QStringLiteral("AuthentTicket")).AsString();
+    if (eid.isEmpty() || ticket.isEmpty()) {
+        ShowMessageDlg(tr("No authentication ticket is available, action will be aborted"), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    const FacadeDataSet services = FacadeProxy::Call(frameData.Facade(), AdminGantuFacade::GetServices);
+    QStringList urls;
+    for (services->First(); !services->Eof(); services->Next())
+        if (services->FieldByName(QStringLiteral("GantuService")).AsString() == AdminGantuFacade::kAddressDownloadService)
+            urls << services->FieldByName(QStringLiteral("URL")).AsString();
+    if (urls.size() != 1) {
+        ShowMessageDlg(tr("No URL is available for this Gantu service, action will be aborted"), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    const QString info = EncryptWithTicket(IdentityDocument(eid, frameData.LoginUser().ID()).toUtf8(), ticket);
+    TZVURLMacroCommand command;
+    command.SetURL(AddressDownloadPage(urls.front(), eid, info));
+    command.SetSilent(true);
+    command.SetCaption(tr("Download address"));
+    ExecuteCommand(this, command.GetCommandText());
 }
 
 void TfrmAddressOverview::NewAddress()

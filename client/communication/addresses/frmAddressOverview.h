@@ -23,6 +23,11 @@ public:
     // The address card of the focused address and person.
     void Print() override;
 
+    // "Download address": opens the outside address-download page for the session's unit with
+    // its identity encrypted with the unit's ticket, through the web-browser module; an error
+    // without the unit's ticket or without exactly one configured download service.
+    void DownloadAddress();
+
     TZVAddressListFrame* ListFrame() const { return m_list; }
     TfrmPreViewRich* Preview() const { return m_preview; }
 

@@ -17,6 +17,13 @@ auto CallCommunication(const FacadeOp<Signature>& operation, Args&&... args)
                              std::forward<Args>(args)...);
 }
 
+// One call of another facade on the frame data's server with the session's ticket.
+template <typename Signature, typename... Args>
+auto CallSession(const FacadeOp<Signature>& operation, Args&&... args)
+{
+    return FacadeProxy::Call(SessionFrameData().Facade(), operation, std::forward<Args>(args)...);
+}
+
 // The changes the module's frames make to a received message.
 namespace CommunicationMessages {
 

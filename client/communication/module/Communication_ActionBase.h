@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFrame>
 #include <QString>
 
@@ -42,6 +43,8 @@ public:
     // The received date-time as text.
     const QString& Received() const { return m_received; }
     void SetReceived(const QString& received) { m_received = received; }
+    const QDateTime& ReceivedAt() const { return m_receivedAt; }
+    void SetReceivedAt(const QDateTime& received) { m_receivedAt = received; }
     bool Modified() const { return m_modified; }
     bool AlreadyImported() const { return m_alreadyImported; }
     void SetAlreadyImported(bool imported) { m_alreadyImported = imported; }
@@ -72,6 +75,7 @@ private:
     QString m_messageXml;
     int m_fromAddressId = 0;
     QString m_received;
+    QDateTime m_receivedAt;
 };
 
 } // namespace qor

@@ -8,6 +8,10 @@
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "InputMessageFrames.h"
+#include "ZVCaseBookInputMessage.h"
+#include "ZVDocumentInputMessage.h"
+#include "ZVLabResultInputMessage.h"
 #include "ZVTreeNavigator.h"
 #include "frmCommunicationEdit.h"
 #include "frmCommunicationInbox.h"
@@ -15,6 +19,7 @@
 #include "frmCommunicationMiniToSend.h"
 #include "frmCommunicationOutView.h"
 #include "frmCommunicationOutbox.h"
+#include "frmCommunicationToSend.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,6 +68,8 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
                               return new TfrmCommunicationInbox(owner);
                           if (list == kOutbox)
                               return new TfrmCommunicationOutbox(owner);
+                          if (list == kToSend)
+                              return new TfrmCommunicationToSend(owner);
                           return nullptr;
                       });
     Frames().AddFrame<TfrmCommunicationOutView>(TModuleCommand::mcView);
@@ -144,6 +151,11 @@ void TZVCommunicationData::GetModuleCommands(ContainerType, TZVOpenModuleCommand
 
 bool RegisterCommunicationModule()
 {
+    RegisterDocumentInputMessage();
+    RegisterInputMessageFrame(QStringLiteral("QorCasebook"),
+                              [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
+    RegisterInputMessageFrame(QStringLiteral("QorLabResult"),
+                              [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
     return RegisterModuleClass<TZVCommunicationData>();
 }
 

@@ -7,8 +7,8 @@ namespace qor {
 // The communication module "Communication" (miCommunication, contexts mini panels, settings and
 // My work): the inbox of the unit's received messages and the processing frame that files them
 // (mcEdit), the outbox and the view of one sent message (mcView), each list opened by an
-// overview command whose parameter text names it ("Inbox", "Outbox"; "ToSend", the "To send"
-// list, opens no frame in this client yet), the settings page and the mini panels "Inbox",
+// overview command whose parameter text names it ("Inbox", "Outbox", "ToSend"), the settings
+// page and the mini panels "Inbox",
 // "ToSend" and "Outbox". Actions act0BViewInBox, act0BViewOutBox, act0BOverWiewToSend in category
 // "catOverView".
 class TZVCommunicationData : public TZVdaModuleOf<TZVCommunicationData> {

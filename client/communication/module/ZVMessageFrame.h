@@ -3,6 +3,8 @@
 #include "QorMessage.h"
 #include "ZVModuleFrame.h"
 
+#include <QDateTime>
+
 #include <optional>
 
 namespace qor {
@@ -48,6 +50,11 @@ public:
     int PatientID() const { return m_patientId; }
     int FromAddressID() const { return m_fromAddressId; }
     void SetFromAddressID(int addressId) { m_fromAddressId = addressId; }
+    // The received message's id in the inbox and when it came.
+    int MsgInID() const { return m_msgInId; }
+    void SetMsgInID(int msgInId) { m_msgInId = msgInId; }
+    const QDateTime& ReceivedAt() const { return m_receivedAt; }
+    void SetReceivedAt(const QDateTime& received) { m_receivedAt = received; }
     const QString& MessageType() const { return m_messageType; }
     void SetMessageType(const QString& type) { m_messageType = type; }
     bool Valid() const { return m_valid; }
@@ -73,6 +80,8 @@ private:
     int m_patientId = -1;
     bool m_canImport = false;
     int m_fromAddressId = 0;
+    int m_msgInId = 0;
+    QDateTime m_receivedAt;
     bool m_valid = false;
     int m_refJournalTypeId = -1;
     int m_refOwner = -1;

@@ -21,6 +21,8 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "frmComments.h"
+#include "ZVCaseBookInputMessage.h"
+#include "ZVDownloadAddressInputMessage.h"
 #include "frmCommunication_Action.h"
 
 #include <QLabel>
@@ -102,6 +104,7 @@ struct TfrmCommunicationEdit::Row {
     QString text;
     QString created;
     int fromAddressId = 0;
+    QDateTime createdAt;
 };
 
 TfrmCommunicationEdit::TfrmCommunicationEdit(QWidget* owner, TZVBusDispatcher& bus)
@@ -246,7 +249,8 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
                      messages->FieldByName(QStringLiteral("Status")).AsString(),
                      QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()),
                      DateTimeToStr(messages->FieldByName(QStringLiteral("Created")).AsDateTime()),
-                     messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger()});
+                     messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger(),
+                     messages->FieldByName(QStringLiteral("Created")).AsDateTime()});
     m_envelope->SetMessages(std::move(messages));
     m_log->SetLog(std::move(log));
 
@@ -265,6 +269,7 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
         }
         TfrmCommunication_ActionBase* frame = CreateActionFrame(row.msgInId, row.type, row.text);
         frame->SetReceived(row.created);
+        frame->SetReceivedAt(row.createdAt);
         frame->SetStatus(IsKnownMessageType(row.type) ? row.status : QStringLiteral("X"));
         frame->SetFromAddressID(row.fromAddressId);
         auto* item = new QListWidgetItem(row.type, m_list);
@@ -294,9 +299,13 @@ void TfrmCommunicationEdit::LoadMessages(const QList<int>& ids)
 TfrmCommunication_ActionBase* TfrmCommunicationEdit::CreateActionFrame(int msgInId, const QString& type,
                                                                          const QString& xml)
 {
-    // "QorAddress" and "QorCasebook" have action frames of their own in the modules that file
-    // them; until those exist the standard frame finds no input frame for them.
-    auto* frame = new TfrmCommunication_Action(m_work);
+    TfrmCommunication_ActionBase* frame = nullptr;
+    if (type == QLatin1String("QorCasebook"))
+        frame = new TfrmCommunication_CaseBook(m_work);
+    else if (type == QLatin1String("QorAddress"))
+        frame = new TZVDownloadAddressInputMessage(m_work);
+    else
+        frame = new TfrmCommunication_Action(m_work);
     frame->setObjectName(QStringLiteral("InpMsg%1").arg(msgInId));
     frame->SetMsgInID(msgInId);
     frame->SetMessageType(type);

@@ -4,7 +4,7 @@
 #include "CommunicationCalls.h"
 #include "DataSet.h"
 #include "DateUtils.h"
-#include "ModuleContexts.h"
+#include "SendingModules.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ZVParty.h"
@@ -32,19 +32,9 @@ TfrmCommunicationMiniToSend::TfrmCommunicationMiniToSend(QWidget* owner, TZVBusD
     layout->addRow(tr("Oldest:"), m_oldest);
 }
 
-void TfrmCommunicationMiniToSend::FindSendingModules()
-{
-    m_sendingModules.clear();
-    if (!Party())
-        return;
-    for (const TZVdaModule* module : Party()->GetModules())
-        if (module->ModuleContexts() & kContextSending)
-            m_sendingModules << module->ModuleID();
-}
-
 void TfrmCommunicationMiniToSend::LoadData()
 {
-    FindSendingModules();
+    m_sendingModules = SendingModules(Party());
     CountRows();
 }
 

@@ -31,7 +31,6 @@ public:
     void DoModuleNotify(int value) override;
 
 private:
-    void FindSendingModules();
     void CountRows();
     void RecountFor(TModuleID senderModuleID);
 

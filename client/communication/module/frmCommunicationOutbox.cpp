@@ -101,6 +101,9 @@ TfrmCommunicationOutbox::TfrmCommunicationOutbox(QWidget* owner, TZVBusDispatche
     m_btnCancel = AddTextToolButton(toolBar, QStringLiteral("ToolButtonCancel"), tr("Cancel"));
     m_btnRestore = AddTextToolButton(toolBar, QStringLiteral("ToolButtonRestore"), tr("Restore"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    // The form's edit and delete buttons stay hidden: a sent message is not changed here.
+    for (const auto& [name, text] : {std::pair{"btnEdit", tr("&Edit")}, std::pair{"btnDelete", tr("&Delete")}})
+        toolBar.addWidget(NewTextToolButton(&toolBar, QLatin1String(name), text))->setVisible(false);
 
     QVBoxLayout* filters = &Filters();
     const QDate today = Now().date();
@@ -129,6 +132,8 @@ TfrmCommunicationOutbox::TfrmCommunicationOutbox(QWidget* owner, TZVBusDispatche
         List()->setColumnWidth(column, width);
     for (const Column hidden : {AckColumn, AppAckColumn, IdColumn, CanceledColumn})
         List()->setColumnHidden(hidden, true);
+    List()->header()->setStretchLastSection(false);
+    List()->header()->setSectionResizeMode(AddressColumn, QHeaderView::Stretch);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ViewMessage(); });
@@ -179,8 +184,7 @@ void TfrmCommunicationOutbox::FillList()
 {
     TZVFrameBusyScope busy(*this);
     const int selectedId = SelectedId();
-    QTreeWidgetItem* current = List()->currentItem();
-    const int selectedIndex = current && current->parent() ? current->parent()->indexOfChild(current) : 0;
+    const int selectedIndex = std::max(0, int(ItemRows().indexOf(List()->currentItem())));
     const QSignalBlocker blockSelection(List());
     List()->clear();
     QList<QTreeWidgetItem*> groups;
@@ -221,10 +225,9 @@ void TfrmCommunicationOutbox::FillList()
     const QList<QTreeWidgetItem*> found =
         List()->findItems(QString::number(selectedId), Qt::MatchExactly | Qt::MatchRecursive, IdColumn);
     QTreeWidgetItem* focus = selectedId > 0 && !found.isEmpty() ? found.front() : nullptr;
-    if (!focus && List()->topLevelItemCount() > 0) {
-        QTreeWidgetItem* group = List()->topLevelItem(0);
-        focus = group->child(std::clamp(selectedIndex, 0, group->childCount() - 1));
-    }
+    const QList<QTreeWidgetItem*> rows = ItemRows();
+    if (!focus && !rows.isEmpty())
+        focus = rows[std::min(selectedIndex, int(rows.size()) - 1)];
     List()->setCurrentItem(focus);
 }
 
@@ -242,6 +245,15 @@ void TfrmCommunicationOutbox::Refresh()
 void TfrmCommunicationOutbox::RefreshData()
 {
     Refresh();
+}
+
+QList<QTreeWidgetItem*> TfrmCommunicationOutbox::ItemRows() const
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int g = 0; g < List()->topLevelItemCount(); ++g)
+        for (int i = 0; i < List()->topLevelItem(g)->childCount(); ++i)
+            rows << List()->topLevelItem(g)->child(i);
+    return rows;
 }
 
 QTreeWidgetItem* TfrmCommunicationOutbox::SelectedItem() const

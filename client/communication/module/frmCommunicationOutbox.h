@@ -65,6 +65,8 @@ private:
     void SetCanceled(bool canceled);
     void NoteChoices(const QString& type, int createdBy, int addressId, const QString& addressName);
     QTreeWidgetItem* SelectedItem() const;
+    // The message rows in list order, without the group rows.
+    QList<QTreeWidgetItem*> ItemRows() const;
 
     QToolButton* m_btnView;
     QToolButton* m_btnCancel;

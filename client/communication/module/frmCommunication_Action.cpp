@@ -36,12 +36,6 @@ QString Lines(const QStringList& values)
     return text;
 }
 
-template <typename Signature, typename... Args>
-auto CallSession(const FacadeOp<Signature>& operation, Args&&... args)
-{
-    return FacadeProxy::Call(SessionFrameData().Facade(), operation, std::forward<Args>(args)...);
-}
-
 QLabel* AddLabel(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -146,6 +140,8 @@ void TfrmCommunication_Action::Initialize()
     m_inputPanel->addWidget(m_input);
     m_input->SetMessageXML(MessageXML());
     m_input->SetFromAddressID(FromAddressID());
+    m_input->SetMsgInID(MsgInID());
+    m_input->SetReceivedAt(ReceivedAt());
     m_input->SetMessageType(MessageType());
     m_input->Prepare();
     if (!m_input->Valid())

@@ -48,14 +48,23 @@ public:
     bool CasebookAuto() const { return m_casebookAuto; }
     bool UserFromDataRow() const { return m_userFromDataRow; }
 
+protected:
+    // Patient by code number, user from the receiver id or the row the message answers,
+    // casebook from that row.
+    virtual void AutoMatch();
+    void ChoosePatient(int patientId);
+    bool SelectUser(int userDataId);
+    // Name and code number of the chosen patient; empty for none.
+    const QString& PatientText() const { return m_patientText; }
+    QLabel* PatientCard() const { return m_patientCard; }
+    void SetPatientAuto(bool value) { m_patientAuto = value; }
+    void SetReceiverAuto(bool value) { m_receiverAuto = value; }
+
 private:
     void InputChanged();
     void FillMessageInfo();
-    void AutoMatch();
-    void ChoosePatient(int patientId);
     // The user data id the receiver id of the message names; 0 for none.
     int FindReceiver();
-    bool SelectUser(int userDataId);
     void LoadCasebooks(int userDataId);
     bool SelectCasebook(int journalTypeId);
     void PassCasebook(int journalTypeId, bool automatic);

@@ -2,6 +2,7 @@
 
 #include "CommunicationFacade.h"
 #include "DataSet.h"
+#include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "ZVFrameData.h"
 
@@ -28,12 +29,20 @@ TZVCommunicationSettingsFrame::TZVCommunicationSettingsFrame(QWidget* owner, TZV
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("Communication"));
 
-    auto* confirmBox = new QGroupBox(tr("Confirm"), this);
+    auto* layout = new QVBoxLayout(this);
+    AddHeadingChoice(layout, QStringLiteral("cmbHeading"), tr("Default document headline"),
+                     &TZVCommunicationSettings::GetDefaDocHeader, &TZVCommunicationSettings::SetDefaDocHeader);
+    AddHeadingChoice(layout, QStringLiteral("cmbRadResHead"), tr("Default Radiology result headline"),
+                     &TZVCommunicationSettings::GetDefaRadResHeader, &TZVCommunicationSettings::SetDefaRadResHeader);
+    AddHeadingChoice(layout, QStringLiteral("cmbGenRefHead"), tr("Default General referral headline"),
+                     &TZVCommunicationSettings::GetDefaGenRefHeader, &TZVCommunicationSettings::SetDefaGenRefHeader);
+
+    auto* confirmBox = new QGroupBox(tr("Confirmation on sending message"), this);
     confirmBox->setObjectName(QStringLiteral("grpConfirm"));
     auto* confirmLayout = new QVBoxLayout(confirmBox);
-    AddConfirmation(confirmLayout, QStringLiteral("chkConfOutBox"), tr("When message sent"),
+    AddConfirmation(confirmLayout, QStringLiteral("cbxConfOutBox"), tr("When message sent"),
                     &TZVCommunicationSettings::GetConfOutBox, &TZVCommunicationSettings::SetConfOutBox);
-    AddConfirmation(confirmLayout, QStringLiteral("chkConfToSend"), tr("When added to 'To send' list"),
+    AddConfirmation(confirmLayout, QStringLiteral("cbxConfToSend"), tr("When added to 'To send' list"),
                     &TZVCommunicationSettings::GetConfToSend, &TZVCommunicationSettings::SetConfToSend);
 
     auto* casebookBox = new QGroupBox(tr("Default CaseBook"), this);
@@ -49,7 +58,6 @@ TZVCommunicationSettingsFrame::TZVCommunicationSettingsFrame(QWidget* owner, TZV
                 })
         .ChangedBy(casebooks, &QComboBox::currentIndexChanged);
 
-    auto* layout = new QVBoxLayout(this);
     layout->addWidget(confirmBox);
     layout->addWidget(casebookBox);
     layout->addStretch();
@@ -78,6 +86,49 @@ void TZVCommunicationSettingsFrame::LoadCasebooks(QComboBox& casebooks)
     }
     const int chosen = ModuleSettings().GetDefaCaseBook();
     casebooks.setCurrentIndex(chosen >= 0 ? casebooks.findData(chosen) : -1);
+}
+
+const QList<std::pair<QString, int>>& TZVCommunicationSettingsFrame::Headings()
+{
+    if (m_headings)
+        return *m_headings;
+    m_headings.emplace();
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->InSession())
+        return *m_headings;
+    const auto rows = FacadeProxy::Call(frameData->Facade(), DocumentFacade::GetHeadings);
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (rows->FieldByName(DocumentFacade::Fields::kActive).AsBoolean())
+            m_headings->append({rows->FieldByName(DocumentFacade::Fields::kTermName).AsString(),
+                                rows->FieldByName(DocumentFacade::Fields::kTermId).AsInteger()});
+    return *m_headings;
+}
+
+void TZVCommunicationSettingsFrame::AddHeadingChoice(QVBoxLayout* layout, const QString& name, const QString& caption,
+                                                     int (TZVCommunicationSettings::*read)() const,
+                                                     void (TZVCommunicationSettings::*write)(int))
+{
+    auto* box = new QGroupBox(caption, this);
+    auto* boxLayout = new QVBoxLayout(box);
+    auto* headings = new QComboBox(box);
+    headings->setObjectName(name);
+    boxLayout->addWidget(headings);
+    layout->addWidget(box);
+    BindSetting(
+        [this, headings, read] {
+            headings->clear();
+            for (const auto& [text, termId] : Headings())
+                headings->addItem(text, termId);
+            const int chosen = (ModuleSettings().*read)();
+            headings->setCurrentIndex(chosen >= 0 ? headings->findData(chosen) : -1);
+        },
+        [headings, write] {
+            if (headings->currentIndex() < 0)
+                return;
+            TZVCommunicationSettings settings = ModuleSettings();
+            (settings.*write)(headings->currentData().toInt());
+        })
+        .ChangedBy(headings, &QComboBox::currentIndexChanged);
 }
 
 void TZVCommunicationSettingsFrame::AddConfirmation(QVBoxLayout* layout, const QString& name, const QString& text,

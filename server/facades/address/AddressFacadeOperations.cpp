@@ -3,6 +3,7 @@
 #include "AddressDetails.h"
 #include "AddressGroups.h"
 #include "AddressRecords.h"
+#include "AddressServices.h"
 #include "AddressSimilarity.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
@@ -13,6 +14,7 @@ namespace qor {
 
 void RegisterAddressFacade(Dispatcher& dispatcher)
 {
+    RegisterAddressServiceFacades(dispatcher);
     namespace facade = AddressFacade;
     using Dataset = std::unique_ptr<DataSet>;
     dispatcher.Register(facade::GetNewAddress, NewAddressResult);

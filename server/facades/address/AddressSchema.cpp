@@ -2,6 +2,7 @@
 
 #include "AddressGroups.h"
 #include "AddressRecords.h"
+#include "AddressServices.h"
 #include "EditableTable.h"
 
 namespace qor {
@@ -25,7 +26,8 @@ QList<Migration> AddressMigrations()
         QStringLiteral("CREATE TABLE address_group_members (group_id INTEGER NOT NULL REFERENCES address_groups (group_id), "
                        "address_id INTEGER NOT NULL REFERENCES addresses (address_id), PRIMARY KEY (group_id, address_id))"),
     };
-    return {{QString(kAddressSchemaArea), 1, QStringLiteral("the address register and address groups"), tables, {}}};
+    return {{QString(kAddressSchemaArea), 1, QStringLiteral("the address register and address groups"), tables, {}},
+            AddressServiceMigration()};
 }
 
 } // namespace qor

@@ -34,16 +34,25 @@ struct Entry {
     QVariantList heading; // JournalTypeName, PatientName, CodeNumber, CodeNumberType, BirthDate
 };
 
-QList<Entry> OwnEntries(CallContext& context)
+// Whose entries a list shows.
+enum class Queue { Own, Others };
+
+QList<Entry> QueuedEntries(CallContext& context, Queue queue)
 {
+    const Session& session = context.CurrentSession();
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT s.co_class, s.data_row_id, s.title, t.name, p.name, p.code_number, "
                                   "p.code_number_type, p.birth_date FROM to_send_list s "
                                   "JOIN data_rows r ON r.data_row_id = s.data_row_id "
                                   "JOIN patients p ON p.patient_id = r.patient_id "
-                                  "JOIN journal_types t ON t.journal_type_id = r.journal_type_id "
-                                  "WHERE s.owner_id = :owner ORDER BY s.added, s.entry_id"));
-    query.Bind(QStringLiteral("owner"), context.CurrentSession().userId).Exec();
+                                  "JOIN journal_types t ON t.journal_type_id = r.journal_type_id WHERE ")
+                       + (queue == Queue::Own ? QStringLiteral("s.owner_id = :owner")
+                                              : QStringLiteral("s.owner_id <> :owner AND s.unit_id = :unit"))
+                       + QStringLiteral(" ORDER BY s.added, s.entry_id"));
+    query.Bind(QStringLiteral("owner"), session.userId);
+    if (queue == Queue::Others)
+        query.Bind(QStringLiteral("unit"), session.unitId);
+    query.Exec();
     QList<Entry> entries;
     while (query.Next())
         entries.append({query.Value(0).toString(), query.Value(1).toInt(), query.Value(2).toString(),
@@ -61,19 +70,33 @@ bool Readable(const CallContext& context, const DataRowValues& row)
     }
 }
 
-FacadeDataSet GetOwnToSend(CallContext& context, const QList<DataRowModule>& modules)
+const DataRowModule* ModuleOf(const QList<DataRowModule>& modules, const QString& coClass)
+{
+    const auto module = std::find_if(modules.begin(), modules.end(), [&](const DataRowModule& candidate) {
+        return QLatin1String(candidate.coClass.name) == coClass;
+    });
+    return module == modules.end() ? nullptr : &*module;
+}
+
+// The row's newest version when it is not deleted and the caller may read it.
+std::optional<DataRowValues> ListedVersion(CallContext& context, const DataRowModule& module, int dataRowId)
+{
+    std::optional<DataRowValues> newest = DataRowTable(module).Newest(context.Db(), dataRowId);
+    if (!newest || FlagOf(*newest, DataRowColumn::Deleted) || !Readable(context, *newest))
+        return std::nullopt;
+    return newest;
+}
+
+FacadeDataSet ToSendRows(CallContext& context, const QList<DataRowModule>& modules, Queue queue)
 {
     auto rows = std::make_unique<DataSet>();
     for (const FieldDef& field : kToSendFields)
         rows->AddFieldDef(field);
-    for (const Entry& entry : OwnEntries(context)) {
-        const auto module = std::find_if(modules.begin(), modules.end(), [&](const DataRowModule& candidate) {
-            return QLatin1String(candidate.coClass.name) == entry.coClass;
-        });
-        if (module == modules.end())
-            continue;
-        const std::optional<DataRowValues> newest = DataRowTable(*module).Newest(context.Db(), entry.dataRowId);
-        if (!newest || FlagOf(*newest, DataRowColumn::Deleted) || !Readable(context, *newest))
+    for (const Entry& entry : QueuedEntries(context, queue)) {
+        const DataRowModule* module = ModuleOf(modules, entry.coClass);
+        const std::optional<DataRowValues> newest =
+            module ? ListedVersion(context, *module, entry.dataRowId) : std::nullopt;
+        if (!newest)
             continue;
         const auto stored = [&](DataRowColumn column) { return (*newest)[Col(column)]; };
         const QVariantList values = {
@@ -94,12 +117,40 @@ FacadeDataSet GetOwnToSend(CallContext& context, const QList<DataRowModule>& mod
     return rows;
 }
 
+// DataRowID, Title of the row's entries, whatever module holds it; none for a row the caller
+// may not read.
+FacadeDataSet ToSendEntries(CallContext& context, const QList<DataRowModule>& modules, int dataRowId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT co_class, title FROM to_send_list WHERE data_row_id = :id "
+                                                "ORDER BY entry_id"));
+    query.Bind(QStringLiteral("id"), dataRowId).Exec();
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef(IntegerField("DataRowID"));
+    rows->AddFieldDef(TextField("Title", 200));
+    while (query.Next()) {
+        const DataRowModule* module = ModuleOf(modules, query.Value(0).toString());
+        if (!module || !ListedVersion(context, *module, dataRowId))
+            continue;
+        rows->Append();
+        rows->FieldByIndex(0).SetValue(dataRowId);
+        rows->FieldByIndex(1).SetValue(query.Value(1).toString());
+        rows->Post();
+    }
+    rows->AcceptChanges();
+    return rows;
+}
+
 } // namespace
 
 void RegisterToSendList(Dispatcher& dispatcher, QList<DataRowModule> modules)
 {
     dispatcher.Register(CommunicationFacade::GetOwnToSend,
-                        [modules](CallContext& context) { return GetOwnToSend(context, modules); });
+                        [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Own); });
+    dispatcher.Register(CommunicationFacade::GetOthersToSend,
+                        [modules](CallContext& context) { return ToSendRows(context, modules, Queue::Others); });
+    dispatcher.Register(CommunicationFacade::GetToSendEntries, [modules](CallContext& context, int dataRowId) {
+        return ToSendEntries(context, modules, dataRowId);
+    });
 }
 
 } // namespace qor

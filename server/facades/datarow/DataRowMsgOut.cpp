@@ -291,6 +291,10 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
         .Exec();
     if (sent.RowsAffected() != 1)
         throw FacadeError(kOutMessageNotFoundCode, QStringLiteral("Message not found"));
+    SqlQuery(database, QStringLiteral("DELETE FROM to_send_list WHERE co_class = :coClass AND data_row_id = :row"))
+        .Bind(QStringLiteral("coClass"), CoClass())
+        .Bind(QStringLiteral("row"), dataRowId)
+        .Exec();
 }
 
 void DataRowMsgOut::AddToSendList(CallContext& context, int dataRowId, const QString& title) const

@@ -77,6 +77,7 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetDocumentTypes, DocumentCatalogues::DocumentTypes);
     dispatcher.Register(SetConfirmed, Documents::SetConfirmed);
     dispatcher.Register(SetAnswered, Documents::SetAnswered);
+    dispatcher.Register(FindDocumentsByReference, Documents::FindDocumentsByReference);
     dispatcher.Register(GetAddressMessageTypes, DocumentCatalogues::AddressMessageTypes);
     dispatcher.Register(GetSentMessages, DocumentCatalogues::SentMessages);
     dispatcher.Register(GetToSendEntries, DocumentCatalogues::ToSendEntries);

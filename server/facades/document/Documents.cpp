@@ -289,6 +289,49 @@ void SetAnswered(CallContext& context, int dataRowId, int value)
     SetNewestColumn(context.Db(), ChangeableDocument(context, dataRowId), QStringLiteral("m_answered"), value != 0);
 }
 
+FacadeDataSet FindDocumentsByReference(CallContext& context, const QString& ourRef, int addressId, int patientId)
+{
+    auto found = std::make_unique<DataSet>();
+    for (const char* name : {"DataRowId", "JournalTypeId", "OwnedBy", "ParentDataRowId"})
+        found->AddFieldDef({QLatin1String(name), FieldType::Integer});
+    if (ourRef.isEmpty()) {
+        found->AcceptChanges();
+        return found;
+    }
+    SqlQuery query(context.Db(), QStringLiteral("SELECT v.data_row_id FROM document_rows v "
+                                                "JOIN data_rows h ON h.data_row_id = v.data_row_id "
+                                                "AND h.newest_version = v.version "
+                                                "JOIN document_receivers a ON a.data_row_id = v.data_row_id "
+                                                "AND a.version = v.version AND a.kind = 'A' "
+                                                "WHERE v.m_msgourref = :ref AND a.receiver_id = :address "
+                                                "AND h.patient_id = :patient AND v.m_direction = 'I' "
+                                                "ORDER BY v.data_row_id"));
+    query.Bind(QStringLiteral("ref"), ourRef)
+        .Bind(QStringLiteral("address"), addressId)
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+    QList<int> ids;
+    while (query.Next())
+        ids << query.Value(0).toInt();
+    for (const int id : ids) {
+        DataRowValues document;
+        try {
+            document = ReadableDocument(context, id);
+        } catch (const FacadeError&) {
+            continue;
+        }
+        const int parent = IntValue(document, Fields::kParentDataRowId);
+        found->Append();
+        found->FieldByIndex(0).SetValue(id);
+        found->FieldByIndex(1).SetValue(IntOf(document, DataRowColumn::JournalTypeID));
+        found->FieldByIndex(2).SetValue(IntOf(document, DataRowColumn::OwnedBy));
+        found->FieldByIndex(3).SetValue(parent > 0 ? QVariant(parent) : QVariant());
+        found->Post();
+    }
+    found->AcceptChanges();
+    return found;
+}
+
 } // namespace Documents
 
 } // namespace qor

@@ -49,6 +49,9 @@ void SetHeading(CallContext& context, int dataRowId, int headingId);
 void SetConfirmed(CallContext& context, int dataRowId, int value);
 void SetAnswered(CallContext& context, int dataRowId, int value);
 
+// FindDocumentsByReference of DocumentFacade.h.
+FacadeDataSet FindDocumentsByReference(CallContext& context, const QString& ourRef, int addressId, int patientId);
+
 // The newest version the caller may change: write access and a row it sees; 310 otherwise.
 DataRowValues ChangeableDocument(CallContext& context, int dataRowId);
 // The newest version the caller may read; 310 when there is none or it is deleted.

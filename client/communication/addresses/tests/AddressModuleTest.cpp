@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <QAction>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -221,6 +223,27 @@ TEST_F(AddressModuleTest, AGroupMadeUnderTheUnitNodeBelongsToTheUnit)
     group->Delete();
     CallAddressRegister(AddressFacade::SaveGroup, FacadeDelta(*group));
     delete page;
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+TEST_F(AddressModuleTest, DownloadingAddressesStopsWithoutTheUnitsTicketAndOpensNothing)
+{
+    auto* overview = qobject_cast<TfrmAddressOverview*>(Open(TModuleCommand::mcOverView, TViewState::vsNone));
+    ASSERT_NE(overview, nullptr);
+    overview->InitializeFrame();
+    QStringList executed;
+    m_module.SetOnExecuteCommand([&executed](QObject*, const QString& text) { executed << text; });
+    m_dialogs.AnswerMessage(mrOk);
+    overview->findChild<QAction*>(QStringLiteral("Downloadaddress1"))->trigger();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("No authentication ticket is available, action will be aborted"));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_TRUE(executed.isEmpty());
 }
 
 } // namespace

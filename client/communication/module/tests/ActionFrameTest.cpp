@@ -68,30 +68,9 @@ protected:
     }
     std::unique_ptr<TfrmCommunication_Action> Frame(int msgInId)
     {
-        auto [messages, logs] = CallCommunication(CommunicationFacade::GetInMessages, QList<int>{msgInId});
         auto frame = std::make_unique<TfrmCommunication_Action>();
-        frame->SetMsgInID(msgInId);
-        frame->SetMessageType(QStringLiteral("QorLabResult"));
-        frame->SetStatus(QStringLiteral("U"));
-        frame->SetMessageXML(QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()));
-        frame->SetFromAddressID(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger());
-        frame->Initialize();
+        LoadAction(*frame, msgInId, QStringLiteral("QorLabResult"));
         return frame;
-    }
-    static QStringList LogAfterStatus(int msgInId)
-    {
-        auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
-        QStringList entries;
-        for (log->First(); !log->Eof(); log->Next())
-            if (log->FieldByName(QStringLiteral("Code")).AsString() != QLatin1String("Stat"))
-                entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
-                               + log->FieldByName(QStringLiteral("Comment")).AsString();
-        return entries;
-    }
-    static void Choose(QComboBox& box, int data)
-    {
-        box.setCurrentIndex(box.findData(data));
-        emit box.activated(box.currentIndex());
     }
 
     int m_annaUserId = 0;

@@ -2,6 +2,8 @@
 
 #include "CommunicationSettings.h"
 #include "CommunicationSettingsFrame.h"
+#include "InputMessageFrames.h"
+#include "ZVMessageFrame.h"
 #include "MessagePreview.h"
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
@@ -101,6 +103,7 @@ TEST_F(CommunicationModuleTest, FramesComeByKindAndTheOverviewsParameter)
     const Case cases[] = {
         {TModuleCommand::mcSettings, "", "qor::TZVCommunicationSettingsFrame"},
         {TModuleCommand::mcOverView, "Elsewhere", nullptr},
+        {TModuleCommand::mcOverView, "ToSend", "qor::TfrmCommunicationToSend"},
         {TModuleCommand::mcPopUp, "", nullptr},
     };
     for (const Case& c : cases) {
@@ -114,6 +117,30 @@ TEST_F(CommunicationModuleTest, FramesComeByKindAndTheOverviewsParameter)
         }
         delete frame;
     }
+}
+
+TEST_F(CommunicationModuleTest, TheModuleFilesEachImportableKindWithItsInputFrame)
+{
+    RegisterCommunicationModule();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"QorDocument", "qor::TZVDocumentInputMessage"},
+        {"QorRadiologyResult", "qor::TZVDocumentInputMessage"},
+        {"QorGeneralReferral", "qor::TZVDocumentInputMessage"},
+        {"QorGeneralReferralAnswer", "qor::TZVDocumentInputMessage"},
+        {"QorLabResult", "qor::TZVLabResultInputMessage"},
+        {"QorCasebook", "qor::TZVCaseBookInputMessage"},
+        {"QorReceipt", nullptr},
+    };
+    for (const auto& [kind, className] : kinds) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<TZVMessageFrame> frame(CreateInputMessageFrame(QLatin1String(kind), nullptr));
+        if (className)
+            EXPECT_STREQ(frame ? frame->metaObject()->className() : "none", className);
+        else
+            EXPECT_EQ(frame, nullptr);
+    }
+    for (const auto& [kind, className] : kinds)
+        RegisterInputMessageFrame(QLatin1String(kind), {});
 }
 
 TEST_F(CommunicationModuleTest, ThePreviewShowsTheEnvelopeStatusAndReadableLog)

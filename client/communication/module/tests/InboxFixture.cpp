@@ -1,6 +1,9 @@
 #include "InboxFixture.h"
 
 #include "Clock.h"
+#include "CommunicationCalls.h"
+#include "Communication_ActionBase.h"
+#include "DataSet.h"
 #include "DataSetValue.h"
 #include "Database.h"
 #include "FacadeConnections.h"
@@ -16,6 +19,7 @@
 #include "Transaction.h"
 #include "frmCommunicationInbox.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -75,11 +79,19 @@ void InboxTest::SetUp()
 {
     for (const char* table : {"in_message_log", "in_messages"})
         SqlQuery(ServerDb(), QStringLiteral("DELETE FROM ") + QLatin1String(table)).Exec();
+    StartSessionAs(QStringLiteral("anna"));
+}
+
+void InboxTest::StartSessionAs(const QString& loginName)
+{
+    if (!m_frameData.Ticket().isEmpty()) {
+        FacadeProxy::Call(m_frameData.Facade(), SessionFacade::Logout);
+        m_frameData.EndSession();
+    }
     const QString& server = Suite()->serverName;
     const LoginResult login =
-        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, QStringLiteral("anna"),
-                          QString::fromLatin1(kPassword), QStringLiteral("QorClient"),
-                          ServerVersion().section('.', 0, 1), std::nullopt);
+        FacadeProxy::Call({.serverName = server}, SessionFacade::Login, loginName, QString::fromLatin1(kPassword),
+                          QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }
@@ -90,15 +102,20 @@ void InboxTest::TearDown()
     m_frameData.EndSession();
 }
 
-std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+QWidget* InboxTest::MakeList(const QString& list)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(TModuleID::miCommunication));
     command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().SetParamsText(QStringLiteral("Inbox"));
+    command.ParamCommand().SetParamsText(list);
     QWidget* frame = nullptr;
     m_module.CreateFrameForCommand(nullptr, frame, command);
-    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(frame));
+    return frame;
+}
+
+std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
+{
+    std::unique_ptr<TfrmCommunicationInbox> inbox(qobject_cast<TfrmCommunicationInbox*>(MakeList(QStringLiteral("Inbox"))));
     EXPECT_NE(inbox, nullptr);
     return inbox;
 }
@@ -106,6 +123,42 @@ std::unique_ptr<TfrmCommunicationInbox> InboxTest::MakeInbox()
 Database& InboxTest::ServerDb()
 {
     return *Suite()->database;
+}
+
+void InboxTest::LoadAction(TfrmCommunication_ActionBase& frame, int msgInId, const QString& type)
+{
+    auto [messages, logs] = CallCommunication(CommunicationFacade::GetInMessages, QList<int>{msgInId});
+    frame.SetMsgInID(msgInId);
+    frame.SetMessageType(type);
+    frame.SetStatus(QStringLiteral("U"));
+    frame.SetMessageXML(QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()));
+    frame.SetFromAddressID(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger());
+    frame.Initialize();
+}
+
+QStringList InboxTest::LogAfterStatus(int msgInId)
+{
+    auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, msgInId);
+    QStringList entries;
+    for (log->First(); !log->Eof(); log->Next())
+        if (log->FieldByName(QStringLiteral("Code")).AsString() != QLatin1String("Stat"))
+            entries << log->FieldByName(QStringLiteral("Code")).AsString() + u'|'
+                           + log->FieldByName(QStringLiteral("Comment")).AsString();
+    return entries;
+}
+
+void InboxTest::Choose(QComboBox& box, int data)
+{
+    box.setCurrentIndex(box.findData(data));
+    emit box.activated(box.currentIndex());
+}
+
+int InboxTest::JournalType(const char* name)
+{
+    return SqlQuery(ServerDb(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
+        .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+        .ExecScalar()
+        .toInt();
 }
 
 int InboxTest::Receive(const QString& type, const QDateTime& received, const QString& status, const QString& sender,

@@ -10,9 +10,12 @@
 
 #include <memory>
 
+class QComboBox;
+
 namespace qor {
 class Database;
 class TfrmCommunicationInbox;
+class TfrmCommunication_ActionBase;
 }
 
 namespace qor::test {
@@ -38,6 +41,20 @@ protected:
     // The document as the transport hands it in, received now: its id.
     static int ReceiveDocument(const QString& document);
     static Database& ServerDb();
+    // Ends the session and logs the demo user in, in the same unit.
+    void StartSessionAs(const QString& loginName);
+    // Hands the action frame the received message of the type as the processing frame does,
+    // then initialises it.
+    static void LoadAction(TfrmCommunication_ActionBase& frame, int msgInId, const QString& type);
+    // Code|Comment of the message's log entries but the status changes.
+    static QStringList LogAfterStatus(int msgInId);
+    // Chooses the item of the data as the user does.
+    static void Choose(QComboBox& box, int data);
+    // The id of the demo casebook type of that name.
+    static int JournalType(const char* name);
+    // The module's overview frame of the list the parameter text names, not initialised yet;
+    // the caller frees it.
+    QWidget* MakeList(const QString& list);
     // The module's inbox frame, not initialised yet.
     std::unique_ptr<TfrmCommunicationInbox> MakeInbox();
 

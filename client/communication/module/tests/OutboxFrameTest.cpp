@@ -187,6 +187,23 @@ TEST_F(OutboxFrameTest, CancelAsksFirstAndRestoreBringsTheMessageBack)
     EXPECT_EQ(Groups(*outbox), (QList<std::pair<QString, QList<int>>>{{QStringLiteral("Not sent"), {id}}}));
 }
 
+TEST_F(OutboxFrameTest, AMessageThatLeavesTheListHandsTheFocusToTheRowAtItsPlaceOrTheLast)
+{
+    const int first = Send(QStringLiteral("QorDocument"), 1, {});
+    const int second = Send(QStringLiteral("QorDocument"), 2, {.acknowledged = true});
+    const int third = Send(QStringLiteral("QorDocument"), 3, {.acknowledged = true});
+    auto outbox = OpenOutbox();
+    Focus(*outbox, second); // the second row: "Not sent" first, then "Sent" second, third
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id")).Bind(QStringLiteral("id"), second).Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id")).Bind(QStringLiteral("id"), second).Exec();
+    outbox->FillList();
+    EXPECT_EQ(outbox->SelectedId(), third) << "the row now at the second place, in another group than the first";
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_message_delivery WHERE message_id = :id")).Bind(QStringLiteral("id"), third).Exec();
+    SqlQuery(ServerDb(), QStringLiteral("DELETE FROM out_messages WHERE message_id = :id")).Bind(QStringLiteral("id"), third).Exec();
+    outbox->FillList();
+    EXPECT_EQ(outbox->SelectedId(), first) << "the last row of a shorter list";
+}
+
 TEST_F(OutboxFrameTest, TheFiltersAndTheViewCommandFollowTheChoices)
 {
     const int document = Send(QStringLiteral("QorDocument"), 1, {});

@@ -78,19 +78,19 @@ TEST_F(CommunicationSettingsPageTest, ShowsTheConfirmations)
 {
     EXPECT_EQ(m_page.GetPageCaption(0), "Communication");
     EXPECT_EQ(m_page.SettingsModuleId(), TModuleID::miCommunication);
-    EXPECT_EQ(Check("chkConfOutBox").text(), "When message sent");
-    EXPECT_EQ(Check("chkConfToSend").text(), "When added to 'To send' list");
+    EXPECT_EQ(Check("cbxConfOutBox").text(), "When message sent");
+    EXPECT_EQ(Check("cbxConfToSend").text(), "When added to 'To send' list");
 }
 
 TEST_F(CommunicationSettingsPageTest, LoadsOnceAndSavesOnlyWhatChanged)
 {
     Settings().SetConfToSend(true);
     m_page.ActivatePage();
-    EXPECT_FALSE(Check("chkConfOutBox").isChecked());
-    EXPECT_TRUE(Check("chkConfToSend").isChecked());
+    EXPECT_FALSE(Check("cbxConfOutBox").isChecked());
+    EXPECT_TRUE(Check("cbxConfToSend").isChecked());
     EXPECT_FALSE(m_page.IsModified());
 
-    Check("chkConfOutBox").setChecked(true);
+    Check("cbxConfOutBox").setChecked(true);
     EXPECT_TRUE(m_page.IsModified());
     Settings().SetConfToSend(false); // changed elsewhere meanwhile: the page does not write it back
     m_page.SavePage();

@@ -220,6 +220,25 @@ TEST_P(OutMessageFacadeTest, TheRowGoesOnItsOwnersToSendListOnce)
     EXPECT_THROW(m_msgOut->AddToSendList(m_anna, row, QString(201, QLatin1Char('x'))), EOleException);
 }
 
+TEST_P(OutMessageFacadeTest, OnlyASuccessfulSendTakesTheRowOffTheToSendList)
+{
+    const int row = AddNote(m_anna);
+    const int other = AddNote(m_anna);
+    m_msgOut->AddToSendList(m_bo, row, "Document to");
+    m_msgOut->AddToSendList(m_bo, other, "Document to");
+    const auto listed = [&] {
+        QList<int> rows;
+        SqlQuery query(Db(), "SELECT data_row_id FROM to_send_list ORDER BY data_row_id");
+        for (query.Exec(); query.Next();)
+            rows << query.Value(0).toInt();
+        return rows;
+    };
+    EXPECT_THROW(Send(m_bo, row, m_norrby), EOleException);
+    EXPECT_EQ(listed(), (QList<int>{row, other})) << "a refused send keeps the entry";
+    Send(m_anna, row, m_norrby);
+    EXPECT_EQ(listed(), QList<int>{other});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, OutMessageFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

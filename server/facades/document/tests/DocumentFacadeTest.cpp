@@ -347,6 +347,42 @@ TEST_P(DocumentFacadeTest, MarksChangeTheNewestVersionInPlaceAndKeepItsSignature
     EXPECT_FALSE(again->FieldByName(kConfirmed).AsBoolean());
 }
 
+TEST_P(DocumentFacadeTest, ReceivedDocumentsAreFoundByTheSendersReferenceOnlyFromThatSender)
+{
+    const auto received = [&](int patient, const QString& ref, int addressId, const QString& direction, int parent = 0) {
+        const int id = SaveNew(patient, {}, addressId, 0, parent);
+        SaveEdited(id, [&](DataSet& document, DataSet&) {
+            document.Edit();
+            document.FieldByName(kDirection).SetAsString(direction);
+            document.FieldByName(kMsgOurRef).SetAsString(ref);
+            document.Post();
+        });
+        return id;
+    };
+    const int root = received(1, "T-1", m_clinic, "I");
+    const int child = received(1, "T-1", m_clinic, "I", root);
+    const int other = Insert("INSERT INTO addresses (name) VALUES ('Elsewhere') RETURNING address_id");
+    received(1, "T-1", other, "I");
+    received(2, "T-1", m_clinic, "I");
+    received(1, "T-1", m_clinic, "O");
+    received(1, "T-2", m_clinic, "I");
+
+    auto found = FacadeProxy::Call(m_anna, facade::FindDocumentsByReference, QStringLiteral("T-1"), m_clinic, 1);
+    QList<std::pair<int, int>> rows;
+    for (found->First(); !found->Eof(); found->Next())
+        rows.append({found->FieldByName(QStringLiteral("DataRowId")).AsInteger(),
+                     found->FieldByName(QStringLiteral("ParentDataRowId")).IsNull()
+                         ? 0
+                         : found->FieldByName(QStringLiteral("ParentDataRowId")).AsInteger()});
+    EXPECT_EQ(rows, (QList<std::pair<int, int>>{{root, 0}, {child, root}}));
+    found->First();
+    EXPECT_EQ(found->FieldByName(QStringLiteral("JournalTypeId")).AsInteger(), m_primary);
+    EXPECT_EQ(found->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(FacadeProxy::Call(m_anna, facade::FindDocumentsByReference, QString(), m_clinic, 1)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_bo, facade::FindDocumentsByReference, QStringLiteral("T-1"), m_clinic, 1)->RecordCount(), 0)
+        << "a unit without access finds nothing";
+}
+
 TEST_P(DocumentFacadeTest, TheDocumentListNamesEachVersionsReceiverAndTheDocumentsFollowUp)
 {
     const int addressed = SaveNew(1, {}, m_clinic, m_doctor);

@@ -1,0 +1,150 @@
+#include "InboxFixture.h"
+
+#include "AddressServices.h"
+#include "CommunicationCalls.h"
+#include "DataSet.h"
+#include "ServerSettings.h"
+#include "SqlQuery.h"
+#include "ZVDownloadAddressInputMessage.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+constexpr auto kServiceEid = "7350000000300";
+constexpr auto kKnownEid = "7350000000015";
+constexpr auto kNewEid = "7350000000400";
+
+class AddressMessageTest : public test::InboxTest {
+protected:
+    void SetUp() override
+    {
+        InboxTest::SetUp();
+        StartSessionAs(QStringLiteral("admin")); // the register is the administrators'
+        SetServerSetting(ServerDb(), QString(kAddressDownloadUrlSetting), QStringLiteral("https://addresses.example.org/"));
+        SetServerSetting(ServerDb(), QString(kAddressServiceEidSetting), QString::fromLatin1(kServiceEid));
+        SqlQuery(ServerDb(), QStringLiteral("DELETE FROM address_message_types WHERE address_id IN "
+                                            "(SELECT address_id FROM addresses WHERE eid = :new)"))
+            .Bind(QStringLiteral("new"), QString::fromLatin1(kNewEid))
+            .Exec();
+        SqlQuery(ServerDb(), QStringLiteral("DELETE FROM addresses WHERE eid = :new"))
+            .Bind(QStringLiteral("new"), QString::fromLatin1(kNewEid))
+            .Exec();
+        m_known = SqlQuery(ServerDb(), QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"))
+                      .Bind(QStringLiteral("eid"), QString::fromLatin1(kKnownEid))
+                      .ExecScalar()
+                      .toInt();
+    }
+    void TearDown() override
+    {
+        SetServerSetting(ServerDb(), QString(kAddressDownloadUrlSetting), QString());
+        SetServerSetting(ServerDb(), QString(kAddressServiceEidSetting), QString());
+        InboxTest::TearDown();
+    }
+
+    // The address list from the sender: the known address renamed, adding QorDocument and an
+    // unknown type and removing QorReceipt, and a new address adding QorDocument.
+    static int ReceiveAddresses(const char* senderEid = kServiceEid)
+    {
+        return ReceiveDocument(
+            QStringLiteral("<QorMessage><Envelope><Message ID=\"A1\" Type=\"QorAddress\"/><FromSystem ID=\"%1\">"
+                           "<Name>Address service</Name></FromSystem></Envelope><Header/><Body><QorAddress>"
+                           "<ServiceAddress><Address ID=\"%2\"><Name>Söderby HC</Name><City>Söderby</City></Address>"
+                           "<Service><Action>Add</Action><QorMessageType>QorDocument</QorMessageType></Service>"
+                           "<Service><Action>Add</Action><QorMessageType>QorNoSuchType</QorMessageType></Service>"
+                           "<Service><Action>Del</Action><QorMessageType>QorReceipt</QorMessageType></Service>"
+                           "</ServiceAddress><ServiceAddress><Address ID=\"%3\"><Name>New lab</Name></Address>"
+                           "<Service><Action>Add</Action><QorMessageType>QorDocument</QorMessageType></Service>"
+                           "</ServiceAddress></QorAddress></Body></QorMessage>")
+                .arg(QString::fromLatin1(senderEid), QString::fromLatin1(kKnownEid), QString::fromLatin1(kNewEid)));
+    }
+
+    std::unique_ptr<TZVDownloadAddressInputMessage> Frame(int msgInId)
+    {
+        auto frame = std::make_unique<TZVDownloadAddressInputMessage>();
+        LoadAction(*frame, msgInId, QStringLiteral("QorAddress"));
+        return frame;
+    }
+
+    // MsgType:ReceiptWanted of the address with the EID.
+    static QStringList MessageTypes(const char* eid)
+    {
+        QStringList types;
+        SqlQuery query(ServerDb(), QStringLiteral("SELECT t.msg_type, t.receipt_wanted FROM address_message_types t JOIN "
+                                                  "addresses a ON a.address_id = t.address_id WHERE a.eid = :eid "
+                                                  "ORDER BY t.msg_type"));
+        for (query.Bind(QStringLiteral("eid"), QString::fromLatin1(eid)).Exec(); query.Next();)
+            types << query.Value(0).toString() + u':' + (query.Value(1).toBool() ? u'1' : u'0');
+        return types;
+    }
+
+    int m_known = 0;
+};
+
+TEST_F(AddressMessageTest, TheTickedAddressesAreWrittenWithTheTypesTheyAddAndTwiceAddsNothing)
+{
+    SqlQuery(ServerDb(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type, receipt_wanted) "
+                                        "SELECT :address, 'QorDocument', TRUE WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "address_message_types WHERE address_id = :address AND msg_type = 'QorDocument')"))
+        .Bind(QStringLiteral("address"), m_known)
+        .Exec();
+    const QString storedName = SqlQuery(ServerDb(), QStringLiteral("SELECT name FROM addresses WHERE address_id = :id"))
+                                   .Bind(QStringLiteral("id"), m_known)
+                                   .ExecScalar()
+                                   .toString();
+    const QStringList typesBefore = MessageTypes(kKnownEid);
+    const int id = ReceiveAddresses();
+    auto frame = Frame(id);
+    ASSERT_EQ(frame->AddressList()->count(), 2);
+    EXPECT_EQ(frame->AddressList()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(frame->MessageLabel(QStringLiteral("Name"))->text(), QStringLiteral("Söderby HC"));
+    EXPECT_EQ(frame->RegisterLabel(QStringLiteral("Name"))->text(), storedName);
+    frame->AddressList()->setCurrentRow(1);
+    EXPECT_TRUE(frame->RegisterLabel(QStringLiteral("Name"))->text().isEmpty()) << "no register address has the EID";
+    ASSERT_TRUE(frame->CanAccept());
+    frame->Accept();
+
+    EXPECT_EQ(frame->Status(), QStringLiteral("P"));
+    auto [message, log, text] = CallCommunication(CommunicationFacade::GetInMessageInfo, id);
+    EXPECT_EQ(message->FieldByName(QStringLiteral("Status")).AsString(), QStringLiteral("P"));
+    EXPECT_EQ(SqlQuery(ServerDb(), QStringLiteral("SELECT comment FROM in_messages WHERE msg_in_id = :id"))
+                  .Bind(QStringLiteral("id"), id)
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("EANDownload"));
+    EXPECT_EQ(SqlQuery(ServerDb(), QStringLiteral("SELECT name FROM addresses WHERE address_id = :id"))
+                  .Bind(QStringLiteral("id"), m_known)
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("Söderby HC"));
+    EXPECT_EQ(MessageTypes(kKnownEid), typesBefore) << "its QorDocument stays as it was, the Del removes nothing";
+    EXPECT_EQ(MessageTypes(kNewEid), QStringList{"QorDocument:0"});
+
+    Frame(ReceiveAddresses())->Accept();
+    EXPECT_EQ(MessageTypes(kNewEid), QStringList{"QorDocument:0"}) << "the second time adds no duplicate";
+    EXPECT_EQ(SqlQuery(ServerDb(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE eid = :eid"))
+                  .Bind(QStringLiteral("eid"), QString::fromLatin1(kNewEid))
+                  .ExecScalar()
+                  .toInt(),
+              1);
+}
+
+TEST_F(AddressMessageTest, NothingIsOfferedFromAnotherSenderOrWhenEveryAddressIsUnticked)
+{
+    auto stranger = Frame(ReceiveAddresses("7350000000999"));
+    EXPECT_EQ(stranger->AddressList()->count(), 0);
+    EXPECT_FALSE(stranger->Refusal()->isHidden());
+    EXPECT_FALSE(stranger->CanAccept());
+
+    auto frame = Frame(ReceiveAddresses());
+    for (int i = 0; i < frame->AddressList()->count(); ++i)
+        frame->AddressList()->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(frame->CanAccept());
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,211 @@
+#include "InboxFixture.h"
+
+#include "DataSet.h"
+#include "LabResultInput.h"
+#include "SqlQuery.h"
+#include "ZVLabResultInputMessage.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qor {
+namespace {
+
+// The lab module's store as far as filing uses it: the six recordsets in the layouts the
+// filing writes, the orders the test names and the recordsets last saved.
+class RecordingLabStore : public ILabResultStore {
+public:
+    TLabResultRecordsets NewResult() override
+    {
+        using enum FieldType;
+        return {Rows({{"PatientID", Integer}, {"Private", Boolean}, {"JournalTypeID", Integer}, {"OwnedBy", Integer},
+                      {"UnitID", Integer}, {"DataDate", DateTime}, {"Anamnesis", Memo}, {"Status", String},
+                      {"Priority", String}, {"ObserversComment", Memo}, {"ReferredBy", Integer}, {"OrderDataRowId", Integer}}),
+                Rows({{"GroupId", Integer}, {"ReportedTime", DateTime}, {"SampleTime", DateTime}, {"Specimen", String},
+                      {"Location", String}, {"GroupComment", Memo}}),
+                Rows({{"GroupId", Integer}, {"Analysis", String}, {"Status", String}, {"AnalysisComment", Memo},
+                      {"Pathological", Boolean}, {"Result", String}, {"Unit", String}, {"Range", String},
+                      {"ExternalCode", String}, {"ResultImage", Blob}, {"ResultText", Memo}}),
+                Rows({{"AddressId", Integer}, {"Name", String}, {"Address1", String}, {"Address2", String},
+                      {"ZipCode", String}, {"City", String}}),
+                Rows({{"Medication", String}, {"Dosage", String}, {"StartDate", DateTime}, {"EndDate", DateTime},
+                      {"SortOrder", Integer}}),
+                Rows({{"Name", String}, {"Address1", String}, {"Address2", String}, {"Zipcode", String}, {"City", String},
+                      {"Receiver", String}, {"SortOrder", Integer}})};
+    }
+    std::optional<TLabOrder> GetOrder(int dataRowId) override
+    {
+        return orders.contains(dataRowId) ? std::optional(orders.value(dataRowId)) : std::nullopt;
+    }
+    int SaveResult(TLabResultRecordsets& recordsets) override
+    {
+        saved = std::move(recordsets);
+        return 4711;
+    }
+
+    QHash<int, TLabOrder> orders;
+    TLabResultRecordsets saved;
+
+private:
+    static FacadeDataSet Rows(std::initializer_list<std::pair<const char*, FieldType>> fields)
+    {
+        auto rows = std::make_unique<DataSet>();
+        for (const auto& [name, type] : fields)
+            rows->AddFieldDef({QLatin1String(name), type});
+        return rows;
+    }
+};
+
+class LabResultInputTest : public test::InboxTest {
+protected:
+    void SetUp() override
+    {
+        InboxTest::SetUp();
+        SetLabResultStore(&m_store);
+        m_patient = SqlQuery(ServerDb(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
+    }
+    void TearDown() override
+    {
+        SetLabResultStore(nullptr);
+        InboxTest::TearDown();
+    }
+
+    static QString Message(const QString& body)
+    {
+        return QStringLiteral("<QorMessage><Envelope><Message ID=\"L1\" Type=\"QorLabResult\"/><FromSystem ID=\"1\">"
+                              "<Name>Klinisk kemi</Name><City>Lund</City></FromSystem></Envelope><Header/>"
+                              "<Body><QorLabResult>%1</QorLabResult></Body></QorMessage>")
+            .arg(body);
+    }
+
+    std::unique_ptr<TZVLabResultInputMessage> Prepared(const QString& body, int journalTypeId, int fromAddressId = 0)
+    {
+        auto frame = std::make_unique<TZVLabResultInputMessage>();
+        frame->SetMessageXML(Message(body));
+        frame->SetMessageType(QStringLiteral("QorLabResult"));
+        frame->SetFromAddressID(fromAddressId);
+        frame->Prepare();
+        frame->SetPatient(m_patient);
+        frame->SetOwner(m_frameData.LoginUser().DataID());
+        frame->SetJournalType(journalTypeId);
+        return frame;
+    }
+
+    static QStringList Texts(const QListWidget& list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.count(); ++i)
+            texts << list.item(i)->text();
+        return texts;
+    }
+
+    static inline const QString kSpecimen = QStringLiteral(
+        "<Specimen><ReportedTime>2026-02-03T08:00:00</ReportedTime><SampleTime>2026-02-02T07:30:00</SampleTime>"
+        "<Specimen>Blood</Specimen><Result><Analysis>Hb</Analysis><AnalysisCode>HB1</AnalysisCode><Value>140</Value>"
+        "<Unit>g/L</Unit><Pathological>false</Pathological></Result><Result><Analysis>Picture</Analysis>"
+        "<Image>AAEC</Image></Result></Specimen>");
+
+    RecordingLabStore m_store;
+    int m_patient = 0;
+};
+
+TEST_F(LabResultInputTest, ABodyThatCannotBeFiledSaysWhyAndImportsNothing)
+{
+    const struct {
+        QString body;
+        QStringList errors;
+    } cases[] = {
+        {QString(), {"No specimen in report"}},
+        {QStringLiteral("<Specimen><Specimen></Specimen></Specimen>"),
+         {"Specimen \"\" has no analysies.", "Specimen \"\" has no sample time."}},
+        {QStringLiteral("<Specimen><SampleTime>2026-02-02T07:30:00</SampleTime><Specimen>Urine</Specimen>"
+                        "<Result><Analysis/></Result><Result><Analysis>pH</Analysis></Result><Result/></Specimen>"),
+         {"Specimen \"Urine\" has analysies with no name.", "Specimen \"Urine\" has analysies with no name."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        auto frame = Prepared(c.body, JournalType("Primary care"));
+        EXPECT_FALSE(frame->Valid());
+        EXPECT_EQ(Texts(*frame->Errors()), c.errors);
+        EXPECT_FALSE(frame->CanImport());
+        EXPECT_EQ(frame->Import(), -1);
+        EXPECT_EQ(m_store.saved.result, nullptr);
+    }
+}
+
+TEST_F(LabResultInputTest, AValidResultIsFiledWithItsSpecimensCopyReceiversAndTheEnvelopesSender)
+{
+    const QString body = QStringLiteral("<Priority>Urgent</Priority><Anamnesis>Tired</Anamnesis>"
+                                        "<CopyTo><Name>First</Name></CopyTo><CopyTo><City>Nowhere</City></CopyTo>"
+                                        "<CopyTo><Name>Third</Name><Receiver>R3</Receiver></CopyTo>")
+                         + kSpecimen;
+    auto frame = Prepared(body, JournalType("Primary care"));
+    ASSERT_TRUE(frame->Valid());
+    EXPECT_TRUE(frame->Errors()->count() == 0);
+    ASSERT_TRUE(frame->CanImport());
+    EXPECT_FALSE(frame->FindReferencedRow()) << "no YourRef";
+    EXPECT_EQ(frame->Import(), 4711);
+
+    DataSet& result = *m_store.saved.result;
+    EXPECT_EQ(result.FieldByName(QStringLiteral("ReferredBy")).AsInteger(), m_frameData.LoginUser().DataID());
+    EXPECT_TRUE(result.FieldByName(QStringLiteral("OrderDataRowId")).IsNull());
+    EXPECT_EQ(result.FieldByName(QStringLiteral("Priority")).AsString(), QStringLiteral("Urgent"));
+    DataSet& analyses = *m_store.saved.analyses;
+    ASSERT_EQ(analyses.RecordCount(), 2);
+    analyses.First();
+    EXPECT_FALSE(analyses.FieldByName(QStringLiteral("Pathological")).IsNull());
+    EXPECT_EQ(analyses.FieldByName(QStringLiteral("ExternalCode")).AsString(), QStringLiteral("HB1"));
+    analyses.Next();
+    EXPECT_TRUE(analyses.FieldByName(QStringLiteral("Pathological")).IsNull()) << "no Pathological element";
+    EXPECT_EQ(analyses.FieldByName(QStringLiteral("ResultImage")).Value().toByteArray(), QByteArray("\x00\x01\x02", 3))
+        << "the image's bytes as they were";
+    EXPECT_EQ(m_store.saved.groups->FieldByName(QStringLiteral("GroupId")).AsInteger(), 1);
+    QList<int> sortOrders;
+    DataSet& copyTo = *m_store.saved.copyTo;
+    for (copyTo.First(); !copyTo.Eof(); copyTo.Next())
+        sortOrders << copyTo.FieldByName(QStringLiteral("SortOrder")).AsInteger();
+    EXPECT_EQ(sortOrders, (QList<int>{0, 2}));
+    DataSet& address = *m_store.saved.address;
+    ASSERT_EQ(address.RecordCount(), 1);
+    EXPECT_EQ(address.FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Klinisk kemi"));
+    EXPECT_TRUE(address.FieldByName(QStringLiteral("AddressId")).IsNull());
+}
+
+TEST_F(LabResultInputTest, TheOrderIsLinkedOnlyInItsOwnCasebook)
+{
+    const int primaryCare = JournalType("Primary care");
+    const int userDataId = m_frameData.LoginUser().DataID();
+    m_store.orders.insert(77, {.deleted = false, .patientId = m_patient, .journalTypeId = primaryCare, .replyTo = userDataId,
+                               .referredBy = 9});
+    m_store.orders.insert(78, {.deleted = true, .patientId = m_patient, .journalTypeId = primaryCare});
+    const struct {
+        const char* name;
+        QString yourRef;
+        int journalTypeId;
+        bool found;
+        bool linked;
+    } cases[] = {
+        {"in its casebook", QStringLiteral("77"), primaryCare, true, true},
+        {"in another casebook", QStringLiteral("77"), JournalType("Child health"), true, false},
+        {"a deleted order", QStringLiteral("78"), primaryCare, false, false},
+        {"an order the user may not read", QStringLiteral("79"), primaryCare, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = Prepared(QStringLiteral("<YourRef>%1</YourRef>").arg(c.yourRef) + kSpecimen, c.journalTypeId);
+        EXPECT_EQ(frame->FindReferencedRow(), c.found);
+        if (c.found) {
+            EXPECT_EQ(frame->RefJournalTypeID(), primaryCare);
+            EXPECT_EQ(frame->RefOwner(), userDataId);
+        }
+        frame->Import();
+        DataSet& result = *m_store.saved.result;
+        EXPECT_EQ(result.FieldByName(QStringLiteral("OrderDataRowId")).IsNull(), !c.linked);
+        EXPECT_EQ(result.FieldByName(QStringLiteral("ReferredBy")).AsInteger(), c.linked ? 9 : userDataId);
+    }
+}
+
+} // namespace
+} // namespace qor

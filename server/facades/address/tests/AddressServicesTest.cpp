@@ -1,0 +1,87 @@
+#include "AddressFacadeFixture.h"
+
+#include "AddressServiceFacades.h"
+#include "AddressServices.h"
+#include "FrameSetSchema.h"
+#include "ServerSettings.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class AddressServicesTest : public test::AddressFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> migrations = AddressFacadeTest::Migrations();
+        migrations += FrameSetMigrations();
+        return migrations;
+    }
+
+    void SetUp() override
+    {
+        AddressFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [unit, eid, ticket] : {std::tuple{m_unitId, "7350000000017", "a2V5LW5vcnJieQ=="},
+                                                std::tuple{m_otherUnitId, "7350000000099", "a2V5LWVsc2V3aGVyZQ=="}}) {
+            SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, :eid)"))
+                .Bind(QStringLiteral("unit"), unit)
+                .Bind(QStringLiteral("eid"), QString::fromLatin1(eid))
+                .Exec();
+            SqlQuery(Db(), QStringLiteral("INSERT INTO unit_authent_tickets (unit_id, ticket) VALUES (:unit, :ticket)"))
+                .Bind(QStringLiteral("unit"), unit)
+                .Bind(QStringLiteral("ticket"), QString::fromLatin1(ticket))
+                .Exec();
+        }
+    }
+};
+
+TEST_P(AddressServicesTest, OnlyTheSessionUnitsTicketIsHandedOut)
+{
+    auto tickets = Call(m_user, AdminOrvexFacade::GetAuthentTickets);
+    ASSERT_EQ(tickets->RecordCount(), 1);
+    EXPECT_EQ(tickets->FieldByName(QStringLiteral("EAN")).AsString(), QStringLiteral("7350000000017"));
+    EXPECT_EQ(tickets->FieldByName(QStringLiteral("AuthentTicket")).AsString(), QStringLiteral("a2V5LW5vcnJieQ=="));
+    const QString elsewhere = OpenSession(test::CoreRows(Db()).AddUser({"far", "pw"}), m_otherUnitId);
+    EXPECT_EQ(Call(elsewhere, AdminOrvexFacade::GetAuthentTickets)->FieldByName(QStringLiteral("EAN")).AsString(),
+              QStringLiteral("7350000000099"));
+}
+
+TEST_P(AddressServicesTest, TheDownloadServiceIsOffUntilAnHttpsAddressIsConfigured)
+{
+    EXPECT_EQ(Call(m_user, AdminGantuFacade::GetServices)->RecordCount(), 0);
+    SetServerSetting(Db(), QString(kAddressServiceEidSetting), QStringLiteral("7350000000200"));
+    const struct {
+        const char* url;
+        const char* plainHttp;
+        bool offered;
+    } cases[] = {
+        {"https://addresses.example.org/download", "", true},
+        {"http://addresses.example.org/download", "", false},
+        {"http://127.0.0.1:8080/download", "True", true},
+        {"https://user@addresses.example.org/download", "", false},
+        {"ftp://addresses.example.org/", "True", false},
+        {"not a url", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        SetServerSetting(Db(), QString(kAddressDownloadUrlSetting), QString::fromLatin1(c.url));
+        SetServerSetting(Db(), QString(kAddressDownloadPlainHttpSetting), QString::fromLatin1(c.plainHttp));
+        auto services = Call(m_user, AdminGantuFacade::GetServices);
+        ASSERT_EQ(services->RecordCount(), c.offered ? 1 : 0);
+        if (c.offered) {
+            EXPECT_EQ(services->FieldByName(QStringLiteral("GantuService")).AsString(), QStringLiteral("EANDownload"));
+            EXPECT_EQ(services->FieldByName(QStringLiteral("URL")).AsString(), QString::fromLatin1(c.url));
+            EXPECT_EQ(services->FieldByName(QStringLiteral("SenderEID")).AsString(), QStringLiteral("7350000000200"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AddressServicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
