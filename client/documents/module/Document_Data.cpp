@@ -21,6 +21,7 @@
 #include "frmDocumentEdit.h"
 #include "Document_Mini.h"
 #include "Document_OverView.h"
+#include "frmDocMulti.h"
 #include "Document_View.h"
 #include "DataRowPreViewRich.h"
 #include "DocumentPreview.h"
@@ -52,7 +53,15 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
     MenuCreate().addAction(m_newDocument);
     MenuVisa().addAction(m_viewDocument);
     Frames().AddMiniPanel<TfrmDocumentMini>(QStringLiteral("0"), tr("Documents"), kMiniDefaultSize);
-    Frames().AddFrame<TfrmDocumentOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame(TModuleCommand::mcOverView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        auto* overview = new TfrmDocumentOverView(owner);
+        overview->SetMultiViewOpener([](TZVParty& party, const QStringList& dataRowIds, QWidget* dialogOwner) {
+            TZVDocMulti dialog(party, dialogOwner);
+            dialog.SetPreselected(dataRowIds);
+            dialog.exec();
+        });
+        return overview;
+    });
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmDocumentEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmDocumentView>(TModuleCommand::mcView);

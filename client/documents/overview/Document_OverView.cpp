@@ -104,6 +104,9 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_btnNewFrom = AddTextToolButton(toolBar, QStringLiteral("btnNewFrom"), tr("New copy"));
     m_btnChHeading = AddTextToolButton(toolBar, QStringLiteral("btnChHeading"), tr("Change headline"));
     m_btnLincDoc = AddTextToolButton(toolBar, QStringLiteral("btnLincDoc"), tr("&Link..."));
+    m_btnMultiView = AddTextToolButton(toolBar, QStringLiteral("btnMultiView"), tr("&Multi view..."));
+    m_multiViewEntry = toolBar.actions().constLast();
+    m_multiViewEntry->setVisible(false);
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("&Settings..."));
     m_popupNew->setObjectName(QStringLiteral("PopupNew"));
@@ -134,6 +137,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     connect(m_btnNewFrom, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::NewCopy));
     connect(m_btnDelete, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::DeleteDocuments));
     connect(m_btnLincDoc, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::LinkDocuments));
+    connect(m_btnMultiView, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::OpenMultiView));
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnClick([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
@@ -509,6 +513,7 @@ void TfrmDocumentOverView::UpdateButtons()
     m_btnNewOther->setVisible(!byDate);
     m_btnChHeading->setVisible(ViewMode() == TDocumentViewMode::ByHeadline);
     m_btnLincDoc->setVisible(!byDate);
+    m_multiViewEntry->setVisible(bool(m_multiViewOpener));
     SetCanCopyLink(m_list->GetRowCount() > 0 && !Cell(row, colDataRowID).isEmpty());
 }
 
@@ -535,6 +540,24 @@ void TfrmDocumentOverView::Print()
     manager.SetRelationFields(QStringLiteral("DataRowId"));
     manager.SetOptionsFrame(&options);
     manager.SelectAndPrint();
+}
+
+void TfrmDocumentOverView::SetMultiViewOpener(TMultiViewOpener opener)
+{
+    m_multiViewOpener = std::move(opener);
+    UpdateButtons();
+}
+
+void TfrmDocumentOverView::OpenMultiView()
+{
+    if (!m_multiViewOpener || !Party())
+        return;
+    QStringList dataRowIds;
+    for (TZVTreeListRow* row : CheckedDocuments()) {
+        dataRowIds << Cell(row, colDataRowID);
+        row->SetChecked(false);
+    }
+    m_multiViewOpener(*Party(), dataRowIds, this);
 }
 
 void TfrmDocumentOverView::LinkDocuments()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "DocumentListTree.h"
 #include "FacadeSession.h"
 #include "ZVSlideFrame.h"
@@ -28,6 +30,11 @@ class TfrmDocumentOverView : public TZVSlideFrame {
     Q_OBJECT
 
 public:
+    // "&Multi view..." hands the checked documents' DataRowIDs, in display order, to the opener;
+    // the module that links the multi view sets it. Without one the button is hidden.
+    using TMultiViewOpener = std::function<void(TZVParty& party, const QStringList& dataRowIds, QWidget* owner)>;
+    void SetMultiViewOpener(TMultiViewOpener opener);
+
     static constexpr int kColumnCount = 16;
     // Fixed columns; the name, follow-up and date columns move with the view.
     enum TColumn {
@@ -63,6 +70,8 @@ protected:
     void DoStyleChanged(TModuleID moduleID) override;
 
 private:
+    // "&Multi view...": the checked documents' check marks are cleared as they go to the opener.
+    void OpenMultiView();
     QWidget* BuildOptions();
     void SetUpColumns();
     FacadeSession Session() const;
@@ -122,6 +131,10 @@ private:
     QToolButton* m_btnNewFrom;
     QToolButton* m_btnChHeading;
     QToolButton* m_btnLincDoc;
+    QToolButton* m_btnMultiView = nullptr;
+    // The tool bar's entry of the button, which shows or hides it.
+    QAction* m_multiViewEntry = nullptr;
+    TMultiViewOpener m_multiViewOpener;
     QToolButton* m_btnDelete;
     QMenu* m_popupNew;
     QMenu* m_popHeading;

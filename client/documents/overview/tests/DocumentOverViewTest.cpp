@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -125,6 +126,42 @@ TEST_P(DocumentOverViewTest, SigningAndDeletingWorkOnTheSelectedDocument)
     m_dialogs.AnswerMessage(mrOk);
     Control<QToolButton>(*overview, "btnDelete")->click();
     EXPECT_EQ(RowOf(*overview, id), -1);
+}
+
+TEST_P(DocumentOverViewTest, MultiViewHandsTheCheckedDocumentsInListOrderToTheOpenerAndClearsTheirChecks)
+{
+    const int first = AddDocument(QStringLiteral("First"), {});
+    const int second = AddDocument(QStringLiteral("Second"), {});
+    const int unchecked = AddDocument(QStringLiteral("Unchecked"), {});
+    auto overview = Open();
+    auto* button = Control<QToolButton>(*overview, "btnMultiView");
+    QToolBar& toolBar = *overview->ToolBar();
+    const auto entryShown = [&] {
+        for (QAction* entry : toolBar.actions()) {
+            if (toolBar.widgetForAction(entry) == button)
+                return entry->isVisible();
+        }
+        ADD_FAILURE() << "the button is not on the tool bar";
+        return false;
+    };
+    EXPECT_FALSE(entryShown()) << "nothing to open it with yet";
+    QList<QStringList> opened;
+    overview->SetMultiViewOpener([&opened](TZVParty&, const QStringList& ids, QWidget*) { opened << ids; });
+    EXPECT_TRUE(entryShown());
+    TZVTreeList& list = *overview->List();
+    for (int id : {second, first})
+        list.GetRow(RowOf(*overview, id))->SetChecked(true);
+    const bool firstListedFirst = RowOf(*overview, first) < RowOf(*overview, second);
+
+    button->click();
+
+    ASSERT_EQ(opened.size(), 1);
+    const QStringList inListOrder = firstListedFirst
+        ? QStringList{QString::number(first), QString::number(second)}
+        : QStringList{QString::number(second), QString::number(first)};
+    EXPECT_EQ(opened[0], inListOrder);
+    for (int id : {first, second, unchecked})
+        EXPECT_FALSE(list.GetRow(RowOf(*overview, id))->GetChecked()) << id;
 }
 
 TEST_P(DocumentOverViewTest, TheLinksDialogShowsTheListsDocumentsAndTheListShowsTheNewLinkAfterwards)
