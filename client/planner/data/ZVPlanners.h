@@ -159,6 +159,12 @@ public:
     // Empty for an unknown code.
     QString CodeName(int tmCodeId);
     const TzvSlotCode* FindCode(int tmCodeId);
+    // Every code by id, read on first use.
+    const std::map<int, TzvSlotCode>& Codes()
+    {
+        LoadCodes();
+        return m_codes;
+    }
 
     // No appointment item of the resource overlaps the time, the item itemId, all-day and
     // cancelled items left out.
