@@ -1,10 +1,13 @@
 #include "Planner_Data.h"
 
+#include "DataSet.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PatientAppointmentsFrame.h"
+#include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
@@ -15,9 +18,13 @@
 #include "ZVParty.h"
 #include "ZVPlanners.h"
 #include "ZVTreeNavigator.h"
+#include "TmWaitListFacade.h"
+#include "XmlDocument.h"
+#include "ZVApplicationEvents.h"
 #include "ZVUnitsCache.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 namespace qor {
@@ -168,6 +175,33 @@ bool TZVplannerData::HasPlannerAccess()
     return false;
 }
 
+bool TZVplannerData::UnitHasPlanner(int unitId)
+{
+    TzvUnitCache* unit = UnitsCache().FindUnit(unitId);
+    return unit && unit->IsPlannerUnit();
+}
+
+const QList<TZVplannerData::TWaitingList>& TZVplannerData::WaitingLists()
+{
+    if (!m_waitingListsLoaded) {
+        m_waitingListsLoaded = true;
+        const FacadeSession session = Session();
+        std::unique_ptr<DataSet> rows = FacadeProxy::Call(session, TmWaitListFacade::GetUnitWaitLists, session.unitId);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            m_waitingLists.append({rows->FieldByName("TmWaitListID").AsInteger(), rows->FieldByName("Name").AsString()});
+    }
+    return m_waitingLists;
+}
+
+QString TZVplannerData::WaitingListName(int tmWaitListId)
+{
+    for (const TWaitingList& list : WaitingLists()) {
+        if (list.TmWaitListID == tmWaitListId)
+            return list.Name;
+    }
+    return QString();
+}
+
 QString TZVplannerData::GetCommandCaption(const QString& commandText) const
 {
     TZVOpenModuleCommand command;
@@ -235,6 +269,22 @@ void TZVplannerData::StartMessages()
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
     for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
         action->setEnabled(access);
+}
+
+void TZVplannerData::CreateEvents()
+{
+    Events().SetOnNewWithData([this](TModuleID, const QString& text) { DoNewWithData(text); });
+}
+
+void TZVplannerData::DoNewWithData(const QString& text)
+{
+    try {
+        auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
+        if (const std::optional<int> day = ReloadBroadcastAppointments(document, Source(), UnitsCache()))
+            Events().PostDataRowChanged(*day);
+    } catch (const std::exception&) {
+        QApplication::beep();
+    }
 }
 
 TZVPlannerSource& TZVplannerData::Source() { return SharedSource(Session()); }

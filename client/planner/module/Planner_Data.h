@@ -41,6 +41,19 @@ public:
 
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();
+    // Whether the units cache knows the unit as a planner unit.
+    bool UnitHasPlanner(int unitId);
+
+    // The waiting lists of the session's unit, read once per module even when the read fails
+    // (its error passes on).
+    struct TWaitingList {
+        int TmWaitListID = 0;
+        QString Name;
+    };
+    const QList<TWaitingList>& WaitingLists();
+    bool HasWaitingLists() { return !WaitingLists().isEmpty(); }
+    // Empty for a list the session's unit does not have.
+    QString WaitingListName(int tmWaitListId);
 
     // TZVdaModule
     QString GetCommandCaption(const QString& commandText) const override;
@@ -49,6 +62,7 @@ public:
     TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void StartMessages() override;
+    void CreateEvents() override;
 
     // IPlannerOverviewHost
     TZVPlannerSource& Source() override;
@@ -91,10 +105,14 @@ private:
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
+    // A broadcast appointment document: the days it changed are read again.
+    void DoNewWithData(const QString& text);
 
     QAction* m_viewPlanner;
     QAction* m_appointments;
     QAction* m_ownPlanner;
+    QList<TWaitingList> m_waitingLists;
+    bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
