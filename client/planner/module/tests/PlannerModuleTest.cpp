@@ -4,6 +4,7 @@
 #include "DateUtils.h"
 #include "PatientAppointmentsFrame.h"
 #include "PlannerBroadcast.h"
+#include "PlannerLookups.h"
 #include "PlannerOverView.h"
 #include "PlannerPatientOverView.h"
 #include "Planner_Data.h"
@@ -164,6 +165,17 @@ TEST_F(PlannerModuleServerTest, LookupsOfTheDemoPlanner)
     m_module.FillCodeColorBox(box);
     EXPECT_EQ(box.itemText(0), QStringLiteral("<No type>"));
     EXPECT_NE(box.findData(telephone->TmCodeID), -1);
+
+    QComboBox units;
+    units.addItem(QStringLiteral("stale"));
+    FillPlannerUnitCombo(units, m_module.UnitsCache());
+    ASSERT_GT(units.count(), 0);
+    EXPECT_EQ(units.findText(QStringLiteral("stale")), -1);
+    const int own = units.findData(m_frameData.UnitID());
+    ASSERT_NE(own, -1);
+    EXPECT_EQ(units.itemText(own), m_module.UnitName(m_frameData.UnitID()).value());
+    for (int index = 1; index < units.count(); ++index)
+        EXPECT_LE(units.itemText(index - 1), units.itemText(index));
 }
 
 TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
