@@ -12,7 +12,9 @@
 #include "Planner_ResourcesAndFunctions.h"
 #include "SPPlanItem.h"
 #include "ZVAppointments.h"
+#include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
+#include "Planner_Appointment_XMLHelperFunc.h"
 
 #include <QCoreApplication>
 
@@ -104,8 +106,8 @@ void WriteItems(const TAppointmentSaveContext& context, TzvAppointment& appointm
         items.FieldByName("Description").SetAsString(Description(context, appointment, item));
         items.FieldByName("Why").SetAsString(appointment.Why);
         items.FieldByName("ToDo").SetAsString(appointment.Todo);
-        items.FieldByName("Private").SetAsBoolean(item.Private());
-        items.FieldByName("Notified").SetAsBoolean(item.Notified());
+        items.FieldByName("Private").SetAsBoolean(context.isPrivate.value_or(item.Private()));
+        items.FieldByName("Notified").SetAsBoolean(context.notified.value_or(item.Notified()));
         items.Post();
     }
 }
@@ -122,16 +124,22 @@ void DeleteRowsNotIn(DataSet& rows, const QString& field, const QList<int>& ids)
     }
 }
 
-// The SMS fields of a patient row; false when the user cancelled the reminder warning.
+// The SMS fields of a patient row; false when the user cancelled the reminder warning. A reminder
+// not to be sent keeps the number and the time it would go, without an id.
 bool WriteReminder(TzvAppointment& appointment, const TZVPatient& patient, const TSPPlanItem& item, DataSet& patients)
 {
     TzvAppointmentSMSReminder* reminder = appointment.GetSMSReminderForPatient(patient);
     patients.Edit();
-    if (reminder->Active && !reminder->PhoneNumber.isEmpty() && !patient.Deceased()) {
-        QString warning;
-        const QDateTime notify = CalcSMSNotifyTime((patient.Title() + u' ' + patient.Name()).trimmed(), warning,
-                                                   double(qint64(reminder->DaysBefore)),
-                                                   OleDateToDateTime(item.StartTime()));
+    if (reminder->PhoneNumber.isEmpty() || patient.Deceased()) {
+        for (const char* field : {"SMSReminderID", "SMSNotifyDate", "SMSPhoneNumber"})
+            patients.FieldByName(field).Clear();
+        patients.Post();
+        return true;
+    }
+    QString warning;
+    const QDateTime notify = CalcSMSNotifyTime((patient.Title() + u' ' + patient.Name()).trimmed(), warning,
+                                               double(qint64(reminder->DaysBefore)), OleDateToDateTime(item.StartTime()));
+    if (reminder->Active) {
         if (!warning.isEmpty() && ShowMessageDlg(warning, MsgDlgType::mtWarning, mbOKCancel) != ModalResult::mrOk) {
             patients.Cancel();
             return false;
@@ -139,12 +147,11 @@ bool WriteReminder(TzvAppointment& appointment, const TZVPatient& patient, const
         if (!IsPlannerIdentifier(reminder->ReminderID))
             reminder->ReminderID = NewGUIDText();
         patients.FieldByName("SMSReminderID").SetAsString(reminder->ReminderID);
-        patients.FieldByName("SMSNotifyDate").SetAsDateTime(notify);
-        patients.FieldByName("SMSPhoneNumber").SetAsString(reminder->PhoneNumber);
     } else {
-        for (const char* field : {"SMSReminderID", "SMSNotifyDate", "SMSPhoneNumber"})
-            patients.FieldByName(field).Clear();
+        patients.FieldByName("SMSReminderID").Clear();
     }
+    patients.FieldByName("SMSNotifyDate").SetAsDateTime(notify);
+    patients.FieldByName("SMSPhoneNumber").SetAsString(reminder->PhoneNumber);
     patients.Post();
     return true;
 }
@@ -187,7 +194,157 @@ void WriteLinks(const TzvAppointment& appointment, DataSet& links)
     }
 }
 
+// The plan item of an appointment; one removed from the series is looked for in the shared source
+// first.
+TSPPlanItem* ItemOf(const TAppointmentBooking& booking, const TzvAppointment& appointment)
+{
+    if (appointment.Removed && booking.sharedSource)
+        if (TSPPlanItem* item = booking.sharedSource->FindItemByID(appointment.ItemID))
+            return item;
+    return booking.source->FindItemByID(appointment.ItemID);
+}
+
+// False when the user chose not to save over a double booking.
+bool AcceptDoubleBookings(TAppointmentBooking& booking)
+{
+    if (!booking.sharedSource)
+        return true;
+    for (int i = 0; i < booking.appointments->Count(); ++i) {
+        const TzvAppointment& appointment = *booking.appointments->GetAppointment(i);
+        const TSPPlanItem* item = booking.source->FindItemByID(appointment.ItemID);
+        if (appointment.Removed || !item || item->AllDay())
+            continue;
+        const QString own = booking.context.editMode ? appointment.ItemID : booking.reservationId;
+        for (int r = 0; r < appointment.ResourceCount(); ++r) {
+            const TzvPlannerResource* participant = appointment.GetResource(r);
+            TSPPlanItem* conflict = nullptr;
+            if (booking.sharedSource->FindConflict(appointment.LinkID(), own, participant->GetID(), item->StartTime(),
+                                                   item->EndTime(), conflict))
+                continue;
+            const QString question = QCoreApplication::translate(
+                "Planner", "This appointment is overlapping with another appointment for user/resource %1. Save anyway?");
+            if (ShowMessageDlg(question.arg(participant->GetName()), MsgDlgType::mtWarning, mbOKCancel) != ModalResult::mrOk)
+                return false;
+        }
+    }
+    return true;
+}
+
+void FillDetail(const TAppointmentBooking& booking, const TzvAppointment& appointment, const TSPPlanItem& item,
+                AppointmentDetailNode detail)
+{
+    FillAppointmentNodeFromItem(detail, &item);
+    detail.SetPlannedProcedures(booking.todo);
+    detail.SetCause(booking.why);
+    if (const TzvPlannerResource* selected = appointment.SelectedResource())
+        detail.SelectedResource().SetID(selected->GetID());
+    for (int r = 0; r < appointment.ResourceCount(); ++r)
+        AddResourceNode(detail, *appointment.GetResource(r));
+    for (int p = 0; p < appointment.PatientCount(); ++p) {
+        const TZVPatient& patient = *appointment.GetPatient(p);
+        ModuleDataExchange::TXMLPatient node = AddPatientNodeOf(detail, patient);
+        if (const TzvAppointmentSMSReminder* reminder = appointment.FindSMSReminder(patient.ID())) {
+            node.SetSMSUniqueID(reminder->ReminderID);
+            node.SetSMSDeltaDays(int(reminder->DaysBefore));
+            node.SetCellPhoneNUmber(reminder->PhoneNumber);
+            node.SetUseSMSNotify(reminder->Active);
+        }
+    }
+    for (int l = 0; l < appointment.DataRowLinkCount(); ++l)
+        AddDataRowNode(detail, *appointment.GetDataRowLink(l));
+}
+
+void DescribeBooking(const TAppointmentBooking& booking, ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    document.SetSourceModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    document.SetRequestModuleID(booking.requestModuleId);
+    document.SetRequestIdent(booking.requestIdent);
+    ModuleDataExchange::TXMLQorAppointmentType node = document.Appointment();
+    const TzvAppointments& appointments = *booking.appointments;
+    const TzvAppointment* current = appointments.Current();
+    const TzvPlannerResource* participant = current ? current->SelectedResource() : nullptr;
+    node.Unit().SetID(participant ? participant->GetUnitID() : 0);
+    node.Unit().SetName(participant ? participant->GetUnitName() : QString());
+    node.SetSequenceID(appointments.Count() > 1 ? appointments.SerialID() : QString());
+    node.SetPrimaryAppointmentID(current ? current->ItemID : QString());
+    for (int i = 0; i < appointments.Count(); ++i) {
+        const TzvAppointment& appointment = *appointments.GetAppointment(i);
+        if (const TSPPlanItem* item = ItemOf(booking, appointment))
+            FillDetail(booking, appointment, *item, node.AppointmentDetail().Add());
+    }
+}
+
+// The details, the primary id and the appointment take the id the server gave.
+void TakeServerID(ModuleDataExchange::TXMLQorModuleDataExchange& document, TzvAppointment& appointment,
+                  const TSPPlanItem& item, const QString& serverId)
+{
+    ModuleDataExchange::TXMLQorAppointmentType node = document.Appointment();
+    const ModuleDataExchange::TXMLQorAppointmentDetailTypeList details = node.AppointmentDetail();
+    for (int d = 0; d < details.Count(); ++d) {
+        AppointmentDetailNode detail = details.Items(d);
+        if (detail.ID() != appointment.ItemID)
+            continue;
+        detail.SetStartTime(DateTimeToXMLDateTime(OleDateToDateTime(item.StartTime())));
+        detail.SetEndTime(DateTimeToXMLDateTime(OleDateToDateTime(item.EndTime())));
+        detail.SetID(serverId);
+    }
+    if (node.PrimaryAppointmentID() == appointment.ItemID)
+        node.SetPrimaryAppointmentID(serverId);
+    appointment.ItemID = serverId;
+}
+
+QString UpdateText(const TAppointmentBooking& booking, const QString& sequenceId)
+{
+    QString ids;
+    if (IsPlannerIdentifier(sequenceId)) {
+        for (const TSPPlanItem* item : booking.source->Items())
+            if (item->SerialID == sequenceId)
+                ids += item->ItemID;
+    } else if (booking.appointments->Count() > 0) {
+        ids = booking.appointments->GetAppointment(booking.appointments->Count() - 1)->ItemID;
+    } else {
+        return {};
+    }
+    return QLatin1String(kAppointmentUpdatePrefix) + ids;
+}
+
 } // namespace
+
+TAppointmentBookingResult SaveBooking(TAppointmentBooking& booking, ModuleDataExchange::TXMLQorModuleDataExchange document)
+{
+    TAppointmentBookingResult result;
+    if (!AcceptDoubleBookings(booking))
+        return result;
+    DescribeBooking(booking, document);
+    TzvAppointments& appointments = *booking.appointments;
+    booking.context.serialId = appointments.SerialID();
+    booking.context.appointmentCount = 0;
+    for (int i = 0; i < appointments.Count(); ++i)
+        booking.context.appointmentCount += appointments.GetAppointment(i)->Removed ? 0 : 1;
+    for (int i = 0; i < appointments.Count(); ++i) {
+        TzvAppointment& appointment = *appointments.GetAppointment(i);
+        if (appointment.Removed) {
+            if (!appointment.ItemID.contains(QStringLiteral("New")))
+                booking.deleteStored(appointment.ItemID);
+            continue;
+        }
+        TSPPlanItem* item = booking.source->FindItemByID(appointment.ItemID);
+        if (!item)
+            continue;
+        const QString serverId = SaveOneAppointment(booking.context, appointment, *item);
+        if (IsPlannerIdentifier(serverId) && serverId != appointment.ItemID) {
+            result.renamed.emplace_back(appointment.ItemID, serverId);
+            TakeServerID(document, appointment, *item, serverId);
+            item->ItemID = serverId;
+        }
+    }
+    result.saved = true;
+    if (booking.context.editMode)
+        result.updateText = UpdateText(booking, document.Appointment().SequenceID());
+    else
+        result.newBookingDocument = document.OwnerDocument().ToString();
+    return result;
+}
 
 QString SaveOneAppointment(const TAppointmentSaveContext& context, TzvAppointment& appointment, const TSPPlanItem& item)
 {

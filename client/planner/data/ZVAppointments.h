@@ -81,6 +81,8 @@ public:
     QString ItemID; // empty for a new appointment
     QString Why;
     QString Todo;
+    // Taken out of a series in the edit frame: deleted on the server when the booking is saved.
+    bool Removed = false;
 
 private:
     struct Reminder {

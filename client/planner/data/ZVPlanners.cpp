@@ -341,6 +341,15 @@ void TZVPlannerSource::LoadCodes()
     m_codesLoaded = true;
 }
 
+std::vector<const TzvSlotCode*> TZVPlannerSource::Codes()
+{
+    LoadCodes();
+    std::vector<const TzvSlotCode*> codes;
+    for (const auto& [id, code] : m_codes)
+        codes.push_back(&code);
+    return codes;
+}
+
 const TzvSlotCode* TZVPlannerSource::FindCode(int tmCodeId)
 {
     LoadCodes();

@@ -159,12 +159,8 @@ public:
     // Empty for an unknown code.
     QString CodeName(int tmCodeId);
     const TzvSlotCode* FindCode(int tmCodeId);
-    // Every code by id, read on first use.
-    const std::map<int, TzvSlotCode>& Codes()
-    {
-        LoadCodes();
-        return m_codes;
-    }
+    // Every code, by id.
+    std::vector<const TzvSlotCode*> Codes();
 
     // No appointment item of the resource overlaps the time, the item itemId, all-day and
     // cancelled items left out.

@@ -41,26 +41,26 @@ int DistinctColor(int color, const QList<int>& taken)
     return color;
 }
 
-void FillTimeTypeColorBox(QComboBox& box, const std::map<int, TzvSlotCode>& timeTypes)
+void FillTimeTypeColorBox(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes)
 {
     box.clear();
     box.addItem(QObject::tr("<No type>"), -1);
     QList<int> taken;
-    for (const auto& [id, timeType] : timeTypes) {
-        if (!timeType.Active)
+    for (const TzvSlotCode* timeType : timeTypes) {
+        if (!timeType->Active)
             continue;
-        const int color = DistinctColor(timeType.Color, taken);
+        const int color = DistinctColor(timeType->Color, taken);
         taken.append(color);
-        box.addItem(timeType.Name, id);
+        box.addItem(timeType->Name, timeType->TmCodeID);
         box.setItemData(box.count() - 1, ToQColor(color), Qt::DecorationRole);
     }
 }
 
-const TzvSlotCode* FindTimeTypeByName(const std::map<int, TzvSlotCode>& timeTypes, const QString& name)
+const TzvSlotCode* FindTimeTypeByName(const std::vector<const TzvSlotCode*>& timeTypes, const QString& name)
 {
-    for (const auto& [id, timeType] : timeTypes) {
-        if (timeType.Name == name)
-            return &timeType;
+    for (const TzvSlotCode* timeType : timeTypes) {
+        if (timeType->Name == name)
+            return timeType;
     }
     return nullptr;
 }

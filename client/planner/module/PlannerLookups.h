@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include <map>
+#include <vector>
 
 class QComboBox;
 
@@ -18,12 +18,12 @@ class TzvUnitsCache;
 // when red is not 0.
 int DistinctColor(int color, const QList<int>& taken);
 
-// "<No type>", then every active time type in id order with its name and a colour no earlier
+// "<No type>", then every active time type in the given order with its name and a colour no earlier
 // item has; the time type's id is the item data (-1 for "<No type>"), the colour the decoration.
-void FillTimeTypeColorBox(QComboBox& box, const std::map<int, TzvSlotCode>& timeTypes);
+void FillTimeTypeColorBox(QComboBox& box, const std::vector<const TzvSlotCode*>& timeTypes);
 
 // The first time type of the name; nullptr for none.
-const TzvSlotCode* FindTimeTypeByName(const std::map<int, TzvSlotCode>& timeTypes, const QString& name);
+const TzvSlotCode* FindTimeTypeByName(const std::vector<const TzvSlotCode*>& timeTypes, const QString& name);
 
 // The planner units the units cache knows, sorted by name, as their cached names with the unit
 // id as item data.

@@ -4,9 +4,14 @@
 #include "ManualClock.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
+#include "Planner_ResourcesAndFunctions.h"
 #include "SPPlanItem.h"
 #include "SqlQuery.h"
 #include "ZVAppointments.h"
+#include "ModuleDataExchange.h"
+#include "ScriptedDialogs.h"
+#include "XmlDocument.h"
+#include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +46,17 @@ protected:
         patient.SetID(id);
         patient.SetName(name);
         return patient;
+    }
+
+    // Anna with Karin (and her mobile number) on Thursday at 14:00.
+    void BookKarinOnThursday(const QString& mobile)
+    {
+        m_appointment.AddResource(Participant(m_anna));
+        TZVPatient karin = Patient(m_karin, "Lund, Karin");
+        karin.mobilePhone = mobile;
+        m_appointment.AddPatient(karin);
+        m_item.SetStartTime(DateTimeToOleDate(QDateTime(kMonday.addDays(3), QTime(14, 0))));
+        m_item.SetEndTime(DateTimeToOleDate(QDateTime(kMonday.addDays(3), QTime(14, 20))));
     }
 
     QStringList Stored(const QString& select)
@@ -131,12 +147,7 @@ TEST_P(AppointmentSavingTest, AllDayKeepsItsTextAndAnUnknownTypeIsNoType)
 
 TEST_P(AppointmentSavingTest, AnActiveReminderGetsItsIdPhoneAndNotifyTime)
 {
-    m_appointment.AddResource(Participant(m_anna));
-    TZVPatient karin = Patient(m_karin, "Lund, Karin");
-    karin.mobilePhone = "+46 70 111";
-    m_appointment.AddPatient(karin);
-    m_item.SetStartTime(DateTimeToOleDate(QDateTime(kMonday.addDays(3), QTime(14, 0))));
-    m_item.SetEndTime(DateTimeToOleDate(QDateTime(kMonday.addDays(3), QTime(14, 20))));
+    BookKarinOnThursday("+46 70 111");
     m_appointment.GetSMSReminderForPatient(*m_appointment.GetPatient(0))->Active = true;
     SaveOneAppointment(m_context, m_appointment, m_item);
     EXPECT_EQ(Stored("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 111"}));
@@ -147,6 +158,156 @@ TEST_P(AppointmentSavingTest, AnActiveReminderGetsItsIdPhoneAndNotifyTime)
     EXPECT_EQ(Stored("SELECT sms_reminder_id FROM tm_item_patients"),
               QStringList({m_appointment.FindSMSReminder(m_karin)->ReminderID}));
 }
+
+TEST_P(AppointmentSavingTest, AReminderNotToBeSentKeepsTheNumberAndTimeWithoutAnId)
+{
+    BookKarinOnThursday("+46 70 222");
+    SaveOneAppointment(m_context, m_appointment, m_item);
+    EXPECT_EQ(Stored("SELECT sms_phone_number FROM tm_item_patients"), QStringList({"+46 70 222"}));
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM tm_item_patients WHERE sms_reminder_id IS NULL AND sms_notify_date IS NOT NULL"),
+              QStringList({"1"}));
+}
+
+// A booking of the edit frame: its appointments with their plan items in a private source.
+class BookingSaveTest : public AppointmentSavingTest {
+protected:
+    void SetUp() override
+    {
+        AppointmentSavingTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_source = std::make_unique<TZVPlannerSource>(Anna());
+        m_shared = std::make_unique<TZVPlannerSource>(Anna());
+        m_booking.context = m_context;
+        m_booking.appointments = &m_appointments;
+        m_booking.source = m_source.get();
+        m_booking.sharedSource = m_shared.get();
+        m_booking.deleteStored = [this](const QString& id) {
+            m_deleted << id;
+            DeleteAppointment(Anna(), id);
+        };
+        m_appointments.SetSerialID(NewGUIDText());
+    }
+
+    // An appointment of Anna at the hour of the day after Monday, with Karin.
+    TzvAppointment* AddAppointment(int day, int hour, const QString& itemId = {})
+    {
+        TzvAppointment* appointment = m_appointments.Add();
+        appointment->ItemID = itemId.isEmpty() ? QStringLiteral("New") + NewGUIDText() : itemId;
+        appointment->AddResource(Participant(m_anna));
+        appointment->AddPatient(Patient(m_karin, "Lund, Karin"));
+        TSPPlanItem* item = m_source->NewItem();
+        item->ItemID = appointment->ItemID;
+        item->SerialID = m_appointments.SerialID();
+        item->SetUnitID(m_norrby);
+        item->SetResourceID(m_anna);
+        item->CodeID = m_visit;
+        item->SetStartTime(DateTimeToOleDate(QDateTime(kMonday.addDays(day), QTime(hour, 0))));
+        item->SetEndTime(DateTimeToOleDate(QDateTime(kMonday.addDays(day), QTime(hour, 30))));
+        return appointment;
+    }
+
+    TAppointmentBookingResult Save()
+    {
+        return SaveBooking(m_booking, ModuleDataExchange::NewQorModuleDataExchange());
+    }
+
+    int StoredCount() { return Stored("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE").value(0).toInt(); }
+
+    std::unique_ptr<TZVPlannerSource> m_source;
+    std::unique_ptr<TZVPlannerSource> m_shared;
+    TzvAppointments m_appointments;
+    TAppointmentBooking m_booking;
+    QStringList m_deleted;
+};
+
+TEST_P(BookingSaveTest, ANewBookingIsDescribedWithTheServersIdAndTheRequestEchoed)
+{
+    AddAppointment(1, 9);
+    m_booking.requestIdent = QStringLiteral("{WAITING-ENTRY}");
+    m_booking.requestModuleId = 128;
+    m_booking.why = QStringLiteral("Cough");
+    const TAppointmentBookingResult result = Save();
+    ASSERT_TRUE(result.saved);
+    EXPECT_TRUE(result.updateText.isEmpty());
+    const QString serverId = m_appointments.GetAppointment(0)->ItemID;
+    EXPECT_TRUE(IsPlannerIdentifier(serverId));
+    EXPECT_FALSE(serverId.contains("New"));
+    auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::Parse(result.newBookingDocument.toUtf8()));
+    EXPECT_EQ(document.SourceModuleID(), 116);
+    EXPECT_EQ(document.RequestModuleID(), 128);
+    EXPECT_EQ(document.RequestIdent(), "{WAITING-ENTRY}");
+    auto appointment = document.Appointment();
+    EXPECT_EQ(appointment.PrimaryAppointmentID(), serverId);
+    EXPECT_EQ(appointment.SequenceID(), QString());
+    auto detail = appointment.AppointmentDetail().Items(0);
+    EXPECT_EQ(detail.ID(), serverId);
+    EXPECT_EQ(detail.Cause(), "Cough");
+    EXPECT_EQ(detail.SelectedResource().ID(), m_anna);
+    EXPECT_EQ(detail.Patient().Items(0).ID(), m_karin);
+    EXPECT_EQ(XMLDateTimeToDateTime(detail.StartTime()), QDateTime(kMonday.addDays(1), QTime(9, 0)));
+}
+
+TEST_P(BookingSaveTest, ChangedBookingsPostTheirIdsWithoutSeparator)
+{
+    // A single appointment, stored first, then edited.
+    AddAppointment(1, 9);
+    ASSERT_TRUE(Save().saved);
+    const QString single = m_appointments.GetAppointment(0)->ItemID;
+    m_booking.context.editMode = true;
+    EXPECT_EQ(Save().updateText, "Update;APPOINTMENT_GUID;" + single);
+
+    // Two dates added to it make a series of three.
+    AddAppointment(2, 9);
+    AddAppointment(3, 9);
+    const TAppointmentBookingResult result = Save();
+    QString ids;
+    for (const TSPPlanItem* item : m_source->Items())
+        ids += item->ItemID;
+    EXPECT_EQ(result.updateText, "Update;APPOINTMENT_GUID;" + ids);
+    EXPECT_EQ(ids.size(), 3 * 38);
+    EXPECT_EQ(Stored(QString("SELECT COUNT(DISTINCT tm_item_serial_id) FROM tm_items WHERE tm_item_serial_id = '%1'")
+                         .arg(m_appointments.SerialID())),
+              QStringList({"1"}));
+}
+
+TEST_P(BookingSaveTest, RemovedAppointmentsAreDeletedWhenStoredAndDroppedWhenNew)
+{
+    AddAppointment(1, 9);
+    AddAppointment(2, 9);
+    ASSERT_TRUE(Save().saved);
+    const QString stored = m_appointments.GetAppointment(0)->ItemID;
+    TzvAppointment* unsaved = AddAppointment(3, 9);
+    const QString unsavedId = unsaved->ItemID;
+    m_appointments.GetAppointment(0)->Removed = true;
+    unsaved->Removed = true;
+    m_booking.context.editMode = true;
+    ASSERT_TRUE(Save().saved);
+    EXPECT_EQ(m_deleted, QStringList({stored}));
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_TRUE(unsavedId.startsWith("New"));
+}
+
+TEST_P(BookingSaveTest, ADoubleBookingAsksAndCancelWritesNothing)
+{
+    AddAppointment(1, 9);
+    ASSERT_TRUE(Save().saved);
+    m_appointments = {};
+    m_source->ClearAll();
+    AddAppointment(1, 9);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(ModalResult::mrCancel);
+    EXPECT_FALSE(Save().saved);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls()[0].text.contains("overlapping with another appointment for user/resource"));
+    EXPECT_EQ(StoredCount(), 1);
+
+    dialogs.AnswerMessage(ModalResult::mrOk);
+    EXPECT_TRUE(Save().saved);
+    EXPECT_EQ(StoredCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BookingSaveTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, AppointmentSavingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 

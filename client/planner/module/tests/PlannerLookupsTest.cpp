@@ -36,13 +36,15 @@ TEST(DistinctColorTest, StepsAwayFromTakenColours)
         EXPECT_EQ(DistinctColor(test.color, test.taken), test.expected) << test.color;
 }
 
-std::map<int, TzvSlotCode> TimeTypes()
+const TzvSlotCode kTimeTypes[] = {
+    {1, QStringLiteral("Visit"), Rgb(200, 0, 0), {}, true, 20},
+    {2, QStringLiteral("Closed"), Rgb(0, 0, 200), {}, false, 30},
+    {3, QStringLiteral("Phone"), Rgb(200, 0, 0), {}, true, 10},
+};
+
+std::vector<const TzvSlotCode*> TimeTypes()
 {
-    std::map<int, TzvSlotCode> types;
-    types[1] = {1, QStringLiteral("Visit"), Rgb(200, 0, 0), {}, true, 20};
-    types[2] = {2, QStringLiteral("Closed"), Rgb(0, 0, 200), {}, false, 30};
-    types[3] = {3, QStringLiteral("Phone"), Rgb(200, 0, 0), {}, true, 10};
-    return types;
+    return {&kTimeTypes[0], &kTimeTypes[1], &kTimeTypes[2]};
 }
 
 TEST(TimeTypeLookupTest, ColourBoxListsActiveTypesWithDistinctColours)

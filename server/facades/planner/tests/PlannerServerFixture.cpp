@@ -59,9 +59,10 @@ void PlannerServerTest::SetUp()
 
 int PlannerServerTest::AddPatient(const QString& name, const QString& codeNumber)
 {
-    SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES (:name, :code, 0)")
+    SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES (:name, :code, :created)")
         .Bind("name", name)
         .Bind("code", codeNumber)
+        .Bind("created", WallClockMs(QDateTime(QDate(2026, 1, 5), QTime(8, 0))))
         .Exec();
     return SqlQuery(Db(), "SELECT MAX(patient_id) FROM patients").ExecScalar().toInt();
 }

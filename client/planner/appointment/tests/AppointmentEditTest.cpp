@@ -1,0 +1,340 @@
+#include "AppointmentEditFixture.h"
+#include "ModuleParamCmdExchange.h"
+#include "XmlDocument.h"
+#include "DataRowLinks.h"
+#include "ModalDialogs.h"
+#include "UFrmZvResourceSelect.h"
+#include "frmVersionInfo.h"
+#include "PlannerPatientOverView.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::AppointmentEditTest;
+using test::kMonday;
+using namespace ModuleDataExchange;
+
+TEST_P(AppointmentEditTest, ANewBookingReservesItsTimeKeepsThePreferredDurationAndIsStoredOnSave)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(20, 0)), "600")));
+    EXPECT_EQ(frame.CaptionLabel()->text(), "New appointment");
+    EXPECT_TRUE(frame.VersionInfo().isHidden());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(20, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(0, 0)));
+    EXPECT_EQ(Child<QLineEdit>("cxMeDuration")->text(), "04:00");
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    EXPECT_EQ(frame.Details().PatientCount(), 1);
+    EXPECT_TRUE(IsPlannerIdentifier(frame.ReservationID()));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = TRUE"), 1);
+    EXPECT_TRUE(Child<QPushButton>("btnSave")->isEnabled());
+    EXPECT_FALSE(frame.IsModified());
+
+    Child<QPlainTextEdit>("MemoWhy")->setPlainText("Cough");
+    EXPECT_TRUE(frame.IsModified());
+    frame.btnSaveClick();
+    EXPECT_TRUE(m_closed);
+    const QStringList heard = Heard();
+    ASSERT_EQ(heard.size(), 1);
+    ASSERT_TRUE(heard[0].startsWith("New:"));
+    TXMLQorModuleDataExchange booked = GetQorModuleDataExchange(XmlDocument::ParseText(heard[0].mid(4)));
+    EXPECT_EQ(booked.Appointment().PrimaryAppointmentID(), frame.Appointments().Current()->ItemID);
+    EXPECT_EQ(booked.Appointment().AppointmentDetail().Items(0).Cause(), "Cough");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = FALSE AND why = 'Cough'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_item_patients"), 1);
+    m_frame.reset();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE pending = TRUE"), 0);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(AppointmentEditTest, AWantedAllDayAppointmentAndItsFlagsAreRead)
+{
+    TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday.addDays(2), QTime(0, 0)));
+    TXMLQorAppointmentDetailType detail = wanted.Appointment().AppointmentDetail().Items(0);
+    detail.SetAllDayEvent(true);
+    detail.SetPrivate(true);
+    m_data->patNotifyByDefault = true;
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(wanted));
+    const TSPPlanItem& item = *frame.CurrentPlanItem();
+    EXPECT_TRUE(item.AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday.addDays(2), QTime(0, 0, 5)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(2), QTime(0, 0, 10)));
+    EXPECT_TRUE(item.Private());
+    EXPECT_TRUE(item.Notified()) << "no Notified element: the setting";
+    EXPECT_TRUE(Child<QCheckBox>("cboxNotified")->isChecked());
+}
+
+TEST_P(AppointmentEditTest, ABookingBeforeThePatientIsDueWarnsAndOKKeepsTheFrame)
+{
+    TXMLQorModuleDataExchange wanted = Wanted(QDateTime(kMonday, QTime(9, 0)));
+    wanted.Appointment().AppointmentDetail().Items(0).SetDueAfterTime(DateTimeToXMLDateTime(QDateTime(kMonday.addDays(7), QTime(0, 0))));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Open(NewAppointmentParams(wanted));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("This patient is not set up to be called/booked until "));
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains("Perhaps you should consider making the appointment at a later time"));
+    EXPECT_FALSE(m_closed);
+}
+
+TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    test::OnNextModal<TfrmSelectResources>([this](TfrmSelectResources& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Appointment participants");
+        EXPECT_EQ(dialog.GetSelected().size(), 1);
+        dialog.Frame()->UnselectAll();
+        dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, m_berit));
+        dialog.AddSelected(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
+        dialog.accept();
+    });
+    Child<QPushButton>("btnAddResource")->click();
+    ASSERT_EQ(frame.Details().ParticipantCount(), 2);
+    EXPECT_EQ(frame.Appointments().Current()->ResourceNames(),
+              QStringList({frame.Details().Participant(0)->GetName(), frame.Details().Participant(1)->GetName()}));
+    EXPECT_EQ(frame.Details().Participant(1)->GetID(), PlannerIdOfResource(m_room));
+    EXPECT_EQ(frame.WeekPlanner().ResourceCount(), 1) << "the last participant's week is shown";
+}
+
+TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPatient)
+{
+    auto clipboard = std::make_unique<TZVDataRowLinkList>();
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.DataRowID = 77;
+    link.PatientID = m_karin;
+    link.JournalTypeID = 1;
+    link.ModuleID = TModuleID::miJournal;
+    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
+    TZVModuleParamCmdExchange params;
+    params.SetViewState(TViewState::vsNew);
+    params.ParamList().AddParam("EditType", "ePlannerItem");
+    params.ParamList().AddParam("PasteLink", "1");
+    TfrmplannerEdit& frame = Open(params.ToString());
+    const TzvAppointment& appointment = *frame.Appointments().Current();
+    ASSERT_EQ(appointment.DataRowLinkCount(), 1);
+    EXPECT_EQ(appointment.GetDataRowLink(0)->DataRowID, 77);
+    EXPECT_EQ(appointment.GetDataRowLink(0)->ModuleID, TModuleID::miJournal);
+    ASSERT_EQ(appointment.PatientCount(), 1);
+    EXPECT_EQ(appointment.GetPatient(0)->ID(), m_karin);
+    EXPECT_EQ(frame.Details().PatientCount(), 1);
+}
+
+TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPatient)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(NewQorModuleDataExchange()));
+    ASSERT_EQ(frame.Appointments().Count(), 1);
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    EXPECT_EQ(frame.Details().Participant(0)->GetID(), m_anna);
+    EXPECT_EQ(frame.Details().PatientCount(), 0);
+    // The start is the current 20-minute slot of the overview's default scale, an hour long.
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(7, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(8, 0)));
+}
+
+TEST_P(AppointmentEditTest, AnOverlappingNewBookingWarnsAndCancelClosesTheFrame)
+{
+    Store(QDateTime(kMonday, QTime(9, 0)), 30);
+    m_dialogs.AnswerMessage(ModalResult::mrCancel);
+    Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(9, 10)))));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("The selected time is overlapping with another appointment"));
+    EXPECT_TRUE(m_closed);
+}
+
+TEST_P(AppointmentEditTest, AStoredSeriesOpensEveryAppointmentWithTheNamedOneCurrent)
+{
+    const QString serial = NewGUIDText();
+    Store(QDateTime(kMonday, QTime(9, 0)), 30, serial);
+    const QString second = Store(QDateTime(kMonday.addDays(7), QTime(9, 0)), 30, serial);
+    Store(QDateTime(kMonday.addDays(14), QTime(9, 0)), 30, serial);
+    m_party.SetDataDate(QDateTime(kMonday.addDays(7), QTime(8, 0)));
+    TfrmplannerEdit& frame = Open(SeriesAppointmentParams(serial, second));
+    EXPECT_EQ(frame.CaptionLabel()->text(), "Edit appointment");
+    EXPECT_FALSE(frame.VersionInfo().isHidden());
+    EXPECT_TRUE(frame.VersionInfo().CanEdit());
+    ASSERT_EQ(frame.Appointments().Count(), 3);
+    EXPECT_EQ(frame.Appointments().Current()->ItemID, second);
+    EXPECT_TRUE(frame.Details().Repeats());
+    auto* grid = Child<QTreeWidget>("cxTreeList2");
+    ASSERT_EQ(grid->topLevelItemCount(), 3);
+    // Latest first; the one before the working date unchecked.
+    EXPECT_EQ(grid->topLevelItem(0)->checkState(1), Qt::Checked);
+    EXPECT_EQ(grid->topLevelItem(1)->text(7), second);
+    EXPECT_EQ(grid->topLevelItem(2)->checkState(1), Qt::Unchecked);
+    EXPECT_EQ(frame.Appointments().Current()->Why, "Cough");
+}
+
+TEST_P(AppointmentEditTest, PickerAndDurationEditsMoveTheItemInFiveMinuteSteps)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 32)));
+    auto* picker = Child<TZVTimePicker>("DateTimePicker1");
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(10, 5)));
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(9, 55)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 27)));
+
+    frame.Details().UpDwnDurationChangingEx(true);
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 30)));
+    auto* duration = Child<QLineEdit>("cxMeDuration");
+    EXPECT_EQ(duration->text(), "00:35");
+    duration->setText("00:02");
+    emit duration->editingFinished();
+    EXPECT_EQ(duration->text(), "00:05");
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 0)));
+    EXPECT_TRUE(frame.IsModified());
+}
+
+TEST_P(AppointmentEditTest, AllDayUsesTheMarkerTimesAndHidesTheSearch)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    auto* pages = Child<QTabWidget>("PageControl1");
+    const int search = pages->indexOf(Child<QWidget>("tsSearch"));
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_TRUE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(0, 0, 5)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(0, 0, 15)));
+    EXPECT_FALSE(pages->isTabVisible(search));
+    // Back to the times of its row.
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_FALSE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_EQ(Start(), QDateTime(kMonday, QTime(10, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday, QTime(10, 30)));
+    EXPECT_TRUE(pages->isTabVisible(search));
+}
+
+TEST_P(AppointmentEditTest, AStoredAllDayAppointmentSwitchedOffGetsNoonToOne)
+{
+    const QString id = Store(QDateTime(kMonday.addDays(1), QTime(0, 0, 5)), 0);
+    SqlQuery(Db(), "UPDATE tm_items SET app_stop = :stop")
+        .Bind("stop", WallClockMs(QDateTime(kMonday.addDays(1), QTime(0, 0, 15))))
+        .Exec();
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    ASSERT_TRUE(frame.CurrentPlanItem()->AllDay());
+    EXPECT_TRUE(Child<QCheckBox>("cboxAllDay")->isChecked());
+    Child<QCheckBox>("cboxAllDay")->click();
+    EXPECT_EQ(Start(), QDateTime(kMonday.addDays(1), QTime(12, 0)));
+    EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(13, 0)));
+}
+
+TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    TzvUnitCache otherUnit(m_data->UnitsCache(), m_soderby, "Söderby");
+    TzvPlannerResource* stranger = otherUnit.AddResource(TzvPlannerResource::kUser);
+    stranger->SetID(m_bo);
+    frame.Details().AddParticipant(stranger);
+    EXPECT_EQ(frame.Details().ParticipantCount(), 1);
+    frame.Details().AddParticipant(m_data->UnitsCache().FindResource(m_norrby, PlannerIdOfResource(m_room)));
+    EXPECT_EQ(frame.Details().ParticipantCount(), 2);
+    EXPECT_EQ(frame.Appointments().Current()->ResourceCount(), 2);
+}
+
+TEST_P(AppointmentEditTest, ADeletedAppointmentOpensWithoutSave)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    SqlQuery(Db(), "UPDATE tm_items SET deleted = TRUE").Exec();
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    ASSERT_NE(frame.CurrentPlanItem(), nullptr);
+    EXPECT_TRUE(frame.VersionInfo().IsDeleted());
+    EXPECT_FALSE(Child<QPushButton>("btnSave")->isEnabled());
+}
+
+// The frame's local settings, opened for the test.
+class SettingsOfFrame : public TfrmplannerEdit {
+public:
+    using TfrmplannerEdit::LoadLocalSettings;
+    using TfrmplannerEdit::SaveLocalSettings;
+    using TfrmplannerEdit::TfrmplannerEdit;
+};
+
+TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
+{
+    SettingsOfFrame frame(*m_data);
+    TRegItem item("IniUser");
+    for (const auto& [stored, open] : {std::pair{"-1", false}, {"0", true}, {"True", false}}) {
+        TZVCustomSettings(&item).WriteString("PreViewPatFrameEdit", stored);
+        frame.LoadLocalSettings(item);
+        EXPECT_EQ(frame.PatientOverview()->IsPreviewOpen(), open) << stored;
+        TRegItem written("IniUser");
+        frame.SaveLocalSettings(written);
+        EXPECT_EQ(TZVCustomSettings(&written).ReadString("PreViewPatFrameEdit", {}), open ? "0" : "-1") << stored;
+    }
+}
+
+TEST_P(AppointmentEditTest, SavingAnEditedAppointmentWritesTheChangedTimes)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(id));
+    frame.Details().UpDwnDurationChangingEx(true);
+    ASSERT_TRUE(frame.Save());
+    EXPECT_EQ(Heard(), QStringList({"Str:Update;APPOINTMENT_GUID;" + id}));
+    SqlQuery query(Db(), QString("SELECT app_stop FROM tm_items WHERE tm_item_id = '%1'").arg(id));
+    EXPECT_EQ(query.ExecScalar().toLongLong(), WallClockMs(QDateTime(kMonday, QTime(10, 35))));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 1);
+}
+
+TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
+{
+    const QString id = Store(QDateTime(kMonday, QTime(10, 0)), 30);
+    TfrmplannerEdit& stored = Open(StoredAppointmentParams(id));
+    const auto command = [](TViewState viewState, const QString& editType, const QString& itemId) {
+        TZVModuleParamCmdExchange params;
+        params.SetViewState(viewState);
+        params.ParamList().AddParam("EditType", editType);
+        params.ParamList().AddParam("TmAppointmentID", itemId);
+        return params.ToString();
+    };
+    EXPECT_TRUE(stored.IsSameCommand(command(TViewState::vsEdit, "ePlannerItem", id)));
+    EXPECT_FALSE(stored.IsSameCommand(command(TViewState::vsEdit, "ePlannerItem", NewGUIDText())));
+    EXPECT_FALSE(stored.IsSameCommand(command(TViewState::vsEdit, "eOther", id)));
+
+    TfrmplannerEdit& fresh = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(14, 0)))));
+    const QString another = command(TViewState::vsNew, "ePlannerItem", {});
+    EXPECT_TRUE(fresh.IsSameCommand(another));
+    fresh.MarkModified();
+    EXPECT_FALSE(fresh.IsSameCommand(another));
+}
+
+TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingTheReason)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.WeekPlanner().setFocus();
+    QTest::keyClick(&frame.WeekPlanner(), Qt::Key_1, Qt::ShiftModifier);
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts5Minutes);
+
+    auto* why = Child<QPlainTextEdit>("MemoWhy");
+    why->setFocus();
+    QCoreApplication::processEvents();
+    QTest::sendKeyEvent(QTest::Click, why, Qt::Key_1, QStringLiteral("!"), Qt::ShiftModifier);
+    EXPECT_TRUE(why->toPlainText().contains("!"));
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts5Minutes);
+    frame.WeekPlanner().setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&frame.WeekPlanner(), Qt::Key_6, Qt::ShiftModifier);
+    EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts1Hour);
+}
+
+TEST_P(AppointmentEditTest, ACellRangeOverTwoDaysIsRefused)
+{
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
+    const QDateTime start = Start();
+    frame.WeekPlanner().SetSelection(1, 10, 2, 12);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    frame.PlannerClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("An appointment can't span more than one day"));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(Start(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AppointmentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

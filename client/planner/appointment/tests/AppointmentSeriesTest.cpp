@@ -1,0 +1,217 @@
+#include "AppointmentEditFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::kMonday;
+
+// Series, SMS reminders and the free-slot search of the panel, on a stored appointment of Anna
+// with Karin at Norrby, where SMS reminders are available.
+class AppointmentSeriesTest : public test::AppointmentEditTest {
+protected:
+    void SetUp() override
+    {
+        AppointmentEditTest::SetUp();
+        if (IsSkipped())
+            return;
+        SqlQuery(Db(), "UPDATE tm_planner_units SET sms_reminders = TRUE WHERE unit_id = :unit").Bind("unit", m_norrby).Exec();
+    }
+
+    TfrmplannerEdit& OpenStored(const QDateTime& start, int minutes = 30)
+    {
+        return Open(StoredAppointmentParams(Store(start, minutes)));
+    }
+
+    QTreeWidget* SeriesGrid() { return Child<QTreeWidget>("cxTreeList2"); }
+    QTreeWidget* SMSGrid() { return Child<QTreeWidget>("cxTreeList1"); }
+
+    void SetMobile(int patientId, const QString& number)
+    {
+        SqlQuery(Db(), "UPDATE patients SET mobile_phone = :number WHERE patient_id = :id")
+            .Bind("number", number).Bind("id", patientId).Exec();
+    }
+};
+
+TEST_P(AppointmentSeriesTest, AddedDatesCopyTheAppointmentAndItsRemindersWithNewIds)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    // The number typed on the SMS page is the reminder's.
+    ASSERT_EQ(SMSGrid()->topLevelItemCount(), 1);
+    SMSGrid()->topLevelItem(0)->setText(2, "+46 70 111");
+    const TzvAppointmentSMSReminder* first = frame.Appointments().Current()->FindSMSReminder(m_karin);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->PhoneNumber, "+46 70 111");
+    Child<QCheckBox>("CheckBox2")->click();
+    ASSERT_TRUE(frame.Details().Repeats());
+    frame.Details().AddSequenceDates({kMonday.addDays(8), kMonday.addDays(15), kMonday.addDays(22)});
+
+    ASSERT_EQ(frame.Appointments().Count(), 4);
+    QTreeWidget* grid = SeriesGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 4);
+    for (int row = 0; row + 1 < 4; ++row)
+        EXPECT_GT(grid->topLevelItem(row)->data(2, Qt::UserRole).toDate(), grid->topLevelItem(row + 1)->data(2, Qt::UserRole).toDate());
+    QStringList reminderIds{first->ReminderID};
+    for (int i = 1; i < 4; ++i) {
+        TzvAppointment& added = *frame.Appointments().GetAppointment(i);
+        const TSPPlanItem* item = frame.PrivateSource().FindItemByID(added.ItemID);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(OleDateToDateTime(item->StartTime()), QDateTime(kMonday.addDays(1 + 7 * i), QTime(9, 0)));
+        EXPECT_EQ(OleDateToDateTime(item->EndTime()), QDateTime(kMonday.addDays(1 + 7 * i), QTime(9, 30)));
+        EXPECT_EQ(item->SerialID, frame.Appointments().SerialID());
+        EXPECT_EQ(added.ResourceNames(), QStringList({frame.Details().Participant(0)->GetName()}));
+        ASSERT_EQ(added.PatientCount(), 1);
+        EXPECT_EQ(added.GetPatient(0)->ID(), m_karin);
+        EXPECT_EQ(added.Why, "Cough");
+        const TzvAppointmentSMSReminder* reminder = added.FindSMSReminder(m_karin);
+        ASSERT_NE(reminder, nullptr);
+        EXPECT_EQ(reminder->PhoneNumber, "+46 70 111");
+        reminderIds << reminder->ReminderID;
+    }
+    reminderIds.removeDuplicates();
+    EXPECT_EQ(reminderIds.size(), 4);
+
+    // Saving stores the four as one series.
+    ASSERT_TRUE(frame.Save());
+    EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM tm_items WHERE tm_item_serial_id = '%1'").arg(frame.Appointments().SerialID())), 4);
+}
+
+TEST_P(AppointmentSeriesTest, RepeatsCannotBeLeftWithSeveralRowsAndARemovedRowIsDeletedOnSave)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    ASSERT_TRUE(frame.Save());
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 2);
+
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Child<QCheckBox>("CheckBox2")->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("You Can not revert from a repetive appointment sequence"));
+    EXPECT_TRUE(Child<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_TRUE(frame.Details().Repeats());
+
+    QTreeWidget* grid = SeriesGrid();
+    grid->setCurrentItem(grid->topLevelItem(0));
+    const QString removed = grid->topLevelItem(0)->text(7);
+    frame.Details().RemoveClick();
+    EXPECT_EQ(grid->topLevelItemCount(), 1);
+    EXPECT_EQ(frame.PrivateSource().FindItemByID(removed), nullptr);
+    ASSERT_TRUE(frame.Save());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 1);
+    EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM tm_items WHERE deleted = TRUE AND tm_item_id = '%1'").arg(removed)), 1);
+}
+
+TEST_P(AppointmentSeriesTest, ARowsTypeIsTheTypeOfItsColour)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    QTreeWidget* grid = SeriesGrid();
+    QTreeWidgetItem* row = grid->topLevelItem(1);
+    grid->setCurrentItem(row);
+    ASSERT_EQ(frame.Appointments().Current()->ItemID, row->text(7));
+    QComboBox* types = frame.Details().TypeCombo();
+    const int phone = types->findData(m_phone);
+    ASSERT_GT(phone, 0);
+    const QVariant colour = types->itemData(phone, kTypeColorRole);
+    // Through the type column's editor, as the user picks the entry.
+    const QModelIndex cell = grid->model()->index(1, 5);
+    QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(5);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, cell));
+    auto* picker = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(picker, nullptr);
+    delegate->setEditorData(picker, cell);
+    EXPECT_EQ(picker->currentIndex(), types->findData(m_visit));
+    picker->setCurrentIndex(phone);
+    delegate->setModelData(picker, grid->model(), cell);
+    EXPECT_EQ(frame.CurrentPlanItem()->CodeID, m_phone);
+    EXPECT_EQ(frame.CurrentPlanItem()->Color(), colour.value<QColor>());
+    EXPECT_EQ(frame.PrivateSource().FindItemByID(grid->topLevelItem(0)->text(7))->CodeID, m_visit);
+}
+
+TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
+{
+    SetMobile(m_olle, "+46 70 999");
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(3), QTime(14, 0)));
+    auto* pages = Child<QTabWidget>("PageControl1");
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(Child<QWidget>("tsSMSReminder"))));
+    TzvAppointment& appointment = *frame.Appointments().Current();
+    appointment.AddPatient(*frame.CachedPatient(m_olle));
+    frame.Details().RebuildSMSGrid(appointment);
+    QTreeWidget* grid = SMSGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const bool olle = grid->topLevelItem(row)->text(4).toInt() == m_olle;
+        EXPECT_EQ(grid->topLevelItem(row)->checkState(0), olle ? Qt::Checked : Qt::Unchecked) << row;
+        EXPECT_EQ(grid->topLevelItem(row)->text(2), olle ? "+46 70 999" : "");
+    }
+}
+
+TEST_P(AppointmentSeriesTest, AReminderTooLateToSendIsQuestionedOnSaving)
+{
+    SetMobile(m_karin, "+46 70 111");
+    // At 07:00 the last time to send for 09:30 (three hours before) has passed.
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday, QTime(9, 30)));
+    QTreeWidget* grid = SMSGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 1);
+    grid->topLevelItem(0)->setText(2, "+46 70 111");
+    grid->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(frame.Appointments().Current()->FindSMSReminder(m_karin)->Active);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    ASSERT_TRUE(frame.Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains("You can not send an SMS-message to"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_item_patients WHERE sms_reminder_id IS NOT NULL"), 1);
+}
+
+TEST_P(AppointmentSeriesTest, AReminderDateEditedInTheGridSetsTheDaysBefore)
+{
+    SetMobile(m_karin, "+46 70 111");
+    TfrmplannerEdit& frame = OpenStored(QDateTime(QDate(2026, 4, 2), QTime(14, 0)));
+    QTreeWidget* grid = SMSGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 1);
+    grid->topLevelItem(0)->setText(3, QLocale().toString(QDate(2026, 3, 30), QLocale::ShortFormat));
+    EXPECT_EQ(frame.Appointments().Current()->FindSMSReminder(m_karin)->DaysBefore, 3);
+}
+
+TEST_P(AppointmentSeriesTest, TheSearchListsFifteenFreeSlotsPagesOnAndMovesTheAppointment)
+{
+    // Four 30-minute Visit slots from 08:00 on each working day.
+    AddPeriod(m_norrby, m_anna, false, kMonday, kMonday.addDays(60), 7, 1,
+              {{m_visit, 0, 480, 30, 4}, {m_visit, 1, 480, 30, 4}, {m_visit, 2, 480, 30, 4}, {m_visit, 3, 480, 30, 4},
+               {m_visit, 4, 480, 30, 4}});
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday, QTime(10, 0)));
+    frame.resize(1000, 1400);
+    frame.show();
+    QCoreApplication::processEvents();
+    auto* pages = Child<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(Child<QWidget>("tsSearch"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Child<QPushButton>("btnSearch")->isEnabled());
+    Child<QPushButton>("btnSearch")->click();
+    QTreeWidget* results = Child<QTreeWidget>("ListView1");
+    ASSERT_EQ(results->topLevelItemCount(), 15);
+    EXPECT_TRUE(Child<QPushButton>("btnFindAvalibleTimeSlots")->isEnabled());
+    auto startOf = [&](int row) { return OleDateToDateTime(results->topLevelItem(row)->data(2, Qt::UserRole).toDouble()); };
+    EXPECT_EQ(startOf(0), QDateTime(kMonday.addDays(1), QTime(8, 0)));
+    EXPECT_EQ(results->topLevelItem(0)->text(0), "00:30");
+    const QDateTime lastShown = startOf(14);
+
+    Child<QPushButton>("btnFindAvalibleTimeSlots")->click();
+    ASSERT_GT(results->topLevelItemCount(), 0);
+    EXPECT_GE(startOf(0), lastShown);
+
+    // Choosing a slot on another day moves the appointment there with its duration.
+    const QDateTime chosen = startOf(results->topLevelItemCount() - 1);
+    results->setCurrentItem(results->topLevelItem(results->topLevelItemCount() - 1));
+    EXPECT_EQ(Start(), chosen);
+    EXPECT_EQ(End(), chosen.addSecs(1800));
+    EXPECT_GT(results->topLevelItemCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AppointmentSeriesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
