@@ -1,5 +1,6 @@
 #include "PlannerLookups.h"
 
+#include "AppointmentEditServices.h"
 #include "ZVUnitsCache.h"
 
 #include <QColor>
@@ -53,6 +54,7 @@ void FillTimeTypeColorBox(QComboBox& box, const std::vector<const TzvSlotCode*>&
         taken.append(color);
         box.addItem(timeType->Name, timeType->TmCodeID);
         box.setItemData(box.count() - 1, ToQColor(color), Qt::DecorationRole);
+        box.setItemData(box.count() - 1, ToQColor(color), kTypeColorRole);
     }
 }
 

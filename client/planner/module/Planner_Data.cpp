@@ -7,6 +7,7 @@
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PatientAppointmentsFrame.h"
+#include "PatientLookup.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
@@ -22,6 +23,7 @@
 #include "XmlDocument.h"
 #include "ZVApplicationEvents.h"
 #include "ZVUnitsCache.h"
+#include "ufrmPlannerEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +95,11 @@ void TZVplannerData::AddFrames()
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
                       });
+    for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
+        Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+            const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
+            return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
+        });
 }
 
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
@@ -287,6 +294,39 @@ void TZVplannerData::DoNewWithData(const QString& text)
     }
 }
 
+void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner& grid)
+{
+    TSPPlanItem* item = grid.SelectedItem(0);
+    if (!item)
+        return;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcEdit);
+    command.ParamCommand().SetViewState(TViewState::vsEdit);
+    command.ParamCommand().SetParamsText(StoredAppointmentParams(item->ItemID, item->LinkID));
+    command.ParamCommand().ParamList().UpdateParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("ePlannerItem"));
+    ExecuteCommand(this, command.ToString());
+}
+
+int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
+
+bool TZVplannerData::PatNotifyByDefault() { return TZVPlannerSettings(&SettingsRoot()).GetPatNotifyByDefault(); }
+
+int TZVplannerData::OverviewResolution() { return TZVPlannerSettings(&SettingsRoot()).GetOverviewResolution(); }
+
+TZVPatient TZVplannerData::LoadPatient(int patientId) { return qor::LoadPatient(Session(), patientId); }
+
+QList<TzvUnitCache*> TZVplannerData::PlannerUnits()
+{
+    QList<TzvUnitCache*> units;
+    for (int index = 0; index < UnitsCache().UnitCount(); ++index)
+        units << UnitsCache().GetUnit(index);
+    std::sort(units.begin(), units.end(), [](auto* a, auto* b) { return a->Name().localeAwareCompare(b->Name()) < 0; });
+    return units;
+}
+
+IPlannerPatientOverViewHost* TZVplannerData::PatientOverviewHost() { return m_patientHost.get(); }
+
 TZVPlannerSource& TZVplannerData::Source() { return SharedSource(Session()); }
 
 TzvUnitsCache& TZVplannerData::UnitsCache() { return SharedUnitsCache(Session()); }
@@ -338,12 +378,11 @@ const TzvSlotCode* TZVplannerData::FindCodeByName(const QString& name)
 
 void TZVplannerData::FillCodeColorBox(QComboBox& combo) { FillTimeTypeColorBox(combo, Source().Codes()); }
 
-// Storing named views, the appointment edit frame, the commands on appointments and their
+// Storing named views, a new appointment's exchange document, the commands on appointments and their
 // previews are parts of the planner the program does not have yet; until they come the overview's
 // commands on appointments do nothing.
 void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
 void TZVplannerData::NewAppointment(TZVFrame&, TSPBasePlanner*, TzvDragObject*) {}
-void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner&) {}
 void TZVplannerData::ViewAppointment(TZVFrame&, TSPPlanItem&) {}
 void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner&) {}
 void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner&) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppointmentEditServices.h"
 #include "PlannerOverviewHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
@@ -17,7 +18,9 @@ class TzvUnitsCache;
 // The planner module: the planner overview in "My work", the patient's appointments in casebooks,
 // and what every planner frame shares (the planner source, the units cache, the planner settings
 // and the time types).
-class TZVplannerData : public TZVdaModuleOf<TZVplannerData>, public IPlannerOverviewHost {
+class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
+                       public IPlannerOverviewHost,
+                       public IAppointmentPlannerData {
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPlanner;
@@ -96,7 +99,15 @@ public:
     void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) override;
     void UnregisterPreview(TfrmPreViewRich& preview) override;
 
-    FacadeSession Session() const;
+    // IAppointmentPlannerData (the rest is shared with the overview's host)
+    FacadeSession Session() const override;
+    int LoginUserID() const override;
+    TZVPlannerSource& SharedSource() override { return Source(); }
+    bool PatNotifyByDefault() override;
+    int OverviewResolution() override;
+    TZVPatient LoadPatient(int patientId) override;
+    QList<TzvUnitCache*> PlannerUnits() override;
+    IPlannerPatientOverViewHost* PatientOverviewHost() override;
 
 private:
     void AddFrames();

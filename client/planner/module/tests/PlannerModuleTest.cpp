@@ -10,6 +10,7 @@
 #include "Planner_Data.h"
 #include "ScriptedDialogs.h"
 #include "ZVActionManager.h"
+#include "ufrmPlannerEdit.h"
 #include "ZVParty.h"
 #include "SPPlanItem.h"
 #include "ZVPlanners.h"
@@ -83,10 +84,11 @@ protected:
     }
     void TearDown() override { TZVplannerData::FreeSharedObjects(); }
 
-    std::unique_ptr<QWidget> Open(const QString& name, const QString& value)
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
+                                  TModuleCommand kind = TModuleCommand::mcOverView)
     {
         TZVOpenModuleCommand command;
-        command.Parse(CommandText(TModuleCommand::mcOverView, name, value));
+        command.Parse(CommandText(kind, name, value));
         QWidget* frame = nullptr;
         m_module.CreateFrameForCommand(nullptr, frame, command);
         return std::unique_ptr<QWidget>(frame);
@@ -119,6 +121,25 @@ TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)
         auto frame = Open(QString::fromLatin1(test.name), QString::fromLatin1(test.value));
         EXPECT_EQ(qobject_cast<TfrmplannerOverView*>(frame.get()) != nullptr, test.overview) << test.value;
         EXPECT_TRUE(dialogs.Calls().empty()) << test.value;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, NewAndEditCommandsOfAppointmentsGiveTheEditFrame)
+{
+    struct Case {
+        TModuleCommand kind;
+        const char* editType;
+        bool editFrame;
+    };
+    const Case cases[] = {
+        {TModuleCommand::mcNew, "ePlannerItem", true},
+        {TModuleCommand::mcEdit, "ePlannerItem", true},
+        {TModuleCommand::mcNew, "eWaitingItem", false},
+        {TModuleCommand::mcEdit, "", false},
+    };
+    for (const Case& test : cases) {
+        auto frame = Open(QStringLiteral("EditType"), QString::fromLatin1(test.editType), test.kind);
+        EXPECT_EQ(qobject_cast<TfrmplannerEdit*>(frame.get()) != nullptr, test.editFrame) << test.editType;
     }
 }
 
