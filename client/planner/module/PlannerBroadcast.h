@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ModuleDataExchange.h"
+
+#include <optional>
+
+namespace qor {
+
+class TZVPlannerSource;
+class TzvUnitsCache;
+
+// What a broadcast appointment document changes in the shared planner objects: the days of every
+// user and resource of its details that the units cache knows are read again and their free
+// slots dropped; a cut appointment's own days too. Only a response, or a document of the planner
+// itself, is heard. The day (whole day count) of the last detail's start; none when the document
+// is not heard or has no details.
+std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                                               TZVPlannerSource& source, TzvUnitsCache& units);
+
+} // namespace qor

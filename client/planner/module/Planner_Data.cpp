@@ -1,0 +1,405 @@
+#include "Planner_Data.h"
+
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "PatientAppointmentsFrame.h"
+#include "PatientLookup.h"
+#include "PlannerBroadcast.h"
+#include "PlannerLookups.h"
+#include "PlannerOverView.h"
+#include "PlannerPatientHost.h"
+#include "PlannerSettings.h"
+#include "SPBasePlanner.h"
+#include "ZVFrameData.h"
+#include "MessageDialogs.h"
+#include "ZVParty.h"
+#include "ZVPlanners.h"
+#include "ZVTreeNavigator.h"
+#include "TmWaitListFacade.h"
+#include "XmlDocument.h"
+#include "ZVApplicationEvents.h"
+#include "ZVUnitsCache.h"
+#include "ufrmPlannerEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kPlannerImageIndex = 41;
+constexpr int kMyPlannerTimeScale = 3;
+
+// The process-wide objects, made for the first session that asks.
+struct SharedPlannerObjects {
+    std::unique_ptr<TzvUnitsCache> units;
+    std::unique_ptr<TZVPlannerSource> source;
+};
+
+SharedPlannerObjects& Shared()
+{
+    static SharedPlannerObjects shared;
+    return shared;
+}
+
+QString ParamOf(const QString& commandText, const char* name)
+{
+    TZVOpenModuleCommand command;
+    command.Parse(commandText);
+    return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_viewPlanner(AddModuleAction(QStringLiteral("act0BViewPlanner"), tr("My Planner"), kPlannerImageIndex,
+                                    [this] { OpenOverview(QString()); })),
+      m_appointments(AddModuleAction(QStringLiteral("act07Appointments"), tr("Appointment"), kPlannerImageIndex,
+                                     [this] { OpenOverview(QString()); })),
+      m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
+                                   [this] { OpenOverview(QString()); })),
+      m_patientHost(std::make_unique<TPlannerPatientHost>(*this))
+{
+    m_viewPlanner->setToolTip(tr("Appointments overview"));
+    for (QAction* action : {m_viewPlanner, m_appointments})
+        action->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);
+
+    QAction* overviewItem = MenuVisa().addAction(m_appointments->icon(), m_appointments->text());
+    overviewItem->setObjectName(QStringLiteral("Appointments"));
+    connect(overviewItem, &QAction::triggered, m_appointments, &QAction::trigger);
+
+    m_temporaryView.Name = QString::fromLatin1(kTemporaryViewName);
+    SetCaption(tr("Planner"));
+    AddFrames();
+}
+
+TZVplannerData::~TZVplannerData()
+{
+    if (IsMyWork())
+        FreeSharedObjects();
+}
+
+void TZVplannerData::AddFrames()
+{
+    Frames().AddFrame(TModuleCommand::mcOverView,
+                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
+                      });
+    for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
+        Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+            const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
+            return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
+        });
+}
+
+QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
+{
+    const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
+    // Reception, templates and waiting lists are frames of their own.
+    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit") ||
+        overViewType == QLatin1String("WaitingList"))
+        return nullptr;
+    const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
+    const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||
+                       std::any_of(m_storedViews.cbegin(), m_storedViews.cend(),
+                                   [&](const TzvStoredPlannerView& view) { return view.Name == viewName; });
+    if (!known) {
+        ShowMessageDlg(tr("The stored view '%1' that's in your startlist has been deleted.\r\n"
+                          "Please recreate your startlist.")
+                           .arg(viewName),
+                       MsgDlgType::mtWarning, mbOK);
+        return nullptr;
+    }
+    return new TfrmplannerOverView(*this, owner);
+}
+
+QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)
+{
+    return new TfrmplannerPatientOverview(*m_patientHost, owner);
+}
+
+bool TZVplannerData::IsMyWork() const
+{
+    return Party() && Party()->GetContainerType() == ContainerType::ctUser;
+}
+
+void TZVplannerData::OpenOverview(const QString& storedViewName)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kStoredViewNameParam), storedViewName);
+    ExecuteCommand(this, command.ToString());
+}
+
+FacadeSession TZVplannerData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The planner module's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
+{
+    auto& source = Shared().source;
+    if (!source)
+        source = std::make_unique<TZVPlannerSource>(session);
+    return *source;
+}
+
+TzvUnitsCache& TZVplannerData::SharedUnitsCache(const FacadeSession& session)
+{
+    auto& units = Shared().units;
+    if (!units)
+        units = std::make_unique<TzvUnitsCache>(session);
+    return *units;
+}
+
+void TZVplannerData::FreeSharedObjects()
+{
+    Shared().source.reset();
+    Shared().units.reset();
+}
+
+bool TZVplannerData::HasPlannerAccess()
+{
+    TzvUnitsCache& units = UnitsCache();
+    for (int index = 0; index < units.UnitCount(); ++index) {
+        if (units.GetUnit(index)->IsPlannerUnit())
+            return true;
+    }
+    return false;
+}
+
+bool TZVplannerData::UnitHasPlanner(int unitId)
+{
+    TzvUnitCache* unit = UnitsCache().FindUnit(unitId);
+    return unit && unit->IsPlannerUnit();
+}
+
+const QList<TZVplannerData::TWaitingList>& TZVplannerData::WaitingLists()
+{
+    if (!m_waitingListsLoaded) {
+        m_waitingListsLoaded = true;
+        const FacadeSession session = Session();
+        std::unique_ptr<DataSet> rows = FacadeProxy::Call(session, TmWaitListFacade::GetUnitWaitLists, session.unitId);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            m_waitingLists.append({rows->FieldByName("TmWaitListID").AsInteger(), rows->FieldByName("Name").AsString()});
+    }
+    return m_waitingLists;
+}
+
+QString TZVplannerData::WaitingListName(int tmWaitListId)
+{
+    for (const TWaitingList& list : WaitingLists()) {
+        if (list.TmWaitListID == tmWaitListId)
+            return list.Name;
+    }
+    return QString();
+}
+
+QString TZVplannerData::GetCommandCaption(const QString& commandText) const
+{
+    TZVOpenModuleCommand command;
+    command.Parse(commandText);
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    switch (command.GetCommand()) {
+    case TModuleCommand::mcOverView:
+    case TModuleCommand::mcView: {
+        const QString type = params.GetParam(QString::fromLatin1(kOverViewTypeParam));
+        if (type == QLatin1String("OverViewType"))
+            return tr("Planner");
+        if (type == QLatin1String("Reception"))
+            return tr("Reception");
+        if (type == QLatin1String("TemplatesEdit"))
+            return tr("Planner templates");
+        break;
+    }
+    case TModuleCommand::mcNew:
+    case TModuleCommand::mcEdit: {
+        const QString type = params.GetParam(QString::fromLatin1(kEditTypeParam));
+        if (type == QLatin1String("eWaitingItem"))
+            return tr("New place on waitinglist");
+        if (type == QLatin1String("ePlannerItem"))
+            return tr("New appointment");
+        break;
+    }
+    default:
+        break;
+    }
+    return TZVdaModule::GetCommandCaption(commandText);
+}
+
+QMenu* TZVplannerData::GetMainMenu()
+{
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    if (context == ContainerType::ctUser)
+        return HasPlannerAccess() ? navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID),
+                                                             m_ownPlanner->text(), m_ownPlanner, 0, nullptr)
+                                  : nullptr;
+    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"),
+                                    m_appointments, 0, nullptr);
+}
+
+TModuleImage TZVplannerData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVplannerData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    if (kind != ContainerType::ctUser)
+        return;
+    const int index = list.Add(tr("Planner"), TModuleCommand::mcOverView);
+    list.GetItem(index).command->ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam),
+                                                                     QStringLiteral("OverViewType"));
+}
+
+void TZVplannerData::StartMessages()
+{
+    TZVdaModule::StartMessages();
+    const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
+    for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
+        action->setEnabled(access);
+}
+
+void TZVplannerData::CreateEvents()
+{
+    Events().SetOnNewWithData([this](TModuleID, const QString& text) { DoNewWithData(text); });
+}
+
+void TZVplannerData::DoNewWithData(const QString& text)
+{
+    try {
+        auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
+        if (const std::optional<int> day = ReloadBroadcastAppointments(document, Source(), UnitsCache()))
+            Events().PostDataRowChanged(*day);
+    } catch (const std::exception&) {
+        QApplication::beep();
+    }
+}
+
+void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner& grid)
+{
+    TSPPlanItem* item = grid.SelectedItem(0);
+    if (!item)
+        return;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcEdit);
+    command.ParamCommand().SetViewState(TViewState::vsEdit);
+    command.ParamCommand().SetParamsText(StoredAppointmentParams(item->ItemID, item->LinkID));
+    command.ParamCommand().ParamList().UpdateParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("ePlannerItem"));
+    ExecuteCommand(this, command.ToString());
+}
+
+int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
+
+bool TZVplannerData::PatNotifyByDefault() { return TZVPlannerSettings(&SettingsRoot()).GetPatNotifyByDefault(); }
+
+int TZVplannerData::OverviewResolution() { return TZVPlannerSettings(&SettingsRoot()).GetOverviewResolution(); }
+
+TZVPatient TZVplannerData::LoadPatient(int patientId) { return qor::LoadPatient(Session(), patientId); }
+
+QList<TzvUnitCache*> TZVplannerData::PlannerUnits()
+{
+    QList<TzvUnitCache*> units;
+    for (int index = 0; index < UnitsCache().UnitCount(); ++index)
+        units << UnitsCache().GetUnit(index);
+    std::sort(units.begin(), units.end(), [](auto* a, auto* b) { return a->Name().localeAwareCompare(b->Name()) < 0; });
+    return units;
+}
+
+IPlannerPatientOverViewHost* TZVplannerData::PatientOverviewHost() { return m_patientHost.get(); }
+
+TZVPlannerSource& TZVplannerData::Source() { return SharedSource(Session()); }
+
+TzvUnitsCache& TZVplannerData::UnitsCache() { return SharedUnitsCache(Session()); }
+
+TRegItem& TZVplannerData::SettingsRoot()
+{
+    TRegItem* settings = SessionFrameData().Settings();
+    if (!settings)
+        throw Exception(QStringLiteral("The planner module's session has no settings"));
+    return *PlannerSettingsRoot(*settings);
+}
+
+int TZVplannerData::SessionUnitID() const { return Session().unitId; }
+
+std::optional<QString> TZVplannerData::UnitName(int unitId)
+{
+    TzvUnitCache* unit = UnitsCache().FindUnit(unitId);
+    return unit ? std::optional<QString>(unit->Name()) : std::nullopt;
+}
+
+TzvStoredPlannerView& TZVplannerData::AddStoredView()
+{
+    m_storedViews.append(TzvStoredPlannerView());
+    m_storedViews.last().Index = int(m_storedViews.size()) - 1;
+    return m_storedViews.last();
+}
+
+TzvStoredPlannerView TZVplannerData::OwnPlannerView()
+{
+    TzvStoredPlannerView view;
+    view.Clear();
+    view.Name = OwnPlannerCaption();
+    view.Kind = 0;
+    view.DayCount = 1;
+    view.GroupBy = quint8(TSPGroupBy::grResource);
+    view.TimeScale = kMyPlannerTimeScale;
+    view.AddResource(SessionUnitID(), SessionFrameData().LoginUser().ID());
+    return view;
+}
+
+QString TZVplannerData::OwnPlannerCaption() const { return tr("My planner"); }
+
+const TzvSlotCode* TZVplannerData::FindCode(int codeId) { return Source().FindCode(codeId); }
+
+const TzvSlotCode* TZVplannerData::FindCodeByName(const QString& name)
+{
+    return FindTimeTypeByName(Source().Codes(), name);
+}
+
+void TZVplannerData::FillCodeColorBox(QComboBox& combo) { FillTimeTypeColorBox(combo, Source().Codes()); }
+
+// Storing named views, a new appointment's exchange document, the commands on appointments and their
+// previews are parts of the planner the program does not have yet; until they come the overview's
+// commands on appointments do nothing.
+void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
+void TZVplannerData::NewAppointment(TZVFrame&, TSPBasePlanner*, TzvDragObject*) {}
+void TZVplannerData::ViewAppointment(TZVFrame&, TSPPlanItem&) {}
+void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner&) {}
+void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner&) {}
+void TZVplannerData::DeleteAppointmentItem(const QString&) {}
+void TZVplannerData::PrintAppointmentCard(const QString&, int) {}
+void TZVplannerData::OpenCasebook(const QString&) {}
+void TZVplannerData::RunMacro(const QString&) {}
+std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem&,
+                                                                                                 const QString&)
+{
+    return std::nullopt;
+}
+void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange&) {}
+void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList&, const QString&) {}
+void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
+void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
+
+bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
+
+} // namespace qor

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "AppointmentEditServices.h"
+#include "PlannerOverviewHost.h"
+#include "ZVdaModule.h"
+#include "ZvStoredPlannerView.h"
+
+#include <QList>
+#include <memory>
+
+class QComboBox;
+
+namespace qor {
+
+class TZVPlannerSource;
+class TzvUnitsCache;
+
+// The planner module: the planner overview in "My work", the patient's appointments in casebooks,
+// and what every planner frame shares (the planner source, the units cache, the planner settings
+// and the time types).
+class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
+                       public IPlannerOverviewHost,
+                       public IAppointmentPlannerData {
+    Q_OBJECT
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miPlanner;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork | kContextCasebook | kContextPatientAdm;
+
+    // Overview parameter names and values of the planner's commands.
+    static constexpr auto kOverViewTypeParam = "OverViewType";
+    static constexpr auto kEditTypeParam = "EditType";
+    static constexpr auto kStoredViewNameParam = "StoredViewName";
+    // The view "Show in new view" opens; it is never stored.
+    static constexpr auto kTemporaryViewName = "Temporary_Created_User_View";
+
+    explicit TZVplannerData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVplannerData() override;
+
+    // The process-wide objects every planner frame shares, made on first use; freed when a
+    // "My work" planner module ends (logout or exit).
+    static TZVPlannerSource& SharedSource(const FacadeSession& session);
+    static TzvUnitsCache& SharedUnitsCache(const FacadeSession& session);
+    static void FreeSharedObjects();
+
+    // Whether the units cache knows some planner unit.
+    bool HasPlannerAccess();
+    // Whether the units cache knows the unit as a planner unit.
+    bool UnitHasPlanner(int unitId);
+
+    // The waiting lists of the session's unit, read once per module even when the read fails
+    // (its error passes on).
+    struct TWaitingList {
+        int TmWaitListID = 0;
+        QString Name;
+    };
+    const QList<TWaitingList>& WaitingLists();
+    bool HasWaitingLists() { return !WaitingLists().isEmpty(); }
+    // Empty for a list the session's unit does not have.
+    QString WaitingListName(int tmWaitListId);
+
+    // TZVdaModule
+    QString GetCommandCaption(const QString& commandText) const override;
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    void StartMessages() override;
+    void CreateEvents() override;
+
+    // IPlannerOverviewHost
+    TZVPlannerSource& Source() override;
+    TzvUnitsCache& UnitsCache() override;
+    TRegItem& SettingsRoot() override;
+    int SessionUnitID() const override;
+    std::optional<QString> UnitName(int unitId) override;
+    QList<TzvStoredPlannerView>& StoredViews() override { return m_storedViews; }
+    TzvStoredPlannerView& AddStoredView() override;
+    void RebuildViewMenu() override { NotifyMenuChanged(); }
+    TzvStoredPlannerView OwnPlannerView() override;
+    QString OwnPlannerCaption() const override;
+    TzvStoredPlannerView& TemporaryView() override { return m_temporaryView; }
+    void WriteStoredView(const TzvStoredPlannerView& view, const QString& path) override;
+    const TzvSlotCode* FindCode(int codeId) override;
+    const TzvSlotCode* FindCodeByName(const QString& name) override;
+    void FillCodeColorBox(QComboBox& combo) override;
+    void NewAppointment(TZVFrame& frame, TSPBasePlanner* grid, TzvDragObject* dragObject) override;
+    void EditAppointment(TZVFrame& frame, TSPBasePlanner& grid) override;
+    void ViewAppointment(TZVFrame& frame, TSPPlanItem& item) override;
+    void ToggleArrived(TZVFrame& frame, TSPBasePlanner& grid) override;
+    void ToggleCancelled(TZVFrame& frame, TSPBasePlanner& grid) override;
+    void DeleteAppointmentItem(const QString& itemId) override;
+    void PrintAppointmentCard(const QString& itemId, int version) override;
+    void OpenCasebook(const QString& itemId) override;
+    void RunMacro(const QString& itemId) override;
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> MakeExchangeDocument(TSPPlanItem& item,
+                                                                                     const QString& type) override;
+    void SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
+    void AddAppointmentLinks(TZVDataRowLinkList& links, const QString& itemId) override;
+    void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) override;
+    void UnregisterPreview(TfrmPreViewRich& preview) override;
+
+    // IAppointmentPlannerData (the rest is shared with the overview's host)
+    FacadeSession Session() const override;
+    int LoginUserID() const override;
+    TZVPlannerSource& SharedSource() override { return Source(); }
+    bool PatNotifyByDefault() override;
+    int OverviewResolution() override;
+    TZVPatient LoadPatient(int patientId) override;
+    QList<TzvUnitCache*> PlannerUnits() override;
+    IPlannerPatientOverViewHost* PatientOverviewHost() override;
+
+private:
+    void AddFrames();
+    QWidget* MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command);
+    QWidget* MakePatientOverview(QWidget* owner);
+    // Runs the planner overview command with the named view (empty: the default view).
+    void OpenOverview(const QString& storedViewName);
+    bool IsMyWork() const;
+    // A broadcast appointment document: the days it changed are read again.
+    void DoNewWithData(const QString& text);
+
+    QAction* m_viewPlanner;
+    QAction* m_appointments;
+    QAction* m_ownPlanner;
+    QList<TWaitingList> m_waitingLists;
+    bool m_waitingListsLoaded = false;
+    QList<TzvStoredPlannerView> m_storedViews;
+    TzvStoredPlannerView m_temporaryView;
+    std::unique_ptr<class TPlannerPatientHost> m_patientHost;
+};
+
+bool RegisterPlannerModule();
+
+} // namespace qor

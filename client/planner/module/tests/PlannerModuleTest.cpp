@@ -1,0 +1,267 @@
+#include "FrameDataServerFixture.h"
+#include "OpenModuleCommand.h"
+#include "RegItem.h"
+#include "DateUtils.h"
+#include "PatientAppointmentsFrame.h"
+#include "PlannerBroadcast.h"
+#include "PlannerLookups.h"
+#include "PlannerOverView.h"
+#include "PlannerPatientOverView.h"
+#include "Planner_Data.h"
+#include "ScriptedDialogs.h"
+#include "ZVActionManager.h"
+#include "ufrmPlannerEdit.h"
+#include "ZVParty.h"
+#include "SPPlanItem.h"
+#include "ZVPlanners.h"
+#include "ZVUnitsCache.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QString CommandText(TModuleCommand kind, const QString& name, const QString& value)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    command.SetCommand(kind);
+    command.ParamCommand().ParamList().AddParam(name, value);
+    return command.ToString();
+}
+
+TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
+{
+    TZVplannerData module(nullptr);
+    struct Case {
+        TModuleCommand kind;
+        const char* name;
+        const char* value;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {TModuleCommand::mcOverView, "OverViewType", "OverViewType", "Planner"},
+        {TModuleCommand::mcView, "OverViewType", "Reception", "Reception"},
+        {TModuleCommand::mcOverView, "OverViewType", "TemplatesEdit", "Planner templates"},
+        {TModuleCommand::mcNew, "EditType", "eWaitingItem", "New place on waitinglist"},
+        {TModuleCommand::mcEdit, "EditType", "ePlannerItem", "New appointment"},
+        // Left as the module's own caption.
+        {TModuleCommand::mcView, "ViewType", "vPlannerItem", "Planner"},
+        {TModuleCommand::mcNew, "OverViewType", "Reception", "Planner"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(module.GetCommandCaption(CommandText(test.kind, QString::fromLatin1(test.name),
+                                                       QString::fromLatin1(test.value))),
+                  QString::fromLatin1(test.caption))
+            << test.value;
+}
+
+class TestContainer : public IPartyContainer {
+public:
+    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
+    ContainerType Kind() const override { return m_kind; }
+    QList<TZVdaModule*> Modules() const override { return {}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    ContainerType m_kind;
+};
+
+// The planner module of anna's "My work" on the demo server.
+class PlannerModuleServerTest : public test::FrameDataServerTest {
+protected:
+    void SetUp() override
+    {
+        FrameDataServerTest::SetUp();
+        StartSessionAs(QStringLiteral("anna"));
+        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_myWork);
+        m_module.SetParty(&m_party);
+        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
+    }
+    void TearDown() override { TZVplannerData::FreeSharedObjects(); }
+
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
+                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    {
+        TZVOpenModuleCommand command;
+        command.Parse(CommandText(kind, name, value));
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        return std::unique_ptr<QWidget>(frame);
+    }
+
+    TestContainer m_myWork{ContainerType::ctUser};
+    TestContainer m_casebook{ContainerType::ctCasebook};
+    TZVParty m_party;
+    TZVplannerData m_module{nullptr};
+    QStringList executed;
+};
+
+TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+        bool overview;
+    };
+    const Case cases[] = {
+        {"StoredViewName", "", true},
+        {"StoredViewName", "Temporary_Created_User_View", true},
+        {"OverViewType", "OverViewType", true},
+        {"OverViewType", "Reception", false},
+        {"OverViewType", "TemplatesEdit", false},
+        {"OverViewType", "WaitingList", false},
+    };
+    for (const Case& test : cases) {
+        test::ScriptedDialogs dialogs;
+        auto frame = Open(QString::fromLatin1(test.name), QString::fromLatin1(test.value));
+        EXPECT_EQ(qobject_cast<TfrmplannerOverView*>(frame.get()) != nullptr, test.overview) << test.value;
+        EXPECT_TRUE(dialogs.Calls().empty()) << test.value;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, NewAndEditCommandsOfAppointmentsGiveTheEditFrame)
+{
+    struct Case {
+        TModuleCommand kind;
+        const char* editType;
+        bool editFrame;
+    };
+    const Case cases[] = {
+        {TModuleCommand::mcNew, "ePlannerItem", true},
+        {TModuleCommand::mcEdit, "ePlannerItem", true},
+        {TModuleCommand::mcNew, "eWaitingItem", false},
+        {TModuleCommand::mcEdit, "", false},
+    };
+    for (const Case& test : cases) {
+        auto frame = Open(QStringLiteral("EditType"), QString::fromLatin1(test.editType), test.kind);
+        EXPECT_EQ(qobject_cast<TfrmplannerEdit*>(frame.get()) != nullptr, test.editFrame) << test.editType;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, UnknownStoredViewWarnsAndGivesNoFrame)
+{
+    m_module.AddStoredView().Name = QStringLiteral("Surgery");
+    EXPECT_NE(qobject_cast<TfrmplannerOverView*>(Open(QStringLiteral("StoredViewName"), QStringLiteral("Surgery")).get()),
+              nullptr);
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Open(QStringLiteral("StoredViewName"), QStringLiteral("Gone")), nullptr);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.startsWith("The stored view 'Gone' that's in your startlist has been deleted."));
+}
+
+TEST_F(PlannerModuleServerTest, CasebookOverviewShowsThePatientsAppointments)
+{
+    m_party.SetContainer(&m_casebook);
+    m_party.Patient().Assign(m_frameData.GetPatientPerson(Ids().obergPatientId));
+    auto frame = Open(QStringLiteral("StoredViewName"), QString());
+    auto* appointments = qobject_cast<TfrmplannerPatientOverview*>(frame.get());
+    ASSERT_NE(appointments, nullptr);
+    appointments->InitializeFrame();
+    EXPECT_EQ(appointments->Appointments().PatientID(), Ids().obergPatientId);
+}
+
+TEST_F(PlannerModuleServerTest, LookupsOfTheDemoPlanner)
+{
+    EXPECT_TRUE(m_module.HasPlannerAccess());
+    EXPECT_TRUE(m_module.UnitHasPlanner(m_frameData.UnitID()));
+    EXPECT_FALSE(m_module.UnitHasPlanner(-1));
+
+    ASSERT_TRUE(m_module.HasWaitingLists());
+    const auto& list = m_module.WaitingLists().front();
+    EXPECT_EQ(list.Name, QStringLiteral("Minor surgery"));
+    EXPECT_EQ(m_module.WaitingListName(list.TmWaitListID), list.Name);
+    EXPECT_EQ(m_module.WaitingListName(list.TmWaitListID + 1000), QString());
+
+    const TzvSlotCode* telephone = m_module.FindCodeByName(QStringLiteral("Telephone"));
+    ASSERT_NE(telephone, nullptr);
+    EXPECT_EQ(m_module.FindCode(telephone->TmCodeID), telephone);
+    QComboBox box;
+    m_module.FillCodeColorBox(box);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("<No type>"));
+    EXPECT_NE(box.findData(telephone->TmCodeID), -1);
+
+    QComboBox units;
+    units.addItem(QStringLiteral("stale"));
+    FillPlannerUnitCombo(units, m_module.UnitsCache());
+    ASSERT_GT(units.count(), 0);
+    EXPECT_EQ(units.findText(QStringLiteral("stale")), -1);
+    const int own = units.findData(m_frameData.UnitID());
+    ASSERT_NE(own, -1);
+    EXPECT_EQ(units.itemText(own), m_module.UnitName(m_frameData.UnitID()).value());
+    for (int index = 1; index < units.count(); ++index)
+        EXPECT_LE(units.itemText(index - 1), units.itemText(index));
+}
+
+TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
+{
+    m_module.StartMessages();
+    QAction* action = m_module.ModuleActions().FindAction(QStringLiteral("actOwnPlanner"));
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.front());
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPlanner));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_NE(command.ParamCommand().ParamList().IndexOfParam(QStringLiteral("StoredViewName")), -1);
+}
+
+// The appointments of the planner column the source holds.
+int AppointmentsOf(const TZVPlannerSource& source, int plannerId)
+{
+    return int(std::count_if(source.Items().cbegin(), source.Items().cend(),
+                             [&](const TSPPlanItem* item) { return item->ResourceID() == plannerId; }));
+}
+
+TEST_F(PlannerModuleServerTest, BroadcastAppointmentReloadsOnlyWhenHeard)
+{
+    const int anna = m_frameData.LoginUser().ID();
+    const QDate today = QDate::currentDate();
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    TZVPlannerSource& source = m_module.Source();
+    struct Case {
+        const char* type;
+        int sourceModule;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"Response", 128, true},
+        {"Request", 116, true},
+        {"Request", 128, false},
+    };
+    source.FillItems(anna, DateTimeToOleDate(monday.startOfDay()), DateTimeToOleDate(monday.addDays(4).startOfDay()));
+    const int stored = AppointmentsOf(source, anna);
+    ASSERT_GT(stored, 0) << "demo appointments of the week";
+    for (const Case& test : cases) {
+        // The source misses one, as after a change it has not heard of.
+        source.DeleteItem(*std::find_if(source.Items().cbegin(), source.Items().cend(),
+                                        [&](const TSPPlanItem* item) { return item->ResourceID() == anna; }));
+
+        auto document = ModuleDataExchange::NewQorModuleDataExchange();
+        document.SetType(QString::fromLatin1(test.type));
+        document.SetSourceModuleID(test.sourceModule);
+        auto appointment = document.Appointment();
+        appointment.Unit().SetID(m_frameData.UnitID());
+        auto detail = appointment.AppointmentDetail().Add();
+        detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(monday, QTime(7, 0))));
+        detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(monday.addDays(4), QTime(18, 0))));
+        detail.User().Add().SetID(anna);
+
+        const std::optional<int> day = ReloadBroadcastAppointments(document, source, m_module.UnitsCache());
+        EXPECT_EQ(day.has_value(), test.heard) << test.type;
+        if (day)
+            EXPECT_EQ(*day, int(DateTimeToOleDate(monday.startOfDay()))) << test.type;
+        EXPECT_EQ(AppointmentsOf(source, anna), test.heard ? stored : stored - 1) << test.type;
+    }
+}
+
+} // namespace
+} // namespace qor
