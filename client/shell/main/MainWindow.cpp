@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -154,6 +155,11 @@ QWidget* TfrmMain::BuildWorkspace()
     m_slidNavigator->setObjectName(QStringLiteral("SlidNavigator"));
     m_slidNavigator->SetWidthFromParent(true);
     m_slidNavigator->SetLeftSide(true);
+    // The pin points where the navigator goes: away while fixed, back while sliding.
+    m_slidNavigator->SetImageList({style()->standardIcon(QStyle::SP_ArrowLeft), style()->standardIcon(QStyle::SP_ArrowRight)});
+    m_slidNavigator->SetFixedIndex(0);
+    m_slidNavigator->SetSlideIndex(1);
+    m_slidNavigator->SetArrowRight(1);
     m_navigatorPanel = NamedPanel("pnlNavigator", m_slidNavigator->Client());
     new QVBoxLayout(m_navigatorPanel);
     m_navigatorPanel->layout()->setContentsMargins(0, 0, 0, 0);
