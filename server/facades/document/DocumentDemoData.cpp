@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSetValue.h"
 #include "DemoWriter.h"
+#include "DemoFiles.h"
 #include "DocumentAttachments.h"
 #include "DocumentFacade.h"
 #include "DocumentReceivers.h"
@@ -45,11 +46,28 @@ const DemoTemplate kTemplates[] = {
      "Certificate", "", "O", "Certificate", false, false},
 };
 
+enum class DemoKind { Text, Pdf, EcgPicture };
+
 struct DemoAttachment {
     const char* name;
     const char* extension;
-    const char* text; // plain ASCII: the same bytes in any code page
+    const char* text; // plain ASCII: the same bytes in any code page; a PDF's lines
+    DemoKind kind = DemoKind::Text;
 };
+
+// The stored kind letter and bytes of a demo attachment.
+std::pair<QString, QByteArray> StoredForm(const DemoAttachment& attachment)
+{
+    switch (attachment.kind) {
+    case DemoKind::Pdf:
+        return {QStringLiteral("O"), DemoPdf(QString::fromUtf8(attachment.text).split(QStringLiteral("\r\n")))};
+    case DemoKind::EcgPicture:
+        return {QStringLiteral("I"), DemoEcgBitmap()};
+    case DemoKind::Text:
+        break;
+    }
+    return {QStringLiteral("T"), QByteArray(attachment.text)};
+}
 
 struct DemoDocument {
     const char* patientCodeNumber;
@@ -78,6 +96,15 @@ const DemoDocument kDocuments[] = {
        "Drug            Dose     Times\r\nApixaban        5 mg     2\r\nMetoprolol      50 mg    1"}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 2, false, "Letter to patient", "O", "Letter",
      nullptr, {{"Letter", "txt", "Your blood tests from last week were normal. Welcome back in three months."}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 20, true, "Discharge summary", "I", "Letter",
+     "Medicinkliniken, Centralsjukhuset",
+     {{"Discharge summary", "pdf",
+       "Discharge summary, Medicinkliniken\r\n\r\nAdmitted for palpitations; atrial fibrillation confirmed.\r\n"
+       "Treatment: apixaban 5 mg twice daily, metoprolol 50 mg once daily.\r\nFollow-up at the health centre "
+       "in four weeks.",
+       DemoKind::Pdf}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "", "Letter", nullptr,
+     {{"ECG strip", "bmp", "", DemoKind::EcgPicture}, {"Comment", "txt", "Irregular rhythm, rate about 80."}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,
      {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},
@@ -219,10 +246,12 @@ private:
         table.InsertVersion(m_database, values);
         DocumentReceivers::Store(m_database, dataRowId, 1, receiver);
         QList<LayoutValues> attachments;
-        for (const DemoAttachment& attachment : document.attachments)
-            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), QStringLiteral("T"),
-                                        QByteArray(attachment.text), QString::fromLatin1(attachment.extension), QVariant(),
-                                        QVariant(), int(attachments.size()), QVariant()};
+        for (const DemoAttachment& attachment : document.attachments) {
+            const auto [kind, bytes] = StoredForm(attachment);
+            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), kind, bytes,
+                                        QString::fromLatin1(attachment.extension), QVariant(), QVariant(),
+                                        int(attachments.size()), QVariant()};
+        }
         DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
         m_added += 1 + int(attachments.size());
     }

@@ -4,6 +4,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DemoData.h"
+#include "DemoFiles.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacade.h"
 #include "DocumentFacadeOperations.h"
@@ -21,6 +22,9 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+
+#include <QSet>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -491,7 +495,7 @@ protected:
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 };
 
-TEST_P(DocumentDemoDataTest, DemoPatientsHaveLettersWithTextAttachmentsAndASecondRunAddsNothing)
+TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttachmentsAndASecondRunAddsNothing)
 {
     InitDemo(Db(), DemoOptions{"pw"});
     AddFoundationDemoData(Db());
@@ -514,6 +518,53 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveLettersWithTextAttachmentsAndASecon
     EXPECT_FALSE(attachments->FieldByName(kAttachment).AsBytes().isEmpty());
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetTemplateGroups, primaryCare)->IsEmpty());
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetHeadings)->IsEmpty());
+
+    QSet<QString> kinds;
+    for (documents->First(); !documents->Eof(); documents->Next()) {
+        auto [row, rowAttachments, a, p, w] = FacadeProxy::Call(
+            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        for (rowAttachments->First(); !rowAttachments->Eof(); rowAttachments->Next()) {
+            const QString kind = rowAttachments->FieldByName(kAttachmentType).AsString();
+            kinds << kind;
+            const QByteArray bytes = rowAttachments->FieldByName(kAttachment).AsBytes();
+            if (kind == QLatin1String("O"))
+                EXPECT_TRUE(bytes.startsWith("%PDF-"));
+            if (kind == QLatin1String("I"))
+                EXPECT_TRUE(bytes.startsWith("BM"));
+        }
+    }
+    EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I"})) << "text, PDF and picture attachments";
+}
+
+// Every object and the cross-reference table stand where the file says they do.
+TEST(DemoFilesTest, TheDemoPdfsOffsetsPointAtItsObjects)
+{
+    const QByteArray pdf = DemoPdf({QStringLiteral("First line (with brackets)"), QStringLiteral("Second line")});
+    ASSERT_TRUE(pdf.startsWith("%PDF-1.4\n"));
+    ASSERT_TRUE(pdf.endsWith("%%EOF\n"));
+    const qsizetype startxref = pdf.lastIndexOf("startxref\n");
+    ASSERT_GT(startxref, 0);
+    const qsizetype xref = pdf.mid(startxref + 10).split('\n').value(0).toLongLong();
+    ASSERT_TRUE(pdf.mid(xref).startsWith("xref\n0 6\n"));
+    const QList<QByteArray> entries = pdf.mid(xref + 9).split('\n');
+    for (int object = 1; object <= 5; ++object) {
+        const QByteArray entry = entries.value(object);
+        ASSERT_EQ(entry.size(), 19) << object; // 20 bytes with the line end
+        EXPECT_TRUE(pdf.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(object) + " 0 obj\n")) << object;
+    }
+    EXPECT_TRUE(pdf.contains("(First line \\(with brackets\\)) Tj"));
+}
+
+TEST(DemoFilesTest, TheEcgPictureIsA24BitBitmapOfItsStatedSize)
+{
+    const QByteArray bmp = DemoEcgBitmap();
+    ASSERT_GE(bmp.size(), 54);
+    const auto le32 = [&bmp](int at) { return qFromLittleEndian<quint32>(bmp.constData() + at); };
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    EXPECT_EQ(le32(2), quint32(bmp.size()));
+    EXPECT_EQ(le32(10), 54u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(bmp.constData() + 28), 24);
+    EXPECT_EQ(le32(18) * 3 * le32(22), quint32(bmp.size() - 54)) << "rows of whole 4-byte groups";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
