@@ -369,12 +369,27 @@ bool TZVImgFrame::ReadImage(const QByteArray& bytes, bool fromFile)
     FireChange();
     LayoutImage();
     ApplyInkEnabled();
+    ChooseLoadZoom();
+    EnableTools();
+    return true;
+}
+
+// Larger than the box the image fits it, else it shows at full size; a part loaded before it is
+// shown or while its box changes size chooses again until the user zooms.
+void TZVImgFrame::ChooseLoadZoom()
+{
     if (ScaledLargerThanBox(m_image.size(), m_scrollBox->maximumViewportSize()))
         Fit();
     else
         FullSize();
-    EnableTools();
-    return true;
+    m_loadZoom = true;
+}
+
+void TZVImgFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (m_loadZoom && !m_image.isNull())
+        ChooseLoadZoom();
 }
 
 bool TZVImgFrame::AfterAcquisition(const QImage& image)
@@ -481,6 +496,8 @@ DataSet* TZVImgFrame::GetImageDataSet()
 void TZVImgFrame::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    if (m_loadZoom && !m_image.isNull())
+        ChooseLoadZoom();
     ApplyCursorRule();
 }
 

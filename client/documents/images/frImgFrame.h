@@ -169,6 +169,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TImageCanvas;
@@ -213,6 +214,7 @@ private:
 
     // Ink: the ink frame follows the image; all do nothing without one.
     void ApplyInkEnabled();
+    void ChooseLoadZoom();
     void SetInkCollecting(bool enabled);
     void InkScaled();
     // The overlay is hidden while a crop is drawn: its strokes are in the working image then.
@@ -261,6 +263,8 @@ private:
     // State.
     int m_mode = imScannedDocument;
     double m_zoom = 1.0;
+    // The zoom is still the one the loaded image chose (ChooseLoadZoom).
+    bool m_loadZoom = false;
     double m_resolution = kDefaultResolution;
     bool m_imagePresent = false;
     bool m_modified = false;

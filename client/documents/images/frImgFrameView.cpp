@@ -55,6 +55,7 @@ void TZVImgFrame::FocusKeys()
 
 void TZVImgFrame::Fit()
 {
+    m_loadZoom = false;
     if (m_image.isNull())
         return;
     m_zoom = FitZoom(m_scrollBox->maximumViewportSize(), m_image.size());
@@ -63,6 +64,7 @@ void TZVImgFrame::Fit()
 
 void TZVImgFrame::FullSize()
 {
+    m_loadZoom = false;
     if (m_image.isNull())
         return;
     m_zoom = 1.0;
@@ -73,6 +75,7 @@ void TZVImgFrame::FullSize()
 
 void TZVImgFrame::ZoomIn()
 {
+    m_loadZoom = false;
     if (!m_imagePresent)
         return;
     m_zoom = StepZoom(m_zoom, 1);
@@ -81,6 +84,7 @@ void TZVImgFrame::ZoomIn()
 
 void TZVImgFrame::ZoomOut()
 {
+    m_loadZoom = false;
     if (!m_imagePresent)
         return;
     m_zoom = StepZoom(m_zoom, -1);

@@ -33,6 +33,24 @@ TEST_F(ImgFrameTest, ASmallImageShowsAtFullSize)
     EXPECT_EQ(Control<QLabel>("lblZoom")->text(), QStringLiteral("120 %"));
 }
 
+TEST_F(ImgFrameTest, AnImageLoadedIntoASmallBoxChoosesItsZoomAgainWhenTheBoxGrowsUntilTheUserZooms)
+{
+    m_frame.resize(m_frame.minimumSizeHint());
+    LoadStored(Page(3000, 600));
+    const double inSmallBox = m_frame.Zoom();
+    ASSERT_LT(inSmallBox, 1.0) << "fitted into the small box";
+
+    m_frame.resize(1600, 900);
+    const QSize viewport = Control<QAbstractScrollArea>("sbImage")->maximumViewportSize();
+    EXPECT_GT(m_frame.Zoom(), inSmallBox) << "fitted again into the grown box";
+    EXPECT_DOUBLE_EQ(m_frame.Zoom(), std::min(viewport.width() / 3000.0, viewport.height() / 600.0));
+
+    m_frame.ZoomIn();
+    const double chosen = m_frame.Zoom();
+    m_frame.resize(m_frame.minimumSizeHint());
+    EXPECT_DOUBLE_EQ(m_frame.Zoom(), chosen) << "the user's zoom stays";
+}
+
 struct KeyCase {
     const char* name;
     int key;
