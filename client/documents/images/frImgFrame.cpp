@@ -138,6 +138,9 @@ void TZVImgFrame::BuildControls()
                                                             m_pnlScan, m_pnlResolution, m_pnlType, m_keyEdit})
         tools->addWidget(control);
     tools->addStretch();
+    // Narrower than its controls, the tool row cuts off the last ones rather than widen the window.
+    tools->setSizeConstraint(QLayout::SetNoConstraint);
+    m_toolBar->setSizePolicy(QSizePolicy::Ignored, m_toolBar->sizePolicy().verticalPolicy());
 
     m_scrollBox = new TZVScrollBox(this);
     m_scrollBox->setObjectName(QStringLiteral("sbImage"));

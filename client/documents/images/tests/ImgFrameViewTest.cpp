@@ -51,6 +51,18 @@ TEST_F(ImgFrameTest, AnImageLoadedIntoASmallBoxChoosesItsZoomAgainWhenTheBoxGrow
     EXPECT_DOUBLE_EQ(m_frame.Zoom(), chosen) << "the user's zoom stays";
 }
 
+TEST_F(ImgFrameTest, TheToolRowDoesNotMakeTheFrameWiderThanItsImageBoxNeeds)
+{
+    LoadStored(Page(200, 100));
+    QWidget* tools = Control<QWidget>("pnlTools");
+    ASSERT_GT(tools->sizeHint().width(), 400) << "the row of tools is wide";
+
+    EXPECT_LT(m_frame.minimumSizeHint().width(), tools->sizeHint().width() / 2);
+    m_frame.resize(300, 400);
+    EXPECT_EQ(m_frame.width(), 300);
+    EXPECT_TRUE(Control<QWidget>("btnFullSize")->isVisible()) << "the first tools stay at hand";
+}
+
 struct KeyCase {
     const char* name;
     int key;
