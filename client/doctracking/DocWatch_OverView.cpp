@@ -70,15 +70,6 @@ const QDate kNoDueDate(9999, 12, 31);
 
 enum TButtonTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
-void Reporting(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 QString ShortDate(const QDateTime& moment)
 {
     return moment.isValid() ? QLocale().toString(moment.date(), QLocale::ShortFormat) : QString();
@@ -156,14 +147,14 @@ TfrmDocWatchOverView::TfrmDocWatchOverView(QWidget* owner, TZVBusDispatcher& bus
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this,
-            [this] { Reporting([this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); }); });
+            [this] { ReportingFailures([this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
-            [this] { Reporting([this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); }); });
+            [this] { ReportingFailures([this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] {
-        Reporting([this] { View() == TView::Sign ? SignRowsWithFollowUp() : SignRows(); });
+        ReportingFailures([this] { View() == TView::Sign ? SignRowsWithFollowUp() : SignRows(); });
     });
-    connect(m_btnWatch, &QToolButton::clicked, this, [this] { Reporting([this] { EditFollowUp(); }); });
-    connect(m_btnOpenJrnl, &QToolButton::clicked, this, [this] { Reporting([this] { OpenCasebook(); }); });
+    connect(m_btnWatch, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditFollowUp(); }); });
+    connect(m_btnOpenJrnl, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenCasebook(); }); });
     m_list->SetOnClick([this] { UpdateToolBar(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateToolBar(); });
     m_list->SetOnDblClick([this] {
@@ -247,11 +238,11 @@ QWidget* TfrmDocWatchOverView::BuildOptions()
     for (QRadioButton* option : {m_rdoWatchV, m_rdoSignV, m_rdoStatusV})
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                Reporting([this] { ViewChanged(); });
+                ReportingFailures([this] { ViewChanged(); });
         });
     const auto reloadWhenIdle = [this] {
         if (IsInitialized() && IsIdle())
-            Reporting([this] { Reload(); });
+            ReportingFailures([this] { Reload(); });
     };
     for (QComboBox* combo : {m_cmbUser, m_cmbSignFor, m_cmbResponsible})
         connect(combo, &QComboBox::activated, this, reloadWhenIdle);
@@ -263,7 +254,7 @@ QWidget* TfrmDocWatchOverView::BuildOptions()
         m_btnUpdate->setEnabled(false);
         if (m_spinHits->text().trimmed().isEmpty() || m_spinHits->text().trimmed().toInt() == 0)
             m_spinHits->setText(m_defaultRowLimit);
-        Reporting([this] { Reload(); });
+        ReportingFailures([this] { Reload(); });
     });
     return panel;
 }

@@ -49,16 +49,6 @@ int Number(const TZVTreeListRow& row, int column)
     return cell ? cell->GetText().toInt() : 0;
 }
 
-// Runs a user's command of the inbox; a failure is shown as an error message (OK).
-void Reporting(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 } // namespace
 
 TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher& bus)
@@ -100,7 +90,7 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     slideLayout->addStretch();
     PreViewSlide()->hide();
 
-    const auto guarded = [](auto command) { return [command] { Reporting(command); }; };
+    const auto guarded = [](auto command) { return [command] { ReportingFailures(command); }; };
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnDelete, &QToolButton::clicked, this, guarded([this] { DeleteRead(); }));
     connect(m_btnBook, &QToolButton::clicked, this, guarded([this] { BookRead(); }));

@@ -57,15 +57,6 @@ const QString kDescendingSetting = QStringLiteral("SortDictatesDescending");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
-void Reporting(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 } // namespace
 
 TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
@@ -111,12 +102,12 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
         if (SelectedRowID() >= 0)
             Run(TModuleCommand::mcView, TViewState::vsView, SelectedRowID());
     });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { Reporting([this] { SignRows(); }); });
-    connect(m_btnDelete, &QToolButton::clicked, this, [this] { Reporting([this] { DeleteRows(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
     connect(m_btnOpenJournal, &QToolButton::clicked, this, [this] { OpenCasebook(); });
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(m_btnUse, &QToolButton::clicked, this, [this] {
-        Reporting([this] {
+        ReportingFailures([this] {
             if (SelectedRowID() < 0)
                 return;
             Module().StartWork(*this, SelectedRowID(), DictateCodes::WorkKind(m_btnUse->property("status").toString()));
@@ -136,10 +127,10 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
             key = 0;
         }
     });
-    m_list->SetOnSelectRow([this](int) { Reporting([this] { RowSelected(); }); });
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { RowSelected(); }); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (!miniMized)
-            Reporting([this] { RowSelected(); });
+            ReportingFailures([this] { RowSelected(); });
     });
 }
 

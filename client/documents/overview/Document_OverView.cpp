@@ -68,15 +68,6 @@ const QString kNoAttachment = QStringLiteral("0");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
-void Reporting(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 QString Number(int value)
 {
     return value > 0 ? QString::number(value) : QString();
@@ -126,7 +117,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_list->GetGrid().SetSelectRowTimer(true);
 
     const auto guarded = [this](void (TfrmDocumentOverView::*command)()) {
-        return [this, command] { Reporting([this, command] { (this->*command)(); }); };
+        return [this, command] { ReportingFailures([this, command] { (this->*command)(); }); };
     };
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::NewDocument));
@@ -141,21 +132,22 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnClick([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    m_list->SetOnDblClick([this] { Reporting([this] { ViewDocument(); }); });
+    m_list->SetOnDblClick([this] { ReportingFailures([this] { ViewDocument(); }); });
     m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Reporting([this] { ViewDocument(); });
+            ReportingFailures([this] { ViewDocument(); });
             key = 0;
         }
     });
-    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) { Reporting([this, &row] { ExpandOnDemand(row); }); });
-    m_list->SetOnSelectRow([this](int) { Reporting([this] { UpdatePreview(); }); });
+    m_list->SetOnExpanding(
+        [this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
         if (miniMized) {
             m_list->GetGrid().PauseSelectionReports();
         } else {
             m_list->GetGrid().ResumeSelectionReports();
-            Reporting([this] { UpdatePreview(); });
+            ReportingFailures([this] { UpdatePreview(); });
         }
     });
 }
@@ -211,19 +203,19 @@ QWidget* TfrmDocumentOverView::BuildOptions()
             m_filter.from = QDate();
             m_filter.to = QDate();
             SetUpColumns();
-            Reporting([this] { ReloadList(); });
+            ReportingFailures([this] { ReloadList(); });
         });
     for (QCheckBox* box : {m_chkHideOutgoing, m_chkHideIncoming, m_chkHideNoDirection})
         connect(box, &QCheckBox::toggled, this, [this] {
             if (IsInitialized())
-                Reporting([this] { ReloadList(); });
+                ReportingFailures([this] { ReloadList(); });
         });
     connect(btnUpdate, &QPushButton::clicked, this, [this] {
         if (!IsIdle())
             return;
         m_filter.from = m_ddcalFrom->GetDate();
         m_filter.to = m_ddcalTo->GetDate();
-        Reporting([this] { ReloadList(); });
+        ReportingFailures([this] { ReloadList(); });
         m_ddcalFrom->SetDate(m_filter.from);
         m_ddcalTo->SetDate(m_filter.to);
     });
@@ -334,7 +326,8 @@ void TfrmDocumentOverView::LoadDocuments()
             QAction* item = m_popHeading->addAction(headline.name);
             item->setData(headline.termId);
             const int termId = headline.termId;
-            connect(item, &QAction::triggered, this, [this, termId] { Reporting([this, termId] { ChangeHeadline(termId); }); });
+            connect(item, &QAction::triggered, this,
+                    [this, termId] { ReportingFailures([this, termId] { ChangeHeadline(termId); }); });
         }
         m_filter.hideOutgoing = m_chkHideOutgoing->isChecked();
         m_filter.hideIncoming = m_chkHideIncoming->isChecked();
@@ -641,10 +634,11 @@ void TfrmDocumentOverView::FillNewMenu()
         m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
     auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
     FillNewDocumentMenu(
-        *types, *m_popupNew, [this] { Reporting([this] { NewDocument(); }); },
-        [this](int docTypeId) { Reporting([this, docTypeId] { Reply(docTypeId); }); });
+        *types, *m_popupNew, [this] { ReportingFailures([this] { NewDocument(); }); },
+        [this](int docTypeId) { ReportingFailures([this, docTypeId] { Reply(docTypeId); }); });
     m_linkedDocument = m_popupNew->addAction(tr("Linked document..."));
-    connect(m_linkedDocument, &QAction::triggered, this, [this] { Reporting([this] { NewLinkedDocument(); }); });
+    connect(m_linkedDocument, &QAction::triggered, this,
+            [this] { ReportingFailures([this] { NewLinkedDocument(); }); });
 }
 
 void TfrmDocumentOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,

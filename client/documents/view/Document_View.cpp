@@ -53,15 +53,6 @@ constexpr int kHeaderWidth = 430;
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagSign = 4 };
 
-void Reporting(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (const Exception& error) {
-        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
-    }
-}
-
 // The view's node kind of a part: images and PDF files share one, so do both forms.
 int ViewNodeKind(TAttachmentNodeKind kind)
 {
@@ -117,14 +108,14 @@ TfrmDocumentView::TfrmDocumentView(QWidget* owner, TZVBusDispatcher& bus)
     new QVBoxLayout(BackPanel());
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { Reporting([this] { SignFocusedDocument(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignFocusedDocument(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { EditFocusedDocument(); });
-    connect(m_btnWatch, &QToolButton::clicked, this, [this] { Reporting([this] { TrackFocusedDocument(); }); });
+    connect(m_btnWatch, &QToolButton::clicked, this, [this] { ReportingFailures([this] { TrackFocusedDocument(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_reloading)
-            Reporting([this] { ShowFocusedPart(false); });
+            ReportingFailures([this] { ShowFocusedPart(false); });
     });
-    m_strip->SetOnVersionSelected([this](QObject*) { Reporting([this] { ReloadFocusedDocument(); }); }, this);
+    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ReloadFocusedDocument(); }); }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
 
@@ -262,7 +253,7 @@ void TfrmDocumentView::AddAttachmentPart(QTreeWidgetItem& node, DataSet& attachm
         return;
     part.frame->setParent(BackPanel());
     part.frame->hide();
-    part.frame->SetOnLayoutChanged([this] { Reporting([this] { ShowFocusedPart(false); }); });
+    part.frame->SetOnLayoutChanged([this] { ReportingFailures([this] { ShowFocusedPart(false); }); });
     auto* child = new QTreeWidgetItem(&node);
     child->setText(colName, source.name);
     child->setText(colType, QString::number(ViewNodeKind(part.nodeKind)));
@@ -387,11 +378,11 @@ void TfrmDocumentView::FillNewMenu()
         m_popupNew->addMenu(DocTypeKindMenuCaption(kind));
     auto types = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentTypes, Party() ? Party()->JournalTypeID() : 0);
     FillNewDocumentMenu(*types, *m_popupNew, {}, [this](int docTypeId) {
-        Reporting([this, docTypeId] { NewTypedDocument(docTypeId); });
+        ReportingFailures([this, docTypeId] { NewTypedDocument(docTypeId); });
     });
     QAction* other = m_popupNew->addAction(tr("Linked document..."));
     other->setObjectName(QStringLiteral("mitNewOther"));
-    connect(other, &QAction::triggered, this, [this] { Reporting([this] { NewLinkedDocument(); }); });
+    connect(other, &QAction::triggered, this, [this] { ReportingFailures([this] { NewLinkedDocument(); }); });
 }
 
 int TfrmDocumentView::FocusedVersion() const
@@ -465,7 +456,7 @@ void TfrmDocumentView::DoModuleNotify(int value)
     if (!m_newPending)
         return;
     m_newPending = false;
-    Reporting([this, value] {
+    ReportingFailures([this, value] {
         LoadFamily();
         FocusNode(colDataRowID, value);
         ShowFocusedPart(true);

@@ -1,5 +1,6 @@
 #include "MessageDialogs.h"
 
+#include "Error.h"
 #include "HelpService.h"
 
 namespace qor {
@@ -45,6 +46,15 @@ ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, Ms
         if (result != mrHelp || !helpOpensTopic)
             return result;
         Help().ShowHelpTopic(helpCtx);
+    }
+}
+
+void ReportingFailures(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const Exception& error) {
+        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qor {
 
 // Modal message dialogs through the dialog service. Without a default button (0, or one not
@@ -18,5 +20,8 @@ ModalResult MessageDlgDefault(const QString& msg, MsgDlgType dlgType, MsgDlgButt
 // An empty caption gives the standard one.
 ModalResult MessageDlgWithCaption(const QString& caption, const QString& msg, MsgDlgType dlgType,
                                   MsgDlgButtons buttons, MsgDlgButtons defaultButton, int helpCtx);
+
+// Runs a user's command; a qor::Exception it throws is shown as an error message (OK).
+void ReportingFailures(const std::function<void()>& command);
 
 } // namespace qor
