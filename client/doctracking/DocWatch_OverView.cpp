@@ -23,7 +23,6 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "SignState.h"
-#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVPerson.h"
@@ -64,7 +63,6 @@ constexpr int kTrackerImage = 0;
 constexpr int kHighPriorityImage = 2;
 constexpr int kLowPriorityImage = 3;
 constexpr int kNoSignImage = 3;
-const QString kPreViewKey = QStringLiteral("PreView");
 // The largest date-time value's date: a follow-up without a due date sorts last.
 const QDate kNoDueDate(9999, 12, 31);
 
@@ -926,15 +924,13 @@ void TfrmDocWatchOverView::SaveUserSettings(TRegItem& item)
 void TfrmDocWatchOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmDocWatchOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -13,7 +13,6 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "SignState.h"
-#include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -37,7 +36,6 @@ namespace qor {
 namespace {
 
 constexpr int kPreviewTop = 20;
-const QString kPreviewKey = QStringLiteral("PreView");
 
 } // namespace
 
@@ -420,17 +418,13 @@ void TfrmBookMemoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int)
 void TfrmBookMemoOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const TZVCustomSettings settings(&item);
-    const QString value = settings.ReadString(kPreviewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+    LoadPreviewState(item);
 }
 
 void TfrmBookMemoOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteString(kPreviewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("True") : QStringLiteral("False"));
+    SavePreviewState(item);
 }
 
 } // namespace qor

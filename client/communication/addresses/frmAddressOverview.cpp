@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kHelpContext = 111001;
 constexpr int kGroupsChanged = 1;
-const QString kPreViewItem = QStringLiteral("PreView");
 
 QToolButton* AddActionButton(QToolBar& toolBar, QAction* action)
 {
@@ -209,19 +208,13 @@ void TfrmAddressOverview::DoModuleNotify(int value)
 void TfrmAddressOverview::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const TRegItem* preview = item.Find(kPreViewItem);
-    if (preview && !preview->GetValueText().isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(preview->GetValueText() != QLatin1String("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmAddressOverview::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    bool created = false;
-    TRegItem* preview = item.FindOrAdd(kPreViewItem, created);
-    if (created)
-        preview->SetDataType(TRegDataType::dtString);
-    preview->SetValue(PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 } // namespace qor

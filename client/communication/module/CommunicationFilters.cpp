@@ -1,8 +1,5 @@
 #include "CommunicationFilters.h"
 
-#include "PreViewSlide.h"
-#include "RegItem.h"
-#include "ZVCustomSettings.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -49,24 +46,6 @@ QButtonGroup* AddRadioChoice(QVBoxLayout& layout, const QString& name, const QSt
     group->button(0)->setChecked(true);
     layout.addWidget(box);
     return group;
-}
-
-namespace {
-
-const QString kPreViewItem = QStringLiteral("PreView");
-
-} // namespace
-
-void LoadPreviewState(TRegItem& item, TZVPreViewSlide& preview)
-{
-    const TZVCustomSettings settings(&item);
-    if (!settings.ReadString(kPreViewItem, QString()).isEmpty())
-        preview.Button()->SetMiniMized(settings.ReadBool(kPreViewItem, false));
-}
-
-void SavePreviewState(TRegItem& item, const TZVPreViewSlide& preview)
-{
-    TZVCustomSettings(&item).WriteBool(kPreViewItem, preview.IsMiniMized());
 }
 
 } // namespace qor

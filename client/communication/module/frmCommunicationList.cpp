@@ -51,13 +51,13 @@ void TfrmCommunicationList::DoStyleChanged(TModuleID)
 void TfrmCommunicationList::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item, *PreViewSlide());
+    LoadPreviewState(item);
 }
 
 void TfrmCommunicationList::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item, *PreViewSlide());
+    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -700,13 +700,13 @@ void TfrmCommunicationToSend::SaveUserSettings(TRegItem& item)
 void TfrmCommunicationToSend::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item, *PreViewSlide());
+    LoadPreviewState(item);
 }
 
 void TfrmCommunicationToSend::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item, *PreViewSlide());
+    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -11,7 +11,6 @@
 #include "SMS_Commands.h"
 #include "SMS_Data.h"
 #include "ZVApplicationEvents.h"
-#include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -38,7 +37,6 @@ namespace qor {
 namespace {
 
 constexpr int kHelpContext = 132001;
-const QString kPreViewKey = QStringLiteral("PreView");
 const QString kSentMark = QStringLiteral("X");
 
 // Records sorted by Created, the newest first unless ascending.
@@ -311,15 +309,13 @@ void TfrmSMSOverView::DoWorkForChanged(const TZVParty* party)
 void TfrmSMSOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmSMSOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 void TfrmSMSOverView::NewSMS()

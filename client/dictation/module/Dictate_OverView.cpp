@@ -19,7 +19,6 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "SignState.h"
-#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -51,7 +50,6 @@ using namespace DictateFacade::Fields;
 constexpr int kHighPriorityImage = 2;
 constexpr int kLowPriorityImage = 3;
 constexpr int kNoSignImage = 3;
-const QString kPreViewKey = QStringLiteral("PreView");
 const QString kShowAllSetting = QStringLiteral("ShowAllDictatesInOverView");
 const QString kDescendingSetting = QStringLiteral("SortDictatesDescending");
 
@@ -79,8 +77,8 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     m_btnUse->setEnabled(false);
-    m_btnUse->setVisible(false);
-    m_btnOpenJournal->setVisible(false);
+    ShowOnToolBar(m_btnUse, false);
+    ShowOnToolBar(m_btnOpenJournal, false);
 
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -386,11 +384,11 @@ void TfrmDictateOverView::UpdateButtons()
     apply(m_btnDelete, tagDelete);
     m_btnUse->setEnabled(m_btnEdit->isEnabled());
     const bool user = InUserContainer();
-    m_btnOpenJournal->setVisible(user);
+    ShowOnToolBar(m_btnOpenJournal, user);
     m_btnOpenJournal->setEnabled(m_btnView->isEnabled());
-    m_btnEdit->setVisible(!user);
-    m_btnNew->setVisible(!user);
-    m_btnView->setVisible(!user);
+    ShowOnToolBar(m_btnEdit, !user);
+    ShowOnToolBar(m_btnNew, !user);
+    ShowOnToolBar(m_btnView, !user);
     SetCanCopyLink(hasRows && SelectedRowID() > 0);
 }
 
@@ -411,7 +409,7 @@ void TfrmDictateOverView::RowSelected()
     const QString status = m_rows->FieldByName(kStatus).AsString();
     m_btnUse->setText(DictateCodes::WorkButtonCaption(status));
     m_btnUse->setProperty("status", status);
-    m_btnUse->setVisible(DictateCodes::StatusIndex(status) != 3);
+    ShowOnToolBar(m_btnUse, DictateCodes::StatusIndex(status) != 3);
     PlaySelected();
     UpdateButtons();
 }
@@ -578,15 +576,13 @@ void TfrmDictateOverView::DoWorkForChanged(const TZVParty* party)
 void TfrmDictateOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmDictateOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 } // namespace qor

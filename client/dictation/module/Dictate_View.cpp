@@ -58,7 +58,7 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnAssignToMySelf = AddTextToolButton(toolBar, QStringLiteral("btnAssignToMySelf"), tr("&Transcribe"));
     m_btnEndTranscription = AddTextToolButton(toolBar, QStringLiteral("btnEndTranscription"), tr("&Transcription completed"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnEndTranscription->setVisible(false);
+    ShowOnToolBar(m_btnEndTranscription, false);
     m_lblDeleted->setText(tr("Deleted"));
     m_lblDeleted->setStyleSheet(QStringLiteral("color: red"));
     m_lblDeleted->setVisible(false);
@@ -191,14 +191,14 @@ void TfrmDictateView::UpdateButtons()
 {
     const bool mayEdit = !Party() || Party()->AllowEdit();
     m_btnEdit->setEnabled(mayEdit);
-    m_btnEdit->setVisible(!m_inMyWorkFlow);
-    m_btnSign->setVisible(!m_inMyWorkFlow);
-    m_btnEndTranscription->setVisible(m_inMyWorkFlow);
+    ShowOnToolBar(m_btnEdit, !m_inMyWorkFlow);
+    ShowOnToolBar(m_btnSign, !m_inMyWorkFlow);
+    ShowOnToolBar(m_btnEndTranscription, m_inMyWorkFlow);
     const QString status = m_row ? m_row->FieldByName(kStatus).AsString() : QString();
     const QString caption = DictateCodes::WorkButtonCaption(status);
     m_btnAssignToMySelf->setText(caption);
     m_btnAssignToMySelf->setEnabled(mayEdit && DictateCodes::StatusIndex(status) != 3);
-    m_btnAssignToMySelf->setVisible(!m_inMyWorkFlow && !caption.trimmed().isEmpty());
+    ShowOnToolBar(m_btnAssignToMySelf, !m_inMyWorkFlow && !caption.trimmed().isEmpty());
     SetCanCopyLink(m_dataRowId > 0);
 }
 

@@ -23,7 +23,6 @@
 #include "RegItem.h"
 #include "SignState.h"
 #include "StrUtils.h"
-#include "ZVCustomSettings.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -62,7 +61,6 @@ using namespace DocumentFacade::Fields;
 constexpr int kHelpContext = 8001;
 constexpr int kWatchImage = 22;
 constexpr int kWatchColumn = 1;
-const QString kPreViewKey = QStringLiteral("PreView");
 const QString kLinkedMark = QStringLiteral("T");
 const QString kNoAttachment = QStringLiteral("0");
 
@@ -96,8 +94,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_btnChHeading = AddTextToolButton(toolBar, QStringLiteral("btnChHeading"), tr("Change headline"));
     m_btnLincDoc = AddTextToolButton(toolBar, QStringLiteral("btnLincDoc"), tr("&Link..."));
     m_btnMultiView = AddTextToolButton(toolBar, QStringLiteral("btnMultiView"), tr("&Multi view..."));
-    m_multiViewEntry = toolBar.actions().constLast();
-    m_multiViewEntry->setVisible(false);
+    ShowOnToolBar(m_btnMultiView, false);
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("&Settings..."));
     m_popupNew->setObjectName(QStringLiteral("PopupNew"));
@@ -502,11 +499,11 @@ void TfrmDocumentOverView::UpdateButtons()
             item->setEnabled(parentHere);
     }
     const bool byDate = ViewMode() == TDocumentViewMode::ByDate;
-    m_btnNew->setVisible(byDate);
-    m_btnNewOther->setVisible(!byDate);
-    m_btnChHeading->setVisible(ViewMode() == TDocumentViewMode::ByHeadline);
-    m_btnLincDoc->setVisible(!byDate);
-    m_multiViewEntry->setVisible(bool(m_multiViewOpener));
+    ShowOnToolBar(m_btnNew, byDate);
+    ShowOnToolBar(m_btnNewOther, !byDate);
+    ShowOnToolBar(m_btnChHeading, ViewMode() == TDocumentViewMode::ByHeadline);
+    ShowOnToolBar(m_btnLincDoc, !byDate);
+    ShowOnToolBar(m_btnMultiView, bool(m_multiViewOpener));
     SetCanCopyLink(m_list->GetRowCount() > 0 && !Cell(row, colDataRowID).isEmpty());
 }
 
@@ -877,15 +874,13 @@ void TfrmDocumentOverView::SaveUserSettings(TRegItem& item)
 void TfrmDocumentOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmDocumentOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -133,7 +133,6 @@ private:
     QToolButton* m_btnLincDoc;
     QToolButton* m_btnMultiView = nullptr;
     // The tool bar's entry of the button, which shows or hides it.
-    QAction* m_multiViewEntry = nullptr;
     TMultiViewOpener m_multiViewOpener;
     QToolButton* m_btnDelete;
     QMenu* m_popupNew;

@@ -94,4 +94,16 @@ QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QSt
     return button;
 }
 
+void ShowOnToolBar(QWidget* widget, bool shown)
+{
+    // The tool bar applies its entry's state when it lays out; the widget follows at once.
+    if (auto* toolBar = qobject_cast<QToolBar*>(widget->parentWidget())) {
+        for (QAction* entry : toolBar->actions()) {
+            if (toolBar->widgetForAction(entry) == widget)
+                entry->setVisible(shown);
+        }
+    }
+    widget->setVisible(shown);
+}
+
 } // namespace qor

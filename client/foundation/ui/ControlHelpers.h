@@ -31,6 +31,9 @@ Control* Named(Control* control, const QString& name)
 // the end of the tool bar.
 QToolButton* NewTextToolButton(QWidget* owner, const QString& name, const QString& text);
 QToolButton* AddTextToolButton(QToolBar& toolBar, const QString& name, const QString& text);
+// Shows or hides a widget and, when it stands on a tool bar, its tool-bar entry (QToolBar lays
+// out by its entries, not by the widgets' own visibility).
+void ShowOnToolBar(QWidget* widget, bool shown);
 
 // A form row captioned label whose accelerator focuses buddy (the field itself without one).
 void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);

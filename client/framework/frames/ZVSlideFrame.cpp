@@ -44,6 +44,20 @@ void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
     settings.WriteString(SlideKey(), PanelStateToStr(m_slidePanel->PanelState()));
 }
 
+void TZVSlideFrame::LoadPreviewState(TRegItem& item, const QString& name)
+{
+    const QString value = TZVCustomSettings(&item).ReadString(name, QString());
+    if (value.isEmpty())
+        return;
+    const bool open = value == QLatin1StringView("0") || value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0;
+    m_preview->Button()->SetMiniMized(!open);
+}
+
+void TZVSlideFrame::SavePreviewState(TRegItem& item, const QString& name) const
+{
+    TZVCustomSettings(&item).WriteString(name, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
 void TZVSlideFrame::TogglePreview()
 {
     m_preview->Button()->SetMiniMized(!m_preview->IsMiniMized());

@@ -27,6 +27,12 @@ public:
     // Switches the slide panel between fixed and sliding.
     void ToggleSlide() override;
 
+protected:
+    // The preview slide's minimised state as Boolean text ("-1" minimised, "0" open) in the
+    // string value `name` of item; an absent or empty value leaves the state as it is.
+    void LoadPreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView"));
+    void SavePreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView")) const;
+
 private:
     QString SlideKey() const;
 

@@ -15,7 +15,6 @@
 #include "RegItem.h"
 #include "SignState.h"
 #include "TreeListModel.h"
-#include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -46,7 +45,6 @@ constexpr int kPrivateImage = 38;
 constexpr int kNeverSigned = 3;
 constexpr int kViewButtonTag = 3;
 constexpr int kPreviewTop = 20;
-const QString kPreviewKey = QStringLiteral("PreView");
 
 QString DateText(const TZVDataRow& row)
 {
@@ -215,17 +213,13 @@ void TfrmDataRowPrivacyOverView::DoStyleChanged(TModuleID moduleID)
 void TfrmDataRowPrivacyOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const TZVCustomSettings settings(&item);
-    const QString value = settings.ReadString(kPreviewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QStringLiteral("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmDataRowPrivacyOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings settings(&item);
-    settings.WriteString(kPreviewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 void TfrmDataRowPrivacyOverView::Reload()

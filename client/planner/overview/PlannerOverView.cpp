@@ -38,7 +38,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVUnitsCache.h"
-#include "ZVCustomSettings.h"
 #include "PlannerTextHelpers.h"
 #include "Timer.h"
 
@@ -1542,17 +1541,13 @@ void TfrmplannerOverView::DoStyleChanged(TModuleID moduleId)
 void TfrmplannerOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(GetSettingsPrefix() + QStringLiteral("PreView"), QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0") &&
-                                               value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) != 0);
+    LoadPreviewState(item, GetSettingsPrefix() + QStringLiteral("PreView"));
 }
 
 void TfrmplannerOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(GetSettingsPrefix() + QStringLiteral("PreView"),
-                                         PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item, GetSettingsPrefix() + QStringLiteral("PreView"));
 }
 
 bool TfrmplannerOverView::IsSameCommand(const QString& paramCommand) const

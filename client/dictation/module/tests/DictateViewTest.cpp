@@ -25,6 +25,7 @@ protected:
     std::unique_ptr<TfrmDictateView> Open(int dataRowId, std::optional<int> updateStatus = std::nullopt)
     {
         auto view = std::make_unique<TfrmDictateView>();
+        view->resize(900, 600); // wide enough for every tool-bar button
         view->SetParty(&m_party);
         view->SetDataModule(&m_module);
         view->SetModuleId(TModuleID::miDictate);

@@ -1,4 +1,5 @@
 #include "FrameTestSupport.h"
+#include "PreViewSlide.h"
 #include "ModuleContexts.h"
 #include "RegItem.h"
 #include "SettingsPaths.h"
@@ -105,6 +106,42 @@ TEST_F(FrameSettingsTest, TheSlidePanelStateComesBackFromTheLocalItem)
     second->InitializeFrame();
 
     EXPECT_EQ(second->SlidePanel()->PanelState(), TPanelState::spFixed);
+}
+
+TEST_F(FrameSettingsTest, ThePreviewStateIsReadAsBooleanTextAndLeftAloneWhenEmpty)
+{
+    const struct {
+        const char* stored;
+        bool minimised;
+    } cases[] = {{"-1", true}, {"0", false}, {"True", true}, {"false", false}, {"", true}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TZVCustomSettings(&Settings()).WriteString(kLocalPath + QStringLiteral("\\PreView"), QString::fromLatin1(c.stored));
+        TTestFrame* frame = NewFrame();
+        frame->PreViewSlide()->Button()->SetMiniMized(true);
+
+        frame->InitializeFrame();
+
+        EXPECT_EQ(frame->PreViewSlide()->IsMiniMized(), c.minimised);
+        delete frame;
+    }
+}
+
+TEST_F(FrameSettingsTest, ThePreviewStateIsSavedAsMinusOneOrZero)
+{
+    for (const bool minimised : {true, false}) {
+        TTestFrame* frame = NewFrame();
+        frame->InitializeFrame();
+        frame->PreViewSlide()->Button()->SetMiniMized(minimised);
+
+        frame->SaveSettings();
+
+        const TRegItem* stored = Settings().Find(kLocalPath + QStringLiteral("\\PreView"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->DataType(), TRegDataType::dtString);
+        EXPECT_EQ(stored->GetValueText(), minimised ? QStringLiteral("-1") : QStringLiteral("0"));
+        delete frame;
+    }
 }
 
 class ToolFrameGradientTest : public FrameFixture, public testing::WithParamInterface<bool> {};

@@ -47,6 +47,13 @@ void TTestFrame::LoadLocalSettings(TRegItem& item)
 {
     localItemLoaded = true;
     TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TTestFrame::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
 }
 
 void TTestFrame::HandleEscape(bool& handled)

@@ -43,8 +43,8 @@ public:
     int questions = 0;
 };
 
-// A slide frame that keeps the key "Width" in its user item under its prefix "Lab_", and records
-// its hooks.
+// A slide frame that keeps the key "Width" in its user item under its prefix "Lab_" and the
+// preview state "PreView" in its local item, and records its hooks.
 class TTestFrame final : public TZVSlideFrame {
     Q_OBJECT
 
@@ -55,6 +55,7 @@ public:
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
     void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
     void HandleEscape(bool& handled) override;
     bool CanCopy(bool& decided) override;
     bool CanPaste(bool& decided) override;
