@@ -6,7 +6,7 @@
 #include "DictateFacade.h"
 #include "DictationSchema.h"
 #include "Dictations.h"
-#include "EmbeddedFacadeFixture.h"
+#include "CasebookWorld.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -14,6 +14,7 @@
 #include "QtPrinters.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ namespace {
 namespace dictate = DictateFacade;
 using namespace DictateFacade::Fields;
 using test::CallError;
-using test::CoreRows;
 
 const DataRowOperations kRows(dictate::kCoClass);
 
@@ -33,10 +33,12 @@ QByteArray Wave(const QByteArray& samples)
     return QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVEfmt ") + samples;
 }
 
-// Anna records at Norrby in "Primary care"; Norrby cannot read "Psychiatry", which Söderby
+// Anna records at Norrby in "Primary care"; Norrby cannot read "School health", which Söderby
 // writes. Bo works at Söderby.
-class DictateFacadeTest : public test::EmbeddedFacadeTest {
+class DictateFacadeTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
 protected:
+    DictateFacadeTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 3, .school = 3}}) {}
+
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
@@ -51,25 +53,12 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        m_norrby = rows.AddUnit("Norrby");
-        m_soderby = rows.AddUnit("Söderby");
-        m_primary = rows.AddJournalType("Primary care");
-        m_psychiatry = rows.AddJournalType("Psychiatry");
-        rows.SetAccess(m_norrby, m_primary, 3);
-        rows.SetAccess(m_soderby, m_primary, 3);
-        rows.SetAccess(m_soderby, m_psychiatry, 3);
-        const int anna = rows.AddUser({"anna", "pw"});
-        const int bo = rows.AddUser({"bo", "pw"});
-        m_anna = {kEmbeddedServerName, OpenSession(anna, m_norrby, kNoAdminLevel, rows.AddUserData(anna, "Anna Berg"))};
-        m_bo = {kEmbeddedServerName, OpenSession(bo, m_soderby, kNoAdminLevel, rows.AddUserData(bo, "Bo Ek"))};
-        m_patient = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) "
-                                                  "VALUES ('Öberg, Märta', '194803122383', 0) RETURNING patient_id"))
-                        .ExecScalar()
-                        .toInt();
+        m_annaSession = {kEmbeddedServerName, m_anna};
+        m_boSession = {kEmbeddedServerName, m_bo};
+        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
     }
 
     struct Dictation {
@@ -81,7 +70,7 @@ protected:
 
     int Save(const Dictation& dictation, const FacadeSession* session = nullptr)
     {
-        const FacadeSession& writer = session ? *session : m_anna;
+        const FacadeSession& writer = session ? *session : m_annaSession;
         auto row = FacadeProxy::Call(writer, kRows.NewRecordset);
         row->Append();
         row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patient);
@@ -102,7 +91,7 @@ protected:
 
     int RecordingOf(int dataRowId)
     {
-        return FacadeProxy::Call(m_anna, kRows.GetDataRow, dataRowId)->FieldByName(kRecordingID).AsInteger();
+        return FacadeProxy::Call(m_annaSession, kRows.GetDataRow, dataRowId)->FieldByName(kRecordingID).AsInteger();
     }
 
     int Count(const char* table)
@@ -110,13 +99,9 @@ protected:
         return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1StringView(table))).ExecScalar().toInt();
     }
 
-    int m_norrby = 0;
-    int m_soderby = 0;
-    int m_primary = 0;
-    int m_psychiatry = 0;
     int m_patient = 0;
-    FacadeSession m_anna;
-    FacadeSession m_bo;
+    FacadeSession m_annaSession;
+    FacadeSession m_boSession;
 };
 
 TEST_P(DictateFacadeTest, ARecordingIsStoredAsItIsAndEachNewOneBecomesTheRowsRecording)
@@ -125,27 +110,27 @@ TEST_P(DictateFacadeTest, ARecordingIsStoredAsItIsAndEachNewOneBecomesTheRowsRec
     const int id = Save({.audio = first});
     const int recording = RecordingOf(id);
     ASSERT_GT(recording, 0);
-    auto audio = FacadeProxy::Call(m_anna, dictate::GetDictationAudio, id, recording);
+    auto audio = FacadeProxy::Call(m_annaSession, dictate::GetDictationAudio, id, recording);
     EXPECT_EQ(audio->FieldByName(kAudio).AsBytes(), first);
 
-    auto row = FacadeProxy::Call(m_anna, kRows.GetDataRow, id);
+    auto row = FacadeProxy::Call(m_annaSession, kRows.GetDataRow, id);
     row->Edit();
     row->FieldByName(kStatus).SetAsString(QStringLiteral("T"));
     row->Post();
-    auto newAudio = FacadeProxy::Call(m_anna, dictate::NewDictationAudio);
+    auto newAudio = FacadeProxy::Call(m_annaSession, dictate::NewDictationAudio);
     newAudio->Append();
     newAudio->FieldByName(kAudio).SetAsBytes(Wave("second take"));
     newAudio->Post();
-    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::SaveDictationAudio, *row, *newAudio), id);
+    EXPECT_EQ(FacadeProxy::Call(m_annaSession, dictate::SaveDictationAudio, *row, *newAudio), id);
     const int second = RecordingOf(id);
     EXPECT_NE(second, recording);
-    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::GetDictationAudio, id, second)->FieldByName(kAudio).AsBytes(),
+    EXPECT_EQ(FacadeProxy::Call(m_annaSession, dictate::GetDictationAudio, id, second)->FieldByName(kAudio).AsBytes(),
               Wave("second take"));
-    EXPECT_EQ(FacadeProxy::Call(m_anna, kRows.GetDataRow, id)->FieldByName(kStatus).AsString(), QStringLiteral("T"));
+    EXPECT_EQ(FacadeProxy::Call(m_annaSession, kRows.GetDataRow, id)->FieldByName(kStatus).AsString(), QStringLiteral("T"));
 
     const int withoutAudio = Save({});
-    EXPECT_TRUE(FacadeProxy::Call(m_anna, kRows.GetDataRow, withoutAudio)->FieldByName(kRecordingID).IsNull());
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::GetDictationAudio, withoutAudio, recording); }).ErrorCode(),
+    EXPECT_TRUE(FacadeProxy::Call(m_annaSession, kRows.GetDataRow, withoutAudio)->FieldByName(kRecordingID).IsNull());
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_annaSession, dictate::GetDictationAudio, withoutAudio, recording); }).ErrorCode(),
               kFacadeErrorBase + dictate::kRecordingNotFoundCode)
         << "another dictation's recording";
 }
@@ -161,21 +146,21 @@ TEST_P(DictateFacadeTest, RefusesRecordingsThatAreNoWaveFilesOrMoreThanOneAndSto
         {"not a WAV file", [&] { Save({.audio = "ID3 an mp3 file"}); }, dictate::kAudioNotWaveCode},
         {"two recordings",
          [&] {
-             auto row = FacadeProxy::Call(m_anna, kRows.NewRecordset);
+             auto row = FacadeProxy::Call(m_annaSession, kRows.NewRecordset);
              row->Append();
              row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patient);
              row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
              row->Post();
-             auto audio = FacadeProxy::Call(m_anna, dictate::NewDictationAudio);
+             auto audio = FacadeProxy::Call(m_annaSession, dictate::NewDictationAudio);
              for (const char* take : {"one", "two"}) {
                  audio->Append();
                  audio->FieldByName(kAudio).SetAsBytes(Wave(take));
                  audio->Post();
              }
-             FacadeProxy::Call(m_anna, dictate::SaveDictationAudio, *row, *audio);
+             FacadeProxy::Call(m_annaSession, dictate::SaveDictationAudio, *row, *audio);
          },
          dictate::kAudioRowsCode},
-        {"a casebook the unit cannot write", [&] { Save({.audio = Wave("x"), .journalType = m_psychiatry}); }, 242},
+        {"a casebook the unit cannot write", [&] { Save({.audio = Wave("x"), .journalType = m_school}); }, 242},
     };
     for (const Case& test : cases)
         EXPECT_EQ(CallError(test.save).ErrorCode(), kFacadeErrorBase + test.code) << test.what;
@@ -187,31 +172,31 @@ TEST_P(DictateFacadeTest, UnitListsAndCountsShowOnlyWhatTheCallersUnitMayRead)
 {
     Save({.status = "F", .audio = Wave("a")});
     Save({.status = "D"});
-    Save({.status = "F"}, &m_bo);
-    Save({.status = "F", .journalType = m_psychiatry}, &m_bo);
-    Save({.status = "F", .isPrivate = true}, &m_bo);
+    Save({.status = "F"}, &m_boSession);
+    Save({.status = "F", .journalType = m_school}, &m_boSession);
+    Save({.status = "F", .isPrivate = true}, &m_boSession);
 
-    auto norrby = FacadeProxy::Call(m_anna, dictate::GetUnitDictations, m_norrby);
+    auto norrby = FacadeProxy::Call(m_annaSession, dictate::GetUnitDictations, m_norrby);
     EXPECT_EQ(norrby->RecordCount(), 2);
     norrby->First();
     EXPECT_EQ(norrby->FieldByName(kPatientName).AsString(), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(norrby->FieldByName(kJournalName).AsString(), QStringLiteral("Primary care"));
-    EXPECT_EQ(FacadeProxy::Call(m_bo, dictate::GetUnitDictations, m_soderby)->RecordCount(), 3);
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::GetUnitDictations, m_soderby); }).ErrorCode(),
+    EXPECT_EQ(FacadeProxy::Call(m_boSession, dictate::GetUnitDictations, m_soderby)->RecordCount(), 3);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_annaSession, dictate::GetUnitDictations, m_soderby); }).ErrorCode(),
               kFacadeErrorBase + kNotUnitMemberCode);
 
-    EXPECT_EQ(FacadeProxy::Call(m_anna, dictate::CountDictations, m_patient, m_primary), 3)
+    EXPECT_EQ(FacadeProxy::Call(m_annaSession, dictate::CountDictations, m_patient, m_primary), 3)
         << "Söderby's private dictation is left out";
-    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_anna, dictate::CountDictations, m_patient, m_psychiatry); }).ErrorCode(),
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(m_annaSession, dictate::CountDictations, m_patient, m_school); }).ErrorCode(),
               kFacadeErrorBase + kNoReadAccessCode);
 
-    auto counts = FacadeProxy::Call(m_bo, dictate::CountDictationsByCasebookType, m_soderby, QStringLiteral("F"));
+    auto counts = FacadeProxy::Call(m_boSession, dictate::CountDictationsByCasebookType, m_soderby, QStringLiteral("F"));
     QStringList read;
     for (counts->First(); !counts->Eof(); counts->Next())
         read << counts->FieldByName(kJournalname).AsString() + u'=' + counts->FieldByName(kCountByJournal).AsString();
-    EXPECT_EQ(read, QStringList({"Primary care=2", "Psychiatry=1"}));
+    EXPECT_EQ(read, QStringList({"Primary care=2", "School health=1"}));
 
-    auto types = FacadeProxy::Call(m_anna, dictate::GetDictationCasebookTypes, m_norrby);
+    auto types = FacadeProxy::Call(m_annaSession, dictate::GetDictationCasebookTypes, m_norrby);
     ASSERT_EQ(types->RecordCount(), 1);
     EXPECT_EQ(types->FieldByName(kName).AsString(), QStringLiteral("Primary care"));
 }
@@ -225,7 +210,7 @@ TEST_P(DictateFacadeTest, TemplatesAndTheirTermsNeedReadAccessToTheirCasebookTyp
                                  .arg(m_primary));
     const int locked = insert(QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name) VALUES (%1, 'Locked') "
                                              "RETURNING template_id")
-                                  .arg(m_psychiatry));
+                                  .arg(m_school));
     const int top = insert(QStringLiteral("INSERT INTO dictate_template_terms (template_id, term_id) VALUES (%1, %2) "
                                           "RETURNING tterm_id")
                                .arg(visit)
@@ -236,17 +221,17 @@ TEST_P(DictateFacadeTest, TemplatesAndTheirTermsNeedReadAccessToTheirCasebookTyp
                .arg(top)
                .arg(term));
 
-    auto templates = FacadeProxy::Call(m_anna, dictate::GetDictationTemplates, m_primary);
+    auto templates = FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplates, m_primary);
     ASSERT_EQ(templates->RecordCount(), 1);
     EXPECT_EQ(templates->FieldByName(kTemplateName).AsString(), QStringLiteral("Visit"));
-    auto terms = FacadeProxy::Call(m_anna, dictate::GetDictationTemplateTerms, visit);
+    auto terms = FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplateTerms, visit);
     QStringList tree;
     for (terms->First(); !terms->Eof(); terms->Next())
         tree << QStringLiteral("%1<%2").arg(terms->FieldByName(kTTermID).AsInteger()).arg(terms->FieldByName(kParentTtermID).AsInteger());
     EXPECT_EQ(tree, QStringList({QStringLiteral("%1<0").arg(top), QStringLiteral("%1<%2").arg(top + 1).arg(top)}));
     for (const auto& call : std::initializer_list<std::function<void()>>{
-             [&] { FacadeProxy::Call(m_anna, dictate::GetDictationTemplates, m_psychiatry); },
-             [&] { FacadeProxy::Call(m_anna, dictate::GetDictationTemplateTerms, locked); }})
+             [&] { FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplates, m_school); },
+             [&] { FacadeProxy::Call(m_annaSession, dictate::GetDictationTemplateTerms, locked); }})
         EXPECT_EQ(CallError(call).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
 }
 
