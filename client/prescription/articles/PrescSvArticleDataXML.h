@@ -39,7 +39,7 @@ public:
     // XmlError when element is not a "PrescSvArticleData" element.
     explicit TXMLPrescSvArticleData(XmlNode element);
 
-    int Count() { return Articles().Count(); }
+    int Count() const { return int(Node().ChildElements(QStringLiteral("Article")).size()); }
     // XmlError for an index outside 0..Count()-1.
     TXMLArticle Article(int index) { return TXMLArticle(Articles().Item(index)); }
     TXMLArticle Add() { return TXMLArticle(Articles().Add()); }

@@ -1,6 +1,6 @@
 #include "CoreSchema.h"
 #include "DataSet.h"
-#include "EmbeddedFacadeFixture.h"
+#include "PrescTemplatesServerFixture.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "PrescSVTemplatesFacade.h"
@@ -18,25 +18,8 @@ namespace {
 
 using namespace PrescSVTemplatesFacade;
 
-class PrescTemplatesFacadeTest : public test::EmbeddedFacadeTest {
+class PrescTemplatesFacadeTest : public test::PrescTemplatesServerTest {
 protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + PrescTemplatesMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescSVTemplatesFacade(dispatcher); }
-
-    void SetUp() override
-    {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        test::CoreRows rows(Db());
-        m_unitId = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
-        m_annaId = rows.AddUser({"anna", "pw"});
-        m_boId = rows.AddUser({"bo", "pw"});
-        m_anna = OpenSession(m_annaId, m_unitId);
-        m_bo = OpenSession(m_boId, m_unitId);
-        m_admin = OpenSession(rows.AddUser({"admin", "pw"}), m_unitId, kUnitAdminLevel);
-    }
-
     template <typename Signature, typename... Args>
     auto Call(const QString& ticket, const FacadeOp<Signature>& operation, Args&&... args)
     {
@@ -92,12 +75,6 @@ protected:
         return Names(*items);
     }
 
-    int m_unitId = 0;
-    int m_annaId = 0;
-    int m_boId = 0;
-    QString m_anna;
-    QString m_bo;
-    QString m_admin;
 };
 
 TEST_P(PrescTemplatesFacadeTest, AUserSeesTheCommonListsAndHisOwnButNotAnothersPrivateLists)
