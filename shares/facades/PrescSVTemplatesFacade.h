@@ -1,13 +1,14 @@
 #pragma once
 
 #include "FacadeOp.h"
+#include "PrescSVFacade.h"
 
 // The prescription template store of co-class PrescSV (docs/protocol.md, PrescSV templates):
 // template lists, common (UserID 0) or private to one user, and their items, subgroups
 // (Folder) and templates nested through ParentItemID.
 namespace qor::PrescSVTemplatesFacade {
 
-inline constexpr FacadeCoClass kCoClass{"PrescSV"};
+inline constexpr FacadeCoClass kCoClass = PrescSVFacade::kCoClass;
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;
