@@ -139,10 +139,10 @@ bool TZVFormPrescPrint::Execute()
 {
     if (!m_items || !m_info)
         return false;
-    if (m_printers.Printers().isEmpty()) {
+    // Without a printer the forms can still be written as PDF files through the report's
+    // print dialog, so the warning does not end the printing.
+    if (m_printers.Printers().isEmpty())
         ShowMessageDlg(tr("No Printers installed"), MsgDlgType::mtWarning, mbOK);
-        return false;
-    }
     m_info->First();
     edtSpecialInformation->setText(m_info->FieldByName(QStringLiteral("PrescribersComment")).AsString());
     m_defaultPrinter = m_printers.DefaultPrinterName();

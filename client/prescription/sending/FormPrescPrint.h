@@ -55,7 +55,9 @@ public:
     void SetItems(DataSet* items) { m_items = items; }
     void SetPrintInfo(DataSet* info) { m_info = info; }
     void SetShowSettings(bool showSettings) { m_showSettings = showSettings; }
-    // The print result: false without datasets or printers, after Cancel, or when a form failed.
+    // The print result: false without datasets, after Cancel, or when a form failed. Without an
+    // installed printer it warns and shows the dialog: the forms go to the report's print dialog,
+    // which writes PDF files.
     bool Execute();
 
     QComboBox* cmbDrugPrinter = nullptr;

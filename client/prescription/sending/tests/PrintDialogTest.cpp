@@ -190,20 +190,32 @@ TEST_F(PrintDialogTest, CancelPrintsNothing)
     EXPECT_EQ(Remaining(), QStringList{"a"});
 }
 
-TEST_F(PrintDialogTest, WithoutPrintersOrDatasetsNothingPrints)
+TEST_F(PrintDialogTest, WithoutDatasetsNothingPrints)
+{
+    AddRows({{0, "a"}});
+    FixedPrinters printers({"Reception"}, "Reception");
+    auto withoutInfo = Dialog(printers, m_allChosen);
+    withoutInfo->SetPrintInfo(nullptr);
+    EXPECT_FALSE(withoutInfo->Execute());
+    auto withoutItems = Dialog(printers, m_allChosen);
+    withoutItems->SetItems(nullptr);
+    EXPECT_FALSE(withoutItems->Execute());
+    EXPECT_TRUE(m_printed.isEmpty());
+}
+
+TEST_F(PrintDialogTest, WithoutPrintersItWarnsAndTheFormsGoToTheReportsPrintDialogForPdf)
 {
     AddRows({{0, "a"}});
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     FixedPrinters none({});
-    EXPECT_FALSE(Dialog(none, m_allChosen)->Execute());
+    auto dialog = Dialog(none, m_allChosen);
+    EXPECT_TRUE(dialog->Execute());
+    EXPECT_EQ(dialog->cmbDrugPrinter->count(), 0);
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("No Printers installed"));
-    FixedPrinters printers({"Reception"}, "Reception");
-    auto withoutInfo = Dialog(printers, m_allChosen);
-    withoutInfo->SetPrintInfo(nullptr);
-    EXPECT_FALSE(withoutInfo->Execute());
-    EXPECT_TRUE(m_printed.isEmpty());
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_TRUE(m_printed[0].printer.isEmpty()) << "no printer named: the report's print dialog chooses";
 }
 
 TEST_F(PrintDialogTest, ARowOfAnUnknownKindStopsThePrintingInsteadOfLooping)
