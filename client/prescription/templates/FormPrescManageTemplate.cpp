@@ -1,5 +1,6 @@
 #include "FormPrescManageTemplate.h"
 
+#include "CommonIcons.h"
 #include "DialogService.h"
 #include "FormPrescEditTemplate.h"
 #include "MessageDialogs.h"
@@ -25,6 +26,30 @@ constexpr int kFolderIndexRole = Qt::UserRole;
 constexpr int kItemIdColumn = 1;
 constexpr int kListIdColumn = 2;
 constexpr int kTemplateIdColumn = 5;
+// Indexes of the common images.
+constexpr int kSaveImage = 3;
+constexpr int kGroupImage = 4;
+constexpr int kCommonListImage = 16;
+constexpr int kPrivateListImage = 18;
+constexpr int kSelectedGroupImage = 19;
+
+QIcon FolderIcon(const QList<QIcon>& images, TTemplateFolder::Kind kind)
+{
+    const auto image = [&](int index) { return index < images.size() ? images[index] : QIcon(); };
+    switch (kind) {
+    case TTemplateFolder::Kind::PrivateList:
+        return image(kPrivateListImage);
+    case TTemplateFolder::Kind::CommonList:
+        return image(kCommonListImage);
+    case TTemplateFolder::Kind::Group:
+        break;
+    }
+    QIcon group = image(kGroupImage);
+    const QIcon selected = image(kSelectedGroupImage);
+    for (const QSize& size : selected.availableSizes())
+        group.addPixmap(selected.pixmap(size), QIcon::Selected);
+    return group;
+}
 
 std::optional<QString> AskName(const QString& caption, const QString& proposal)
 {
@@ -85,6 +110,9 @@ void TZVFormManageTemplate::BuildControls()
     tbSaveItem = new QToolButton(this);
     tbSaveItem->setObjectName(QStringLiteral("tbSaveItem"));
     tbSaveItem->setText(tr("Save new template as..."));
+    if (const QList<QIcon> images = CommonImageIcons(); kSaveImage < images.size())
+        tbSaveItem->setIcon(images[kSaveImage]);
+    tbSaveItem->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbSaveItem->setEnabled(false);
     connect(tbSaveItem, &QToolButton::clicked, this, &TZVFormManageTemplate::SaveNewTemplate);
 
@@ -202,10 +230,12 @@ void TZVFormManageTemplate::FillFolderTree()
     TreeListFolder->clear();
     m_folders = m_manager.FolderTree();
     QList<QTreeWidgetItem*> nodes;
+    const QList<QIcon> images = CommonImageIcons();
     for (int index = 0; index < m_folders.size(); ++index) {
         const TTemplateFolder& folder = m_folders[index];
         auto* node = folder.parent < 0 ? new QTreeWidgetItem(TreeListFolder) : new QTreeWidgetItem(nodes[folder.parent]);
         node->setText(0, folder.name);
+        node->setIcon(0, FolderIcon(images, folder.kind));
         node->setText(kItemIdColumn, QString::number(folder.itemId));
         node->setText(kListIdColumn, QString::number(folder.listId));
         node->setData(0, kFolderIndexRole, index);

@@ -87,6 +87,9 @@ TEST_P(TemplateManagementTest, WithoutAdminLevelOnlyTheOwnPrivateListsAreShownAn
     TZVFormManageTemplate dialog(nullptr, m_annaUser);
     dialog.LoadTemplates();
     EXPECT_EQ(Column(*dialog.TreeListFolder), (QStringList{"Anna's", "Pain", "Strong"}));
+    EXPECT_NE(Node(dialog, QStringLiteral("Anna's"))->icon(0).cacheKey(), Node(dialog, QStringLiteral("Pain"))->icon(0).cacheKey())
+        << "lists and subgroups have their own images";
+    EXPECT_FALSE(Node(dialog, QStringLiteral("Pain"))->icon(0).isNull());
     EXPECT_FALSE(dialog.miNewCommonList->isEnabled());
     EXPECT_FALSE(dialog.miImportCommon->isEnabled());
     dialog.TreeListFolder->setCurrentItem(Node(dialog, QStringLiteral("Strong")));
