@@ -182,6 +182,23 @@ TEST_P(TemplateManagementTest, TheGivenTemplateIsSavedIntoTheFocusedGroupUnderTh
     EXPECT_EQ(without.SaveTemplate(itemId), -1);
 }
 
+TEST_P(TemplateManagementTest, AStoredTemplateFocusesTheFolderItLiesIn)
+{
+    AddTree(m_annaUser, QStringLiteral("Anna's"), false);
+    TZVFormManageTemplate finder(nullptr, m_annaUser);
+    finder.LoadTemplates();
+    finder.TreeListFolder->setCurrentItem(Node(finder, QStringLiteral("Pain")));
+    const int itemId = finder.TreeListItem->topLevelItem(0)->text(5).toInt();
+    auto stored = FacadeProxy::Call(m_annaUser.session, ops::GetTemplateItem, itemId);
+
+    TZVFormManageTemplate dialog(nullptr, m_annaUser);
+    dialog.SetTemplate(TemplateFromItemRow(*stored));
+    dialog.LoadTemplates();
+    ASSERT_NE(dialog.TreeListFolder->currentItem(), nullptr);
+    EXPECT_EQ(dialog.TreeListFolder->currentItem()->text(0), QStringLiteral("Pain"));
+    EXPECT_EQ(Column(*dialog.TreeListItem), QStringList{"Paracetamol when needed"});
+}
+
 TEST_P(TemplateManagementTest, DroppingSelectedTemplatesOnAGroupMovesAllOfThem)
 {
     const int listId = AddTree(m_annaUser, QStringLiteral("Anna's"), false);
