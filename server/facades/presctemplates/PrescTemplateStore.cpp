@@ -118,6 +118,12 @@ void DeleteItems(Database& database, const QList<qint64>& itemIds)
             .Exec();
 }
 
+void BindAll(SqlQuery& query, const QVariantHash& bindings)
+{
+    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
+        query.Bind(binding.key(), binding.value());
+}
+
 QString ItemSelect(const QString& condition)
 {
     QString columns;
@@ -131,8 +137,7 @@ QString ItemSelect(const QString& condition)
 QCborArray ItemRows(CallContext& context, const QString& condition, const QVariantHash& bindings = {})
 {
     SqlQuery query(context.Db(), ItemSelect(condition));
-    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
-        query.Bind(binding.key(), binding.value());
+    BindAll(query, bindings);
     return RowsResult(query, PrescTemplateItemsTable().Fields() << IntegerField(QStringLiteral("UserID")));
 }
 
@@ -140,8 +145,7 @@ QCborArray ListRows(CallContext& context, const QString& condition, const QVaria
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM presc_template_lists WHERE %2 ORDER BY list_id")
                                      .arg(PrescTemplateListsTable().SelectList(), condition));
-    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
-        query.Bind(binding.key(), binding.value());
+    BindAll(query, bindings);
     return RowsResult(query, PrescTemplateListsTable().Fields());
 }
 
