@@ -1,10 +1,12 @@
 #include "FormPrescSend.h"
 
 #include "DataSet.h"
+#include "Error.h"
 #include "FacadeProxy.h"
 #include "FormCheckPassword.h"
 #include "MessageDialogs.h"
 #include "PrescSVFacade.h"
+#include "ZVParty.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +48,15 @@ void Warn(const QString& text)
 }
 
 } // namespace
+
+TPrescSendContext SendContextOf(const TZVParty& party, const QString& loginName)
+{
+    const IFrameDataServices* frameData = party.FrameData();
+    if (!frameData)
+        throw Exception(QStringLiteral("The party has no session to send with"));
+    return {{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()}, party.CareLiable().ID(),
+            party.Patient().CodeNumberType(), loginName};
+}
 
 TZVPrescSvSend::TZVPrescSvSend(QWidget* owner, TPrescSendContext context, TPrescSendDefaults defaults)
     : TZVStoredPosForm(owner, QStringLiteral("ZVPrescSvSend")), m_context(std::move(context)), m_defaults(std::move(defaults))

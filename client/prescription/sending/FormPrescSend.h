@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace qor {
 
+class TZVParty;
+
 // Who sends: the session, the party's care-liable user and patient, the login name for the
 // password re-entry.
 struct TPrescSendContext {
@@ -25,6 +27,9 @@ struct TPrescSendContext {
     QString patientCodeNumberType;
     QString loginName;
 };
+
+// The context of the party's session, care-liable user and patient.
+TPrescSendContext SendContextOf(const TZVParty& party, const QString& loginName);
 
 // The user's choices of the last send, from the prescription settings; RememberReceiver keeps
 // the receiver chosen when the dialog ends with OK.

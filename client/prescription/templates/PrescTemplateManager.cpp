@@ -7,6 +7,7 @@
 #include "PrescriptionSvTemplate.h"
 #include "RegisterExchange.h"
 #include "XmlDocument.h"
+#include "ZVFrameData.h"
 
 namespace qor {
 
@@ -35,6 +36,12 @@ QString TextOf(const DataSet& rows, const char* field)
 }
 
 } // namespace
+
+TTemplateUser TemplateUserOf(const TZVFrameData& frameData)
+{
+    return {{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, frameData.GetUserRec().userId,
+            frameData.AdminLevel()};
+}
 
 TPrescTemplateManager::TPrescTemplateManager(TTemplateUser user)
     : m_user(std::move(user)), m_lists(std::make_unique<DataSet>()), m_items(std::make_unique<DataSet>())

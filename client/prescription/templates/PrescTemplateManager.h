@@ -11,6 +11,7 @@
 
 namespace qor {
 
+class TZVFrameData;
 class TZVPrescTemplate;
 class XmlDocument;
 
@@ -21,6 +22,9 @@ struct TTemplateUser {
     int userId = 0;
     quint8 adminLevel = 0;
 };
+
+// The logged-in user of the frame data's session.
+TTemplateUser TemplateUserOf(const TZVFrameData& frameData);
 
 // A node of the folder tree: a list (ItemID 0, or -1 when made in this dialog) or a subgroup.
 struct TTemplateFolder {
