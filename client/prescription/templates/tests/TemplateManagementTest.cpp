@@ -199,6 +199,37 @@ TEST_P(TemplateManagementTest, AStoredTemplateFocusesTheFolderItLiesIn)
     EXPECT_EQ(Column(*dialog.TreeListItem), QStringList{"Paracetamol when needed"});
 }
 
+TEST_P(TemplateManagementTest, ATemplateIsRenamedAndDeletedFromItsRow)
+{
+    AddTree(m_annaUser, QStringLiteral("Anna's"), false);
+    TZVFormManageTemplate dialog(nullptr, m_annaUser);
+    dialog.LoadTemplates();
+    dialog.TreeListFolder->setCurrentItem(Node(dialog, QStringLiteral("Anna's")));
+    dialog.miEditTemplate->trigger();
+    EXPECT_FALSE(dialog.Changed()) << "nothing happens without a focused row";
+    dialog.TreeListItem->setCurrentItem(dialog.TreeListItem->topLevelItem(0));
+    test::OnNextModal<TZVFormPrescEditTemplate>([](TZVFormPrescEditTemplate& name) {
+        EXPECT_EQ(name.Label1->text(), QStringLiteral("Template name:"));
+        EXPECT_EQ(name.EditName->text(), QStringLiteral("Plain"));
+        name.EditName->setText(QStringLiteral("Plainer"));
+        name.accept();
+    });
+    dialog.miEditTemplate->trigger();
+    EXPECT_EQ(Column(*dialog.TreeListItem), QStringList{"Plainer"});
+    EXPECT_TRUE(dialog.Changed());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    dialog.TreeListItem->setCurrentItem(dialog.TreeListItem->topLevelItem(0));
+    dialog.miDeleteTemplate->trigger();
+    EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Would you like to delete template: Plainer ?"));
+    EXPECT_TRUE(Column(*dialog.TreeListItem).isEmpty());
+    TPrescTemplateManager reader(m_annaUser);
+    reader.LoadLists();
+    reader.LoadItems();
+    EXPECT_FALSE(reader.Items().Locate(QStringLiteral("Name"), QStringLiteral("Plainer")));
+}
+
 TEST_P(TemplateManagementTest, DroppingSelectedTemplatesOnAGroupMovesAllOfThem)
 {
     const int listId = AddTree(m_annaUser, QStringLiteral("Anna's"), false);
