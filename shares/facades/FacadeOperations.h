@@ -19,6 +19,7 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
+#include "PrescSVTemplatesFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
@@ -67,6 +68,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(JournalExportFacade::kOperations);
+    add(PrescSVTemplatesFacade::kOperations);
     return operations;
 }
 

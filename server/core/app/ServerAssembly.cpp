@@ -54,6 +54,9 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "PrescTemplatesDemoData.h"
+#include "PrescTemplatesFacadeOperations.h"
+#include "PrescTemplatesSchema.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -155,6 +158,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
         {.registerFacades = RegisterJournalExportFacade},
+        {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
+         .addDemoData = AddPrescTemplatesDemoData},
     };
 }
 
