@@ -19,6 +19,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 namespace qor::test {
 
 // Anna Berg at Norrby in the "Primary care" casebook of patient 4711, the prescription facade
@@ -90,6 +92,16 @@ protected:
             rows.FieldByName(kEndDate).SetAsDateTime(QDateTime(end, QTime()));
         rows.FieldByName(kWhenNecessary).SetAsBoolean(whenNecessary);
         rows.FieldByName(kOriginDataRowID).SetAsInteger(dataRowId);
+        rows.Post();
+    }
+
+    // Changes the medication row added last.
+    void EditLastMedication(const std::function<void(DataSet&)>& change)
+    {
+        DataSet& rows = m_facade.Medications();
+        rows.Last();
+        rows.Edit();
+        change(rows);
         rows.Post();
     }
 
