@@ -5,6 +5,7 @@
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewFixture.h"
+#include "OverviewRows.h"
 #include "Prescription_OverView.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -31,15 +32,7 @@ QString Date(const QDate& date)
 
 class PrescriptionOverViewTest : public PrescriptionOverviewCasebookTest {
 protected:
-    std::unique_ptr<Overview> Open()
-    {
-        auto overview = std::make_unique<Overview>();
-        overview->SetParty(&m_party);
-        overview->SetDataModule(&m_module);
-        overview->SetModuleId(TModuleID::miPrescription);
-        overview->InitializeFrame();
-        return overview;
-    }
+    std::unique_ptr<Overview> Open() { return OpenOverview(m_party, m_module); }
 
     // Group rows by caption, other rows as "  " + DataRowID + ":" + kind.
     static QStringList Tree(const Overview& overview)
@@ -58,21 +51,10 @@ protected:
 
     static TZVTreeListRow& RowOf(const Overview& overview, int dataRowId, int nth = 0)
     {
-        const TZVTreeList& list = *overview.List();
-        for (int index = 0; index < list.GetRowCount(); ++index) {
-            TZVTreeListRow& row = *list.GetRow(index);
-            if (!row.GetIsGroup() && row.GetCell(Overview::colDataRowID)->GetText() == QString::number(dataRowId) && nth-- == 0)
-                return row;
-        }
-        throw Exception(QStringLiteral("No row %1").arg(dataRowId));
-    }
-
-    static void Select(Overview& overview, const TZVTreeListRow& row)
-    {
-        const TZVTreeList& list = *overview.List();
-        for (int index = 0; index < list.GetRowCount(); ++index)
-            if (list.GetRow(index) == &row)
-                overview.List()->SetSelectedIndex(index);
+        TZVTreeListRow* row = OverviewRow(overview, dataRowId, nth);
+        if (!row)
+            throw Exception(QStringLiteral("No row %1").arg(dataRowId));
+        return *row;
     }
 
     static QString Text(const TZVTreeListRow& row, int column) { return row.GetCell(column)->GetText(); }
@@ -196,7 +178,7 @@ TEST_P(PrescriptionOverViewTest, DeletingWithoutCheckedRowsTakesTheSelectedRowOr
     overview->List()->SetSelectedIndex(0);
     overview->DeleteRows();
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "a group row has no registration";
-    Select(*overview, RowOf(*overview, 1));
+    SelectOverviewRow(*overview, 1);
     m_dialogs.AnswerMessage(mrOk);
     overview->DeleteRows();
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
@@ -209,14 +191,14 @@ TEST_P(PrescriptionOverViewTest, DiscontinuingSendsTheEditedCommentAndAnUntouche
     AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
     EditLastMedication([](DataSet& row) { row.FieldByName(kComment).SetAsString(QStringLiteral("Vid smärta")); });
     auto overview = Open();
-    Select(*overview, RowOf(*overview, 1));
+    SelectOverviewRow(*overview, 1);
     OnNextModal<TZVFormCancelDrug>([](TZVFormCancelDrug& dialog) {
         EXPECT_EQ(dialog.CommentMemo()->toPlainText(), QStringLiteral("Vid smärta\n\nDiscontinue comment:\n"));
         dialog.CommentMemo()->insertPlainText(QStringLiteral("Biverkan"));
         dialog.findChild<QPushButton*>("btnOK")->click();
     });
     overview->DiscontinueSelected();
-    Select(*overview, RowOf(*overview, 1));
+    SelectOverviewRow(*overview, 1);
     OnNextModal<TZVFormCancelDrug>([](TZVFormCancelDrug& dialog) { dialog.findChild<QPushButton*>("btnOK")->click(); });
     overview->DiscontinueSelected();
     OnNextModal<TZVFormCancelDrug>([](TZVFormCancelDrug& dialog) { dialog.reject(); });
@@ -240,7 +222,7 @@ TEST_P(PrescriptionOverViewTest, ExpiredRowsAndFormLinesCannotBeDiscontinuedOrCh
         bool changeable;
     } cases[] = {{1, true}, {2, false}, {31, false}};
     for (const auto& c : cases) {
-        Select(*overview, RowOf(*overview, c.id));
+        SelectOverviewRow(*overview, c.id);
         overview->RefreshData();
         EXPECT_EQ(Enabled(*overview, "btnDiscont"), c.changeable) << c.id;
         EXPECT_EQ(Enabled(*overview, "btnDoseCh"), c.changeable) << c.id;
@@ -278,7 +260,7 @@ TEST_P(PrescriptionOverViewTest, ThePreviewShowsTheSelectedRowAndClearsOnAGroup)
     AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
     auto overview = Open();
     overview->PreViewSlide()->Button()->SetMiniMized(false);
-    Select(*overview, RowOf(*overview, 1));
+    SelectOverviewRow(*overview, 1);
     overview->RefreshData();
     EXPECT_TRUE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Alvedon, 1 tablett")));
     overview->List()->SetSelectedIndex(0);
