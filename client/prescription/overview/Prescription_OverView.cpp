@@ -179,7 +179,8 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
             withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
     connect(m_btnDoseCh, &QToolButton::clicked, this,
             withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
-    connect(m_btnGraph, &QToolButton::clicked, this, [this] { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); });
+    connect(m_btnGraph, &QToolButton::clicked, this,
+            withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
