@@ -22,7 +22,9 @@
 #include "RegItem.h"
 #include "SignState.h"
 #include "ZVCustomSettings.h"
+#include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetColor.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
@@ -292,6 +294,7 @@ void TfrmPrescriptionOverView::FillList()
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
+    TZVFrameData* frameData = FrameData();
     for (const GroupRow& group : kGroups) {
         TZVTreeListRow* row = group.level == 0 ? m_list->AddRow(0, group.open, tr(group.caption))
                                                : groups[kExpiredGroupsStart - 1]->AddChildRow(tr(group.caption));
@@ -300,6 +303,11 @@ void TfrmPrescriptionOverView::FillList()
         QFont bold = row->GetFont();
         bold.setBold(true);
         row->SetFont(bold);
+        if (frameData) {
+            const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+            row->SetColor(schema.GetGroupRowBandColor(int(groups.size())));
+            row->SetFontColor(schema.GetGroupRowTextColor());
+        }
         groups << row;
     }
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];

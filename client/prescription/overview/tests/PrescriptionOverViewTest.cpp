@@ -1,5 +1,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 #include "PreViewSlide.h"
 #include "FormCancelDrug.h"
 #include "ModalDialogs.h"
@@ -95,6 +97,27 @@ TEST_P(PrescriptionOverViewTest, MedicationsStandUnderTheirPeriodAndStateWithFor
     EXPECT_EQ(Text(changed, Overview::colComment), "Dosage changed " + Date(m_today.addDays(-2)) + " by " + Initials() + "/ ");
     EXPECT_EQ(Text(RowOf(*overview, 1), Overview::colName), QStringLiteral("Alvedon 500 mg"));
     EXPECT_EQ(Text(RowOf(*overview, 1), Overview::colSortOrder), QStringLiteral("-1"));
+}
+
+TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchema)
+{
+    m_session.FramesetColor().SetUseTableColor(true);
+    const TZVDivWorkSpaceColor& schema = m_session.FramesetColor().GetDivWorkSpaceColor();
+    ASSERT_NE(schema.GetGroupRowBandColor(0), schema.GetGroupRowBandColor(1)) << "bands told apart";
+    auto overview = Open();
+    const TZVTreeList& list = *overview->List();
+    QList<QColor> bands;
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        const TZVTreeListRow& row = *list.GetRow(index);
+        ASSERT_TRUE(row.GetIsGroup());
+        EXPECT_EQ(row.GetFontColor(), schema.GetGroupRowTextColor());
+        EXPECT_TRUE(row.GetFont().bold());
+        bands << row.GetColor();
+    }
+    QList<QColor> expected;
+    for (int band = 0; band < 8; ++band)
+        expected << schema.GetGroupRowBandColor(band);
+    EXPECT_EQ(bands, expected);
 }
 
 TEST_P(PrescriptionOverViewTest, ADiscontinueNoteStandsBeforeTheDoseChangeNote)
