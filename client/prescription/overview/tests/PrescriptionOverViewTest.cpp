@@ -1,5 +1,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFramesetColor.h"
 #include "PreViewSlide.h"
@@ -289,6 +291,20 @@ TEST_P(PrescriptionOverViewTest, ThePreviewShowsTheSelectedRowAndClearsOnAGroup)
     overview->List()->SetSelectedIndex(0);
     overview->RefreshData();
     EXPECT_FALSE(overview->Preview()->RichView()->toPlainText().contains(QStringLiteral("Alvedon")));
+}
+
+TEST_P(PrescriptionOverViewTest, ThePreviewStateIsKeptInTheLocalSettings)
+{
+    auto overview = Open();
+    for (const char* stored : {"-1", "0"}) {
+        TRegItem item;
+        TZVCustomSettings(&item).WriteString(QStringLiteral("PreView"), QString::fromLatin1(stored));
+        overview->LoadLocalSettings(item);
+        EXPECT_EQ(overview->PreViewSlide()->IsMiniMized(), QByteArray(stored) == "-1") << stored;
+        TRegItem saved;
+        overview->SaveLocalSettings(saved);
+        EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
