@@ -496,11 +496,11 @@ void TfrmPrescriptionOverView::UpdatePreview()
     TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, id, -1);
 }
 
-QList<const TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
+QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
 {
-    QList<const TZVTreeListRow*> rows;
+    QList<TZVTreeListRow*> rows;
     for (int index = 0; index < m_list->GetRowCount(); ++index) {
-        const TZVTreeListRow* row = m_list->GetRow(index);
+        TZVTreeListRow* row = m_list->GetRow(index);
         if (row->GetChecked() && !row->GetIsGroup() && !Cell(row, colDataRowID).isEmpty())
             rows << row;
     }
@@ -509,7 +509,8 @@ QList<const TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
 
 QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
 {
-    QList<const TZVTreeListRow*> rows = CheckedRows();
+    const QList<TZVTreeListRow*> checked = CheckedRows();
+    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
     if (rows.isEmpty() && SelectedRowID() >= 0)
         rows << SelectedRow();
     return rows;
@@ -543,12 +544,12 @@ void TfrmPrescriptionOverView::SignRows()
 
 void TfrmPrescriptionOverView::DeleteRows()
 {
-    const QList<const TZVTreeListRow*> checked = CheckedRows();
+    const bool anyChecked = !CheckedRows().isEmpty();
     const QList<const TZVTreeListRow*> rows = RowsToActOn();
     if (rows.isEmpty())
         return;
-    const QString question = checked.isEmpty() ? tr("Do you want to delete selected registration?")
-                                               : tr("Do you want to delete %1 registrations?").arg(checked.size());
+    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
+                                        : tr("Do you want to delete selected registration?");
     if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
         return;
     std::set<int> ids;
@@ -603,9 +604,9 @@ void TfrmPrescriptionOverView::NewFormCopy()
 {
     TCopyPrescList& copies = Module().CopyList();
     copies.Clear();
-    const QList<const TZVTreeListRow*> checked = CheckedRows();
-    for (const TZVTreeListRow* row : checked) {
-        const_cast<TZVTreeListRow*>(row)->SetChecked(false);
+    const QList<TZVTreeListRow*> checked = CheckedRows();
+    for (TZVTreeListRow* row : checked) {
+        row->SetChecked(false);
         copies.Add(Cell(row, colDataRowID).toInt(), Cell(row, colSortOrder).toInt(), Cell(row, colKind));
     }
     if (checked.isEmpty() && SelectedRowID() > 0)

@@ -80,7 +80,7 @@ private:
     void LoadFormLines(TZVTreeListRow& group);
     void UpdateButtons();
     void UpdatePreview();
-    QList<const TZVTreeListRow*> CheckedRows() const;
+    QList<TZVTreeListRow*> CheckedRows() const;
     // The checked rows, else the selected one when it has a DataRowID.
     QList<const TZVTreeListRow*> RowsToActOn() const;
     const TZVTreeListRow* SelectedRow() const;
