@@ -37,6 +37,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -154,7 +155,13 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
     m_apoDos->setToolTip(tr("Apodos"));
     m_apoDos->setVisible(false);
-    toolBar.addWidget(m_apoDos);
+    // The tool bar shows or hides its own widgets through their actions, so the mark sits in a holder.
+    auto* apoDosHolder = new QWidget(&toolBar);
+    auto* apoDosLayout = new QHBoxLayout(apoDosHolder);
+    apoDosLayout->setContentsMargins(0, 0, 0, 0);
+    m_apoDos->setParent(apoDosHolder);
+    apoDosLayout->addWidget(m_apoDos);
+    toolBar.addWidget(apoDosHolder);
 
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);

@@ -1,3 +1,4 @@
+#include "BusMessages.h"
 #include "DataSet.h"
 #include "OverviewFixture.h"
 #include "Prescription_Mini.h"
@@ -12,11 +13,17 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 
+// The mini with its bus handler reachable.
+class HeardMini final : public TfrmPrescriptionMini {
+public:
+    using TfrmPrescriptionMini::DoBusMessage;
+};
+
 class PrescriptionMiniTest : public PrescriptionOverviewCasebookTest {
 protected:
-    std::unique_ptr<TfrmPrescriptionMini> Open(const QString& variant)
+    std::unique_ptr<HeardMini> Open(const QString& variant)
     {
-        auto mini = std::make_unique<TfrmPrescriptionMini>();
+        auto mini = std::make_unique<HeardMini>();
         mini->resize(420, 200);
         mini->SetParty(&m_party);
         mini->SetDataModule(&m_module);
@@ -76,6 +83,18 @@ TEST_P(PrescriptionMiniTest, AtMostOneRowMoreThanFitsIsShown)
         AddMedication(id, QStringLiteral("Drug %1").arg(id), m_today.addDays(-id));
     auto mini = Open(TfrmPrescriptionMini::kCurrentVariant);
     EXPECT_EQ(Rows(*mini).size(), mini->Grid()->CalcVisibleRows() + 1);
+}
+
+TEST_P(PrescriptionMiniTest, RowsOfThePrescriptionModuleRefillIt)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    auto mini = Open(TfrmPrescriptionMini::kCurrentVariant);
+    ASSERT_EQ(Rows(*mini).size(), 1);
+    AddMedication(2, QStringLiteral("Ipren"), m_today.addDays(-2));
+    mini->DoBusMessage(WM_DATAROW_ADDED, TModuleID::miDictate, 0);
+    EXPECT_EQ(Rows(*mini).size(), 1) << "another module's rows";
+    mini->DoBusMessage(WM_DATAROW_ADDED, TModuleID::miPrescription, 0);
+    EXPECT_EQ(Rows(*mini).size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -34,6 +34,12 @@ QString Date(const QDate& date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+// The overview with its module notification handler reachable.
+class NotifiedOverview final : public Overview {
+public:
+    using Overview::DoModuleNotify;
+};
+
 class PrescriptionOverViewTest : public PrescriptionOverviewCasebookTest {
 protected:
     std::unique_ptr<Overview> Open() { return OpenOverview(m_party, m_module); }
@@ -305,6 +311,27 @@ TEST_P(PrescriptionOverViewTest, ThePreviewStateIsKeptInTheLocalSettings)
         overview->SaveLocalSettings(saved);
         EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QString::fromLatin1(stored));
     }
+}
+
+TEST_P(PrescriptionOverViewTest, SavedPatientSettingsShowTheApoDosMarkAfterTheNotification)
+{
+    NotifiedOverview overview;
+    overview.SetParty(&m_party);
+    overview.SetDataModule(&m_module);
+    overview.SetModuleId(TModuleID::miPrescription);
+    overview.InitializeFrame();
+    QWidget* apoDos = overview.findChild<QWidget*>(QStringLiteral("pnlApoDos"));
+    ASSERT_NE(apoDos, nullptr);
+    EXPECT_TRUE(apoDos->isHidden());
+    DataSet& settings = m_facade.PatientSettings();
+    settings.Append();
+    settings.FieldByName(kPatientID).SetAsInteger(kPatientId);
+    settings.FieldByName(kApoDos).SetAsBoolean(true);
+    settings.Post();
+    overview.DoModuleNotify(70);
+    EXPECT_TRUE(apoDos->isHidden()) << "another notification";
+    overview.DoModuleNotify(TZVPrescriptionData::kPatientSettingsSaved);
+    EXPECT_FALSE(apoDos->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
