@@ -313,6 +313,39 @@ TEST_P(PrescriptionOverViewTest, ThePreviewStateIsKeptInTheLocalSettings)
     }
 }
 
+TEST_P(PrescriptionOverViewTest, TheButtonsRunTheirModuleCommandsForTheSelectedRow)
+{
+    AddMedication(7, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    auto overview = Open();
+    SelectOverviewRow(*overview, 7);
+    overview->RefreshData();
+    const struct {
+        const char* button;
+        TModuleCommand command;
+        TViewState viewState;
+        int dataRowId;
+        const char* params;
+    } cases[] = {{"btnNew", TModuleCommand::mcNew, TViewState::vsNew, -1, ""},
+                 {"btnEdit", TModuleCommand::mcEdit, TViewState::vsEdit, 7, "Edit"},
+                 {"btnView", TModuleCommand::mcView, TViewState::vsView, 7, ""},
+                 {"btnDoseCh", TModuleCommand::mcEdit, TViewState::vsNew, 7, "DoseCh"},
+                 {"btnGraph", TModuleCommand::mcOverView, TViewState::vsNone, -1, "graph"}};
+    for (const auto& c : cases) {
+        m_executed.clear();
+        QToolButton* button = overview->findChild<QToolButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button && button->isEnabled()) << c.button;
+        button->click();
+        ASSERT_EQ(m_executed.size(), 1) << c.button;
+        TZVOpenModuleCommand command;
+        command.Parse(m_executed[0]);
+        EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPrescription)) << c.button;
+        EXPECT_EQ(command.GetCommand(), c.command) << c.button;
+        EXPECT_EQ(command.ParamCommand().ViewState(), c.viewState) << c.button;
+        EXPECT_EQ(command.ParamCommand().DataRowID(), c.dataRowId) << c.button;
+        EXPECT_EQ(command.ParamCommand().GetParamsText(), QString::fromLatin1(c.params)) << c.button;
+    }
+}
+
 TEST_P(PrescriptionOverViewTest, SavedPatientSettingsShowTheApoDosMarkAfterTheNotification)
 {
     NotifiedOverview overview;
