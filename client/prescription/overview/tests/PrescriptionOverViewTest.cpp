@@ -203,6 +203,22 @@ TEST_P(PrescriptionOverViewTest, DeletingCheckedLinesOfOneFormDeletesItOnceAfter
     EXPECT_EQ(m_facade.Deleted(), (QList<int>{1, 31}));
 }
 
+TEST_P(PrescriptionOverViewTest, ARowTheServerNoLongerHasIsSkippedOnDelete)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    AddMedication(2, QStringLiteral("Ipren"), m_today.addDays(-3));
+    auto overview = Open();
+    RowOf(*overview, 1).SetChecked(true);
+    RowOf(*overview, 2).SetChecked(true);
+    DataSet& rows = m_facade.Medications();
+    rows.First();
+    rows.Delete();
+    m_dialogs.AnswerMessage(mrOk);
+    overview->DeleteRows();
+    EXPECT_EQ(m_facade.Deleted(), QList<int>{2});
+    EXPECT_EQ(OverviewRow(*overview, 1), nullptr);
+}
+
 TEST_P(PrescriptionOverViewTest, DeletingWithoutCheckedRowsTakesTheSelectedRowOrNothing)
 {
     AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
