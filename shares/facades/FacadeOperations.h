@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminTermFacade.h"
+#include "AidProvFacade.h"
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
@@ -19,8 +20,10 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
-#include "PrescSVTemplatesFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescSVFacade.h"
+#include "PrescSVTemplatesFacade.h"
+#include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
@@ -69,6 +72,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmTemplateAdminFacade::kOperations);
     add(JournalExportFacade::kOperations);
     add(PrescSVTemplatesFacade::kOperations);
+    add(PrescSVFacade::kOperations);
+    add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
+    add(PrescSVWatchFacade::kOperations);
+    add(AidProvFacade::kOperations);
+    add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     return operations;
 }
 
