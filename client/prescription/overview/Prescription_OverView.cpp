@@ -21,7 +21,6 @@
 #include "Prescription_Data.h"
 #include "RegItem.h"
 #include "SignState.h"
-#include "ZVCustomSettings.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -59,7 +58,6 @@ constexpr int kExternalImage = 6;
 constexpr int kNoSignImage = 3;
 constexpr int kApoDosImage = 0;
 constexpr int kPreviewTop = 20;
-const QString kPreViewKey = QStringLiteral("PreView");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
 
@@ -686,15 +684,13 @@ void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
 void TfrmPrescriptionOverView::LoadLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadLocalSettings(item);
-    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
-    if (!value.isEmpty())
-        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+    LoadPreviewState(item);
 }
 
 void TfrmPrescriptionOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);
-    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(item);
 }
 
 } // namespace qor
