@@ -10,6 +10,10 @@
 #include "PatientLookup.h"
 #include "AppointmentExchange.h"
 #include "PlannerActions.h"
+#include "PlannerItemTexts.h"
+#include "PlannerPreviews.h"
+#include "Clock.h"
+#include "RegItem.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
@@ -68,11 +72,12 @@ void PlanItemMoved(TZVPlannerSource& source, TSPPlanItem& item)
         QTimer::singleShot(0, &source, [&source, column, first, last] { source.RefreshRange(column, first, last); });
 }
 
-QString ParamOf(const QString& commandText, const char* name)
+// The session user's choice of plan-item texts; the defaults without settings.
+TPlanItemTextSettings SessionPlanItemTextSettings()
 {
-    TZVOpenModuleCommand command;
-    command.Parse(commandText);
-    return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
+    const TZVFrameData* frameData = FrameData();
+    TRegItem* settings = frameData ? frameData->Settings() : nullptr;
+    return settings ? PlanItemTextSettingsOf(TZVPlannerSettings(PlannerSettingsRoot(*settings))) : TPlanItemTextSettings();
 }
 
 } // namespace
@@ -86,7 +91,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
-      m_actions(std::make_unique<TPlannerAppointmentActions>(*this))
+      m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
+      m_previews(std::make_unique<TPlannerPreviews>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -177,6 +183,9 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
     if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
         source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
+        source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
+            FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
+        };
     }
     return *source;
 }
@@ -427,11 +436,16 @@ void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList& links, const QStrin
     m_actions->AddAppointmentLinks(itemId, links, false);
 }
 
-// Storing named views and the previews of appointments are parts of the planner the program does
-// not have yet; until they come the overview stores no view and shows no preview.
+void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId)
+{
+    m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kOverviewMode);
+}
+
+void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
+
+// Storing named views is a part of the planner the program does not have yet; until it comes the
+// overview stores no view.
 void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
-void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
-void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

@@ -14,6 +14,7 @@ class QComboBox;
 namespace qor {
 
 class TPlannerAppointmentActions;
+class TPlannerPreviews;
 class TZVPlannerSource;
 class TzvUnitsCache;
 
@@ -46,6 +47,8 @@ public:
 
     // The actions on appointments and waiting-list entries the planner frames share.
     TPlannerAppointmentActions& Actions() { return *m_actions; }
+    // The previews of appointments and waiting-list entries with their links.
+    TPlannerPreviews& Previews() { return *m_previews; }
     // The user's planner settings.
     TZVPlannerSettings Settings() { return TZVPlannerSettings(&SettingsRoot()); }
 
@@ -135,6 +138,7 @@ private:
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
     std::unique_ptr<TPlannerAppointmentActions> m_actions;
+    std::unique_ptr<TPlannerPreviews> m_previews;
 };
 
 bool RegisterPlannerModule();

@@ -10,7 +10,10 @@
 #include "Planer_frmCancelList.h"
 #include "PlannerActions.h"
 #include "PlannerIds.h"
+#include "PanelHead.h"
 #include "PlannerModuleFixture.h"
+#include "PlannerPreviews.h"
+#include "PreViewRich.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
@@ -19,6 +22,7 @@
 #include "ZVPlanners.h"
 
 #include <QListWidget>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
 
@@ -110,7 +114,7 @@ protected:
     // Books through the paste road and reads the day of every participant into the shared source;
     // the first participant's plan item.
     TSPPlanItem* Book(const QList<Participant>& participants, int hour, const QList<int>& patients = {},
-                      const QList<int>& dataRows = {}, bool typed = true)
+                      const QList<int>& dataRows = {}, bool typed = true, bool allDay = false)
     {
         TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
         document.Appointment().Unit().SetID(m_unit);
@@ -123,8 +127,9 @@ protected:
         }
         if (typed)
             detail.SetTypeCode(m_module.FindCodeByName(QStringLiteral("Doctor visit"))->TmCodeID);
-        detail.SetStartTime(DateTimeToXMLDateTime(At(hour)));
-        detail.SetEndTime(DateTimeToXMLDateTime(At(hour, 20)));
+        detail.SetStartTime(DateTimeToXMLDateTime(allDay ? QDateTime(m_day, QTime(0, 0, 5)) : At(hour)));
+        detail.SetEndTime(DateTimeToXMLDateTime(allDay ? QDateTime(m_day, QTime(0, 0, 15)) : At(hour, 20)));
+        detail.SetAllDayEvent(allDay);
         detail.SetCause(QStringLiteral("Check-up"));
         for (int patient : patients)
             detail.Patient().Add().SetID(patient);
@@ -141,7 +146,7 @@ protected:
         const int column = participants.first().resource ? PlannerIdOfResource(participants.first().id)
                                                          : participants.first().id;
         for (TSPPlanItem* item : Source().Items())
-            if (item->ResourceID() == column && OleDateToDateTime(item->StartTime()) == At(hour))
+            if (item->ResourceID() == column && (allDay ? item->AllDay() : OleDateToDateTime(item->StartTime()) == At(hour)))
                 return item;
         ADD_FAILURE() << "no plan item was read for the booking";
         return nullptr;
@@ -480,6 +485,59 @@ TEST_F(PlannerActionsTest, WaitingListPrintoutsPrintPerPatientOrTheWholeList)
     EXPECT_TRUE(m_printouts[1].direct);
     EXPECT_EQ(m_printouts[1].patientId, m_otherPatient);
     EXPECT_EQ(m_printouts[1].rows, 2) << "one row per entry";
+}
+
+TEST_F(PlannerActionsTest, APreviewShowsTheAppointmentsPlaceParticipantsAndTime)
+{
+    const QString id = Book({{m_room, true}}, 9, {Ids().obergPatientId})->ItemID;
+    TfrmPreViewRich preview;
+    std::unique_ptr<DataSet> rows = Actions().RenderAppointment(preview, id, -1, 1);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->FieldByName("TmItemID").AsString(), id);
+    const QString text = preview.RichView()->toPlainText();
+    EXPECT_TRUE(text.contains("Resources")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Treatment room 1")) << "the resource's whole name";
+    EXPECT_FALSE(text.contains("Participant")) << "no user takes part";
+    EXPECT_TRUE(text.contains("Time"));
+    EXPECT_TRUE(text.contains("Duration : 00:20"));
+    EXPECT_TRUE(text.contains("Reason"));
+    EXPECT_TRUE(preview.Head()->GetColumn(0)->Text().startsWith("Doctor visit -- ")) << "the time type before the patient";
+}
+
+TEST_F(PlannerActionsTest, AnAllDayPreviewHasNoTimeAndAnUnreadableOneIsLeftAlone)
+{
+    const QString id = Book({{m_anna}}, 0, {}, {}, false, true)->ItemID;
+    TfrmPreViewRich preview;
+    ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+    EXPECT_EQ(preview.Head()->GetColumn(0)->Text(), "All day event");
+    EXPECT_EQ(preview.Head()->GetColumn(1)->Text(), "Check-up") << "its text";
+    EXPECT_FALSE(preview.RichView()->toPlainText().contains("Time"));
+    EXPECT_TRUE(preview.RichView()->toPlainText().contains(m_frameData.LoginUser().Name())) << "the participant";
+
+    const QString before = preview.RichView()->toPlainText();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Actions().RenderAppointment(preview, NewGUIDText(), -1, 5), nullptr);
+    EXPECT_EQ(preview.RichView()->toPlainText(), before);
+}
+
+TEST_F(PlannerActionsTest, APreviewLinkOpensTheAppointmentViewAndAnUnknownOneNothing)
+{
+    TfrmPreViewRich preview;
+    TPlannerPreviews& previews = m_module.Previews();
+    const QString id = NewGUIDText();
+    const QString anchor = previews.AddLink(*preview.RichView(), "ViewItem:" + id);
+    EXPECT_TRUE(anchor.startsWith("plannerlink:"));
+    previews.FollowLink(*preview.RichView(), 5);
+    EXPECT_TRUE(executed.isEmpty());
+    previews.FollowLink(*preview.RichView(), 0);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.front());
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("TmAppointmentID")), id);
+    previews.ReleasePreviewLinks(preview);
+    previews.FollowLink(*preview.RichView(), 0);
+    EXPECT_EQ(executed.size(), 1) << "released links lead nowhere";
 }
 
 } // namespace
