@@ -10,6 +10,7 @@
 #include "PatientLookup.h"
 #include "AppointmentExchange.h"
 #include "PlannerActions.h"
+#include "Planner_AppointmentView.h"
 #include "PlannerItemTexts.h"
 #include "PlannerPreviews.h"
 #include "Clock.h"
@@ -121,6 +122,12 @@ void TZVplannerData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcOverView,
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
+                      });
+    Frames().AddFrame(TModuleCommand::mcView,
+                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+                          return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
+                                                                            : nullptr;
                       });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {

@@ -10,7 +10,11 @@
 #include "Planer_frmCancelList.h"
 #include "PlannerActions.h"
 #include "PlannerIds.h"
+#include "FacadeProxy.h"
 #include "PanelHead.h"
+#include "Planner_AppointmentView.h"
+#include "TmClientFacade.h"
+#include "frmVersionInfo.h"
 #include "PlannerModuleFixture.h"
 #include "PlannerPreviews.h"
 #include "PreViewRich.h"
@@ -22,6 +26,8 @@
 #include "ZVPlanners.h"
 
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
@@ -538,6 +544,90 @@ TEST_F(PlannerActionsTest, APreviewLinkOpensTheAppointmentViewAndAnUnknownOneNot
     previews.ReleasePreviewLinks(preview);
     previews.FollowLink(*preview.RichView(), 0);
     EXPECT_EQ(executed.size(), 1) << "released links lead nowhere";
+}
+
+// The appointment view as the module makes it for the view command.
+class PlannerAppointmentViewTest : public PlannerActionsTest {
+protected:
+    std::unique_ptr<TfrmPlannerAppointmentView> OpenView(const QString& id)
+    {
+        QWidget* frame = nullptr;
+        TZVOpenModuleCommand command;
+        command.Parse(AppointmentViewCommand(id));
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<TfrmPlannerAppointmentView> view(qobject_cast<TfrmPlannerAppointmentView*>(frame));
+        EXPECT_NE(view, nullptr);
+        if (view)
+            view->InitializeFrame();
+        return view;
+    }
+
+    QToolButton* Button(QWidget& frame, const char* name)
+    {
+        return frame.findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(PlannerAppointmentViewTest, AnOlderVersionIsShownReadOnlyAndPrintsItsCard)
+{
+    TSPPlanItem* item = Book({{m_anna}}, 10, {Ids().obergPatientId});
+    const QString id = item->ItemID;
+    SetAppointmentArrived(m_module.Session(), id, true);
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AppointmentID(), id);
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Arrived"));
+    EXPECT_TRUE(Button(*view, "btnEdit")->isEnabled());
+
+    std::unique_ptr<DataSet> versions =
+        FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointmentVersions, GuidArgument(id));
+    ASSERT_EQ(versions->RecordCount(), 2);
+    versions->Last();
+    const int first = versions->FieldByName("Version").AsInteger();
+    QMenu* menu = Button(*view, "btnVersions")->menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().last()->trigger();
+    EXPECT_EQ(view->VersionBar().Version(), first);
+    EXPECT_FALSE(view->Preview().RichView()->toPlainText().contains("Arrived")) << "before it was marked arrived";
+    EXPECT_FALSE(Button(*view, "btnEdit")->isEnabled());
+
+    m_printAnswers = {false};
+    view->Print();
+    ASSERT_EQ(m_printouts.size(), 1) << "the version shown";
+    Button(*view, "btnAppointmentCard")->click();
+    EXPECT_EQ(m_printouts.size(), 2);
+}
+
+TEST_F(PlannerAppointmentViewTest, OnlyANoticeNamingItsAppointmentReloadsTheView)
+{
+    const QString id = Book({{m_anna}}, 11)->ItemID;
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    SetAppointmentCancelType(m_module.Session(), id, 1);
+    const QString before = view->Preview().RichView()->toPlainText();
+    view->DoStringMessage(QStringLiteral("Update;APPOINTMENT_GUID;") + NewGUIDText());
+    EXPECT_EQ(view->Preview().RichView()->toPlainText(), before) << "another appointment";
+    view->DoStringMessage(QStringLiteral("Update;APPOINTMENT_GUID;") + id);
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Canceled"));
+}
+
+TEST_F(PlannerAppointmentViewTest, EditInMyWorkOpensThePlanItemAndADeletedAppointmentCannotBeEdited)
+{
+    const QString id = Book({{m_anna}}, 12)->ItemID;
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    executed.clear();
+    Button(*view, "btnEdit")->click();
+    ASSERT_EQ(executed.size(), 1);
+    TZVMacroCommand macro;
+    macro.Parse(executed.front());
+    EXPECT_TRUE(macro.Close()) << "the view makes way for the edit frame";
+    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("PlannerRes")), "2");
+
+    Actions().DeleteAppointment(id);
+    view->RefreshData();
+    EXPECT_FALSE(Button(*view, "btnEdit")->isEnabled());
 }
 
 } // namespace
