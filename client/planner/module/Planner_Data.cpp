@@ -113,6 +113,9 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVplannerData::~TZVplannerData()
 {
+    const TZVFrameData* frameData = FrameData();
+    if (m_storedViewsLoaded && frameData && frameData->Settings())
+        SaveStoredViews();
     if (IsMyWork())
         FreeSharedObjects();
 }
@@ -315,6 +318,10 @@ void TZVplannerData::StartMessages()
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
     for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
         action->setEnabled(access);
+    if (access && !m_storedViewsLoaded) {
+        LoadStoredViews();
+        RebuildViewMenu();
+    }
 }
 
 void TZVplannerData::CreateEvents()
@@ -450,9 +457,10 @@ void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QS
 
 void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
 
-// Storing named views is a part of the planner the program does not have yet; until it comes the
-// overview stores no view.
-void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
+void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QString& path)
+{
+    WriteStoredPlannerView(SettingsRoot(), view, path);
+}
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

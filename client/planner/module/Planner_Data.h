@@ -52,6 +52,16 @@ public:
     // The user's planner settings.
     TZVPlannerSettings Settings() { return TZVPlannerSettings(&SettingsRoot()); }
 
+    // The named views of the user: read once the module starts (views left without a column of a
+    // planner unit are dropped) and written back when it ends.
+    void LoadStoredViews();
+    void SaveStoredViews();
+    // Nullptr and a beep for the name of the view "Show in new view"; else the first of the name.
+    TzvStoredPlannerView* FindStoredView(const QString& name);
+    // Each writes the views at once; false for a name no view has.
+    bool DeleteStoredView(const QString& name);
+    bool RenameStoredView(const QString& name, const QString& newName);
+
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();
     // Whether the units cache knows the unit as a planner unit.
@@ -85,7 +95,8 @@ public:
     std::optional<QString> UnitName(int unitId) override;
     QList<TzvStoredPlannerView>& StoredViews() override { return m_storedViews; }
     TzvStoredPlannerView& AddStoredView() override;
-    void RebuildViewMenu() override { NotifyMenuChanged(); }
+    // The overview's items of the named views, after "Appointments", in list order.
+    void RebuildViewMenu() override;
     TzvStoredPlannerView OwnPlannerView() override;
     QString OwnPlannerCaption() const override;
     TzvStoredPlannerView& TemporaryView() override { return m_temporaryView; }
@@ -135,6 +146,7 @@ private:
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;
+    bool m_storedViewsLoaded = false;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
     std::unique_ptr<TPlannerAppointmentActions> m_actions;
