@@ -132,6 +132,9 @@ void TZVplannerData::AddFrames()
                           return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
                                                                             : nullptr;
                       });
+    Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        return new TZVplannerSettingsFrame(*this, owner);
+    });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
@@ -338,6 +341,15 @@ void TZVplannerData::DoNewWithData(const QString& text)
     } catch (const std::exception&) {
         QApplication::beep();
     }
+}
+
+QList<std::pair<QString, int>> TZVplannerData::MyWorkModules()
+{
+    QList<std::pair<QString, int>> modules;
+    for (TZVdaModule* module : SessionFrameData().GetMainContainerModules())
+        if (module->ModuleContexts() & kContextMyWork)
+            modules.append({module->Caption(), ModuleIDToInt(module->ModuleID())});
+    return modules;
 }
 
 int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }

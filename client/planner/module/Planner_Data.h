@@ -5,6 +5,7 @@
 #include "PlannerOverviewHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
+#include "planner_Settings.h"
 
 #include <QList>
 #include <memory>
@@ -23,11 +24,13 @@ class TzvUnitsCache;
 // and the time types).
 class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
                        public IPlannerOverviewHost,
-                       public IAppointmentPlannerData {
+                       public IAppointmentPlannerData,
+                       public IPlannerSettingsPageHost {
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPlanner;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMyWork | kContextCasebook | kContextPatientAdm | kContextSettings;
 
     // Overview parameter names and values of the planner's commands.
     static constexpr auto kOverViewTypeParam = "OverViewType";
@@ -59,8 +62,11 @@ public:
     // Nullptr and a beep for the name of the view "Show in new view"; else the first of the name.
     TzvStoredPlannerView* FindStoredView(const QString& name);
     // Each writes the views at once; false for a name no view has.
-    bool DeleteStoredView(const QString& name);
-    bool RenameStoredView(const QString& name, const QString& newName);
+    bool DeleteStoredView(const QString& name) override;
+    bool RenameStoredView(const QString& name, const QString& newName) override;
+    // IPlannerSettingsPageHost (the rest is shared with the overview's host)
+    QStringList StoredViewNames() override;
+    QList<std::pair<QString, int>> MyWorkModules() override;
 
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();

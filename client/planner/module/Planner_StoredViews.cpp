@@ -65,6 +65,14 @@ bool TZVplannerData::RenameStoredView(const QString& name, const QString& newNam
     return true;
 }
 
+QStringList TZVplannerData::StoredViewNames()
+{
+    QStringList names;
+    for (const TzvStoredPlannerView& view : m_storedViews)
+        names << view.Name;
+    return names;
+}
+
 void TZVplannerData::RebuildViewMenu()
 {
     QMenu& menu = MenuVisa();

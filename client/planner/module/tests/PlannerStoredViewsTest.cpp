@@ -1,8 +1,10 @@
 #include "PlannerModuleFixture.h"
 #include "PlannerSettings.h"
+#include "planner_Settings.h"
 #include "ZVCustomSettings.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,24 @@ TEST_F(PlannerStoredViewsTest, TheOverviewsLastLayoutIsWrittenUnderItsPath)
     view.AddResource(m_unit, m_anna);
     m_module.WriteStoredView(view, QStringLiteral("DefaultView"));
     EXPECT_EQ(TZVCustomSettings(&Root()).ReadInteger(QStringLiteral("DefaultView\\Resources\\ResID_0"), -1), m_anna);
+}
+
+TEST_F(PlannerStoredViewsTest, TheSettingsCommandGivesThePlannersPageWithTheNamedViews)
+{
+    Store(QStringLiteral("Mine"), {{m_unit, m_anna}});
+    m_module.StartMessages();
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    command.SetCommand(TModuleCommand::mcSettings);
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(nullptr, frame, command);
+    std::unique_ptr<TZVplannerSettingsFrame> page(qobject_cast<TZVplannerSettingsFrame*>(frame));
+    ASSERT_NE(page, nullptr);
+    page->ActivatePage();
+    auto* views = page->findChild<QListWidget*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(views->count(), 1);
+    views->item(0)->setText(QStringLiteral("Ours"));
+    EXPECT_EQ(m_module.StoredViewNames(), QStringList({"Ours"}));
 }
 
 } // namespace
