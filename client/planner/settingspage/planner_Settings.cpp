@@ -46,6 +46,16 @@ QCheckBox* CheckBox(QWidget* owner, const QString& name, const QString& caption)
     return Named(new QCheckBox(caption, owner), name);
 }
 
+// The check boxes, in order, in a group of the title.
+QGroupBox* CheckGroup(QWidget* owner, const QString& title, const QList<QCheckBox*>& boxes)
+{
+    auto* group = new QGroupBox(title, owner);
+    auto* layout = new QVBoxLayout(group);
+    for (QCheckBox* box : boxes)
+        layout->addWidget(box);
+    return group;
+}
+
 void Check(QButtonGroup& group, int id)
 {
     if (QAbstractButton* button = group.button(id))
@@ -80,17 +90,11 @@ QWidget* TZVplannerSettingsFrame::BuildPlannerPage()
     m_macroModule = Named(new QComboBox(doubleClick), QStringLiteral("cxComboBox1"));
     doubleClick->layout()->addWidget(m_macroModule);
     layout->addWidget(doubleClick);
-    auto* arrived = new QGroupBox(tr("Set Patient(s) arrived when "), page);
-    auto* arrivedLayout = new QVBoxLayout(arrived);
-    m_arrivedOnCasebook = CheckBox(arrived, QStringLiteral("cBoxPatArrWhenJorOpen"), tr("Open a casebook"));
-    m_arrivedOnSend = CheckBox(arrived, QStringLiteral("cBoxPatArrWhenSentToOtherModule"), QStringLiteral("  "));
-    arrivedLayout->addWidget(m_arrivedOnCasebook);
-    arrivedLayout->addWidget(m_arrivedOnSend);
-    layout->addWidget(arrived);
-    auto* notified = new QGroupBox(tr("Patient(s) notified"), page);
-    m_notifiedByDefault = CheckBox(notified, QStringLiteral("cBoxPatNofifiedByDefault"), tr("Set patient notified by default"));
-    (new QVBoxLayout(notified))->addWidget(m_notifiedByDefault);
-    layout->addWidget(notified);
+    m_arrivedOnCasebook = CheckBox(page, QStringLiteral("cBoxPatArrWhenJorOpen"), tr("Open a casebook"));
+    m_arrivedOnSend = CheckBox(page, QStringLiteral("cBoxPatArrWhenSentToOtherModule"), QStringLiteral("  "));
+    layout->addWidget(CheckGroup(page, tr("Set Patient(s) arrived when "), {m_arrivedOnCasebook, m_arrivedOnSend}));
+    m_notifiedByDefault = CheckBox(page, QStringLiteral("cBoxPatNofifiedByDefault"), tr("Set patient notified by default"));
+    layout->addWidget(CheckGroup(page, tr("Patient(s) notified"), {m_notifiedByDefault}));
     layout->addStretch(1);
     connect(m_macroModule, &QComboBox::currentIndexChanged, this, [this] { MacroModuleChanged(); });
     return page;
@@ -120,18 +124,12 @@ QWidget* TZVplannerSettingsFrame::BuildAppearancePage()
     layout->addWidget(RadioGroup(page, QStringLiteral("prefCodeDisplay"), tr("Preferred CodeNumber display "),
                                  {tr("Code Number"), tr("Birth Date"), tr("Phone Number"), tr("Show nothing")},
                                  m_codeDisplay));
-    auto* information = new QGroupBox(tr("Additional appointment information "), page);
-    auto* informationLayout = new QVBoxLayout(information);
-    m_showWhy = CheckBox(information, QStringLiteral("cboxDoShowWhy"), tr("Show appointment reason"));
-    m_showToDo = CheckBox(information, QStringLiteral("cBoxShowPlannedProcedure"), tr("Show planned procedures"));
-    m_showAge = CheckBox(information, QStringLiteral("cboxShowPatAge"), tr("Show patients age"));
-    for (QCheckBox* box : {m_showWhy, m_showToDo, m_showAge})
-        informationLayout->addWidget(box);
-    layout->addWidget(information);
-    auto* otherUnit = new QGroupBox(tr("Other unit"), page);
-    m_grayOtherUnit = CheckBox(otherUnit, QStringLiteral("cbkGrayOtherUnitApp"), tr("Show appointments on other units as grayed"));
-    (new QVBoxLayout(otherUnit))->addWidget(m_grayOtherUnit);
-    layout->addWidget(otherUnit);
+    m_showWhy = CheckBox(page, QStringLiteral("cboxDoShowWhy"), tr("Show appointment reason"));
+    m_showToDo = CheckBox(page, QStringLiteral("cBoxShowPlannedProcedure"), tr("Show planned procedures"));
+    m_showAge = CheckBox(page, QStringLiteral("cboxShowPatAge"), tr("Show patients age"));
+    layout->addWidget(CheckGroup(page, tr("Additional appointment information "), {m_showWhy, m_showToDo, m_showAge}));
+    m_grayOtherUnit = CheckBox(page, QStringLiteral("cbkGrayOtherUnitApp"), tr("Show appointments on other units as grayed"));
+    layout->addWidget(CheckGroup(page, tr("Other unit"), {m_grayOtherUnit}));
     layout->addStretch(1);
     connect(m_timeScale, &QSpinBox::valueChanged, this, [this](int value) {
         if (!m_filling)
