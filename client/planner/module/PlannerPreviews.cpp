@@ -17,6 +17,7 @@
 #include "ZVParty.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
+#include "ZVApplicationEvents.h"
 #include "ZvTerm.h"
 
 #include <QCoreApplication>
@@ -142,12 +143,33 @@ void TPlannerPreviews::BindView(TfrmPreViewRich& preview)
         if (url.scheme() == kLinkScheme)
             FollowLink(*view, url.path().toInt());
     });
-    connect(view, &QObject::destroyed, this, [this, view] { m_links.remove(view); });
+    connect(view, &QObject::destroyed, this, [this, view] {
+        m_links.remove(view);
+        m_shown.remove(view);
+    });
     connect(&preview, &TfrmPreViewRich::OnJump, this,
-            [this](TfrmPreViewRich*, int, const QString& commandText, int) {
-                if (!commandText.isEmpty())
-                    m_module.ExecuteCommand(&m_module, commandText);
-            });
+            [this, view](TfrmPreViewRich*, int, const QString& commandText, int) { OpenCasebookLink(*view, commandText); });
+}
+
+void TPlannerPreviews::OpenCasebookLink(QTextBrowser& view, const QString& commandText)
+{
+    if (commandText.isEmpty())
+        return;
+    const QString appointmentId = m_shown.value(&view);
+    if (commandText.contains(QLatin1String("Journal")) && IsPlannerIdentifier(appointmentId) &&
+        m_module.Settings().GetPatArrivedOnOpenCaseBook()) {
+        PlannerTriple triple;
+        if (ReadAppointmentOrVersion(m_module.Session(), appointmentId, -1, triple) &&
+            !triple.Items().FieldByName("Arrived").AsBoolean()) {
+            const QString linkId = triple.Items().FieldByName("TmItemLinkID").AsString();
+            if (IsPlannerIdentifier(linkId))
+                m_module.Actions().SetLinkArrived(linkId, true);
+            else
+                m_module.Actions().SetArrived(appointmentId, true);
+            m_module.Events().PostDataRowAdded(0);
+        }
+    }
+    m_module.ExecuteCommand(&m_module, commandText);
 }
 
 std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
@@ -165,6 +187,7 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& pr
     const TzvSlotCode* type = code.IsNull() ? nullptr : m_module.FindCode(code.AsInteger());
     const QString prefix = type ? type->Name + QStringLiteral(" -- ") : QString();
     StartLoad(preview);
+    m_shown.insert(preview.RichView(), appointmentId);
     RenderHeader(preview, items, triple);
     preview.AddTextRow(Tr("Location"), frameData.GetUnit(items.FieldByName("UnitID").AsInteger()).name);
     preview.AddTextRow(Tr("Created by"), frameData.GetUserByDataID(items.FieldByName("CreatedBy").AsInteger()).Name());
@@ -304,6 +327,7 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& p
     DataSet& entry = triple.Items();
     entry.First();
     StartLoad(preview);
+    m_shown.remove(preview.RichView());
     const Field* createdBy = entry.FindField(QStringLiteral("CreatedBy"));
     SetHead(preview, {entry.FieldByName("Description").AsString(), QStringLiteral(" "),
                       createdBy && !createdBy->IsNull() ? frameData.GetUserByDataID(createdBy->AsInteger()).Initial()

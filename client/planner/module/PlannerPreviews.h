@@ -57,9 +57,14 @@ private:
     void RenderParticipants(TfrmPreViewRich& preview, DataSet& items);
     void RenderPatients(TfrmPreViewRich& preview, PlannerTriple& triple, const QString& prefix);
     void RenderTime(TfrmPreViewRich& preview, DataSet& items, const QString& appointmentId, int mode);
+    // A casebook link of the view's appointment: with "PatArrivedOnOpenCaseBook" its patients
+    // are marked arrived first.
+    void OpenCasebookLink(QTextBrowser& view, const QString& commandText);
 
     TZVplannerData& m_module;
     QHash<QTextBrowser*, QStringList> m_links;
+    // The appointment each view shows.
+    QHash<QTextBrowser*, QString> m_shown;
     QList<QPointer<QTextBrowser>> m_bound;
 };
 

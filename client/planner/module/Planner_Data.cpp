@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -160,7 +161,12 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
                        MsgDlgType::mtWarning, mbOK);
         return nullptr;
     }
-    return new TfrmplannerOverView(*this, owner);
+    auto* overview = new TfrmplannerOverView(*this, owner);
+    m_previews->OnFocusItem = [this, shown = QPointer<TfrmplannerOverView>(overview)](const QString& itemId) {
+        if (TSPPlanItem* item = shown ? Source().FindItemByID(itemId) : nullptr)
+            shown->FocusItem(*item);
+    };
+    return overview;
 }
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)

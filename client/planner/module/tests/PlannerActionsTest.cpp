@@ -527,6 +527,24 @@ TEST_F(PlannerActionsTest, AnAllDayPreviewHasNoTimeAndAnUnreadableOneIsLeftAlone
     EXPECT_EQ(preview.RichView()->toPlainText(), before);
 }
 
+TEST_F(PlannerActionsTest, ACasebookLinkMarksThePatientArrivedWhenTheSettingsAskForIt)
+{
+    int hour = 8;
+    for (const bool markArrived : {false, true}) {
+        m_module.Settings().SetPatArrivedOnOpenCaseBook(markArrived);
+        const QString id = Book({{m_anna}}, hour++, {Ids().obergPatientId})->ItemID;
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 1), nullptr);
+        executed.clear();
+        TZVMacroCommand casebook;
+        casebook.Journal().SetJournalTypeID(-1);
+        casebook.Journal().SetPatientID(Ids().obergPatientId);
+        emit preview.OnJump(&preview, Ids().obergPatientId, casebook.ToString(), 0);
+        EXPECT_EQ(executed, QStringList({casebook.ToString()})) << markArrived;
+        EXPECT_EQ(Stored(id, "Arrived").toBool(), markArrived);
+    }
+}
+
 TEST_F(PlannerActionsTest, APreviewLinkOpensTheAppointmentViewAndAnUnknownOneNothing)
 {
     TfrmPreViewRich preview;
