@@ -19,6 +19,7 @@
 #include "PlannerPreviews.h"
 #include "PreViewRich.h"
 #include "Planner_ResourcesAndFunctions.h"
+#include "SPDay.h"
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
@@ -525,6 +526,44 @@ TEST_F(PlannerActionsTest, AnAllDayPreviewHasNoTimeAndAnUnreadableOneIsLeftAlone
     dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(Actions().RenderAppointment(preview, NewGUIDText(), -1, 5), nullptr);
     EXPECT_EQ(preview.RichView()->toPlainText(), before);
+}
+
+TEST_F(PlannerActionsTest, ANewAppointmentIsBookedAtTheFirstSelectedCellOrFromTheParty)
+{
+    TSPDayPlanner planner;
+    planner.resize(600, 400);
+    TSPPlannerResource anna;
+    anna.UnitID = m_unit;
+    anna.ResourceID = m_anna;
+    anna.SetName(QStringLiteral("Anna"));
+    planner.SetResources({anna});
+    planner.SetDate(DateTimeToOleDate(m_day.startOfDay()));
+    planner.SetTimeScale(TSPTimeScale::ts20Minutes);
+    const int row = planner.TopRow() + 1;
+    planner.SetSelection(0, row, 0, row);
+    TDateTime start = 0;
+    TDateTime end = 0;
+    planner.GetCellDates(0, row, start, end);
+    Actions().NewAppointmentAt(m_frame, &planner, nullptr);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command(std::make_unique<TZVModuleParamCmdExchange>());
+    TXMLQorModuleDataExchange document = ExchangeOf(executed.front(), command);
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("PlannerRes")),
+              QString::number(int(TSPTimeScale::ts20Minutes)));
+    TXMLQorAppointmentDetailType detail = document.Appointment().AppointmentDetail().Items(0);
+    EXPECT_EQ(XMLDateTimeToDateTime(detail.StartTime()), OleDateToDateTime(start));
+    ASSERT_EQ(detail.User().Count(), 1);
+    EXPECT_EQ(detail.User().Items(0).ID(), m_anna);
+    EXPECT_EQ(document.Appointment().Unit().ID(), m_unit);
+
+    executed.clear();
+    planner.SetSelection(-1, -2, -1, -2);
+    Actions().NewAppointmentAt(m_frame, &planner, nullptr);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand plain(std::make_unique<TZVModuleParamCmdExchange>());
+    EXPECT_FALSE(ExchangeOf(executed.front(), plain).HasChild(QStringLiteral("Appointment")))
+        << "without a cell the editor books from the party";
 }
 
 TEST_F(PlannerActionsTest, ACasebookLinkMarksThePatientArrivedWhenTheSettingsAskForIt)
