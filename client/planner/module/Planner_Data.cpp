@@ -8,6 +8,13 @@
 #include "OpenModuleCommand.h"
 #include "PatientAppointmentsFrame.h"
 #include "PatientLookup.h"
+#include "AppointmentExchange.h"
+#include "PlannerActions.h"
+#include "Planner_AppointmentView.h"
+#include "PlannerItemTexts.h"
+#include "PlannerPreviews.h"
+#include "Clock.h"
+#include "RegItem.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
@@ -28,6 +35,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
 
 namespace qor {
 
@@ -48,11 +59,27 @@ SharedPlannerObjects& Shared()
     return shared;
 }
 
-QString ParamOf(const QString& commandText, const char* name)
+// A plan item the user moved or resized: its appointment takes the new times and the days are read
+// again (once the posting is done when the item is one of the source's own).
+void PlanItemMoved(TZVPlannerSource& source, TSPPlanItem& item)
 {
-    TZVOpenModuleCommand command;
-    command.Parse(commandText);
-    return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
+    if (!StoreMovedPlanItem(source.Session(), item))
+        QApplication::beep();
+    const int column = item.ResourceID();
+    const TDateTime first = std::floor(item.StartTime());
+    const TDateTime last = std::floor(item.EndTime());
+    if (source.IndexOfItem(&item) < 0)
+        source.RefreshRange(column, first, last);
+    else
+        QTimer::singleShot(0, &source, [&source, column, first, last] { source.RefreshRange(column, first, last); });
+}
+
+// The session user's choice of plan-item texts; the defaults without settings.
+TPlanItemTextSettings SessionPlanItemTextSettings()
+{
+    const TZVFrameData* frameData = FrameData();
+    TRegItem* settings = frameData ? frameData->Settings() : nullptr;
+    return settings ? PlanItemTextSettingsOf(TZVPlannerSettings(PlannerSettingsRoot(*settings))) : TPlanItemTextSettings();
 }
 
 } // namespace
@@ -65,7 +92,9 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                      [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
-      m_patientHost(std::make_unique<TPlannerPatientHost>(*this))
+      m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
+      m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
+      m_previews(std::make_unique<TPlannerPreviews>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -85,6 +114,9 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVplannerData::~TZVplannerData()
 {
+    const TZVFrameData* frameData = FrameData();
+    if (m_storedViewsLoaded && frameData && frameData->Settings())
+        SaveStoredViews();
     if (IsMyWork())
         FreeSharedObjects();
 }
@@ -95,6 +127,15 @@ void TZVplannerData::AddFrames()
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
                       });
+    Frames().AddFrame(TModuleCommand::mcView,
+                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+                          return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
+                                                                            : nullptr;
+                      });
+    Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        return new TZVplannerSettingsFrame(*this, owner);
+    });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
@@ -120,7 +161,12 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
                        MsgDlgType::mtWarning, mbOK);
         return nullptr;
     }
-    return new TfrmplannerOverView(*this, owner);
+    auto* overview = new TfrmplannerOverView(*this, owner);
+    m_previews->OnFocusItem = [this, shown = QPointer<TfrmplannerOverView>(overview)](const QString& itemId) {
+        if (TSPPlanItem* item = shown ? Source().FindItemByID(itemId) : nullptr)
+            shown->FocusItem(*item);
+    };
+    return overview;
 }
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)
@@ -153,8 +199,13 @@ FacadeSession TZVplannerData::Session() const
 TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
 {
     auto& source = Shared().source;
-    if (!source)
+    if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
+        source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
+        source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
+            FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
+        };
+    }
     return *source;
 }
 
@@ -276,6 +327,10 @@ void TZVplannerData::StartMessages()
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
     for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
         action->setEnabled(access);
+    if (access && !m_storedViewsLoaded) {
+        LoadStoredViews();
+        RebuildViewMenu();
+    }
 }
 
 void TZVplannerData::CreateEvents()
@@ -294,18 +349,13 @@ void TZVplannerData::DoNewWithData(const QString& text)
     }
 }
 
-void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner& grid)
+QList<std::pair<QString, int>> TZVplannerData::MyWorkModules()
 {
-    TSPPlanItem* item = grid.SelectedItem(0);
-    if (!item)
-        return;
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcEdit);
-    command.ParamCommand().SetViewState(TViewState::vsEdit);
-    command.ParamCommand().SetParamsText(StoredAppointmentParams(item->ItemID, item->LinkID));
-    command.ParamCommand().ParamList().UpdateParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("ePlannerItem"));
-    ExecuteCommand(this, command.ToString());
+    QList<std::pair<QString, int>> modules;
+    for (TZVdaModule* module : SessionFrameData().GetMainContainerModules())
+        if (module->ModuleContexts() & kContextMyWork)
+            modules.append({module->Caption(), ModuleIDToInt(module->ModuleID())});
+    return modules;
 }
 
 int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
@@ -378,27 +428,57 @@ const TzvSlotCode* TZVplannerData::FindCodeByName(const QString& name)
 
 void TZVplannerData::FillCodeColorBox(QComboBox& combo) { FillTimeTypeColorBox(combo, Source().Codes()); }
 
-// Storing named views, a new appointment's exchange document, the commands on appointments and their
-// previews are parts of the planner the program does not have yet; until they come the overview's
-// commands on appointments do nothing.
-void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
-void TZVplannerData::NewAppointment(TZVFrame&, TSPBasePlanner*, TzvDragObject*) {}
-void TZVplannerData::ViewAppointment(TZVFrame&, TSPPlanItem&) {}
-void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner&) {}
-void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner&) {}
-void TZVplannerData::DeleteAppointmentItem(const QString&) {}
-void TZVplannerData::PrintAppointmentCard(const QString&, int) {}
-void TZVplannerData::OpenCasebook(const QString&) {}
-void TZVplannerData::RunMacro(const QString&) {}
-std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem&,
-                                                                                                 const QString&)
+void TZVplannerData::NewAppointment(TZVFrame& frame, TSPBasePlanner* grid, TzvDragObject* dragObject)
 {
-    return std::nullopt;
+    m_actions->NewAppointmentAt(frame, grid, dragObject);
 }
-void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange&) {}
-void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList&, const QString&) {}
-void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
-void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
+
+void TZVplannerData::EditAppointment(TZVFrame& frame, TSPBasePlanner& grid) { m_actions->OpenSelectedPlanItem(frame, grid); }
+
+void TZVplannerData::ViewAppointment(TZVFrame& frame, TSPPlanItem& item) { m_actions->ViewAppointment(frame, item.ItemID); }
+
+void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner& grid) { m_actions->ToggleSelectedArrived(grid); }
+
+void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner& grid) { m_actions->CancelSelectedAppointment(grid); }
+
+void TZVplannerData::DeleteAppointmentItem(const QString& itemId) { m_actions->DeleteAppointment(itemId); }
+
+void TZVplannerData::PrintAppointmentCard(const QString& itemId, int version)
+{
+    m_actions->PrintAppointmentCard(itemId, version);
+}
+
+void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppointmentCasebook(itemId); }
+
+void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
+
+std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem& item,
+                                                                                                 const QString& type)
+{
+    return m_actions->BuildAppointmentRequest(item, type);
+}
+
+void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    SaveAppointmentDocument({Session(), LoginUserID(), [this](int codeId) { return FindCode(codeId); }}, document);
+}
+
+void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList& links, const QString& itemId)
+{
+    m_actions->AddAppointmentLinks(itemId, links, false);
+}
+
+void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId)
+{
+    m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kOverviewMode);
+}
+
+void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
+
+void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QString& path)
+{
+    WriteStoredPlannerView(SettingsRoot(), view, path);
+}
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

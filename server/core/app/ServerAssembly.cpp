@@ -75,6 +75,7 @@
 #include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmCancelReasons.h"
 #include "TmWaitList.h"
 
 namespace qor {
@@ -164,6 +165,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
+        {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
+         .addDemoData = AddCancelReasonDemoData},
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},

@@ -8,13 +8,14 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmCancelReasons.h"
 #include "TmWaitList.h"
 
 namespace qor::test {
 
 QList<Migration> PlannerServerTest::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + PlannerCancelMigrations();
 }
 
 void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -22,6 +23,7 @@ void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterTmClientHistoryFacade(dispatcher);
 }
 
 void PlannerServerTest::SetUp()
