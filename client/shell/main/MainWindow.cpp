@@ -341,7 +341,18 @@ void TfrmMain::LoadSettingsTree()
     m_tmrNotify->Start();
 }
 
-// The navigator's stored width ("SlideWidth"); a width below 41 keeps the present one.
+// The navigator's stored state ("SlideState"); a text that names no state changes nothing.
+void TfrmMain::ApplyNavigatorState()
+{
+    const QString state = TZVFramesetSettings(m_frameData->Settings()).GetSlideState();
+    if (state != PanelStateToStr(TPanelState::spSlide) && state != PanelStateToStr(TPanelState::spFixed))
+        return;
+    m_slidNavigator->SetPanelState(StrToPanelState(state));
+    m_actions.act03NavigatorOnOff->setChecked(m_slidNavigator->PanelState() == TPanelState::spFixed);
+}
+
+// The navigator's stored width ("SlideWidth"); a width below 41 keeps the present one. A folded
+// navigator takes it when it opens.
 void TfrmMain::ApplyNavigatorWidth()
 {
     constexpr int kNarrowestNavigator = 41;
@@ -349,6 +360,10 @@ void TfrmMain::ApplyNavigatorWidth()
     auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
     if (width < kNarrowestNavigator || !splitter)
         return;
+    if (!m_slidNavigator->IsOpen()) {
+        m_navigatorWidth = width;
+        return;
+    }
     splitter->setSizes({width, std::max(0, splitter->width() - splitter->handleWidth() - width)});
 }
 

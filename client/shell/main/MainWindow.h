@@ -282,6 +282,7 @@ private:
     void SetUpSession();
     void ConnectSessionHandlers();
     void LoadSettingsTree();
+    void ApplyNavigatorState();
     void ApplyNavigatorWidth();
     void FlushLocalErrorLog();
     void SaveSettingsTree();

@@ -42,12 +42,13 @@ void FillBackground(QWidget& panel, const QColor& color)
 
 } // namespace
 
-// The user's look and feel, after login and after the settings dialog: the navigator's width, the
+// The user's look and feel, after login and after the settings dialog: the navigator's state and width, the
 // tool bars, the colour schema (a value outside the schemas leaves the present one), banded rows,
 // the Tools menu, hints, the dimming behind dialogs, and each container's look.
 void TfrmMain::ApplyFramesetSettings()
 {
     const TZVFramesetSettings settings(m_frameData->Settings());
+    ApplyNavigatorState();
     ApplyNavigatorWidth();
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     const int schema = settings.ReadInteger(QStringLiteral("ColorSchema"), int(TColorSchema::csQor));

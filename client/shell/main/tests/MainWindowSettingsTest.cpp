@@ -3,6 +3,7 @@
 #include "SettingsDialog.h"
 #include "SettingsPage.h"
 #include "ZVFramesetColor.h"
+#include "ZVSlidePanel.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -33,6 +34,7 @@ protected:
         settings.WriteBool(QStringLiteral("AddToolMenu"), false);
         settings.WriteBool(QStringLiteral("VisualTheme"), true);
         settings.WriteInteger(QStringLiteral("SlideWidth"), 170);
+        settings.WriteString(QStringLiteral("SlideState"), QStringLiteral("spFixed"));
         settings.WriteInteger(QStringLiteral("NavFontSiz"), 10);
         TZVSettings store;
         store.SetUserRec(FrameData()->GetUserRec());
@@ -206,6 +208,37 @@ TEST_F(ProgramSettingsTest, ANavigatorNarrowerThan41KeepsThePresentWidth)
 
     ChangeSettings([](TfrmSettings& dialog) { Control<QSpinBox>(dialog, "edtSlideWidth")->setValue(41); });
     EXPECT_EQ(splitter->sizes().value(0), 41);
+}
+
+// A sliding navigator folds to its strip at once and opens at the width chosen with it; a state
+// text of a later version leaves the navigator as it is.
+TEST_F(ProgramSettingsTest, TheNavigatorTakesTheChosenStateAndOpensAtTheChosenWidth)
+{
+    auto* splitter = Control<QSplitter>(Window(), "Splitter1");
+    auto* navigator = Control<TZVCustomSlidePanel>(Window(), "SlidNavigator");
+    const auto slide = [](const char* state, int width) {
+        return [state, width](TfrmSettings& dialog) {
+            auto* states = Control<QComboBox>(dialog, "cbSlideState");
+            states->setCurrentIndex(states->findData(QString::fromLatin1(state)));
+            Control<QSpinBox>(dialog, "edtSlideWidth")->setValue(width);
+        };
+    };
+    ChangeSettings(slide("spSlide", 230));
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spSlide);
+    EXPECT_FALSE(navigator->IsOpen());
+    EXPECT_EQ(splitter->sizes().value(0), TZVCustomSlidePanel::kStripWidth);
+    EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+    navigator->SlideOutNow();
+    EXPECT_EQ(splitter->sizes().value(0), 230);
+
+    TZVFramesetSettings(FrameData()->Settings()).WriteString(QStringLiteral("SlideState"), QStringLiteral("spFloating"));
+    ChangeSettings([](TfrmSettings& dialog) { Control<QSpinBox>(dialog, "edtSlideWidth")->setValue(240); });
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spSlide);
+
+    ChangeSettings(slide("spFixed", 240));
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spFixed);
+    EXPECT_TRUE(navigator->IsOpen());
+    EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
 }
 
 // A value outside the schemas (a later version's) leaves the present schema.
