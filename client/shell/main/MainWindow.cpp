@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ToolbarArea.h"
 #include "ZVSlidePanel.h"
 
 #include "BusMessages.h"
@@ -45,8 +46,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -134,6 +136,11 @@ void TfrmMain::BuildControls()
     m_navigatorPopupMenu = new QMenu(this);
     m_navigatorPopupMenu->setObjectName(QStringLiteral("PopupMenu_Navigator"));
     setCentralWidget(BuildWorkspace());
+    auto* toolbarHolder = addToolBar(QStringLiteral("pnlControlBar"));
+    toolbarHolder->setObjectName(QStringLiteral("pnlControlBar"));
+    toolbarHolder->setMovable(false);
+    m_toolbarArea = new TToolbarArea(toolbarHolder);
+    toolbarHolder->addWidget(m_toolbarArea);
     BuildStatusBar();
     BuildActions();
     BuildMenus();

@@ -40,6 +40,7 @@ class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
 class TfrmGetDate_WokFor;
+class TToolbarArea;
 class TZVFrame;
 class TZVPerson;
 class TZVFrameData;
@@ -424,6 +425,8 @@ private:
     void AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText);
     void SaveSettingsNow();
     void RefreshActions();
+    // The tool bars of the shown container, with its module actions on their buttons.
+    void RefreshToolbars();
 
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
@@ -522,6 +525,7 @@ private:
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
+    TToolbarArea* m_toolbarArea = nullptr;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus or that a module
     // named (1047).
