@@ -47,7 +47,7 @@ void TAreaToolbar::AddButton(QToolButton& button)
     layout()->addWidget(&button);
 }
 
-TToolbarArea::TToolbarArea(QWidget* parent) : QWidget(parent)
+TToolbarArea::TToolbarArea(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("ControlBar_Top"));
     auto* layout = new QHBoxLayout(this);
@@ -64,6 +64,16 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->count() - 1, toolbar);
     return toolbar;
+}
+
+void TToolbarArea::SetRaised(bool raised)
+{
+    setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+}
+
+bool TToolbarArea::IsRaised() const
+{
+    return frameShape() == QFrame::Panel && frameShadow() == QFrame::Raised;
 }
 
 QList<TAreaToolbar*> TToolbarArea::Toolbars() const

@@ -24,7 +24,7 @@ public:
 // The main window's tool bar area ("ControlBar_Top"). Each tool bar has a Tag: 0 shown with
 // "My work", 1 with a casebook, 2 always. A button named "btn" and a module action's name runs
 // that action once the shown container's modules are bound.
-class TToolbarArea final : public QWidget {
+class TToolbarArea final : public QFrame {
     Q_OBJECT
 
 public:
@@ -35,6 +35,9 @@ public:
     explicit TToolbarArea(QWidget* parent = nullptr);
 
     TAreaToolbar* AddToolbar(const QString& name, int tag);
+    // The outer bevel: raised, or none.
+    void SetRaised(bool raised);
+    bool IsRaised() const;
     QList<TAreaToolbar*> Toolbars() const;
     static int TagOf(const TAreaToolbar& toolbar);
 

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "SettingsDialog.h"
 #include "SettingsPage.h"
+#include "ToolbarArea.h"
 #include "ZVFramesetColor.h"
 #include "ZVSlidePanel.h"
 
@@ -244,11 +245,26 @@ TEST_F(ProgramSettingsTest, TheNavigatorTakesTheChosenStateAndOpensAtTheChosenWi
 // A value outside the schemas (a later version's) leaves the present schema.
 TEST_F(ProgramSettingsTest, AnUnknownColourSchemaLeavesThePresentOne)
 {
+    const TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
     ChangeSettings([](TfrmSettings& dialog) { ChooseSchema(dialog, TColorSchema::csWindow); });
     TZVFramesetSettings(FrameData()->Settings()).WriteInteger(QStringLiteral("ColorSchema"), 7);
     ChangeSettings([](TfrmSettings& dialog) { Control<QSpinBox>(dialog, "edtNavFontSiz")->setValue(12); });
 
     EXPECT_EQ(FrameData()->FramesetColor().GetColorSchema(), TColorSchema::csWindow);
+    EXPECT_TRUE(area.IsRaised()) << "and the bevel of the tool bar area";
+}
+
+// The tool bar area is raised for the window and theme schemas only.
+TEST_F(ProgramSettingsTest, TheToolBarAreasBevelFollowsTheSchema)
+{
+    const TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    const std::pair<TColorSchema, bool> cases[] = {{TColorSchema::csWindow, true},  {TColorSchema::csQor, false},
+                                                   {TColorSchema::csXPTheme, true}, {TColorSchema::csCustom, false},
+                                                   {TColorSchema::csQor_Flat, false}};
+    for (const auto& [schema, raised] : cases) {
+        ChangeSettings([schema](TfrmSettings& dialog) { ChooseSchema(dialog, schema); });
+        EXPECT_EQ(area.IsRaised(), raised) << int(schema);
+    }
 }
 
 } // namespace
