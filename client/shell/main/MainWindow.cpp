@@ -141,6 +141,7 @@ void TfrmMain::BuildControls()
     toolbarHolder->setMovable(false);
     m_toolbarArea = new TToolbarArea(toolbarHolder);
     toolbarHolder->addWidget(m_toolbarArea);
+    toolbarHolder->hide();
     BuildStatusBar();
     BuildActions();
     BuildMenus();

@@ -15,6 +15,7 @@ protected:
     {
         ContainerTest::SetUp();
         ShowAndLogIn(QStringLiteral("anna"));
+        EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "without tool bars it takes no room";
         TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
         m_myWork = area.AddToolbar(QStringLiteral("tbMyWork"), TToolbarArea::kMyWorkTag);
         m_casebook = area.AddToolbar(QStringLiteral("tbCasebook"), TToolbarArea::kCasebookTag);
