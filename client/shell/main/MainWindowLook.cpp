@@ -52,6 +52,7 @@ void TfrmMain::ApplyFramesetSettings()
     const TZVFramesetSettings settings(m_frameData->Settings());
     ApplyNavigatorState();
     ApplyNavigatorWidth();
+    m_toolbarArea->SetLargeButtons(settings.GetLargeToolButtons());
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     const int schema = settings.ReadInteger(QStringLiteral("ColorSchema"), int(TColorSchema::csQor));
     if (schema >= int(TColorSchema::csWindow) && schema <= int(TColorSchema::csQor_Flat)) {

@@ -44,7 +44,17 @@ void TAreaToolbar::AddButton(QToolButton& button)
 {
     button.setParent(this);
     button.setAutoRaise(true);
+    const int side = m_largeButtons ? kLargeIcons : kSmallIcons;
+    button.setIconSize(QSize(side, side));
     layout()->addWidget(&button);
+}
+
+void TAreaToolbar::SetLargeButtons(bool large)
+{
+    m_largeButtons = large;
+    const int side = large ? kLargeIcons : kSmallIcons;
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        button->setIconSize(QSize(side, side));
 }
 
 TToolbarArea::TToolbarArea(QWidget* parent) : QFrame(parent)
@@ -61,9 +71,17 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     auto* toolbar = new TAreaToolbar(this);
     toolbar->setObjectName(name);
     toolbar->setProperty(kTagProperty, tag);
+    toolbar->SetLargeButtons(m_largeButtons);
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->count() - 1, toolbar);
     return toolbar;
+}
+
+void TToolbarArea::SetLargeButtons(bool large)
+{
+    m_largeButtons = large;
+    for (TAreaToolbar* toolbar : Toolbars())
+        toolbar->SetLargeButtons(large);
 }
 
 void TToolbarArea::SetRaised(bool raised)

@@ -17,8 +17,15 @@ class TAreaToolbar final : public QFrame {
     Q_OBJECT
 
 public:
+    static constexpr int kSmallIcons = 16;
+    static constexpr int kLargeIcons = 32;
+
     explicit TAreaToolbar(QWidget* parent = nullptr);
     void AddButton(QToolButton& button);
+    void SetLargeButtons(bool large);
+
+private:
+    bool m_largeButtons = false;
 };
 
 // The main window's tool bar area ("ControlBar_Top"). Each tool bar has a Tag: 0 shown with
@@ -35,6 +42,8 @@ public:
     explicit TToolbarArea(QWidget* parent = nullptr);
 
     TAreaToolbar* AddToolbar(const QString& name, int tag);
+    // Large tool buttons, for the tool bars there are and those added later.
+    void SetLargeButtons(bool large);
     // The outer bevel: raised, or none.
     void SetRaised(bool raised);
     bool IsRaised() const;
@@ -53,6 +62,8 @@ public:
     void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind);
 
 private:
+    bool m_largeButtons = false;
+
     QToolButton* FindButton(const QString& actionName) const;
     QList<QToolButton*> Buttons() const;
 };

@@ -107,5 +107,22 @@ TEST_F(ToolbarsTest, AToolBarIsAsWideAsItsVisibleButtons)
     EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + margins.left() + margins.right());
 }
 
+// "Large tool buttons" reaches the tool bars there are and those built later.
+TEST_F(ToolbarsTest, LargeToolButtonsTakeTheLargeIcons)
+{
+    const auto iconSide = [](QToolButton& button) { return button.iconSize().width(); };
+    EXPECT_EQ(iconSide(*m_labOrder), TAreaToolbar::kSmallIcons);
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), true);
+    ASSERT_TRUE(Window().close());
+    m_window.reset();
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    QToolButton* later = Button(*area.AddToolbar(QStringLiteral("tbLater"), TToolbarArea::kAlwaysTag), "btnLater");
+    EXPECT_EQ(iconSide(*later), TAreaToolbar::kLargeIcons);
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), false);
+    ASSERT_TRUE(Window().close());
+}
+
 } // namespace
 } // namespace qor::test
