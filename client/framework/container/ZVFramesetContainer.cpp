@@ -30,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidgetItemIterator>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -111,7 +112,10 @@ TZVFramesetContainer::TZVFramesetContainer(QWidget* owner, ContainerType kind, c
     layout->addWidget(m_bottomBar);
 
     new TFramesetTabDragSource(*m_tabs, [this] { return m_dropTabSplit && PageCount() > 1; });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { NotifyState(this, kContainerStateSelectedTab); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        SizeByCurrentPage();
+        NotifyState(this, kContainerStateSelectedTab);
+    });
     connect(qApp, &QApplication::focusChanged, this, &TZVFramesetContainer::OnFocusChanged);
 }
 
@@ -325,17 +329,27 @@ void TZVFramesetContainer::OpenFirstModule()
 {
     if (HasTabs())
         return;
-    for (int group = 0; group < m_navigator->topLevelItemCount(); ++group) {
-        QTreeWidgetItem* groupItem = m_navigator->topLevelItem(group);
-        for (int index = 0; index < groupItem->childCount(); ++index) {
-            auto* item = static_cast<TZVNavigatorItem*>(groupItem->child(index));
-            if (!item->IsGroup() && item->GetOverviewAction()) {
-                m_navigator->setCurrentItem(item);
-                m_navigator->ExecuteOverview(item);
-                return;
-            }
-        }
+    TZVNavigatorItem* start = StartItem();
+    if (!start)
+        return;
+    m_navigator->setCurrentItem(start);
+    m_navigator->ExecuteOverview(start);
+}
+
+// The casebook's journal when the navigator offers it, else its first module entry.
+TZVNavigatorItem* TZVFramesetContainer::StartItem() const
+{
+    TZVNavigatorItem* first = nullptr;
+    for (QTreeWidgetItemIterator it(m_navigator); *it; ++it) {
+        auto* item = dynamic_cast<TZVNavigatorItem*>(*it);
+        if (!item || item->IsGroup() || !item->GetOverviewAction())
+            continue;
+        if (item->GetModuleID() == ModuleIDToInt(TModuleID::miJournal))
+            return item;
+        if (!first)
+            first = item;
     }
+    return first;
 }
 
 void TZVFramesetContainer::RefreshFrames(bool activeOnly)
@@ -569,7 +583,19 @@ TZVFramesetPage* TZVFramesetContainer::NewPage(const TZVFrame& frame, int index)
     page->setAcceptDrops(true);
     page->installEventFilter(this);
     m_tabs->insertTab(index, page, QString());
+    SizeByCurrentPage();
     return page;
+}
+
+// A stack of pages asks for the largest least size of all its pages, shown or not.
+void TZVFramesetContainer::SizeByCurrentPage()
+{
+    const QWidget* current = m_tabs->currentWidget();
+    for (int index = 0; index < m_tabs->count(); ++index) {
+        QWidget* page = m_tabs->widget(index);
+        page->setSizePolicy(page == current ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding)
+                                            : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
 }
 
 bool TZVFramesetContainer::eventFilter(QObject* watched, QEvent* event)

@@ -25,6 +25,7 @@ class TZVCustomTreeNavigator;
 class TZVDataRowLinkList;
 class TZVFramesetPage;
 class TZVImageViewList;
+class TZVNavigatorItem;
 class TZVOpenModuleCommand;
 class TZVParty;
 class TZVdaModule;
@@ -129,7 +130,8 @@ public:
     void OpenParty();
     // Rebuilds the navigator from the modules of the container's kind.
     void RefreshNavigator();
-    // Without pages: the overview of the navigator's first module item, which becomes current.
+    // Without pages: the overview of the start entry (the journal, else the first module entry),
+    // which becomes current.
     void OpenFirstModule();
     // RefreshData of the active frame, or of every frame.
     void RefreshFrames(bool activeOnly);
@@ -226,6 +228,9 @@ private:
 
     // A page for frame at index, appended for -1; it takes dropped tabs.
     TZVFramesetPage* NewPage(const TZVFrame& frame, int index);
+    TZVNavigatorItem* StartItem() const;
+    // Only the page on view counts for the container's least size.
+    void SizeByCurrentPage();
     // The page dragged onto target when it may join it; nullptr otherwise.
     TZVFramesetPage* TabDraggedOnto(const TZVFramesetPage& target, const QMimeData* data) const;
     void SplitWithDraggedTab(TZVFramesetPage& target, TZVFramesetPage& dragged, const TSplitDrop& where);

@@ -44,6 +44,8 @@ TZVCustomSlidePanel::TZVCustomSlidePanel(QWidget* parent)
     layout->setSpacing(1);
     layout->addLayout(buttons);
     layout->addWidget(m_client, 1);
+    // Folded, the arrow stays at the top where the pin was.
+    layout->addStretch(0);
 
     m_slideTimer->SetSingleShot(true);
     m_slideTimer->SetInterval(kDefaultSlideInterval);

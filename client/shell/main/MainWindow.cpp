@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ToolbarArea.h"
 #include "ZVSlidePanel.h"
 
 #include "BusMessages.h"
@@ -45,8 +46,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -134,6 +136,12 @@ void TfrmMain::BuildControls()
     m_navigatorPopupMenu = new QMenu(this);
     m_navigatorPopupMenu->setObjectName(QStringLiteral("PopupMenu_Navigator"));
     setCentralWidget(BuildWorkspace());
+    auto* toolbarHolder = addToolBar(QStringLiteral("pnlControlBar"));
+    toolbarHolder->setObjectName(QStringLiteral("pnlControlBar"));
+    toolbarHolder->setMovable(false);
+    m_toolbarArea = new TToolbarArea(toolbarHolder);
+    toolbarHolder->addWidget(m_toolbarArea);
+    toolbarHolder->hide();
     BuildStatusBar();
     BuildActions();
     BuildMenus();
@@ -341,7 +349,18 @@ void TfrmMain::LoadSettingsTree()
     m_tmrNotify->Start();
 }
 
-// The navigator's stored width ("SlideWidth"); a width below 41 keeps the present one.
+// The navigator's stored state ("SlideState"); a text that names no state changes nothing.
+void TfrmMain::ApplyNavigatorState()
+{
+    const QString state = TZVFramesetSettings(m_frameData->Settings()).GetSlideState();
+    if (state != PanelStateToStr(TPanelState::spSlide) && state != PanelStateToStr(TPanelState::spFixed))
+        return;
+    m_slidNavigator->SetPanelState(StrToPanelState(state));
+    m_actions.act03NavigatorOnOff->setChecked(m_slidNavigator->PanelState() == TPanelState::spFixed);
+}
+
+// The navigator's stored width ("SlideWidth"); a width below 41 keeps the present one. A folded
+// navigator takes it when it opens.
 void TfrmMain::ApplyNavigatorWidth()
 {
     constexpr int kNarrowestNavigator = 41;
@@ -349,6 +368,10 @@ void TfrmMain::ApplyNavigatorWidth()
     auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter1"));
     if (width < kNarrowestNavigator || !splitter)
         return;
+    if (!m_slidNavigator->IsOpen()) {
+        m_navigatorWidth = width;
+        return;
+    }
     splitter->setSizes({width, std::max(0, splitter->width() - splitter->handleWidth() - width)});
 }
 

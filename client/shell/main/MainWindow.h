@@ -39,6 +39,8 @@ class TZVSlidePanel;
 class TZVMacroCommand;
 class TZVOpenJournalCommand;
 class TZVParty;
+class TfrmGetDate_WokFor;
+class TToolbarArea;
 class TZVFrame;
 class TZVPerson;
 class TZVFrameData;
@@ -80,6 +82,21 @@ struct TCasebookAccess {
     int Level = 0;
     // 1 open the casebook, 2 do not open.
     int State = 2;
+};
+
+// What the working-date dialog is asked for.
+struct TWorkingDateRequest {
+    // The container whose working date and care provider are the defaults.
+    int index = 0;
+    int journalTypeId = 0;
+    bool allowCancel = true;
+    // Chooses the wording of the work-for question.
+    bool alreadyOpen = false;
+    // Receives the answer (a casebook being opened); else the active container's party does.
+    TZVParty* party = nullptr;
+    // The command's journal part with its work-for part, or nullptr.
+    const TZVOpenJournalCommand* journal = nullptr;
+    ContainerType kind = ContainerType::ctCasebook;
 };
 
 // Runs the login dialog modally (QDialog::exec).
@@ -282,6 +299,7 @@ private:
     void SetUpSession();
     void ConnectSessionHandlers();
     void LoadSettingsTree();
+    void ApplyNavigatorState();
     void ApplyNavigatorWidth();
     void FlushLocalErrorLog();
     void SaveSettingsTree();
@@ -335,12 +353,15 @@ private:
     bool PrepareNewCasebookWorkFor(TZVWorkForCommand& workFor, int journalTypeId, int patientId);
     bool ConfirmWorkFor(int index, TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook);
     QString WorkForQuestion(const TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook);
+    bool SelectShownWorkFor(int index, const TZVOpenJournalCommand& journal);
 
     void act01ChangeUserExecute();
 
     // The working date and care provider of the shown container (MainWindowCareSupply.cpp).
     void act13SelectCareSupplyExecute();
-    bool SelectCurrentWorkingDate(int index);
+    bool SelectWorkingDate(TWorkingDateRequest request);
+    void PresetWorkingDateDialog(TfrmGetDate_WokFor& frame, const TWorkingDateRequest& request);
+    void TakeWorkingDateAnswer(const TfrmGetDate_WokFor& frame, int index, ContainerType kind);
     bool ConfirmDateChange(const QDateTime& date);
     void SetPartyDate(int index, bool useTime, const QDateTime& date);
     void SetCareProvider(int index, const TZVPerson& person);
@@ -404,6 +425,8 @@ private:
     void AddModuleSettingsPages(TfrmSettings& dialog, const QString& paramText);
     void SaveSettingsNow();
     void RefreshActions();
+    // The tool bars of the shown container, with its module actions on their buttons.
+    void RefreshToolbars();
 
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
@@ -502,6 +525,7 @@ private:
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
+    TToolbarArea* m_toolbarArea = nullptr;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus or that a module
     // named (1047).

@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "DocumentationDate.h"
+#include "JournalCommand.h"
 #include "ModuleIds.h"
 #include "PartyWorkingDate.h"
 #include "ZVBusDispatcher.h"
@@ -24,6 +25,12 @@ void PostPartyMessage(uint msg, const TZVParty& party)
     ApplicationBus().Post(msg, int(TModuleID::miAll), reinterpret_cast<qintptr>(&party));
 }
 
+// The journal part's work-for when it has one.
+const TZVWorkForCommand* AssignedWorkFor(const TZVOpenJournalCommand* journal)
+{
+    return journal && journal->WorkFor().Assigned() ? &journal->WorkFor() : nullptr;
+}
+
 } // namespace
 
 // "Select date/care provider...": the active container's working date and care provider.
@@ -32,43 +39,82 @@ void TfrmMain::act13SelectCareSupplyExecute()
     TZVFramesetContainer* active = ActiveContainer();
     if (!active)
         return;
-    SelectCurrentWorkingDate(m_activeIndex);
+    SelectWorkingDate({m_activeIndex, active->Party().JournalTypeID(), true, false, nullptr, nullptr, active->Kind()});
     active->GetParty().SetWorkingDateConfirmed(true);
     UpdateContainerCaption();
 }
 
-// The dialog for container index (for "My work" always container 0). "Default when opening a
-// casebook" is kept for casebooks opened later; with it, a casebook's choice goes to "My work" too.
-bool TfrmMain::SelectCurrentWorkingDate(int index)
+// A command whose work-for the container already has asks nothing. Otherwise the dialog, preset
+// from the work-for or from the container, and with the work-for's question; the answer goes to
+// the party given, else to the containers.
+bool TfrmMain::SelectWorkingDate(TWorkingDateRequest request)
 {
-    const ContainerType kind = m_containers[index]->Kind();
-    if (kind == ContainerType::ctUser)
-        index = 0;
-    TZVParty& party = m_containers[index]->GetParty();
+    const TZVWorkForCommand* workFor = AssignedWorkFor(request.journal);
+    if (workFor) {
+        const TZVParty& current = m_containers[request.index]->Party();
+        if (current.CareLiable().DataID() == workFor->UserID() && current.DataDate().date() == workFor->Date())
+            return true;
+    }
+    if (request.kind == ContainerType::ctUser)
+        request.index = 0;
     TfrmFrameInterface dialog(this);
     TfrmGetDate_WokFor& frame = *dialog.Frame();
-    FillWorkForFromParty(frame, party);
+    PresetWorkingDateDialog(frame, request);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted) {
-        m_defaultInNew = frame.GetDefaultInNew();
-        party.SetUseTime(frame.GetUseTime());
-        party.SetNewRowsPrivate(frame.GetPatientPrivate());
-        const int chosen = frame.GetSelectedUserDataID();
-        if (chosen > 0 && chosen != party.CareLiable().DataID())
-            ChangeCareProvider(chosen, index, kind);
-        const QDateTime date = frame.GetDataDate();
-        if (kind == ContainerType::ctCasebook && m_defaultInNew) {
-            SetCareProvider(0, party.CareLiable());
-            if (ConfirmDateChange(date)) {
-                SetPartyDate(0, frame.GetUseTime(), date);
-                SetPartyDate(index, frame.GetUseTime(), date);
-            }
-        } else if (ConfirmDateChange(date)) {
-            SetPartyDate(index, frame.GetUseTime(), date);
-        }
-    }
+    if (accepted && request.party)
+        ApplyWorkForToParty(frame, *request.party);
+    else if (accepted)
+        TakeWorkingDateAnswer(frame, request.index, request.kind);
     UpdateContainerCaption();
     return accepted;
+}
+
+void TfrmMain::PresetWorkingDateDialog(TfrmGetDate_WokFor& frame, const TWorkingDateRequest& request)
+{
+    const TZVWorkForCommand* workFor = AssignedWorkFor(request.journal);
+    const TZVParty& defaults = m_containers[request.index]->Party();
+    const TZVParty& party = request.party ? *request.party : ActiveContainer()->Party();
+    frame.SetFrameData(m_frameData.get());
+    frame.SetJournalTypeID(request.journalTypeId);
+    frame.SetPatientID(party.Patient().ID());
+    frame.SetUseTime(party.UseTime());
+    frame.SetPatientPrivate(party.NewRowsPrivate());
+    frame.SetContainerKind(request.kind);
+    frame.SetCareLiableID(workFor ? workFor->UserID() : defaults.CareLiable().DataID());
+    frame.SetDataDate(workFor ? workFor->Date().startOfDay() : defaults.DataDate());
+    frame.SetCancelAllowed(request.allowCancel);
+    const WorkForMode ownMode = request.index == 0 ? WorkForMode::MyWork : WorkForMode::Casebook;
+    if (workFor) {
+        frame.SetMode(request.journal->Assigned() ? WorkForMode::ChoiceHidden : ownMode);
+        frame.SetMessage(WorkForQuestion(*workFor, request.journal->JournalTypeID(), request.journal->PatientID(),
+                                         !request.alreadyOpen));
+    } else {
+        frame.SetMode(ownMode);
+    }
+    frame.LoadWorkForUsers();
+}
+
+// "Default when opening a casebook" is kept for casebooks opened later; with it, a casebook's
+// choice goes to "My work" too.
+void TfrmMain::TakeWorkingDateAnswer(const TfrmGetDate_WokFor& frame, int index, ContainerType kind)
+{
+    m_defaultInNew = frame.GetDefaultInNew();
+    TZVParty& active = ActiveContainer()->GetParty();
+    active.SetUseTime(frame.GetUseTime());
+    active.SetNewRowsPrivate(frame.GetPatientPrivate());
+    const int chosen = frame.GetSelectedUserDataID();
+    if (chosen > 0 && chosen != m_containers[index]->Party().CareLiable().DataID())
+        ChangeCareProvider(chosen, index, kind);
+    const QDateTime date = frame.GetDataDate();
+    if (kind == ContainerType::ctCasebook && m_defaultInNew && frame.Mode() != WorkForMode::ChoiceHidden) {
+        SetCareProvider(0, m_containers[index]->Party().CareLiable());
+        if (ConfirmDateChange(date)) {
+            SetPartyDate(0, frame.GetUseTime(), date);
+            SetPartyDate(index, frame.GetUseTime(), date);
+        }
+    } else if (ConfirmDateChange(date)) {
+        SetPartyDate(index, frame.GetUseTime(), date);
+    }
 }
 
 // The same calendar day asks nothing; a day in the future or more than 21 days back is asked.

@@ -10,7 +10,6 @@
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
 #include "ModuleShortCuts.h"
-#include "PartyWorkingDate.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
 #include "ZVBusDispatcher.h"
@@ -124,7 +123,9 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.SetMainMenuBar(menuBar());
     container.SetOnOpenJournal([this](TZVFramesetContainer&, const QString& text) { ExecuteCommand(text); });
     container.SetOnIsActive([this](const TZVFramesetContainer& asking) { return ActiveContainer() == &asking; });
-    container.SetOnConfirmWorkingDate([this](TZVParty& party) { return SelectPartyWorkingDate(party, false, this); });
+    container.SetOnConfirmWorkingDate([this, &container](TZVParty& party) {
+        return SelectWorkingDate({m_activeIndex, party.JournalTypeID(), false, false, &party, nullptr, container.Kind()});
+    });
     container.SetOnNotify([this](QObject*, TModuleID moduleId, const QString& text) { ShowProgramSettings(moduleId, text); });
     container.SetOnMacroStateChange([this](TZVFramesetContainer& changed) {
         if (&changed == ActiveContainer())
@@ -300,7 +301,7 @@ bool TfrmMain::ApplyWorkFor(int index, const TZVMacroCommand& command)
         return true;
     TZVParty& party = m_containers[index]->GetParty();
     if (journal.WorkFor().Show())
-        return SelectPartyWorkingDate(party, true, this);
+        return SelectShownWorkFor(index, journal);
     TZVWorkForCommand workFor = journal.WorkFor();
     if (!ConfirmWorkFor(index, workFor, journal.JournalTypeID(), journal.PatientID(), false) ||
         CasebookAccessLevel(party.JournalTypeID()) == kLevelNone)
@@ -423,7 +424,7 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
         if (!askAlways && CanDocumentFor(myWorkCareProvider.ID(), party.JournalTypeID())) {
             access.AllowNew = true;
             access.State = kStateOpen;
-        } else if (SelectPartyWorkingDate(party, true, this)) {
+        } else if (SelectWorkingDate({m_activeIndex, party.JournalTypeID(), true, false, &party, &journal})) {
             access.State = kStateOpen;
             access.AllowNew = CanDocumentFor(party.CareLiable().ID(), party.JournalTypeID());
         }
@@ -431,7 +432,8 @@ TCasebookAccess TfrmMain::CheckCasebookAccess(TZVParty& party, bool show, bool n
     case kLevelFull:
         access.AllowEdit = true;
         access.AllowNew = true;
-        if (patientAdm || !askAlways || SelectPartyWorkingDate(party, true, this))
+        if (patientAdm || !askAlways ||
+            SelectWorkingDate({m_activeIndex, party.JournalTypeID(), true, false, &party, &journal}))
             access.State = kStateOpen;
         break;
     default:

@@ -7,6 +7,7 @@
 #include "HintHidePause.h"
 #include "SystemInfo.h"
 #include "SystemPalette.h"
+#include "ToolbarArea.h"
 #include "WinMessages.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
@@ -42,17 +43,21 @@ void FillBackground(QWidget& panel, const QColor& color)
 
 } // namespace
 
-// The user's look and feel, after login and after the settings dialog: the navigator's width, the
-// tool bars, the colour schema (a value outside the schemas leaves the present one), banded rows,
+// The user's look and feel, after login and after the settings dialog: the navigator's state and width, the
+// tool bars, the colour schema with the tool bar area's bevel (a value outside the schemas leaves
+// both as they are), banded rows,
 // the Tools menu, hints, the dimming behind dialogs, and each container's look.
 void TfrmMain::ApplyFramesetSettings()
 {
     const TZVFramesetSettings settings(m_frameData->Settings());
+    ApplyNavigatorState();
     ApplyNavigatorWidth();
+    m_toolbarArea->SetLargeButtons(settings.GetLargeToolButtons());
     TZVFramesetColor& colors = m_frameData->FramesetColor();
     const int schema = settings.ReadInteger(QStringLiteral("ColorSchema"), int(TColorSchema::csQor));
     if (schema >= int(TColorSchema::csWindow) && schema <= int(TColorSchema::csQor_Flat)) {
         colors.SetColorSchema(TColorSchema(schema));
+        m_toolbarArea->SetRaised(schema == int(TColorSchema::csWindow) || schema == int(TColorSchema::csXPTheme));
         ApplyLook();
     }
     m_toolsMenu->menuAction()->setVisible(settings.GetAddToolMenu());

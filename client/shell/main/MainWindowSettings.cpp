@@ -3,9 +3,11 @@
 #include "FrameSetSettingsPage.h"
 #include "HintHidePause.h"
 #include "ModuleContexts.h"
+#include "ModuleShortCuts.h"
 #include "OpenModuleCommand.h"
 #include "SessionWaitScope.h"
 #include "SettingsDialog.h"
+#include "ToolbarArea.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVExport.h"
@@ -88,9 +90,25 @@ void TfrmMain::SaveSettingsNow()
 // changed.
 void TfrmMain::RefreshActions()
 {
+    RefreshToolbars();
     BuildModuleMenus();
     UpdateActions();
     BuildSendToMenu();
+}
+
+// Binding disables the patient-bound actions; the shown container's own get their short cuts and
+// run again.
+void TfrmMain::RefreshToolbars()
+{
+    TZVFramesetContainer* active = ActiveContainer();
+    m_toolbarArea->ShowByContext(m_workspaceHidden, active != nullptr, active ? active->Kind() : ContainerType::ctUser);
+    // The area takes no room while none of its tool bars shows.
+    m_toolbarArea->parentWidget()->setVisible(m_toolbarArea->HasShownToolbars());
+    if (!active)
+        return;
+    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind());
+    if (m_moduleShortCuts)
+        m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
 }
 
 } // namespace qor

@@ -102,6 +102,18 @@ bool TfrmMain::ConfirmWorkFor(int index, TZVWorkForCommand& workFor, int journal
     return true;
 }
 
+// A shown work-for for an open casebook: what it leaves out is the container's; the active
+// container takes the answer as the user's own choice would, another one into its party.
+bool TfrmMain::SelectShownWorkFor(int index, const TZVOpenJournalCommand& journal)
+{
+    TZVParty& party = m_containers[index]->GetParty();
+    TZVOpenJournalCommand shown = journal;
+    FillMissingWorkFor(shown.WorkFor(), party);
+    const bool active = index == m_activeIndex;
+    return SelectWorkingDate(
+        {index, party.JournalTypeID(), true, active, active ? nullptr : &party, &shown, m_containers[index]->Kind()});
+}
+
 QString TfrmMain::WorkForQuestion(const TZVWorkForCommand& workFor, int journalTypeId, int patientId, bool newCasebook)
 {
     const TZVPatient patient = m_frameData->GetPatient(patientId);

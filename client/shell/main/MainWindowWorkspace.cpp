@@ -59,6 +59,7 @@ void TfrmMain::act01HideWorkSpaceExecute()
         UpdateContainerCaption();
     if (TZVFramesetContainer* active = ActiveContainer())
         active->setVisible(!m_workspaceHidden);
+    RefreshToolbars();
     UpdateActions();
 }
 

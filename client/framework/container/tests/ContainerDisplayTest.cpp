@@ -3,9 +3,11 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace qor::test {
@@ -73,6 +75,48 @@ TEST_F(ContainerTest, ANavigatorMovedOutIsSeenOnlyWithItsContainerAndGoesWithIt)
 
     hidden.reset();
     EXPECT_TRUE(navigator.isNull());
+}
+
+// The journal is the casebook's start, also where another entry sorts before it.
+TEST_F(ContainerTest, WithoutPagesACasebookOpensOnItsJournal)
+{
+    m_registry.Add(TestModuleClass<TModuleID::miJournalAccessLog, kContextCasebook>());
+    m_registry.Add(TestModuleClass<TModuleID::miJournal, kContextCasebook>());
+    auto container = NewContainer(ContainerType::ctCasebook);
+    QStringList triggered;
+    for (QTreeWidgetItemIterator it(&container->Navigator()); *it; ++it) {
+        auto* item = dynamic_cast<TZVNavigatorItem*>(*it);
+        if (item && !item->IsGroup())
+            QObject::connect(item->GetOverviewAction(), &QAction::triggered, [&triggered, item] {
+                triggered.append(item->GetOverviewAction()->objectName());
+            });
+    }
+    ASSERT_EQ(container->Navigator().topLevelItem(0)->child(0)->text(0),
+              QStringLiteral("Module %1").arg(int(TModuleID::miJournalAccessLog)));
+
+    container->OpenFirstModule();
+    const QString journal = QStringLiteral("actOverview%1").arg(int(TModuleID::miJournal));
+    EXPECT_EQ(triggered, QStringList{journal});
+    EXPECT_EQ(static_cast<TZVNavigatorItem*>(container->Navigator().currentItem())->GetModuleID(),
+              int(TModuleID::miJournal));
+}
+
+// A wide frame on a page behind the one on view must not widen the container (and the main
+// window holding it); once its page is on view it does.
+TEST_F(ContainerTest, OnlyThePageOnViewSetsTheLeastSize)
+{
+    constexpr int kWideFrame = 1500;
+    auto container = NewContainer();
+    container->ExecuteCommand(kLabOverview);
+    FrameAt<TLabOverviewFrame>(*container, 0)->setMinimumWidth(kWideFrame);
+    container->ExecuteCommand(LabEdit(1));
+    ASSERT_EQ(container->CurrentPageIndex(), 1);
+    QApplication::sendPostedEvents();
+    EXPECT_LT(container->minimumSizeHint().width(), kWideFrame);
+
+    TabsOf(*container).setCurrentIndex(0);
+    QApplication::sendPostedEvents();
+    EXPECT_GE(container->minimumSizeHint().width(), kWideFrame);
 }
 
 // A casebook opened without pages shows something: its navigator's first module item.

@@ -2,6 +2,7 @@
 
 #include "ManualTimers.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -52,6 +53,23 @@ protected:
     QWidget frame;
     TZVSlidePanel* panel = nullptr;
 };
+
+// The arrow of a folded panel is where the pin was, not lost down the strip; open, the client
+// takes the whole height below the pin.
+TEST_F(SlidePanelTest, TheArrowOfAFoldedPanelSitsAtTheTopWhereThePinWas)
+{
+    panel->resize(panel->width(), 300);
+    QApplication::sendPostedEvents();
+    const int pinTop = Button("btnPin")->y();
+    panel->SetPanelState(TPanelState::spSlide);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(Button("btnArrow")->y(), pinTop);
+
+    panel->SlideOutNow();
+    QApplication::sendPostedEvents();
+    const QWidget* client = panel->Client();
+    EXPECT_EQ(client->geometry().bottom(), panel->height() - 1 - TZVCustomSlidePanel::kFrameMargin);
+}
 
 TEST_F(SlidePanelTest, StartsFixedAndOpenWithTheFixedImage)
 {

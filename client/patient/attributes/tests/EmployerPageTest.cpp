@@ -7,6 +7,7 @@
 #include "PatientCardTestSupport.h"
 #include "ZVAddressFormList.h"
 #include "ZVAddressListFrame.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "frmEmployer.h"
 #include "frmPatientPropertyTab.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,63 @@ TEST_F(EmployerPageTest, RowsWithoutAnEmployerStayUnlistedAndDeletingLeavesNoMai
     auto stored = Stored(patientId);
     ASSERT_EQ(stored->RecordCount(), 1);
     EXPECT_EQ(stored->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Unknown works"));
+}
+
+// A date typed without the pop-up goes into the row with the row's next change; a date chosen in
+// the pop-up at once; an emptied calendar keeps the stored date.
+TEST_F(EmployerPageTest, DatesAreWrittenWithAChangeOfTheRowAndNeverCleared)
+{
+    OpenCard(Ids().obergPatientId);
+    card->PropertyTab().ShowPage(kEmployerPage);
+    ASSERT_EQ(Listed().size(), 1);
+    auto& from = On<TZVCustomDropDownMonthCalendar>("picHiredFrom");
+    auto& to = On<TZVCustomDropDownMonthCalendar>("picHiredTo");
+    const DataSet& rows = Page().EmploymentRows();
+    const auto stored = [&rows](const char* field) {
+        return rows.FieldByName(QString::fromLatin1(field)).AsDateTime().date();
+    };
+    const QDate typed(2001, 2, 3);
+    ASSERT_NE(stored("HiredFrom"), typed);
+
+    from.SetDate(typed);
+    EXPECT_NE(stored("HiredFrom"), typed) << "not before the row changes";
+    QTest::keyClicks(&On<QLineEdit>("edtProfession"), QStringLiteral("x"));
+    EXPECT_EQ(stored("HiredFrom"), typed);
+    EXPECT_TRUE(Page().Modified());
+
+    from.Clear();
+    emit from.OnPopUpClose(&from, true);
+    EXPECT_EQ(stored("HiredFrom"), typed) << "an emptied calendar keeps the date";
+
+    const QDate chosen(2010, 1, 1);
+    to.SetDate(chosen);
+    emit to.OnPopUpClose(&to, true);
+    EXPECT_EQ(stored("HiredTo"), chosen);
+}
+
+// The personal data page has just stored a new patient: the new id goes into every row, also into
+// rows that are not listed; an id of 0 is no id.
+TEST_F(EmployerPageTest, ANewPatientIdGoesIntoEveryRow)
+{
+    OpenCard(Ids().obergPatientId);
+    card->PropertyTab().ShowPage(kEmployerPage);
+    AddFromAddressBook(QStringLiteral("Apoteket"));
+    DataSet& rows = Page().EmploymentRows();
+    rows.Append();
+    rows.FieldByName(QStringLiteral("EmployerID")).SetValue(-1);
+    rows.Post();
+    const auto patientIds = [&rows] {
+        QList<int> ids;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            ids << rows.FieldByName(QStringLiteral("PatientID")).AsInteger();
+        return ids;
+    };
+    const int newId = Ids().obergPatientId + 1000;
+
+    Page().SetPatientID(0);
+    EXPECT_NE(patientIds(), QList<int>(rows.RecordCount(), 0));
+    Page().SetPatientID(newId);
+    EXPECT_EQ(patientIds(), QList<int>(rows.RecordCount(), newId));
 }
 
 TEST_F(EmployerPageTest, TheDemoPatientWorksAtTheDemoSchool)

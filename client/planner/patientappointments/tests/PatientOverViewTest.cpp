@@ -150,6 +150,24 @@ TEST_P(PatientOverViewTest, TheCurrentUnitOnlyLeavesOutOtherUnitsAndTheUnitName)
     EXPECT_EQ(Column(Group(0, 0), 4), QStringList({QString("Visit, user%1").arg(m_anna)}));
 }
 
+// With no appointments the columns are narrow; the group captions still read in full.
+TEST_P(PatientOverViewTest, GroupCaptionsSpanAllColumnsAlsoAfterAReload)
+{
+    m_frame.SetShowHistory(true);
+    for (bool reload : {false, true}) {
+        reload ? m_frame.Reload() : m_frame.Load();
+        const auto& grid = m_frame.TreeList()->GetGrid();
+        const auto& model = m_frame.TreeList()->GetModel();
+        for (int top = 0; top < 3; ++top) {
+            for (int child : {-1, 0, 1}) {
+                const QModelIndex index = model.IndexOf(*Group(top, child));
+                EXPECT_TRUE(grid.isFirstColumnSpanned(index.row(), index.parent()))
+                    << "group " << top << "/" << child << (reload ? " after a reload" : "");
+            }
+        }
+    }
+}
+
 TEST_P(PatientOverViewTest, HistoryGroupsAreReadWhenFirstExpandedAndKeptOverAReload)
 {
     Item(QDateTime(kToday.addDays(-3), QTime(9, 0)), m_norrby, m_anna);

@@ -93,6 +93,28 @@ TEST_F(CareSupplyTest, DefaultWhenOpeningACasebookCarriesTheChoiceToMyWorkAndThe
     EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today.addDays(-2));
 }
 
+// Asked by a container before a new entry is saved: the dialog offers no Cancel, and its answer
+// confirms the casebook's working date.
+TEST_F(CareSupplyTest, TheContainersWorkingDateConfirmationHasNoCancel)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    TZVParty& party = casebook.GetParty();
+    party.SetWorkingDateConfirmed(false);
+    std::optional<bool> cancelAllowed;
+    OnNextModal<TfrmFrameInterface>([&cancelAllowed](TfrmFrameInterface& dialog) {
+        cancelAllowed = dialog.Frame()->CancelAllowed();
+        Control<TZVDropDownMonthCalendar>(dialog, "edtDate")->SetDate(Today().addDays(-1));
+        dialog.accept();
+    });
+
+    EXPECT_TRUE(casebook.ConfirmWorkingDate(party));
+    EXPECT_EQ(cancelAllowed, false);
+    EXPECT_TRUE(party.WorkingDateConfirmed());
+    EXPECT_EQ(party.DataDate().date(), Today().addDays(-1));
+}
+
 TEST_F(CareSupplyTest, TheActionIsForMyWorkAndCasebooksOneMayWriteIn)
 {
     ShowAndLogIn(QStringLiteral("anna"));

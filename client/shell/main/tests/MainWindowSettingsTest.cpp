@@ -2,7 +2,9 @@
 #include "MainWindowFixture.h"
 #include "SettingsDialog.h"
 #include "SettingsPage.h"
+#include "ToolbarArea.h"
 #include "ZVFramesetColor.h"
+#include "ZVSlidePanel.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -33,6 +35,7 @@ protected:
         settings.WriteBool(QStringLiteral("AddToolMenu"), false);
         settings.WriteBool(QStringLiteral("VisualTheme"), true);
         settings.WriteInteger(QStringLiteral("SlideWidth"), 170);
+        settings.WriteString(QStringLiteral("SlideState"), QStringLiteral("spFixed"));
         settings.WriteInteger(QStringLiteral("NavFontSiz"), 10);
         TZVSettings store;
         store.SetUserRec(FrameData()->GetUserRec());
@@ -208,14 +211,60 @@ TEST_F(ProgramSettingsTest, ANavigatorNarrowerThan41KeepsThePresentWidth)
     EXPECT_EQ(splitter->sizes().value(0), 41);
 }
 
+// A sliding navigator folds to its strip at once and opens at the width chosen with it; a state
+// text of a later version leaves the navigator as it is.
+TEST_F(ProgramSettingsTest, TheNavigatorTakesTheChosenStateAndOpensAtTheChosenWidth)
+{
+    auto* splitter = Control<QSplitter>(Window(), "Splitter1");
+    auto* navigator = Control<TZVCustomSlidePanel>(Window(), "SlidNavigator");
+    const auto slide = [](const char* state, int width) {
+        return [state, width](TfrmSettings& dialog) {
+            auto* states = Control<QComboBox>(dialog, "cbSlideState");
+            states->setCurrentIndex(states->findData(QString::fromLatin1(state)));
+            Control<QSpinBox>(dialog, "edtSlideWidth")->setValue(width);
+        };
+    };
+    ChangeSettings(slide("spSlide", 230));
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spSlide);
+    EXPECT_FALSE(navigator->IsOpen());
+    EXPECT_EQ(splitter->sizes().value(0), TZVCustomSlidePanel::kStripWidth);
+    EXPECT_FALSE(Action("act03NavigatorOnOff").isChecked());
+    navigator->SlideOutNow();
+    EXPECT_EQ(splitter->sizes().value(0), 230);
+
+    TZVFramesetSettings(FrameData()->Settings()).WriteString(QStringLiteral("SlideState"), QStringLiteral("spFloating"));
+    ChangeSettings([](TfrmSettings& dialog) { Control<QSpinBox>(dialog, "edtSlideWidth")->setValue(240); });
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spSlide);
+
+    ChangeSettings(slide("spFixed", 240));
+    EXPECT_EQ(navigator->PanelState(), TPanelState::spFixed);
+    EXPECT_TRUE(navigator->IsOpen());
+    EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
+}
+
 // A value outside the schemas (a later version's) leaves the present schema.
 TEST_F(ProgramSettingsTest, AnUnknownColourSchemaLeavesThePresentOne)
 {
+    const TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
     ChangeSettings([](TfrmSettings& dialog) { ChooseSchema(dialog, TColorSchema::csWindow); });
     TZVFramesetSettings(FrameData()->Settings()).WriteInteger(QStringLiteral("ColorSchema"), 7);
     ChangeSettings([](TfrmSettings& dialog) { Control<QSpinBox>(dialog, "edtNavFontSiz")->setValue(12); });
 
     EXPECT_EQ(FrameData()->FramesetColor().GetColorSchema(), TColorSchema::csWindow);
+    EXPECT_TRUE(area.IsRaised()) << "and the bevel of the tool bar area";
+}
+
+// The tool bar area is raised for the window and theme schemas only.
+TEST_F(ProgramSettingsTest, TheToolBarAreasBevelFollowsTheSchema)
+{
+    const TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    const std::pair<TColorSchema, bool> cases[] = {{TColorSchema::csWindow, true},  {TColorSchema::csQor, false},
+                                                   {TColorSchema::csXPTheme, true}, {TColorSchema::csCustom, false},
+                                                   {TColorSchema::csQor_Flat, false}};
+    for (const auto& [schema, raised] : cases) {
+        ChangeSettings([schema](TfrmSettings& dialog) { ChooseSchema(dialog, schema); });
+        EXPECT_EQ(area.IsRaised(), raised) << int(schema);
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "Clock.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
+#include "frmFrameInterface.h"
+#include "frmGetDate_WokFor.h"
 
+#include <QLabel>
 #include <QLocale>
 
 namespace qor::test {
@@ -15,6 +18,11 @@ QString SilentWorkFor(int userDataId, const QDate& date)
     return QStringLiteral("WorkFor:%1:%2:Silent#").arg(userDataId).arg(date.toString(Qt::ISODate));
 }
 
+QString ShownWorkFor(int userDataId, const QDate& date)
+{
+    return QStringLiteral("WorkFor:%1:%2:Show#").arg(userDataId).arg(date.toString(Qt::ISODate));
+}
+
 QString ShortDate(const QDate& date)
 {
     return QLocale().toString(date, QLocale::ShortFormat);
@@ -23,7 +31,7 @@ QString ShortDate(const QDate& date)
 // The demo patient's classified code number, as the code-number handler shows it.
 const QString kMaertaCodeNumber = QStringLiteral("19480312-2383");
 
-class WorkForTest : public ContainerTest {
+class WorkForTest : public ModalDialogTest {
 protected:
     QString OpenQuestion(const QDate& date, const QString& userName) const
     {
@@ -47,6 +55,26 @@ protected:
         EXPECT_EQ(m_dialogs.Calls()[0].buttons, mbOKCancel);
     }
 
+    // What the working-date dialog showed; it is answered with OK.
+    struct ShownDialog {
+        QString message;
+        WorkForMode mode = WorkForMode::Casebook;
+        QDate date;
+        int userDataId = -1;
+    };
+    ShownDialog& AcceptWorkingDate()
+    {
+        m_shown = {};
+        OnNextModal<TfrmFrameInterface>([this](TfrmFrameInterface& dialog) {
+            const TfrmGetDate_WokFor& frame = *dialog.Frame();
+            m_shown = {Control<QLabel>(dialog, "lblMessage")->text(), frame.Mode(), frame.GetDataDate().date(),
+                       frame.GetSelectedUserDataID()};
+            dialog.accept();
+        });
+        return m_shown;
+    }
+
+    ShownDialog m_shown;
     const int m_admin = UserDataId("admin");
     const int m_anna = UserDataId("anna");
 };
@@ -100,6 +128,36 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"MissingUserAndDateFromMyWork", nullptr, kNoDate, mrOk, true},
                       OpenCase{"UserNotOfTheUnitRefusedSilently", "mads", kWorkDate, mrNone, false}),
     test::ParamName{});
+
+// A shown work-for asks in the dialog, preset with its date and user, with its question and
+// without the choice panel: on opening for the new casebook, on switching for the shown one.
+TEST_F(WorkForTest, AShownWorkForAsksItsQuestionInTheDialogAndTheAnswerGoesToTheCasebook)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const QDate opening = Today().addDays(-2);
+    const ShownDialog& shown = AcceptWorkingDate();
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShownWorkFor(m_admin, opening));
+
+    EXPECT_EQ(shown.message, OpenQuestion(opening, QStringLiteral("System Administrator")));
+    EXPECT_EQ(shown.mode, WorkForMode::ChoiceHidden);
+    EXPECT_EQ(shown.date, opening);
+    EXPECT_EQ(shown.userDataId, m_admin);
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    const TZVParty& party = Window().ContainerAt(1)->Party();
+    EXPECT_EQ(party.DataDate().date(), opening);
+    EXPECT_EQ(party.CareLiable().DataID(), m_admin);
+    EXPECT_TRUE(party.WorkingDateConfirmed());
+
+    const QDate switching = Today().addDays(-4);
+    AcceptWorkingDate();
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShownWorkFor(-1, switching));
+    EXPECT_EQ(shown.message, SwitchQuestion(switching, QStringLiteral("System Administrator")))
+        << "no user named: the casebook's own";
+    EXPECT_EQ(shown.mode, WorkForMode::ChoiceHidden);
+    EXPECT_EQ(party.DataDate().date(), switching);
+    EXPECT_EQ(party.CareLiable().DataID(), m_admin);
+    EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), Today()) << "My work keeps its own";
+}
 
 TEST_F(WorkForTest, ASilentWorkForForAnOpenCasebookAsksToSwitchAndSetsItsDateAndCareProvider)
 {

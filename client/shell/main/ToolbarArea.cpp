@@ -1,0 +1,187 @@
+#include "ToolbarArea.h"
+
+#include "ActionNames.h"
+#include "ModuleContexts.h"
+#include "ZVActionManager.h"
+#include "ZVdaModule.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr unsigned kPatientBound = 0x04;
+const char* const kTagProperty = "Tag";
+// Set once the tool bar was sized to its buttons.
+const char* const kSizedProperty = "Sized";
+
+bool Applies(int tag, bool workspaceHidden, bool containerShown, ContainerType kind)
+{
+    if (!containerShown)
+        return false;
+    if (tag == TToolbarArea::kAlwaysTag)
+        return true;
+    if (workspaceHidden)
+        return false;
+    return tag == (kind == ContainerType::ctUser ? TToolbarArea::kMyWorkTag : TToolbarArea::kCasebookTag);
+}
+
+} // namespace
+
+TAreaToolbar::TAreaToolbar(QWidget* parent) : QFrame(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+}
+
+void TAreaToolbar::AddButton(QToolButton& button)
+{
+    button.setParent(this);
+    button.setAutoRaise(true);
+    const int side = m_largeButtons ? kLargeIcons : kSmallIcons;
+    button.setIconSize(QSize(side, side));
+    layout()->addWidget(&button);
+}
+
+void TAreaToolbar::SetLargeButtons(bool large)
+{
+    m_largeButtons = large;
+    const int side = large ? kLargeIcons : kSmallIcons;
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        button->setIconSize(QSize(side, side));
+}
+
+TToolbarArea::TToolbarArea(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("ControlBar_Top"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+}
+
+TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
+{
+    auto* toolbar = new TAreaToolbar(this);
+    toolbar->setObjectName(name);
+    toolbar->setProperty(kTagProperty, tag);
+    toolbar->SetLargeButtons(m_largeButtons);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->count() - 1, toolbar);
+    return toolbar;
+}
+
+void TToolbarArea::SetLargeButtons(bool large)
+{
+    m_largeButtons = large;
+    for (TAreaToolbar* toolbar : Toolbars())
+        toolbar->SetLargeButtons(large);
+}
+
+void TToolbarArea::SetRaised(bool raised)
+{
+    setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+}
+
+bool TToolbarArea::IsRaised() const
+{
+    return frameShape() == QFrame::Panel && frameShadow() == QFrame::Raised;
+}
+
+QList<TAreaToolbar*> TToolbarArea::Toolbars() const
+{
+    return findChildren<TAreaToolbar*>(Qt::FindDirectChildrenOnly);
+}
+
+int TToolbarArea::TagOf(const TAreaToolbar& toolbar)
+{
+    return toolbar.property(kTagProperty).toInt();
+}
+
+void TToolbarArea::ShowByContext(bool workspaceHidden, bool containerShown, ContainerType kind)
+{
+    const QList<TAreaToolbar*> toolbars = Toolbars();
+    for (TAreaToolbar* toolbar : toolbars) {
+        if (!Applies(TagOf(*toolbar), workspaceHidden, containerShown, kind))
+            toolbar->hide();
+    }
+    for (TAreaToolbar* toolbar : toolbars) {
+        toolbar->setVisible(Applies(TagOf(*toolbar), workspaceHidden, containerShown, kind));
+        if (toolbar->isVisibleTo(this) && !toolbar->property(kSizedProperty).toBool()) {
+            SizeToolbar(*toolbar);
+            toolbar->setProperty(kSizedProperty, true);
+        }
+    }
+}
+
+bool TToolbarArea::HasShownToolbars() const
+{
+    const QList<TAreaToolbar*> toolbars = Toolbars();
+    return std::any_of(toolbars.begin(), toolbars.end(), [this](TAreaToolbar* bar) { return bar->isVisibleTo(this); });
+}
+
+void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
+{
+    int width = 0;
+    for (QToolButton* button : toolbar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isHidden())
+            width += button->sizeHint().width();
+    }
+    const QMargins margins = toolbar.layout()->contentsMargins();
+    toolbar.setFixedWidth(width + margins.left() + margins.right());
+}
+
+void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind)
+{
+    for (QToolButton* button : Buttons()) {
+        QAction* action = button->defaultAction();
+        if (action && ActionHasContext(action->objectName(), kPatientBound)) {
+            button->hide();
+            action->setEnabled(false);
+        }
+    }
+    for (TZVdaModule* module : modules) {
+        TZVActionManager* actions = module->GetPermittedActionManager(kind);
+        if (module->ModuleID() == TModuleID::miNone || !actions)
+            continue;
+        const bool shown = kind != ContainerType::ctPatientAdm || (module->ModuleContexts() & kContextPatientAdm);
+        for (QAction* action : actions->Actions()) {
+            QToolButton* button = ActionNameToMenuGroups(action->objectName()) ? FindButton(action->objectName()) : nullptr;
+            if (!button)
+                continue;
+            button->setDefaultAction(action);
+            button->setToolTip(action->toolTip().isEmpty() ? action->text() : action->toolTip());
+            button->setVisible(shown);
+        }
+    }
+    for (TAreaToolbar* toolbar : Toolbars())
+        SizeToolbar(*toolbar);
+}
+
+QToolButton* TToolbarArea::FindButton(const QString& actionName) const
+{
+    if (actionName.isEmpty())
+        return nullptr;
+    const QString name = QStringLiteral("btn") + actionName;
+    for (QToolButton* button : Buttons()) {
+        if (button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<QToolButton*> TToolbarArea::Buttons() const
+{
+    QList<QToolButton*> buttons;
+    for (TAreaToolbar* toolbar : Toolbars())
+        buttons += toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    return buttons;
+}
+
+} // namespace qor

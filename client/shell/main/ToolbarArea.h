@@ -1,0 +1,71 @@
+#pragma once
+
+#include "PartyServices.h"
+
+#include <QFrame>
+#include <QList>
+#include <QWidget>
+
+class QToolButton;
+
+namespace qor {
+
+class TZVdaModule;
+
+// One tool bar of the area: its buttons side by side.
+class TAreaToolbar final : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kSmallIcons = 16;
+    static constexpr int kLargeIcons = 32;
+
+    explicit TAreaToolbar(QWidget* parent = nullptr);
+    void AddButton(QToolButton& button);
+    void SetLargeButtons(bool large);
+
+private:
+    bool m_largeButtons = false;
+};
+
+// The main window's tool bar area ("ControlBar_Top"). Each tool bar has a Tag: 0 shown with
+// "My work", 1 with a casebook, 2 always. A button named "btn" and a module action's name runs
+// that action once the shown container's modules are bound.
+class TToolbarArea final : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kMyWorkTag = 0;
+    static constexpr int kCasebookTag = 1;
+    static constexpr int kAlwaysTag = 2;
+
+    explicit TToolbarArea(QWidget* parent = nullptr);
+
+    TAreaToolbar* AddToolbar(const QString& name, int tag);
+    // Large tool buttons, for the tool bars there are and those added later.
+    void SetLargeButtons(bool large);
+    // The outer bevel: raised, or none.
+    void SetRaised(bool raised);
+    bool IsRaised() const;
+    QList<TAreaToolbar*> Toolbars() const;
+    static int TagOf(const TAreaToolbar& toolbar);
+
+    // The tool bars of what is shown: only those tagged 2 while the workspace is hidden, none
+    // without a container. A tool bar is sized to its buttons the first time it shows.
+    void ShowByContext(bool workspaceHidden, bool containerShown, ContainerType kind);
+    bool HasShownToolbars() const;
+    // A visible tool bar becomes as wide as its visible buttons.
+    static void SizeToolbar(TAreaToolbar& toolbar);
+    // Buttons of patient-bound actions are hidden and their actions disabled; then each module
+    // action with flags in its name is bound to the first button named after it. In the patient administration a button
+    // shows only for a module that takes part in it.
+    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind);
+
+private:
+    bool m_largeButtons = false;
+
+    QToolButton* FindButton(const QString& actionName) const;
+    QList<QToolButton*> Buttons() const;
+};
+
+} // namespace qor

@@ -1,0 +1,128 @@
+#include "MainWindowFixture.h"
+#include "ToolbarArea.h"
+#include "ZVActionManager.h"
+
+#include <QLayout>
+#include <QToolButton>
+
+namespace qor::test {
+namespace {
+
+// Tool bars of each kind, as the desktop settings lay them out, and buttons for module actions.
+class ToolbarsTest : public ContainerTest {
+protected:
+    void SetUp() override
+    {
+        ContainerTest::SetUp();
+        ShowAndLogIn(QStringLiteral("anna"));
+        EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "without tool bars it takes no room";
+        TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+        m_myWork = area.AddToolbar(QStringLiteral("tbMyWork"), TToolbarArea::kMyWorkTag);
+        m_casebook = area.AddToolbar(QStringLiteral("tbCasebook"), TToolbarArea::kCasebookTag);
+        m_always = area.AddToolbar(QStringLiteral("tbAlways"), TToolbarArea::kAlwaysTag);
+        m_labOrder = Button(*m_casebook, "btnact44LabOrder");
+        m_withoutFlags = Button(*m_casebook, "btnactLabPrint");
+        Button(*m_always, "btnAbout");
+    }
+
+    static QToolButton* Button(TAreaToolbar& toolbar, const char* name)
+    {
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(name));
+        toolbar.AddButton(*button);
+        return button;
+    }
+
+    QList<TAreaToolbar*> Shown()
+    {
+        QList<TAreaToolbar*> shown;
+        for (TAreaToolbar* toolbar : {m_myWork, m_casebook, m_always}) {
+            if (toolbar->isVisibleTo(&Window()))
+                shown.append(toolbar);
+        }
+        return shown;
+    }
+
+    TAreaToolbar* m_myWork = nullptr;
+    TAreaToolbar* m_casebook = nullptr;
+    TAreaToolbar* m_always = nullptr;
+    QToolButton* m_labOrder = nullptr;
+    QToolButton* m_withoutFlags = nullptr;
+};
+
+TEST_F(ToolbarsTest, EachContainerKindShowsItsToolBarsAndAHiddenWorkspaceOnlyTheGeneralOnes)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(Shown(), (QList<TAreaToolbar*>{m_myWork, m_always}));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(Shown(), (QList<TAreaToolbar*>{m_casebook, m_always}));
+
+    Trigger("act01HideWorkSpace");
+    EXPECT_EQ(Shown(), QList<TAreaToolbar*>{m_always});
+    m_always->setProperty("Tag", TToolbarArea::kCasebookTag);
+    Trigger("act01HideWorkSpace");
+    Trigger("act01HideWorkSpace");
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "an area without tool bars takes no room";
+    m_always->setProperty("Tag", TToolbarArea::kAlwaysTag);
+    Trigger("act01HideWorkSpace");
+    EXPECT_EQ(Shown(), (QList<TAreaToolbar*>{m_casebook, m_always}));
+}
+
+// The shown casebook's module action runs from its button; with "My work" shown the patient-bound
+// button is hidden and its action rests. A name without flags is never bound.
+TEST_F(ToolbarsTest, AButtonNamedAfterAModuleActionRunsItWhileItsCasebookIsShown)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShellEditCommand(1));
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    module.ModuleActions().AddAction(QStringLiteral("actLabPrint"), QStringLiteral("Print"));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+
+    ASSERT_NE(m_labOrder->defaultAction(), nullptr);
+    EXPECT_EQ(m_labOrder->defaultAction()->objectName(), "act44LabOrder");
+    EXPECT_TRUE(m_labOrder->isVisibleTo(&Window()));
+    const int before = module.labOrders;
+    m_labOrder->click();
+    EXPECT_EQ(module.labOrders, before + 1);
+    EXPECT_EQ(m_withoutFlags->defaultAction(), nullptr);
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_FALSE(m_labOrder->isVisibleTo(&Window()));
+    EXPECT_FALSE(m_labOrder->defaultAction()->isEnabled());
+}
+
+// Sized to its buttons once it shows; a button bound later shows and widens it.
+TEST_F(ToolbarsTest, AToolBarIsAsWideAsItsVisibleButtons)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const QMargins margins = m_casebook->layout()->contentsMargins();
+    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + m_withoutFlags->sizeHint().width() +
+                                       margins.left() + margins.right());
+    m_withoutFlags->hide();
+    TToolbarArea::SizeToolbar(*m_casebook);
+    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + margins.left() + margins.right());
+}
+
+// "Large tool buttons" reaches the tool bars there are and those built later.
+TEST_F(ToolbarsTest, LargeToolButtonsTakeTheLargeIcons)
+{
+    const auto iconSide = [](QToolButton& button) { return button.iconSize().width(); };
+    EXPECT_EQ(iconSide(*m_labOrder), TAreaToolbar::kSmallIcons);
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), true);
+    ASSERT_TRUE(Window().close());
+    m_window.reset();
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    QToolButton* later = Button(*area.AddToolbar(QStringLiteral("tbLater"), TToolbarArea::kAlwaysTag), "btnLater");
+    EXPECT_EQ(iconSide(*later), TAreaToolbar::kLargeIcons);
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), false);
+    ASSERT_TRUE(Window().close());
+}
+
+} // namespace
+} // namespace qor::test
