@@ -15,6 +15,7 @@
 #include "StoreError.h"
 #include "Zlib.h"
 
+#include <QSet>
 
 namespace qor {
 
@@ -111,18 +112,21 @@ public:
         return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, maxDataRowId);
     }
 
-    // Every data-row module with a client id, in the order of the module list; which of them a
-    // user sees in a casebook the client's user rights decide.
+    // Every client module of the data-row modules, once, in the order of the module list (a client
+    // module may keep rows in several tables); which of them a user sees in a casebook the client's
+    // user rights decide.
     std::unique_ptr<DataSet> GetModuleList() const
     {
         auto list = std::make_unique<DataSet>();
         list->AddFieldDef(IntegerField("ModuleID"));
         list->AddFieldDef(IntegerField("Sortorder"));
         int sortorder = 0;
+        QSet<int> listed;
         for (const DataRowModule& module : m_rows->Modules()) {
             ++sortorder;
-            if (module.moduleId == 0)
+            if (module.moduleId == 0 || listed.contains(module.moduleId))
                 continue;
+            listed.insert(module.moduleId);
             list->Append();
             list->FieldByIndex(0).SetAsInteger(module.moduleId);
             list->FieldByIndex(1).SetAsInteger(sortorder);

@@ -52,7 +52,7 @@ DataRowValues ReadableMedication(CallContext& context, int dataRowId)
     if (!newest) {
         if (PrescriptionRows::ModuleTableOf(context.Db(), dataRowId).isEmpty())
             throw DataRowNotFound();
-        throw FacadeError(kNotAMedicationCode, QStringLiteral("Data row %1 is no medication").arg(dataRowId));
+        throw FacadeError(kNotAMedicationCode, QStringLiteral("The data row is no medication"));
     }
     if (FlagOf(*newest, DataRowColumn::Deleted))
         throw DataRowNotFound();
@@ -98,7 +98,7 @@ int CurrentUserDataId(Database& database, int userId)
             .Bind(QStringLiteral("user"), userId)
             .ExecScalar();
     if (dataId.isNull())
-        throw FacadeError(kUnknownUserCode, QStringLiteral("User %1 does not exist").arg(userId));
+        throw FacadeError(kUnknownUserCode, QStringLiteral("User not found"));
     return dataId.toInt();
 }
 
@@ -177,11 +177,11 @@ int SaveDoseChange(CallContext& context, const DataSet& medication, int oldDataR
     RequireNotEnded(old);
     const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, Layout(), kPrescriptionRowsCode);
     if (row.status != RowStatus::New)
-        throw FacadeError(kPrescriptionRowsCode, QStringLiteral("A dose change saves a new medication row"));
+        throw FacadeError(kPrescriptionRowsCode, QStringLiteral("One row is saved at a time"));
     for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID}) {
         if (row.values[Col(column)] != old[Col(column)])
             throw FacadeError(kMedicationOfOtherPatientCode,
-                              QStringLiteral("The new dosage belongs to the casebook of the old one"));
+                              QStringLiteral("The medication belongs to another casebook"));
     }
     const FacadeDataSet saved = MedicationEngine().SaveRecordset(context, medication);
     const int newId = IntOfSaved(*saved, kDataRowID);

@@ -31,10 +31,18 @@ struct DemoPharmacy {
 
 // The first is the patients' local pharmacy and takes delegated dispensing, the last is central.
 const DemoPharmacy kPharmacies[] = {
-    {"Apotek Linden", "Torggatan 5", "172 31", "Sundbyberg", "08-555 123 40", "7350000000053"},
-    {"Apotek Svanen", "Solnavägen 18", "171 45", "Solna", "08-555 234 50", "7350000000060"},
+    {"Lindens apotek", "Torggatan 5", "172 31", "Sundbyberg", "08-555 123 40", "7350000000053"},
+    {"Svanens apotek", "Solnavägen 18", "171 45", "Solna", "08-555 234 50", "7350000000060"},
     {"Centralapoteket Norrby", "Norrbyvägen 40", "172 31", "Sundbyberg", "08-555 345 60", "7350000000077"},
 };
+
+struct DemoPrescriber {
+    const char* loginName;
+    const char* prescriberCode;
+    bool passwordRequired;
+};
+
+const DemoPrescriber kPrescribers[] = {{"anna", "1234567", true}, {"admin", "7654321", false}};
 
 struct DemoDosageCode {
     const char* shortDosage;
@@ -108,9 +116,9 @@ public:
         m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
         m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
                              {{QStringLiteral("v"), Utf8("Vårdcentralen Norrby")}});
-        m_annaUser = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"), {});
-        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
-                              {{QStringLiteral("user"), m_annaUser}});
+        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                             "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
+                              {});
         return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
     }
 
@@ -146,17 +154,27 @@ public:
                           {{QStringLiteral("short"), Utf8(code.shortDosage)}, {QStringLiteral("mask"), Utf8(code.maskText)}});
     }
 
+    // The demo users of the Swedish unit; Anna is asked for her password before sending.
     void AddPrescriberSettings(const QList<int>& pharmacies)
     {
-        m_rows.Ensure(QStringLiteral("SELECT user_id FROM presc_prescriber_settings WHERE user_id = :user AND unit_id = :unit"),
-                      QStringLiteral("INSERT INTO presc_prescriber_settings (user_id, unit_id, prescriber_code, "
-                                     "workplace_code, bankgiro_code, plusgiro_code, delegate_pharmacy_list, "
-                                     "central_pharmacy_list, password_required) VALUES (:user, :unit, '1234567', "
-                                     "'4000001', '5050-1055', '', :delegate, :central, TRUE)"),
-                      {{QStringLiteral("user"), m_annaUser},
-                       {QStringLiteral("unit"), m_unit},
-                       {QStringLiteral("delegate"), QString::number(pharmacies.first())},
-                       {QStringLiteral("central"), QString::number(pharmacies.last())}});
+        for (const DemoPrescriber& prescriber : kPrescribers) {
+            const QVariant user = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
+                                              {{QStringLiteral("login"), Utf8(prescriber.loginName)}});
+            if (user.isNull())
+                continue;
+            m_rows.Ensure(
+                QStringLiteral("SELECT user_id FROM presc_prescriber_settings WHERE user_id = :user AND unit_id = :unit"),
+                QStringLiteral("INSERT INTO presc_prescriber_settings (user_id, unit_id, prescriber_code, workplace_code, "
+                               "bankgiro_code, plusgiro_code, delegate_pharmacy_list, central_pharmacy_list, "
+                               "password_required) VALUES (:user, :unit, :code, '4000001', '5050-1055', '', :delegate, "
+                               ":central, :password)"),
+                {{QStringLiteral("user"), user},
+                 {QStringLiteral("unit"), m_unit},
+                 {QStringLiteral("code"), Utf8(prescriber.prescriberCode)},
+                 {QStringLiteral("delegate"), QString::number(pharmacies.first())},
+                 {QStringLiteral("central"), QString::number(pharmacies.last())},
+                 {QStringLiteral("password"), prescriber.passwordRequired}});
+        }
     }
 
     void AddPatientSettings(int pharmacy)
@@ -323,7 +341,6 @@ private:
     QVariant m_patient;
     QVariant m_type;
     QVariant m_unit;
-    QVariant m_annaUser;
     QVariant m_owner;
 };
 

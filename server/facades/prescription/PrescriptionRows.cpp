@@ -19,7 +19,7 @@ DeltaRowValues TheOnlyRow(const DataSet& delta, const QList<FieldDef>& layout, i
 {
     const QList<DeltaRow> rows = delta.DeltaRows();
     if (rows.size() != 1)
-        throw FacadeError(code, QStringLiteral("One row is saved at a time, not %1").arg(rows.size()));
+        throw FacadeError(code, QStringLiteral("One row is saved at a time"));
     const DeltaLayout read(layout, delta);
     const DeltaRow& row = rows.first();
     return {row.status, read.Values(row.values), row.originals.isEmpty() ? DataRowValues() : read.Values(row.originals)};

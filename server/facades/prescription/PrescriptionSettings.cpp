@@ -74,7 +74,7 @@ void SavePatientSettings(CallContext& context, const DataSet& settings)
     const QList<FieldDef> layout = PatientSettingsFields();
     const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(settings, layout, kPatientSettingsRowsCode);
     if (row.status == RowStatus::Deleted)
-        throw FacadeError(kPatientSettingsRowsCode, QStringLiteral("Patient settings are replaced, not deleted"));
+        throw FacadeError(kPatientSettingsRowsCode, QStringLiteral("Patient settings are saved one row at a time"));
     const auto value = [&](const QString& field) { return row.values[PrescriptionRows::FieldIndex(layout, field)]; };
     const QVariant patientId = value(kPatientID);
     if (patientId.isNull())

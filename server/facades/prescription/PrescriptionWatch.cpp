@@ -161,7 +161,7 @@ void SetPrescriptionHandled(CallContext& context, int dataRowId)
 {
     MarkHandled(context, PrescriptionTable(), dataRowId,
                 FacadeError(PrescSVFacade::kNotAPrescriptionCode,
-                            QStringLiteral("Data row %1 is no prescription").arg(dataRowId)));
+                            QStringLiteral("The data row is no prescription")));
 }
 
 void SetAidHandled(CallContext& context, int dataRowId)

@@ -90,9 +90,9 @@ void CheckDrugRows(const QList<LayoutValues>& drugs)
     QSet<int> sortOrders;
     for (const LayoutValues& drug : drugs) {
         if (drug[0].isNull() || drug[name].toString().trimmed().isEmpty())
-            throw FacadeError(kDrugRowRefusedCode, QStringLiteral("A drug row needs a SortOrder and a Name"));
+            throw FacadeError(kDrugRowRefusedCode, QStringLiteral("A drug row needs a name and a sort order of its own"));
         if (sortOrders.contains(SortOrderOf(drug)))
-            throw FacadeError(kDrugRowRefusedCode, QStringLiteral("Two drug rows have the same SortOrder"));
+            throw FacadeError(kDrugRowRefusedCode, QStringLiteral("A drug row needs a name and a sort order of its own"));
         sortOrders.insert(SortOrderOf(drug));
     }
 }
@@ -121,7 +121,7 @@ void CheckMedications(Database& database, const QList<LayoutValues>& drugs, cons
             IntOf(*row, DataRowColumn::JournalTypeID) == IntOf(prescription, DataRowColumn::JournalTypeID);
         if (!sameCasebook)
             throw FacadeError(kMedicationOfOtherPatientCode,
-                              QStringLiteral("A drug row names no medication of the prescription's casebook"));
+                              QStringLiteral("The medication belongs to another casebook"));
     }
 }
 

@@ -34,6 +34,15 @@ DataRowModule VitalsModule()
             .moduleId = 7};
 }
 
+// A module whose rows are of the same client module as the vitals, in a table of its own.
+DataRowModule VitalsLogModule()
+{
+    return {.coClass = {"DemoVitalsLog"},
+            .table = QStringLiteral("demo_vital_log_rows"),
+            .fields = {{QStringLiteral("Pulse"), FieldType::Integer}},
+            .moduleId = 7};
+}
+
 quint32 ErrorOf(const std::function<void()>& call)
 {
     try {
@@ -54,14 +63,14 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + DataRowHeadMigrations() + m_notes.TableMigrations() + m_vitals.TableMigrations() +
-               JournalMigrations();
+               m_vitalsLog.TableMigrations() + JournalMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         m_notes.Register(dispatcher);
         m_vitals.Register(dispatcher);
-        RegisterJournalFacade(dispatcher, {m_notes.Module(), m_vitals.Module()});
+        RegisterJournalFacade(dispatcher, {m_notes.Module(), m_vitals.Module(), m_vitalsLog.Module()});
     }
 
     // A new row of the module for the patient; its id.
@@ -142,6 +151,7 @@ protected:
 
     DataRowEngine m_notes{DemoNoteModule()};
     DataRowEngine m_vitals{VitalsModule()};
+    DataRowEngine m_vitalsLog{VitalsLogModule()};
 };
 
 TEST_P(JournalFacadeTest, TheJournalIsEveryModulesNewestRowsInTheReadableCasebooks)
@@ -268,7 +278,7 @@ TEST_P(JournalFacadeTest, TheModuleListHoldsEveryDataRowModuleInItsOrder)
             entries << QString("%1/%2").arg(list->FieldByName("ModuleID").AsInteger()).arg(list->FieldByName("Sortorder").AsInteger());
         return entries;
     };
-    EXPECT_EQ(modules(m_primary), QStringList({"110/1", "7/2"}));
+    EXPECT_EQ(modules(m_primary), QStringList({"110/1", "7/2"})) << "a client module once, however many tables it has";
     EXPECT_EQ(modules(0), QStringList({"110/1", "7/2"}));
     std::unique_ptr<DataSet> none = FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::GetDataRow, 12345);
     EXPECT_TRUE(none->IsEmpty());

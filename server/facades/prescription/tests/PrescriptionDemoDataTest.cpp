@@ -85,7 +85,7 @@ TEST_P(PrescriptionDemoDataTest, MartasCasebookHasMedicationsAndAFormWaitingToBe
     EXPECT_EQ(Column(*lines, kName), (QStringList{"Metformin", "Paracetamol"}));
     EXPECT_EQ(articles->RecordCount(), 2);
     FacadeDataSet waiting = FacadeProxy::Call(m_session, PrescSVWatchFacade::GetWatchList, m_norrby);
-    EXPECT_EQ(Column(*waiting, PrescSVWatchFacade::Fields::kPharmacyName), QStringList{"Apotek Linden"});
+    EXPECT_EQ(Column(*waiting, PrescSVWatchFacade::Fields::kPharmacyName), QStringList{"Lindens apotek"});
 }
 
 TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
@@ -93,9 +93,15 @@ TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
     FacadeDataSet receivers =
         FacadeProxy::Call(m_session, presc::GetMessageReceivers, QString(presc::kPrescriptionMessageType));
     EXPECT_EQ(receivers->RecordCount(), 3);
-    FacadeDataSet prescriber = FacadeProxy::Call(m_session, presc::GetPrescriberSettings, m_annaUserId, m_norrby);
-    ASSERT_EQ(prescriber->RecordCount(), 1);
-    EXPECT_FALSE(prescriber->FieldByName(kPrescriberCode).AsString().isEmpty());
+    for (const char* login : {"anna", "admin"}) {
+        const int userId = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"))
+                               .Bind(QStringLiteral("login"), QString::fromLatin1(login))
+                               .ExecScalar()
+                               .toInt();
+        FacadeDataSet prescriber = FacadeProxy::Call(m_session, presc::GetPrescriberSettings, userId, m_norrby);
+        ASSERT_EQ(prescriber->RecordCount(), 1) << login;
+        EXPECT_FALSE(prescriber->FieldByName(kPrescriberCode).AsString().isEmpty()) << login;
+    }
     EXPECT_EQ(FacadeProxy::Call(m_session, presc::GetPatientSettings, m_marta)->RecordCount(), 1);
     EXPECT_FALSE(FacadeProxy::Call(m_session, presc::GetDosageCodes)->IsEmpty());
     FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, m_marta, m_primaryCare);

@@ -4,6 +4,8 @@
 #include "EditPatientFacadeOperations.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
+#include "LoginThrottle.h"
+#include "ManualClock.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSettings.h"
 #include "QtPrinters.h"
@@ -178,6 +180,22 @@ TEST_P(PrescriptionSettingsTest, ThePasswordCheckIsTheSessionUsersOwnAndCountsFa
             << test.what;
         EXPECT_EQ(LoginFailures(), test.failuresAfter) << test.what;
     }
+}
+
+TEST_P(PrescriptionSettingsTest, RefusedPasswordsThrottleTheCheckLikeLogins)
+{
+    test::ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    for (int i = 0; i < kLoginNameRule.slowAfter; ++i) {
+        clock.AdvanceMSecs(60'000);
+        EXPECT_FALSE(FacadeProxy::Call(Anna(), presc::CheckUserPassword, QStringLiteral("anna"), QStringLiteral("guess")));
+    }
+    EXPECT_EQ(CallError([&] {
+                  FacadeProxy::Call(Anna(), presc::CheckUserPassword, QStringLiteral("anna"), QStringLiteral("pw"));
+              }).ErrorCode(),
+              kFacadeErrorBase + kLoginThrottledCode)
+        << "the right password waits too";
+    clock.AdvanceMSecs(1000);
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::CheckUserPassword, QStringLiteral("anna"), QStringLiteral("pw")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSettingsTest, ::testing::ValuesIn(test::AllBackends()),
