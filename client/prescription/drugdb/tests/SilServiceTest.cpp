@@ -1,4 +1,4 @@
-#include "PrescriptionSvCommon.h"
+#include "SilConnection.h"
 
 #include "LoopbackPorts.h"
 #include "ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "PrescriptionSvCommon.h"
+#include "SilConnection.h"
 
 #include "DialogService.h"
 #include "FacadeProxy.h"

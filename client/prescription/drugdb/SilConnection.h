@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+// The drug-database part of the prescription module's shared routines (PrescriptionSvCommon).
 namespace qor {
 
 // What the application server hands out: the service URLs, one per line, and whether the
