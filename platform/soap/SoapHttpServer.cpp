@@ -15,6 +15,7 @@ SoapHttpServer::SoapHttpServer(QString path, SoapHandler handler, const QString&
     : m_path(std::move(path)), m_host(host), m_handler(std::move(handler)), m_server(std::make_unique<httplib::Server>())
 {
     m_server->set_payload_max_length(kMaxRequestSize);
+    m_server->set_tcp_nodelay(true);
     const std::string servedPath = m_path.toStdString();
     m_server->Post(servedPath, [this](const httplib::Request& request, httplib::Response& response) {
         int status = 200;
