@@ -3,8 +3,8 @@
 #include "PrescriptionSettings.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
+#include "SilBusyCursor.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -13,15 +13,6 @@
 namespace qor {
 
 namespace {
-
-// The hourglass while the service is asked, restored also after an error.
-class HourGlass {
-public:
-    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 QTextBrowser* MakeView(QWidget* parent, const char* name)
 {
@@ -100,7 +91,7 @@ void TZVPrescriptionInteraction::ShowInteractions()
     const auto scope = TZVInteractionCheck::Scope(m_scope);
     if (m_drugId.isEmpty() || (scope == TZVInteractionCheck::AgainstAll && m_drugId == m_shownDrugId))
         return;
-    const HourGlass wait;
+    const SilBusyCursor wait;
     m_shownDrugId = m_drugId;
     if (scope == TZVInteractionCheck::AgainstCurrent && m_check.CurrentDrugList().Count() == 0)
         return;
