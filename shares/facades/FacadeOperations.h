@@ -19,7 +19,10 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
+#include "AidProvFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescSVFacade.h"
+#include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
@@ -67,6 +70,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(JournalExportFacade::kOperations);
+    add(PrescSVFacade::kOperations);
+    add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
+    add(PrescSVWatchFacade::kOperations);
+    add(AidProvFacade::kOperations);
+    add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     return operations;
 }
 

@@ -48,12 +48,17 @@
 #include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
+#include "Medications.h"
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "PrescSVFacadeOperations.h"
+#include "PrescriptionDemoData.h"
+#include "PrescriptionSchema.h"
+#include "Prescriptions.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -154,6 +159,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
+         .addDemoData = AddPrescriptionDemoData},
         {.registerFacades = RegisterJournalExportFacade},
     };
 }
@@ -184,7 +191,8 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<DataRowModule> ServerJournalModules()
 {
-    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module();
+    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
+                                  << MedicationEngine().Module() << PrescriptionEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
