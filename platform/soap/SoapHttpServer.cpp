@@ -28,7 +28,13 @@ SoapHttpServer::SoapHttpServer(QString path, SoapHandler handler, const QString&
     m_port = port == 0 ? m_server->bind_to_any_port(hostName) : (m_server->bind_to_port(hostName, port) ? port : -1);
     if (m_port <= 0)
         throw SoapTransportError(QStringLiteral("The SOAP service cannot listen at %1:%2.").arg(host).arg(port));
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_thread = std::thread([this] {
+        m_server->listen_after_bind();
+        m_listenEnded = true;
+    });
+    // A stop before the loop runs would be lost and leave the thread listening for ever.
+    while (!m_server->is_running() && !m_listenEnded)
+        std::this_thread::yield();
 }
 
 SoapHttpServer::~SoapHttpServer()

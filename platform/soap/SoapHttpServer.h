@@ -48,6 +48,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
     std::atomic<int> m_calls{0};
+    std::atomic<bool> m_listenEnded{false};
     std::thread m_thread;
 };
 

@@ -92,6 +92,13 @@ TEST_F(SoapClientTest, MessageThatIsNoCallGetsAClientFault)
     }
 }
 
+// A server that is stopped right after it starts must not keep its thread listening.
+TEST(SoapHttpServerTest, StopsAlsoRightAfterStarting)
+{
+    for (int round = 0; round < 200; ++round)
+        SoapHttpServer server(kPath, Echo);
+}
+
 TEST(SoapClientAddressTest, AddressesThatAreNoHttpUrlsAreRefused)
 {
     for (const char* address : {"", "ftp://host/x", "not a url", "http:///path", "http://user:pw@host/x"})

@@ -3,6 +3,8 @@
 #include "ChildControls.h"
 #include "ManualTimers.h"
 #include "PreViewSlide.h"
+#include "PrescriptionSettings.h"
+#include "RegItem.h"
 #include "SilOperations.h"
 #include "SilStandIn.h"
 #include "SilWire.h"
@@ -141,6 +143,14 @@ TEST_F(DrugSearchTest, ShowArticlesListsPackagesWithTheirSizeAndPrice)
     Search(QStringLiteral("B01AA03"));
     EXPECT_FALSE(test::Control<QCheckBox>(m_frame, "cbSearchArticle")->isChecked());
     EXPECT_EQ(Tree()->headerItem()->text(Frame::ColSubstance), QStringLiteral("Manufacturer"));
+}
+
+TEST_F(DrugSearchTest, ShowArticlesComesFromTheSettings)
+{
+    TRegItem tree;
+    TZVPrescriptionSettings(PrescriptionSettingsRoot(tree)).SetShowArticles(true);
+    m_frame.LoadSettings(PrescriptionSettingsRoot(tree));
+    EXPECT_TRUE(test::Control<QCheckBox>(m_frame, "cbSearchArticle")->isChecked());
 }
 
 TEST_F(DrugSearchTest, ExpandingADrugRowAddsItsPackagesOnce)

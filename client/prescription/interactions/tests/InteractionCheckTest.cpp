@@ -4,6 +4,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionSettings.h"
+#include "RegItem.h"
 #include "SilOperations.h"
 #include "SilStandIn.h"
 #include "SilWire.h"
@@ -206,6 +208,21 @@ TEST_F(InteractionFrameTest, SameDrugAgainstAllIsAskedOnceUntilTheScopeChanges)
     m_frame.SetScope(TZVInteractionCheck::AgainstAll);
     m_frame.ShowInteractions();
     EXPECT_EQ(m_server.CallsOf(op::kGetDrugByDrugId), 3);
+}
+
+TEST_F(InteractionFrameTest, SettingsChooseTheSortAndTheSeverityLetters)
+{
+    TRegItem tree;
+    TZVPrescriptionSettings settings(PrescriptionSettingsRoot(tree));
+    settings.SetInteractionSort(TZVInteractionCheck::ByClassification);
+    settings.SetShowABInteraction(true);
+    m_frame.SetSettings(PrescriptionSettingsRoot(tree));
+
+    m_frame.ShowInteractions();
+
+    EXPECT_EQ(m_server.CallsOf(op::kGetInteractionsByDrugIdAgainstAll), 4);
+    EXPECT_TRUE(test::Control<QRadioButton>(m_frame, "rb2")->isChecked());
+    EXPECT_EQ(Lines().value(0), QStringLiteral(" B1   Drug 2, Tablett"));
 }
 
 TEST_F(InteractionFrameTest, DrugWithoutAtcCodeShowsItsNameButNoSortButtons)
