@@ -7,8 +7,11 @@
 #include "SilBusyCursor.h"
 #include "Timer.h"
 
+#include "DataSetField.h"
+
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +31,7 @@ namespace {
 
 constexpr int kImageRole = Qt::UserRole;
 constexpr int kFlagRole = Qt::UserRole + 1;
+constexpr int kListIdRole = Qt::UserRole + 2;
 constexpr int kMinimumSearchLength = 3;
 
 // The second and third characters both digits: an ATC code.
@@ -90,6 +94,10 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     m_preview->SetMaxAutoConstraints(80);
     m_preview->Button()->SetMiniMized(true);
 
+    auto* tsTemplate = Named(new QWidget, "tsTemplate");
+    m_pages->addTab(tsTemplate, tr("Drug templates"));
+    BuildTemplatePage(tsTemplate);
+
     auto* pageLayout = qobject_cast<QVBoxLayout*>(tsSearch->layout());
     pageLayout->addWidget(m_tree, 1);
     pageLayout->addWidget(m_preview);
@@ -107,6 +115,142 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 }
 
 TZVPrescriptionSearch::~TZVPrescriptionSearch() = default;
+
+void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
+{
+    m_showTemplateTree = Named(new QCheckBox(tr("Show template groups"), page), "cbShowTemplateTree");
+    m_templateLists = Named(new QComboBox(page), "cmbTemplateGroupCx");
+    m_templateTree = Named(new QTreeWidget(page), "cxTreeListTemplate");
+    m_templateTree->setColumnCount(TemplateColumnCount);
+    m_templateTree->setHeaderLabels({tr("Name"), QString(), tr("Drug name"), tr("Strength"), tr("Form"), tr("Dosage"),
+                                     tr("ATC Code"), QString(), QString(), QString(), QString()});
+    for (int column = ColTmplItemID; column < TemplateColumnCount; ++column)
+        m_templateTree->setColumnHidden(column, true);
+    m_templateTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_templateTree->setSortingEnabled(true);
+    m_templateTree->sortByColumn(ColTmplName, Qt::AscendingOrder);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_showTemplateTree);
+    top->addWidget(m_templateLists, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(m_templateTree, 1);
+
+    connect(m_showTemplateTree, &QCheckBox::clicked, this, [this] {
+        if (m_settingsLoadDepth == 0)
+            LoadTemplateTree();
+    });
+    connect(m_templateLists, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_pages->currentIndex() == 1 || m_templatesLoaded)
+            LoadTemplateTree();
+    });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && !m_templatesLoaded)
+            LoadTemplateTree();
+    });
+    connect(m_templateTree, &QTreeWidget::itemActivated, this, &TZVPrescriptionSearch::ChooseTemplates);
+}
+
+void TZVPrescriptionSearch::SetTemplateSource(std::shared_ptr<TZVTemplateSource> source, int userId)
+{
+    m_templates = std::move(source);
+    m_userId = userId;
+    FillTemplateGroups();
+}
+
+void TZVPrescriptionSearch::FillTemplateGroups()
+{
+    const QSignalBlocker blocker(m_templateLists);
+    m_templateLists->clear();
+    const FacadeDataSet lists = m_templates->GetTemplateLists(m_userId);
+    for (const bool own : {true, false})
+        for (lists->First(); !lists->Eof(); lists->Next()) {
+            const Field& userId = lists->FieldByName(QStringLiteral("UserID"));
+            const bool common = userId.IsNull() || userId.AsInteger() == 0;
+            if (own ? (common || userId.AsInteger() != m_userId) : !common)
+                continue;
+            m_templateLists->addItem(lists->FieldByName(QStringLiteral("Name")).AsString());
+            const int index = m_templateLists->count() - 1;
+            m_templateLists->setItemData(index, lists->FieldByName(QStringLiteral("ListID")).AsInteger(), kListIdRole);
+            m_templateLists->setItemData(index, own ? kOwnListImage : kCommonListImage, kImageRole);
+        }
+}
+
+void TZVPrescriptionSearch::LoadTemplateTree()
+{
+    if (!m_templates)
+        return;
+    const SilBusyCursor wait;
+    m_templateTree->clear();
+    const QVariant listId = m_templateLists->currentData(kListIdRole);
+    const FacadeDataSet rows =
+        m_templates->GetTemplateItems(QStringLiteral(",%1,").arg(listId.isValid() ? listId.toInt() : -1));
+    QStringList drugIds = TemplateDrugIDs(*rows);
+    if (drugIds.isEmpty())
+        drugIds.append(QString());
+    QSet<QString> recommended;
+    QSet<QString> seen;
+    for (const sil::DistributedDrug& drug : Proxy().getDistributedDrugsByDrugIdList(drugIds, true, GetPrescriptionRegionID()))
+        if (!seen.contains(drug.drugId)) {
+            seen.insert(drug.drugId);
+            if (drug.hasRecommendedArticle)
+                recommended.insert(drug.drugId);
+        }
+    m_templateTree->setSortingEnabled(false);
+    FillTemplateNodes(BuildTemplateTree(*rows, m_showTemplateTree->isChecked(), recommended), nullptr);
+    m_templateTree->setSortingEnabled(true);
+    m_templatesLoaded = true;
+}
+
+void TZVPrescriptionSearch::FillTemplateNodes(const QList<TZVTemplateNode>& nodes, QTreeWidgetItem* parent)
+{
+    for (const TZVTemplateNode& node : nodes) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_templateTree);
+        item->setText(ColTmplName, node.Name);
+        item->setText(ColTmplDrugName, node.DrugName);
+        item->setText(ColTmplStrength, node.Strength);
+        item->setText(ColTmplForm, node.Form);
+        item->setText(ColTmplDosage, node.Dosage);
+        item->setText(ColTmplAtcCode, node.AtcCode);
+        item->setText(ColTmplItemID, QString::number(node.ItemID));
+        item->setData(ColTmplFolder, kFlagRole, node.Folder);
+        item->setData(ColTmplIsRecommended, kFlagRole, node.Recommended);
+        item->setText(ColTmplDrugID, node.DrugID);
+        if (node.Recommended)
+            item->setData(ColTmplRecommended, kImageRole, kRecommendedImage);
+        if (node.Folder)
+            item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+        FillTemplateNodes(node.Children, item);
+    }
+}
+
+void TZVPrescriptionSearch::ChooseTemplates()
+{
+    if (!m_onTemplateChosen)
+        return;
+    const SilBusyCursor wait;
+    const QList<QTreeWidgetItem*> selected = m_templateTree->selectedItems();
+    if (selected.size() > 1) {
+        for (const QTreeWidgetItem* item : selected)
+            m_onTemplateChosen(item->text(ColTmplItemID).toInt());
+    } else if (m_templateTree->currentItem() && m_templateTree->currentItem()->isSelected()) {
+        m_onTemplateChosen(m_templateTree->currentItem()->text(ColTmplItemID).toInt());
+    }
+}
+
+int TZVPrescriptionSearch::SelectedTemplateCount() const { return int(m_templateTree->selectedItems().size()); }
+
+int TZVPrescriptionSearch::SelectedTemplateItemID(int index) const
+{
+    const QList<QTreeWidgetItem*> selected = m_templateTree->selectedItems();
+    return index >= 0 && index < selected.size() ? selected[index]->text(ColTmplItemID).toInt() : -1;
+}
+
+int TZVPrescriptionSearch::FocusedTemplateItemID() const
+{
+    const QTreeWidgetItem* item = m_templateTree->currentItem();
+    return item ? item->text(ColTmplItemID).toInt() : -1;
+}
 
 void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
 {
@@ -157,7 +301,23 @@ void TZVPrescriptionSearch::SetButtons(QAbstractButton* seek, QAbstractButton* p
 
 void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
 {
-    m_showArticles->setChecked(TZVPrescriptionSettings(settingsRoot).GetShowArticles());
+    ++m_settingsLoadDepth;
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{m_settingsLoadDepth};
+    TZVPrescriptionSettings settings(settingsRoot);
+    m_showArticles->setChecked(settings.GetShowArticles());
+    m_showTemplateTree->setChecked(settings.GetShowTemplateGroups());
+    const int listId = settings.GetSelectedTemplateList();
+    if (listId != -1 && m_templateLists->findData(listId, kListIdRole) >= 0)
+        m_templateLists->setCurrentIndex(m_templateLists->findData(listId, kListIdRole));
+    if (settings.GetSelectedSearchTab() == 1) {
+        if (m_templateLists->currentIndex() >= 0)
+            settings.SetSelectedTemplateList(m_templateLists->currentData(kListIdRole).toInt());
+        m_pages->setCurrentIndex(1);
+        m_templateTree->setFocus();
+    }
 }
 
 SilDB2& TZVPrescriptionSearch::Proxy() const

@@ -2,6 +2,8 @@
 
 #include "DrugSearchRows.h"
 #include "SilRichStyles.h"
+#include "TemplateSource.h"
+#include "TemplateTree.h"
 
 #include <QFrame>
 #include <functional>
@@ -10,6 +12,7 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -44,10 +47,18 @@ public:
         ColName, ColRecommended, ColStrength, ColForm, ColSubstance, colPrice, ColInterchangeable,
         ColDrugID, ColInterch, ColNplID, ColNplPackID, ColIsRecommended, ColumnCount
     };
+    enum TemplateColumn : int {
+        ColTmplName, ColTmplRecommended, ColTmplDrugName, ColTmplStrength, ColTmplForm, ColTmplDosage,
+        ColTmplAtcCode, ColTmplItemID, ColTmplFolder, ColTmplIsRecommended, ColTmplDrugID, TemplateColumnCount
+    };
+    // Images of the template lists: the user's own and the common ones.
+    static constexpr int kOwnListImage = 18;
+    static constexpr int kCommonListImage = 16;
     // The information strip waits this long after the focused row changes.
     static constexpr int kInfoDelayMs = 500;
 
     using DrugChosen = std::function<void(const QString& drugId, const QString& nplId, const QString& nplPackId)>;
+    using TemplateChosen = std::function<void(int itemId)>;
 
     explicit TZVPrescriptionSearch(QWidget* parent = nullptr);
     ~TZVPrescriptionSearch() override;
@@ -57,8 +68,18 @@ public:
     // The editor's "See&k" and "Prescribe" buttons; kept, not owned.
     void SetButtons(QAbstractButton* seek, QAbstractButton* prescribe);
     void SetOnDrugChosen(DrugChosen handler) { m_onDrugChosen = std::move(handler); }
-    // "Show articles" from the module's settings.
+    void SetOnTemplateChosen(TemplateChosen handler) { m_onTemplateChosen = std::move(handler); }
+    // The template lists of the user; fills the list choice.
+    void SetTemplateSource(std::shared_ptr<TZVTemplateSource> source, int userId);
+    // "Show articles", "Show template groups", the chosen template list and tab from the
+    // module's settings.
     void LoadSettings(TRegItem* settingsRoot);
+
+    int SelectedTemplateCount() const;
+    // -1 beyond the count.
+    int SelectedTemplateItemID(int index) const;
+    // -1 without a focused template.
+    int FocusedTemplateItemID() const;
 
     void SearchDrugs();
     QString FocusedDrugID() const;
@@ -71,6 +92,11 @@ protected:
 
 private:
     void BuildSearchTop(QWidget* page);
+    void BuildTemplatePage(QWidget* page);
+    void FillTemplateGroups();
+    void LoadTemplateTree();
+    void FillTemplateNodes(const QList<TZVTemplateNode>& nodes, QTreeWidgetItem* parent);
+    void ChooseTemplates();
     void FindRows();
     void FillRows(const QList<TZVSearchRow>& rows, QTreeWidgetItem* parent);
     void ExpandRow(QTreeWidgetItem* item);
@@ -89,6 +115,11 @@ private:
     QAbstractButton* m_seek = nullptr;
     QAbstractButton* m_prescribe = nullptr;
     DrugChosen m_onDrugChosen;
+    TemplateChosen m_onTemplateChosen;
+    std::shared_ptr<TZVTemplateSource> m_templates;
+    int m_userId = 0;
+    bool m_templatesLoaded = false;
+    int m_settingsLoadDepth = 0;
     QString m_interchangeableDrug;
     bool m_filling = false;
 
@@ -102,6 +133,9 @@ private:
     QAction* m_byForm;
     QAction* m_byStrength;
     QTreeWidget* m_tree;
+    QCheckBox* m_showTemplateTree;
+    QComboBox* m_templateLists;
+    QTreeWidget* m_templateTree;
     TZVPreViewSlide* m_preview;
     QTextBrowser* m_info;
     Timer* m_infoTimer;

@@ -1,6 +1,9 @@
 #include "FramePrescriptionSearch.h"
 
 #include "ChildControls.h"
+#include "TemplateRows.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "ManualTimers.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
@@ -10,6 +13,8 @@
 #include "SilWire.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -241,6 +246,129 @@ TEST_F(DrugSearchTest, InformationStripLoadsAfterTheDelayOnlyWhileOpen)
     const QString text = info->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Interaction status:\nKnown interactions"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ATC code:\nB01AA03 "))) << text.toStdString();
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+// Lists 7 (the user's, 42), 8 (common) and 9 (another user's); list 7 holds a folder with two
+// templates of demo drugs and a template at the top, the others nothing.
+class FakeTemplates final : public TZVTemplateSource {
+public:
+    FacadeDataSet GetTemplateLists(int userId) override
+    {
+        askedUser = userId;
+        auto rows = std::make_unique<DataSet>();
+        rows->AddFieldDef({QStringLiteral("ListID"), FieldType::Integer});
+        rows->AddFieldDef({QStringLiteral("Name")});
+        rows->AddFieldDef({QStringLiteral("UserID"), FieldType::Integer});
+        for (const auto& [id, name, owner] : {std::tuple{8, "Common", 0}, std::tuple{9, "Other", 5}, std::tuple{7, "Mine", 42}}) {
+            rows->Append();
+            rows->FieldByName(QStringLiteral("ListID")).SetAsInteger(id);
+            rows->FieldByName(QStringLiteral("Name")).SetAsString(QLatin1String(name));
+            rows->FieldByName(QStringLiteral("UserID")).SetAsInteger(owner);
+            rows->Post();
+        }
+        return rows;
+    }
+
+    FacadeDataSet GetTemplateItems(const QString& listIds) override
+    {
+        askedLists.append(listIds);
+        auto rows = test::EmptyTemplateRows();
+        if (listIds != QLatin1String(",7,"))
+            return rows;
+        const auto add = [&](int id, int parent, bool folder, const char* name, const QString& drugId) {
+            test::AddTemplateRow(*rows, id, parent, folder, QLatin1String(name), drugId);
+        };
+        add(1, 0, true, "Pain", {});
+        add(2, 1, false, "Paracetamol", sil::SilCatalogue::DemoDrugId(1));
+        add(3, 1, false, "Ibuprofen", sil::SilCatalogue::DemoDrugId(4));
+        add(4, 0, false, "Warfarin", sil::SilCatalogue::DemoDrugId(5));
+        return rows;
+    }
+
+    int askedUser = -1;
+    QStringList askedLists;
+};
+
+class TemplateTabTest : public DrugSearchTest {
+protected:
+    TemplateTabTest()
+    {
+        m_frame.SetTemplateSource(m_templates, 42);
+        m_frame.SetOnTemplateChosen([this](int itemId) { m_chosenTemplates.append(itemId); });
+    }
+
+    QTreeWidget* Templates() const { return test::Control<QTreeWidget>(m_frame, "cxTreeListTemplate"); }
+    QComboBox* Lists() const { return test::Control<QComboBox>(m_frame, "cmbTemplateGroupCx"); }
+
+    std::shared_ptr<FakeTemplates> m_templates = std::make_shared<FakeTemplates>();
+    QList<int> m_chosenTemplates;
+};
+
+TEST_F(TemplateTabTest, OwnListsComeFirstThenTheCommonOnes)
+{
+    EXPECT_EQ(m_templates->askedUser, 42);
+    ASSERT_EQ(Lists()->count(), 2);
+    EXPECT_EQ(Lists()->itemText(0), QStringLiteral("Mine"));
+    EXPECT_EQ(Lists()->itemData(0, Qt::UserRole).toInt(), Frame::kOwnListImage);
+    EXPECT_EQ(Lists()->itemText(1), QStringLiteral("Common"));
+    EXPECT_EQ(Lists()->itemData(1, Qt::UserRole).toInt(), Frame::kCommonListImage);
+}
+
+TEST_F(TemplateTabTest, FirstVisitLoadsTheChosenListGroupedWithRecommendedDrugs)
+{
+    test::Control<QCheckBox>(m_frame, "cbShowTemplateTree")->setChecked(true);
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+
+    EXPECT_EQ(m_templates->askedLists, QStringList{",7,"});
+    ASSERT_EQ(Templates()->topLevelItemCount(), 2);
+    QTreeWidgetItem* pain = Templates()->topLevelItem(0);
+    EXPECT_EQ(pain->text(Frame::ColTmplName), QStringLiteral("Pain"));
+    EXPECT_FALSE(pain->flags() & Qt::ItemIsSelectable);
+    ASSERT_EQ(pain->childCount(), 2);
+    // Ibuprofen Fictia has a recommended article, Warfarin Nordvik none.
+    EXPECT_EQ(pain->child(0)->data(Frame::ColTmplRecommended, Qt::UserRole).toInt(), kRecommendedImage);
+    EXPECT_FALSE(Templates()->topLevelItem(1)->data(Frame::ColTmplIsRecommended, Qt::UserRole + 1).toBool());
+
+    Lists()->setCurrentIndex(1);
+    EXPECT_EQ(m_templates->askedLists.last(), QStringLiteral(",8,"));
+    EXPECT_EQ(Templates()->topLevelItemCount(), 0);
+}
+
+TEST_F(TemplateTabTest, ThreeSelectedTemplatesAreChosenOneByOne)
+{
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    ASSERT_EQ(Templates()->topLevelItemCount(), 3); // flat: the templates alone
+    for (int i = 0; i < 3; ++i)
+        Templates()->topLevelItem(i)->setSelected(true);
+    Templates()->setCurrentItem(Templates()->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+
+    emit Templates()->itemActivated(Templates()->topLevelItem(0), 0);
+
+    EXPECT_EQ(m_chosenTemplates.size(), 3);
+    EXPECT_EQ(m_frame.SelectedTemplateCount(), 3);
+    EXPECT_EQ(m_frame.SelectedTemplateItemID(3), -1);
+    EXPECT_EQ(m_frame.FocusedTemplateItemID(), Templates()->topLevelItem(0)->text(Frame::ColTmplItemID).toInt());
+}
+
+TEST_F(TemplateTabTest, SettingsChooseTheListAndTheTab)
+{
+    TRegItem tree;
+    TZVPrescriptionSettings settings(PrescriptionSettingsRoot(tree));
+    settings.SetSelectedTemplateList(8);
+    settings.SetSelectedSearchTab(1);
+    settings.SetShowTemplateGroups(false);
+
+    m_frame.LoadSettings(PrescriptionSettingsRoot(tree));
+
+    EXPECT_EQ(Lists()->currentText(), QStringLiteral("Common"));
+    EXPECT_EQ(test::Control<QTabWidget>(m_frame, "PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(m_templates->askedLists, QStringList{",8,"});
 }
 
 } // namespace
