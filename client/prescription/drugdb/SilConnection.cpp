@@ -15,16 +15,6 @@ namespace {
 
 void ShowBox(MsgDlgType type, const QString& text) { Dialogs().ShowMessage({QString(), text, type, mbOK}); }
 
-SilServerListAnswer ServerListFromApplicationServer()
-{
-    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), PrescSVFacade::GetServerList);
-    if (rows->IsEmpty())
-        return {};
-    rows->First();
-    return {rows->FieldByName(PrescSVFacade::Fields::kURLList).AsString(),
-            rows->FieldByName(PrescSVFacade::Fields::kRandomize).AsBoolean()};
-}
-
 QString ConfiguredDefaultEndpoint()
 {
     const Registry machine(RegistryRoot::LocalMachine);
@@ -33,6 +23,16 @@ QString ConfiguredDefaultEndpoint()
 }
 
 } // namespace
+
+SilServerListAnswer SilServerListFromServer(const FacadeSession& session)
+{
+    const FacadeDataSet rows = FacadeProxy::Call(session, PrescSVFacade::GetServerList);
+    if (rows->IsEmpty())
+        return {};
+    rows->First();
+    return {rows->FieldByName(PrescSVFacade::Fields::kURLList).AsString(),
+            rows->FieldByName(PrescSVFacade::Fields::kRandomize).AsBoolean()};
+}
 
 TZVSilService::TZVSilService(SilServerListSource source, QString defaultEndpoint, SilRandom random)
     : m_source(std::move(source)), m_defaultEndpoint(std::move(defaultEndpoint)), m_random(std::move(random))
@@ -98,7 +98,8 @@ std::shared_ptr<SilDB2> TZVSilService::CreateSilProxy(bool useWsdl, const QStrin
 
 TZVSilService& PrescriptionSvCommon()
 {
-    static TZVSilService service(ServerListFromApplicationServer, ConfiguredDefaultEndpoint());
+    static TZVSilService service([] { return SilServerListFromServer(SessionFrameData().Facade()); },
+                                 ConfiguredDefaultEndpoint());
     return service;
 }
 

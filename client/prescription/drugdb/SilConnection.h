@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "SilDB2.h"
 
 #include <QStringList>
@@ -50,6 +51,9 @@ private:
     QStringList m_serverList;
     QString m_currentUrl;
 };
+
+// The list the application server hands out to the session (IPrescSV.GetServerList).
+SilServerListAnswer SilServerListFromServer(const FacadeSession& session);
 
 // The process's: the list from the application server (IPrescSV.GetServerList), the default
 // endpoint from the machine setting "\software\Kavlen\Qor\Prescription" SilDefaultUrl (none
