@@ -1,5 +1,6 @@
 #include "FramePrescriptionSearch.h"
 
+#include "ImageModules.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
 #include "RichViewStyle.h"
@@ -53,6 +54,23 @@ QString InteractionStatusText(int status)
     default:
         return {};
     }
+}
+
+// An image of the prescription module's list in a cell; the number rides along for readers.
+void SetNodeImage(QTreeWidgetItem& item, int column, int image)
+{
+    item.setData(column, kImageRole, image);
+    item.setIcon(column, ImageModule2().Prescription_EditImages16().GetIcon(image));
+}
+
+// The mark of an addictive drug by its control class: image 1 for "1" and "3", 0 for "4" and "5".
+std::optional<int> ControlClassImage(const QString& controlClassCode)
+{
+    if (controlClassCode == QLatin1String("1") || controlClassCode == QLatin1String("3"))
+        return 1;
+    if (controlClassCode == QLatin1String("4") || controlClassCode == QLatin1String("5"))
+        return 0;
+    return std::nullopt;
 }
 
 template <typename Widget>
@@ -217,7 +235,7 @@ void TZVPrescriptionSearch::FillTemplateNodes(const QList<TZVTemplateNode>& node
         item->setData(ColTmplIsRecommended, kFlagRole, node.Recommended);
         item->setText(ColTmplDrugID, node.DrugID);
         if (node.Recommended)
-            item->setData(ColTmplRecommended, kImageRole, kRecommendedImage);
+            SetNodeImage(*item, ColTmplRecommended, kRecommendedImage);
         if (node.Folder)
             item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
         FillTemplateNodes(node.Children, item);
@@ -395,9 +413,9 @@ void TZVPrescriptionSearch::FillRows(const QList<TZVSearchRow>& rows, QTreeWidge
         if (row.Price)
             item->setText(colPrice, QString::number(double(*row.Price), 'f', 2));
         if (row.RecommendedImage >= 0)
-            item->setData(ColRecommended, kImageRole, row.RecommendedImage);
+            SetNodeImage(*item, ColRecommended, row.RecommendedImage);
         if (row.ShowsInterchangeable)
-            item->setData(ColInterchangeable, kImageRole, kInterchangeableImage);
+            SetNodeImage(*item, ColInterchangeable, kInterchangeableImage);
         item->setText(ColDrugID, row.DrugID);
         item->setData(ColInterch, kFlagRole, row.Interch);
         item->setText(ColNplID, row.NplID);
@@ -481,6 +499,10 @@ void TZVPrescriptionSearch::ShowDrugInfo()
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 2; ++column)
             writer.Cell(*table, row, column).AddParagraph(values[row][column], m_styles.keyWordText, m_styles.journalTextPara);
+    if (const std::optional<int> image = ControlClassImage(drug->controlClassCode))
+        writer.Cell(*table, 0, 2).AppendPicture(
+            ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
+            QStringLiteral("controlclass%1").arg(*image));
 }
 
 QString TZVPrescriptionSearch::FocusedCell(Column column) const

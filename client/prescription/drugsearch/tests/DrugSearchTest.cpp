@@ -246,6 +246,8 @@ TEST_F(DrugSearchTest, InformationStripLoadsAfterTheDelayOnlyWhileOpen)
     const QString text = info->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Interaction status:\nKnown interactions"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ATC code:\nB01AA03 "))) << text.toStdString();
+    // Warfarin's control class "1" marks it with image 1.
+    EXPECT_TRUE(info->document()->toHtml().contains(QStringLiteral("controlclass1"))) << "no control class mark";
 }
 
 } // namespace
