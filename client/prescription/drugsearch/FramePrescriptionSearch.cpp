@@ -3,6 +3,7 @@
 #include "ImageModules.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
+#include "RegItem.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 #include "SilBusyCursor.h"
@@ -132,7 +133,32 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     UpdateButtons();
 }
 
-TZVPrescriptionSearch::~TZVPrescriptionSearch() = default;
+TZVPrescriptionSearch::~TZVPrescriptionSearch() { SavePreviewState(); }
+
+void TZVPrescriptionSearch::LoadPreviewState(TRegItem* settingsTree, const QString& path)
+{
+    m_settingsTree = settingsTree;
+    m_previewPath = path;
+    const TRegItem* item = nullptr;
+    if (settingsTree && settingsTree->TryFind(path + QStringLiteral("\\SearchPreview"), item) &&
+        !item->GetValueText().isEmpty())
+        m_preview->Button()->SetMiniMized(item->GetValueText() != QLatin1String("0"));
+}
+
+void TZVPrescriptionSearch::SavePreviewState()
+{
+    if (!m_settingsTree || m_previewPath.isEmpty())
+        return;
+    bool create = true;
+    m_settingsTree->FindOrAdd(m_previewPath + QStringLiteral("\\SearchPreview"), create)
+        ->SetValue(m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    if (!m_settingsRoot)
+        return;
+    TZVPrescriptionSettings settings(m_settingsRoot);
+    settings.SetShowTemplateGroups(m_showTemplateTree->isChecked());
+    if (m_templateLists->currentIndex() >= 0)
+        settings.SetSelectedTemplateList(m_templateLists->currentData(kListIdRole).toInt());
+}
 
 void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
 {
@@ -324,6 +350,7 @@ void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
         int& depth;
         ~Depth() { --depth; }
     } depth{m_settingsLoadDepth};
+    m_settingsRoot = settingsRoot;
     TZVPrescriptionSettings settings(settingsRoot);
     m_showArticles->setChecked(settings.GetShowArticles());
     m_showTemplateTree->setChecked(settings.GetShowTemplateGroups());

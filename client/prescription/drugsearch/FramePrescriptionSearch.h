@@ -75,6 +75,12 @@ public:
     // module's settings.
     void LoadSettings(TRegItem* settingsRoot);
 
+    // The preview's state below path ("IniUser\Module\" and the module's name) of the settings
+    // tree, item "SearchPreview": "-1" minimized, "0" open; written back when the frame goes,
+    // with the template choices of the module's settings.
+    void LoadPreviewState(TRegItem* settingsTree, const QString& path);
+    void SavePreviewState();
+
     int SelectedTemplateCount() const;
     // -1 beyond the count.
     int SelectedTemplateItemID(int index) const;
@@ -120,6 +126,9 @@ private:
     int m_userId = 0;
     bool m_templatesLoaded = false;
     int m_settingsLoadDepth = 0;
+    TRegItem* m_settingsRoot = nullptr;
+    TRegItem* m_settingsTree = nullptr;
+    QString m_previewPath;
     QString m_interchangeableDrug;
     bool m_filling = false;
 

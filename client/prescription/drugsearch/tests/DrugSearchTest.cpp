@@ -375,3 +375,33 @@ TEST_F(TemplateTabTest, SettingsChooseTheListAndTheTab)
 
 } // namespace
 } // namespace qor
+
+namespace qor {
+namespace {
+
+TEST(DrugSearchPreviewStateTest, PreviewStateAndTemplateChoicesAreKeptWhenTheFrameGoes)
+{
+    const QString path = QStringLiteral("IniUser\\Module\\miPrescription");
+    TRegItem tree;
+    TRegItem moduleSettings;
+    {
+        TZVPrescriptionSearch frame;
+        frame.LoadSettings(&moduleSettings);
+        frame.LoadPreviewState(&tree, path);
+        auto* preview = test::Control<TZVPreViewSlide>(frame, "PreViewSlideSearch");
+        EXPECT_TRUE(preview->IsMiniMized()) << "minimized while nothing is stored";
+        preview->Button()->SetMiniMized(false);
+        test::Control<QCheckBox>(frame, "cbShowTemplateTree")->setChecked(false);
+    }
+    const TRegItem* stored = nullptr;
+    ASSERT_TRUE(tree.TryFind(path + QStringLiteral("\\SearchPreview"), stored));
+    EXPECT_EQ(stored->GetValueText(), QStringLiteral("0"));
+    EXPECT_FALSE(TZVPrescriptionSettings(&moduleSettings).GetShowTemplateGroups());
+
+    TZVPrescriptionSearch again;
+    again.LoadPreviewState(&tree, path);
+    EXPECT_FALSE(test::Control<TZVPreViewSlide>(again, "PreViewSlideSearch")->IsMiniMized());
+}
+
+} // namespace
+} // namespace qor
