@@ -3,6 +3,7 @@
 #include "ImageModules.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
+#include "PrescriptionSvCommon.h"
 #include "RegItem.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
@@ -81,6 +82,24 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+// A preview slide at the bottom of a page with an information strip in it; starts minimized.
+TZVPreViewSlide* MakeInfoSlide(QWidget* page, const char* slideName, const char* panelName, const char* viewName,
+                               QTextBrowser*& view)
+{
+    auto* slide = Named(new TZVPreViewSlide(page), slideName);
+    auto* panel = Named(new QWidget, panelName);
+    view = Named(new QTextBrowser(panel), viewName);
+    view->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    slide->SetContent(panel);
+    slide->SetAutoConstraints(35);
+    slide->SetMaxAutoConstraints(80);
+    slide->Button()->SetMiniMized(true);
+    return slide;
+}
+
 } // namespace
 
 TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
@@ -101,17 +120,7 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     m_tree->sortByColumn(ColName, Qt::AscendingOrder);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
 
-    m_preview = Named(new TZVPreViewSlide(tsSearch), "PreViewSlideSearch");
-    auto* pnlInfo = Named(new QWidget, "pnlInfo");
-    m_info = Named(new QTextBrowser(pnlInfo), "RichViewSearch");
-    m_info->setOpenLinks(false);
-    auto* infoLayout = new QVBoxLayout(pnlInfo);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->addWidget(m_info);
-    m_preview->SetContent(pnlInfo);
-    m_preview->SetAutoConstraints(35);
-    m_preview->SetMaxAutoConstraints(80);
-    m_preview->Button()->SetMiniMized(true);
+    m_preview = MakeInfoSlide(tsSearch, "PreViewSlideSearch", "pnlInfo", "RichViewSearch", m_info);
 
     auto* tsTemplate = Named(new QWidget, "tsTemplate");
     m_pages->addTab(tsTemplate, tr("Drug templates"));
@@ -126,7 +135,7 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 
     m_infoTimer->SetSingleShot(true);
     m_infoTimer->SetInterval(kInfoDelayMs);
-    connect(m_infoTimer, &Timer::timeout, this, &TZVPrescriptionSearch::ShowDrugInfo);
+    connect(m_infoTimer, &Timer::timeout, this, &TZVPrescriptionSearch::ShowInfo);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionSearch::FocusChanged);
     connect(m_tree, &QTreeWidget::itemExpanded, this, &TZVPrescriptionSearch::ExpandRow);
     connect(m_tree, &QTreeWidget::itemActivated, this, &TZVPrescriptionSearch::ChooseFocused);
@@ -141,8 +150,11 @@ void TZVPrescriptionSearch::LoadPreviewState(TRegItem* settingsTree, const QStri
     m_previewPath = path;
     const TRegItem* item = nullptr;
     if (settingsTree && settingsTree->TryFind(path + QStringLiteral("\\SearchPreview"), item) &&
-        !item->GetValueText().isEmpty())
-        m_preview->Button()->SetMiniMized(item->GetValueText() != QLatin1String("0"));
+        !item->GetValueText().isEmpty()) {
+        const bool miniMized = item->GetValueText() != QLatin1String("0");
+        m_preview->Button()->SetMiniMized(miniMized);
+        m_templatePreview->Button()->SetMiniMized(miniMized);
+    }
 }
 
 void TZVPrescriptionSearch::SavePreviewState()
@@ -176,9 +188,15 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     auto* top = new QHBoxLayout;
     top->addWidget(m_showTemplateTree);
     top->addWidget(m_templateLists, 1);
+    m_templatePreview = MakeInfoSlide(page, "PreViewSlideTemplate", "pnlInfoTemplate", "RichViewTemplate", m_templateInfo);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_templateTree, 1);
+    layout->addWidget(m_templatePreview);
+    connect(m_templateTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_filling && !m_templatePreview->IsMiniMized())
+            m_infoTimer->Start();
+    });
 
     connect(m_showTemplateTree, &QCheckBox::clicked, this, [this] {
         if (m_settingsLoadDepth == 0)
@@ -225,6 +243,12 @@ void TZVPrescriptionSearch::LoadTemplateTree()
     if (!m_templates)
         return;
     const SilBusyCursor wait;
+    m_templateInfo->clear();
+    m_filling = true;
+    struct Unlock {
+        bool& filling;
+        ~Unlock() { filling = false; }
+    } unlock{m_filling};
     m_templateTree->clear();
     const QVariant listId = m_templateLists->currentData(kListIdRole);
     const FacadeDataSet rows =
@@ -280,6 +304,44 @@ void TZVPrescriptionSearch::ChooseTemplates()
     } else if (m_templateTree->currentItem() && m_templateTree->currentItem()->isSelected()) {
         m_onTemplateChosen(m_templateTree->currentItem()->text(ColTmplItemID).toInt());
     }
+}
+
+void TZVPrescriptionSearch::RefreshTemplateItem(int itemId)
+{
+    if (!m_templatesLoaded)
+        return;
+    const QList<QTreeWidgetItem*> found =
+        m_templateTree->findItems(QString::number(itemId), Qt::MatchExactly | Qt::MatchRecursive, ColTmplItemID);
+    if (found.isEmpty())
+        return;
+    const FacadeDataSet rows = m_templates->GetTemplateItem(itemId);
+    const QList<TZVTemplateNode> nodes = BuildTemplateTree(*rows, false, {});
+    if (nodes.isEmpty())
+        return;
+    QTreeWidgetItem* item = found.first();
+    const TZVTemplateNode& node = nodes.first();
+    item->setText(ColTmplName, node.Name);
+    item->setText(ColTmplDrugName, node.DrugName);
+    item->setText(ColTmplStrength, node.Strength);
+    item->setText(ColTmplForm, node.Form);
+    item->setText(ColTmplDosage, node.Dosage);
+    item->setText(ColTmplAtcCode, node.AtcCode);
+    item->setText(ColTmplDrugID, node.DrugID);
+    item->setData(ColTmplIsRecommended, kFlagRole, false);
+    item->setData(ColTmplRecommended, kImageRole, QVariant());
+    item->setIcon(ColTmplRecommended, QIcon());
+}
+
+void TZVPrescriptionSearch::ReloadTemplates()
+{
+    const int index = m_templateLists->currentIndex();
+    m_templatesLoaded = false;
+    FillTemplateGroups();
+    {
+        const QSignalBlocker blocker(m_templateLists);
+        m_templateLists->setCurrentIndex(index >= 0 && index < m_templateLists->count() ? index : 0);
+    }
+    LoadTemplateTree();
 }
 
 int TZVPrescriptionSearch::SelectedTemplateCount() const { return int(m_templateTree->selectedItems().size()); }
@@ -503,6 +565,52 @@ void TZVPrescriptionSearch::FocusChanged()
         m_infoTimer->Start();
 }
 
+void TZVPrescriptionSearch::ShowInfo()
+{
+    if (m_pages->currentIndex() == 1)
+        ShowTemplateInfo();
+    else
+        ShowDrugInfo();
+}
+
+QTextTable* TZVPrescriptionSearch::WriteInfoTable(QTextBrowser& view,
+                                                  const QList<std::pair<QString, QString>>& rows) const
+{
+    RichWriter writer(*view.document(), RichViewStyle().RVStyle());
+    QTextTable* table = writer.AddTable(5, 3, m_styles.journalTextPara);
+    for (int row = 0; row < rows.size(); ++row) {
+        writer.Cell(*table, row, 0).AddParagraph(rows[row].first, m_styles.keyWordText, m_styles.journalTextPara);
+        writer.Cell(*table, row, 1).AddParagraph(rows[row].second, m_styles.keyWordText, m_styles.journalTextPara);
+    }
+    return table;
+}
+
+void TZVPrescriptionSearch::ShowTemplateInfo()
+{
+    m_templateInfo->clear();
+    const QTreeWidgetItem* item = m_templateTree->currentItem();
+    if (!item || !m_templates || m_templatePreview->IsMiniMized() || item->data(ColTmplFolder, kFlagRole).toBool())
+        return;
+    const FacadeDataSet rows = m_templates->GetTemplateItem(item->text(ColTmplItemID).toInt());
+    if (rows->IsEmpty())
+        return;
+    rows->First();
+    const auto text = [&](const char* field) { return rows->FieldByName(QLatin1String(field)).AsString(); };
+    const int interval = rows->FieldByName(QStringLiteral("IterationInterval")).AsInteger();
+    QString dispenses = text("Iteration");
+    if (interval > 0)
+        dispenses += QStringLiteral(", %1 %2 %3")
+                         .arg(tr("interval"))
+                         .arg(interval)
+                         .arg(IntervalPeriodText(text("IterationIntervalPeriod"), interval));
+    QString dosage = text("Dosage");
+    dosage.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
+    WriteInfoTable(*m_templateInfo, {{tr("Name:"), text("Name")},
+                                     {tr("Drug:"), QStringLiteral("%1 %2 %3").arg(text("DrugName"), text("Strength"), text("Form"))},
+                                     {tr("Dosage:"), dosage},
+                                     {tr("Dispenses:"), dispenses}});
+}
+
 void TZVPrescriptionSearch::ShowDrugInfo()
 {
     m_info->clear();
@@ -515,19 +623,15 @@ void TZVPrescriptionSearch::ShowDrugInfo()
     QString atcCodes;
     for (const sil::Atc& atc : Proxy().getAtcsByDrugId(drugId))
         atcCodes += atc.atcCode + QLatin1Char(' ');
-    const QString values[][2] = {
-        {tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
-        {tr("ATC code:"), atcCodes},
-        {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
-        {tr("Pregnancy category:"), m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory},
-    };
-    RichWriter writer(*m_info->document(), RichViewStyle().RVStyle());
-    QTextTable* table = writer.AddTable(5, 3, m_styles.journalTextPara);
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 2; ++column)
-            writer.Cell(*table, row, column).AddParagraph(values[row][column], m_styles.keyWordText, m_styles.journalTextPara);
+    QTextTable* table = WriteInfoTable(
+        *m_info,
+        {{tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
+         {tr("ATC code:"), atcCodes},
+         {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
+         {tr("Pregnancy category:"),
+          m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory}});
     if (const std::optional<int> image = ControlClassImage(drug->controlClassCode))
-        writer.Cell(*table, 0, 2).AppendPicture(
+        RichWriter(*m_info->document(), RichViewStyle().RVStyle()).Cell(*table, 0, 2).AppendPicture(
             ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
             QStringLiteral("controlclass%1").arg(*image));
 }

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
+class QTextTable;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -81,6 +82,11 @@ public:
     void LoadPreviewState(TRegItem* settingsTree, const QString& path);
     void SavePreviewState();
 
+    // Fills the template's node again from the store, not recommended.
+    void RefreshTemplateItem(int itemId);
+    // The lists and the tree again, the same list chosen while there is one at its place.
+    void ReloadTemplates();
+
     int SelectedTemplateCount() const;
     // -1 beyond the count.
     int SelectedTemplateItemID(int index) const;
@@ -110,7 +116,10 @@ private:
     void SearchSameAtc();
     void SearchInterchangeable();
     void FocusChanged();
+    void ShowInfo();
     void ShowDrugInfo();
+    void ShowTemplateInfo();
+    QTextTable* WriteInfoTable(QTextBrowser& view, const QList<std::pair<QString, QString>>& rows) const;
     void UpdateButtons();
     QString FocusedCell(Column column) const;
     SilDB2& Proxy() const;
@@ -147,6 +156,8 @@ private:
     QTreeWidget* m_templateTree;
     TZVPreViewSlide* m_preview;
     QTextBrowser* m_info;
+    TZVPreViewSlide* m_templatePreview;
+    QTextBrowser* m_templateInfo;
     Timer* m_infoTimer;
 };
 

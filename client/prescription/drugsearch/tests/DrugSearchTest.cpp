@@ -293,8 +293,28 @@ public:
         return rows;
     }
 
+    FacadeDataSet GetTemplateItem(int itemId) override
+    {
+        askedItems.append(itemId);
+        auto rows = test::EmptyTemplateRows();
+        rows->AddFieldDef({QStringLiteral("Iteration"), FieldType::Integer});
+        rows->AddFieldDef({QStringLiteral("IterationInterval"), FieldType::Integer});
+        rows->AddFieldDef({QStringLiteral("IterationIntervalPeriod")});
+        test::AddTemplateRow(*rows, itemId, 0, false, QStringLiteral("Renamed %1").arg(itemId), QStringLiteral("dX"));
+        rows->Edit();
+        rows->FieldByName(QStringLiteral("DrugName")).SetAsString(QStringLiteral("Waran"));
+        rows->FieldByName(QStringLiteral("Strength")).SetAsString(QStringLiteral("2,5 mg"));
+        rows->FieldByName(QStringLiteral("Form")).SetAsString(QStringLiteral("Tablett"));
+        rows->FieldByName(QStringLiteral("Iteration")).SetAsInteger(3);
+        rows->FieldByName(QStringLiteral("IterationInterval")).SetAsInteger(2);
+        rows->FieldByName(QStringLiteral("IterationIntervalPeriod")).SetAsString(QStringLiteral("W"));
+        rows->Post();
+        return rows;
+    }
+
     int askedUser = -1;
     QStringList askedLists;
+    QList<int> askedItems;
 };
 
 class TemplateTabTest : public DrugSearchTest {
@@ -356,6 +376,35 @@ TEST_F(TemplateTabTest, ThreeSelectedTemplatesAreChosenOneByOne)
     EXPECT_EQ(m_frame.SelectedTemplateCount(), 3);
     EXPECT_EQ(m_frame.SelectedTemplateItemID(3), -1);
     EXPECT_EQ(m_frame.FocusedTemplateItemID(), Templates()->topLevelItem(0)->text(Frame::ColTmplItemID).toInt());
+}
+
+TEST_F(TemplateTabTest, TemplateStripShowsTheFocusedTemplateAfterTheDelay)
+{
+    test::ManualTimers timers;
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    test::Control<TZVPreViewSlide>(m_frame, "PreViewSlideTemplate")->Button()->SetMiniMized(false);
+    Templates()->setCurrentItem(Templates()->topLevelItem(2));
+    timers.Advance(Frame::kInfoDelayMs);
+
+    const QString text = test::Control<QTextBrowser>(m_frame, "RichViewTemplate")->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Drug:\nWaran 2,5 mg Tablett"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dosage:\n1 tablett vid behov"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dispenses:\n3, interval 2 weeks"))) << text.toStdString();
+}
+
+TEST_F(TemplateTabTest, RefreshFillsTheNodeAgainAndReloadKeepsTheList)
+{
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    m_frame.RefreshTemplateItem(4);
+    EXPECT_EQ(m_templates->askedItems, QList<int>{4});
+    EXPECT_EQ(Templates()->findItems(QStringLiteral("Renamed 4"), Qt::MatchExactly).size(), 1);
+    m_frame.RefreshTemplateItem(99);
+    EXPECT_EQ(m_templates->askedItems, QList<int>{4}) << "no node, no call";
+
+    Lists()->setCurrentIndex(1);
+    m_frame.ReloadTemplates();
+    EXPECT_EQ(Lists()->currentIndex(), 1);
+    EXPECT_EQ(m_templates->askedLists.last(), QStringLiteral(",8,"));
 }
 
 TEST_F(TemplateTabTest, SettingsChooseTheListAndTheTab)
