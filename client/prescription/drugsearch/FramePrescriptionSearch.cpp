@@ -65,6 +65,28 @@ void SetNodeImage(QTreeWidgetItem& item, int column, int image)
     item.setIcon(column, ImageModule2().Prescription_EditImages16().GetIcon(image));
 }
 
+// The cells of a template node; the recommended image only on a recommended template.
+void WriteTemplateNode(QTreeWidgetItem& item, const TZVTemplateNode& node)
+{
+    using S = TZVPrescriptionSearch;
+    item.setText(S::ColTmplName, node.Name);
+    item.setText(S::ColTmplDrugName, node.DrugName);
+    item.setText(S::ColTmplStrength, node.Strength);
+    item.setText(S::ColTmplForm, node.Form);
+    item.setText(S::ColTmplDosage, node.Dosage);
+    item.setText(S::ColTmplAtcCode, node.AtcCode);
+    item.setText(S::ColTmplItemID, QString::number(node.ItemID));
+    item.setData(S::ColTmplFolder, kFlagRole, node.Folder);
+    item.setData(S::ColTmplIsRecommended, kFlagRole, node.Recommended);
+    item.setText(S::ColTmplDrugID, node.DrugID);
+    if (node.Recommended) {
+        SetNodeImage(item, S::ColTmplRecommended, kRecommendedImage);
+    } else {
+        item.setData(S::ColTmplRecommended, kImageRole, QVariant());
+        item.setIcon(S::ColTmplRecommended, QIcon());
+    }
+}
+
 // The mark of an addictive drug by its control class: image 1 for "1" and "3", 0 for "4" and "5".
 std::optional<int> ControlClassImage(const QString& controlClassCode)
 {
@@ -274,18 +296,7 @@ void TZVPrescriptionSearch::FillTemplateNodes(const QList<TZVTemplateNode>& node
 {
     for (const TZVTemplateNode& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_templateTree);
-        item->setText(ColTmplName, node.Name);
-        item->setText(ColTmplDrugName, node.DrugName);
-        item->setText(ColTmplStrength, node.Strength);
-        item->setText(ColTmplForm, node.Form);
-        item->setText(ColTmplDosage, node.Dosage);
-        item->setText(ColTmplAtcCode, node.AtcCode);
-        item->setText(ColTmplItemID, QString::number(node.ItemID));
-        item->setData(ColTmplFolder, kFlagRole, node.Folder);
-        item->setData(ColTmplIsRecommended, kFlagRole, node.Recommended);
-        item->setText(ColTmplDrugID, node.DrugID);
-        if (node.Recommended)
-            SetNodeImage(*item, ColTmplRecommended, kRecommendedImage);
+        WriteTemplateNode(*item, node);
         if (node.Folder)
             item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
         FillTemplateNodes(node.Children, item);
@@ -318,18 +329,7 @@ void TZVPrescriptionSearch::RefreshTemplateItem(int itemId)
     const QList<TZVTemplateNode> nodes = BuildTemplateTree(*rows, false, {});
     if (nodes.isEmpty())
         return;
-    QTreeWidgetItem* item = found.first();
-    const TZVTemplateNode& node = nodes.first();
-    item->setText(ColTmplName, node.Name);
-    item->setText(ColTmplDrugName, node.DrugName);
-    item->setText(ColTmplStrength, node.Strength);
-    item->setText(ColTmplForm, node.Form);
-    item->setText(ColTmplDosage, node.Dosage);
-    item->setText(ColTmplAtcCode, node.AtcCode);
-    item->setText(ColTmplDrugID, node.DrugID);
-    item->setData(ColTmplIsRecommended, kFlagRole, false);
-    item->setData(ColTmplRecommended, kImageRole, QVariant());
-    item->setIcon(ColTmplRecommended, QIcon());
+    WriteTemplateNode(*found.first(), nodes.first());
 }
 
 void TZVPrescriptionSearch::ReloadTemplates()
