@@ -1,6 +1,8 @@
 #include "PrescriptionSvCommon.h"
 
 #include "DataSet.h"
+#include "FacadeProxy.h"
+#include "PrescSVFacade.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -127,6 +129,12 @@ int SentVersionState(DataSet& sentVersions, int version)
         if (sentVersions.FieldByName(QStringLiteral("Version")).AsInteger() == version)
             return 2;
     return 1;
+}
+
+int GetSentVersionState(const FacadeSession& session, int dataRowId, int version)
+{
+    const std::unique_ptr<DataSet> sent = FacadeProxy::Call(session, PrescSVFacade::GetSentVersions, dataRowId);
+    return SentVersionState(*sent, version);
 }
 
 } // namespace qor

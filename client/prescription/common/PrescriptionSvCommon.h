@@ -9,6 +9,7 @@ class QSpinBox;
 namespace qor {
 
 class DataSet;
+struct FacadeSession;
 
 // How a new prescription goes out; carried as the data of combo items, stored as one letter.
 enum TPrescOutputType : int {
@@ -47,5 +48,7 @@ QString NumberWord(int n);
 // Whether a data row version was sent: 0 never, 1 sent but not in this version, 2 this version
 // was sent. sentVersions has one row per sent message with its "Version".
 int SentVersionState(DataSet& sentVersions, int version);
+// The same for the versions of the row the server says were sent. Facade errors pass.
+int GetSentVersionState(const FacadeSession& session, int dataRowId, int version);
 
 } // namespace qor

@@ -10,7 +10,7 @@
 #include "PatientCardView.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSvCommon.h"
-#include "ZVFrameData.h"
+#include "RowFields.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -85,12 +85,6 @@ QString RowDateText(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
     return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
-}
-
-QString UserNameOf(int userDataId)
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->GetUserByDataID(userDataId).Name() : QString();
 }
 
 QString MedicationPeriodText(const DataSet& medication)

@@ -18,8 +18,6 @@ class TfrmDataRowPreViewRich;
 QString MedicationPeriodText(const DataSet& medication);
 // A date of a row in the client's short date form; empty for a null field.
 QString RowDateText(const DataSet& row, const QString& field);
-// The name of the user of that data id; empty without frame data.
-QString UserNameOf(int userDataId);
 
 // Stored medication rows and prescriptions shown outside the editor: the rich preview of one
 // row, the lines that describe a row in the journal and in other modules' previews, and the

@@ -2,6 +2,7 @@
 
 #include "AddressFacade.h"
 #include "CallContext.h"
+#include "Clock.h"
 #include "DataRowLayout.h"
 #include "DataSetHelpers.h"
 #include "Dispatcher.h"
@@ -63,7 +64,7 @@ std::function<bool(const DataSet&)> OfCasebook(int patientId, int journalTypeId)
 
 bool IsCurrent(const DataSet& row)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = Today();
     return row.FieldByName(kCanceledDate).IsNull() && row.FieldByName(kDoseChangedDate).IsNull() &&
            (row.FieldByName(kEndDate).IsNull() || row.FieldByName(kEndDate).AsDateTime().date() >= today);
 }

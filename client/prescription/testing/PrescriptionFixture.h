@@ -1,23 +1,20 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
+#include "ClientCasebook.h"
 #include "CoreSchema.h"
 #include "EmbeddedFacadeFixture.h"
-#include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "PrescSVFacade.h"
 #include "PrescSVStandIn.h"
-#include "Prescription_Data.h"
-#include "ScriptedDialogs.h"
 #include "ServerTestData.h"
-#include "SessionFacade.h"
 #include "TermSchema.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 namespace qor::test {
 
@@ -47,27 +44,13 @@ protected:
         rows.SetAccess(m_unit, m_journalType, 3);
         m_anna = rows.AddUser({"anna", "pw"});
         m_annaData = rows.AddUserData(m_anna, "Anna Berg");
-        m_frameData.ticket = OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData);
-        m_frameData.unitId = m_unit;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.Patient().SetID(kPatientId);
-        m_party.SetJournalTypeID(m_journalType);
-        LoginResult login;
-        login.Ticket = m_frameData.ticket;
-        login.UserID = m_anna;
-        login.UserDataID = m_annaData;
-        login.UnitID = m_unit;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-        m_module.SetParty(&m_party);
-        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData, m_unit},
+                       kPatientId, m_journalType);
     }
 
     void TearDown() override
     {
-        m_session.EndSession();
+        m_client.End();
         EmbeddedFacadeTest::TearDown();
     }
 
@@ -90,6 +73,16 @@ protected:
             rows.FieldByName(kEndDate).SetAsDateTime(QDateTime(end, QTime()));
         rows.FieldByName(kWhenNecessary).SetAsBoolean(whenNecessary);
         rows.FieldByName(kOriginDataRowID).SetAsInteger(dataRowId);
+        rows.Post();
+    }
+
+    // Changes the medication row added last.
+    void EditLastMedication(const std::function<void(DataSet&)>& change)
+    {
+        DataSet& rows = m_facade.Medications();
+        rows.Last();
+        rows.Edit();
+        change(rows);
         rows.Post();
     }
 
@@ -146,12 +139,12 @@ protected:
     int m_anna = 0;
     int m_annaData = 0;
     mutable PrescSVStandIn m_facade;
-    FakeFrameDataServices m_frameData;
-    TZVFrameData m_session;
-    TZVParty m_party;
-    TZVPrescriptionData m_module{nullptr};
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
+    ClientCasebook m_client;
+    TZVFrameData& m_session = m_client.session;
+    TZVParty& m_party = m_client.party;
+    TZVPrescriptionData& m_module = m_client.module;
+    QStringList& m_executed = m_client.executed;
+    ScriptedDialogs& m_dialogs = m_client.dialogs;
 };
 
 } // namespace qor::test

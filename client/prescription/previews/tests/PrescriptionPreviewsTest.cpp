@@ -69,14 +69,6 @@ protected:
         return lines.lines;
     }
 
-    void ChangeMedication(const std::function<void(DataSet&)>& change)
-    {
-        DataSet& rows = m_facade.Medications();
-        rows.Last();
-        rows.Edit();
-        change(rows);
-        rows.Post();
-    }
 
     const QDate m_start{2026, 2, 1};
 };
@@ -84,7 +76,7 @@ protected:
 TEST_P(PrescriptionPreviewsTest, AChangedAndDiscontinuedMedicationShowsBothNotesBeforeTheDrug)
 {
     AddMedication(11, QStringLiteral("Alvedon"), m_start);
-    ChangeMedication([&](DataSet& row) {
+    EditLastMedication([&](DataSet& row) {
         row.FieldByName(kDoseChangedDate).SetAsDateTime(QDateTime(QDate(2026, 3, 1), QTime()));
         row.FieldByName(kDoseChangedBy).SetAsInteger(m_annaData);
         row.FieldByName(kCanceledDate).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime()));
@@ -144,7 +136,7 @@ TEST_P(PrescriptionPreviewsTest, JournalLinesOfAMedicationTellHowItStarted)
 {
     AddMedication(11, QStringLiteral("Alvedon"), m_start);
     AddMedication(12, QStringLiteral("Alvedon"), m_start);
-    ChangeMedication([](DataSet& row) {
+    EditLastMedication([](DataSet& row) {
         row.FieldByName(kOriginDataRowID).SetAsInteger(11);
         row.FieldByName(kExternalPrescription).SetAsBoolean(true);
         row.FieldByName(kComment).SetAsString(QStringLiteral("Halverad dos"));
@@ -159,7 +151,7 @@ TEST_P(PrescriptionPreviewsTest, JournalLinesOfAMedicationTellHowItStarted)
 TEST_P(PrescriptionPreviewsTest, JournalLinesOfADiscontinuedMedicationCarryTheNote)
 {
     AddMedication(11, QStringLiteral("Alvedon"), m_start);
-    ChangeMedication([&](DataSet& row) {
+    EditLastMedication([&](DataSet& row) {
         row.FieldByName(kCanceledDate).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime()));
         row.FieldByName(kCanceledBy).SetAsInteger(m_annaData);
     });
