@@ -12,6 +12,8 @@
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
+#include "PlannerWaitingHost.h"
+#include "Planner_WaitingList.h"
 #include "PlannerSettings.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
@@ -65,7 +67,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                      [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
-      m_patientHost(std::make_unique<TPlannerPatientHost>(*this))
+      m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
+      m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -106,8 +109,9 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
 {
     const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
     // Reception, templates and waiting lists are frames of their own.
-    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit") ||
-        overViewType == QLatin1String("WaitingList"))
+    if (overViewType == QLatin1String("WaitingList"))
+        return new TfrmplannerWaitingList(*m_waitingHost, owner);
+    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit"))
         return nullptr;
     const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
     const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||

@@ -127,6 +127,7 @@ private:
     QList<TzvStoredPlannerView> m_storedViews;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
+    std::unique_ptr<class TPlannerWaitingHost> m_waitingHost;
 };
 
 bool RegisterPlannerModule();

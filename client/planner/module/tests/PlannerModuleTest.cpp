@@ -1,4 +1,4 @@
-#include "FrameDataServerFixture.h"
+#include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "DateUtils.h"
@@ -58,32 +58,9 @@ TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
             << test.value;
 }
 
-class TestContainer : public IPartyContainer {
-public:
-    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
-    ContainerType Kind() const override { return m_kind; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
 
-private:
-    ContainerType m_kind;
-};
-
-// The planner module of anna's "My work" on the demo server.
-class PlannerModuleServerTest : public test::FrameDataServerTest {
+class PlannerModuleServerTest : public test::PlannerModuleServerTest {
 protected:
-    void SetUp() override
-    {
-        FrameDataServerTest::SetUp();
-        StartSessionAs(QStringLiteral("anna"));
-        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_myWork);
-        m_module.SetParty(&m_party);
-        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
-    }
-    void TearDown() override { TZVplannerData::FreeSharedObjects(); }
-
     std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
                                   TModuleCommand kind = TModuleCommand::mcOverView)
     {
@@ -93,12 +70,6 @@ protected:
         m_module.CreateFrameForCommand(nullptr, frame, command);
         return std::unique_ptr<QWidget>(frame);
     }
-
-    TestContainer m_myWork{ContainerType::ctUser};
-    TestContainer m_casebook{ContainerType::ctCasebook};
-    TZVParty m_party;
-    TZVplannerData m_module{nullptr};
-    QStringList executed;
 };
 
 TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FacadeSession.h"
+
+#include <QList>
+#include <QString>
+
+namespace qor {
+
+class DataSet;
+class TfrmPreViewRich;
+
+namespace ModuleDataExchange {
+class TXMLQorModuleDataExchange;
+}
+
+// A waiting list of the session's unit as the list choice shows it.
+struct TWaitingListChoice {
+    int id = 0;
+    QString name;
+};
+
+// What the waiting list asks of the planner module.
+class IWaitingListHost {
+public:
+    virtual ~IWaitingListHost() = default;
+
+    virtual FacadeSession Session() const = 0;
+    virtual QList<TWaitingListChoice> WaitingLists() = 0;
+    // Whether the session's unit plans in the planner (books from the list).
+    virtual bool SessionUnitIsPlannerUnit() = 0;
+    // The planner setting "DoubleClickAction": 1 edit, 2 open casebook, else view.
+    virtual int DoubleClickAction() = 0;
+    // The text of a category term; empty for an unknown one.
+    virtual QString TermText(int termId) = 0;
+    // Draws the newest version of the entry.
+    virtual void RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId) = 0;
+    // Prints the report item from the rows; true only when every printout was made.
+    virtual bool PrintWaitingEntries(const QString& reportItem, DataSet& rows) = 0;
+    // Fills the document's appointment wish from the entry.
+    virtual void FillExchangeFromWaitingEntry(ModuleDataExchange::TXMLQorModuleDataExchange& document,
+                                              const QString& entryId) = 0;
+};
+
+} // namespace qor
