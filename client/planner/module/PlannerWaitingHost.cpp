@@ -1,5 +1,6 @@
 #include "PlannerWaitingHost.h"
 
+#include "PlannerActions.h"
 #include "PlannerSettings.h"
 #include "Planner_Data.h"
 #include "ZVFrameData.h"
@@ -27,13 +28,10 @@ QString TPlannerWaitingHost::TermText(int termId)
     return term ? term->termName : QString();
 }
 
-// The entry previews, printouts and the appointment wish of a booking are the planner's preview,
-// printout and exchange parts, which the program does not have yet: the preview stays empty,
-// nothing prints (so a call marks nothing) and a booking starts from the party alone.
+// The entry previews are the planner's preview part, which the program does not have yet: the
+// preview stays empty.
 void TPlannerWaitingHost::RenderWaitingEntry(TfrmPreViewRich&, const QString&) {}
 
-bool TPlannerWaitingHost::PrintWaitingEntries(const QString&, DataSet&) { return false; }
-
-void TPlannerWaitingHost::FillExchangeFromWaitingEntry(ModuleDataExchange::TXMLQorModuleDataExchange&, const QString&) {}
+IPlannerAppointmentActions& TPlannerWaitingHost::Actions() { return m_module.Actions(); }
 
 } // namespace qor

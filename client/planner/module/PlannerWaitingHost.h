@@ -18,9 +18,7 @@ public:
     int DoubleClickAction() override;
     QString TermText(int termId) override;
     void RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId) override;
-    bool PrintWaitingEntries(const QString& reportItem, DataSet& rows) override;
-    void FillExchangeFromWaitingEntry(ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                      const QString& entryId) override;
+    IPlannerAppointmentActions& Actions() override;
 
 private:
     TZVplannerData& m_module;

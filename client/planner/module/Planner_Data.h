@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppointmentEditServices.h"
+#include "PlannerSettings.h"
 #include "PlannerOverviewHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
@@ -12,6 +13,7 @@ class QComboBox;
 
 namespace qor {
 
+class TPlannerAppointmentActions;
 class TZVPlannerSource;
 class TzvUnitsCache;
 
@@ -41,6 +43,11 @@ public:
     static TZVPlannerSource& SharedSource(const FacadeSession& session);
     static TzvUnitsCache& SharedUnitsCache(const FacadeSession& session);
     static void FreeSharedObjects();
+
+    // The actions on appointments and waiting-list entries the planner frames share.
+    TPlannerAppointmentActions& Actions() { return *m_actions; }
+    // The user's planner settings.
+    TZVPlannerSettings Settings() { return TZVPlannerSettings(&SettingsRoot()); }
 
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();
@@ -127,6 +134,7 @@ private:
     QList<TzvStoredPlannerView> m_storedViews;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
+    std::unique_ptr<TPlannerAppointmentActions> m_actions;
     std::unique_ptr<class TPlannerWaitingHost> m_waitingHost;
 };
 

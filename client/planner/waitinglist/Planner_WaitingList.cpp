@@ -11,6 +11,7 @@
 #include "ModuleParamCmdExchange.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
+#include "PlannerAppointmentActions.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -500,7 +501,7 @@ QString TfrmplannerWaitingList::FillModuleMessage(ModuleDataExchange::TXMLQorMod
 {
     const QString entryId = SelectedEntryID();
     if (!entryId.isEmpty())
-        m_host.FillExchangeFromWaitingEntry(document, entryId);
+        m_host.Actions().FillExchangeFromWaitingEntry(entryId, document);
     return entryId;
 }
 
@@ -524,7 +525,7 @@ void TfrmplannerWaitingList::CallEntry()
         return;
     PlannerTriple entry;
     GetWaitingEntry(m_host.Session(), entryId, -1, entry);
-    if (!m_host.PrintWaitingEntries(QStringLiteral("Waiting_Call1"), *entry.first))
+    if (!m_host.Actions().PrintWaitingEntries(QStringLiteral("Waiting_Call1"), *entry.patients, entry.Items()))
         return;
     entry.Items().First();
     entry.Items().Edit();
@@ -600,6 +601,9 @@ void TfrmplannerWaitingList::RunDoubleClickAction()
     case 2:
         OpenCasebook();
         break;
+    case 3:
+        m_host.Actions().SendWaitingEntryToModule(SelectedEntryID());
+        break;
     default:
         if (m_btnView->isEnabled())
             ViewEntry();
@@ -611,13 +615,15 @@ void TfrmplannerWaitingList::Print()
     const QList<const TZVTreeListRow*> checked = CheckedEntryRows();
     if (checked.isEmpty()) {
         auto rows = FacadeProxy::Call(m_host.Session(), TmWaitListFacade::GetListReport, m_shownListId);
-        m_host.PrintWaitingEntries(QStringLiteral("Waiting_List1"), *rows);
+        DataSet noPatients;
+        m_host.Actions().PrintWaitingEntries(QStringLiteral("Waiting_List1"), noPatients, *rows);
         return;
     }
     for (const TZVTreeListRow* row : checked) {
         PlannerTriple entry;
         GetWaitingEntry(m_host.Session(), Cell(row, colEntryID), -1, entry);
-        m_host.PrintWaitingEntries(QStringLiteral("Waiting_Card1"), entry.Items());
+        if (!m_host.Actions().PrintWaitingEntries(QStringLiteral("Waiting_Card1"), *entry.patients, entry.Items()))
+            return;
     }
 }
 
@@ -691,6 +697,7 @@ void TfrmplannerWaitingList::GetDataRowLinks(TZVDataRowLinkList& links, int para
         return;
     links.Subject = Cell(row, colDescription);
     links.Text = Cell(row, colBookFrom) + u' ' + tr("Book before") + QStringLiteral("  ") + Cell(row, colBookBefore);
+    m_host.Actions().AddAppointmentLinks(Cell(row, colEntryID), links, true);
 }
 
 void TfrmplannerWaitingList::CopyRows()

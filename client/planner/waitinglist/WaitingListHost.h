@@ -7,12 +7,8 @@
 
 namespace qor {
 
-class DataSet;
+class IPlannerAppointmentActions;
 class TfrmPreViewRich;
-
-namespace ModuleDataExchange {
-class TXMLQorModuleDataExchange;
-}
 
 // A waiting list of the session's unit as the list choice shows it.
 struct TWaitingListChoice {
@@ -29,17 +25,15 @@ public:
     virtual QList<TWaitingListChoice> WaitingLists() = 0;
     // Whether the session's unit plans in the planner (books from the list).
     virtual bool SessionUnitIsPlannerUnit() = 0;
-    // The planner setting "DoubleClickAction": 1 edit, 2 open casebook, else view.
+    // The planner setting "DoubleClickAction": 1 edit, 2 open casebook, 3 send to the module of
+    // the planner's macro, else view.
     virtual int DoubleClickAction() = 0;
     // The text of a category term; empty for an unknown one.
     virtual QString TermText(int termId) = 0;
     // Draws the newest version of the entry.
     virtual void RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId) = 0;
-    // Prints the report item from the rows; true only when every printout was made.
-    virtual bool PrintWaitingEntries(const QString& reportItem, DataSet& rows) = 0;
-    // Fills the document's appointment wish from the entry.
-    virtual void FillExchangeFromWaitingEntry(ModuleDataExchange::TXMLQorModuleDataExchange& document,
-                                              const QString& entryId) = 0;
+    // The module's actions: printouts, exchange documents, links, sending to a module.
+    virtual IPlannerAppointmentActions& Actions() = 0;
 };
 
 } // namespace qor

@@ -54,6 +54,7 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "TmCancelReasons.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -154,6 +155,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
+         .addDemoData = AddCancelReasonDemoData},
         {.registerFacades = RegisterJournalExportFacade},
     };
 }

@@ -1,13 +1,26 @@
 #pragma once
 
 #include "FrameDataServerFixture.h"
+#include "OpenModuleCommand.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
 #include "ZVParty.h"
 
 #include <QStringList>
+#include <QWidget>
+
+#include <memory>
 
 namespace qor::test {
+
+inline QString CommandText(TModuleCommand kind, const QString& name, const QString& value)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    command.SetCommand(kind);
+    command.ParamCommand().ParamList().AddParam(name, value);
+    return command.ToString();
+}
 
 class TestContainer : public IPartyContainer {
 public:
@@ -20,8 +33,8 @@ private:
     ContainerType m_kind;
 };
 
-// The planner module of anna's "My work" on the demo server; the commands it runs are kept.
-class PlannerModuleServerTest : public FrameDataServerTest {
+// The planner module of anna's "My work" on the demo server.
+class PlannerModuleServerTest : public test::FrameDataServerTest {
 protected:
     void SetUp() override
     {
@@ -34,6 +47,16 @@ protected:
         m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
     }
     void TearDown() override { TZVplannerData::FreeSharedObjects(); }
+
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
+                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    {
+        TZVOpenModuleCommand command;
+        command.Parse(CommandText(kind, name, value));
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        return std::unique_ptr<QWidget>(frame);
+    }
 
     TestContainer m_myWork{ContainerType::ctUser};
     TestContainer m_casebook{ContainerType::ctCasebook};

@@ -23,14 +23,8 @@
 namespace qor {
 namespace {
 
-QString CommandText(TModuleCommand kind, const QString& name, const QString& value)
-{
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
-    command.SetCommand(kind);
-    command.ParamCommand().ParamList().AddParam(name, value);
-    return command.ToString();
-}
+using test::CommandText;
+using test::PlannerModuleServerTest;
 
 TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
 {
@@ -57,20 +51,6 @@ TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
                   QString::fromLatin1(test.caption))
             << test.value;
 }
-
-
-class PlannerModuleServerTest : public test::PlannerModuleServerTest {
-protected:
-    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
-                                  TModuleCommand kind = TModuleCommand::mcOverView)
-    {
-        TZVOpenModuleCommand command;
-        command.Parse(CommandText(kind, name, value));
-        QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
-        return std::unique_ptr<QWidget>(frame);
-    }
-};
 
 TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)
 {

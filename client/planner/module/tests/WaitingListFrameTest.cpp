@@ -4,6 +4,8 @@
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
+#include "PlannerActions.h"
+#include "PlannerPrintouts.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "Planner_WaitingList.h"
 #include "RegItem.h"
@@ -200,6 +202,7 @@ TEST_F(WaitingListFrameTest, ActionsRunTheirCommandsForTheFocusedEntry)
     }
     EXPECT_TRUE(executed.at(3).contains("RequestIdent")) << "the booking carries the entry";
     EXPECT_TRUE(executed.at(3).contains(QString(entryId).remove(u'{').remove(u'}')));
+    EXPECT_TRUE(executed.at(3).contains("AppointmentDetail")) << "the appointment wished for the entry";
 
     Focus(*frame, Group(*frame, 0));
     EXPECT_TRUE(frame->SelectedEntryID().isEmpty()) << "a group row is no entry";
@@ -236,6 +239,41 @@ TEST_F(WaitingListFrameTest, DeletingAsksAndRemovesTheEntryOnTheServer)
     EXPECT_EQ(dialogs.Calls().front().text, "Do you want to delete 2 registrations?");
     EXPECT_EQ(ItemCount(list), before);
     EXPECT_EQ(Group(*frame, 1).GetChildCount(), future - 2);
+}
+
+TEST_F(WaitingListFrameTest, CallingMarksTheEntryCalledOnlyWhenItsLetterPrinted)
+{
+    const QString id = AddEntry(ListId("Minor surgery"), -2);
+    auto frame = Open();
+    ASSERT_NE(frame, nullptr);
+    QStringList printed;
+    bool printerWorks = false;
+    m_module.Actions().SetPrinter([&](const TPlannerPrintout& printout) {
+        printed << printout.reportName + u':' + QString::number(printout.patientId);
+        return printerWorks;
+    });
+    const auto calledOn = [&] {
+        PlannerTriple entry;
+        GetWaitingEntry(m_module.Session(), id, -1, entry);
+        entry.Items().First();
+        return entry.Items().FieldByName("Called").AsDateTime();
+    };
+    frame->List()->SetSelectedIndex(frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id));
+    frame->CallEntry();
+    EXPECT_EQ(printed, QStringList({"Waiting_Call1:" + QString::number(Ids().obergPatientId)}));
+    EXPECT_FALSE(calledOn().isValid()) << "a letter not printed calls nobody";
+    EXPECT_GE(frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id), 0);
+
+    printerWorks = true;
+    frame->CallEntry();
+    EXPECT_EQ(calledOn().date(), QDate::currentDate());
+    EXPECT_EQ(frame->List()->FindRow(TfrmplannerWaitingList::colEntryID, id), -1) << "called entries are hidden";
+
+    printed.clear();
+    frame->Print();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed.front().startsWith("Waiting_List1:")) << "no row checked: the whole list";
+    DeleteWaitingEntry(m_module.Session(), id);
 }
 
 TEST_F(WaitingListFrameTest, ABusStringAboutTheListReloadsItAndFocusesTheEntry)

@@ -9,6 +9,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmCancelReasons.h"
 #include "TmWaitList.h"
 
 namespace qor::test {
@@ -28,7 +29,7 @@ QStringList Column(DataSet& rows, const QString& field)
 
 QList<Migration> PlannerServerTest::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + PlannerCancelMigrations();
 }
 
 void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -36,6 +37,7 @@ void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterTmClientHistoryFacade(dispatcher);
 }
 
 void PlannerServerTest::SetUp()
