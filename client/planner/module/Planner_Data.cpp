@@ -15,6 +15,7 @@
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
 #include "PlannerWaitingHost.h"
+#include "Planner_WaitEdit.h"
 #include "Planner_WaitingList.h"
 #include "PlannerSettings.h"
 #include "SPBasePlanner.h"
@@ -122,6 +123,8 @@ void TZVplannerData::AddFrames()
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
+            if (editType == QLatin1String("eWaitingItem"))
+                return new TfrmPlanerWaitEdit(*m_waitingHost, owner);
             return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
         });
 }

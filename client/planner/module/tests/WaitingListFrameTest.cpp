@@ -30,14 +30,6 @@ namespace {
 // entry of high priority, a current one and a future one; "Physiotherapy" two current ones.
 class WaitingListFrameTest : public test::PlannerModuleServerTest {
 protected:
-    int ListId(const QString& name)
-    {
-        for (const auto& list : m_module.WaitingLists())
-            if (list.Name == name)
-                return list.TmWaitListID;
-        return 0;
-    }
-
     std::unique_ptr<TfrmplannerWaitingList> Open(const QString& listParam = {})
     {
         TZVOpenModuleCommand command;
@@ -102,7 +94,7 @@ TEST_F(WaitingListFrameTest, TheDefaultListShowsItsEntriesUnderCurrentAndFuture)
     auto frame = Open();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->Caption(), "Waiting list, Minor surgery");
-    EXPECT_EQ(frame->ShownListID(), ListId("Minor surgery"));
+    EXPECT_EQ(frame->ShownListID(), WaitingListId("Minor surgery"));
     TZVTreeListRow& current = Group(*frame, 0);
     TZVTreeListRow& future = Group(*frame, 1);
     EXPECT_EQ(current.GetCell(0)->GetText(), "Current - ready to be called/booked");
@@ -162,7 +154,7 @@ TEST_F(WaitingListFrameTest, FiltersSortingAndTheListChoiceReloadTheEntries)
     const int physio = lists->findText("Physiotherapy");
     lists->setCurrentIndex(physio);
     emit lists->activated(physio);
-    EXPECT_EQ(frame->ShownListID(), ListId("Physiotherapy"));
+    EXPECT_EQ(frame->ShownListID(), WaitingListId("Physiotherapy"));
     EXPECT_EQ(frame->Caption(), "Waiting list, Physiotherapy");
     EXPECT_EQ(Group(*frame, 0).GetChildCount(), 2);
     EXPECT_NE(frame->findChild<QComboBox*>("cmbCategory")->findText("Knee"), -1);
@@ -213,7 +205,7 @@ TEST_F(WaitingListFrameTest, ActionsRunTheirCommandsForTheFocusedEntry)
 
 TEST_F(WaitingListFrameTest, DeletingAsksAndRemovesTheEntryOnTheServer)
 {
-    const int list = ListId("Minor surgery");
+    const int list = WaitingListId("Minor surgery");
     const int before = ItemCount(list);
     const QString first = AddEntry(list, 100);
     const QString second = AddEntry(list, 101);
@@ -243,7 +235,7 @@ TEST_F(WaitingListFrameTest, DeletingAsksAndRemovesTheEntryOnTheServer)
 
 TEST_F(WaitingListFrameTest, CallingMarksTheEntryCalledOnlyWhenItsLetterPrinted)
 {
-    const QString id = AddEntry(ListId("Minor surgery"), -2);
+    const QString id = AddEntry(WaitingListId("Minor surgery"), -2);
     auto frame = Open();
     ASSERT_NE(frame, nullptr);
     QStringList printed;
@@ -282,7 +274,7 @@ TEST_F(WaitingListFrameTest, ABusStringAboutTheListReloadsItAndFocusesTheEntry)
     ASSERT_NE(frame, nullptr);
     const int current = Group(*frame, 0).GetChildCount();
     const QString id = AddEntry(frame->ShownListID(), -1);
-    ASSERT_EQ(ListId("Physiotherapy"), frame->ShownListID() + 1);
+    ASSERT_EQ(WaitingListId("Physiotherapy"), frame->ShownListID() + 1);
 
     frame->HandleWaitingBusString(QStringLiteral("New;Waiting;WLstID%1;%2").arg(frame->ShownListID() + 1).arg(id));
     EXPECT_EQ(Group(*frame, 0).GetChildCount(), current) << "another list: not reloaded";
@@ -311,7 +303,7 @@ TEST_F(WaitingListFrameTest, SettingsKeepTheChoicesAndTheListOnlyWhenChanged)
     const TZVCustomSettings settings(&user);
     EXPECT_EQ(settings.ReadString("UsWait_Ov\\sorting", ""), "PRIORITY=Prio,0;BOOKFROM=Call / book,1");
     EXPECT_EQ(settings.ReadString("UsWait_Ov\\chCalled", ""), "-1");
-    EXPECT_EQ(settings.ReadInteger("UsWait_Ov\\DefWlistId", 0), ListId("Physiotherapy"));
+    EXPECT_EQ(settings.ReadInteger("UsWait_Ov\\DefWlistId", 0), WaitingListId("Physiotherapy"));
 
     auto again = Open();
     ASSERT_NE(again, nullptr);
