@@ -15,6 +15,7 @@
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
 #include "PlannerWaitingHost.h"
+#include "Planner_MiniWaitLists.h"
 #include "Planner_WaitEdit.h"
 #include "Planner_WaitingList.h"
 #include "PlannerSettings.h"
@@ -120,6 +121,10 @@ void TZVplannerData::AddFrames()
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
                       });
+    Frames().AddMiniPanel(QStringLiteral("WaitingLists"), tr("Waiting lists"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
+                          });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
