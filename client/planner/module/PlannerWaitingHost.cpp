@@ -28,10 +28,6 @@ QString TPlannerWaitingHost::TermText(int termId)
     return term ? term->termName : QString();
 }
 
-// The entry previews are the planner's preview part, which the program does not have yet: the
-// preview stays empty.
-void TPlannerWaitingHost::RenderWaitingEntry(TfrmPreViewRich&, const QString&) {}
-
 IPlannerAppointmentActions& TPlannerWaitingHost::Actions() { return m_module.Actions(); }
 
 } // namespace qor

@@ -17,7 +17,6 @@ public:
     bool SessionUnitIsPlannerUnit() override;
     int DoubleClickAction() override;
     QString TermText(int termId) override;
-    void RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId) override;
     IPlannerAppointmentActions& Actions() override;
 
 private:

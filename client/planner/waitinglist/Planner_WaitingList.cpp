@@ -150,7 +150,7 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
     });
 }
 
-TfrmplannerWaitingList::~TfrmplannerWaitingList() = default;
+TfrmplannerWaitingList::~TfrmplannerWaitingList() { m_host.Actions().ReleasePreviewLinks(*m_preview); }
 
 QWidget* TfrmplannerWaitingList::BuildOptions()
 {
@@ -443,7 +443,7 @@ void TfrmplannerWaitingList::ShowEntryPreview()
     if (entryId == m_previewEntryId)
         return;
     m_preview->Clear();
-    m_host.RenderWaitingEntry(*m_preview, entryId);
+    m_host.Actions().RenderWaitingEntry(*m_preview, entryId, -1, true);
     m_previewEntryId = entryId;
 }
 

@@ -8,7 +8,6 @@
 namespace qor {
 
 class IPlannerAppointmentActions;
-class TfrmPreViewRich;
 
 // A waiting list of the session's unit as the list choice shows it.
 struct TWaitingListChoice {
@@ -30,9 +29,7 @@ public:
     virtual int DoubleClickAction() = 0;
     // The text of a category term; empty for an unknown one.
     virtual QString TermText(int termId) = 0;
-    // Draws the newest version of the entry.
-    virtual void RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId) = 0;
-    // The module's actions: printouts, exchange documents, links, sending to a module.
+    // The module's actions: previews, printouts, exchange documents, links, sending to a module.
     virtual IPlannerAppointmentActions& Actions() = 0;
 };
 
