@@ -22,6 +22,7 @@
 #include "PlannerWaitingHost.h"
 #include "Planner_MiniWaitLists.h"
 #include "Planner_WaitEdit.h"
+#include "Planner_WaitingView.h"
 #include "Planner_WaitingList.h"
 #include "PlannerSettings.h"
 #include "SPBasePlanner.h"
@@ -134,6 +135,8 @@ void TZVplannerData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcView,
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+                          if (viewType == QLatin1String("vWaitingItem"))
+                              return new TfrmPlannerWaitingView(*m_waitingHost, owner);
                           return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
                                                                             : nullptr;
                       });

@@ -17,6 +17,7 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "TmWaitListFacade.h"
+#include "WaitingEntryActions.h"
 #include "WaitingListHost.h"
 #include "WaitingListRules.h"
 #include "ZVCustomSettings.h"
@@ -32,7 +33,6 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
-#include "ufrmPlannerEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -488,13 +488,7 @@ void TfrmplannerWaitingList::ViewEntry()
 
 ModuleDataExchange::TXMLQorModuleDataExchange TfrmplannerWaitingList::EntryExchangeDocument()
 {
-    ModuleDataExchange::TXMLQorModuleDataExchange document =
-        Party() ? Party()->NewExchangeDocument() : ModuleDataExchange::NewQorModuleDataExchange();
-    document.SetSourceModuleID(kWaitingListModule);
-    document.SetRequestModuleID(kWaitingListModule);
-    document.SetRequestIdent(SelectedEntryID());
-    FillModuleMessage(document);
-    return document;
+    return WaitingEntryActions::EntryDocument(Party(), m_host, SelectedEntryID());
 }
 
 QString TfrmplannerWaitingList::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
@@ -507,32 +501,15 @@ QString TfrmplannerWaitingList::FillModuleMessage(ModuleDataExchange::TXMLQorMod
 
 void TfrmplannerWaitingList::BookEntry()
 {
-    if (SelectedEntryID().isEmpty())
-        return;
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
-    command.SetCommand(TModuleCommand::mcNew);
-    command.ParamCommand().SetViewState(TViewState::vsNew);
-    command.ParamCommand().SetParamsText(NewAppointmentParams(EntryExchangeDocument()));
-    command.ParamCommand().ParamList().UpdateParam(QStringLiteral("EditType"), QStringLiteral("ePlannerItem"));
-    ExecuteCommand(this, command.ToString());
+    if (!SelectedEntryID().isEmpty())
+        ExecuteCommand(this, WaitingEntryActions::BookingCommand(EntryExchangeDocument()));
 }
 
 void TfrmplannerWaitingList::CallEntry()
 {
     const QString entryId = SelectedEntryID();
-    if (entryId.isEmpty())
-        return;
-    PlannerTriple entry;
-    GetWaitingEntry(m_host.Session(), entryId, -1, entry);
-    if (!m_host.Actions().PrintWaitingEntries(QStringLiteral("Waiting_Call1"), *entry.patients, entry.Items()))
-        return;
-    entry.Items().First();
-    entry.Items().Edit();
-    entry.Items().FieldByName(QStringLiteral("Called")).SetAsDateTime(QDate::currentDate().startOfDay());
-    entry.Items().Post();
-    SaveWaitingEntry(m_host.Session(), entry.Items(), *entry.patients, *entry.links);
-    RefreshData();
+    if (!entryId.isEmpty() && WaitingEntryActions::CallEntry(m_host, entryId))
+        RefreshData();
 }
 
 void TfrmplannerWaitingList::RemoveCachedEntry(const QString& entryId, bool& found)

@@ -27,8 +27,6 @@ class TfrmplannerWaitingList : public TZVSlideFrame {
 
 public:
     static constexpr int kHelpContext = 116008;
-    // Module number of the waiting list in exchange documents.
-    static constexpr int kWaitingListModule = 128;
     static constexpr int kCurrentGroup = 10001;
     static constexpr int kFutureGroup = 10002;
     enum TColumn {
