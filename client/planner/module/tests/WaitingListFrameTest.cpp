@@ -14,6 +14,8 @@
 #include "ZVCustomSettings.h"
 #include "ZVParty.h"
 #include "ZVSortList.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -120,6 +122,20 @@ TEST_F(WaitingListFrameTest, TheDefaultListShowsItsEntriesUnderCurrentAndFuture)
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetText(), "-2");
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colLeft)->GetFontColor(), QColor(Qt::red));
     EXPECT_EQ(called->GetCell(TfrmplannerWaitingList::colPriority)->GetImageIndex(), 2) << "high";
+}
+
+TEST_F(WaitingListFrameTest, AReloadKeepsACollapsedGroupCollapsed)
+{
+    auto frame = Open();
+    ASSERT_NE(frame, nullptr);
+    auto& grid = frame->List()->GetGrid();
+    auto& model = frame->List()->GetModel();
+    grid.setExpanded(model.IndexOf(Group(*frame, 1)), false);
+    frame->findChild<QCheckBox*>("chCalled")->click();
+    EXPECT_TRUE(grid.isExpanded(model.IndexOf(Group(*frame, 0))));
+    EXPECT_FALSE(grid.isExpanded(model.IndexOf(Group(*frame, 1)))) << "Future stays collapsed";
+    frame->RefreshData();
+    EXPECT_FALSE(grid.isExpanded(model.IndexOf(Group(*frame, 1))));
 }
 
 TEST_F(WaitingListFrameTest, FiltersSortingAndTheListChoiceReloadTheEntries)
