@@ -1,6 +1,7 @@
 #include "Planner_WaitEdit.h"
 
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -39,7 +40,7 @@ namespace qor {
 
 namespace {
 
-constexpr int kSaveTag = 7;
+constexpr int kLinkClipboard = 1;
 constexpr int kBookBeforeDays = 30;
 const QString kListParam = QStringLiteral("WLstID");
 
@@ -242,6 +243,8 @@ void TfrmPlanerWaitEdit::InitializeFrame()
     } else if (m_cmbWaitList->count() == 1) {
         SelectList(m_cmbWaitList->itemData(0).toInt());
     }
+    if (Params().contains(QLatin1String("PasteLink")))
+        PasteCauseFromLinks();
     if (ViewState() == TViewState::vsEdit) {
         LoadEntry(command.ParamList().GetParam(QStringLiteral("TmWaitingID")));
         SetCaption(tr("Edit place on waitinglist"));
@@ -483,6 +486,24 @@ void TfrmPlanerWaitEdit::PostSavedStrings()
     if (ChosenListId() != m_commandListId)
         Events().PostString(text("Update", ChosenListId()));
 }
+
+void TfrmPlanerWaitEdit::PasteLinks()
+{
+    TZVToolFrame::PasteLinks();
+    PasteCauseFromLinks();
+}
+
+void TfrmPlanerWaitEdit::PasteCauseFromLinks()
+{
+    m_attachments->PasteLinks();
+    const TZVFrameData* frameData = FrameData();
+    const auto* links = frameData ? dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kLinkClipboard)) : nullptr;
+    if (links && links->Count() > 0 && m_memCause->toPlainText().isEmpty())
+        m_memCause->setPlainText(links->Text);
+    UpdateEditState();
+}
+
+void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons(); }
 
 bool TfrmPlanerWaitEdit::IsSameCommand(const QString& paramCommand) const
 {

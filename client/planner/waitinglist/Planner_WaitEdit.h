@@ -40,6 +40,11 @@ public:
     void ClearModified() override;
     QString GetSettingsPrefix() const override { return QStringLiteral("WaEd"); }
     bool IsSameCommand(const QString& paramCommand) const override;
+    // The inherited paste, then PasteCauseFromLinks.
+    void PasteLinks() override;
+    // The link clipboard's rows into the attachments; an empty "Cause:" takes the text the
+    // copying frame gave the links (the waiting list puts its dates there).
+    void PasteCauseFromLinks();
 
     TfrmPatientCards& PatientCards() const { return *m_patients; }
     TfrmAttatchments& Attachments() const { return *m_attachments; }
@@ -48,6 +53,7 @@ public:
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoLinkClipboardChanged() override;
 
 private:
     void BuildControls();

@@ -6,7 +6,11 @@
 #include "Planner_WaitEdit.h"
 #include "ScriptedDialogs.h"
 #include "TmWaitListFacade.h"
+#include "DataRowLinks.h"
 #include "ZVApplicationEvents.h"
+#include "ZVAttatchmentTree.h"
+#include "ZVFrameData.h"
+#include "uframeAttatchment.h"
 #include "ZVBusClient.h"
 #include "ufrmPatientCards.h"
 
@@ -16,6 +20,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -214,6 +219,33 @@ TEST_F(WaitEditFrameTest, AStoredEntryOpensAsSavedAndMovesToAnotherListWhenConfi
     EXPECT_EQ(bus.heard, QStringList({QStringLiteral("Update;Waiting;WLstID%1;%2").arg(surgery).arg(id),
                                       QStringLiteral("Update;Waiting;WLstID%1;%2").arg(physio).arg(id)}))
         << "the list it was opened from, then the one it moved to";
+}
+
+TEST_F(WaitEditFrameTest, PastedLinksBringTheirTextAsTheCauseAndLockThePatients)
+{
+    m_frameData.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_frameData.GetLinkList(1));
+    ASSERT_NE(clipboard, nullptr);
+    clipboard->Subject = " 1 Lund, Karin";
+    clipboard->Text = "3/4/26 Book before  4/3/26";
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.PatientID = Ids().obergPatientId;
+    link.JournalTypeID = Ids().primaryCareJournalTypeId;
+    link.DataRowID = 7;
+    link.ModuleID = TModuleID::miPlanner;
+    auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)},
+                          {"WLstID", QString::number(WaitingListId("Minor surgery"))},
+                          {"PasteLink", "1"}});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->findChild<QPlainTextEdit*>("memCause")->toPlainText(), clipboard->Text);
+    EXPECT_GT(frame->Attachments().Tree().NodeCount(), 0);
+    EXPECT_FALSE(frame->PatientCards().CanAdd()) << "no patients are added while rows are linked";
+    const QString id = SaveFrame(*frame);
+    PlannerTriple entry;
+    GetWaitingEntry(m_module.Session(), id, -1, entry);
+    ASSERT_EQ(entry.links->RecordCount(), 1);
+    entry.links->First();
+    EXPECT_EQ(entry.links->FieldByName("DataRowID").AsInteger(), 7);
 }
 
 TEST_F(WaitEditFrameTest, TwoPatientsAreDescribedAsMultiple)
