@@ -44,7 +44,7 @@ void TfrmVersionInfo::SetDropButtonVisible(bool visible)
 void TfrmVersionInfo::LoadFromRow(const DataSet& row)
 {
     m_version = RowInteger(row, m_versionField);
-    if (!m_loaded)
+    if (!m_loaded || m_version > m_newestVersion) // a save after the first load made a newer one
         m_newestVersion = m_version;
     m_loaded = true;
     m_deleted = RowBoolean(row, QStringLiteral("Deleted"));

@@ -39,8 +39,8 @@ public:
     void SetonVerChange(TVersionHandler handler) { m_onVerChange = std::move(handler); }
     void SetDropButtonVisible(bool visible);
 
-    // Shows the current record's version; the first call's version is the newest. A "Deleted"
-    // field, when the record has one, marks the row deleted.
+    // Shows the current record's version; the first call's version, or a later higher one, is the
+    // newest. A "Deleted" field, when the record has one, marks the row deleted.
     void LoadFromRow(const DataSet& row);
 
     int Version() const { return m_version; }

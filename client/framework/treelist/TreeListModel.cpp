@@ -300,7 +300,7 @@ QVariant TreeListModel::CellData(const TZVTreeListRow& row, int column, int role
     case Qt::FontRole:
         return FontFor(row, column);
     case Qt::ForegroundRole:
-        return ForegroundFor(row);
+        return ForegroundFor(row, column);
     case Qt::BackgroundRole:
         return BackgroundFor(row, column);
     case Qt::TextAlignmentRole:
@@ -324,11 +324,14 @@ QVariant TreeListModel::FontFor(const TZVTreeListRow& row, int column) const
     return font;
 }
 
-QVariant TreeListModel::ForegroundFor(const TZVTreeListRow& row) const
+QVariant TreeListModel::ForegroundFor(const TZVTreeListRow& row, int column) const
 {
     QColor color;
+    const TZVTreeListCell* cell = row.GetCell(column);
     if (!row.GetEnabled())
         color = m_colors.disabledText;
+    else if (cell && cell->GetFontColor().isValid())
+        color = cell->GetFontColor();
     else if (row.GetFontColor().isValid())
         color = row.GetFontColor();
     else if (row.GetIsGroup())

@@ -87,7 +87,7 @@ private:
     void AllRowsChanged();
     QVariant CellData(const TZVTreeListRow& row, int column, int role) const;
     QVariant FontFor(const TZVTreeListRow& row, int column) const;
-    QVariant ForegroundFor(const TZVTreeListRow& row) const;
+    QVariant ForegroundFor(const TZVTreeListRow& row, int column) const;
     QVariant BackgroundFor(const TZVTreeListRow& row, int column) const;
     QVariant ImageFor(const TZVTreeListRow& row, int column) const;
 

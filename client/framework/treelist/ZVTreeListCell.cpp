@@ -49,4 +49,10 @@ void TZVTreeListCell::SetColor(const QColor& color)
     m_row.GetModel().CellChanged(m_row, m_column);
 }
 
+void TZVTreeListCell::SetFontColor(const QColor& color)
+{
+    m_fontColor = color;
+    m_row.GetModel().CellChanged(m_row, m_column);
+}
+
 } // namespace qor

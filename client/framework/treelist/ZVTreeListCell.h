@@ -38,6 +38,10 @@ public:
     const QColor& GetColor() const { return m_color; }
     void SetColor(const QColor& color);
 
+    // Text colour of the cell; an invalid colour follows the row's.
+    const QColor& GetFontColor() const { return m_fontColor; }
+    void SetFontColor(const QColor& color);
+
 private:
     TZVTreeListRow& m_row;
     int m_column;
@@ -45,6 +49,7 @@ private:
     int m_imageIndex = -1;
     std::optional<QFont> m_font;
     QColor m_color;
+    QColor m_fontColor;
 };
 
 } // namespace qor

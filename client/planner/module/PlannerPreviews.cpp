@@ -351,7 +351,7 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& p
         preview.AddTextRow(Tr("Category"), term ? term->termName : QString());
     }
     QString status = entry.FieldByName("Booked").AsBoolean() ? Tr("Booked") : QString();
-    if (const Field& called = entry.FieldByName("Called"); !called.IsNull() && called.AsBoolean())
+    if (!entry.FieldByName("Called").IsNull()) // the day the patient was called
         status += (status.isEmpty() ? QString() : QStringLiteral("/")) + Tr("Called");
     const QString bookedId = TextOf(entry, "TmItemID");
     if (status.contains(Tr("Booked")) && IsPlannerIdentifier(bookedId))

@@ -19,6 +19,11 @@
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
+#include "PlannerWaitingHost.h"
+#include "Planner_MiniWaitLists.h"
+#include "Planner_WaitEdit.h"
+#include "Planner_WaitingView.h"
+#include "Planner_WaitingList.h"
 #include "PlannerSettings.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
@@ -94,7 +99,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                    [this] { OpenOverview(QString()); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
       m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
-      m_previews(std::make_unique<TPlannerPreviews>(*this))
+      m_previews(std::make_unique<TPlannerPreviews>(*this)),
+      m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -130,15 +136,23 @@ void TZVplannerData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcView,
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+                          if (viewType == QLatin1String("vWaitingItem"))
+                              return new TfrmPlannerWaitingView(*m_waitingHost, owner);
                           return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
                                                                             : nullptr;
                       });
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVplannerSettingsFrame(*this, owner);
     });
+    Frames().AddMiniPanel(QStringLiteral("WaitingLists"), tr("Waiting lists"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
+                          });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
+            if (editType == QLatin1String("eWaitingItem"))
+                return new TfrmPlanerWaitEdit(*m_waitingHost, owner);
             return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
         });
 }
@@ -147,8 +161,9 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
 {
     const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
     // Reception, templates and waiting lists are frames of their own.
-    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit") ||
-        overViewType == QLatin1String("WaitingList"))
+    if (overViewType == QLatin1String("WaitingList"))
+        return new TfrmplannerWaitingList(*m_waitingHost, owner);
+    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit"))
         return nullptr;
     const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
     const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||

@@ -157,6 +157,7 @@ private:
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
     std::unique_ptr<TPlannerAppointmentActions> m_actions;
     std::unique_ptr<TPlannerPreviews> m_previews;
+    std::unique_ptr<class TPlannerWaitingHost> m_waitingHost;
 };
 
 bool RegisterPlannerModule();

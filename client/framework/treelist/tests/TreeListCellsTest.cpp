@@ -182,6 +182,16 @@ TEST_F(TreeListCellsTest, DisabledRowsUseTheDisabledFontAndColour)
     EXPECT_FALSE(CellRole(tree, 2, 0, Qt::FontRole).value<QFont>().strikeOut());
 }
 
+TEST_F(TreeListCellsTest, ACellsTextColourGoesBeforeTheRowsButNotBeforeDisabled)
+{
+    tree.GetRow(1)->SetFontColor(QColor(Qt::blue));
+    tree.GetCell(1, 1)->SetFontColor(QColor(Qt::red));
+    EXPECT_EQ(CellRole(tree, 1, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(CellRole(tree, 1, 0, Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue)) << "the row's other cells";
+    tree.GetRow(1)->SetEnabled(false);
+    EXPECT_EQ(CellRole(tree, 1, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+}
+
 TEST_F(TreeListCellsTest, ImagesComeFromTheColumnsListElseTheTreesAndNegativeMeansNone)
 {
     QPixmap red(4, 4);

@@ -58,6 +58,15 @@ protected:
         return std::unique_ptr<QWidget>(frame);
     }
 
+    // The id of the session unit's waiting list of that name; 0 for none.
+    int WaitingListId(const QString& name)
+    {
+        for (const auto& list : m_module.WaitingLists())
+            if (list.Name == name)
+                return list.TmWaitListID;
+        return 0;
+    }
+
     TestContainer m_myWork{ContainerType::ctUser};
     TestContainer m_casebook{ContainerType::ctCasebook};
     TZVParty m_party;
