@@ -85,6 +85,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {345, "Template period not found"},
     {346, "Invalid identifier"},
     {347, "Waiting list not found"},
+    // The user pickers.
+    {445, "Only the user's own units can be listed"},
     // Dictations.
     {450, "The recording is too large"},
     {451, "The recording is not a WAV file"},

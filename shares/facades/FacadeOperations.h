@@ -27,6 +27,7 @@
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
+#include "UserListFacade.h"
 
 #include <QList>
 
@@ -66,6 +67,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
+    add(UserListFacade::kOperations);
     add(JournalExportFacade::kOperations);
     return operations;
 }

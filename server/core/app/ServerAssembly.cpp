@@ -54,6 +54,7 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "UserList.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -112,6 +113,7 @@ void RegisterPlannerFacades(Dispatcher& dispatcher)
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterUserListFacade(dispatcher);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)

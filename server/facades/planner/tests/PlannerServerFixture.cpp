@@ -9,6 +9,7 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TmWaitList.h"
+#include "UserList.h"
 
 namespace qor::test {
 
@@ -22,6 +23,7 @@ void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterUserListFacade(dispatcher);
 }
 
 void PlannerServerTest::SetUp()
