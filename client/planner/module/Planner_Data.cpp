@@ -13,6 +13,7 @@
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
 #include "PlannerSettings.h"
+#include "planner_Reception.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
 #include "MessageDialogs.h"
@@ -105,9 +106,10 @@ void TZVplannerData::AddFrames()
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
 {
     const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
-    // Reception, templates and waiting lists are frames of their own.
-    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit") ||
-        overViewType == QLatin1String("WaitingList"))
+    if (overViewType == QLatin1String("Reception"))
+        return new TfrmplannerReception(*this, owner);
+    // Templates and waiting lists are frames of their own.
+    if (overViewType == QLatin1String("TemplatesEdit") || overViewType == QLatin1String("WaitingList"))
         return nullptr;
     const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
     const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||
@@ -296,14 +298,23 @@ void TZVplannerData::DoNewWithData(const QString& text)
 
 void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner& grid)
 {
-    TSPPlanItem* item = grid.SelectedItem(0);
-    if (!item)
-        return;
+    if (TSPPlanItem* item = grid.SelectedItem(0))
+        OpenEditCommand(item->ItemID, item->LinkID);
+}
+
+void TZVplannerData::EditStoredAppointment(TZVFrame&, const QString& itemId)
+{
+    if (!itemId.isEmpty())
+        OpenEditCommand(itemId, QString());
+}
+
+void TZVplannerData::OpenEditCommand(const QString& itemId, const QString& linkId)
+{
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(kModuleID));
     command.SetCommand(TModuleCommand::mcEdit);
     command.ParamCommand().SetViewState(TViewState::vsEdit);
-    command.ParamCommand().SetParamsText(StoredAppointmentParams(item->ItemID, item->LinkID));
+    command.ParamCommand().SetParamsText(StoredAppointmentParams(itemId, linkId));
     command.ParamCommand().ParamList().UpdateParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("ePlannerItem"));
     ExecuteCommand(this, command.ToString());
 }
@@ -399,6 +410,7 @@ void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDat
 void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList&, const QString&) {}
 void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
 void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
+std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame&) { return std::nullopt; }
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

@@ -2,6 +2,7 @@
 
 #include "AppointmentEditServices.h"
 #include "PlannerOverviewHost.h"
+#include "ReceptionHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
 
@@ -20,7 +21,8 @@ class TzvUnitsCache;
 // and the time types).
 class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
                        public IPlannerOverviewHost,
-                       public IAppointmentPlannerData {
+                       public IAppointmentPlannerData,
+                       public IReceptionHost {
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPlanner;
@@ -109,6 +111,11 @@ public:
     QList<TzvUnitCache*> PlannerUnits() override;
     IPlannerPatientOverViewHost* PatientOverviewHost() override;
 
+    // IReceptionHost (the rest is shared with the overview's host)
+    std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
+    void EditStoredAppointment(TZVFrame& frame, const QString& itemId) override;
+    void SendAppointmentToModule(const QString& itemId) override { RunMacro(itemId); }
+
 private:
     void AddFrames();
     QWidget* MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command);
@@ -116,6 +123,8 @@ private:
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
+    // The edit frame for the stored appointment (with the link id its linked booking).
+    void OpenEditCommand(const QString& itemId, const QString& linkId);
     // A broadcast appointment document: the days it changed are read again.
     void DoNewWithData(const QString& text);
 

@@ -1,4 +1,4 @@
-#include "FrameDataServerFixture.h"
+#include "PlannerModuleServerFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "DateUtils.h"
@@ -58,47 +58,16 @@ TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
             << test.value;
 }
 
-class TestContainer : public IPartyContainer {
-public:
-    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
-    ContainerType Kind() const override { return m_kind; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-
-private:
-    ContainerType m_kind;
-};
-
 // The planner module of anna's "My work" on the demo server.
-class PlannerModuleServerTest : public test::FrameDataServerTest {
+class PlannerModuleServerTest : public test::PlannerModuleServerFixture<> {
 protected:
-    void SetUp() override
-    {
-        FrameDataServerTest::SetUp();
-        StartSessionAs(QStringLiteral("anna"));
-        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_myWork);
-        m_module.SetParty(&m_party);
-        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
-    }
-    void TearDown() override { TZVplannerData::FreeSharedObjects(); }
-
     std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
                                   TModuleCommand kind = TModuleCommand::mcOverView)
     {
         TZVOpenModuleCommand command;
         command.Parse(CommandText(kind, name, value));
-        QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
-        return std::unique_ptr<QWidget>(frame);
+        return CreateFrame(command);
     }
-
-    TestContainer m_myWork{ContainerType::ctUser};
-    TestContainer m_casebook{ContainerType::ctCasebook};
-    TZVParty m_party;
-    TZVplannerData m_module{nullptr};
-    QStringList executed;
 };
 
 TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "FrameDataServerFixture.h"
+#include "OpenModuleCommand.h"
+#include "Planner_Data.h"
+#include "RegItem.h"
+#include "ZVParty.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace qor::test {
+
+class TestContainer : public IPartyContainer {
+public:
+    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
+    ContainerType Kind() const override { return m_kind; }
+    QList<TZVdaModule*> Modules() const override { return {}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    ContainerType m_kind;
+};
+
+// The planner module (or a test's kind of it) of anna's "My work" on the demo server; the
+// commands it runs are noted in executed.
+template <typename Module = TZVplannerData>
+class PlannerModuleServerFixture : public FrameDataServerTest {
+protected:
+    void SetUp() override
+    {
+        FrameDataServerTest::SetUp();
+        StartSessionAs(QStringLiteral("anna"));
+        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_myWork);
+        m_module.SetParty(&m_party);
+        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
+    }
+    void TearDown() override { TZVplannerData::FreeSharedObjects(); }
+
+    // The frame the module makes for the command; nullptr when it makes none.
+    std::unique_ptr<QWidget> CreateFrame(const TZVOpenModuleCommand& command)
+    {
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        return std::unique_ptr<QWidget>(frame);
+    }
+
+    TestContainer m_myWork{ContainerType::ctUser};
+    TestContainer m_casebook{ContainerType::ctCasebook};
+    TZVParty m_party;
+    Module m_module{nullptr};
+    QStringList executed;
+};
+
+} // namespace qor::test
