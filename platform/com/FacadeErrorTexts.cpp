@@ -92,6 +92,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {451, "The recording is not a WAV file"},
     {452, "The dictation has no such recording"},
     {453, "A dictation takes one recording at a time"},
+    // Waiting-list entries.
+    {454, "The priority of a waiting-list entry is H, N or L"},
+    {455, "Book before has to be larger then call/reserve from."},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

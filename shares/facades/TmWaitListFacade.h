@@ -27,9 +27,25 @@ inline constexpr Op<FacadeDataSet(int unitId)> GetUnitWaitLists{kCoClass, "GetUn
 inline constexpr Op<FacadeDataSet(int patientId, int unitId, bool past, bool deleted)> GetPatientWaitingEntries{
     kCoClass, "GetPatientWaitingEntries", Read};
 
+// The waiting-list frames' reads.
+// The list's waiting entries (neither booked nor deleted) with PatientCount and DataRowCount.
+inline constexpr Op<FacadeDataSet(int waitListId)> GetItems{kCoClass, "GetItems", Read};
+// TermID, TermName of the list's categories.
+inline constexpr Op<FacadeDataSet(int waitListId)> GetCategories{kCoClass, "GetCategories", Read};
+// TmWItemVersion, CreatedBy, CreatedByName, Created of every save of the entry, newest first.
+inline constexpr Op<FacadeDataSet(QString entryId)> GetItemVersions{kCoClass, "GetItemVersions", Read};
+// As GetPatientWaitingEntries.
+inline constexpr Op<FacadeDataSet(int patientId, int unitId, bool past, bool deleted)> GetPatientWaitings{
+    kCoClass, "GetPatientWaitings", Read};
+// TmWaitListID, Name, ItemCount, ItemPassed of each list of the session's unit.
+inline constexpr Op<FacadeDataSet()> GetListSummary{kCoClass, "GetListSummary", Read};
+// One row per patient of each waiting entry of the list, for its printout.
+inline constexpr Op<FacadeDataSet(int waitListId)> GetListReport{kCoClass, "GetListReport", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetWaitingEntry, NewWaitingEntry, GetWaitingEntryVersion, SaveWaitingEntry, GetUnitWaitLists,
     GetPatientWaitingEntries,
+    GetItems, GetCategories, GetItemVersions, GetPatientWaitings, GetListSummary, GetListReport,
 };
 
 } // namespace qor::TmWaitListFacade

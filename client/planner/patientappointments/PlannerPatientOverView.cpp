@@ -356,7 +356,7 @@ void TPlannerPatientOverViewFrame::AddWaitingRow(TZVTreeListRow& target, const D
         item.GetCell(colState)->SetImageIndex(kImageHighPriority);
     else if (priority == QStringLiteral("L"))
         item.GetCell(colState)->SetImageIndex(kImageLowPriority);
-    if (row.FieldByName("Called").AsBoolean() && !booked) {
+    if (!row.FieldByName("Called").IsNull() && !booked) {
         item.GetCell(colCalled)->SetImageIndex(kImageCalled);
         description += QStringLiteral(", ") + Tr("Called");
     }

@@ -163,6 +163,123 @@ void AddAppointment(Database& database, const QVariant& unitId, const QVariant& 
             .Exec();
 }
 
+struct DemoWaitingList {
+    const char* name;
+    bool atNorrby; // else at Østerby
+    QList<const char*> categories;
+};
+
+const DemoWaitingList kWaitingLists[] = {
+    {"Minor surgery", true, {"Mole removal", "Wart treatment"}},
+    {"Physiotherapy", true, {"Back", "Knee"}},
+    {"Vaccination", false, {}},
+};
+
+struct DemoWaitingEntry {
+    int list;      // index into kWaitingLists
+    int category;  // index into its categories; -1 none
+    const char* priority;
+    int waitedDays; // before today
+    int bookFromDays; // from today
+    int bookBeforeDays;
+    bool called;
+    int duration; // minutes; 0 none
+    const char* why;
+    const char* todo;
+    int patient;  // index among the first demo patients
+};
+
+const DemoWaitingEntry kWaitingEntries[] = {
+    {0, 0, "H", 40, -20, -2, true, 30, "Changing mole on the back", "Excision and histology", 0},
+    {0, 1, "N", 21, -3, 25, false, 20, "Plantar wart for six months", "Cryotherapy", 1},
+    {0, 0, "L", 7, 14, 60, false, 20, "Mole on the neck, cosmetic", "Excision", 2},
+    {1, 0, "N", 30, -1, 10, false, 45, "Low back pain after lifting", "Exercise programme", 3},
+    {1, 1, "H", 10, 0, 7, false, 45, "Knee pain after a fall", "Assessment and training", 0},
+    {2, -1, "N", 5, 2, 40, false, 15, "Travel to Thailand in two months", "Hepatitis A and typhoid", 1},
+};
+
+int AddTerm(Database& database, const QString& name)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)")).Bind(QStringLiteral("name"), name).Exec();
+    return LastId(database, QStringLiteral("terms"), QStringLiteral("term_id"));
+}
+
+// The list's id and its category terms.
+QPair<int, QList<int>> AddWaitingList(Database& database, const QVariant& unitId, const DemoWaitingList& list)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, :name)"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("name"), QString::fromUtf8(list.name))
+        .Exec();
+    const int listId = LastId(database, QStringLiteral("tm_wait_lists"), QStringLiteral("tm_wait_list_id"));
+    QList<int> terms;
+    for (const char* category : list.categories) {
+        terms.append(AddTerm(database, QString::fromUtf8(category)));
+        SqlQuery(database, QStringLiteral("INSERT INTO tm_wait_list_categories (tm_wait_list_id, term_id, sort_order) "
+                                          "VALUES (:list, :term, :order)"))
+            .Bind(QStringLiteral("list"), listId)
+            .Bind(QStringLiteral("term"), terms.last())
+            .Bind(QStringLiteral("order"), terms.size())
+            .Exec();
+    }
+    return {listId, terms};
+}
+
+// The entry's description as the entry editor writes it: a blank, the code number, a blank, the name.
+QString PatientDescription(Database& database, int patientId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT code_number, name FROM patients WHERE patient_id = :id"));
+    query.Bind(QStringLiteral("id"), patientId).Exec();
+    return query.Next() ? u' ' + query.Value(0).toString() + u' ' + query.Value(1).toString() : QString();
+}
+
+void AddWaitingEntry(Database& database, const DemoWaitingEntry& entry, const QPair<int, QList<int>>& list,
+                     const QVariant& createdBy, int patientId)
+{
+    const QString id = NewGuidText();
+    const QDate today = Now().date();
+    const QVariant category = entry.category < 0 ? QVariant() : QVariant(list.second.at(entry.category));
+    SqlQuery(database, QStringLiteral("INSERT INTO tm_wait_entries (tm_w_item_id, tm_wait_list_id, description, why, todo, "
+                                      "priority, category_id, book_from, book_before, waited_since, called, duration, "
+                                      "created_by, created) VALUES (:id, :list, :description, :why, :todo, :priority, "
+                                      ":category, :from, :before, :since, :called, :duration, :by, :at)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("list"), list.first)
+        .Bind(QStringLiteral("description"), PatientDescription(database, patientId))
+        .Bind(QStringLiteral("why"), QString::fromUtf8(entry.why))
+        .Bind(QStringLiteral("todo"), QString::fromUtf8(entry.todo))
+        .Bind(QStringLiteral("priority"), QString::fromLatin1(entry.priority))
+        .Bind(QStringLiteral("category"), category)
+        .Bind(QStringLiteral("from"), WallClockMs(today.addDays(entry.bookFromDays).startOfDay()))
+        .Bind(QStringLiteral("before"), WallClockMs(today.addDays(entry.bookBeforeDays).startOfDay()))
+        .Bind(QStringLiteral("since"), WallClockMs(today.addDays(-entry.waitedDays).startOfDay()))
+        .Bind(QStringLiteral("called"), entry.called ? QVariant(WallClockMs(today.addDays(-1).startOfDay())) : QVariant())
+        .Bind(QStringLiteral("duration"), entry.duration > 0 ? QVariant(entry.duration) : QVariant())
+        .Bind(QStringLiteral("by"), createdBy)
+        .Bind(QStringLiteral("at"), WallClockMs(Now()))
+        .Exec();
+    SqlQuery(database, QStringLiteral("INSERT INTO tm_wait_entry_patients (tm_w_item_id, patient_id) VALUES (:id, :patient)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+}
+
+// The waiting lists of the demo units, a few patients waiting on each.
+void AddWaitingLists(Database& database, const QVariant& norrby, const QVariant& oesterby, const QVariant& anna,
+                     const QVariant& mads, const QList<int>& patients)
+{
+    QList<QPair<int, QList<int>>> lists;
+    for (const DemoWaitingList& list : kWaitingLists) {
+        const QVariant unit = list.atNorrby ? norrby : oesterby;
+        lists.append(unit.isNull() ? QPair<int, QList<int>>{0, {}} : AddWaitingList(database, unit, list));
+    }
+    for (const DemoWaitingEntry& entry : kWaitingEntries) {
+        const bool atNorrby = kWaitingLists[entry.list].atNorrby;
+        if (lists.at(entry.list).first > 0 && entry.patient < patients.size() && (atNorrby || !mads.isNull()))
+            AddWaitingEntry(database, entry, lists.at(entry.list), atNorrby ? anna : mads, patients.at(entry.patient));
+    }
+}
+
 } // namespace
 
 void AddPlannerDemoData(Database& database)
@@ -206,10 +323,7 @@ void AddPlannerDemoData(Database& database)
         AddAppointment(database, norrby, anna, monday, appointment, codes.at(appointment.code), patients);
     for (const DemoAppointment& appointment : kToday)
         AddAppointment(database, norrby, anna, today, appointment, codes.at(appointment.code), patients);
-
-    SqlQuery(database, QStringLiteral("INSERT INTO tm_wait_lists (unit_id, name) VALUES (:unit, 'Minor surgery')"))
-        .Bind(QStringLiteral("unit"), norrby)
-        .Exec();
+    AddWaitingLists(database, norrby, oesterby, anna, mads, patients);
 }
 
 } // namespace qor

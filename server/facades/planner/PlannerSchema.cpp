@@ -74,12 +74,40 @@ const QStringList kPlannerTables = {
     QStringLiteral("CREATE INDEX tm_slots_by_period ON tm_slots (tm_period_id)"),
 };
 
+// Waiting-list entries get the call/book date and a duration, their priority becomes the letter
+// H, N or L, their call a date and their waited-since date optional; each list may name the terms that categorise its entries.
+const QStringList kWaitingListDates = {
+    QStringLiteral("ALTER TABLE tm_wait_entries ADD COLUMN book_from BIGINT"),
+    QStringLiteral("ALTER TABLE tm_wait_entries ADD COLUMN duration INTEGER"),
+    QStringLiteral("ALTER TABLE tm_wait_entries ADD COLUMN priority_letter VARCHAR(1) NOT NULL DEFAULT 'N'"),
+    QStringLiteral("UPDATE tm_wait_entries SET priority_letter = CASE WHEN priority > 0 THEN 'H' "
+                   "WHEN priority < 0 THEN 'L' ELSE 'N' END"),
+    QStringLiteral("ALTER TABLE tm_wait_entries DROP COLUMN priority"),
+    QStringLiteral("ALTER TABLE tm_wait_entries RENAME COLUMN priority_letter TO priority"),
+    QStringLiteral("ALTER TABLE tm_wait_entries ADD COLUMN called_on BIGINT"),
+    QStringLiteral("UPDATE tm_wait_entries SET called_on = waited_since WHERE called"),
+    QStringLiteral("ALTER TABLE tm_wait_entries DROP COLUMN called"),
+    QStringLiteral("ALTER TABLE tm_wait_entries RENAME COLUMN called_on TO called"),
+    QStringLiteral("UPDATE tm_wait_entries SET book_from = waited_since"),
+    QStringLiteral("ALTER TABLE tm_wait_entries ADD COLUMN waited_from BIGINT"),
+    QStringLiteral("UPDATE tm_wait_entries SET waited_from = waited_since"),
+    QStringLiteral("ALTER TABLE tm_wait_entries DROP COLUMN waited_since"),
+    QStringLiteral("ALTER TABLE tm_wait_entries RENAME COLUMN waited_from TO waited_since"),
+    QStringLiteral("ALTER TABLE tm_wait_entry_versions ADD COLUMN saved_by INTEGER"),
+    QStringLiteral("ALTER TABLE tm_wait_entry_versions ADD COLUMN saved_at BIGINT"),
+    QStringLiteral("CREATE TABLE tm_wait_list_categories (tm_wait_list_id INTEGER NOT NULL "
+                   "REFERENCES tm_wait_lists (tm_wait_list_id), term_id INTEGER NOT NULL REFERENCES terms (term_id), "
+                   "sort_order INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (tm_wait_list_id, term_id))"),
+};
+
 } // namespace
 
 QList<Migration> PlannerMigrations()
 {
     return {{QString(kPlannerSchemaArea), 1, QStringLiteral("planner units, codes, items, waiting lists, templates"),
-             kPlannerTables, {}}};
+             kPlannerTables, {}},
+            {QString(kPlannerSchemaArea), 2, QStringLiteral("waiting-list dates, priority letters and categories"),
+             kWaitingListDates, {}}};
 }
 
 } // namespace qor

@@ -191,8 +191,8 @@ TEST_P(PatientOverViewTest, WaitingEntriesShowTheirListStateAndABookedOneNeverCa
         const QString id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         SqlQuery(Db(), "INSERT INTO tm_wait_entries (tm_w_item_id, tm_wait_list_id, description, priority, category_id, "
                        "book_before, waited_since, called, booked, created_by, created) VALUES (:id, :list, 'Mole', :priority, "
-                       "7, :before, :since, TRUE, :booked, :by, :since)")
-            .Bind("id", id).Bind("list", list).Bind("priority", booked ? 0 : 1).Bind("before", WallClockMs(QDateTime(kToday.addDays(30), {})))
+                       "7, :before, :since, :since, :booked, :by, :since)")
+            .Bind("id", id).Bind("list", list).Bind("priority", booked ? "N" : "H").Bind("before", WallClockMs(QDateTime(kToday.addDays(30), {})))
             .Bind("booked", booked).Bind("by", m_anna).Bind("since", WallClockMs(QDateTime(kToday, QTime(6, 0)))).Exec();
         SqlQuery(Db(), "INSERT INTO tm_wait_entry_patients (tm_w_item_id, patient_id) VALUES (:id, :patient)")
             .Bind("id", id).Bind("patient", m_karin).Exec();

@@ -7,6 +7,7 @@
 #include "SessionFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
+#include "TmWaitListFacade.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ namespace qor {
 namespace {
 
 // The embedded server's demo gives a new user a planner with content: units, users, resources,
-// codes, a week of appointments with patients, and free template slots around them.
+// codes, a week of appointments with patients, free template slots around them, and waiting
+// lists with their categories and entries.
 TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFreeSlots)
 {
     QTemporaryDir dir;
@@ -56,6 +58,19 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     auto free = FacadeProxy::Call(anna, TmClientFacade::GetEmptySlots, login.UnitID, 0, login.UserID,
                                   monday.startOfDay(), monday.addDays(4).startOfDay());
     EXPECT_GT(free->RecordCount(), 50);
+
+    auto lists = FacadeProxy::Call(anna, TmWaitListFacade::GetListSummary);
+    ASSERT_GE(lists->RecordCount(), 2);
+    int ready = 0, passed = 0;
+    for (lists->First(); !lists->Eof(); lists->Next()) {
+        const int listId = lists->FieldByName("TmWaitListID").AsInteger();
+        EXPECT_GE(FacadeProxy::Call(anna, TmWaitListFacade::GetItems, listId)->RecordCount(), 2);
+        EXPECT_GE(FacadeProxy::Call(anna, TmWaitListFacade::GetCategories, listId)->RecordCount(), 2);
+        ready += lists->FieldByName("ItemCount").AsInteger();
+        passed += lists->FieldByName("ItemPassed").AsInteger();
+    }
+    EXPECT_GT(ready, passed) << "some entries to call, fewer of them overdue";
+    EXPECT_GT(passed, 0);
     SetEmbeddedEndpointFactory(nullptr);
 }
 

@@ -25,18 +25,8 @@ namespace userlist = UserListFacade;
 const QDate kMonday(2026, 3, 2);
 const QDateTime kMorning(kMonday, QTime(7, 0)); // the sessions' start
 
-int CodeOf(const std::function<void()>& call)
-{
-    return FacadeErrorCode(test::CallError(call).ErrorCode());
-}
-
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
+using test::CodeOf;
+using test::Column;
 
 class PlannerFacadeTest : public test::PlannerServerTest {
 protected:

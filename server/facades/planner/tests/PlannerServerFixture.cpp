@@ -2,6 +2,7 @@
 
 #include "CoreSchema.h"
 #include "DataSetValue.h"
+#include "FacadeErrors.h"
 #include "PatientSchema.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -12,6 +13,19 @@
 #include "UserList.h"
 
 namespace qor::test {
+
+int CodeOf(const std::function<void()>& call)
+{
+    return FacadeErrorCode(CallError(call).ErrorCode());
+}
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
 
 QList<Migration> PlannerServerTest::Migrations() const
 {
