@@ -13,6 +13,8 @@
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
 #include "PlannerSettings.h"
+#include "Planner_MiniCaseBook.h"
+#include "Planner_MiniMyWork.h"
 #include "planner_Reception.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
@@ -101,6 +103,13 @@ void TZVplannerData::AddFrames()
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
             return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
         });
+    // Today's appointments in "My work", the patient's current ones in casebooks.
+    Frames().AddMiniPanel(QStringLiteral("MMUserDay"), tr("Todays appointments"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              if (IsMyWork())
+                                  return new TfrmPlannerMiniMyWork(*this, owner, bus);
+                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+                          });
 }
 
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
