@@ -57,11 +57,16 @@ inline constexpr Op<FacadeDataSet(QString serialId)> GetRelatedItems{kCoClass, "
 inline constexpr Op<FacadeDataSet(int unitId, int resourceId, int userId, QDateTime from, QDateTime to)>
     GetEmptySlots{kCoClass, "GetEmptySlots", Read};
 
+// Cancelling and the history of appointments.
+// TermID, TermName of each reason for cancelling, in the order kept.
+inline constexpr Op<FacadeDataSet()> GetCancelReasons{kCoClass, "GetCancelReasons", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAppointment,   GetAppointmentVersion,  NewAppointment, SaveAppointment, GetLinkedItems,
     GetUserItems,     GetResourceItems,       GetPlannerCodes, GetPlannerUnits, GetReceptionList,
     GetPatientAppointments, GetDayBookList,   GetUserContact, IsSMSReminderAvailable, ReserveTimeSlot,
     ReleaseReservation, GetRelatedItems,      GetEmptySlots,
+    GetCancelReasons,
 };
 
 } // namespace qor::TmClientFacade

@@ -8,6 +8,9 @@
 #include "OpenModuleCommand.h"
 #include "PatientAppointmentsFrame.h"
 #include "PatientLookup.h"
+#include "AppointmentExchange.h"
+#include "PlannerActions.h"
+#include "Planer_frmCancelList.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
@@ -31,6 +34,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
+
+#include <cmath>
 
 namespace qor {
 
@@ -51,6 +57,21 @@ SharedPlannerObjects& Shared()
     return shared;
 }
 
+// A plan item the user moved or resized: its appointment takes the new times and the days are read
+// again (once the posting is done when the item is one of the source's own).
+void PlanItemMoved(TZVPlannerSource& source, TSPPlanItem& item)
+{
+    if (!StoreMovedPlanItem(source.Session(), item))
+        QApplication::beep();
+    const int column = item.ResourceID();
+    const TDateTime first = std::floor(item.StartTime());
+    const TDateTime last = std::floor(item.EndTime());
+    if (source.IndexOfItem(&item) < 0)
+        source.RefreshRange(column, first, last);
+    else
+        QTimer::singleShot(0, &source, [&source, column, first, last] { source.RefreshRange(column, first, last); });
+}
+
 QString ParamOf(const QString& commandText, const char* name)
 {
     TZVOpenModuleCommand command;
@@ -68,7 +89,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                      [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
-      m_patientHost(std::make_unique<TPlannerPatientHost>(*this))
+      m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
+      m_actions(std::make_unique<TPlannerAppointmentActions>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -164,8 +186,10 @@ FacadeSession TZVplannerData::Session() const
 TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
 {
     auto& source = Shared().source;
-    if (!source)
+    if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
+        source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
+    }
     return *source;
 }
 
@@ -305,29 +329,6 @@ void TZVplannerData::DoNewWithData(const QString& text)
     }
 }
 
-void TZVplannerData::EditAppointment(TZVFrame&, TSPBasePlanner& grid)
-{
-    if (TSPPlanItem* item = grid.SelectedItem(0))
-        OpenEditCommand(item->ItemID, item->LinkID);
-}
-
-void TZVplannerData::EditStoredAppointment(TZVFrame&, const QString& itemId)
-{
-    if (!itemId.isEmpty())
-        OpenEditCommand(itemId, QString());
-}
-
-void TZVplannerData::OpenEditCommand(const QString& itemId, const QString& linkId)
-{
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcEdit);
-    command.ParamCommand().SetViewState(TViewState::vsEdit);
-    command.ParamCommand().SetParamsText(StoredAppointmentParams(itemId, linkId));
-    command.ParamCommand().ParamList().UpdateParam(QString::fromLatin1(kEditTypeParam), QStringLiteral("ePlannerItem"));
-    ExecuteCommand(this, command.ToString());
-}
-
 int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
 
 bool TZVplannerData::PatNotifyByDefault() { return TZVPlannerSettings(&SettingsRoot()).GetPatNotifyByDefault(); }
@@ -398,28 +399,67 @@ const TzvSlotCode* TZVplannerData::FindCodeByName(const QString& name)
 
 void TZVplannerData::FillCodeColorBox(QComboBox& combo) { FillTimeTypeColorBox(combo, Source().Codes()); }
 
-// Storing named views, a new appointment's exchange document, the commands on appointments and their
-// previews are parts of the planner the program does not have yet; until they come the overview's
-// commands on appointments do nothing.
-void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
-void TZVplannerData::NewAppointment(TZVFrame&, TSPBasePlanner*, TzvDragObject*) {}
-void TZVplannerData::ViewAppointment(TZVFrame&, TSPPlanItem&) {}
-void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner&) {}
-void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner&) {}
-void TZVplannerData::DeleteAppointmentItem(const QString&) {}
-void TZVplannerData::PrintAppointmentCard(const QString&, int) {}
-void TZVplannerData::OpenCasebook(const QString&) {}
-void TZVplannerData::RunMacro(const QString&) {}
-std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem&,
-                                                                                                 const QString&)
+void TZVplannerData::NewAppointment(TZVFrame& frame, TSPBasePlanner* grid, TzvDragObject* dragObject)
 {
-    return std::nullopt;
+    m_actions->NewAppointmentAt(frame, grid, dragObject);
 }
-void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange&) {}
-void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList&, const QString&) {}
+
+void TZVplannerData::EditAppointment(TZVFrame& frame, TSPBasePlanner& grid) { m_actions->OpenSelectedPlanItem(frame, grid); }
+
+void TZVplannerData::ViewAppointment(TZVFrame& frame, TSPPlanItem& item) { m_actions->ViewAppointment(frame, item.ItemID); }
+
+void TZVplannerData::ToggleArrived(TZVFrame&, TSPBasePlanner& grid) { m_actions->ToggleSelectedArrived(grid); }
+
+void TZVplannerData::ToggleCancelled(TZVFrame&, TSPBasePlanner& grid) { m_actions->CancelSelectedAppointment(grid); }
+
+void TZVplannerData::DeleteAppointmentItem(const QString& itemId) { m_actions->DeleteAppointment(itemId); }
+
+void TZVplannerData::PrintAppointmentCard(const QString& itemId, int version)
+{
+    m_actions->PrintAppointmentCard(itemId, version);
+}
+
+void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppointmentCasebook(itemId); }
+
+void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
+
+void TZVplannerData::EditStoredAppointment(TZVFrame& frame, const QString& itemId)
+{
+    m_actions->EditAppointment(frame, itemId);
+}
+
+std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame& frame)
+{
+    TfrmCancelList reasons(&frame);
+    if (Party())
+        reasons.Init(*Party());
+    if (reasons.exec() != QDialog::Accepted || reasons.GetSelectedReasonID() < 0)
+        return std::nullopt;
+    return reasons.GetSelectedReasonID();
+}
+
+std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem& item,
+                                                                                                 const QString& type)
+{
+    return m_actions->BuildAppointmentRequest(item, type);
+}
+
+void TZVplannerData::SavePastedAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    SaveAppointmentDocument({Session(), LoginUserID(), [this](int codeId) { return FindCode(codeId); }}, document);
+}
+
+void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList& links, const QString& itemId)
+{
+    m_actions->AddAppointmentLinks(itemId, links, false);
+}
+
+// Storing named views and the previews of appointments are parts of the planner the program does
+// not have yet; until they come the overview stores no view and shows no preview.
+void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
 void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
 void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
-std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame&) { return std::nullopt; }
+
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

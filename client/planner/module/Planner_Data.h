@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppointmentEditServices.h"
+#include "PlannerSettings.h"
 #include "PlannerOverviewHost.h"
 #include "ReceptionHost.h"
 #include "ZVdaModule.h"
@@ -13,6 +14,7 @@ class QComboBox;
 
 namespace qor {
 
+class TPlannerAppointmentActions;
 class TZVPlannerSource;
 class TzvUnitsCache;
 
@@ -43,6 +45,11 @@ public:
     static TZVPlannerSource& SharedSource(const FacadeSession& session);
     static TzvUnitsCache& SharedUnitsCache(const FacadeSession& session);
     static void FreeSharedObjects();
+
+    // The actions on appointments and waiting-list entries the planner frames share.
+    TPlannerAppointmentActions& Actions() { return *m_actions; }
+    // The user's planner settings.
+    TZVPlannerSettings Settings() { return TZVPlannerSettings(&SettingsRoot()); }
 
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();
@@ -123,8 +130,6 @@ private:
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
-    // The edit frame for the stored appointment (with the link id its linked booking).
-    void OpenEditCommand(const QString& itemId, const QString& linkId);
     // A broadcast appointment document: the days it changed are read again.
     void DoNewWithData(const QString& text);
 
@@ -136,6 +141,7 @@ private:
     QList<TzvStoredPlannerView> m_storedViews;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
+    std::unique_ptr<TPlannerAppointmentActions> m_actions;
 };
 
 bool RegisterPlannerModule();

@@ -55,6 +55,7 @@
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
 #include "UserList.h"
+#include "TmCancelReasons.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -156,6 +157,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
+         .addDemoData = AddCancelReasonDemoData},
         {.registerFacades = RegisterJournalExportFacade},
     };
 }

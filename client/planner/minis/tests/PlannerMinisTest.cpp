@@ -3,7 +3,7 @@
 #include "ManualClock.h"
 #include "TmClientFacade.h"
 #include "OpenModuleCommand.h"
-#include "PlannerModuleServerFixture.h"
+#include "PlannerModuleFixture.h"
 #include "Planner_MiniCaseBook.h"
 #include "Planner_MiniMyWork.h"
 #include "ZVColorGrid.h"

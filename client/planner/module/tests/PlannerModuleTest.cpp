@@ -1,4 +1,4 @@
-#include "PlannerModuleServerFixture.h"
+#include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "DateUtils.h"
@@ -23,14 +23,8 @@
 namespace qor {
 namespace {
 
-QString CommandText(TModuleCommand kind, const QString& name, const QString& value)
-{
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
-    command.SetCommand(kind);
-    command.ParamCommand().ParamList().AddParam(name, value);
-    return command.ToString();
-}
+using test::CommandText;
+using test::PlannerModuleServerTest;
 
 TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
 {
@@ -57,18 +51,6 @@ TEST(PlannerModuleTest, CommandCaptionsByOverviewAndEditType)
                   QString::fromLatin1(test.caption))
             << test.value;
 }
-
-// The planner module of anna's "My work" on the demo server.
-class PlannerModuleServerTest : public test::PlannerModuleServerFixture<> {
-protected:
-    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
-                                  TModuleCommand kind = TModuleCommand::mcOverView)
-    {
-        TZVOpenModuleCommand command;
-        command.Parse(CommandText(kind, name, value));
-        return CreateFrame(command);
-    }
-};
 
 TEST_F(PlannerModuleServerTest, OverviewCommandsGiveTheirFrames)
 {

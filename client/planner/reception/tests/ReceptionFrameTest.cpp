@@ -1,6 +1,6 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "PlannerModuleServerFixture.h"
+#include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "PlannerSettings.h"
 #include "Planner_Data.h"

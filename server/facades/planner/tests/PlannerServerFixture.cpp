@@ -9,6 +9,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
 
@@ -29,7 +30,7 @@ QStringList Column(DataSet& rows, const QString& field)
 
 QList<Migration> PlannerServerTest::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + PlannerCancelMigrations();
 }
 
 void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -38,6 +39,7 @@ void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
     RegisterUserListFacade(dispatcher);
+    RegisterTmClientHistoryFacade(dispatcher);
 }
 
 void PlannerServerTest::SetUp()

@@ -7,9 +7,20 @@
 #include "ZVParty.h"
 
 #include <QStringList>
+#include <QWidget>
+
 #include <memory>
 
 namespace qor::test {
+
+inline QString CommandText(TModuleCommand kind, const QString& name, const QString& value)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    command.SetCommand(kind);
+    command.ParamCommand().ParamList().AddParam(name, value);
+    return command.ToString();
+}
 
 class TestContainer : public IPartyContainer {
 public:
@@ -52,6 +63,18 @@ protected:
     TZVParty m_party;
     Module m_module{nullptr};
     QStringList executed;
+};
+
+// The planner module of anna's "My work" on the demo server.
+class PlannerModuleServerTest : public PlannerModuleServerFixture<> {
+protected:
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
+                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    {
+        TZVOpenModuleCommand command;
+        command.Parse(CommandText(kind, name, value));
+        return CreateFrame(command);
+    }
 };
 
 } // namespace qor::test

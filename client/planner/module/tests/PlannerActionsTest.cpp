@@ -1,0 +1,486 @@
+#include "Clock.h"
+#include "DataRowLinks.h"
+#include "DataSet.h"
+#include "Database.h"
+#include "DateUtils.h"
+#include "ExchangeCarriers.h"
+#include "MacroCommand.h"
+#include "ModalDialogs.h"
+#include "ModuleParamCmdExchange.h"
+#include "Planer_frmCancelList.h"
+#include "PlannerActions.h"
+#include "PlannerIds.h"
+#include "PlannerModuleFixture.h"
+#include "Planner_ResourcesAndFunctions.h"
+#include "SPPlanItem.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+#include "ZVFrame.h"
+#include "ZVPlanners.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace ModuleDataExchange;
+
+struct Participant {
+    int id;
+    bool resource = false;
+};
+
+// Every modal dialog that opens is rejected and counted.
+class ModalRejecter {
+public:
+    ModalRejecter()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++shown;
+                dialog->reject();
+            }
+        });
+        m_timer.start();
+    }
+    int shown = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// The planner module's actions on anna's appointments from three weeks on.
+class PlannerActionsTest : public test::PlannerModuleServerTest {
+protected:
+    void SetUp() override
+    {
+        PlannerModuleServerTest::SetUp();
+        m_frame.BindToModule({&m_party, QString(), QString(), TModuleCommand::mcOverView, &m_module, TModuleID::miPlanner});
+        m_anna = m_frameData.LoginUser().ID();
+        m_unit = m_frameData.UnitID();
+        // A day of its own: the demo database is the whole suite's.
+        static int dayOffset = 21;
+        m_day = Today().addDays(dayOffset++);
+        m_room = Scalar("SELECT tm_resource_id FROM tm_resources WHERE name = 'Treatment room 1'").toInt();
+        m_ecg = Scalar("SELECT tm_resource_id FROM tm_resources WHERE name = 'ECG'").toInt();
+        m_otherPatient = Scalar(QString("SELECT MIN(patient_id) FROM patients WHERE patient_id <> %1")
+                                    .arg(Ids().obergPatientId))
+                             .toInt();
+        m_module.Actions().SetPrinter([this](const TPlannerPrintout& printout) {
+            m_printouts.append({printout.reportName, printout.patientId, printout.directPrint,
+                                printout.main ? printout.main->RecordCount() : 0});
+            if (printout.reportName == QLatin1String("Planner_BookCard1") && printout.extras.size() == 2) {
+                m_cardPersons = FirstColumn(*printout.extras[0].first);
+                m_cardResources = FirstColumn(*printout.extras[1].first);
+            }
+            if (printout.main && printout.main->FindField(QStringLiteral("Priority")))
+                m_priorities = Column(*printout.main, "Priority");
+            return m_printAnswers.isEmpty() || m_printAnswers.takeFirst();
+        });
+    }
+
+    QVariant Scalar(const QString& select)
+    {
+        Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+        return SqlQuery(database, select).ExecScalar();
+    }
+
+    void Exec(const QString& statement)
+    {
+        Database database(QStringLiteral("sqlite:") + ServerName().mid(QStringLiteral("embedded:").size()));
+        SqlQuery(database, statement).Exec();
+    }
+
+    static QStringList Column(DataSet& rows, const char* field)
+    {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << rows.FieldByName(QString::fromLatin1(field)).AsString();
+        return values;
+    }
+    static QStringList FirstColumn(DataSet& rows) { return Column(rows, "ResourceName"); }
+
+    QDateTime At(int hour, int minute = 0) const { return QDateTime(m_day, QTime(hour, minute)); }
+
+    // Books through the paste road and reads the day of every participant into the shared source;
+    // the first participant's plan item.
+    TSPPlanItem* Book(const QList<Participant>& participants, int hour, const QList<int>& patients = {},
+                      const QList<int>& dataRows = {}, bool typed = true)
+    {
+        TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
+        document.Appointment().Unit().SetID(m_unit);
+        TXMLQorAppointmentDetailType detail = document.Appointment().AppointmentDetail().Add();
+        for (const Participant& participant : participants) {
+            if (participant.resource)
+                detail.Resource().Add().SetID(participant.id);
+            else
+                detail.User().Add().SetID(participant.id);
+        }
+        if (typed)
+            detail.SetTypeCode(m_module.FindCodeByName(QStringLiteral("Doctor visit"))->TmCodeID);
+        detail.SetStartTime(DateTimeToXMLDateTime(At(hour)));
+        detail.SetEndTime(DateTimeToXMLDateTime(At(hour, 20)));
+        detail.SetCause(QStringLiteral("Check-up"));
+        for (int patient : patients)
+            detail.Patient().Add().SetID(patient);
+        for (int row : dataRows) {
+            TXMLQorDataRowType link = document.Datarow().Add();
+            link.SetRowID(row);
+            link.SetModuleID(int(TModuleID::miBookMemo));
+            link.SetJournalID(Ids().primaryCareJournalTypeId);
+        }
+        m_module.SavePastedAppointments(document);
+        const TDateTime day = DateTimeToOleDate(m_day.startOfDay());
+        for (const Participant& participant : participants)
+            Source().RefreshRange(participant.resource ? PlannerIdOfResource(participant.id) : participant.id, day, day);
+        const int column = participants.first().resource ? PlannerIdOfResource(participants.first().id)
+                                                         : participants.first().id;
+        for (TSPPlanItem* item : Source().Items())
+            if (item->ResourceID() == column && OleDateToDateTime(item->StartTime()) == At(hour))
+                return item;
+        ADD_FAILURE() << "no plan item was read for the booking";
+        return nullptr;
+    }
+
+    TZVPlannerSource& Source() { return m_module.Source(); }
+    TPlannerAppointmentActions& Actions() { return m_module.Actions(); }
+
+    // The stored Items row of the appointment.
+    QVariant Stored(const QString& itemId, const char* field)
+    {
+        PlannerTriple triple;
+        EXPECT_TRUE(GetAppointment(m_module.Session(), itemId, triple));
+        triple.Items().First();
+        return triple.Items().FieldByName(QString::fromLatin1(field)).Value();
+    }
+
+    TXMLQorModuleDataExchange ExchangeOf(const QString& commandText, TZVOpenModuleCommand& command)
+    {
+        command.Parse(commandText);
+        auto* params = dynamic_cast<TZVModuleParamCmdExchange*>(&command.ParamCommand());
+        EXPECT_NE(params, nullptr);
+        std::optional<TXMLQorModuleDataExchange> document = params ? params->GetExchangeDocument() : std::nullopt;
+        EXPECT_TRUE(document.has_value());
+        return document ? *document : NewQorModuleDataExchange();
+    }
+
+    struct Printed {
+        QString report;
+        int patientId;
+        bool direct;
+        int rows;
+    };
+
+    TZVFrame m_frame;
+    int m_anna = 0, m_unit = 0, m_room = 0, m_ecg = 0, m_otherPatient = 0;
+    QDate m_day;
+    QList<Printed> m_printouts;
+    QList<bool> m_printAnswers;
+    QStringList m_cardPersons, m_cardResources, m_priorities;
+};
+
+TEST_F(PlannerActionsTest, EditReadsTheDayOfAnAppointmentTheSourceLacksAndOpensItAsARequest)
+{
+    const QString id = Book({{m_anna}}, 9, {Ids().obergPatientId})->ItemID;
+    Source().ClearAll();
+    Actions().EditAppointment(m_frame, id);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command(std::make_unique<TZVModuleParamCmdExchange>());
+    TXMLQorModuleDataExchange document = ExchangeOf(executed.front(), command);
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcEdit);
+    EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsEdit);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), "ePlannerItem");
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("PlannerRes")), "3") << "the overview's default";
+    EXPECT_EQ(document.Type(), "Request");
+    EXPECT_EQ(document.RequestIdent(), id);
+    EXPECT_NE(Source().FindItemByID(id), nullptr);
+
+    executed.clear();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    Actions().EditAppointment(m_frame, NewGUIDText());
+    EXPECT_TRUE(executed.isEmpty());
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, "Appointment is not avalible");
+}
+
+TEST_F(PlannerActionsTest, OutsideMyWorkTheEditRequestGoesToMyWorkAndAViewClosesForIt)
+{
+    TSPPlanItem* item = Book({{m_anna}}, 10);
+    m_party.SetContainer(&m_casebook);
+    Actions().OpenPlanItem(m_frame, *item, 2);
+    ASSERT_EQ(executed.size(), 1);
+    TZVMacroCommand macro;
+    macro.Parse(executed.front());
+    EXPECT_FALSE(macro.Close()) << "opened from a frame that is no appointment view";
+    ASSERT_TRUE(macro.Journal().Assigned());
+    EXPECT_EQ(macro.Journal().JournalTypeID(), 0);
+    EXPECT_EQ(macro.Journal().PatientID(), 0);
+}
+
+TEST_F(PlannerActionsTest, ViewOpensOnlyAnAppointmentId)
+{
+    const QString id = NewGUIDText();
+    for (const QString& candidate : {id, QStringLiteral("TemplateItem")})
+        Actions().ViewAppointment(m_frame, candidate);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.front());
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcView);
+    EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsView);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType")), "vPlannerItem");
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("TmAppointmentID")), id);
+}
+
+TEST_F(PlannerActionsTest, ALinkedBookingArrivesAndIsDeletedInEveryColumn)
+{
+    TSPPlanItem* item = Book({{m_anna}, {m_room, true}, {m_ecg, true}}, 11, {Ids().obergPatientId});
+    ASSERT_NE(item, nullptr);
+    const QString id = item->ItemID;
+    const QString linkId = item->LinkID;
+    ASSERT_TRUE(IsPlannerIdentifier(linkId));
+    Actions().ToggleArrived(*item);
+    for (int column : {m_anna, PlannerIdOfResource(m_room), PlannerIdOfResource(m_ecg)}) {
+        const auto found = std::find_if(Source().Items().cbegin(), Source().Items().cend(), [&](const TSPPlanItem* held) {
+            return held->ResourceID() == column && held->LinkID == linkId;
+        });
+        ASSERT_NE(found, Source().Items().cend()) << column;
+        EXPECT_TRUE((*found)->Arrived()) << column << ": read again after the change";
+    }
+
+    Actions().DeleteAppointment(id);
+    EXPECT_TRUE(Stored(id, "Deleted").toBool());
+    EXPECT_EQ(GetLinkedItems(m_module.Session(), linkId)->RecordCount(), 0) << "all three are deleted";
+    EXPECT_TRUE(std::none_of(Source().Items().cbegin(), Source().Items().cend(),
+                             [&](const TSPPlanItem* held) { return held->LinkID == linkId; }));
+}
+
+TEST_F(PlannerActionsTest, CancellingAsksTheReasonAndUncancellingConfirms)
+{
+    const QString id = Book({{m_anna}}, 12)->ItemID;
+    test::OnNextModal<TfrmCancelList>([](TfrmCancelList& dialog) { dialog.reject(); });
+    Actions().ToggleCancelled(*Source().FindItemByID(id));
+    EXPECT_TRUE(Stored(id, "CancelType").isNull()) << "a reason dialog ended with Cancel changes nothing";
+
+    int chosen = -1;
+    test::OnNextModal<TfrmCancelList>([&chosen](TfrmCancelList& dialog) {
+        auto* reasons = dialog.findChild<QListWidget*>(QStringLiteral("lbReasons"));
+        reasons->setCurrentRow(1);
+        chosen = dialog.GetSelectedReasonID();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Actions().ToggleCancelled(*Source().FindItemByID(id));
+    ASSERT_GT(chosen, 0);
+    EXPECT_EQ(Stored(id, "CancelType").toInt(), chosen);
+    ASSERT_TRUE(Source().FindItemByID(id)->Cancelled()) << "the day was read again";
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Actions().ToggleCancelled(*Source().FindItemByID(id));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text,
+              QString("Do you want to uncancel this appointment for %1?").arg(m_frameData.LoginUser().Name()));
+    EXPECT_TRUE(Stored(id, "CancelType").isNull());
+}
+
+TEST_F(PlannerActionsTest, ALinkedBookingIsUncancelledAfterTheNoticeAlone)
+{
+    TSPPlanItem* item = Book({{m_anna}, {m_room, true}}, 13);
+    const QString id = item->ItemID;
+    SetLinkedCancelType(m_module.Session(), item->LinkID, 1);
+    Source().ClearAll();
+    Book({{m_anna}}, 15);
+    TSPPlanItem* cancelled = Source().FindItemByID(id);
+    ASSERT_NE(cancelled, nullptr);
+    ASSERT_TRUE(cancelled->Cancelled());
+
+    ModalRejecter rejecter;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    Actions().ToggleCancelled(*cancelled);
+    EXPECT_EQ(rejecter.shown, 0) << "no reason is asked";
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text,
+              "This appointment is linked. This will uncancel the appointment in multiple planners");
+    EXPECT_EQ(dialogs.Calls().front().buttons, MsgDlgButtons(mbOK | mbAbort));
+    std::unique_ptr<DataSet> group = GetLinkedItems(m_module.Session(), Source().FindItemByID(id)->LinkID);
+    EXPECT_EQ(Column(*group, "CancelType"), QStringList({QString(), QString()}));
+}
+
+TEST_F(PlannerActionsTest, SendingToAModuleNamesThePatientUserTimeAndType)
+{
+    struct Case {
+        const char* what;
+        int macroModule;
+        bool typed;
+        bool sent;
+        const char* codeName;
+    };
+    const Case cases[] = {
+        {"no module set", -1, true, false, ""},
+        {"typed", 1, true, true, "Doctor visit"},
+        {"without a type", 1, false, true, ""},
+    };
+    int hour = 8;
+    for (const Case& test : cases) {
+        executed.clear();
+        m_module.Settings().SetMacroModuleID(test.macroModule);
+        const QString id = Book({{m_anna}}, hour++, {Ids().obergPatientId}, {}, test.typed)->ItemID;
+        Actions().SendAppointmentToModule(id);
+        ASSERT_EQ(executed.size(), test.sent ? 1 : 0) << test.what;
+        if (!test.sent)
+            continue;
+        TZVOpenModuleCommand command;
+        command.Parse(executed.front());
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_EQ(command.GetModuleID(), 1) << test.what;
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView) << test.what;
+        EXPECT_EQ(params.GetParam(QStringLiteral("ModuleOrigin")), "116") << test.what;
+        EXPECT_EQ(params.GetParam(QStringLiteral("PatientID")), QString::number(Ids().obergPatientId)) << test.what;
+        EXPECT_EQ(params.GetParam(QStringLiteral("UserID")), QString::number(m_anna)) << test.what;
+        EXPECT_EQ(OleDateToDateTime(params.GetParam(QStringLiteral("AppStart")).toDouble()), At(hour - 1)) << test.what;
+        EXPECT_EQ(params.GetParam(QStringLiteral("CodeName")), QString::fromLatin1(test.codeName)) << test.what;
+        if (!test.typed) {
+            EXPECT_EQ(params.GetParam(QStringLiteral("CodeID")), "0") << "an appointment without a type";
+        }
+    }
+}
+
+TEST_F(PlannerActionsTest, LinksOfASinglePatientsRowsAndACasebookLinkPerPatient)
+{
+    const QString single = Book({{m_anna}}, 8, {Ids().obergPatientId}, {301, 302})->ItemID;
+    TZVDataRowLinkList links;
+    Actions().AddAppointmentLinks(single, links, false);
+    ASSERT_EQ(links.Count(), 3);
+    EXPECT_EQ(links.GetLink(0).DataRowID, 301);
+    EXPECT_EQ(links.GetLink(1).ModuleID, TModuleID::miBookMemo);
+    EXPECT_EQ(links.GetLink(1).PatientID, Ids().obergPatientId);
+    EXPECT_EQ(links.GetLink(2).GetKind(), TDataRowLinkKind::lkCasebook);
+
+    const QString shared = Book({{m_anna}}, 9, {Ids().obergPatientId, m_otherPatient}, {303})->ItemID;
+    TZVDataRowLinkList casebooks;
+    Actions().AddAppointmentLinks(shared, casebooks, false);
+    ASSERT_EQ(casebooks.Count(), 2) << "rows of two patients are linked to neither";
+    EXPECT_EQ(casebooks.GetLink(1).PatientID, m_otherPatient);
+}
+
+TEST_F(PlannerActionsTest, TheCardSkipsADeceasedPatientAndMarksTheBookingNotified)
+{
+    TSPPlanItem* item = Book({{m_anna}, {m_room, true}}, 14, {m_otherPatient, Ids().obergPatientId});
+    const QString id = item->ItemID;
+    Exec(QString("UPDATE patients SET deceased = TRUE WHERE patient_id = %1").arg(m_otherPatient));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    Actions().PrintAppointmentCard(id, -1);
+    Exec(QString("UPDATE patients SET deceased = FALSE WHERE patient_id = %1").arg(m_otherPatient));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.startsWith("You can't send an appointment card to "));
+    EXPECT_TRUE(dialogs.Calls().front().text.endsWith(". The patient is registered as deceased."));
+    ASSERT_EQ(m_printouts.size(), 1);
+    EXPECT_EQ(m_printouts[0].patientId, Ids().obergPatientId);
+    EXPECT_TRUE(m_printouts[0].direct) << "the second patient row prints directly";
+    EXPECT_EQ(m_cardPersons, QStringList({m_frameData.LoginUser().Name()}));
+    EXPECT_EQ(m_cardResources, QStringList({"Treatment room 1"}));
+    std::unique_ptr<DataSet> group = GetLinkedItems(m_module.Session(), item->LinkID);
+    EXPECT_EQ(Column(*group, "Notified"), QStringList({"True", "True"})) << "every appointment of the booking";
+}
+
+TEST_F(PlannerActionsTest, ACancelledPrintoutLeavesTheAppointmentNotNotified)
+{
+    const QString id = Book({{m_anna}}, 15, {Ids().obergPatientId, m_otherPatient})->ItemID;
+    m_printAnswers = {false};
+    Actions().PrintAppointmentCard(id, -1);
+    EXPECT_EQ(m_printouts.size(), 1) << "printing ends at the first printout not made";
+    EXPECT_FALSE(Stored(id, "Notified").toBool());
+}
+
+TEST_F(PlannerActionsTest, TheCardAsksOrRefusesBeforePrinting)
+{
+    const QString past = Book({{m_anna}}, 16, {Ids().obergPatientId})->ItemID;
+    SetAppointmentCancelType(m_module.Session(), past, 1);
+    const QString lonely = Book({{m_anna}}, 17)->ItemID;
+    struct Case {
+        QString id;
+        QList<ModalResult> answers;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {QStringLiteral("none"), {mrOk}, {"Can't print an appointment card, no appointment selected."}},
+        {past, {mrCancel}, {"This appointment is Canceled! Are you sure about printing an appointment card?"}},
+        {lonely,
+         {mrOk},
+         {"Sorry, but you can't print an appointment card when there's no patient associated with appointment."}},
+    };
+    for (const Case& test : cases) {
+        test::ScriptedDialogs dialogs;
+        for (ModalResult answer : test.answers)
+            dialogs.AnswerMessage(answer);
+        Actions().PrintAppointmentCard(test.id, -1);
+        QStringList asked;
+        for (const test::DialogCall& call : dialogs.Calls())
+            asked << call.text;
+        EXPECT_EQ(asked, test.texts) << qPrintable(test.id);
+    }
+    EXPECT_TRUE(m_printouts.isEmpty());
+    EXPECT_FALSE(Stored(lonely, "Notified").toBool());
+}
+
+TEST_F(PlannerActionsTest, WaitingListPrintoutsPrintPerPatientOrTheWholeList)
+{
+    DataSet entries;
+    entries.AddFieldDef({QStringLiteral("TmWItemVersion"), FieldType::Integer});
+    entries.AddFieldDef({QStringLiteral("TmWaitListID"), FieldType::Integer});
+    entries.AddFieldDef({QStringLiteral("Description"), FieldType::String, 200});
+    entries.AddFieldDef({QStringLiteral("Priority"), FieldType::String, 1});
+    entries.AddFieldDef({QStringLiteral("CategoryID"), FieldType::Integer});
+    for (const char* priority : {"H", "L"}) {
+        entries.Append();
+        entries.FieldByName("TmWaitListID").SetAsInteger(m_module.WaitingLists().front().TmWaitListID);
+        entries.FieldByName("Description").SetAsString(QStringLiteral("Knee"));
+        entries.FieldByName("Priority").SetAsString(QString::fromLatin1(priority));
+        entries.FieldByName("CategoryID").SetAsInteger(Ids().smokingTermId);
+        entries.Post();
+    }
+    DataSet patients;
+    patients.AddFieldDef({QStringLiteral("PatientID"), FieldType::Integer});
+    for (int patient : {Ids().obergPatientId, m_otherPatient}) {
+        patients.Append();
+        patients.FieldByName("PatientID").SetAsInteger(patient);
+        patients.Post();
+    }
+    struct Case {
+        const char* report;
+        QList<bool> answers;
+        bool result;
+        int printouts;
+    };
+    const Case cases[] = {
+        {"Waiting_Card1", {}, true, 2},
+        {"Waiting_Call1", {false}, false, 1},
+        {"Waiting_List1", {}, true, 1},
+        {"Waiting_Other", {}, false, 0},
+    };
+    for (const Case& test : cases) {
+        m_printouts.clear();
+        m_printAnswers = test.answers;
+        EXPECT_EQ(Actions().PrintWaitingEntries(QString::fromLatin1(test.report), patients, entries), test.result)
+            << test.report;
+        EXPECT_EQ(m_printouts.size(), test.printouts) << test.report;
+    }
+    EXPECT_EQ(m_priorities, QStringList({"1", "3"}));
+    m_printouts.clear();
+    Actions().PrintWaitingEntries(QStringLiteral("Waiting_Card1"), patients, entries);
+    ASSERT_EQ(m_printouts.size(), 2);
+    EXPECT_FALSE(m_printouts[0].direct);
+    EXPECT_TRUE(m_printouts[1].direct);
+    EXPECT_EQ(m_printouts[1].patientId, m_otherPatient);
+    EXPECT_EQ(m_printouts[1].rows, 2) << "one row per entry";
+}
+
+} // namespace
+} // namespace qor
