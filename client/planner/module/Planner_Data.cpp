@@ -423,10 +423,7 @@ void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppoin
 
 void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
 
-void TZVplannerData::EditStoredAppointment(TZVFrame& frame, const QString& itemId)
-{
-    m_actions->EditAppointment(frame, itemId);
-}
+IPlannerAppointmentActions& TZVplannerData::AppointmentActions() { return *m_actions; }
 
 std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame& frame)
 {

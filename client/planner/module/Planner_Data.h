@@ -120,8 +120,7 @@ public:
 
     // IReceptionHost (the rest is shared with the overview's host)
     std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
-    void EditStoredAppointment(TZVFrame& frame, const QString& itemId) override;
-    void SendAppointmentToModule(const QString& itemId) override { RunMacro(itemId); }
+    IPlannerAppointmentActions& AppointmentActions() override;
 
 private:
     void AddFrames();

@@ -7,6 +7,7 @@
 
 namespace qor {
 
+class IPlannerAppointmentActions;
 class TfrmPreViewRich;
 class TRegItem;
 class TZVFrame;
@@ -26,9 +27,9 @@ public:
     virtual TRegItem& SettingsRoot() = 0;
     // The reason the user chose in the cancellation dialog; none when the dialog was cancelled.
     virtual std::optional<int> ChooseCancelReason(TZVFrame& frame) = 0;
-    virtual void EditStoredAppointment(TZVFrame& frame, const QString& itemId) = 0;
     virtual void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) = 0;
-    virtual void SendAppointmentToModule(const QString& itemId) = 0;
+    // Opening, arrival, cancellation and deletion of appointments.
+    virtual IPlannerAppointmentActions& AppointmentActions() = 0;
 };
 
 } // namespace qor

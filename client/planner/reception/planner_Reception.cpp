@@ -3,19 +3,18 @@
 #include "ColorMath.h"
 #include "ControlHelpers.h"
 #include "DateUtils.h"
+#include "FacadeProxy.h"
 #include "ImageModules.h"
-#include "JournalCommand.h"
 #include "MessageDialogs.h"
-#include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
+#include "PlannerAppointmentActions.h"
+#include "PlannerIds.h"
 #include "PlannerSettings.h"
-#include "Planner_ResourcesAndFunctions.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ReceptionHost.h"
 #include "RegItem.h"
 #include "TmClientFacade.h"
-#include "FacadeProxy.h"
 #include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -163,20 +162,12 @@ void TfrmplannerReception::BuildToolBar()
     };
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
-        if (SelectedRow())
-            ReportingFailures([this] { m_host.EditStoredAppointment(*this, GetSelectedAppointmentID()); });
+        if (IsAppointmentRow(SelectedRow()))
+            ReportingFailures([this] { m_host.AppointmentActions().EditAppointment(*this, GetSelectedAppointmentID()); });
     });
     connect(m_btnView, &QToolButton::clicked, this, [this] {
-        const QString id = GetSelectedAppointmentID();
-        if (id.isEmpty())
-            return;
-        TZVOpenModuleCommand command;
-        command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
-        command.SetCommand(TModuleCommand::mcView);
-        command.ParamCommand().SetViewState(TViewState::vsView);
-        command.ParamCommand().ParamList().AddParam(QStringLiteral("TmAppointmentID"), id);
-        command.ParamCommand().ParamList().AddParam(QStringLiteral("ViewType"), QStringLiteral("vPlannerItem"));
-        ExecuteCommand(this, command.ToString());
+        if (IsAppointmentRow(SelectedRow()))
+            ReportingFailures([this] { m_host.AppointmentActions().ViewAppointment(*this, GetSelectedAppointmentID()); });
     });
     bind(m_btnArrived, &TfrmplannerReception::ToggleArrivedOfSelection);
     bind(m_btnCancel, &TfrmplannerReception::CancelOrUncancel);
@@ -650,9 +641,9 @@ void TfrmplannerReception::ToggleArrived(const TZVTreeListRow& row)
     const bool arrived = CellText(row, colArrivedMark) != kArrivedMark;
     const QString linkId = CellText(row, colLinkID);
     if (!linkId.isEmpty())
-        SetLinkedArrived(m_host.Session(), linkId, arrived);
+        m_host.AppointmentActions().SetLinkArrived(linkId, arrived);
     else
-        SetAppointmentArrived(m_host.Session(), CellText(row, colID), arrived);
+        m_host.AppointmentActions().SetArrived(CellText(row, colID), arrived);
 }
 
 void TfrmplannerReception::ToggleArrivedOfSelection()
@@ -670,17 +661,11 @@ void TfrmplannerReception::ToggleArrivedOfSelection()
 
 void TfrmplannerReception::SetCancelType(const TZVTreeListRow& row, int cancelType)
 {
-    const QString itemId = CellText(row, colID);
     const QString linkId = CellText(row, colLinkID);
     if (IsGroupLinkID(linkId))
-        SetLinkedCancelType(m_host.Session(), linkId, cancelType);
+        m_host.AppointmentActions().SetLinkCancelType(linkId, cancelType);
     else
-        SetAppointmentCancelType(m_host.Session(), itemId, cancelType);
-    TZVPlannerSource& source = m_host.Source();
-    const auto item = std::find_if(source.Items().cbegin(), source.Items().cend(),
-                                   [&](const TSPPlanItem* planItem) { return planItem->ItemID == itemId; });
-    if (item != source.Items().cend())
-        (*item)->SetCancelled(cancelType >= 0);
+        m_host.AppointmentActions().SetCancelType(CellText(row, colID), cancelType);
 }
 
 void TfrmplannerReception::CancelOrUncancel()
@@ -730,7 +715,7 @@ void TfrmplannerReception::DeleteSelection()
             ids << CellText(*row, colID);
     }
     for (const QString& id : ids)
-        DeleteAppointment(m_host.Session(), id);
+        m_host.AppointmentActions().DeleteAppointment(id);
     RefreshList();
     PostDataRowAdded();
 }
@@ -745,11 +730,7 @@ void TfrmplannerReception::OpenCasebook()
         ToggleArrived(*row);
         RefreshList();
     }
-    TZVOpenJournalCommand journal;
-    journal.SetJournalTypeID(-1);
-    journal.SetPatientID(GetAppointmentPatientID(m_host.Session(), itemId));
-    journal.SetShowPopUps(true);
-    ExecuteCommand(this, journal.ToString());
+    m_host.AppointmentActions().OpenAppointmentCasebook(itemId);
 }
 
 void TfrmplannerReception::SendToModule()
@@ -762,7 +743,7 @@ void TfrmplannerReception::SendToModule()
         ToggleArrived(*row);
         RefreshList();
     }
-    m_host.SendAppointmentToModule(itemId);
+    m_host.AppointmentActions().SendAppointmentToModule(itemId);
 }
 
 void TfrmplannerReception::ShowPreview()
