@@ -158,7 +158,7 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)
 {
-    return new TfrmplannerPatientOverview(*m_patientHost, owner);
+    return new TfrmplannerPatientOverview(*this, owner);
 }
 
 bool TZVplannerData::IsMyWork() const
