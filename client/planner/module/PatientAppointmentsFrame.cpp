@@ -1,6 +1,7 @@
 #include "PatientAppointmentsFrame.h"
 
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
@@ -32,8 +33,10 @@ namespace {
 
 const QString kPrefix = QStringLiteral("Pat_Ov");
 const QString kPreviewKey = QStringLiteral("PreView");
-// The list frame's "User/Category" column.
+// Columns of the list frame.
+constexpr int kDescriptionColumn = 4;
 constexpr int kUserColumn = 6;
+constexpr int kReasonColumn = 8;
 
 // Tags of the overview tool-bar rule.
 enum ToolTag { tagNone = 0, tagEdit = 2, tagView = 3, tagDelete = 5, tagCancel = 6 };
@@ -294,6 +297,18 @@ void TfrmplannerPatientOverview::DeleteSelected()
 {
     m_appointments->DeleteSelected();
     PostDataRowAdded();
+}
+
+void TfrmplannerPatientOverview::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    TItemInfo info;
+    if (!Selected(info))
+        return;
+    const TZVTreeListRow* row = m_appointments->TreeList()->GetRow(m_appointments->TreeList()->GetSelectedIndex());
+    links.Subject = row->GetCell(kDescriptionColumn)->GetText();
+    links.Text = row->GetCell(kReasonColumn)->GetText();
+    m_module.AppointmentActions().AddAppointmentLinks(info.ItemID, links, !IsAppointment(info));
 }
 
 void TfrmplannerPatientOverview::DoStringMessage(TModuleID senderModuleId, const QString& text)

@@ -31,6 +31,7 @@ public:
     void RefreshData() override;
     void TogglePreview() override;
     void CreateEvents() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     void RefreshList();
     void UpdateButtons();

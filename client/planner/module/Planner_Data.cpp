@@ -15,6 +15,7 @@
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
 #include "PlannerPatientHost.h"
+#include "PlannerPrintouts.h"
 #include "PlannerSettings.h"
 #include "Planner_MiniCaseBook.h"
 #include "Planner_MiniMyWork.h"
@@ -424,6 +425,15 @@ void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppoin
 void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
 
 IPlannerAppointmentActions& TZVplannerData::AppointmentActions() { return *m_actions; }
+
+void TZVplannerData::PrintReceptionList(DataSet& reception)
+{
+    TPlannerPrintout printout;
+    printout.reportName = QStringLiteral("Planner_Reception");
+    printout.main = &reception;
+    printout.mainName = QStringLiteral("Reception");
+    ReportManagerPrinter(Party())(printout);
+}
 
 std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame& frame)
 {

@@ -121,6 +121,7 @@ public:
     // IReceptionHost (the rest is shared with the overview's host)
     std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
     IPlannerAppointmentActions& AppointmentActions() override;
+    void PrintReceptionList(DataSet& reception) override;
 
 private:
     void AddFrames();

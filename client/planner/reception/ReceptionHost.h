@@ -7,6 +7,7 @@
 
 namespace qor {
 
+class DataSet;
 class IPlannerAppointmentActions;
 class TfrmPreViewRich;
 class TRegItem;
@@ -28,7 +29,9 @@ public:
     // The reason the user chose in the cancellation dialog; none when the dialog was cancelled.
     virtual std::optional<int> ChooseCancelReason(TZVFrame& frame) = 0;
     virtual void RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId) = 0;
-    // Opening, arrival, cancellation and deletion of appointments.
+    // Prints the day's records, the dataset "Reception", as the report "Planner_Reception".
+    virtual void PrintReceptionList(DataSet& reception) = 0;
+    // Opening, arrival, cancellation, deletion and links of appointments.
     virtual IPlannerAppointmentActions& AppointmentActions() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ColorMath.h"
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
@@ -514,10 +515,7 @@ void TfrmplannerReception::ReloadList()
     m_list->Clear();
     const QList<TZVTreeListRow*> groups = PrepareColumnsAndGroups();
     if (filters) {
-        std::unique_ptr<DataSet> records =
-            FacadeProxy::Call(m_host.Session(), TmClientFacade::GetReceptionList, SelectedDate().startOfDay(),
-                              filters->unitIds, filters->userIds, filters->codeIds, QList<int>{});
-        records->SetSort(QStringLiteral("AppStart"));
+        std::unique_ptr<DataSet> records = ReadReceptionList(*filters);
         const QList<ReceptionRow> rows = BuildReceptionRows(
             *records, Options(),
             [this](int unitId, const QVariant& userId, int resourceId) { return ParticipantName(unitId, userId, resourceId); },
@@ -551,7 +549,35 @@ void TfrmplannerReception::RefreshList()
     UpdateButtons();
 }
 
+std::unique_ptr<DataSet> TfrmplannerReception::ReadReceptionList(const FilterLists& filters) const
+{
+    std::unique_ptr<DataSet> records =
+        FacadeProxy::Call(m_host.Session(), TmClientFacade::GetReceptionList, SelectedDate().startOfDay(),
+                          filters.unitIds, filters.userIds, filters.codeIds, QList<int>{});
+    records->SetSort(QStringLiteral("AppStart"));
+    records->First();
+    return records;
+}
+
 void TfrmplannerReception::RefreshData() { RefreshList(); }
+
+void TfrmplannerReception::Print()
+{
+    // Every record of the day, without the list's own choices.
+    if (const std::optional<FilterLists> filters = GetFilterLists())
+        m_host.PrintReceptionList(*ReadReceptionList(*filters));
+}
+
+void TfrmplannerReception::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    const TZVTreeListRow* row = SelectedRow();
+    if (!IsAppointmentRow(row))
+        return;
+    links.Subject = CellText(*row, colDescription);
+    links.Text = CellText(*row, colReason);
+    m_host.AppointmentActions().AddAppointmentLinks(CellText(*row, colID), links, false);
+}
 
 TZVTreeListRow* TfrmplannerReception::SelectedRow() const
 {

@@ -51,6 +51,8 @@ public:
     void LoadLocalSettings(TRegItem& item) override;
     void SaveLocalSettings(TRegItem& item) override;
     void RefreshData() override;
+    void Print() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     void RefreshList();
     void ReloadList();
@@ -84,6 +86,8 @@ private:
     void FillTimeTypes();
     void FillUsers();
     std::optional<FilterLists> GetFilterLists() const;
+    // The day's records of the filters, by start.
+    std::unique_ptr<DataSet> ReadReceptionList(const FilterLists& filters) const;
     // The group rows of the status order (Arrived, Not arrived, Cancelled); none in time order.
     QList<TZVTreeListRow*> PrepareColumnsAndGroups();
     TZVTreeListRow* AddGroupRow(const QString& text, bool expanded);

@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
@@ -119,6 +120,22 @@ TEST_F(PatientOverviewFrameTest, AWaitingPlaceOffersNoCardOrCancellationAndViews
     ASSERT_EQ(executed.size(), 2);
     EXPECT_TRUE(executed.back().contains(QStringLiteral("vWaitingItem")));
     EXPECT_TRUE(executed.back().contains(SelectedId()));
+}
+
+TEST_F(PatientOverviewFrameTest, LinksOfAppointmentsAndWaitingPlacesCarryTheirRowsTexts)
+{
+    const int patientId = PatientWithBoth();
+    ASSERT_GT(patientId, 0);
+    Open(patientId);
+    for (const char* kind : {"apointment", "Waiting"}) {
+        Select(kind);
+        const TZVTreeListRow& row = *List().GetRow(List().GetSelectedIndex());
+        TZVDataRowLinkList links;
+        m_frame->GetDataRowLinks(links, 0);
+        EXPECT_EQ(links.Subject, row.GetCell(4)->GetText()) << kind;
+        EXPECT_EQ(links.Text, row.GetCell(8)->GetText()) << kind;
+        EXPECT_GT(links.Count(), 0) << kind << ": a casebook link of the patient";
+    }
 }
 
 TEST_F(PatientOverviewFrameTest, CancellingTakesTheReasonAndUncancellingAsksWithTheParticipant)

@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "PlannerModuleFixture.h"
@@ -38,8 +39,14 @@ public:
         ++reasonAsked;
         return reason;
     }
+    void PrintReceptionList(DataSet& reception) override
+    {
+        for (reception.First(); !reception.Eof(); reception.Next())
+            printedStarts << reception.FieldByName("AppStart").AsDateTime();
+    }
     std::optional<int> reason;
     int reasonAsked = 0;
+    QList<QDateTime> printedStarts;
 };
 
 // The reception list of anna's "My work" on the demo server, on the demo's day.
@@ -291,6 +298,33 @@ TEST_F(ReceptionFrameTest, OpenCasebookRunsTheCasebookOfTheAppointmentsPatient)
     Child<QToolButton>("btnOpenCaseBook")->click();
     ASSERT_EQ(executed.size(), 1);
     EXPECT_TRUE(executed.front().contains(QStringLiteral("Journal"))) << executed.front().toStdString();
+}
+
+TEST_F(ReceptionFrameTest, ThePrintoutHoldsEveryRecordOfTheDayByStart)
+{
+    Reception& frame = Open();
+    frame.Print();
+    auto records = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList,
+                                     frame.SelectedDate().startOfDay(), QList<int>{m_frameData.UnitID()}, QList<int>{},
+                                     QList<int>{}, QList<int>{});
+    EXPECT_EQ(m_module.printedStarts.size(), records->RecordCount());
+    EXPECT_TRUE(std::is_sorted(m_module.printedStarts.cbegin(), m_module.printedStarts.cend()));
+
+    m_module.printedStarts.clear();
+    Child<QRadioButton>("rdSelUser")->setChecked(true);
+    frame.Print();
+    EXPECT_TRUE(m_module.printedStarts.isEmpty()) << "no user checked: nothing asked";
+}
+
+TEST_F(ReceptionFrameTest, TheLinksOfAnAppointmentRowCarryItsPatientAndReason)
+{
+    Open();
+    Select(kWound);
+    TZVDataRowLinkList links;
+    m_frame->GetDataRowLinks(links, 0);
+    EXPECT_EQ(links.Text, kWound);
+    EXPECT_EQ(links.Subject, Text(RowOf(kWound), Reception::colDescription));
+    EXPECT_GT(links.Count(), 0) << "a casebook link of the patient";
 }
 
 TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
