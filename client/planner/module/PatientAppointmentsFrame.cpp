@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "MacroCommand.h"
+#include "ModuleDataExchange.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
@@ -12,6 +13,7 @@
 #include "RegItem.h"
 #include "ZVApplicationEvents.h"
 #include "ZVCustomSettings.h"
+#include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -37,6 +39,9 @@ const QString kPreviewKey = QStringLiteral("PreView");
 constexpr int kDescriptionColumn = 4;
 constexpr int kUserColumn = 6;
 constexpr int kReasonColumn = 8;
+
+// The waiting lists' module id in exchange documents.
+constexpr int kWaitingListModuleID = 128;
 
 // Tags of the overview tool-bar rule.
 enum ToolTag { tagNone = 0, tagEdit = 2, tagView = 3, tagDelete = 5, tagCancel = 6 };
@@ -309,6 +314,41 @@ void TfrmplannerPatientOverview::GetDataRowLinks(TZVDataRowLinkList& links, int 
     links.Subject = row->GetCell(kDescriptionColumn)->GetText();
     links.Text = row->GetCell(kReasonColumn)->GetText();
     m_module.AppointmentActions().AddAppointmentLinks(info.ItemID, links, !IsAppointment(info));
+}
+
+bool TfrmplannerPatientOverview::FillExchange(const TItemInfo& info,
+                                              ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    IPlannerAppointmentActions& actions = m_module.AppointmentActions();
+    return IsAppointment(info) ? actions.FillExchangeFromAppointment(info.ItemID, document)
+                               : actions.FillExchangeFromWaitingEntry(info.ItemID, document);
+}
+
+void TfrmplannerPatientOverview::CopyRows()
+{
+    TZVSlideFrame::CopyRows();
+    TItemInfo info;
+    if (!Selected(info))
+        return;
+    auto document = ModuleDataExchange::NewQorModuleDataExchange();
+    document.SetType(QStringLiteral("ClipBoardCopy"));
+    if (IsAppointment(info)) {
+        document.SetSourceModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    } else {
+        document.SetSourceModuleID(kWaitingListModuleID);
+        document.SetRequestModuleID(kWaitingListModuleID);
+        document.SetRequestIdent(info.ItemID);
+    }
+    if (FillExchange(info, document))
+        TZVFrameData::CopyExchangeDataToClipboard(document);
+}
+
+QString TfrmplannerPatientOverview::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    TItemInfo info;
+    if (Selected(info))
+        FillExchange(info, document);
+    return QString();
 }
 
 void TfrmplannerPatientOverview::DoStringMessage(TModuleID senderModuleId, const QString& text)

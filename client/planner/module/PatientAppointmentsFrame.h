@@ -32,6 +32,9 @@ public:
     void TogglePreview() override;
     void CreateEvents() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // The selected appointment or waiting place as an exchange document on the clipboard.
+    void CopyRows() override;
+    QString FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
 
     void RefreshList();
     void UpdateButtons();
@@ -53,6 +56,8 @@ private:
     // The selected row; false without one that has an id.
     bool Selected(TItemInfo& info) const;
     bool SelectedIsAppointment() const;
+    // The selected item into the document; false when it cannot be read.
+    bool FillExchange(const TItemInfo& info, ModuleDataExchange::TXMLQorModuleDataExchange& document);
     // The planner's change message names the appointment first, in braces.
     void DoStringMessage(TModuleID senderModuleId, const QString& text);
 

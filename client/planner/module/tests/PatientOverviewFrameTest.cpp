@@ -9,11 +9,14 @@
 #include "ScriptedDialogs.h"
 #include "TmClientFacade.h"
 #include "TmWaitListFacade.h"
+#include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -135,6 +138,32 @@ TEST_F(PatientOverviewFrameTest, LinksOfAppointmentsAndWaitingPlacesCarryTheirRo
         EXPECT_EQ(links.Subject, row.GetCell(4)->GetText()) << kind;
         EXPECT_EQ(links.Text, row.GetCell(8)->GetText()) << kind;
         EXPECT_GT(links.Count(), 0) << kind << ": a casebook link of the patient";
+    }
+}
+
+TEST_F(PatientOverviewFrameTest, CopyingAWaitingPlacePutsItsDocumentOnTheClipboard)
+{
+    const int patientId = PatientWithBoth();
+    ASSERT_GT(patientId, 0);
+    Open(patientId);
+    struct Case {
+        const char* kind;
+        int sourceModule;
+        int requestModule;
+    };
+    const Case cases[] = {{"Waiting", 128, 128}, {"apointment", 116, -1}};
+    for (const Case& test : cases) {
+        QApplication::clipboard()->clear();
+        Select(test.kind);
+        m_frame->CopyRows();
+        auto document = TZVFrameData::GetExchangeDataFromClipboard();
+        ASSERT_TRUE(document.has_value()) << test.kind;
+        EXPECT_EQ(document->Type(), QStringLiteral("ClipBoardCopy")) << test.kind;
+        EXPECT_EQ(document->SourceModuleID(), test.sourceModule) << test.kind;
+        if (test.requestModule > 0) {
+            EXPECT_EQ(document->RequestModuleID(), test.requestModule) << test.kind;
+            EXPECT_EQ(document->RequestIdent(), SelectedId()) << test.kind;
+        }
     }
 }
 
