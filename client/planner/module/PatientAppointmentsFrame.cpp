@@ -1,16 +1,21 @@
 #include "PatientAppointmentsFrame.h"
 
 #include "ControlHelpers.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
 #include "DataRowLinks.h"
 #include "MacroCommand.h"
 #include "ModuleDataExchange.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
+#include "PatientAppointmentPrintout.h"
 #include "PlannerActions.h"
 #include "PlannerPatientOverView.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
+#include "TmClientFacade.h"
+#include "TmWaitListFacade.h"
 #include "ZVApplicationEvents.h"
 #include "ZVCustomSettings.h"
 #include "ZVFrameData.h"
@@ -20,6 +25,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "ZVUnitsCache.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -187,6 +193,25 @@ void TfrmplannerPatientOverview::SaveLocalSettings(TRegItem& item)
 }
 
 void TfrmplannerPatientOverview::RefreshData() { RefreshList(); }
+
+void TfrmplannerPatientOverview::Print()
+{
+    if (!Party())
+        return;
+    const FacadeSession session = m_module.Session();
+    const int patientId = Party()->Patient().ID();
+    std::unique_ptr<DataSet> waitings =
+        FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId, session.unitId, false, false);
+    std::unique_ptr<DataSet> appointments =
+        FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false, 0, false);
+    TzvUnitsCache& units = m_module.UnitsCache();
+    const PatientPrintLookups lookups{
+        .findCode = [this](int codeId) { return m_module.FindCode(codeId); },
+        .findParticipant = [&units](int unitId, int plannerId) { return units.FindResource(unitId, plannerId); },
+        .unit = [](int unitId) { return SessionFrameData().GetUnit(unitId); }};
+    m_module.PrintPatientAppointments(*PatientAppointmentPrintRows(*appointments, lookups),
+                                      *PatientWaitingPrintRows(*waitings));
+}
 
 void TfrmplannerPatientOverview::TogglePreview() { m_appointments->TogglePreview(); }
 

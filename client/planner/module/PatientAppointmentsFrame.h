@@ -29,6 +29,8 @@ public:
     void LoadLocalSettings(TRegItem& item) override;
     void SaveLocalSettings(TRegItem& item) override;
     void RefreshData() override;
+    // The patient's appointments and waiting places as "Planner_Patient_Appointments_Waitings".
+    void Print() override;
     void TogglePreview() override;
     void CreateEvents() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;

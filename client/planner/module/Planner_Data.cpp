@@ -426,6 +426,16 @@ void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmen
 
 IPlannerAppointmentActions& TZVplannerData::AppointmentActions() { return *m_actions; }
 
+void TZVplannerData::PrintPatientAppointments(DataSet& appointments, DataSet& waitings)
+{
+    TPlannerPrintout printout;
+    printout.reportName = QStringLiteral("Planner_Patient_Appointments_Waitings");
+    printout.main = &appointments;
+    printout.mainName = QStringLiteral("Appointments");
+    printout.extras = {{&waitings, QStringLiteral("Waitings")}};
+    ReportManagerPrinter(Party())(printout);
+}
+
 void TZVplannerData::PrintReceptionList(DataSet& reception)
 {
     TPlannerPrintout printout;

@@ -122,6 +122,8 @@ public:
     std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
     IPlannerAppointmentActions& AppointmentActions() override;
     void PrintReceptionList(DataSet& reception) override;
+    // "Planner_Patient_Appointments_Waitings" over "Appointments" and "Waitings".
+    virtual void PrintPatientAppointments(DataSet& appointments, DataSet& waitings);
 
 private:
     void AddFrames();

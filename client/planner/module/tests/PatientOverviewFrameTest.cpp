@@ -34,7 +34,16 @@ class ScriptedPlannerData : public TZVplannerData {
 public:
     using TZVplannerData::TZVplannerData;
     std::optional<int> ChooseCancelReason(TZVFrame&) override { return reason; }
+    void PrintPatientAppointments(DataSet& appointments, DataSet& waitings) override
+    {
+        printedAppointments = appointments.RecordCount();
+        printedWaitings = waitings.RecordCount();
+        printedFields = appointments.FieldDefs().size() + waitings.FieldDefs().size();
+    }
     std::optional<int> reason;
+    int printedAppointments = -1;
+    int printedWaitings = -1;
+    qsizetype printedFields = 0;
 };
 
 // The casebook "Appointments" of a demo patient with appointments and a waiting place.
@@ -139,6 +148,17 @@ TEST_F(PatientOverviewFrameTest, LinksOfAppointmentsAndWaitingPlacesCarryTheirRo
         EXPECT_EQ(links.Text, row.GetCell(8)->GetText()) << kind;
         EXPECT_GT(links.Count(), 0) << kind << ": a casebook link of the patient";
     }
+}
+
+TEST_F(PatientOverviewFrameTest, ThePrintoutHoldsBothListsEvenWithoutWaitingPlaces)
+{
+    const int patientId = PatientOf(QStringLiteral("Wound check after stitches"));
+    ASSERT_GT(patientId, 0);
+    Open(patientId);
+    m_frame->Print();
+    EXPECT_GE(m_module.printedAppointments, 2);
+    EXPECT_GE(m_module.printedWaitings, 0) << "the waiting places' dataset is always printed";
+    EXPECT_EQ(m_module.printedFields, 10 + 7);
 }
 
 TEST_F(PatientOverviewFrameTest, CopyingAWaitingPlacePutsItsDocumentOnTheClipboard)
