@@ -51,6 +51,8 @@ protected:
     void DoDataRowSigned(TModuleID senderModuleId, int dataRowId) override;
     void DoDataRowAdded(TModuleID senderModuleId, int dataRowId) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // The planner's change message names the appointment first, in braces.
+    void DoStringMessage(TModuleID senderModuleId, const QString& text);
 
 private:
     void BuildToolBar();
@@ -60,9 +62,6 @@ private:
     bool SelectedIsAppointment() const;
     // The selected item into the document; false when it cannot be read.
     bool FillExchange(const TItemInfo& info, ModuleDataExchange::TXMLQorModuleDataExchange& document);
-    // The planner's change message names the appointment first, in braces.
-    void DoStringMessage(TModuleID senderModuleId, const QString& text);
-
     TZVplannerData& m_module;
     TPlannerPatientOverViewFrame* m_appointments;
     QToolButton* m_btnView;

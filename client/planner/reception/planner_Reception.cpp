@@ -133,6 +133,7 @@ TfrmplannerReception::TfrmplannerReception(IReceptionHost& host, QWidget* owner,
         if (!minimized)
             ShowPreview();
     });
+    m_reloadTimer->setObjectName(QStringLiteral("ReloadDataTimer"));
     m_reloadTimer->setInterval(kReloadDelay);
     m_reloadTimer->setSingleShot(true);
     connect(m_reloadTimer, &QTimer::timeout, this, &TfrmplannerReception::RefreshList);

@@ -134,6 +134,41 @@ TEST_F(PatientOverviewFrameTest, AWaitingPlaceOffersNoCardOrCancellationAndViews
     EXPECT_TRUE(executed.back().contains(SelectedId()));
 }
 
+class PatientOverviewOnTheBus : public TfrmplannerPatientOverview {
+public:
+    using TfrmplannerPatientOverview::DoStringMessage;
+    using TfrmplannerPatientOverview::TfrmplannerPatientOverview;
+};
+
+TEST_F(PatientOverviewFrameTest, APlannerMessageNamingAListedAppointmentReloadsTheList)
+{
+    const int patientId = PatientOf(QStringLiteral("Wound check after stitches"));
+    ASSERT_GT(patientId, 0);
+    m_party.Patient().Assign(m_frameData.GetPatientPerson(patientId));
+    PatientOverviewOnTheBus frame(m_module);
+    frame.SetParty(&m_party);
+    frame.InitializeFrame();
+    const int row = frame.Appointments().TreeList()->FindRow(kKindColumn, QStringLiteral("apointment"));
+    ASSERT_GE(row, 0);
+    const QString id = frame.Appointments().TreeList()->GetRow(row)->GetCell(kIdColumn)->GetText();
+    struct Case {
+        TModuleID sender;
+        QString text;
+        int reads;
+    };
+    const Case cases[] = {
+        {TModuleID::miPlanner, QStringLiteral("Changed ") + id + QStringLiteral(" {00000000-0000-0000-0000-000000000001}"), 1},
+        {TModuleID::miPlanner, QStringLiteral("Changed {00000000-0000-0000-0000-000000000001} ") + id, 0},
+        {TModuleID::miJournal, id, 0},
+        {TModuleID::miPlanner, QStringLiteral("} no id {"), 0},
+    };
+    for (const Case& test : cases) {
+        Calls().Forget();
+        frame.DoStringMessage(test.sender, test.text);
+        EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetPatientAppointments")), test.reads) << test.text.toStdString();
+    }
+}
+
 TEST_F(PatientOverviewFrameTest, LinksOfAppointmentsAndWaitingPlacesCarryTheirRowsTexts)
 {
     const int patientId = PatientWithBoth();

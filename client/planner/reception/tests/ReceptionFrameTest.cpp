@@ -1,5 +1,6 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
@@ -15,10 +16,12 @@
 #include "planner_Reception.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -325,6 +328,49 @@ TEST_F(ReceptionFrameTest, TheLinksOfAnAppointmentRowCarryItsPatientAndReason)
     EXPECT_EQ(links.Text, kWound);
     EXPECT_EQ(links.Subject, Text(RowOf(kWound), Reception::colDescription));
     EXPECT_GT(links.Count(), 0) << "a casebook link of the patient";
+}
+
+// The bus handlers, reached directly.
+class ReceptionOnTheBus : public Reception {
+public:
+    using Reception::Reception;
+    using Reception::DoDataRowAdded;
+    using Reception::DoDataRowChanged;
+};
+
+TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnceAfterTheTimer)
+{
+    ReceptionOnTheBus frame(m_module);
+    frame.SetParty(&m_party);
+    frame.InitializeFrame();
+    const int day = int(DateTimeToOleDate(frame.SelectedDate().startOfDay()));
+    struct Case {
+        TModuleID sender;
+        int value;
+        int reads;
+    };
+    const Case cases[] = {{TModuleID::miPlanner, day + 1, 0}, {TModuleID::miPlanner, day, 1}, {TModuleID::miJournal, 0, 1}};
+    for (const Case& test : cases) {
+        Calls().Forget();
+        frame.DoDataRowChanged(test.sender, test.value);
+        EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), test.reads) << test.value;
+    }
+
+    Calls().Forget();
+    auto* timer = frame.findChild<QTimer*>(QStringLiteral("ReloadDataTimer"));
+    ASSERT_NE(timer, nullptr);
+    frame.DoDataRowAdded(TModuleID::miPlanner, 0);
+    frame.DoDataRowAdded(TModuleID::miPlanner, 0);
+    frame.DoDataRowAdded(TModuleID::miJournal, 0);
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 0);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), Reception::kReloadDelay);
+    EXPECT_TRUE(timer->isSingleShot());
+    // Its tick, without the wait.
+    timer->start(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
 }
 
 TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
