@@ -60,13 +60,15 @@ inline constexpr Op<FacadeDataSet(int unitId, int resourceId, int userId, QDateT
 // Cancelling and the history of appointments.
 // TermID, TermName of each reason for cancelling, in the order kept.
 inline constexpr Op<FacadeDataSet()> GetCancelReasons{kCoClass, "GetCancelReasons", Read};
+// Version, CreatedBy, Created of each stored version of the appointment, the newest first.
+inline constexpr Op<FacadeDataSet(QString itemId)> GetAppointmentVersions{kCoClass, "GetAppointmentVersions", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAppointment,   GetAppointmentVersion,  NewAppointment, SaveAppointment, GetLinkedItems,
     GetUserItems,     GetResourceItems,       GetPlannerCodes, GetPlannerUnits, GetReceptionList,
     GetPatientAppointments, GetDayBookList,   GetUserContact, IsSMSReminderAvailable, ReserveTimeSlot,
     ReleaseReservation, GetRelatedItems,      GetEmptySlots,
-    GetCancelReasons,
+    GetCancelReasons, GetAppointmentVersions,
 };
 
 } // namespace qor::TmClientFacade

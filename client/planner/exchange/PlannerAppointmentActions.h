@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace qor {
 
 class DataSet;
+class TfrmPreViewRich;
 class TSPPlanItem;
 class TZVDataRowLinkList;
 class TZVFrame;
@@ -69,6 +72,18 @@ public:
                                              ModuleDataExchange::TXMLQorModuleDataExchange& document) = 0;
     virtual bool FillExchangeFromWaitingEntry(const QString& entryId,
                                               ModuleDataExchange::TXMLQorModuleDataExchange& document) = 0;
+
+    // The appointment or entry (version -1: the current one) in the preview, with its jump
+    // links; its Items or Entry rows, nullptr when it cannot be read (the preview is untouched).
+    // Mode 1 in the planner overview (focus links in a series), 5 in the editor and reception.
+    virtual std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
+                                                       int version, int mode) = 0;
+    virtual std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
+                                                        bool patientLinks) = 0;
+    // A frame whose preview goes lets the module forget its links.
+    virtual void ReleasePreviewLinks(TfrmPreViewRich& preview) = 0;
+    // The title and text a plan item is drawn with, from its item-list row.
+    virtual void FillPlanItemText(TSPPlanItem& item, const DataSet& row) = 0;
 };
 
 } // namespace qor

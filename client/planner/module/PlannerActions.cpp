@@ -4,7 +4,10 @@
 #include "DataRowLinks.h"
 #include "DataSet.h"
 #include "ExchangeCarriers.h"
+#include "Clock.h"
 #include "DateUtils.h"
+#include "PlannerItemTexts.h"
+#include "PlannerPreviews.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "NewAppointmentCell.h"
@@ -61,6 +64,13 @@ TDateTime DayOfField(const DataSet& rows, const char* field)
 }
 
 } // namespace
+
+QString AppointmentViewCommand(const QString& appointmentId)
+{
+    return ModuleCommandOf(TModuleCommand::mcView, TViewState::vsView,
+                           {{QStringLiteral("ViewType"), QStringLiteral("vPlannerItem")},
+                            {QStringLiteral("TmAppointmentID"), appointmentId}});
+}
 
 int ColumnOfRow(const DataSet& items)
 {
@@ -201,9 +211,7 @@ void TPlannerAppointmentActions::ViewAppointment(TZVFrame& frame, const QString&
 {
     if (!IsPlannerIdentifier(appointmentId))
         return;
-    frame.ExecuteCommand(&frame, ModuleCommandOf(TModuleCommand::mcView, TViewState::vsView,
-                                                 {{QStringLiteral("ViewType"), QStringLiteral("vPlannerItem")},
-                                                  {QStringLiteral("TmAppointmentID"), appointmentId}}));
+    frame.ExecuteCommand(&frame, AppointmentViewCommand(appointmentId));
 }
 
 void TPlannerAppointmentActions::OpenAppointmentCasebook(const QString& appointmentId)
@@ -418,6 +426,28 @@ bool TPlannerAppointmentActions::FillExchangeFromAppointment(const QString& appo
 bool TPlannerAppointmentActions::FillExchangeFromWaitingEntry(const QString& entryId, TXMLQorModuleDataExchange& document)
 {
     return qor::FillExchangeFromWaitingEntry(m_module.Session(), entryId, document);
+}
+
+std::unique_ptr<DataSet> TPlannerAppointmentActions::RenderAppointment(TfrmPreViewRich& preview,
+                                                                       const QString& appointmentId, int version, int mode)
+{
+    return m_module.Previews().RenderAppointment(preview, appointmentId, version, mode);
+}
+
+std::unique_ptr<DataSet> TPlannerAppointmentActions::RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId,
+                                                                        int version, bool patientLinks)
+{
+    return m_module.Previews().RenderWaitingEntry(preview, entryId, version, patientLinks);
+}
+
+void TPlannerAppointmentActions::ReleasePreviewLinks(TfrmPreViewRich& preview)
+{
+    m_module.Previews().ReleasePreviewLinks(preview);
+}
+
+void TPlannerAppointmentActions::FillPlanItemText(TSPPlanItem& item, const DataSet& row)
+{
+    qor::FillPlanItemText(item, row, PlanItemTextSettingsOf(m_module.Settings()), Today());
 }
 
 } // namespace qor

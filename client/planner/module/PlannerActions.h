@@ -44,6 +44,12 @@ public:
                                      ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
     bool FillExchangeFromWaitingEntry(const QString& entryId,
                                       ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
+    std::unique_ptr<DataSet> RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId, int version,
+                                               int mode) override;
+    std::unique_ptr<DataSet> RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId, int version,
+                                                bool patientLinks) override;
+    void ReleasePreviewLinks(TfrmPreViewRich& preview) override;
+    void FillPlanItemText(TSPPlanItem& item, const DataSet& row) override;
 
     // On the grid's selected plan items: the first one's appointment in the edit frame (at the day
     // grid's time scale, else 2), its arrival turned over, its cancellation asked and turned over.
@@ -78,6 +84,8 @@ private:
     TPlannerPrinter m_printer;
 };
 
+// The module command of the appointment view of the appointment.
+QString AppointmentViewCommand(const QString& appointmentId);
 // The planner column of the current Items row: its user, or its resource's column id.
 int ColumnOfRow(const DataSet& items);
 // The day-grid time scale a command opens the edit frame at: the day grid's, else 2.

@@ -1,5 +1,7 @@
 #include "PlannerPatientHost.h"
 
+#include "DataSet.h"
+#include "PlannerPreviews.h"
 #include "Planner_Data.h"
 #include "ZVFrameData.h"
 #include "ZvTerm.h"
@@ -22,10 +24,14 @@ QString TPlannerPatientHost::TermText(int termId)
     return term ? term->termName : QString();
 }
 
-// The appointment and waiting-entry previews are rendered by the planner's preview part, which the
-// program does not have yet: the preview stays empty.
-void TPlannerPatientHost::RenderAppointmentPreview(TfrmPreViewRich&, const QString&, int, int) {}
+void TPlannerPatientHost::RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId, int mode, int version)
+{
+    m_module.Previews().RenderAppointment(preview, itemId, version, mode);
+}
 
-void TPlannerPatientHost::RenderWaitingPreview(TfrmPreViewRich&, const QString&, bool) {}
+void TPlannerPatientHost::RenderWaitingPreview(TfrmPreViewRich& preview, const QString& entryId, bool linksEnabled)
+{
+    m_module.Previews().RenderWaitingEntry(preview, entryId, -1, linksEnabled);
+}
 
 } // namespace qor

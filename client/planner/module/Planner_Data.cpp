@@ -11,6 +11,11 @@
 #include "AppointmentExchange.h"
 #include "PlannerActions.h"
 #include "Planer_frmCancelList.h"
+#include "Planner_AppointmentView.h"
+#include "PlannerItemTexts.h"
+#include "PlannerPreviews.h"
+#include "Clock.h"
+#include "RegItem.h"
 #include "PlannerBroadcast.h"
 #include "PlannerLookups.h"
 #include "PlannerOverView.h"
@@ -73,11 +78,12 @@ void PlanItemMoved(TZVPlannerSource& source, TSPPlanItem& item)
         QTimer::singleShot(0, &source, [&source, column, first, last] { source.RefreshRange(column, first, last); });
 }
 
-QString ParamOf(const QString& commandText, const char* name)
+// The session user's choice of plan-item texts; the defaults without settings.
+TPlanItemTextSettings SessionPlanItemTextSettings()
 {
-    TZVOpenModuleCommand command;
-    command.Parse(commandText);
-    return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
+    const TZVFrameData* frameData = FrameData();
+    TRegItem* settings = frameData ? frameData->Settings() : nullptr;
+    return settings ? PlanItemTextSettingsOf(TZVPlannerSettings(PlannerSettingsRoot(*settings))) : TPlanItemTextSettings();
 }
 
 } // namespace
@@ -91,7 +97,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
-      m_actions(std::make_unique<TPlannerAppointmentActions>(*this))
+      m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
+      m_previews(std::make_unique<TPlannerPreviews>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
     for (QAction* action : {m_viewPlanner, m_appointments})
@@ -111,6 +118,9 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVplannerData::~TZVplannerData()
 {
+    const TZVFrameData* frameData = FrameData();
+    if (m_storedViewsLoaded && frameData && frameData->Settings())
+        SaveStoredViews();
     if (IsMyWork())
         FreeSharedObjects();
 }
@@ -121,6 +131,15 @@ void TZVplannerData::AddFrames()
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return IsMyWork() ? MakeOverview(owner, command) : MakePatientOverview(owner);
                       });
+    Frames().AddFrame(TModuleCommand::mcView,
+                      [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+                          const QString viewType = command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType"));
+                          return viewType == QLatin1String("vPlannerItem") ? new TfrmPlannerAppointmentView(*m_actions, owner)
+                                                                            : nullptr;
+                      });
+    Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        return new TZVplannerSettingsFrame(*this, owner);
+    });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
@@ -190,6 +209,9 @@ TZVPlannerSource& TZVplannerData::SharedSource(const FacadeSession& session)
     if (!source) {
         source = std::make_unique<TZVPlannerSource>(session);
         source->OnPostItem = [shared = source.get()](TSPCustomSource*, TSPPlanItem* item) { PlanItemMoved(*shared, *item); };
+        source->OnFillItem = [](TSPPlanItem& item, const DataSet& row) {
+            FillPlanItemText(item, row, SessionPlanItemTextSettings(), Today());
+        };
     }
     return *source;
 }
@@ -312,6 +334,10 @@ void TZVplannerData::StartMessages()
     const bool access = Party() && Party()->FrameData() && HasPlannerAccess();
     for (QAction* action : {m_viewPlanner, m_appointments, m_ownPlanner})
         action->setEnabled(access);
+    if (access && !m_storedViewsLoaded) {
+        LoadStoredViews();
+        RebuildViewMenu();
+    }
 }
 
 void TZVplannerData::CreateEvents()
@@ -328,6 +354,15 @@ void TZVplannerData::DoNewWithData(const QString& text)
     } catch (const std::exception&) {
         QApplication::beep();
     }
+}
+
+QList<std::pair<QString, int>> TZVplannerData::MyWorkModules()
+{
+    QList<std::pair<QString, int>> modules;
+    for (TZVdaModule* module : SessionFrameData().GetMainContainerModules())
+        if (module->ModuleContexts() & kContextMyWork)
+            modules.append({module->Caption(), ModuleIDToInt(module->ModuleID())});
+    return modules;
 }
 
 int TZVplannerData::LoginUserID() const { return SessionFrameData().LoginUser().ID(); }
@@ -471,11 +506,17 @@ void TZVplannerData::AddAppointmentLinks(TZVDataRowLinkList& links, const QStrin
     m_actions->AddAppointmentLinks(itemId, links, false);
 }
 
-// Storing named views and the previews of appointments are parts of the planner the program does
-// not have yet; until they come the overview stores no view and shows no preview.
-void TZVplannerData::WriteStoredView(const TzvStoredPlannerView&, const QString&) {}
-void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich&, const QString&) {}
-void TZVplannerData::UnregisterPreview(TfrmPreViewRich&) {}
+void TZVplannerData::RenderAppointmentPreview(TfrmPreViewRich& preview, const QString& itemId)
+{
+    m_previews->RenderAppointment(preview, itemId, -1, TPlannerPreviews::kOverviewMode);
+}
+
+void TZVplannerData::UnregisterPreview(TfrmPreViewRich& preview) { m_previews->ReleasePreviewLinks(preview); }
+
+void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QString& path)
+{
+    WriteStoredPlannerView(SettingsRoot(), view, path);
+}
 
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }

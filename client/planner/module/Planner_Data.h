@@ -6,6 +6,7 @@
 #include "ReceptionHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
+#include "planner_Settings.h"
 
 #include <QList>
 #include <memory>
@@ -15,6 +16,7 @@ class QComboBox;
 namespace qor {
 
 class TPlannerAppointmentActions;
+class TPlannerPreviews;
 class TZVPlannerSource;
 class TzvUnitsCache;
 
@@ -24,11 +26,13 @@ class TzvUnitsCache;
 class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
                        public IPlannerOverviewHost,
                        public IAppointmentPlannerData,
-                       public IReceptionHost {
+                       public IReceptionHost,
+                       public IPlannerSettingsPageHost {
     Q_OBJECT
 public:
     static constexpr TModuleID kModuleID = TModuleID::miPlanner;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork | kContextCasebook | kContextPatientAdm;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMyWork | kContextCasebook | kContextPatientAdm | kContextSettings;
 
     // Overview parameter names and values of the planner's commands.
     static constexpr auto kOverViewTypeParam = "OverViewType";
@@ -48,8 +52,23 @@ public:
 
     // The actions on appointments and waiting-list entries the planner frames share.
     TPlannerAppointmentActions& Actions() { return *m_actions; }
+    // The previews of appointments and waiting-list entries with their links.
+    TPlannerPreviews& Previews() { return *m_previews; }
     // The user's planner settings.
     TZVPlannerSettings Settings() { return TZVPlannerSettings(&SettingsRoot()); }
+
+    // The named views of the user: read once the module starts (views left without a column of a
+    // planner unit are dropped) and written back when it ends.
+    void LoadStoredViews();
+    void SaveStoredViews();
+    // Nullptr and a beep for the name of the view "Show in new view"; else the first of the name.
+    TzvStoredPlannerView* FindStoredView(const QString& name);
+    // Each writes the views at once; false for a name no view has.
+    bool DeleteStoredView(const QString& name) override;
+    bool RenameStoredView(const QString& name, const QString& newName) override;
+    // IPlannerSettingsPageHost (the rest is shared with the overview's host)
+    QStringList StoredViewNames() override;
+    QList<std::pair<QString, int>> MyWorkModules() override;
 
     // Whether the units cache knows some planner unit.
     bool HasPlannerAccess();
@@ -84,7 +103,8 @@ public:
     std::optional<QString> UnitName(int unitId) override;
     QList<TzvStoredPlannerView>& StoredViews() override { return m_storedViews; }
     TzvStoredPlannerView& AddStoredView() override;
-    void RebuildViewMenu() override { NotifyMenuChanged(); }
+    // The overview's items of the named views, after "Appointments", in list order.
+    void RebuildViewMenu() override;
     TzvStoredPlannerView OwnPlannerView() override;
     QString OwnPlannerCaption() const override;
     TzvStoredPlannerView& TemporaryView() override { return m_temporaryView; }
@@ -141,9 +161,11 @@ private:
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;
+    bool m_storedViewsLoaded = false;
     TzvStoredPlannerView m_temporaryView;
     std::unique_ptr<class TPlannerPatientHost> m_patientHost;
     std::unique_ptr<TPlannerAppointmentActions> m_actions;
+    std::unique_ptr<TPlannerPreviews> m_previews;
 };
 
 bool RegisterPlannerModule();

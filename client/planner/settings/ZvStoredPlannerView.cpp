@@ -14,6 +14,16 @@ const QString kViewsFolder = QStringLiteral("PlannerViews");
 constexpr quint8 kMonthOfAppointments = 2;
 constexpr quint8 kMonthOfFreeSlots = 5;
 
+// "-1" and "True" read as true, "0" and "False" as false, anything else as the fallback.
+bool StoredBoolean(const QString& text, bool fallback)
+{
+    if (text == QLatin1String("-1") || text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text == QLatin1String("0") || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return fallback;
+}
+
 bool IsMonthKind(quint8 kind)
 {
     return kind == kMonthOfAppointments || kind == kMonthOfFreeSlots;
@@ -105,7 +115,7 @@ QList<TzvStoredPlannerView> LoadStoredPlannerViews(const TRegItem& plannerRoot, 
         view.DayCount = stored.ReadInteger(QStringLiteral("DayCount"), view.DayCount);
         view.GroupBy = quint8(stored.ReadInteger(QStringLiteral("GroupByOrd"), view.GroupBy));
         view.TimeScale = quint8(stored.ReadInteger(QStringLiteral("TimeScaleOrd"), view.TimeScale));
-        view.TimeScaleAuto = stored.ReadString(QStringLiteral("TimeScaleAuto"), view.TimeScaleAuto ? "-1" : "0") != "0";
+        view.TimeScaleAuto = StoredBoolean(stored.ReadString(QStringLiteral("TimeScaleAuto"), QString()), view.TimeScaleAuto);
         for (int j = 0; item->Find(QStringLiteral("Resources\\ResID_%1").arg(j)); ++j) {
             const QString unitKey = QStringLiteral("Resources\\UnitID_%1").arg(j);
             if (!item->Find(unitKey))

@@ -43,6 +43,7 @@ void RegisterTmClientHistoryFacade(Dispatcher& dispatcher)
 {
     namespace facade = TmClientFacade;
     dispatcher.Register(facade::GetCancelReasons, CancelReasons);
+    dispatcher.Register(facade::GetAppointmentVersions, AppointmentVersions);
 }
 
 void AddCancelReasonDemoData(Database& database)

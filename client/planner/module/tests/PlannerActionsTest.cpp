@@ -10,7 +10,14 @@
 #include "Planer_frmCancelList.h"
 #include "PlannerActions.h"
 #include "PlannerIds.h"
+#include "FacadeProxy.h"
+#include "PanelHead.h"
+#include "Planner_AppointmentView.h"
+#include "TmClientFacade.h"
+#include "frmVersionInfo.h"
 #include "PlannerModuleFixture.h"
+#include "PlannerPreviews.h"
+#include "PreViewRich.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
@@ -19,6 +26,9 @@
 #include "ZVPlanners.h"
 
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
 
@@ -110,7 +120,7 @@ protected:
     // Books through the paste road and reads the day of every participant into the shared source;
     // the first participant's plan item.
     TSPPlanItem* Book(const QList<Participant>& participants, int hour, const QList<int>& patients = {},
-                      const QList<int>& dataRows = {}, bool typed = true)
+                      const QList<int>& dataRows = {}, bool typed = true, bool allDay = false)
     {
         TXMLQorModuleDataExchange document = NewQorModuleDataExchange();
         document.Appointment().Unit().SetID(m_unit);
@@ -123,8 +133,9 @@ protected:
         }
         if (typed)
             detail.SetTypeCode(m_module.FindCodeByName(QStringLiteral("Doctor visit"))->TmCodeID);
-        detail.SetStartTime(DateTimeToXMLDateTime(At(hour)));
-        detail.SetEndTime(DateTimeToXMLDateTime(At(hour, 20)));
+        detail.SetStartTime(DateTimeToXMLDateTime(allDay ? QDateTime(m_day, QTime(0, 0, 5)) : At(hour)));
+        detail.SetEndTime(DateTimeToXMLDateTime(allDay ? QDateTime(m_day, QTime(0, 0, 15)) : At(hour, 20)));
+        detail.SetAllDayEvent(allDay);
         detail.SetCause(QStringLiteral("Check-up"));
         for (int patient : patients)
             detail.Patient().Add().SetID(patient);
@@ -141,7 +152,7 @@ protected:
         const int column = participants.first().resource ? PlannerIdOfResource(participants.first().id)
                                                          : participants.first().id;
         for (TSPPlanItem* item : Source().Items())
-            if (item->ResourceID() == column && OleDateToDateTime(item->StartTime()) == At(hour))
+            if (item->ResourceID() == column && (allDay ? item->AllDay() : OleDateToDateTime(item->StartTime()) == At(hour)))
                 return item;
         ADD_FAILURE() << "no plan item was read for the booking";
         return nullptr;
@@ -480,6 +491,143 @@ TEST_F(PlannerActionsTest, WaitingListPrintoutsPrintPerPatientOrTheWholeList)
     EXPECT_TRUE(m_printouts[1].direct);
     EXPECT_EQ(m_printouts[1].patientId, m_otherPatient);
     EXPECT_EQ(m_printouts[1].rows, 2) << "one row per entry";
+}
+
+TEST_F(PlannerActionsTest, APreviewShowsTheAppointmentsPlaceParticipantsAndTime)
+{
+    const QString id = Book({{m_room, true}}, 9, {Ids().obergPatientId})->ItemID;
+    TfrmPreViewRich preview;
+    std::unique_ptr<DataSet> rows = Actions().RenderAppointment(preview, id, -1, 1);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->FieldByName("TmItemID").AsString(), id);
+    const QString text = preview.RichView()->toPlainText();
+    EXPECT_TRUE(text.contains("Resources")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Treatment room 1")) << "the resource's whole name";
+    EXPECT_FALSE(text.contains("Participant")) << "no user takes part";
+    EXPECT_TRUE(text.contains("Time"));
+    EXPECT_TRUE(text.contains("Duration : 00:20"));
+    EXPECT_TRUE(text.contains("Reason"));
+    EXPECT_TRUE(preview.Head()->GetColumn(0)->Text().startsWith("Doctor visit -- ")) << "the time type before the patient";
+}
+
+TEST_F(PlannerActionsTest, AnAllDayPreviewHasNoTimeAndAnUnreadableOneIsLeftAlone)
+{
+    const QString id = Book({{m_anna}}, 0, {}, {}, false, true)->ItemID;
+    TfrmPreViewRich preview;
+    ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+    EXPECT_EQ(preview.Head()->GetColumn(0)->Text(), "All day event");
+    EXPECT_EQ(preview.Head()->GetColumn(1)->Text(), "Check-up") << "its text";
+    EXPECT_FALSE(preview.RichView()->toPlainText().contains("Time"));
+    EXPECT_TRUE(preview.RichView()->toPlainText().contains(m_frameData.LoginUser().Name())) << "the participant";
+
+    const QString before = preview.RichView()->toPlainText();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Actions().RenderAppointment(preview, NewGUIDText(), -1, 5), nullptr);
+    EXPECT_EQ(preview.RichView()->toPlainText(), before);
+}
+
+TEST_F(PlannerActionsTest, APreviewLinkOpensTheAppointmentViewAndAnUnknownOneNothing)
+{
+    TfrmPreViewRich preview;
+    TPlannerPreviews& previews = m_module.Previews();
+    const QString id = NewGUIDText();
+    const QString anchor = previews.AddLink(*preview.RichView(), "ViewItem:" + id);
+    EXPECT_TRUE(anchor.startsWith("plannerlink:"));
+    previews.FollowLink(*preview.RichView(), 5);
+    EXPECT_TRUE(executed.isEmpty());
+    previews.FollowLink(*preview.RichView(), 0);
+    ASSERT_EQ(executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(executed.front());
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("TmAppointmentID")), id);
+    previews.ReleasePreviewLinks(preview);
+    previews.FollowLink(*preview.RichView(), 0);
+    EXPECT_EQ(executed.size(), 1) << "released links lead nowhere";
+}
+
+// The appointment view as the module makes it for the view command.
+class PlannerAppointmentViewTest : public PlannerActionsTest {
+protected:
+    std::unique_ptr<TfrmPlannerAppointmentView> OpenView(const QString& id)
+    {
+        QWidget* frame = nullptr;
+        TZVOpenModuleCommand command;
+        command.Parse(AppointmentViewCommand(id));
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<TfrmPlannerAppointmentView> view(qobject_cast<TfrmPlannerAppointmentView*>(frame));
+        EXPECT_NE(view, nullptr);
+        if (view)
+            view->InitializeFrame();
+        return view;
+    }
+
+    QToolButton* Button(QWidget& frame, const char* name)
+    {
+        return frame.findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(PlannerAppointmentViewTest, AnOlderVersionIsShownReadOnlyAndPrintsItsCard)
+{
+    TSPPlanItem* item = Book({{m_anna}}, 10, {Ids().obergPatientId});
+    const QString id = item->ItemID;
+    SetAppointmentArrived(m_module.Session(), id, true);
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AppointmentID(), id);
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Arrived"));
+    EXPECT_TRUE(Button(*view, "btnEdit")->isEnabled());
+
+    std::unique_ptr<DataSet> versions =
+        FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointmentVersions, GuidArgument(id));
+    ASSERT_EQ(versions->RecordCount(), 2);
+    versions->Last();
+    const int first = versions->FieldByName("Version").AsInteger();
+    QMenu* menu = Button(*view, "btnVersions")->menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions().last()->trigger();
+    EXPECT_EQ(view->VersionBar().Version(), first);
+    EXPECT_FALSE(view->Preview().RichView()->toPlainText().contains("Arrived")) << "before it was marked arrived";
+    EXPECT_FALSE(Button(*view, "btnEdit")->isEnabled());
+
+    m_printAnswers = {false};
+    view->Print();
+    ASSERT_EQ(m_printouts.size(), 1) << "the version shown";
+    Button(*view, "btnAppointmentCard")->click();
+    EXPECT_EQ(m_printouts.size(), 2);
+}
+
+TEST_F(PlannerAppointmentViewTest, OnlyANoticeNamingItsAppointmentReloadsTheView)
+{
+    const QString id = Book({{m_anna}}, 11)->ItemID;
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    SetAppointmentCancelType(m_module.Session(), id, 1);
+    const QString before = view->Preview().RichView()->toPlainText();
+    view->DoStringMessage(QStringLiteral("Update;APPOINTMENT_GUID;") + NewGUIDText());
+    EXPECT_EQ(view->Preview().RichView()->toPlainText(), before) << "another appointment";
+    view->DoStringMessage(QStringLiteral("Update;APPOINTMENT_GUID;") + id);
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains("Canceled"));
+}
+
+TEST_F(PlannerAppointmentViewTest, EditInMyWorkOpensThePlanItemAndADeletedAppointmentCannotBeEdited)
+{
+    const QString id = Book({{m_anna}}, 12)->ItemID;
+    auto view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    executed.clear();
+    Button(*view, "btnEdit")->click();
+    ASSERT_EQ(executed.size(), 1);
+    TZVMacroCommand macro;
+    macro.Parse(executed.front());
+    EXPECT_TRUE(macro.Close()) << "the view makes way for the edit frame";
+    EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("PlannerRes")), "2");
+
+    Actions().DeleteAppointment(id);
+    view->RefreshData();
+    EXPECT_FALSE(Button(*view, "btnEdit")->isEnabled());
 }
 
 } // namespace

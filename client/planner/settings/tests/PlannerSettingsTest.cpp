@@ -132,6 +132,27 @@ TEST_P(StoredPlannerViewsTest, ViewsAreWrittenByNameAndLoadWithoutUnitsThatHaveN
     EXPECT_EQ(views[1].Kind, 0) << "kind 4 loads as 0";
 }
 
+TEST_P(StoredPlannerViewsTest, TheAutomaticTimeScaleReadsBothBooleanForms)
+{
+    auto tree = NewTree();
+    TRegItem* root = PlannerSettingsRoot(*tree);
+    TzvStoredPlannerView view;
+    view.Name = "Days";
+    view.AddResource(m_norrby, m_anna);
+    WriteStoredPlannerViews(*root, {view});
+    TzvUnitsCache units(Anna());
+    const struct {
+        const char* stored;
+        bool automatic;
+    } cases[] = {{"-1", true}, {"True", true}, {"0", false}, {"False", false}};
+    for (const auto& test : cases) {
+        TZVCustomSettings(root).WriteString("PlannerViews\\View_Days\\TimeScaleAuto", test.stored);
+        const QList<TzvStoredPlannerView> views = LoadStoredPlannerViews(*root, units);
+        ASSERT_EQ(views.size(), 1);
+        EXPECT_EQ(views[0].TimeScaleAuto, test.automatic) << test.stored;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoredPlannerViewsTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

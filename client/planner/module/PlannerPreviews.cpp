@@ -1,0 +1,343 @@
+#include "PlannerPreviews.h"
+
+#include "Clock.h"
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "MacroCommand.h"
+#include "PanelHead.h"
+#include "PlannerActions.h"
+#include "PlannerIds.h"
+#include "PlannerItemTexts.h"
+#include "Planner_Appointment_XMLHelperFunc.h"
+#include "Planner_Data.h"
+#include "Planner_ResourcesAndFunctions.h"
+#include "PreViewRich.h"
+#include "SPPlanItem.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVPlanners.h"
+#include "ZVUnitsCache.h"
+#include "ZvTerm.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+
+namespace qor {
+
+namespace {
+
+const QString kLinkScheme = QStringLiteral("plannerlink");
+const QString kViewItem = QStringLiteral("ViewItem:");
+const QString kFocusItem = QStringLiteral("FocusPlannerItem:");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Planner", text);
+}
+
+QString Duration(const QDateTime& start, const QDateTime& stop)
+{
+    return QTime(0, 0).addSecs(int(start.secsTo(stop))).toString(QStringLiteral("HH:mm"));
+}
+
+QString TextOf(const DataSet& rows, const char* field)
+{
+    const Field* found = rows.FindField(QString::fromLatin1(field));
+    return found && !found->IsNull() ? found->AsString() : QString();
+}
+
+bool ReadAppointmentOrVersion(const FacadeSession& session, const QString& id, int version, PlannerTriple& triple)
+{
+    const bool read = version == -1 ? GetAppointment(session, id, triple) : GetAppointmentVersion(session, id, version, triple);
+    if (!read || !triple.first || triple.Items().IsEmpty())
+        return false;
+    triple.Items().First();
+    return true;
+}
+
+// The preview's header strip of columns, each of the texts.
+void SetHead(TfrmPreViewRich& preview, const QStringList& texts)
+{
+    preview.Head()->SetCols(int(texts.size()));
+    for (int column = 0; column < texts.size(); ++column)
+        preview.Head()->GetColumn(column)->SetText(texts[column]);
+}
+
+// The caption link that opens the patient's casebook.
+TPreviewLink CasebookLink(int patientId)
+{
+    TZVMacroCommand casebook;
+    casebook.Journal().SetJournalTypeID(-1);
+    casebook.Journal().SetPatientID(patientId);
+    return {patientId, casebook.ToString(), 0};
+}
+
+void AddRowWhenSet(TfrmPreViewRich& preview, const QString& caption, const DataSet& rows, const char* field)
+{
+    const QString value = TextOf(rows, field);
+    if (!value.isEmpty())
+        preview.AddTextRow(caption, value);
+}
+
+} // namespace
+
+TPlannerPreviews::TPlannerPreviews(TZVplannerData& module) : m_module(module) {}
+
+TPlannerPreviews::~TPlannerPreviews() = default;
+
+QStringList& TPlannerPreviews::PreviewLinks(QTextBrowser& view)
+{
+    return m_links[&view];
+}
+
+void TPlannerPreviews::ReleasePreviewLinks(TfrmPreViewRich& preview)
+{
+    m_links.remove(preview.RichView());
+}
+
+QString TPlannerPreviews::AddLink(QTextBrowser& view, const QString& linkText)
+{
+    QStringList& links = PreviewLinks(view);
+    links.append(linkText);
+    return kLinkScheme + u':' + QString::number(links.size() - 1);
+}
+
+void TPlannerPreviews::FollowLink(QTextBrowser& view, int linkNumber)
+{
+    const QStringList& links = PreviewLinks(view);
+    if (linkNumber < 0 || linkNumber >= links.size())
+        return;
+    const QString& link = links[linkNumber];
+    if (link.startsWith(kViewItem)) {
+        const QString id = link.mid(kViewItem.size());
+        if (OnViewItem)
+            OnViewItem(id);
+        else
+            m_module.ExecuteCommand(&m_module, AppointmentViewCommand(id));
+    } else if (link.startsWith(kFocusItem) && OnFocusItem) {
+        OnFocusItem(link.mid(kFocusItem.size()));
+    }
+}
+
+void TPlannerPreviews::StartLoad(TfrmPreViewRich& preview)
+{
+    preview.Clear();
+    preview.BeginLoad();
+    BindView(preview);
+}
+
+void TPlannerPreviews::BindView(TfrmPreViewRich& preview)
+{
+    QTextBrowser* view = preview.RichView();
+    if (m_bound.contains(view))
+        return;
+    m_bound.append(view);
+    connect(view, &QTextBrowser::anchorClicked, this, [this, view](const QUrl& url) {
+        if (url.scheme() == kLinkScheme)
+            FollowLink(*view, url.path().toInt());
+    });
+    connect(view, &QObject::destroyed, this, [this, view] { m_links.remove(view); });
+    connect(&preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& commandText, int) {
+                if (!commandText.isEmpty())
+                    m_module.ExecuteCommand(&m_module, commandText);
+            });
+}
+
+std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& preview, const QString& appointmentId,
+                                                             int version, int mode)
+{
+    TZVFrameData& frameData = SessionFrameData();
+    frameData.BeginWait();
+    const auto endWait = qScopeGuard([&frameData] { frameData.EndWait(); });
+    PlannerTriple triple;
+    if (!IsPlannerIdentifier(appointmentId) ||
+        !ReadAppointmentOrVersion(m_module.Session(), appointmentId, version, triple))
+        return nullptr;
+    DataSet& items = triple.Items();
+    const Field& code = items.FieldByName("TmCodeID");
+    const TzvSlotCode* type = code.IsNull() ? nullptr : m_module.FindCode(code.AsInteger());
+    const QString prefix = type ? type->Name + QStringLiteral(" -- ") : QString();
+    StartLoad(preview);
+    RenderHeader(preview, items, triple);
+    preview.AddTextRow(Tr("Location"), frameData.GetUnit(items.FieldByName("UnitID").AsInteger()).name);
+    preview.AddTextRow(Tr("Created by"), frameData.GetUserByDataID(items.FieldByName("CreatedBy").AsInteger()).Name());
+    RenderParticipants(preview, items);
+    if (!triple.patients->IsEmpty())
+        RenderPatients(preview, triple, prefix);
+    if (!IsAllDayRow(items))
+        RenderTime(preview, items, appointmentId, mode);
+    AddRowWhenSet(preview, Tr("Reason"), items, "Why");
+    AddRowWhenSet(preview, Tr("To do"), items, "ToDo");
+    if (!items.FieldByName("CancelType").IsNull()) {
+        const TzvTerm* term = frameData.GetTerm(items.FieldByName("CancelType").AsInteger());
+        preview.AddTextRow(Tr("Canceled"), term ? term->termName : QString());
+    }
+    preview.EndLoad();
+    return std::move(triple.first);
+}
+
+void TPlannerPreviews::RenderHeader(TfrmPreViewRich& preview, const DataSet& items, const PlannerTriple&)
+{
+    const bool allDay = IsAllDayRow(items);
+    const QString initials = SessionFrameData().GetUserByDataID(items.FieldByName("CreatedBy").AsInteger()).Initial();
+    SetHead(preview, {allDay ? Tr("All day event") : QStringLiteral(" "),
+                      allDay ? items.FieldByName("Description").AsString() : QStringLiteral(" "), initials, QString()});
+    preview.SetDeleted(items.FieldByName("Deleted").AsBoolean());
+}
+
+void TPlannerPreviews::RenderParticipants(TfrmPreViewRich& preview, DataSet& items)
+{
+    const QString linkId = items.FieldByName("TmItemLinkID").AsString();
+    std::unique_ptr<DataSet> group = IsPlannerIdentifier(linkId) ? GetLinkedItems(m_module.Session(), linkId) : nullptr;
+    DataSet& rows = group ? *group : items;
+    QStringList users;
+    QStringList resources;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (!rows.FieldByName("UserID").IsNull()) {
+            const TZVPerson& user = SessionFrameData().GetUserByUserID(rows.FieldByName("UserID").AsInteger());
+            users << (user.Name() + u' ' + user.Title()).trimmed();
+        }
+        if (!rows.FieldByName("TmResourceID").IsNull())
+            if (const TzvPlannerResource* resource = m_module.UnitsCache().FindResource(
+                    rows.FieldByName("UnitID").AsInteger(), PlannerIdOfResource(rows.FieldByName("TmResourceID").AsInteger())))
+                resources << resource->GetName();
+    }
+    items.First();
+    if (!users.isEmpty())
+        preview.AddTextRow(Tr("Participant"), users.join(u'\n'));
+    if (!resources.isEmpty())
+        preview.AddTextRow(Tr("Resources"), resources.join(QStringLiteral(" ;")));
+}
+
+void TPlannerPreviews::RenderPatients(TfrmPreViewRich& preview, PlannerTriple& triple, const QString& prefix)
+{
+    DataSet& patients = *triple.patients;
+    const DataSet& items = triple.Items();
+    const TPlanItemTextSettings settings = PlanItemTextSettingsOf(m_module.Settings());
+    const bool casebookLinks = m_module.Party() && m_module.Party()->GetContainerType() == ContainerType::ctUser;
+    for (patients.First(); !patients.Eof(); patients.Next()) {
+        const int patientId = patients.FieldByName("PatientID").AsInteger();
+        const TZVPatient patient = SessionFrameData().GetPatient(patientId);
+        if (patients.RecordCount() == 1)
+            preview.Head()->GetColumn(0)->SetText(prefix + PlanItemPatientTitle(patient, settings, Today()));
+        QString line = patient.GetDisplayCodeNumber() + u' ' + patient.Name();
+        if (!patient.homePhone.isEmpty())
+            line += QStringLiteral("    ") + Tr("Phone") + QStringLiteral(" : ") + patient.homePhone;
+        else if (!patient.mobilePhone.isEmpty())
+            line += QStringLiteral("    ") + Tr("Mobile") + QStringLiteral(" : ") + patient.mobilePhone;
+        if (!TextOf(patients, "MsgID").isEmpty() || !TextOf(patients, "SMSReminderID").isEmpty())
+            line += QStringLiteral("    ") + Tr("SMS reminder");
+        preview.AddTextRow(line, QString(), casebookLinks ? CasebookLink(patientId) : TPreviewLink());
+    }
+    if (patients.RecordCount() > 1)
+        preview.Head()->GetColumn(0)->SetText(prefix + QString::number(patients.RecordCount()) + u' ' + Tr("Patients"));
+    if (items.FieldByName("Arrived").AsBoolean())
+        preview.AddTextRow(QStringLiteral(" "), Tr("Arrived"));
+    else
+        preview.AddTextRow(Tr("Notified"), items.FieldByName("Notified").AsBoolean() ? Tr("Yes") : Tr("No"));
+}
+
+void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, const QString& appointmentId, int mode)
+{
+    const QDateTime start = items.FieldByName("AppStart").AsDateTime();
+    const QString serialId = items.FieldByName("TmItemSerialID").AsString();
+    std::unique_ptr<DataSet> series = IsPlannerIdentifier(serialId) ? GetRelatedItems(m_module.Session(), serialId) : nullptr;
+    if (!series || series->IsEmpty()) {
+        preview.AddTextRow(Tr("Time"), DateTimeToShortStr(start) + QStringLiteral("  ") + Tr("Duration") +
+                                           QStringLiteral(" : ") +
+                                           Duration(start, items.FieldByName("AppStop").AsDateTime()));
+        return;
+    }
+    QTextDocument scratch;
+    QTextCursor cursor(&scratch);
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(1);
+    QTextTable* table = cursor.insertTable(series->RecordCount(), 4, format);
+    QTextBrowser& view = *preview.RichView();
+    int row = 0;
+    for (series->First(); !series->Eof(); series->Next(), ++row) {
+        const QString id = series->FieldByName("TmItemID").AsString();
+        PlannerTriple member;
+        if (!ReadAppointmentOrVersion(m_module.Session(), id, -1, member))
+            continue;
+        const DataSet& rows = member.Items();
+        const QDateTime memberStart = rows.FieldByName("AppStart").AsDateTime();
+        auto link = [&](const QString& text) {
+            QTextCharFormat anchor;
+            anchor.setAnchor(true);
+            anchor.setAnchorHref(AddLink(view, text));
+            return anchor;
+        };
+        if (mode == kOverviewMode)
+            table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("\u25B8"), link(kFocusItem + id));
+        QTextCharFormat startFormat = link(kViewItem + id);
+        startFormat.setFontWeight(mode == kViewMode && id == appointmentId ? QFont::Bold : QFont::Normal);
+        table->cellAt(row, 1).firstCursorPosition().insertText(DateTimeToShortStr(memberStart), startFormat);
+        const Field& code = rows.FieldByName("TmCodeID");
+        const TzvSlotCode* type = code.IsNull() ? nullptr : m_module.FindCode(code.AsInteger());
+        table->cellAt(row, 2).firstCursorPosition().insertText(QStringLiteral(" ") + (type ? type->Name : QString()));
+        table->cellAt(row, 3).firstCursorPosition().insertText(
+            Tr("Duration") + QStringLiteral(" : ") + Duration(memberStart, rows.FieldByName("AppStop").AsDateTime()));
+    }
+    preview.AddTableRow(Tr("Time"), QTextDocumentFragment(&scratch));
+}
+
+std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId,
+                                                              int version, bool patientLinks)
+{
+    TZVFrameData& frameData = SessionFrameData();
+    frameData.BeginWait();
+    const auto endWait = qScopeGuard([&frameData] { frameData.EndWait(); });
+    PlannerTriple triple;
+    GetWaitingEntry(m_module.Session(), entryId, version, triple);
+    if (!triple.first || triple.Items().IsEmpty())
+        return nullptr;
+    DataSet& entry = triple.Items();
+    entry.First();
+    StartLoad(preview);
+    const Field* createdBy = entry.FindField(QStringLiteral("CreatedBy"));
+    SetHead(preview, {entry.FieldByName("Description").AsString(), QStringLiteral(" "),
+                      createdBy && !createdBy->IsNull() ? frameData.GetUserByDataID(createdBy->AsInteger()).Initial()
+                                                        : QString()});
+    preview.SetDeleted(entry.FieldByName("Deleted").AsBoolean());
+    preview.AddTextRow(Tr("Waitinglist"), m_module.WaitingListName(entry.FieldByName("TmWaitListID").AsInteger()));
+    DataSet& patients = *triple.patients;
+    preview.AddTextRow(Tr("Patient(s)"), QString::number(patients.RecordCount()));
+    for (patients.First(); !patients.Eof(); patients.Next()) {
+        const int patientId = patients.FieldByName("PatientID").AsInteger();
+        const TZVPatient patient = frameData.GetPatient(patientId);
+        preview.AddTextRow(patient.GetDisplayCodeNumber() + u' ' + patient.Name(), QString(),
+                           patientLinks ? CasebookLink(patientId) : TPreviewLink());
+    }
+    AddRowWhenSet(preview, Tr("Waited since"), entry, "WaitedSince");
+    AddRowWhenSet(preview, Tr("Call/book from"), entry, "BookFrom");
+    AddRowWhenSet(preview, Tr("Book before"), entry, "BookBefore");
+    AddRowWhenSet(preview, Tr("Duration"), entry, "Duration");
+    if (const Field& category = entry.FieldByName("CategoryID"); !category.IsNull()) {
+        const TzvTerm* term = frameData.GetTerm(category.AsInteger());
+        preview.AddTextRow(Tr("Category"), term ? term->termName : QString());
+    }
+    QString status = entry.FieldByName("Booked").AsBoolean() ? Tr("Booked") : QString();
+    if (!entry.FieldByName("Called").IsNull())
+        status += (status.isEmpty() ? QString() : QStringLiteral("/")) + Tr("Called");
+    const QString bookedId = TextOf(entry, "TmItemID");
+    if (status.contains(Tr("Booked")) && IsPlannerIdentifier(bookedId))
+        preview.AddTextRow(Tr("Status"), status, {1, AppointmentViewCommand(bookedId), 0});
+    else if (!status.isEmpty() && !status.contains(Tr("Booked")))
+        preview.AddTextRow(Tr("Status"), status);
+    AddRowWhenSet(preview, Tr("Reason"), entry, "Why");
+    AddRowWhenSet(preview, Tr("To do"), entry, "ToDo");
+    preview.EndLoad();
+    return std::move(triple.first);
+}
+
+} // namespace qor
