@@ -5,6 +5,8 @@
 #include "PlannerModuleFixture.h"
 #include "OpenModuleCommand.h"
 #include "PlannerSettings.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -371,6 +374,17 @@ TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnc
     QCoreApplication::processEvents();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
+}
+
+TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
+{
+    Reception& frame = Open();
+    Select(kWound);
+    auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->RichView()->toPlainText().trimmed().isEmpty()) << "minimized at start";
+    frame.PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(kWound)) << preview->RichView()->toPlainText().toStdString();
 }
 
 TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
