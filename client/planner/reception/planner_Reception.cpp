@@ -19,6 +19,7 @@
 #include "ZVCustomSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
+#include "ZVdaModule.h"
 #include "ZVPlanners.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -101,6 +102,17 @@ QIcon TimeTypeSwatch(const QColor& color, const QColor& window)
     QPainter painter(&strip);
     painter.fillRect(QRect(2, 2, 6, 12), color);
     return QIcon(strip);
+}
+
+// The party's first module of "My work" with that id; nullptr when there is none.
+const TZVdaModule* MyWorkModule(const TZVParty* party, int moduleId)
+{
+    if (!party || !party->Container() || moduleId < 0)
+        return nullptr;
+    for (const TZVdaModule* module : party->Container()->Modules())
+        if ((module->ModuleContexts() & kContextMyWork) && ModuleIDToInt(module->ModuleID()) == moduleId)
+            return module;
+    return nullptr;
 }
 
 QStringList StoredIds(const TRegItem* branch, const QString& key)
@@ -625,6 +637,8 @@ void TfrmplannerReception::UpdateButtons()
     for (QAction* action : ToolBar()->actions())
         if (auto* widgetAction = qobject_cast<QWidgetAction*>(action); widgetAction && widgetAction->defaultWidget() == m_btnMacro)
             action->setVisible(macroModule >= 0);
+    if (const TZVdaModule* target = MyWorkModule(Party(), macroModule))
+        m_btnMacro->setText(target->Caption());
     const TZVTreeListRow* row = SelectedRow();
     OverviewToolBarInput input;
     if (Party())

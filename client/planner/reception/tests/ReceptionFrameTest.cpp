@@ -333,6 +333,18 @@ TEST_F(ReceptionFrameTest, TheLinksOfAnAppointmentRowCarryItsPatientAndReason)
     EXPECT_GT(links.Count(), 0) << "a casebook link of the patient";
 }
 
+// "My work" holding the modules given.
+class ModulesContainer : public IPartyContainer {
+public:
+    explicit ModulesContainer(QList<TZVdaModule*> modules) : m_modules(std::move(modules)) {}
+    ContainerType Kind() const override { return ContainerType::ctUser; }
+    QList<TZVdaModule*> Modules() const override { return m_modules; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    QList<TZVdaModule*> m_modules;
+};
+
 // The bus handlers, reached directly.
 class ReceptionOnTheBus : public Reception {
 public:
@@ -401,6 +413,15 @@ TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
     TZVPlannerSettings(&m_module.SettingsRoot()).SetMacroModuleID(0);
     frame.UpdateButtons();
     EXPECT_TRUE(offered());
+    EXPECT_EQ(Child<QToolButton>("btnMacro")->text(), QStringLiteral("Macro")) << "no module 0 in My work";
+
+    // The planner itself as the target: its caption.
+    ModulesContainer withPlanner({&m_module});
+    m_party.SetContainer(&withPlanner);
+    TZVPlannerSettings(&m_module.SettingsRoot()).SetMacroModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    frame.UpdateButtons();
+    EXPECT_EQ(Child<QToolButton>("btnMacro")->text(), m_module.Caption());
+    m_party.SetContainer(&m_myWork);
 }
 
 TEST_F(ReceptionFrameTest, TheListAsTheFrontDeskSeesIt)
