@@ -1,6 +1,8 @@
 #include "PlannerMiniFrame.h"
 
 #include "BusMessages.h"
+#include "ModuleDataExchange.h"
+#include "PlannerEditCommand.h"
 
 namespace qor {
 
@@ -17,6 +19,11 @@ void TPlannerMiniFrame::LoadData()
 }
 
 QString TPlannerMiniFrame::GetNewCaption() const { return tr("Appointment"); }
+
+void TPlannerMiniFrame::NewItem()
+{
+    ExecuteCommand(this, AppointmentEditCommand(ModuleDataExchange::NewQorModuleDataExchange(), false));
+}
 
 void TPlannerMiniFrame::DoBusMessage(uint msgNumber, TModuleID senderModuleId, qintptr lParam)
 {

@@ -13,6 +13,8 @@ public:
 
     void LoadData() override;
     QString GetNewCaption() const override;
+    // The appointment edit frame for a new appointment booked from the party.
+    void NewItem() override;
     virtual void Fill() = 0;
 
 protected:

@@ -37,6 +37,19 @@ protected:
         return mini;
     }
 
+    // The one command the "My work" panel runs for the step; empty when it runs none or more.
+    QString CommandOf(const std::function<void(TZVMiniFrame&)>& step)
+    {
+        auto mini = OpenMini();
+        auto* frame = qobject_cast<TZVMiniFrame*>(mini.get());
+        if (!frame)
+            return QString();
+        // The commands of a mini panel go to the panel's host.
+        frame->SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
+        step(*frame);
+        return executed.size() == 1 ? executed.front() : QString();
+    }
+
     static QStringList Column(TZVMiniColorGrid& grid, int column)
     {
         QStringList texts;
@@ -64,6 +77,26 @@ TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelle
     ASSERT_GE(cancelled, 0);
     EXPECT_TRUE(grid.GetCell(3, cancelled).GetFont().strikeOut());
     EXPECT_FALSE(grid.GetCell(3, int(times.indexOf(times.filter(QStringLiteral("14:00")).value(0)))).GetFont().strikeOut());
+}
+
+TEST_F(PlannerMinisTest, TodaysAppointmentsOpenTheOwnPlannerView)
+{
+    TZVOpenModuleCommand command;
+    command.Parse(CommandOf([](TZVMiniFrame& frame) { frame.OpenOverview(); }));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("StoredViewIndex")), QStringLiteral("-5"));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType")), QStringLiteral("vPlannerItem"));
+}
+
+TEST_F(PlannerMinisTest, NewOpensTheEditFrameForANewAppointment)
+{
+    TZVOpenModuleCommand command;
+    command.Parse(CommandOf([](TZVMiniFrame& frame) {
+        EXPECT_EQ(frame.GetNewCaption(), QStringLiteral("Appointment"));
+        frame.NewItem();
+    }));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QStringLiteral("ePlannerItem"));
 }
 
 TEST_F(PlannerMinisTest, TheCasebookPanelListsThePatientsComingAppointmentsWithTodaysMarked)
