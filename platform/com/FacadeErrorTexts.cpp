@@ -101,6 +101,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {387, "The medication belongs to another casebook"},
     {388, "Patient settings are saved one row at a time"},
     {389, "User not found"},
+    // The user pickers.
+    {445, "Only the user's own units can be listed"},
     // Dictations.
     {450, "The recording is too large"},
     {451, "The recording is not a WAV file"},

@@ -31,6 +31,7 @@
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
+#include "UserListFacade.h"
 
 #include <QList>
 
@@ -70,6 +71,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
+    add(UserListFacade::kOperations);
     add(JournalExportFacade::kOperations);
     add(PrescSVTemplatesFacade::kOperations);
     add(PrescSVFacade::kOperations);

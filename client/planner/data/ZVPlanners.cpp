@@ -63,6 +63,11 @@ bool IsAllDayTimes(TDateTime start, TDateTime end)
     return SecondsIntoDay(start) <= 6 && SecondsIntoDay(end) <= 16;
 }
 
+QString PlanItemPatientText(const DataSet& row)
+{
+    return row.FieldByName("PatientName").AsString() + u' ' + row.FieldByName("CodeNumber").AsString();
+}
+
 TZVPlannerSource::TZVPlannerSource(FacadeSession session, QObject* owner)
     : TSPCustomSource(owner), m_session(std::move(session))
 {
@@ -186,8 +191,7 @@ void TZVPlannerSource::AddItemOfRow(const DataSet& row, int resourceId)
         OnFillItem(item, row);
     } else if (patientCount != 0) {
         item.NoteText = row.FieldByName("Why").AsString();
-        item.InfoText = patientCount == 1 ? row.FieldByName("PatientName").AsString() + u' ' +
-                                                row.FieldByName("CodeNumber").AsString()
+        item.InfoText = patientCount == 1 ? PlanItemPatientText(row)
                                           : QString::number(patientCount) + u' ' + Tr("Patients");
     } else {
         item.InfoText = row.FieldByName("Why").AsString();

@@ -226,4 +226,8 @@ private:
 // An all-day item starts within the first 6 seconds of its day and ends within the first 16.
 bool IsAllDayTimes(TDateTime start, TDateTime end);
 
+// The plan item's text of an appointment's only patient: the name and the code number of the
+// record's PatientName and CodeNumber.
+QString PlanItemPatientText(const DataSet& row);
+
 } // namespace qor

@@ -10,6 +10,7 @@
 #include "PatientLookup.h"
 #include "AppointmentExchange.h"
 #include "PlannerActions.h"
+#include "Planer_frmCancelList.h"
 #include "Planner_AppointmentView.h"
 #include "PlannerItemTexts.h"
 #include "PlannerPreviews.h"
@@ -24,7 +25,11 @@
 #include "Planner_WaitEdit.h"
 #include "Planner_WaitingView.h"
 #include "Planner_WaitingList.h"
+#include "PlannerPrintouts.h"
 #include "PlannerSettings.h"
+#include "Planner_MiniCaseBook.h"
+#include "Planner_MiniMyWork.h"
+#include "planner_Reception.h"
 #include "SPBasePlanner.h"
 #include "ZVFrameData.h"
 #include "MessageDialogs.h"
@@ -155,15 +160,24 @@ void TZVplannerData::AddFrames()
                 return new TfrmPlanerWaitEdit(*m_waitingHost, owner);
             return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
         });
+    // Today's appointments in "My work", the patient's current ones in casebooks.
+    Frames().AddMiniPanel(QStringLiteral("MMUserDay"), tr("Todays appointments"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              if (IsMyWork())
+                                  return new TfrmPlannerMiniMyWork(*this, owner, bus);
+                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+                          });
 }
 
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
 {
     const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
-    // Reception, templates and waiting lists are frames of their own.
+    // Waiting lists and the reception are frames of their own; the templates frame is made elsewhere.
     if (overViewType == QLatin1String("WaitingList"))
         return new TfrmplannerWaitingList(*m_waitingHost, owner);
-    if (overViewType == QLatin1String("Reception") || overViewType == QLatin1String("TemplatesEdit"))
+    if (overViewType == QLatin1String("Reception"))
+        return new TfrmplannerReception(*this, owner);
+    if (overViewType == QLatin1String("TemplatesEdit"))
         return nullptr;
     const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
     const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||
@@ -186,7 +200,7 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)
 {
-    return new TfrmplannerPatientOverview(*m_patientHost, owner);
+    return new TfrmplannerPatientOverview(*this, owner);
 }
 
 bool TZVplannerData::IsMyWork() const
@@ -467,6 +481,37 @@ void TZVplannerData::OpenCasebook(const QString& itemId) { m_actions->OpenAppoin
 
 void TZVplannerData::RunMacro(const QString& itemId) { m_actions->SendAppointmentToModule(itemId); }
 
+IPlannerAppointmentActions& TZVplannerData::AppointmentActions() { return *m_actions; }
+
+void TZVplannerData::PrintPatientAppointments(DataSet& appointments, DataSet& waitings)
+{
+    TPlannerPrintout printout;
+    printout.reportName = QStringLiteral("Planner_Patient_Appointments_Waitings");
+    printout.main = &appointments;
+    printout.mainName = QStringLiteral("Appointments");
+    printout.extras = {{&waitings, QStringLiteral("Waitings")}};
+    ReportManagerPrinter(Party())(printout);
+}
+
+void TZVplannerData::PrintReceptionList(DataSet& reception)
+{
+    TPlannerPrintout printout;
+    printout.reportName = QStringLiteral("Planner_Reception");
+    printout.main = &reception;
+    printout.mainName = QStringLiteral("Reception");
+    ReportManagerPrinter(Party())(printout);
+}
+
+std::optional<int> TZVplannerData::ChooseCancelReason(TZVFrame& frame)
+{
+    TfrmCancelList reasons(&frame);
+    if (Party())
+        reasons.Init(*Party());
+    if (reasons.exec() != QDialog::Accepted || reasons.GetSelectedReasonID() < 0)
+        return std::nullopt;
+    return reasons.GetSelectedReasonID();
+}
+
 std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TZVplannerData::MakeExchangeDocument(TSPPlanItem& item,
                                                                                                  const QString& type)
 {
@@ -494,6 +539,7 @@ void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QSt
 {
     WriteStoredPlannerView(SettingsRoot(), view, path);
 }
+
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

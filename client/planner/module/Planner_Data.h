@@ -3,6 +3,7 @@
 #include "AppointmentEditServices.h"
 #include "PlannerSettings.h"
 #include "PlannerOverviewHost.h"
+#include "ReceptionHost.h"
 #include "ZVdaModule.h"
 #include "ZvStoredPlannerView.h"
 #include "planner_Settings.h"
@@ -25,6 +26,7 @@ class TzvUnitsCache;
 class TZVplannerData : public TZVdaModuleOf<TZVplannerData>,
                        public IPlannerOverviewHost,
                        public IAppointmentPlannerData,
+                       public IReceptionHost,
                        public IPlannerSettingsPageHost {
     Q_OBJECT
 public:
@@ -135,6 +137,13 @@ public:
     TZVPatient LoadPatient(int patientId) override;
     QList<TzvUnitCache*> PlannerUnits() override;
     IPlannerPatientOverViewHost* PatientOverviewHost() override;
+
+    // IReceptionHost (the rest is shared with the overview's host)
+    std::optional<int> ChooseCancelReason(TZVFrame& frame) override;
+    IPlannerAppointmentActions& AppointmentActions() override;
+    void PrintReceptionList(DataSet& reception) override;
+    // "Planner_Patient_Appointments_Waitings" over "Appointments" and "Waitings".
+    virtual void PrintPatientAppointments(DataSet& appointments, DataSet& waitings);
 
 private:
     void AddFrames();

@@ -77,6 +77,7 @@
 #include "TermSchema.h"
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
+#include "UserList.h"
 
 namespace qor {
 
@@ -121,6 +122,7 @@ void RegisterPlannerFacades(Dispatcher& dispatcher)
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterUserListFacade(dispatcher);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)

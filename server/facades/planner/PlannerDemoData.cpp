@@ -32,6 +32,8 @@ struct DemoAppointment {
     const char* description;
     const char* why;
     int patient;   // index among the first demo patients
+    bool arrived = false;
+    int cancelType = -1; // none
 };
 
 const DemoAppointment kWeek[] = {
@@ -41,6 +43,15 @@ const DemoAppointment kWeek[] = {
     {2, 8, 40, 20, 0, "Diabetes control", "Yearly diabetes control", 0},
     {3, 13, 0, 15, 1, "Acute", "Fever and ear pain", 3},
     {4, 9, 0, 20, 0, "Vaccination", "Travel vaccinations", 1},
+};
+
+// The front desk's day: booked on the day the demo is made.
+const DemoAppointment kToday[] = {
+    {0, 8, 30, 20, 0, "Check-up", "Wound check after stitches", 2, true},
+    {0, 9, 15, 15, 1, "Acute", "Sore throat and fever", 3, true},
+    {0, 11, 0, 10, 2, "Lab results", "Call about the thyroid values", 0},
+    {0, 14, 0, 20, 0, "Knee pain", "Pain in the right knee when walking", 1},
+    {0, 15, 30, 20, 0, "Vaccination", "Influenza vaccination", 2, false, 1},
 };
 
 QVariant IdOf(Database& database, const QString& select, const QString& name)
@@ -131,8 +142,8 @@ void AddAppointment(Database& database, const QVariant& unitId, const QVariant& 
     const QString id = NewGuidText();
     const QDateTime start(monday.addDays(appointment.dayOfWeek), QTime(appointment.hour, appointment.minute));
     SqlQuery(database, QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
-                                      "description, why, created_by, created) VALUES (:id, :unit, :user, :code, :start, "
-                                      ":stop, :description, :why, :user, :at)"))
+                                      "description, why, arrived, cancel_type, created_by, created) VALUES (:id, :unit, :user, :code, "
+                                      ":start, :stop, :description, :why, :arrived, :cancel, :user, :at)"))
         .Bind(QStringLiteral("id"), id)
         .Bind(QStringLiteral("unit"), unitId)
         .Bind(QStringLiteral("user"), userId)
@@ -141,6 +152,8 @@ void AddAppointment(Database& database, const QVariant& unitId, const QVariant& 
         .Bind(QStringLiteral("stop"), WallClockMs(start.addSecs(appointment.minutes * 60)))
         .Bind(QStringLiteral("description"), QString::fromUtf8(appointment.description))
         .Bind(QStringLiteral("why"), QString::fromUtf8(appointment.why))
+        .Bind(QStringLiteral("arrived"), appointment.arrived)
+        .Bind(QStringLiteral("cancel"), appointment.cancelType < 0 ? QVariant() : QVariant(appointment.cancelType))
         .Bind(QStringLiteral("at"), WallClockMs(Now()))
         .Exec();
     if (appointment.patient < patients.size())
@@ -308,6 +321,8 @@ void AddPlannerDemoData(Database& database)
     const QList<int> patients = FirstPatients(database, 4);
     for (const DemoAppointment& appointment : kWeek)
         AddAppointment(database, norrby, anna, monday, appointment, codes.at(appointment.code), patients);
+    for (const DemoAppointment& appointment : kToday)
+        AddAppointment(database, norrby, anna, today, appointment, codes.at(appointment.code), patients);
     AddWaitingLists(database, norrby, oesterby, anna, mads, patients);
 }
 

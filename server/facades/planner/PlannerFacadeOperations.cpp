@@ -15,6 +15,7 @@
 #include "TmItems.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmTemplates.h"
+#include "UserList.h"
 
 #include <functional>
 
@@ -200,14 +201,7 @@ bool SmsReminderAvailable(CallContext& context, int sessionUnitId, int resourceU
 std::unique_ptr<DataSet> UnitUsers(CallContext& context, int unitId)
 {
     RequireUnitMember(context, unitId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, d.name AS Name, d.title AS Title, "
-                                                "d.initial AS Initial, u.active AS Active FROM user_units m "
-                                                "JOIN users u ON u.user_id = m.user_id JOIN user_data d ON d.user_data_id = "
-                                                "(SELECT MAX(n.user_data_id) FROM user_data n WHERE n.user_id = u.user_id) "
-                                                "WHERE m.unit_id = :unit ORDER BY u.user_id"));
-    query.Bind(QStringLiteral("unit"), unitId).Exec();
-    return QueryToDataSet(query, {IntegerField("UserID"), TextField("Name", 200), TextField("Title", 100),
-                                  TextField("Initial", 20), BooleanField("Active")});
+    return ReadUnitUsers(context, unitId);
 }
 
 std::unique_ptr<DataSet> UnitResources(CallContext& context, int unitId)

@@ -33,8 +33,10 @@ private:
     ContainerType m_kind;
 };
 
-// The planner module of anna's "My work" on the demo server.
-class PlannerModuleServerTest : public test::FrameDataServerTest {
+// The planner module (or a test's kind of it) of anna's "My work" on the demo server; the
+// commands it runs are noted in executed.
+template <typename Module = TZVplannerData>
+class PlannerModuleServerFixture : public FrameDataServerTest {
 protected:
     void SetUp() override
     {
@@ -48,11 +50,9 @@ protected:
     }
     void TearDown() override { TZVplannerData::FreeSharedObjects(); }
 
-    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
-                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    // The frame the module makes for the command; nullptr when it makes none.
+    std::unique_ptr<QWidget> CreateFrame(const TZVOpenModuleCommand& command)
     {
-        TZVOpenModuleCommand command;
-        command.Parse(CommandText(kind, name, value));
         QWidget* frame = nullptr;
         m_module.CreateFrameForCommand(nullptr, frame, command);
         return std::unique_ptr<QWidget>(frame);
@@ -70,8 +70,20 @@ protected:
     TestContainer m_myWork{ContainerType::ctUser};
     TestContainer m_casebook{ContainerType::ctCasebook};
     TZVParty m_party;
-    TZVplannerData m_module{nullptr};
+    Module m_module{nullptr};
     QStringList executed;
+};
+
+// The planner module of anna's "My work" on the demo server.
+class PlannerModuleServerTest : public PlannerModuleServerFixture<> {
+protected:
+    std::unique_ptr<QWidget> Open(const QString& name, const QString& value,
+                                  TModuleCommand kind = TModuleCommand::mcOverView)
+    {
+        TZVOpenModuleCommand command;
+        command.Parse(CommandText(kind, name, value));
+        return CreateFrame(command);
+    }
 };
 
 } // namespace qor::test

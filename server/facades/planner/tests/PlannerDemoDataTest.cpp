@@ -38,11 +38,23 @@ TEST(PlannerDemoDataTest, TheDemoUserMeetsAPlannerWithAWeekOfAppointmentsAndFree
     const QDate monday = today.addDays(1 - today.dayOfWeek());
     auto week = FacadeProxy::Call(anna, TmClientFacade::GetUserItems, login.UserID, monday.startOfDay(),
                                   monday.addDays(6).startOfDay());
-    ASSERT_EQ(week->RecordCount(), 6);
+    // Six of the week's pattern and five of the front desk's day.
+    ASSERT_EQ(week->RecordCount(), 6 + 5);
     for (week->First(); !week->Eof(); week->Next()) {
         EXPECT_EQ(week->FieldByName("PatientCount").AsInteger(), 1);
         EXPECT_FALSE(week->FieldByName("Description").AsString().isEmpty());
     }
+    auto day = FacadeProxy::Call(anna, TmClientFacade::GetReceptionList, today.startOfDay(), QList<int>{}, QList<int>{},
+                                 QList<int>{}, QList<int>{});
+    int arrived = 0, cancelled = 0, ofToday = 0;
+    for (day->First(); !day->Eof(); day->Next()) {
+        ofToday += day->FieldByName("AppStart").AsDateTime().date() == today;
+        arrived += day->FieldByName("Arrived").AsBoolean();
+        cancelled += !day->FieldByName("CancelType").IsNull();
+    }
+    EXPECT_GE(ofToday, 5);
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(cancelled, 1);
     auto free = FacadeProxy::Call(anna, TmClientFacade::GetEmptySlots, login.UnitID, 0, login.UserID,
                                   monday.startOfDay(), monday.addDays(4).startOfDay());
     EXPECT_GT(free->RecordCount(), 50);

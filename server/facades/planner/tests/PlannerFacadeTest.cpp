@@ -4,10 +4,12 @@
 #include "FacadeProxy.h"
 #include "ManualClock.h"
 #include "PlannerServerFixture.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
+#include "UserListFacade.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace {
 namespace tm = TmClientFacade;
 namespace templates = TmTemplateAdminFacade;
 namespace waiting = TmWaitListFacade;
+namespace userlist = UserListFacade;
 
 const QDate kMonday(2026, 3, 2);
 const QDateTime kMorning(kMonday, QTime(7, 0)); // the sessions' start
@@ -354,6 +357,27 @@ TEST_P(PlannerFacadeTest, UnitListsGiveUsersWithTheirNewestDataAndEveryResource)
     EXPECT_FALSE(FacadeProxy::Call(Anna(), tm::IsSMSReminderAvailable, m_norrby, m_soderby));
     EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), tm::GetUserContact, m_bo); }), 244);
     EXPECT_EQ(FacadeProxy::Call(Anna(), tm::GetUserContact, m_berit)->FieldByName("Name").AsString(), "Berit Holm");
+}
+
+TEST_P(PlannerFacadeTest, UserListGivesActiveUnitsOnlyTheCallersOwnAndAnyUnitsUsers)
+{
+    test::CoreRows rows(Db());
+    rows.AddMembership(m_anna, rows.AddUnit("Aborted", false));
+    const int retired = rows.AddUser({.loginName = "retired", .password = "pw", .active = false});
+    rows.AddUserData(retired, "Cecilia Ros");
+    rows.AddMembership(retired, m_soderby);
+
+    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), userlist::GetUnits), "Name"), QStringList({"Kontor", "Norrby", "Söderby"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_anna), "Name"),
+              QStringList({"Kontor", "Norrby"}));
+    EXPECT_EQ(CodeOf([&] { FacadeProxy::Call(Anna(), userlist::GetUserUnits, m_bo); }), 445);
+    // Not a member of Söderby: the unit's users are still offered, the inactive one marked so.
+    auto users = FacadeProxy::Call(Anna(), userlist::GetUnitUsers, m_soderby);
+    EXPECT_EQ(Column(*users, "Name"), QStringList({"Bo Ek", "Cecilia Ros"}));
+    users->First();
+    EXPECT_TRUE(users->FieldByName("Active").AsBoolean());
+    users->Last();
+    EXPECT_FALSE(users->FieldByName("Active").AsBoolean());
 }
 
 TEST_P(PlannerFacadeTest, ReceptionAndPatientListsTakeTheirFilters)

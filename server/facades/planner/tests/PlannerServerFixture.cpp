@@ -11,6 +11,7 @@
 #include "TermSchema.h"
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
+#include "UserList.h"
 
 namespace qor::test {
 
@@ -37,6 +38,7 @@ void PlannerServerTest::RegisterFacades(Dispatcher& dispatcher) const
     RegisterTmClientFacade(dispatcher);
     RegisterTmWaitListFacade(dispatcher);
     RegisterTmTemplateAdminFacade(dispatcher);
+    RegisterUserListFacade(dispatcher);
     RegisterTmClientHistoryFacade(dispatcher);
 }
 

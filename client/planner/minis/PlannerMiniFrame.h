@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ZVMiniFrame.h"
+
+namespace qor {
+
+// A planner mini panel: filled when placed and on every row change, addition or deletion, with
+// the queued messages then dropped; its New offer makes an appointment.
+class TPlannerMiniFrame : public TZVMiniFrame {
+    Q_OBJECT
+public:
+    explicit TPlannerMiniFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+    void LoadData() override;
+    QString GetNewCaption() const override;
+    // The appointment edit frame for a new appointment booked from the party.
+    void NewItem() override;
+    virtual void Fill() = 0;
+
+protected:
+    void DoBusMessage(uint msgNumber, TModuleID senderModuleId, qintptr lParam) override;
+};
+
+} // namespace qor

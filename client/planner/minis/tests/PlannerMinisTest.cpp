@@ -1,0 +1,133 @@
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "ManualClock.h"
+#include "TmClientFacade.h"
+#include "OpenModuleCommand.h"
+#include "PlannerModuleFixture.h"
+#include "Planner_MiniCaseBook.h"
+#include "Planner_MiniMyWork.h"
+#include "ZVColorGrid.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The demo books the front desk's day on the day the demo is made; the clock stands at noon of it.
+class PlannerMinisTest : public test::PlannerModuleServerFixture<> {
+protected:
+    void SetUp() override
+    {
+        PlannerModuleServerFixture::SetUp();
+        m_party.CareLiable().Assign(m_frameData.LoginUser());
+    }
+
+    std::unique_ptr<QWidget> OpenMini()
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+        command.SetCommand(TModuleCommand::mcMini);
+        command.ParamCommand().SetParamsText(QStringLiteral("MMUserDay"));
+        std::unique_ptr<QWidget> mini = CreateFrame(command);
+        if (auto* frame = qobject_cast<TZVMiniFrame*>(mini.get()))
+            frame->SetParty(&m_party);
+        return mini;
+    }
+
+    // The one command the "My work" panel runs for the step; empty when it runs none or more.
+    QString CommandOf(const std::function<void(TZVMiniFrame&)>& step)
+    {
+        auto mini = OpenMini();
+        auto* frame = qobject_cast<TZVMiniFrame*>(mini.get());
+        if (!frame)
+            return QString();
+        // The commands of a mini panel go to the panel's host.
+        frame->SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
+        step(*frame);
+        return executed.size() == 1 ? executed.front() : QString();
+    }
+
+    static QStringList Column(TZVMiniColorGrid& grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            texts << grid.GetCell(column, row).Text();
+        return texts;
+    }
+
+    test::ManualClock m_clock{QDateTime(QDate::currentDate(), QTime(12, 0))};
+};
+
+TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelledStruckOut)
+{
+    auto mini = OpenMini();
+    auto* frame = qobject_cast<TfrmPlannerMiniMyWork*>(mini.get());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(400, 200);
+    frame->LoadData();
+    TZVMiniColorGrid& grid = *frame->Grid();
+    const QStringList times = Column(grid, 1);
+    EXPECT_FALSE(times.filter(QStringLiteral("14:00")).isEmpty()) << times.join(u'|').toStdString();
+    EXPECT_TRUE(times.filter(QStringLiteral("08:30")).isEmpty()) << "ended before noon";
+    EXPECT_TRUE(times.filter(QStringLiteral("09:15")).isEmpty()) << "ended before noon";
+    const int cancelled = int(times.indexOf(times.filter(QStringLiteral("15:30")).value(0)));
+    ASSERT_GE(cancelled, 0);
+    EXPECT_TRUE(grid.GetCell(3, cancelled).GetFont().strikeOut());
+    EXPECT_FALSE(grid.GetCell(3, int(times.indexOf(times.filter(QStringLiteral("14:00")).value(0)))).GetFont().strikeOut());
+}
+
+TEST_F(PlannerMinisTest, TodaysAppointmentsOpenTheOwnPlannerView)
+{
+    TZVOpenModuleCommand command;
+    command.Parse(CommandOf([](TZVMiniFrame& frame) { frame.OpenOverview(); }));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("StoredViewIndex")), QStringLiteral("-5"));
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ViewType")), QStringLiteral("vPlannerItem"));
+}
+
+TEST_F(PlannerMinisTest, NewOpensTheEditFrameForANewAppointment)
+{
+    TZVOpenModuleCommand command;
+    command.Parse(CommandOf([](TZVMiniFrame& frame) {
+        EXPECT_EQ(frame.GetNewCaption(), QStringLiteral("Appointment"));
+        frame.NewItem();
+    }));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("EditType")), QStringLiteral("ePlannerItem"));
+}
+
+TEST_F(PlannerMinisTest, TheCasebookPanelListsThePatientsComingAppointmentsWithTodaysMarked)
+{
+    m_party.SetContainer(&m_casebook);
+    // The patient of the day's knee appointment at 14:00, whose other appointments are mornings.
+    auto day = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList, QDate::currentDate().startOfDay(),
+                                 QList<int>{}, QList<int>{}, QList<int>{}, QList<int>{});
+    int patientId = -1;
+    for (day->First(); !day->Eof(); day->Next())
+        if (day->FieldByName("Why").AsString() == QStringLiteral("Pain in the right knee when walking"))
+            patientId = day->FieldByName("PatientID").AsInteger();
+    ASSERT_GT(patientId, 0);
+    m_party.Patient().Assign(m_frameData.GetPatientPerson(patientId));
+    auto mini = OpenMini();
+    auto* frame = qobject_cast<TfrmPlannerMiniCaseBook*>(mini.get());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(399, 200);
+    frame->LoadData();
+    TZVMiniColorGrid& appointments = *frame->Appointments();
+    ASSERT_GT(appointments.RowCount(), 0);
+    EXPECT_TRUE(appointments.GetCell(1, 0).Text().startsWith(u'*')) << "today's comes first";
+    const int waitings = frame->Waitings()->RowCount();
+    EXPECT_EQ(frame->findChild<QLabel*>()->isVisibleTo(frame), waitings > 0);
+    for (int row = 0; row < appointments.RowCount(); ++row) {
+        const QString start = appointments.GetCell(1, row).Text();
+        const bool today = start.startsWith(u'*');
+        EXPECT_TRUE(today || start.startsWith(u' ')) << start.toStdString();
+        EXPECT_EQ(appointments.GetCell(1, row).FontColor() == frame->palette().color(QPalette::Highlight), today);
+    }
+}
+
+} // namespace
+} // namespace qor

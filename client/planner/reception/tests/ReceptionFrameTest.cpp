@@ -1,0 +1,437 @@
+#include "DataRowLinks.h"
+#include "DataSet.h"
+#include "DateUtils.h"
+#include "FacadeProxy.h"
+#include "PlannerModuleFixture.h"
+#include "OpenModuleCommand.h"
+#include "PlannerSettings.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "Planner_Data.h"
+#include "RegItem.h"
+#include "ScriptedDialogs.h"
+#include "TmClientFacade.h"
+#include "ZVParty.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "planner_Reception.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using Reception = TfrmplannerReception;
+
+// The planner module with the cancellation dialog answered by the test.
+class ScriptedPlannerData : public TZVplannerData {
+public:
+    using TZVplannerData::TZVplannerData;
+    std::optional<int> ChooseCancelReason(TZVFrame&) override
+    {
+        ++reasonAsked;
+        return reason;
+    }
+    void PrintReceptionList(DataSet& reception) override
+    {
+        for (reception.First(); !reception.Eof(); reception.Next())
+            printedStarts << reception.FieldByName("AppStart").AsDateTime();
+    }
+    std::optional<int> reason;
+    int reasonAsked = 0;
+    QList<QDateTime> printedStarts;
+};
+
+// The reception list of anna's "My work" on the demo server, on the demo's day.
+class ReceptionFrameTest : public test::PlannerModuleServerFixture<ScriptedPlannerData> {
+protected:
+    void TearDown() override
+    {
+        m_frame.reset();
+        PlannerModuleServerFixture::TearDown();
+    }
+
+    Reception& Open()
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
+        command.SetCommand(TModuleCommand::mcOverView);
+        command.ParamCommand().ParamList().AddParam(QStringLiteral("OverViewType"), QStringLiteral("Reception"));
+        std::unique_ptr<QWidget> frame = CreateFrame(command);
+        m_frame.reset(qobject_cast<Reception*>(frame.release()));
+        EXPECT_NE(m_frame, nullptr);
+        m_frame->resize(1100, 520);
+        m_frame->InitializeFrame();
+        return *m_frame;
+    }
+
+    template <typename Widget>
+    Widget* Child(const char* name) const
+    {
+        return m_frame->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QString Text(int row, int column) const { return m_frame->List()->GetRow(row)->GetCell(column)->GetText(); }
+    // The row whose reason is the text; -1 when none.
+    int RowOf(const QString& reason) const { return m_frame->List()->FindRow(Reception::colReason, reason); }
+    void Select(const QString& reason)
+    {
+        const int row = RowOf(reason);
+        ASSERT_GE(row, 0) << reason.toStdString();
+        m_frame->List()->SetSelectedIndex(row);
+        m_frame->UpdateButtons();
+    }
+    bool StoredArrived(const QString& itemId) const
+    {
+        auto triple = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointment, itemId);
+        return std::get<0>(triple)->FieldByName("Arrived").AsBoolean();
+    }
+    bool StoredCancelled(const QString& itemId) const
+    {
+        auto triple = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetAppointment, itemId);
+        return !std::get<0>(triple)->FieldByName("CancelType").IsNull();
+    }
+
+    std::unique_ptr<Reception> m_frame;
+};
+
+const QString kWound = QStringLiteral("Wound check after stitches");
+const QString kKnee = QStringLiteral("Pain in the right knee when walking");
+const QString kInfluenza = QStringLiteral("Influenza vaccination");
+const QString kThyroid = QStringLiteral("Call about the thyroid values");
+
+TEST_F(ReceptionFrameTest, TheDaysAppointmentsShowWithTheirMarksByTime)
+{
+    Reception& frame = Open();
+    ASSERT_GE(frame.List()->GetRowCount(), 5);
+    const int wound = RowOf(kWound);
+    ASSERT_GE(wound, 0);
+    EXPECT_EQ(Text(wound, Reception::colArrivedMark), QStringLiteral("*"));
+    EXPECT_EQ(Text(wound, Reception::colParticipants), QStringLiteral("Anna Lindqvist"));
+    EXPECT_EQ(Text(wound, Reception::colPatientCount), QStringLiteral("1"));
+    EXPECT_FALSE(Text(wound, Reception::colDescription).isEmpty());
+    EXPECT_EQ(Text(RowOf(kKnee), Reception::colArrivedMark), QString());
+    EXPECT_TRUE(frame.List()->GetRow(RowOf(kInfluenza))->GetFont().strikeOut());
+    EXPECT_FALSE(frame.List()->GetRow(wound)->GetFont().strikeOut());
+    // By time: the first row is the day's earliest.
+    EXPECT_LT(RowOf(kWound), RowOf(kKnee));
+
+    Select(kWound);
+    EXPECT_FALSE(frame.GetSelectedAppointmentID().isEmpty());
+    EXPECT_TRUE(frame.IsSelectedArrived());
+    for (const char* name : {"btnArrived", "btnOpenCaseBook", "btnView"})
+        EXPECT_TRUE(Child<QToolButton>(name)->isEnabled()) << name;
+}
+
+TEST_F(ReceptionFrameTest, ByStatusTheRowsStandUnderTheirGroupsAndCancelledIsNotStruckOut)
+{
+    Reception& frame = Open();
+    Child<QRadioButton>("rdStatus")->setChecked(true);
+    Child<QPushButton>("btnUpdate")->click();
+    ASSERT_TRUE(frame.List()->GetRow(0)->GetIsGroup());
+    const struct {
+        const QString& reason;
+        const char* group;
+    } cases[] = {{kWound, "Arrived"}, {kKnee, "Not arrived"}, {kInfluenza, "Cancelled"}};
+    for (const auto& test : cases) {
+        const TZVTreeListRow* row = frame.List()->GetRow(RowOf(test.reason));
+        ASSERT_NE(row->GetParent(), nullptr);
+        EXPECT_EQ(row->GetParent()->GetCell(0)->GetText(), QString::fromLatin1(test.group)) << test.group;
+        EXPECT_FALSE(row->GetFont().strikeOut()) << test.group;
+    }
+    // In status order a cancelled row asks for a new reason.
+    Select(kInfluenza);
+    m_module.reason.reset();
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_EQ(m_module.reasonAsked, 1);
+}
+
+TEST_F(ReceptionFrameTest, ArrivedTogglesTheMarkAtTheServer)
+{
+    Open();
+    Select(kKnee);
+    const QString id = m_frame->GetSelectedAppointmentID();
+    ASSERT_FALSE(StoredArrived(id));
+    Child<QToolButton>("btnArrived")->click();
+    EXPECT_TRUE(StoredArrived(id));
+    EXPECT_EQ(Text(RowOf(kKnee), Reception::colArrivedMark), QStringLiteral("*"));
+    EXPECT_EQ(m_frame->GetSelectedAppointmentID(), id) << "the row stays selected";
+    Child<QToolButton>("btnArrived")->click();
+    EXPECT_FALSE(StoredArrived(id));
+}
+
+TEST_F(ReceptionFrameTest, CancellingAsksTheReasonAndUncancellingAsksWithTheParticipant)
+{
+    Open();
+    Select(kKnee);
+    const QString id = m_frame->GetSelectedAppointmentID();
+    m_module.reason.reset();
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_FALSE(StoredCancelled(id)) << "the dialog was cancelled";
+
+    m_module.reason = 1;
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_TRUE(StoredCancelled(id));
+    EXPECT_TRUE(m_frame->List()->GetRow(RowOf(kKnee))->GetFont().strikeOut());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    Select(kKnee);
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_TRUE(StoredCancelled(id));
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_FALSE(StoredCancelled(id));
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to uncancel this appointment for Anna Lindqvist?"));
+    EXPECT_EQ(m_module.reasonAsked, 2);
+}
+
+TEST_F(ReceptionFrameTest, CheckedRowsAreUncancelledTogether)
+{
+    Open();
+    m_module.reason = 1;
+    for (const QString& reason : {kKnee, kThyroid}) {
+        Select(reason);
+        Child<QToolButton>("btnCancel")->click();
+    }
+    QStringList ids;
+    for (const QString& reason : {kKnee, kThyroid, kInfluenza}) {
+        TZVTreeListRow* row = m_frame->List()->GetRow(RowOf(reason));
+        row->SetChecked(true);
+        ids << row->GetCell(Reception::colID)->GetText();
+    }
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    Select(kKnee);
+    Child<QToolButton>("btnCancel")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to uncancel all checked appointments?"));
+    for (const QString& id : ids)
+        EXPECT_FALSE(StoredCancelled(id)) << id.toStdString();
+    // The demo's cancelled appointment stays cancelled for the other tests.
+    m_module.reason = 1;
+    Select(kInfluenza);
+    for (int row = 0; row < m_frame->List()->GetRowCount(); ++row)
+        m_frame->List()->GetRow(row)->SetChecked(false);
+    Child<QToolButton>("btnCancel")->click();
+    EXPECT_TRUE(StoredCancelled(ids.last()));
+}
+
+TEST_F(ReceptionFrameTest, AnEnabledFilterWithNothingCheckedAsksNothing)
+{
+    Reception& frame = Open();
+    ASSERT_GT(frame.List()->GetRowCount(), 0);
+    Child<QRadioButton>("rdSelUnit")->setChecked(true);
+    EXPECT_TRUE(Child<QListWidget>("lbUnits")->isEnabled());
+    Calls().Forget();
+    Child<QPushButton>("btnUpdate")->click();
+    EXPECT_EQ(frame.List()->GetRowCount(), 0);
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 0);
+
+    QListWidget& units = *Child<QListWidget>("lbUnits");
+    const int own = [&] {
+        for (int index = 0; index < units.count(); ++index)
+            if (units.item(index)->data(Qt::UserRole).toInt() == m_frameData.UnitID())
+                return index;
+        return -1;
+    }();
+    ASSERT_GE(own, 0);
+    units.item(own)->setCheckState(Qt::Checked);
+    EXPECT_GT(Child<QListWidget>("lbUsers")->count(), 0) << "the checked unit's users";
+    Child<QPushButton>("btnUpdate")->click();
+    EXPECT_GT(frame.List()->GetRowCount(), 0);
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
+}
+
+TEST_F(ReceptionFrameTest, TheChoicesAreKeptAndAnEmptyUnitChoiceKeepsTheStoredUnits)
+{
+    Open();
+    Child<QRadioButton>("rdStatus")->setChecked(true);
+    Child<QCheckBox>("chOnlyPatApp")->setChecked(false);
+    Child<QListWidget>("lbUnits")->item(0)->setCheckState(Qt::Checked);
+    const QString unitId = QString::number(Child<QListWidget>("lbUnits")->item(0)->data(Qt::UserRole).toInt());
+    TRegItem user(QStringLiteral("user"));
+    m_frame->SaveUserSettings(user);
+    const TRegItem* branch = user.Find(QStringLiteral("Rec_Ov"));
+    ASSERT_NE(branch, nullptr);
+    EXPECT_EQ(branch->Find(QStringLiteral("rdStatus"))->GetValueText(), QStringLiteral("-1"));
+    EXPECT_EQ(branch->Find(QStringLiteral("rdOnlyPatApp"))->GetValueText(), QStringLiteral("0"));
+    EXPECT_EQ(branch->Find(QStringLiteral("UnitList"))->ReadArray(), QStringList({unitId}));
+
+    Child<QListWidget>("lbUnits")->item(0)->setCheckState(Qt::Unchecked);
+    m_frame->SaveUserSettings(user);
+    EXPECT_EQ(user.Find(QStringLiteral("Rec_Ov"))->Find(QStringLiteral("UnitList"))->ReadArray(), QStringList({unitId}));
+
+    Reception again(m_module);
+    again.LoadUserSettings(user);
+    EXPECT_TRUE(again.findChild<QRadioButton*>(QStringLiteral("rdStatus"))->isChecked());
+    EXPECT_FALSE(again.findChild<QCheckBox*>(QStringLiteral("chOnlyPatApp"))->isChecked());
+    EXPECT_EQ(again.findChild<QListWidget*>(QStringLiteral("lbUnits"))->item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(ReceptionFrameTest, DeleteAsksAndRemovesTheAppointment)
+{
+    Open();
+    Select(kThyroid);
+    const QString id = m_frame->GetSelectedAppointmentID();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrCancel).AnswerMessage(mrOk);
+    Child<QToolButton>("btnDelete")->click();
+    EXPECT_GE(RowOf(kThyroid), 0);
+    Child<QToolButton>("btnDelete")->click();
+    EXPECT_EQ(RowOf(kThyroid), -1);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to delete selected registration?"));
+    EXPECT_FALSE(id.isEmpty());
+}
+
+TEST_F(ReceptionFrameTest, OpenCasebookRunsTheCasebookOfTheAppointmentsPatient)
+{
+    Open();
+    Select(kWound);
+    Child<QToolButton>("btnOpenCaseBook")->click();
+    ASSERT_EQ(executed.size(), 1);
+    EXPECT_TRUE(executed.front().contains(QStringLiteral("Journal"))) << executed.front().toStdString();
+}
+
+TEST_F(ReceptionFrameTest, ThePrintoutHoldsEveryRecordOfTheDayByStart)
+{
+    Reception& frame = Open();
+    frame.Print();
+    auto records = FacadeProxy::Call(m_module.Session(), TmClientFacade::GetReceptionList,
+                                     frame.SelectedDate().startOfDay(), QList<int>{m_frameData.UnitID()}, QList<int>{},
+                                     QList<int>{}, QList<int>{});
+    EXPECT_EQ(m_module.printedStarts.size(), records->RecordCount());
+    EXPECT_TRUE(std::is_sorted(m_module.printedStarts.cbegin(), m_module.printedStarts.cend()));
+
+    m_module.printedStarts.clear();
+    Child<QRadioButton>("rdSelUser")->setChecked(true);
+    frame.Print();
+    EXPECT_TRUE(m_module.printedStarts.isEmpty()) << "no user checked: nothing asked";
+}
+
+TEST_F(ReceptionFrameTest, TheLinksOfAnAppointmentRowCarryItsPatientAndReason)
+{
+    Open();
+    Select(kWound);
+    TZVDataRowLinkList links;
+    m_frame->GetDataRowLinks(links, 0);
+    EXPECT_EQ(links.Text, kWound);
+    EXPECT_EQ(links.Subject, Text(RowOf(kWound), Reception::colDescription));
+    EXPECT_GT(links.Count(), 0) << "a casebook link of the patient";
+}
+
+// "My work" holding the modules given.
+class ModulesContainer : public IPartyContainer {
+public:
+    explicit ModulesContainer(QList<TZVdaModule*> modules) : m_modules(std::move(modules)) {}
+    ContainerType Kind() const override { return ContainerType::ctUser; }
+    QList<TZVdaModule*> Modules() const override { return m_modules; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+private:
+    QList<TZVdaModule*> m_modules;
+};
+
+// The bus handlers, reached directly.
+class ReceptionOnTheBus : public Reception {
+public:
+    using Reception::Reception;
+    using Reception::DoDataRowAdded;
+    using Reception::DoDataRowChanged;
+};
+
+TEST_F(ReceptionFrameTest, PlannerChangesReloadOnlyForTheShownDayAndAddedRowsOnceAfterTheTimer)
+{
+    ReceptionOnTheBus frame(m_module);
+    frame.SetParty(&m_party);
+    frame.InitializeFrame();
+    const int day = int(DateTimeToOleDate(frame.SelectedDate().startOfDay()));
+    struct Case {
+        TModuleID sender;
+        int value;
+        int reads;
+    };
+    const Case cases[] = {{TModuleID::miPlanner, day + 1, 0}, {TModuleID::miPlanner, day, 1}, {TModuleID::miJournal, 0, 1}};
+    for (const Case& test : cases) {
+        Calls().Forget();
+        frame.DoDataRowChanged(test.sender, test.value);
+        EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), test.reads) << test.value;
+    }
+
+    Calls().Forget();
+    auto* timer = frame.findChild<QTimer*>(QStringLiteral("ReloadDataTimer"));
+    ASSERT_NE(timer, nullptr);
+    frame.DoDataRowAdded(TModuleID::miPlanner, 0);
+    frame.DoDataRowAdded(TModuleID::miPlanner, 0);
+    frame.DoDataRowAdded(TModuleID::miJournal, 0);
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 0);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), Reception::kReloadDelay);
+    EXPECT_TRUE(timer->isSingleShot());
+    // Its tick, without the wait.
+    timer->start(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(Calls().CallsOf(QStringLiteral("GetReceptionList")), 1);
+}
+
+TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
+{
+    Reception& frame = Open();
+    Select(kWound);
+    auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->RichView()->toPlainText().trimmed().isEmpty()) << "minimized at start";
+    frame.PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(kWound)) << preview->RichView()->toPlainText().toStdString();
+}
+
+TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)
+{
+    Reception& frame = Open();
+    const auto offered = [&] {
+        for (QAction* action : frame.ToolBar()->actions())
+            if (auto* button = qobject_cast<QWidgetAction*>(action); button && button->defaultWidget() == Child<QToolButton>("btnMacro"))
+                return action->isVisible();
+        ADD_FAILURE() << "no Macro button";
+        return false;
+    };
+    EXPECT_FALSE(offered());
+    TZVPlannerSettings(&m_module.SettingsRoot()).SetMacroModuleID(0);
+    frame.UpdateButtons();
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(Child<QToolButton>("btnMacro")->text(), QStringLiteral("Macro")) << "no module 0 in My work";
+
+    // The planner itself as the target: its caption.
+    ModulesContainer withPlanner({&m_module});
+    m_party.SetContainer(&withPlanner);
+    TZVPlannerSettings(&m_module.SettingsRoot()).SetMacroModuleID(ModuleIDToInt(TModuleID::miPlanner));
+    frame.UpdateButtons();
+    EXPECT_EQ(Child<QToolButton>("btnMacro")->text(), m_module.Caption());
+    m_party.SetContainer(&m_myWork);
+}
+
+TEST_F(ReceptionFrameTest, TheListAsTheFrontDeskSeesIt)
+{
+    Reception& frame = Open();
+    frame.show();
+    const QImage image = frame.grab().toImage();
+    ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reception-list.png"))));
+    EXPECT_GT(image.width(), 800);
+}
+
+} // namespace
+} // namespace qor
