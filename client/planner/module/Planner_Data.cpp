@@ -149,10 +149,6 @@ void TZVplannerData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         return new TZVplannerSettingsFrame(*this, owner);
     });
-    Frames().AddMiniPanel(QStringLiteral("WaitingLists"), tr("Waiting lists"),
-                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                              return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
-                          });
     for (TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
             const QString editType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kEditTypeParam));
@@ -166,6 +162,10 @@ void TZVplannerData::AddFrames()
                               if (IsMyWork())
                                   return new TfrmPlannerMiniMyWork(*this, owner, bus);
                               return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+                          });
+    Frames().AddMiniPanel(QStringLiteral("MMWLWork"), tr("Waiting lists"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
                           });
 }
 

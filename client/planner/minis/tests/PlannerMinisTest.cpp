@@ -30,7 +30,7 @@ protected:
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
         command.SetCommand(TModuleCommand::mcMini);
-        command.ParamCommand().SetParamsText(QStringLiteral("MMUserDay"));
+        command.ParamCommand().Parse(QStringLiteral("MMUserDay"));
         std::unique_ptr<QWidget> mini = CreateFrame(command);
         if (auto* frame = qobject_cast<TZVMiniFrame*>(mini.get()))
             frame->SetParty(&m_party);

@@ -18,7 +18,7 @@ protected:
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
         command.SetCommand(TModuleCommand::mcMini);
-        command.ParamCommand().SetParamsText(QStringLiteral("WaitingLists"));
+        command.ParamCommand().Parse(QStringLiteral("MMWLWork"));
         QWidget* made = nullptr;
         m_module.CreateFrameForCommand(nullptr, made, command);
         std::unique_ptr<TfrmPlannerMiniWaitList> mini(qobject_cast<TfrmPlannerMiniWaitList*>(made));
