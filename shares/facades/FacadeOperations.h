@@ -20,7 +20,10 @@
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "PrescSVTemplatesFacade.h"
+#include "AidProvFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescSVFacade.h"
+#include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
@@ -69,6 +72,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmTemplateAdminFacade::kOperations);
     add(JournalExportFacade::kOperations);
     add(PrescSVTemplatesFacade::kOperations);
+    add(PrescSVFacade::kOperations);
+    add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
+    add(PrescSVWatchFacade::kOperations);
+    add(AidProvFacade::kOperations);
+    add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     return operations;
 }
 

@@ -62,8 +62,7 @@ DataRowModule PrescriptionModule()
     return {.coClass = kCoClass,
             .table = QStringLiteral("presc_prescriptions"),
             .fields = {Flag(kDone), Text(kDeliveryType, kLetterSize), Integer(kFee), Memo(kPrescribersComment),
-                       Integer(kAddressID), Text(kDeliveryLocation, kDeliveryLocationSize), Text(kTag, kTagSize),
-                       Flag(kHandled)},
+                       Integer(kAddressID), Text(kDeliveryLocation, kDeliveryLocationSize), Text(kTag, kTagSize)},
             .moduleId = kPrescriptionModuleID};
 }
 

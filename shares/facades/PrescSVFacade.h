@@ -52,7 +52,6 @@ inline const QString kPrescribersComment = QStringLiteral("PrescribersComment");
 inline const QString kAddressID = QStringLiteral("AddressID");
 inline const QString kDeliveryLocation = QStringLiteral("DeliveryLocation");
 inline const QString kTag = QStringLiteral("Tag");
-inline const QString kHandled = QStringLiteral("Handled");
 // The drug rows of a prescription.
 inline const QString kDataRowID = QStringLiteral("DataRowID");
 inline const QString kVersion = QStringLiteral("Version");
@@ -142,6 +141,7 @@ inline constexpr int kPrescriptionRowsCode = 385;        // not exactly one pres
 inline constexpr int kDrugRowRefusedCode = 386;          // a drug row without name or with a SortOrder twice
 inline constexpr int kMedicationOfOtherPatientCode = 387; // a drug row names another casebook's medication
 inline constexpr int kPatientSettingsRowsCode = 388;     // not exactly one patient settings row sent
+inline constexpr int kUnknownUserCode = 389;             // a user id that names no user
 
 // The medication rows: the common data row fields, then Name, StrengthNum, StrengthUnit,
 // Strength, Form, FormCode, Dosage, ShortDosage, ATCCode, Comment, DrugID, NplID, StartDate,
@@ -152,8 +152,8 @@ inline constexpr int kPatientSettingsRowsCode = 388;     // not exactly one pati
 DataRowModule MedicationModule();
 // The prescription rows: the common data row fields, then Done, DeliveryType (the output type's
 // letter), Fee (whole kronor), PrescribersComment, AddressID (the receiving pharmacy),
-// DeliveryLocation, Tag (the prescription set id, a GUID in braces the server gives a new row)
-// and Handled (left the watch list), in the table presc_prescriptions.
+// DeliveryLocation and Tag (the prescription set id, a GUID in braces the server gives a new
+// row), in the table presc_prescriptions.
 DataRowModule PrescriptionModule();
 // DataRowID, Version, SortOrder, then the drug fields, PrescDataRowID (the medication row),
 // Iteration, IterationInterval, IterationIntervalPeriod ("D", "W", "M"), Substitute, StartPackage,
@@ -259,7 +259,7 @@ inline constexpr Op<FacadeDataSet(int userId, int unitId)> GetPrescriberSettings
                                                                                 Read};
 // Whether userName and password are the session's own user's login; any other user name is
 // false. Failures count like refused logins.
-inline constexpr Op<bool(QString userName, QString password)> CheckUserPassword{kCoClass, "CheckUserPassword", Read};
+inline constexpr Op<bool(QString userName, QString password)> CheckUserPassword{kCoClass, "CheckUserPassword", Write};
 // The versions of the data row that were sent as messages, oldest first (the IDRMsgOut read).
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetSentVersions{kCoClass, "GetSentVersions", Read};
 

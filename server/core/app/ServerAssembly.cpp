@@ -48,6 +48,7 @@
 #include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
+#include "Medications.h"
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
@@ -57,6 +58,10 @@
 #include "PrescTemplatesDemoData.h"
 #include "PrescTemplatesFacadeOperations.h"
 #include "PrescTemplatesSchema.h"
+#include "PrescSVFacadeOperations.h"
+#include "PrescriptionDemoData.h"
+#include "PrescriptionSchema.h"
+#include "Prescriptions.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -157,6 +162,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
+         .addDemoData = AddPrescriptionDemoData},
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
@@ -189,7 +196,8 @@ QList<DataRowModule> ServerDataRowModules()
 
 QList<DataRowModule> ServerJournalModules()
 {
-    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module();
+    return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
+                                  << MedicationEngine().Module() << PrescriptionEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

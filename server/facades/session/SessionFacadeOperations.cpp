@@ -65,6 +65,15 @@ UserAccount Authenticate(CallContext& context, const QString& operation, const Q
     return *account;
 }
 
+std::optional<UserAccount> AccountOfUser(Database& database, int userId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT login_name FROM users WHERE user_id = :user"));
+    query.Bind(QStringLiteral("user"), userId).Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return FindAccount(database, query.Value(0).toString());
+}
+
 // The client type argument (argument index).
 ClientType CheckedClientType(const QString& name, qsizetype index)
 {
@@ -230,6 +239,24 @@ QCborArray ChangePassword(CallContext& context, const QString& loginName, const 
 }
 
 } // namespace
+
+bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, const QString& loginName,
+                                const QString& password)
+{
+    const std::optional<UserAccount> account = AccountOfUser(context.Db(), context.CurrentSession().userId);
+    const LoginAttempt attempt{operation, account ? account->loginName : loginName, context.Request().peerAddress};
+    RequireLoginAllowed(context.Db(), attempt);
+    const bool ownName = account && account->active && account->loginName == loginName;
+    // The same work for another user's name, so that the answer's time tells nothing.
+    const bool matches = VerifyPassword(ownName ? account->passwordHash : QString(), password);
+    if (!ownName || !matches) {
+        LogLoginRefusal(attempt, ownName ? QStringLiteral("wrong password") : QStringLiteral("not the session's user"));
+        CountLoginRefusal(context.Db(), attempt);
+        return false;
+    }
+    ForgetLoginRefusals(context.Db(), attempt);
+    return true;
+}
 
 QString ProcessAccountName()
 {

@@ -4,6 +4,7 @@
 
 namespace qor {
 
+class CallContext;
 class Dispatcher;
 
 // Whether the server takes the account that runs its process as the caller's identity. Only the
@@ -13,6 +14,14 @@ enum class ProcessAccountLogin { Refused, Trusted };
 
 // The name of the operating-system account this process runs as; empty when it has none.
 QString ProcessAccountName();
+
+// Whether loginName and password are the login of the caller's own user, for an operation that
+// asks a signed-in user for the password again. Any other name is false after the same work. A
+// false answer is logged and counted as a refused login of the session user's name, in the
+// call's transaction (so the operation must write); while the name or address has to wait,
+// 245 before any check (LoginThrottle.h).
+bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, const QString& loginName,
+                                const QString& password);
 
 // The co-class "SessionFacade":
 //   Login (user name, password, client type "QorClient" or "QorAdmin", version "major.minor"

@@ -1,0 +1,346 @@
+#include "PrescriptionDemoData.h"
+
+#include "Clock.h"
+#include "DataRowLayout.h"
+#include "DataRowTable.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
+#include "Medications.h"
+#include "PrescSVFacade.h"
+#include "PrescriptionRows.h"
+#include "Prescriptions.h"
+#include "SqlQuery.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescSVFacade;
+using namespace PrescSVFacade::Fields;
+
+struct DemoPharmacy {
+    const char* name;
+    const char* address1;
+    const char* zipCode;
+    const char* city;
+    const char* phone;
+    const char* eid;
+};
+
+// The first is the patients' local pharmacy and takes delegated dispensing, the last is central.
+const DemoPharmacy kPharmacies[] = {
+    {"Apotek Linden", "Torggatan 5", "172 31", "Sundbyberg", "08-555 123 40", "7350000000053"},
+    {"Apotek Svanen", "Solnavägen 18", "171 45", "Solna", "08-555 234 50", "7350000000060"},
+    {"Centralapoteket Norrby", "Norrbyvägen 40", "172 31", "Sundbyberg", "08-555 345 60", "7350000000077"},
+};
+
+struct DemoDosageCode {
+    const char* shortDosage;
+    const char* maskText;
+};
+
+const DemoDosageCode kDosageCodes[] = {
+    {"#x#", "# st # gånger dagligen"},
+    {"#+#+#", "# st på morgonen, # st mitt på dagen och # st på kvällen"},
+    {"#vb", "# st vid behov"},
+    {"#t", "# st till natten"},
+};
+
+struct DemoMedication {
+    const char* name;
+    double strengthNum;
+    const char* strengthUnit;
+    const char* form;
+    const char* formCode;
+    const char* shortDosage;
+    const char* dosage;
+    const char* atcCode;
+    int startedDaysAgo;
+    int endsInDays; // 0: no end
+    bool whenNecessary;
+};
+
+const DemoMedication kMetformin = {"Metformin", 500, "mg", "Tablett", "TAB", "1x2", "1 st 2 gånger dagligen",
+                                   "A10BA02", 700, 0, false};
+const DemoMedication kParacetamol = {"Paracetamol", 500, "mg", "Tablett", "TAB", "2vb", "2 st vid behov",
+                                     "N02BE01", 90, 0, true};
+const DemoMedication kAmoxicillin = {"Amoxicillin", 500, "mg", "Kapsel", "KAP", "1x3", "1 st 3 gånger dagligen",
+                                     "J01CA04", 40, -30, false};
+const DemoMedication kEnalaprilBefore = {"Enalapril", 5, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
+                                         "C09AA02", 400, 0, false};
+const DemoMedication kEnalapril = {"Enalapril", 10, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
+                                   "C09AA02", 60, 0, false};
+
+// A version of a demo row: the values by field name, null elsewhere.
+class DemoRow {
+public:
+    explicit DemoRow(const DataRowTable& table) : m_table(table), m_values(table.FieldDefs().size()) {}
+
+    DemoRow& Set(const QString& field, const QVariant& value)
+    {
+        m_values[PrescriptionRows::FieldIndex(m_table.FieldDefs(), field)] = value;
+        return *this;
+    }
+
+    const DataRowValues& Values() const { return m_values; }
+
+private:
+    const DataRowTable& m_table;
+    DataRowValues m_values;
+};
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class PrescriptionDemo {
+public:
+    explicit PrescriptionDemo(Database& database) : m_database(database), m_rows(database) {}
+
+    int Added() const { return m_rows.Added() + m_added; }
+
+    bool FindCasebook()
+    {
+        m_patient = m_rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {});
+        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
+        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                             {{QStringLiteral("v"), Utf8("Vårdcentralen Norrby")}});
+        m_annaUser = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'"), {});
+        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                              {{QStringLiteral("user"), m_annaUser}});
+        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+    }
+
+    QList<int> AddPharmacies()
+    {
+        QList<int> ids;
+        for (const DemoPharmacy& pharmacy : kPharmacies) {
+            const QVariantHash keys = {{QStringLiteral("name"), Utf8(pharmacy.name)},
+                                       {QStringLiteral("address1"), Utf8(pharmacy.address1)},
+                                       {QStringLiteral("zip"), Utf8(pharmacy.zipCode)},
+                                       {QStringLiteral("city"), Utf8(pharmacy.city)},
+                                       {QStringLiteral("phone"), Utf8(pharmacy.phone)},
+                                       {QStringLiteral("eid"), Utf8(pharmacy.eid)}};
+            const QVariant id = m_rows.Ensure(
+                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, phone_number, eid, active) "
+                               "VALUES (:name, :address1, :zip, :city, 'SE', :phone, :eid, TRUE)"),
+                keys);
+            m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
+                                         "AND msg_type = :type"),
+                          QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
+                          {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kPrescriptionMessageType)}});
+            ids << id.toInt();
+        }
+        return ids;
+    }
+
+    void AddDosageCodes()
+    {
+        for (const DemoDosageCode& code : kDosageCodes)
+            m_rows.Ensure(QStringLiteral("SELECT code_id FROM presc_dosage_codes WHERE short_dosage = :short"),
+                          QStringLiteral("INSERT INTO presc_dosage_codes (short_dosage, mask_text) VALUES (:short, :mask)"),
+                          {{QStringLiteral("short"), Utf8(code.shortDosage)}, {QStringLiteral("mask"), Utf8(code.maskText)}});
+    }
+
+    void AddPrescriberSettings(const QList<int>& pharmacies)
+    {
+        m_rows.Ensure(QStringLiteral("SELECT user_id FROM presc_prescriber_settings WHERE user_id = :user AND unit_id = :unit"),
+                      QStringLiteral("INSERT INTO presc_prescriber_settings (user_id, unit_id, prescriber_code, "
+                                     "workplace_code, bankgiro_code, plusgiro_code, delegate_pharmacy_list, "
+                                     "central_pharmacy_list, password_required) VALUES (:user, :unit, '1234567', "
+                                     "'4000001', '5050-1055', '', :delegate, :central, TRUE)"),
+                      {{QStringLiteral("user"), m_annaUser},
+                       {QStringLiteral("unit"), m_unit},
+                       {QStringLiteral("delegate"), QString::number(pharmacies.first())},
+                       {QStringLiteral("central"), QString::number(pharmacies.last())}});
+    }
+
+    void AddPatientSettings(int pharmacy)
+    {
+        const QString insert = QStringLiteral("INSERT INTO presc_patient_settings (patient_id, apodos, delivery_location, "
+                                              "information, pharmacy_id, language) "
+                                              "VALUES (:patient, :apodos, '', '', :pharmacy, :language)");
+        const QString select = QStringLiteral("SELECT patient_id FROM presc_patient_settings WHERE patient_id = :patient");
+        SqlQuery swedish(m_database, QStringLiteral("SELECT patient_id, code_number FROM patients "
+                                                    "WHERE country = 'Sverige' ORDER BY patient_id"));
+        swedish.Exec();
+        bool first = true;
+        while (swedish.Next()) {
+            m_rows.Ensure(select, insert,
+                          {{QStringLiteral("patient"), swedish.Value(0)},
+                           {QStringLiteral("apodos"), !first},
+                           {QStringLiteral("pharmacy"), pharmacy},
+                           {QStringLiteral("language"), first ? QStringLiteral("sv") : QString()}});
+            first = false;
+        }
+    }
+
+    void AddWarningAtcCode()
+    {
+        SqlQuery(m_database, QStringLiteral("UPDATE patient_warnings SET atc_code = 'J01C', "
+                                            "atc_code_desc = 'Betalaktamantibakteriella medel, penicilliner' "
+                                            "WHERE text = 'Penicillin allergy' AND atc_code = ''"))
+            .Exec();
+    }
+
+    void AddMedicationsAndForm(int pharmacy)
+    {
+        if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM presc_medications")).ExecScalar().toInt() > 0)
+            return;
+        const int metformin = AddMedication(kMetformin, {});
+        const int paracetamol = AddMedication(kParacetamol, {});
+        AddMedication(kAmoxicillin, {});
+        const int enalaprilBefore = AddMedication(kEnalaprilBefore, {});
+        const int enalapril = AddMedication(kEnalapril, enalaprilBefore);
+        MarkDoseChanged(enalaprilBefore, enalapril, kEnalapril.startedDaysAgo);
+        AddTelephoneForm(pharmacy, {{metformin, kMetformin}, {paracetamol, kParacetamol}});
+    }
+
+private:
+    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
+
+    DemoRow CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
+    {
+        DemoRow row(table);
+        const QList<FieldDef>& common = CommonDataRowFields();
+        const auto set = [&](DataRowColumn column, const QVariant& value) { row.Set(common[Col(column)].name, value); };
+        set(DataRowColumn::DataRowID, dataRowId);
+        set(DataRowColumn::Version, version);
+        set(DataRowColumn::PatientID, m_patient);
+        set(DataRowColumn::JournalTypeID, m_type);
+        set(DataRowColumn::UnitID, m_unit);
+        set(DataRowColumn::OwnedBy, m_owner);
+        set(DataRowColumn::DataDate, at);
+        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
+                                   DataRowColumn::Deleted})
+            set(flag, false);
+        set(DataRowColumn::Created, at);
+        set(DataRowColumn::CreatedBy, m_owner);
+        set(DataRowColumn::SignedBy, m_owner);
+        set(DataRowColumn::SignedDate, at);
+        set(DataRowColumn::FirstSignedVersion, 1);
+        return row;
+    }
+
+    static constexpr int Col(DataRowColumn column) { return int(column); }
+
+    DemoRow MedicationRow(int dataRowId, int version, const DemoMedication& demo, const QVariant& origin) const
+    {
+        const qint64 started = DaysAgo(demo.startedDaysAgo);
+        DemoRow row = CommonRow(MedicationTable(), dataRowId, version, started);
+        row.Set(kName, Utf8(demo.name))
+            .Set(kStrengthNum, demo.strengthNum)
+            .Set(kStrengthUnit, Utf8(demo.strengthUnit))
+            .Set(kStrength, QStringLiteral("%1 %2").arg(demo.strengthNum).arg(Utf8(demo.strengthUnit)))
+            .Set(kForm, Utf8(demo.form))
+            .Set(kFormCode, Utf8(demo.formCode))
+            .Set(kDosage, Utf8(demo.dosage))
+            .Set(kShortDosage, Utf8(demo.shortDosage))
+            .Set(kATCCode, Utf8(demo.atcCode))
+            .Set(kComment, QString())
+            .Set(kStartDate, started)
+            .Set(kEndDate, demo.endsInDays == 0 ? QVariant() : QVariant(DaysAgo(-demo.endsInDays)))
+            .Set(kWhenNecessary, demo.whenNecessary)
+            .Set(kExternalPrescription, false)
+            .Set(kOriginDataRowID, origin.isNull() ? QVariant(dataRowId) : origin);
+        return row;
+    }
+
+    int AddMedication(const DemoMedication& demo, const QVariant& origin)
+    {
+        const int dataRowId = MedicationTable().AddRow(m_database);
+        MedicationTable().InsertVersion(m_database, MedicationRow(dataRowId, 1, demo, origin).Values());
+        ++m_added;
+        return dataRowId;
+    }
+
+    // The old row's second version names the row that replaced it.
+    void MarkDoseChanged(int oldDataRowId, int newDataRowId, int daysAgo)
+    {
+        DemoRow row = MedicationRow(oldDataRowId, 2, kEnalaprilBefore, oldDataRowId);
+        row.Set(kDoseChangedDate, DaysAgo(daysAgo)).Set(kDoseChangedBy, m_owner).Set(kDoseChangedDataRowID, newDataRowId);
+        MedicationTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
+        MedicationTable().InsertVersion(m_database, row.Values());
+        ++m_added;
+    }
+
+    void AddTelephoneForm(int pharmacy, const QList<std::pair<int, DemoMedication>>& lines)
+    {
+        const int dataRowId = PrescriptionTable().AddRow(m_database);
+        DemoRow form = CommonRow(PrescriptionTable(), dataRowId, 1, DaysAgo(0));
+        form.Set(kDone, false)
+            .Set(kDeliveryType, QStringLiteral("T"))
+            .Set(kFee, 0)
+            .Set(kPrescribersComment, QString())
+            .Set(kAddressID, pharmacy)
+            .Set(kDeliveryLocation, QString())
+            .Set(kTag, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+        form.Set(CommonDataRowFields()[Col(DataRowColumn::SignedBy)].name, QVariant())
+            .Set(CommonDataRowFields()[Col(DataRowColumn::SignedDate)].name, QVariant())
+            .Set(CommonDataRowFields()[Col(DataRowColumn::FirstSignedVersion)].name, QVariant());
+        PrescriptionTable().InsertVersion(m_database, form.Values());
+        int sortOrder = 0;
+        for (const auto& [medication, demo] : lines) {
+            ++sortOrder;
+            SqlQuery(m_database, QStringLiteral("INSERT INTO presc_drug_rows (data_row_id, version, sortorder, name, "
+                                                "strengthnum, strengthunit, strength, form, formcode, dosage, shortdosage, "
+                                                "atccode, prescdatarowid, iteration, iterationinterval, "
+                                                "iterationintervalperiod, substitute, startpackage, formtype, formrenew) "
+                                                "VALUES (:id, 1, :sort, :name, :num, :unit, :strength, :form, :code, "
+                                                ":dosage, :short, :atc, :medication, 2, 3, 'M', FALSE, FALSE, 'P', TRUE)"))
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Bind(QStringLiteral("sort"), sortOrder)
+                .Bind(QStringLiteral("name"), Utf8(demo.name))
+                .Bind(QStringLiteral("num"), demo.strengthNum)
+                .Bind(QStringLiteral("unit"), Utf8(demo.strengthUnit))
+                .Bind(QStringLiteral("strength"), QStringLiteral("%1 %2").arg(demo.strengthNum).arg(Utf8(demo.strengthUnit)))
+                .Bind(QStringLiteral("form"), Utf8(demo.form))
+                .Bind(QStringLiteral("code"), Utf8(demo.formCode))
+                .Bind(QStringLiteral("dosage"), Utf8(demo.dosage))
+                .Bind(QStringLiteral("short"), Utf8(demo.shortDosage))
+                .Bind(QStringLiteral("atc"), Utf8(demo.atcCode))
+                .Bind(QStringLiteral("medication"), medication)
+                .Exec();
+            SqlQuery(m_database, QStringLiteral("INSERT INTO presc_articles (data_row_id, version, sortorder, articleno, "
+                                                "package, quantity, benefit) VALUES (:id, 1, :sort, :article, "
+                                                "'100 tablett(er)', 1, TRUE)"))
+                .Bind(QStringLiteral("id"), dataRowId)
+                .Bind(QStringLiteral("sort"), sortOrder)
+                .Bind(QStringLiteral("article"), QStringLiteral("10000%1").arg(sortOrder))
+                .Exec();
+            m_added += 2;
+        }
+        ++m_added;
+    }
+
+    Database& m_database;
+    DemoWriter m_rows;
+    int m_added = 0;
+    QVariant m_patient;
+    QVariant m_type;
+    QVariant m_unit;
+    QVariant m_annaUser;
+    QVariant m_owner;
+};
+
+} // namespace
+
+int AddPrescriptionDemoData(Database& database)
+{
+    PrescriptionDemo demo(database);
+    const QList<int> pharmacies = demo.AddPharmacies();
+    demo.AddDosageCodes();
+    demo.AddWarningAtcCode();
+    demo.AddPatientSettings(pharmacies.first());
+    if (demo.FindCasebook()) {
+        demo.AddPrescriberSettings(pharmacies);
+        demo.AddMedicationsAndForm(pharmacies.first());
+    }
+    return demo.Added();
+}
+
+} // namespace qor

@@ -1,0 +1,84 @@
+#include "PrescriptionRows.h"
+
+#include "CallContext.h"
+#include "DataRowAccess.h"
+#include "DataRowEngine.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "FacadeError.h"
+#include "LayoutRows.h"
+#include "PrescSVFacade.h"
+#include "QueryToDataSet.h"
+#include "SqlQuery.h"
+#include "SqlValues.h"
+
+namespace qor::PrescriptionRows {
+
+DeltaRowValues TheOnlyRow(const DataSet& delta, const QList<FieldDef>& layout, int code)
+{
+    const QList<DeltaRow> rows = delta.DeltaRows();
+    if (rows.size() != 1)
+        throw FacadeError(code, QStringLiteral("One row is saved at a time, not %1").arg(rows.size()));
+    const DeltaLayout read(layout, delta);
+    const DeltaRow& row = rows.first();
+    return {row.status, read.Values(row.values), row.originals.isEmpty() ? DataRowValues() : read.Values(row.originals)};
+}
+
+QList<QList<QVariant>> AllRows(DataSet& rows, const QList<FieldDef>& layout)
+{
+    const DeltaLayout read(layout, rows);
+    QList<QList<QVariant>> result;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QList<QVariant> cells;
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            cells << rows.FieldByIndex(i).Value();
+        result << read.Values(cells);
+    }
+    return result;
+}
+
+int FieldIndex(const QList<FieldDef>& layout, const QString& name)
+{
+    for (int i = 0; i < int(layout.size()); ++i)
+        if (layout[i].name == name)
+            return i;
+    throw Exception(QStringLiteral("The layout has no field %1").arg(name));
+}
+
+void SetVersionColumn(Database& database, const DataRowTable& table, int dataRowId, int version, const QString& field,
+                      const QVariant& stored)
+{
+    FieldIndex(table.FieldDefs(), field);
+    SqlQuery(database, QStringLiteral("UPDATE %1 SET m_%2 = :value WHERE data_row_id = :id AND version = :version")
+                           .arg(table.Module().table, field.toLower()))
+        .Bind(QStringLiteral("value"), SqlParameter(stored))
+        .Bind(QStringLiteral("id"), dataRowId)
+        .Bind(QStringLiteral("version"), version)
+        .Exec();
+}
+
+void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId,
+                   int version)
+{
+    if (row.status != RowStatus::Deleted && !row.values[Col(DataRowColumn::SignedBy)].isNull())
+        engine.SignDataRow(context, dataRowId, version);
+}
+
+QString ModuleTableOf(Database& database, int dataRowId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT module_table FROM data_rows WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), dataRowId)
+        .ExecScalar()
+        .toString();
+}
+
+std::unique_ptr<DataSet> SentVersions(Database& database, const QString& coClass, int dataRowId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT version AS Version FROM out_messages WHERE data_row_id = :id "
+                                            "AND state = 'S' AND co_class = :coClass ORDER BY sent, message_id"));
+    query.Bind(QStringLiteral("id"), dataRowId).Bind(QStringLiteral("coClass"), coClass);
+    return ExecToDataSet(query, PrescSVFacade::SentVersionFields());
+}
+
+} // namespace qor::PrescriptionRows

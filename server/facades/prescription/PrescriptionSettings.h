@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PrescSVFacade.h"
+
+namespace qor {
+
+class CallContext;
+class DataSet;
+
+// The prescription module's settings and look-ups.
+namespace PrescriptionSettings {
+
+// The server settings that list the drug-database service addresses (one per line) and whether
+// the client tries them in random order ("1"); the list is empty until configured.
+inline constexpr auto kDrugDatabaseURLsSetting = QLatin1StringView("DrugDatabaseURLs");
+inline constexpr auto kDrugDatabaseRandomizeSetting = QLatin1StringView("DrugDatabaseRandomize");
+FacadeDataSet ServerList(CallContext& context);
+
+// None or one row; the patient must exist (kPatientNotFoundCode).
+FacadeDataSet PatientSettings(CallContext& context, int patientId);
+// One New or Modified row (388 otherwise) of an existing patient: the patient's settings,
+// replacing those stored. A PharmacyID of 0 or less is stored as none; another must be an
+// address of the register (FacadeProtocolError).
+void SavePatientSettings(CallContext& context, const DataSet& settings);
+// None or one row; the caller must be a member of the unit (244).
+FacadeDataSet PrescriberSettings(CallContext& context, int userId, int unitId);
+FacadeDataSet DosageCodes(CallContext& context);
+// The active addresses that take the message type, when the type is active, by name.
+FacadeDataSet MessageReceivers(CallContext& context, const QString& messageType);
+// The casebook's warnings and attention signals; read access to the journal type (15).
+FacadeDataSet PatientWarnings(CallContext& context, int patientId, int journalTypeId);
+FacadeDataSet PatientAttentions(CallContext& context, int patientId, int journalTypeId);
+
+} // namespace PrescriptionSettings
+
+} // namespace qor

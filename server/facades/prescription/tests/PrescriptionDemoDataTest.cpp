@@ -1,0 +1,115 @@
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "PrescSVFacade.h"
+#include "PrescSVFacadeOperations.h"
+#include "PrescSVWatchFacade.h"
+#include "PrescriptionDemoData.h"
+#include "PrescriptionSchema.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace presc = PrescSVFacade;
+using namespace PrescSVFacade::Fields;
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+// The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
+class PrescriptionDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
+               PrescriptionMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescriptionFacades(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddReportDemoData(Db());
+        m_added = AddPrescriptionDemoData(Db());
+        m_annaUserId = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
+        m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_session = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby)};
+        m_marta = IdOf("SELECT MIN(patient_id) FROM patients");
+        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    int m_added = 0;
+    int m_annaUserId = 0;
+    int m_norrby = 0;
+    int m_marta = 0;
+    int m_primaryCare = 0;
+    FacadeSession m_session;
+};
+
+TEST_P(PrescriptionDemoDataTest, MartasCasebookHasMedicationsAndAFormWaitingToBePhoned)
+{
+    FacadeDataSet current = FacadeProxy::Call(m_session, presc::GetCurrentDrugs, m_marta, m_primaryCare);
+    current->SetSort(QStringLiteral("Name"));
+    EXPECT_EQ(Column(*current, kName), (QStringList{"Enalapril", "Metformin", "Paracetamol"}));
+    FacadeDataSet all = FacadeProxy::Call(m_session, presc::GetMedications, m_marta, m_primaryCare);
+    EXPECT_EQ(all->RecordCount(), 5) << "with the ended amoxicillin and the replaced enalapril";
+
+    auto [lines, articles] = FacadeProxy::Call(m_session, presc::GetPrescriptionLines, m_marta, m_primaryCare, 0);
+    EXPECT_EQ(Column(*lines, kName), (QStringList{"Metformin", "Paracetamol"}));
+    EXPECT_EQ(articles->RecordCount(), 2);
+    FacadeDataSet waiting = FacadeProxy::Call(m_session, PrescSVWatchFacade::GetWatchList, m_norrby);
+    EXPECT_EQ(Column(*waiting, PrescSVWatchFacade::Fields::kPharmacyName), QStringList{"Apotek Linden"});
+}
+
+TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
+{
+    FacadeDataSet receivers =
+        FacadeProxy::Call(m_session, presc::GetMessageReceivers, QString(presc::kPrescriptionMessageType));
+    EXPECT_EQ(receivers->RecordCount(), 3);
+    FacadeDataSet prescriber = FacadeProxy::Call(m_session, presc::GetPrescriberSettings, m_annaUserId, m_norrby);
+    ASSERT_EQ(prescriber->RecordCount(), 1);
+    EXPECT_FALSE(prescriber->FieldByName(kPrescriberCode).AsString().isEmpty());
+    EXPECT_EQ(FacadeProxy::Call(m_session, presc::GetPatientSettings, m_marta)->RecordCount(), 1);
+    EXPECT_FALSE(FacadeProxy::Call(m_session, presc::GetDosageCodes)->IsEmpty());
+    FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, m_marta, m_primaryCare);
+    EXPECT_EQ(Column(*warnings, kATCCode), QStringList{"J01C"});
+}
+
+TEST_P(PrescriptionDemoDataTest, ASecondRunAddsNothing)
+{
+    EXPECT_GT(m_added, 0);
+    EXPECT_EQ(AddPrescriptionDemoData(Db()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor

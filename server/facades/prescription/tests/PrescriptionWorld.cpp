@@ -1,0 +1,150 @@
+#include "PrescriptionWorld.h"
+
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSetField.h"
+#include "PatientSchema.h"
+#include "PrescSVFacadeOperations.h"
+#include "PrescriptionSchema.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
+
+namespace qor::test {
+
+using namespace PrescSVFacade::Fields;
+namespace presc = PrescSVFacade;
+
+QList<Migration> PrescriptionServer::Migrations() const
+{
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations();
+}
+
+void PrescriptionServer::RegisterFacades(Dispatcher& dispatcher) const
+{
+    RegisterPrescriptionFacades(dispatcher);
+}
+
+void PrescriptionWorld::SetUp()
+{
+    CasebookWorld::SetUp();
+    if (IsSkipped())
+        return;
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
+    m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl")});
+}
+
+FacadeDataSet PrescriptionWorld::NewMedicationRow(const Drug& drug)
+{
+    FacadeDataSet row = FacadeProxy::Call(Anna(), presc::NewMedication);
+    row->Append();
+    row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(drug.patient ? drug.patient : m_marta);
+    row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(drug.journalType ? drug.journalType : m_primary);
+    row->FieldByName(QStringLiteral("Private")).SetAsBoolean(drug.isPrivate);
+    if (drug.dataDate.isValid())
+        row->FieldByName(kDataDate).SetAsDateTime(drug.dataDate.startOfDay());
+    if (drug.sign)
+        row->FieldByName(kSignedBy).SetAsInteger(m_annaDataId);
+    row->FieldByName(kName).SetAsString(drug.name);
+    row->FieldByName(kStrength).SetAsString(QStringLiteral("10 mg"));
+    row->FieldByName(kDosage).SetAsString(QStringLiteral("1 tablet daily"));
+    row->FieldByName(kShortDosage).SetAsString(QStringLiteral("1x1"));
+    row->FieldByName(kStartDate).SetAsDateTime(drug.start.startOfDay());
+    if (drug.end.isValid())
+        row->FieldByName(kEndDate).SetAsDateTime(drug.end.startOfDay());
+    row->FieldByName(kWhenNecessary).SetAsBoolean(drug.whenNecessary);
+    row->Post();
+    return row;
+}
+
+int PrescriptionWorld::SaveMedication(const Drug& drug, const FacadeSession* session)
+{
+    const FacadeDataSet row = NewMedicationRow(drug);
+    return FacadeProxy::Call(session ? *session : Anna(), presc::SaveMedication, *row);
+}
+
+FacadeDataSet PrescriptionWorld::Medication(int dataRowId)
+{
+    return FacadeProxy::Call(Anna(), presc::GetMedication, dataRowId);
+}
+
+int PrescriptionWorld::SavePrescription(const Form& form, const FacadeSession* session)
+{
+    auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), presc::NewPrescription);
+    prescription->Append();
+    prescription->FieldByName(QStringLiteral("PatientID")).SetAsInteger(form.patient ? form.patient : m_marta);
+    prescription->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+    prescription->FieldByName(kDeliveryType).SetAsString(form.deliveryType);
+    if (form.pharmacy)
+        prescription->FieldByName(kAddressID).SetAsInteger(form.pharmacy);
+    if (form.sign)
+        prescription->FieldByName(kSignedBy).SetAsInteger(m_annaDataId);
+    prescription->Post();
+    for (const Line& line : form.lines) {
+        drugs->Append();
+        drugs->FieldByName(kSortOrder).SetAsInteger(line.sortOrder);
+        drugs->FieldByName(kName).SetAsString(line.name);
+        drugs->FieldByName(kShortDosage).SetAsString(QStringLiteral("1x1"));
+        if (line.medication)
+            drugs->FieldByName(kPrescDataRowID).SetAsInteger(line.medication);
+        drugs->FieldByName(kIteration).SetAsInteger(1);
+        drugs->FieldByName(kFormType).SetAsString(QStringLiteral("P"));
+        drugs->Post();
+        for (const QString& package : line.packages) {
+            articles->Append();
+            articles->FieldByName(kSortOrder).SetAsInteger(line.sortOrder);
+            articles->FieldByName(kQuantity).SetAsInteger(package.section(QLatin1Char('x'), 0, 0).toInt());
+            articles->FieldByName(kPackage).SetAsString(package.section(QLatin1Char('x'), 1));
+            articles->Post();
+        }
+    }
+    return FacadeProxy::Call(session ? *session : Anna(), presc::SavePrescription, *prescription, *drugs, *articles);
+}
+
+QStringList PrescriptionWorld::StoredLines(int dataRowId)
+{
+    auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), presc::GetPrescription, dataRowId);
+    QStringList lines;
+    for (drugs->First(); !drugs->Eof(); drugs->Next())
+        lines << QStringLiteral("%1 %2").arg(drugs->FieldByName(kSortOrder).AsString(), drugs->FieldByName(kName).AsString());
+    for (articles->First(); !articles->Eof(); articles->Next())
+        lines << QStringLiteral("%1 %2x%3")
+                     .arg(articles->FieldByName(kSortOrder).AsString(), articles->FieldByName(kQuantity).AsString(),
+                          articles->FieldByName(kPackage).AsString());
+    return lines;
+}
+
+int PrescriptionWorld::AddPharmacy(const QString& name, const QString& eid, bool active)
+{
+    const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, phone_number, active) "
+                                                 "VALUES (:name, :eid, '08-1234', :active) RETURNING address_id"))
+                       .Bind(QStringLiteral("name"), name)
+                       .Bind(QStringLiteral("eid"), eid)
+                       .Bind(QStringLiteral("active"), active)
+                       .ExecScalar()
+                       .toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("type"), QString(presc::kPrescriptionMessageType))
+        .Exec();
+    return id;
+}
+
+QVariant PrescriptionWorld::Value(const DataSet& rows, const QString& field)
+{
+    return rows.IsEmpty() ? QVariant() : rows.FieldByName(field).Value();
+}
+
+QStringList PrescriptionWorld::Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+} // namespace qor::test
