@@ -19,8 +19,8 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
-#include "PrescSVTemplatesFacade.h"
 #include "AidProvFacade.h"
+#include "PrescSVTemplatesFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -71,12 +71,12 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmWaitListFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(JournalExportFacade::kOperations);
-    add(PrescSVTemplatesFacade::kOperations);
     add(PrescSVFacade::kOperations);
     add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(PrescSVTemplatesFacade::kOperations);
     return operations;
 }
 
