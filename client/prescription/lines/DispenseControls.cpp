@@ -83,6 +83,13 @@ void TDispenseControls::Load(int dispenses, int interval, const QString& periodL
     }
 }
 
+void TDispenseControls::LoadFrom(DataSet& row)
+{
+    const Field& period = row.FieldByName(Fields::kIterationIntervalPeriod);
+    Load(row.FieldByName(Fields::kIteration).AsInteger(), row.FieldByName(Fields::kIterationInterval).AsInteger(),
+         period.IsNull() ? QString() : period.AsString());
+}
+
 void TDispenseControls::WriteTo(DataSet& row) const
 {
     if (Dispenses() <= 0) {

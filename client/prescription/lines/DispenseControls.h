@@ -41,6 +41,8 @@ public:
     // A stored dispensing: the period list is filled for the interval and, with a letter, its
     // period chosen.
     void Load(int dispenses, int interval, const QString& periodLetter);
+    // The same from Iteration, IterationInterval and IterationIntervalPeriod of a form drug row.
+    void LoadFrom(DataSet& row);
     // Iteration, IterationInterval and IterationIntervalPeriod of a form row: one dispense keeps
     // the row's interval; none writes one dispense without an interval.
     void WriteTo(DataSet& row) const;

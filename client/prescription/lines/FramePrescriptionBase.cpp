@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "FramePrescriptionInteraction.h"
 #include "ImageModules.h"
+#include "PrescSVFacade.h"
 #include "SilDB2.h"
 #include "ZVFrameData.h"
 #include "ZVdaModule.h"
@@ -121,6 +122,16 @@ IZVPrescTemplate TZVPrescriptionBase::FillTemplate()
     filled->AtcCode = AtcCode;
     filled->DrugName = DrugName;
     return filled;
+}
+
+void TZVPrescriptionBase::ReadDrugRowIdentity(DataSet& drugs)
+{
+    DrugName = drugs.FieldByName(PrescSVFacade::Fields::kName).AsString();
+    StrengthNumeric = drugs.FieldByName(PrescSVFacade::Fields::kStrengthNum).AsFloat();
+    StrengthUnit = drugs.FieldByName(PrescSVFacade::Fields::kStrengthUnit).AsString();
+    StrengthText = drugs.FieldByName(PrescSVFacade::Fields::kStrength).AsString();
+    Form = drugs.FieldByName(PrescSVFacade::Fields::kForm).AsString();
+    FormCode = drugs.FieldByName(PrescSVFacade::Fields::kFormCode).AsString();
 }
 
 void TZVPrescriptionBase::DoCostChanged()

@@ -164,6 +164,10 @@ public:
     // The label shows a transparent picture of its size.
     static void ClearImage(QLabel& image);
 
+protected:
+    // DrugName, StrengthNumeric, StrengthUnit, StrengthText, Form and FormCode of a saved row.
+    void ReadDrugRowIdentity(DataSet& drugs);
+
 private:
     quint8 m_outputType = 0;
     QString m_drugId;

@@ -7,6 +7,7 @@
 #include "FramePrescriptionInteraction.h"
 #include "ImageModules.h"
 #include "LineChecks.h"
+#include "LineRows.h"
 #include "OptionalDateEdit.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSettings.h"
@@ -41,18 +42,6 @@ const QString kYes = QStringLiteral("Yes");
 
 // The package columns the prescriber does not edit; the hidden ones carry the article.
 enum HiddenColumn : int { ColArticleNo = TZVPrescriptionDrug::PackageColumnCount, ColNplPackID, ColIsBenefit, ColumnCount };
-
-QDateTime Midnight(const QDate& date) { return date.startOfDay(); }
-
-void SetDateField(Field& field, const QDate& date)
-{
-    if (date.isValid())
-        field.SetAsDateTime(Midnight(date));
-    else
-        field.Clear();
-}
-
-QDate DateOf(const Field& field) { return field.IsNull() ? QDate() : field.AsDateTime().date(); }
 
 } // namespace
 
@@ -294,12 +283,7 @@ void TZVPrescriptionDrug::LoadDrugLine(const sil::Drug& drug, DataSet& drugs, Da
     if (LineState >= lsCopyOfFormLine)
         MarkPrescriptionRequired();
     TemplateFrame->hide();
-    DrugName = drugs.FieldByName(Fields::kName).AsString();
-    StrengthNumeric = drugs.FieldByName(Fields::kStrengthNum).AsFloat();
-    StrengthUnit = drugs.FieldByName(Fields::kStrengthUnit).AsString();
-    StrengthText = drugs.FieldByName(Fields::kStrength).AsString();
-    Form = drugs.FieldByName(Fields::kForm).AsString();
-    FormCode = drugs.FieldByName(Fields::kFormCode).AsString();
+    ReadDrugRowIdentity(drugs);
     ShowCaption();
     SetDrugIdentity(drug);
     edtDosage->setText(drugs.FieldByName(Fields::kShortDosage).AsString());
@@ -318,9 +302,7 @@ void TZVPrescriptionDrug::LoadDrugLine(const sil::Drug& drug, DataSet& drugs, Da
     }
     if (LineState == lsEditedMedication) {
         cbNecessary->setChecked(drugs.FieldByName(Fields::kWhenNecessary).AsBoolean());
-        CalendarFrom->SetDate(DateOf(drugs.FieldByName(Fields::kStartDate)));
-        if (!drugs.FieldByName(Fields::kEndDate).IsNull())
-            CalendarTo->SetDate(DateOf(drugs.FieldByName(Fields::kEndDate)));
+        LoadTreatmentPeriod(drugs, *CalendarFrom, *CalendarTo);
         cbExternal->setChecked(drugs.FieldByName(Fields::kExternalPrescription).AsBoolean());
         SetPrescriptionForm(false);
         cbPrescForm->hide();
@@ -334,10 +316,7 @@ void TZVPrescriptionDrug::LoadDrugLine(const sil::Drug& drug, DataSet& drugs, Da
     SetPrescriptionForm(true);
     const bool keepsDispensing = LineState == lsEditedFormLine || LineState == lsCopyOfFormLine;
     if (keepsDispensing) {
-        const Field& period = drugs.FieldByName(Fields::kIterationIntervalPeriod);
-        Dispensing->Load(drugs.FieldByName(Fields::kIteration).AsInteger(),
-                         drugs.FieldByName(Fields::kIterationInterval).AsInteger(),
-                         period.IsNull() ? QString() : period.AsString());
+        Dispensing->LoadFrom(drugs);
         cbStartPackage->setChecked(drugs.FieldByName(Fields::kStartPackage).AsBoolean());
         cbExchange->setChecked(drugs.FieldByName(Fields::kSubstitute).AsBoolean());
     }
@@ -572,32 +551,17 @@ void TZVPrescriptionDrug::WriteMedication(DataSet& medication)
 {
     medication.Edit();
     WriteDrugFields(medication);
-    medication.FieldByName(Fields::kStartDate).Clear();
-    medication.FieldByName(Fields::kEndDate).Clear();
-    if (CalendarFrom->Date().isValid()) {
-        SetDateField(medication.FieldByName(Fields::kStartDate), CalendarFrom->Date());
-        SetDateField(medication.FieldByName(Fields::kEndDate), CalendarTo->Date());
-    }
-    medication.FieldByName(Fields::kWhenNecessary).SetAsBoolean(cbNecessary->isChecked());
-    medication.FieldByName(Fields::kExternalPrescription).SetAsBoolean(cbExternal->isChecked());
+    WriteMedicationChoices(medication, *CalendarFrom, *CalendarTo, cbNecessary->isChecked(), cbExternal->isChecked());
     medication.Post();
 }
 
 void TZVPrescriptionDrug::WriteFormLine(DataSet& drugs, DataSet& articles)
 {
-    drugs.Edit();
+    const int sortOrder = EditFormDrugRow(drugs);
     WriteDrugFields(drugs);
-    const int sortOrder = drugs.RecNo();
-    drugs.FieldByName(Fields::kSortOrder).SetAsInteger(sortOrder);
-    if (MedicationRowID > 0)
-        drugs.FieldByName(Fields::kPrescDataRowID).SetAsInteger(MedicationRowID);
-    Dispensing->WriteTo(drugs);
-    drugs.FieldByName(Fields::kSubstitute).SetAsBoolean(cbExchange->isChecked());
-    drugs.FieldByName(Fields::kStartPackage).SetAsBoolean(cbStartPackage->isChecked());
-    SetDateField(drugs.FieldByName(Fields::kValidPeriod), CalendarValidTo->Date());
+    WriteFormLineChoices(drugs, sortOrder, MedicationRowID, LineState == lsCopyOfCurrentMedication, FormLineChoices());
     SetDateField(drugs.FieldByName(Fields::kDispenseBefore), CalendarDispense->Date());
     drugs.FieldByName(Fields::kFormType).SetAsString(FormTypeLetter(LineKind));
-    drugs.FieldByName(Fields::kFormRenew).SetAsBoolean(LineState == lsCopyOfCurrentMedication);
     drugs.Post();
     for (const TPackageRow& package : PackageRows()) {
         if (QuantityOf(package) <= 0)
@@ -611,6 +575,11 @@ void TZVPrescriptionDrug::WriteFormLine(DataSet& drugs, DataSet& articles)
         articles.FieldByName(Fields::kBenefit).SetAsBoolean(package.benefit == kYes);
         articles.Post();
     }
+}
+
+TFormLineChoices TZVPrescriptionDrug::FormLineChoices() const
+{
+    return {*Dispensing, cbExchange->isChecked(), cbStartPackage->isChecked(), CalendarValidTo->Date()};
 }
 
 qint64 TZVPrescriptionDrug::GetCost()
@@ -630,14 +599,8 @@ void TZVPrescriptionDrug::AddToPrintData(DataSet& printData)
     if (!chosen.isEmpty() && !end.isEmpty())
         dosage += QLatin1Char('\n') + tr("Treatment period:") + QLatin1Char(' ') + end;
     printData.Edit();
-    printData.FieldByName(QStringLiteral("Dosage")).SetAsString(dosage);
-    printData.FieldByName(QStringLiteral("ShortDosage")).SetAsString(edtDosage->text());
+    WritePrintChoices(printData, dosage, edtDosage->text(), FormLineChoices());
     printData.FieldByName(QStringLiteral("AmountTreatment")).SetAsString(chosen.isEmpty() ? end : chosen);
-    printData.FieldByName(QStringLiteral("Iteration")).SetAsString(NumberWord(Dispensing->Dispenses()));
-    if (const QString interval = Dispensing->IntervalText(); !interval.isEmpty())
-        printData.FieldByName(QStringLiteral("IterationInterval")).SetAsString(interval);
-    printData.FieldByName(QStringLiteral("Substitute")).SetAsBoolean(cbExchange->isChecked());
-    printData.FieldByName(QStringLiteral("StartPackage")).SetAsBoolean(cbStartPackage->isChecked());
     printData.FieldByName(QStringLiteral("Benefit")).SetAsBoolean(AnyChosenWithBenefit(packages));
     SetDateField(printData.FieldByName(QStringLiteral("ValidPeriod")), CalendarValidTo->Date());
     SetDateField(printData.FieldByName(QStringLiteral("DispenseBefore")), CalendarDispense->Date());

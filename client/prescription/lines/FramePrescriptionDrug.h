@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FramePrescriptionBase.h"
+#include "LineRows.h"
 #include "PackageRows.h"
 #include "SilRecords.h"
 
@@ -89,6 +90,7 @@ protected:
 
 private:
     QDate PrescriptionDay() const { return PrescriptionDate.date(); }
+    TFormLineChoices FormLineChoices() const;
     void BuildForm();
     void ConnectRules();
     void MarkPrescriptionRequired();

@@ -300,10 +300,7 @@ TEST_F(DrugLineTest, FormLineWritesTheDrugRowAndTheChosenPackages)
     line->Dispensing->cmbInterval->setCurrentIndex(1);
     line->cbExchange->setChecked(true);
 
-    auto drugs = test::RowsWithFields(PrescSVFacade::DrugRowFields());
-    auto articles = test::RowsWithFields(PrescSVFacade::ArticleRowFields());
-    drugs->Append();
-    line->WriteFormLine(*drugs, *articles);
+    auto [drugs, articles] = test::WriteAsFormLine(*line);
 
     EXPECT_EQ(drugs->FieldByName(Fields::kName).AsString(), QStringLiteral("Alfadrin"));
     EXPECT_EQ(drugs->FieldByName(Fields::kShortDosage).AsString(), QStringLiteral("1x3"));
@@ -317,6 +314,7 @@ TEST_F(DrugLineTest, FormLineWritesTheDrugRowAndTheChosenPackages)
     EXPECT_EQ(drugs->FieldByName(Fields::kValidPeriod).AsDateTime().date(), kToday.addYears(1));
     EXPECT_TRUE(drugs->FieldByName(Fields::kDispenseBefore).IsNull());
     const int sortOrder = drugs->FieldByName(Fields::kSortOrder).AsInteger();
+    EXPECT_EQ(sortOrder, 1) << "the appended row is posted before its number is taken";
 
     ASSERT_EQ(articles->RecordCount(), 2);
     articles->First();
@@ -332,8 +330,7 @@ TEST_F(DrugLineTest, FormLineWritesTheDrugRowAndTheChosenPackages)
 
 TEST_F(DrugLineTest, SavedFormLineIsLoadedWithItsPackagesAndDispensing)
 {
-    auto drugs = test::RowsWithFields(PrescSVFacade::DrugRowFields());
-    auto articles = test::RowsWithFields(PrescSVFacade::ArticleRowFields());
+    test::TWrittenFormLine saved;
     {
         auto written = NewLine();
         SetQuantity(*written, 1, QStringLiteral("3"));
@@ -342,8 +339,7 @@ TEST_F(DrugLineTest, SavedFormLineIsLoadedWithItsPackagesAndDispensing)
         written->Dispensing->cmbInterval->setCurrentIndex(2);
         written->CalendarDispense->SetDate(kToday.addMonths(1));
         written->MedicationRowID = 41;
-        drugs->Append();
-        written->WriteFormLine(*drugs, *articles);
+        saved = test::WriteAsFormLine(*written);
     }
     TZVPrescriptionDrug line;
     line.DrugService = m_service.Proxy();
@@ -351,7 +347,7 @@ TEST_F(DrugLineTest, SavedFormLineIsLoadedWithItsPackagesAndDispensing)
     line.LineState = lsEditedFormLine;
     line.SetDrugID(QStringLiteral("1"));
     line.NplID = QStringLiteral("npl1");
-    line.LoadDrugLine(TheDrug(), *drugs, *articles);
+    line.LoadDrugLine(TheDrug(), *saved.drugs, *saved.articles);
 
     EXPECT_EQ(line.MedicationRowID, 41);
     EXPECT_TRUE(line.cbPrescForm->isHidden());
@@ -414,11 +410,7 @@ TEST_F(DrugLineTest, PrintRowNamesPackagesAndDispensing)
     line->Dispensing->SpinEditRepeatInter->setValue(3);
     line->Dispensing->cmbInterval->setCurrentIndex(1);
     line->CalendarTo->SetDate(kToday.addDays(30));
-    auto print = test::RowsWithFields(
-        {{"Name"}, {"Form"}, {"FormCode"}, {"Strength"}, {"Dosage"}, {"ShortDosage"}, {"AmountTreatment"},
-         {"Iteration"}, {"IterationInterval"}, {"Substitute", FieldType::Boolean}, {"StartPackage", FieldType::Boolean},
-         {"Benefit", FieldType::Boolean}, {"ValidPeriod", FieldType::DateTime}, {"DispenseBefore", FieldType::DateTime},
-         {"PrescriptionType", FieldType::Integer}});
+    auto print = test::PrintRows();
     line->AddToPrintData(*print);
 
     ASSERT_EQ(print->RecordCount(), 1);

@@ -1,5 +1,6 @@
 #include "LineFixture.h"
 
+#include "PrescSVFacade.h"
 #include "SilWire.h"
 #include "SoapClient.h"
 
@@ -11,6 +12,23 @@ std::unique_ptr<DataSet> RowsWithFields(const QList<FieldDef>& fields)
     for (const FieldDef& field : fields)
         rows->AddFieldDef(field);
     return rows;
+}
+
+std::unique_ptr<DataSet> PrintRows()
+{
+    return RowsWithFields({{"Name"}, {"Form"}, {"FormCode"}, {"Strength"}, {"Dosage"}, {"ShortDosage"},
+                           {"AmountTreatment"}, {"Iteration"}, {"IterationInterval"},
+                           {"Substitute", FieldType::Boolean}, {"StartPackage", FieldType::Boolean},
+                           {"Benefit", FieldType::Boolean}, {"ValidPeriod", FieldType::DateTime},
+                           {"DispenseBefore", FieldType::DateTime}, {"PrescriptionType", FieldType::Integer}});
+}
+
+TWrittenFormLine WriteAsFormLine(TZVPrescriptionBase& line)
+{
+    TWrittenFormLine written{RowsWithFields(PrescSVFacade::DrugRowFields()), RowsWithFields(PrescSVFacade::ArticleRowFields())};
+    written.drugs->Append();
+    line.WriteFormLine(*written.drugs, *written.articles);
+    return written;
 }
 
 DrugServiceFixture::DrugServiceFixture(sil::SilCatalogue catalogue) : m_server(std::move(catalogue)) {}

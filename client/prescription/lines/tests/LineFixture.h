@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "FramePrescriptionBase.h"
 #include "SilDB2.h"
 #include "SilStandIn.h"
 
@@ -12,6 +13,16 @@ namespace qor::test {
 
 // A data set of these fields without rows.
 std::unique_ptr<DataSet> RowsWithFields(const QList<FieldDef>& fields);
+
+// An empty data set of the print row fields the line frames write.
+std::unique_ptr<DataSet> PrintRows();
+
+// The rows a line writes as the only drug of a form.
+struct TWrittenFormLine {
+    std::unique_ptr<DataSet> drugs;
+    std::unique_ptr<DataSet> articles;
+};
+TWrittenFormLine WriteAsFormLine(TZVPrescriptionBase& line);
 
 // A drug service proxy over a stand-in of the drug database on loopback.
 class DrugServiceFixture {
