@@ -66,7 +66,7 @@ void TZVPrescriptionDrug::BuildForm()
     drugLayout->addRow(tr("Short dosage:"), edtDosage);
     ImagePrescriptionRequired = new QLabel(drugBox);
     ImagePrescriptionRequired->setFixedSize(16, 16);
-    auto* marks = new QHBoxLayout;
+    auto* marks = m_marksLayout = new QHBoxLayout;
     marks->addWidget(ImagePrescriptionRequired);
     for (QToolButton** button : {&sbInter, &sbPregnant, &sbBreastFeed, &sbWarning, &sbAttention}) {
         *button = new QToolButton(drugBox);
@@ -185,10 +185,16 @@ void TZVPrescriptionDrug::showEvent(QShowEvent* event)
     SetRecepieStatus();
 }
 
-void TZVPrescriptionDrug::MarkPrescriptionRequired()
+void TZVPrescriptionDrug::MarkDrugFromFassHead()
 {
     const QList<sil::FassTextHead> heads = DrugService->getFassTextHeadsByDrugId(DrugID());
-    if (heads.isEmpty() || !heads.first().isPrescriptionRequired)
+    if (!heads.isEmpty())
+        ShowFassMarks(heads.first());
+}
+
+void TZVPrescriptionDrug::ShowFassMarks(const sil::FassTextHead& head)
+{
+    if (!head.isPrescriptionRequired)
         return;
     ClearImage(*ImagePrescriptionRequired);
     ImagePrescriptionRequired->setPixmap(ImageModule2().Prescription_EditImages16().GetPixmap(kPrescriptionRequiredImage));
@@ -220,7 +226,7 @@ void TZVPrescriptionDrug::LoadArticles(bool in1)
 
 void TZVPrescriptionDrug::InitNewLine(const sil::Drug* drug)
 {
-    MarkPrescriptionRequired();
+    MarkDrugFromFassHead();
     DrugName = drug->tradeName;
     StrengthNumeric = drug->strengthNumeric;
     StrengthUnit = drug->strengthNumericUnit;
@@ -280,8 +286,8 @@ void TZVPrescriptionDrug::HideMedicationControls()
 
 void TZVPrescriptionDrug::LoadDrugLine(const sil::Drug& drug, DataSet& drugs, DataSet& articles)
 {
-    if (LineState >= lsCopyOfFormLine)
-        MarkPrescriptionRequired();
+    if (MarksLoadedLine())
+        MarkDrugFromFassHead();
     TemplateFrame->hide();
     ReadDrugRowIdentity(drugs);
     ShowCaption();
@@ -512,12 +518,24 @@ void TZVPrescriptionDrug::AttentionsChanged()
 bool TZVPrescriptionDrug::Validate()
 {
     TLineChecks checks(PrescriptionDay());
-    const bool packageSelected = AnyPackageSelected(PackageRows());
-    checks.CheckTreatmentPeriod(*CalendarFrom, *CalendarTo);
-    if (cbPrescForm->isChecked() && !packageSelected)
-        checks.Fail(tr("No package selected."));
+    CheckPackagesAndPeriod(checks);
     if (!cbPrescForm->isChecked())
         return checks.Passed();
+    CheckFormDates(checks);
+    if (OutputType() == otEPrescription)
+        checks.CheckInstruction(memDosage->toPlainText());
+    return checks.Passed();
+}
+
+void TZVPrescriptionDrug::CheckPackagesAndPeriod(TLineChecks& checks)
+{
+    checks.CheckTreatmentPeriod(*CalendarFrom, *CalendarTo);
+    if (cbPrescForm->isChecked() && !AnyPackageSelected(PackageRows()))
+        checks.Fail(tr("No package selected."));
+}
+
+void TZVPrescriptionDrug::CheckFormDates(TLineChecks& checks)
+{
     checks.CheckValidTo(CalendarValidTo->Date());
     checks.CheckDispenses(Dispensing->Dispenses());
     if (const QDate before = CalendarDispense->Date(); before.isValid() && !IsWithinAYearFrom(before, PrescriptionDay()))
@@ -526,9 +544,6 @@ bool TZVPrescriptionDrug::Validate()
         !IsDispenseIntervalWithinYear(Dispensing->Dispenses(), Dispensing->Interval(), Dispensing->PeriodKind(),
                                       PrescriptionDay()))
         checks.Fail(tr("Dispense-interval exceeds one year."));
-    if (OutputType() == otEPrescription)
-        checks.CheckInstruction(memDosage->toPlainText());
-    return checks.Passed();
 }
 
 void TZVPrescriptionDrug::WriteDrugFields(DataSet& row)

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
@@ -17,6 +18,7 @@ class QToolButton;
 namespace qor {
 
 class TDispenseControls;
+class TLineChecks;
 class TOptionalDateEdit;
 
 // The line of an ordinary drug of the drug database: dosage, treatment period, external
@@ -88,12 +90,24 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // The marks the drug information's first text head gives the drug.
+    virtual void ShowFassMarks(const sil::FassTextHead& head);
+    // Whether a saved line in its state gets the drug marks when loaded.
+    virtual bool MarksLoadedLine() const { return LineState >= lsCopyOfFormLine; }
+    // Packages and treatment period, checked on every line.
+    void CheckPackagesAndPeriod(TLineChecks& checks);
+    // Valid-to, dispenses, dispense-before and the dispense interval of a form line.
+    void CheckFormDates(TLineChecks& checks);
     QDate PrescriptionDay() const { return PrescriptionDate.date(); }
     TFormLineChoices FormLineChoices() const;
+
+    // The row of the drug's marks and class buttons.
+    QHBoxLayout* m_marksLayout = nullptr;
+
+private:
     void BuildForm();
     void ConnectRules();
-    void MarkPrescriptionRequired();
+    void MarkDrugFromFassHead();
     void SetDrugIdentity(const sil::Drug& drug);
     void ShowCaption();
     void LoadArticles(bool in1);

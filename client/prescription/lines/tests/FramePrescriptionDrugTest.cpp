@@ -276,14 +276,9 @@ TEST_F(DrugLineTest, ValidationWarnsOfEachFault)
         SCOPED_TRACE(c.name);
         auto line = NewLine();
         c.arrange(*line);
-        test::ScriptedDialogs dialogs;
-        for (qsizetype i = 0; i < c.warnings.size(); ++i)
-            dialogs.AnswerMessage(mrOk);
-        EXPECT_EQ(line->Validate(), c.warnings.isEmpty());
-        QStringList shown;
-        for (const test::DialogCall& call : dialogs.Calls())
-            shown << call.text;
-        EXPECT_EQ(shown, c.warnings);
+        bool passed = false;
+        EXPECT_EQ(test::WarningsOfValidate(*line, passed), c.warnings);
+        EXPECT_EQ(passed, c.warnings.isEmpty());
     }
 }
 

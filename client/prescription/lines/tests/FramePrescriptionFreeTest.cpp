@@ -36,18 +36,6 @@ std::unique_ptr<TZVPrescriptionFree> NewFreeLine(quint8 kind, IZVPrescTemplate p
     return line;
 }
 
-QStringList WarningsOfValidate(TZVPrescriptionFree& line, bool& passed)
-{
-    test::ScriptedDialogs dialogs;
-    for (int i = 0; i < 8; ++i)
-        dialogs.AnswerMessage(mrOk);
-    passed = line.Validate();
-    QStringList shown;
-    for (const test::DialogCall& call : dialogs.Calls())
-        shown << call.text;
-    return shown;
-}
-
 TEST(FreeLineTest, FormLineGetsOneArticleRowNumberedByItsKind)
 {
     struct Case {
@@ -115,12 +103,12 @@ TEST(FreeLineTest, SpecialDrugTakesTheStartPackageAndNeedsBothTexts)
     EXPECT_FALSE(line->edtStrengthStr->isHidden());
 
     bool passed = true;
-    EXPECT_EQ(WarningsOfValidate(*line, passed),
+    EXPECT_EQ(test::WarningsOfValidate(*line, passed),
               QStringList({"Strength text not specified.", "Amount text not specified."}));
     EXPECT_FALSE(passed);
     line->edtStrengthStr->setText(QStringLiteral("fem milligram"));
     line->edtAmountStr->setText(QStringLiteral("tio tabletter"));
-    EXPECT_TRUE(WarningsOfValidate(*line, passed).isEmpty());
+    EXPECT_TRUE(test::WarningsOfValidate(*line, passed).isEmpty());
     EXPECT_TRUE(passed);
 
     auto [drugs, articles] = test::WriteAsFormLine(*line);
@@ -140,7 +128,7 @@ TEST(FreeLineTest, InstructionForUseIsRequiredOnlyForExtemporeAndLicenceEPrescri
         line->edtName->setText(QStringLiteral("Salva"));
         line->SetOutputType(otEPrescription);
         bool passed = false;
-        EXPECT_EQ(WarningsOfValidate(*line, passed), c.warnings) << int(c.kind);
+        EXPECT_EQ(test::WarningsOfValidate(*line, passed), c.warnings) << int(c.kind);
         EXPECT_EQ(passed, c.warnings.isEmpty());
     }
 }
@@ -152,12 +140,12 @@ TEST(FreeLineTest, ValidationNamesEachFault)
     line->CalendarTo->SetDate(kToday.addDays(-1));
     line->CalendarValidTo->SetDate(kToday.addYears(1).addDays(1));
     bool passed = true;
-    EXPECT_EQ(WarningsOfValidate(*line, passed),
+    EXPECT_EQ(test::WarningsOfValidate(*line, passed),
               QStringList({"Name required.", "Invalid treatement period.", "Valid period is incorrect."}));
     EXPECT_FALSE(passed);
 
     line->cbExternal->click();
-    EXPECT_EQ(WarningsOfValidate(*line, passed), QStringList({"Name required.", "Invalid treatement period."}))
+    EXPECT_EQ(test::WarningsOfValidate(*line, passed), QStringList({"Name required.", "Invalid treatement period."}))
         << "off the form the form's dates are not checked";
 }
 

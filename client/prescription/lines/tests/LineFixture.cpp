@@ -1,6 +1,7 @@
 #include "LineFixture.h"
 
 #include "PrescSVFacade.h"
+#include "ScriptedDialogs.h"
 #include "SilWire.h"
 #include "SoapClient.h"
 
@@ -20,7 +21,21 @@ std::unique_ptr<DataSet> PrintRows()
                            {"AmountTreatment"}, {"Iteration"}, {"IterationInterval"},
                            {"Substitute", FieldType::Boolean}, {"StartPackage", FieldType::Boolean},
                            {"Benefit", FieldType::Boolean}, {"ValidPeriod", FieldType::DateTime},
-                           {"DispenseBefore", FieldType::DateTime}, {"PrescriptionType", FieldType::Integer}});
+                           {"DispenseBefore", FieldType::DateTime}, {"PrescriptionType", FieldType::Integer},
+                           {"StrengthText"}, {"QuantityText"}});
+}
+
+QStringList WarningsOfValidate(TZVPrescriptionBase& line, bool& passed)
+{
+    constexpr int kMostWarnings = 10;
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < kMostWarnings; ++i)
+        dialogs.AnswerMessage(mrOk);
+    passed = line.Validate();
+    QStringList shown;
+    for (const DialogCall& call : dialogs.Calls())
+        shown << call.text;
+    return shown;
 }
 
 TWrittenFormLine WriteAsFormLine(TZVPrescriptionBase& line)

@@ -17,6 +17,9 @@ std::unique_ptr<DataSet> RowsWithFields(const QList<FieldDef>& fields);
 // An empty data set of the print row fields the line frames write.
 std::unique_ptr<DataSet> PrintRows();
 
+// The warnings Validate shows, each answered with OK, in order; passed is its result.
+QStringList WarningsOfValidate(TZVPrescriptionBase& line, bool& passed);
+
 // The rows a line writes as the only drug of a form.
 struct TWrittenFormLine {
     std::unique_ptr<DataSet> drugs;
