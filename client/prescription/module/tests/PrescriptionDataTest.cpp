@@ -1,4 +1,6 @@
+#include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "PatientCardView.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionFixture.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,34 @@ TEST_P(PrescriptionDataTest, AFrameWhoseLibraryInstalledNoMakerIsNotMade)
     SetPrescriptionFrameMaker(TPrescriptionFrame::Graph, {});
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView, QStringLiteral("graph"))), QString());
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView)), FrameName(TPrescriptionFrame::OverView));
+}
+
+TEST_P(PrescriptionDataTest, ThePreviewFrameAndThePatientCardSectionShowTheRows)
+{
+    AddMedication(11, QStringLiteral("Alvedon"), QDate(2026, 2, 1));
+    TZVOpenModuleCommand preview;
+    preview.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
+    preview.SetCommand(TModuleCommand::mcPreView);
+    preview.ParamCommand().SetDataRowID(11);
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(&m_owner, frame, preview);
+    auto* rich = qobject_cast<TfrmDataRowPreViewRich*>(frame);
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->RichView()->toPlainText().contains(QStringLiteral("Alvedon, 1 tablett 3 gånger dagligen")));
+    delete frame;
+
+    DataSet& settings = m_facade.PatientSettings();
+    settings.Append();
+    settings.FieldByName(kPatientID).SetAsInteger(kPatientId);
+    settings.FieldByName(kInformation).SetAsString(QStringLiteral("Dosett"));
+    settings.Post();
+    TZVOpenModuleCommand card;
+    card.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
+    card.SetCommand(TModuleCommand::mcPatientPreView);
+    TPatientCardView view;
+    QWidget* given = &view;
+    m_module.CreateFrameForCommand(&m_owner, given, card);
+    EXPECT_EQ(view.document()->toPlainText(), QStringLiteral("Prescription info (SV)\nInformation: Dosett"));
 }
 
 TEST_P(PrescriptionDataTest, ANewPrescriptionForTheLastPatientIsAskedFor)

@@ -1,4 +1,5 @@
 #include "DataRowPreViewRich.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
@@ -202,6 +203,22 @@ TEST_P(PrescriptionOverViewTest, DeletingCheckedLinesOfOneFormDeletesItOnceAfter
     EXPECT_EQ(m_facade.Deleted(), (QList<int>{1, 31}));
 }
 
+TEST_P(PrescriptionOverViewTest, ARowTheServerNoLongerHasIsSkippedOnDelete)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    AddMedication(2, QStringLiteral("Ipren"), m_today.addDays(-3));
+    auto overview = Open();
+    RowOf(*overview, 1).SetChecked(true);
+    RowOf(*overview, 2).SetChecked(true);
+    DataSet& rows = m_facade.Medications();
+    rows.First();
+    rows.Delete();
+    m_dialogs.AnswerMessage(mrOk);
+    overview->DeleteRows();
+    EXPECT_EQ(m_facade.Deleted(), QList<int>{2});
+    EXPECT_EQ(OverviewRow(*overview, 1), nullptr);
+}
+
 TEST_P(PrescriptionOverViewTest, DeletingWithoutCheckedRowsTakesTheSelectedRowOrNothing)
 {
     AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
@@ -344,6 +361,28 @@ TEST_P(PrescriptionOverViewTest, TheButtonsRunTheirModuleCommandsForTheSelectedR
         EXPECT_EQ(command.ParamCommand().DataRowID(), c.dataRowId) << c.button;
         EXPECT_EQ(command.ParamCommand().GetParamsText(), QString::fromLatin1(c.params)) << c.button;
     }
+}
+
+TEST_P(PrescriptionOverViewTest, LinksAreTheCheckedRowsElseTheSelectedOne)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    AddMedication(2, QStringLiteral("Ipren"), m_today.addDays(-3));
+    auto overview = Open();
+    const auto linkedIds = [&overview] {
+        TZVDataRowLinkList links;
+        overview->GetDataRowLinks(links, 0);
+        QList<int> ids;
+        for (int index = 0; index < links.Count(); ++index)
+            ids << links.GetLink(index).DataRowID;
+        return ids;
+    };
+    SelectOverviewRow(*overview, 2);
+    EXPECT_EQ(linkedIds(), QList<int>{2});
+    RowOf(*overview, 1).SetChecked(true);
+    EXPECT_EQ(linkedIds(), QList<int>{1});
+    overview->List()->SetSelectedIndex(0);
+    RowOf(*overview, 1).SetChecked(false);
+    EXPECT_TRUE(linkedIds().isEmpty()) << "a group row links nothing";
 }
 
 TEST_P(PrescriptionOverViewTest, SavedPatientSettingsShowTheApoDosMarkAfterTheNotification)
