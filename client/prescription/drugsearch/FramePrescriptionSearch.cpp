@@ -1,7 +1,10 @@
 #include "FramePrescriptionSearch.h"
 
+#include "ImageModules.h"
 #include "PreViewSlide.h"
 #include "PrescriptionSettings.h"
+#include "PrescriptionSvCommon.h"
+#include "RegItem.h"
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 #include "SilBusyCursor.h"
@@ -55,11 +58,68 @@ QString InteractionStatusText(int status)
     }
 }
 
+// An image of the prescription module's list in a cell; the number rides along for readers.
+void SetNodeImage(QTreeWidgetItem& item, int column, int image)
+{
+    item.setData(column, kImageRole, image);
+    item.setIcon(column, ImageModule2().Prescription_EditImages16().GetIcon(image));
+}
+
+// The cells of a template node; the recommended image only on a recommended template.
+void WriteTemplateNode(QTreeWidgetItem& item, const TZVTemplateNode& node)
+{
+    using S = TZVPrescriptionSearch;
+    item.setText(S::ColTmplName, node.Name);
+    item.setText(S::ColTmplDrugName, node.DrugName);
+    item.setText(S::ColTmplStrength, node.Strength);
+    item.setText(S::ColTmplForm, node.Form);
+    item.setText(S::ColTmplDosage, node.Dosage);
+    item.setText(S::ColTmplAtcCode, node.AtcCode);
+    item.setText(S::ColTmplItemID, QString::number(node.ItemID));
+    item.setData(S::ColTmplFolder, kFlagRole, node.Folder);
+    item.setData(S::ColTmplIsRecommended, kFlagRole, node.Recommended);
+    item.setText(S::ColTmplDrugID, node.DrugID);
+    if (node.Recommended) {
+        SetNodeImage(item, S::ColTmplRecommended, kRecommendedImage);
+    } else {
+        item.setData(S::ColTmplRecommended, kImageRole, QVariant());
+        item.setIcon(S::ColTmplRecommended, QIcon());
+    }
+}
+
+// The mark of an addictive drug by its control class: image 1 for "1" and "3", 0 for "4" and "5".
+std::optional<int> ControlClassImage(const QString& controlClassCode)
+{
+    if (controlClassCode == QLatin1String("1") || controlClassCode == QLatin1String("3"))
+        return 1;
+    if (controlClassCode == QLatin1String("4") || controlClassCode == QLatin1String("5"))
+        return 0;
+    return std::nullopt;
+}
+
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// A preview slide at the bottom of a page with an information strip in it; starts minimized.
+TZVPreViewSlide* MakeInfoSlide(QWidget* page, const char* slideName, const char* panelName, const char* viewName,
+                               QTextBrowser*& view)
+{
+    auto* slide = Named(new TZVPreViewSlide(page), slideName);
+    auto* panel = Named(new QWidget, panelName);
+    view = Named(new QTextBrowser(panel), viewName);
+    view->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    slide->SetContent(panel);
+    slide->SetAutoConstraints(35);
+    slide->SetMaxAutoConstraints(80);
+    slide->Button()->SetMiniMized(true);
+    return slide;
 }
 
 } // namespace
@@ -82,17 +142,7 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     m_tree->sortByColumn(ColName, Qt::AscendingOrder);
     m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
 
-    m_preview = Named(new TZVPreViewSlide(tsSearch), "PreViewSlideSearch");
-    auto* pnlInfo = Named(new QWidget, "pnlInfo");
-    m_info = Named(new QTextBrowser(pnlInfo), "RichViewSearch");
-    m_info->setOpenLinks(false);
-    auto* infoLayout = new QVBoxLayout(pnlInfo);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->addWidget(m_info);
-    m_preview->SetContent(pnlInfo);
-    m_preview->SetAutoConstraints(35);
-    m_preview->SetMaxAutoConstraints(80);
-    m_preview->Button()->SetMiniMized(true);
+    m_preview = MakeInfoSlide(tsSearch, "PreViewSlideSearch", "pnlInfo", "RichViewSearch", m_info);
 
     auto* tsTemplate = Named(new QWidget, "tsTemplate");
     m_pages->addTab(tsTemplate, tr("Drug templates"));
@@ -107,14 +157,42 @@ TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
 
     m_infoTimer->SetSingleShot(true);
     m_infoTimer->SetInterval(kInfoDelayMs);
-    connect(m_infoTimer, &Timer::timeout, this, &TZVPrescriptionSearch::ShowDrugInfo);
+    connect(m_infoTimer, &Timer::timeout, this, &TZVPrescriptionSearch::ShowInfo);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &TZVPrescriptionSearch::FocusChanged);
     connect(m_tree, &QTreeWidget::itemExpanded, this, &TZVPrescriptionSearch::ExpandRow);
     connect(m_tree, &QTreeWidget::itemActivated, this, &TZVPrescriptionSearch::ChooseFocused);
     UpdateButtons();
 }
 
-TZVPrescriptionSearch::~TZVPrescriptionSearch() = default;
+TZVPrescriptionSearch::~TZVPrescriptionSearch() { SavePreviewState(); }
+
+void TZVPrescriptionSearch::LoadPreviewState(TRegItem* settingsTree, const QString& path)
+{
+    m_settingsTree = settingsTree;
+    m_previewPath = path;
+    const TRegItem* item = nullptr;
+    if (settingsTree && settingsTree->TryFind(path + QStringLiteral("\\SearchPreview"), item) &&
+        !item->GetValueText().isEmpty()) {
+        const bool miniMized = item->GetValueText() != QLatin1String("0");
+        m_preview->Button()->SetMiniMized(miniMized);
+        m_templatePreview->Button()->SetMiniMized(miniMized);
+    }
+}
+
+void TZVPrescriptionSearch::SavePreviewState()
+{
+    if (!m_settingsTree || m_previewPath.isEmpty())
+        return;
+    bool create = true;
+    m_settingsTree->FindOrAdd(m_previewPath + QStringLiteral("\\SearchPreview"), create)
+        ->SetValue(m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    if (!m_settingsRoot)
+        return;
+    TZVPrescriptionSettings settings(m_settingsRoot);
+    settings.SetShowTemplateGroups(m_showTemplateTree->isChecked());
+    if (m_templateLists->currentIndex() >= 0)
+        settings.SetSelectedTemplateList(m_templateLists->currentData(kListIdRole).toInt());
+}
 
 void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
 {
@@ -132,9 +210,15 @@ void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
     auto* top = new QHBoxLayout;
     top->addWidget(m_showTemplateTree);
     top->addWidget(m_templateLists, 1);
+    m_templatePreview = MakeInfoSlide(page, "PreViewSlideTemplate", "pnlInfoTemplate", "RichViewTemplate", m_templateInfo);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(m_templateTree, 1);
+    layout->addWidget(m_templatePreview);
+    connect(m_templateTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_filling && !m_templatePreview->IsMiniMized())
+            m_infoTimer->Start();
+    });
 
     connect(m_showTemplateTree, &QCheckBox::clicked, this, [this] {
         if (m_settingsLoadDepth == 0)
@@ -181,6 +265,12 @@ void TZVPrescriptionSearch::LoadTemplateTree()
     if (!m_templates)
         return;
     const SilBusyCursor wait;
+    m_templateInfo->clear();
+    m_filling = true;
+    struct Unlock {
+        bool& filling;
+        ~Unlock() { filling = false; }
+    } unlock{m_filling};
     m_templateTree->clear();
     const QVariant listId = m_templateLists->currentData(kListIdRole);
     const FacadeDataSet rows =
@@ -206,18 +296,7 @@ void TZVPrescriptionSearch::FillTemplateNodes(const QList<TZVTemplateNode>& node
 {
     for (const TZVTemplateNode& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_templateTree);
-        item->setText(ColTmplName, node.Name);
-        item->setText(ColTmplDrugName, node.DrugName);
-        item->setText(ColTmplStrength, node.Strength);
-        item->setText(ColTmplForm, node.Form);
-        item->setText(ColTmplDosage, node.Dosage);
-        item->setText(ColTmplAtcCode, node.AtcCode);
-        item->setText(ColTmplItemID, QString::number(node.ItemID));
-        item->setData(ColTmplFolder, kFlagRole, node.Folder);
-        item->setData(ColTmplIsRecommended, kFlagRole, node.Recommended);
-        item->setText(ColTmplDrugID, node.DrugID);
-        if (node.Recommended)
-            item->setData(ColTmplRecommended, kImageRole, kRecommendedImage);
+        WriteTemplateNode(*item, node);
         if (node.Folder)
             item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
         FillTemplateNodes(node.Children, item);
@@ -236,6 +315,33 @@ void TZVPrescriptionSearch::ChooseTemplates()
     } else if (m_templateTree->currentItem() && m_templateTree->currentItem()->isSelected()) {
         m_onTemplateChosen(m_templateTree->currentItem()->text(ColTmplItemID).toInt());
     }
+}
+
+void TZVPrescriptionSearch::RefreshTemplateItem(int itemId)
+{
+    if (!m_templatesLoaded)
+        return;
+    const QList<QTreeWidgetItem*> found =
+        m_templateTree->findItems(QString::number(itemId), Qt::MatchExactly | Qt::MatchRecursive, ColTmplItemID);
+    if (found.isEmpty())
+        return;
+    const FacadeDataSet rows = m_templates->GetTemplateItem(itemId);
+    const QList<TZVTemplateNode> nodes = BuildTemplateTree(*rows, false, {});
+    if (nodes.isEmpty())
+        return;
+    WriteTemplateNode(*found.first(), nodes.first());
+}
+
+void TZVPrescriptionSearch::ReloadTemplates()
+{
+    const int index = m_templateLists->currentIndex();
+    m_templatesLoaded = false;
+    FillTemplateGroups();
+    {
+        const QSignalBlocker blocker(m_templateLists);
+        m_templateLists->setCurrentIndex(index >= 0 && index < m_templateLists->count() ? index : 0);
+    }
+    LoadTemplateTree();
 }
 
 int TZVPrescriptionSearch::SelectedTemplateCount() const { return int(m_templateTree->selectedItems().size()); }
@@ -306,6 +412,7 @@ void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
         int& depth;
         ~Depth() { --depth; }
     } depth{m_settingsLoadDepth};
+    m_settingsRoot = settingsRoot;
     TZVPrescriptionSettings settings(settingsRoot);
     m_showArticles->setChecked(settings.GetShowArticles());
     m_showTemplateTree->setChecked(settings.GetShowTemplateGroups());
@@ -395,9 +502,9 @@ void TZVPrescriptionSearch::FillRows(const QList<TZVSearchRow>& rows, QTreeWidge
         if (row.Price)
             item->setText(colPrice, QString::number(double(*row.Price), 'f', 2));
         if (row.RecommendedImage >= 0)
-            item->setData(ColRecommended, kImageRole, row.RecommendedImage);
+            SetNodeImage(*item, ColRecommended, row.RecommendedImage);
         if (row.ShowsInterchangeable)
-            item->setData(ColInterchangeable, kImageRole, kInterchangeableImage);
+            SetNodeImage(*item, ColInterchangeable, kInterchangeableImage);
         item->setText(ColDrugID, row.DrugID);
         item->setData(ColInterch, kFlagRole, row.Interch);
         item->setText(ColNplID, row.NplID);
@@ -458,6 +565,52 @@ void TZVPrescriptionSearch::FocusChanged()
         m_infoTimer->Start();
 }
 
+void TZVPrescriptionSearch::ShowInfo()
+{
+    if (m_pages->currentIndex() == 1)
+        ShowTemplateInfo();
+    else
+        ShowDrugInfo();
+}
+
+QTextTable* TZVPrescriptionSearch::WriteInfoTable(QTextBrowser& view,
+                                                  const QList<std::pair<QString, QString>>& rows) const
+{
+    RichWriter writer(*view.document(), RichViewStyle().RVStyle());
+    QTextTable* table = writer.AddTable(5, 3, m_styles.journalTextPara);
+    for (int row = 0; row < rows.size(); ++row) {
+        writer.Cell(*table, row, 0).AddParagraph(rows[row].first, m_styles.keyWordText, m_styles.journalTextPara);
+        writer.Cell(*table, row, 1).AddParagraph(rows[row].second, m_styles.keyWordText, m_styles.journalTextPara);
+    }
+    return table;
+}
+
+void TZVPrescriptionSearch::ShowTemplateInfo()
+{
+    m_templateInfo->clear();
+    const QTreeWidgetItem* item = m_templateTree->currentItem();
+    if (!item || !m_templates || m_templatePreview->IsMiniMized() || item->data(ColTmplFolder, kFlagRole).toBool())
+        return;
+    const FacadeDataSet rows = m_templates->GetTemplateItem(item->text(ColTmplItemID).toInt());
+    if (rows->IsEmpty())
+        return;
+    rows->First();
+    const auto text = [&](const char* field) { return rows->FieldByName(QLatin1String(field)).AsString(); };
+    const int interval = rows->FieldByName(QStringLiteral("IterationInterval")).AsInteger();
+    QString dispenses = text("Iteration");
+    if (interval > 0)
+        dispenses += QStringLiteral(", %1 %2 %3")
+                         .arg(tr("interval"))
+                         .arg(interval)
+                         .arg(IntervalPeriodText(text("IterationIntervalPeriod"), interval));
+    QString dosage = text("Dosage");
+    dosage.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
+    WriteInfoTable(*m_templateInfo, {{tr("Name:"), text("Name")},
+                                     {tr("Drug:"), QStringLiteral("%1 %2 %3").arg(text("DrugName"), text("Strength"), text("Form"))},
+                                     {tr("Dosage:"), dosage},
+                                     {tr("Dispenses:"), dispenses}});
+}
+
 void TZVPrescriptionSearch::ShowDrugInfo()
 {
     m_info->clear();
@@ -470,17 +623,17 @@ void TZVPrescriptionSearch::ShowDrugInfo()
     QString atcCodes;
     for (const sil::Atc& atc : Proxy().getAtcsByDrugId(drugId))
         atcCodes += atc.atcCode + QLatin1Char(' ');
-    const QString values[][2] = {
-        {tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
-        {tr("ATC code:"), atcCodes},
-        {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
-        {tr("Pregnancy category:"), m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory},
-    };
-    RichWriter writer(*m_info->document(), RichViewStyle().RVStyle());
-    QTextTable* table = writer.AddTable(5, 3, m_styles.journalTextPara);
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 2; ++column)
-            writer.Cell(*table, row, column).AddParagraph(values[row][column], m_styles.keyWordText, m_styles.journalTextPara);
+    QTextTable* table = WriteInfoTable(
+        *m_info,
+        {{tr("Interaction status:"), InteractionStatusText(drug->interactionStatus)},
+         {tr("ATC code:"), atcCodes},
+         {tr("Lactation group:"), m_host ? m_host->LactationGroupText(drug->lactationGroup) : drug->lactationGroup},
+         {tr("Pregnancy category:"),
+          m_host ? m_host->PregnancyCategoryText(drug->pregnancyCategory) : drug->pregnancyCategory}});
+    if (const std::optional<int> image = ControlClassImage(drug->controlClassCode))
+        RichWriter(*m_info->document(), RichViewStyle().RVStyle()).Cell(*table, 0, 2).AppendPicture(
+            ImageModule2().Prescription_EditImages16().GetPixmap(*image).toImage(),
+            QStringLiteral("controlclass%1").arg(*image));
 }
 
 QString TZVPrescriptionSearch::FocusedCell(Column column) const

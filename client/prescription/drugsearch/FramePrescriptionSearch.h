@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
+class QTextTable;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -75,6 +76,17 @@ public:
     // module's settings.
     void LoadSettings(TRegItem* settingsRoot);
 
+    // The preview's state below path ("IniUser\Module\" and the module's name) of the settings
+    // tree, item "SearchPreview": "-1" minimized, "0" open; written back when the frame goes,
+    // with the template choices of the module's settings.
+    void LoadPreviewState(TRegItem* settingsTree, const QString& path);
+    void SavePreviewState();
+
+    // Fills the template's node again from the store, not recommended.
+    void RefreshTemplateItem(int itemId);
+    // The lists and the tree again, the same list chosen while there is one at its place.
+    void ReloadTemplates();
+
     int SelectedTemplateCount() const;
     // -1 beyond the count.
     int SelectedTemplateItemID(int index) const;
@@ -104,7 +116,10 @@ private:
     void SearchSameAtc();
     void SearchInterchangeable();
     void FocusChanged();
+    void ShowInfo();
     void ShowDrugInfo();
+    void ShowTemplateInfo();
+    QTextTable* WriteInfoTable(QTextBrowser& view, const QList<std::pair<QString, QString>>& rows) const;
     void UpdateButtons();
     QString FocusedCell(Column column) const;
     SilDB2& Proxy() const;
@@ -120,6 +135,9 @@ private:
     int m_userId = 0;
     bool m_templatesLoaded = false;
     int m_settingsLoadDepth = 0;
+    TRegItem* m_settingsRoot = nullptr;
+    TRegItem* m_settingsTree = nullptr;
+    QString m_previewPath;
     QString m_interchangeableDrug;
     bool m_filling = false;
 
@@ -138,6 +156,8 @@ private:
     QTreeWidget* m_templateTree;
     TZVPreViewSlide* m_preview;
     QTextBrowser* m_info;
+    TZVPreViewSlide* m_templatePreview;
+    QTextBrowser* m_templateInfo;
     Timer* m_infoTimer;
 };
 

@@ -21,6 +21,11 @@ public:
         return FacadeProxy::Call(m_session, PrescSVTemplatesFacade::GetTemplateItems, listIds);
     }
 
+    FacadeDataSet GetTemplateItem(int itemId) override
+    {
+        return FacadeProxy::Call(m_session, PrescSVTemplatesFacade::GetTemplateItem, itemId);
+    }
+
 private:
     FacadeSession m_session;
 };

@@ -15,6 +15,8 @@ public:
     virtual FacadeDataSet GetTemplateLists(int userId) = 0;
     // listIds: "," followed by each ListID and ","; the rows of TemplateTree.h.
     virtual FacadeDataSet GetTemplateItems(const QString& listIds) = 0;
+    // One row: the item's fields with Iteration, IterationInterval, IterationIntervalPeriod.
+    virtual FacadeDataSet GetTemplateItem(int itemId) = 0;
 };
 
 // The application server's template store for the session.

@@ -246,6 +246,8 @@ TEST_F(DrugSearchTest, InformationStripLoadsAfterTheDelayOnlyWhileOpen)
     const QString text = info->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Interaction status:\nKnown interactions"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ATC code:\nB01AA03 "))) << text.toStdString();
+    // Warfarin's control class "1" marks it with image 1.
+    EXPECT_TRUE(info->document()->toHtml().contains(QStringLiteral("controlclass1"))) << "no control class mark";
 }
 
 } // namespace
@@ -291,8 +293,28 @@ public:
         return rows;
     }
 
+    FacadeDataSet GetTemplateItem(int itemId) override
+    {
+        askedItems.append(itemId);
+        auto rows = test::EmptyTemplateRows();
+        rows->AddFieldDef({QStringLiteral("Iteration"), FieldType::Integer});
+        rows->AddFieldDef({QStringLiteral("IterationInterval"), FieldType::Integer});
+        rows->AddFieldDef({QStringLiteral("IterationIntervalPeriod")});
+        test::AddTemplateRow(*rows, itemId, 0, false, QStringLiteral("Renamed %1").arg(itemId), QStringLiteral("dX"));
+        rows->Edit();
+        rows->FieldByName(QStringLiteral("DrugName")).SetAsString(QStringLiteral("Waran"));
+        rows->FieldByName(QStringLiteral("Strength")).SetAsString(QStringLiteral("2,5 mg"));
+        rows->FieldByName(QStringLiteral("Form")).SetAsString(QStringLiteral("Tablett"));
+        rows->FieldByName(QStringLiteral("Iteration")).SetAsInteger(3);
+        rows->FieldByName(QStringLiteral("IterationInterval")).SetAsInteger(2);
+        rows->FieldByName(QStringLiteral("IterationIntervalPeriod")).SetAsString(QStringLiteral("W"));
+        rows->Post();
+        return rows;
+    }
+
     int askedUser = -1;
     QStringList askedLists;
+    QList<int> askedItems;
 };
 
 class TemplateTabTest : public DrugSearchTest {
@@ -356,6 +378,35 @@ TEST_F(TemplateTabTest, ThreeSelectedTemplatesAreChosenOneByOne)
     EXPECT_EQ(m_frame.FocusedTemplateItemID(), Templates()->topLevelItem(0)->text(Frame::ColTmplItemID).toInt());
 }
 
+TEST_F(TemplateTabTest, TemplateStripShowsTheFocusedTemplateAfterTheDelay)
+{
+    test::ManualTimers timers;
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    test::Control<TZVPreViewSlide>(m_frame, "PreViewSlideTemplate")->Button()->SetMiniMized(false);
+    Templates()->setCurrentItem(Templates()->topLevelItem(2));
+    timers.Advance(Frame::kInfoDelayMs);
+
+    const QString text = test::Control<QTextBrowser>(m_frame, "RichViewTemplate")->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Drug:\nWaran 2,5 mg Tablett"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dosage:\n1 tablett vid behov"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dispenses:\n3, interval 2 weeks"))) << text.toStdString();
+}
+
+TEST_F(TemplateTabTest, RefreshFillsTheNodeAgainAndReloadKeepsTheList)
+{
+    test::Control<QTabWidget>(m_frame, "PageControl1")->setCurrentIndex(1);
+    m_frame.RefreshTemplateItem(4);
+    EXPECT_EQ(m_templates->askedItems, QList<int>{4});
+    EXPECT_EQ(Templates()->findItems(QStringLiteral("Renamed 4"), Qt::MatchExactly).size(), 1);
+    m_frame.RefreshTemplateItem(99);
+    EXPECT_EQ(m_templates->askedItems, QList<int>{4}) << "no node, no call";
+
+    Lists()->setCurrentIndex(1);
+    m_frame.ReloadTemplates();
+    EXPECT_EQ(Lists()->currentIndex(), 1);
+    EXPECT_EQ(m_templates->askedLists.last(), QStringLiteral(",8,"));
+}
+
 TEST_F(TemplateTabTest, SettingsChooseTheListAndTheTab)
 {
     TRegItem tree;
@@ -369,6 +420,36 @@ TEST_F(TemplateTabTest, SettingsChooseTheListAndTheTab)
     EXPECT_EQ(Lists()->currentText(), QStringLiteral("Common"));
     EXPECT_EQ(test::Control<QTabWidget>(m_frame, "PageControl1")->currentIndex(), 1);
     EXPECT_EQ(m_templates->askedLists, QStringList{",8,"});
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+TEST(DrugSearchPreviewStateTest, PreviewStateAndTemplateChoicesAreKeptWhenTheFrameGoes)
+{
+    const QString path = QStringLiteral("IniUser\\Module\\miPrescription");
+    TRegItem tree;
+    TRegItem moduleSettings;
+    {
+        TZVPrescriptionSearch frame;
+        frame.LoadSettings(&moduleSettings);
+        frame.LoadPreviewState(&tree, path);
+        auto* preview = test::Control<TZVPreViewSlide>(frame, "PreViewSlideSearch");
+        EXPECT_TRUE(preview->IsMiniMized()) << "minimized while nothing is stored";
+        preview->Button()->SetMiniMized(false);
+        test::Control<QCheckBox>(frame, "cbShowTemplateTree")->setChecked(false);
+    }
+    const TRegItem* stored = nullptr;
+    ASSERT_TRUE(tree.TryFind(path + QStringLiteral("\\SearchPreview"), stored));
+    EXPECT_EQ(stored->GetValueText(), QStringLiteral("0"));
+    EXPECT_FALSE(TZVPrescriptionSettings(&moduleSettings).GetShowTemplateGroups());
+
+    TZVPrescriptionSearch again;
+    again.LoadPreviewState(&tree, path);
+    EXPECT_FALSE(test::Control<TZVPreViewSlide>(again, "PreViewSlideSearch")->IsMiniMized());
 }
 
 } // namespace
