@@ -6,6 +6,7 @@
 #include "FramePrescriptionDrugX.h"
 #include "FramePrescriptionFree.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionSvCommon.h"
 #include "PrescriptionTexts.h"
 #include "SilRecords.h"
 
@@ -67,6 +68,15 @@ bool ConflictsWithAtcCodes(DataSet& rows, const QString& atcCodeList, const QStr
     return false;
 }
 
+bool HasSignalInForce(DataSet& attentions, const QString& category)
+{
+    for (attentions.First(); !attentions.Eof(); attentions.Next())
+        if (attentions.FieldByName(Fields::kCategory).AsString() == category &&
+            attentions.FieldByName(Fields::kCancelDataRowID).AsInteger() == 0)
+            return true;
+    return false;
+}
+
 std::unique_ptr<TZVPrescriptionBase> CreateLineFrame(quint8 kind, QWidget* parent)
 {
     std::unique_ptr<TZVPrescriptionBase> line;
@@ -105,6 +115,13 @@ qint64 TPrescriptionLineList::TotalCost() const
 bool TPrescriptionLineList::HasLineOfKind(quint8 kind) const
 {
     return std::any_of(m_lines.begin(), m_lines.end(), [kind](const auto& line) { return line->LineKind == kind; });
+}
+
+bool TPrescriptionLineList::IsFreeTextAllowed() const
+{
+    return std::none_of(m_lines.begin(), m_lines.end(), [](const auto& line) {
+        return line->LineKind != lkFreeText && line->OutputType() == otEPrescription;
+    });
 }
 
 } // namespace qor

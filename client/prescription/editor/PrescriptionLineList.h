@@ -25,6 +25,9 @@ quint8 FreeLineKindOfTemplate(TZVPrescTemplate& prescTemplate);
 // an ATC code matches one of the codes of the list ("A,B,"); with a category, only rows of it.
 bool ConflictsWithAtcCodes(DataSet& rows, const QString& atcCodeList, const QString& category = QString());
 
+// Whether the patient has an attention signal of the category in force (CancelDataRowID 0).
+bool HasSignalInForce(DataSet& attentions, const QString& category);
+
 // The line frame of a kind: drug, special-form drug, or free-text for kinds 4, 9 and 10.
 std::unique_ptr<TZVPrescriptionBase> CreateLineFrame(quint8 kind, QWidget* parent = nullptr);
 
@@ -44,6 +47,9 @@ public:
     // The sum of the lines' costs in ten-thousandths.
     qint64 TotalCost() const;
     bool HasLineOfKind(quint8 kind) const;
+    // A free-text line cannot join a prescription whose drug, extempore or licence lines go out
+    // as e-prescriptions.
+    bool IsFreeTextAllowed() const;
 
 private:
     std::vector<std::unique_ptr<TZVPrescriptionBase>> m_lines;

@@ -6,6 +6,7 @@
 #include "FramePrescriptionDrugX.h"
 #include "FramePrescriptionFree.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionSvCommon.h"
 #include "SilRecords.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,21 @@ TEST(PrescriptionLineRulesTest, ConflictsCountOnlySignalsInForceOfTheCategory)
     EXPECT_FALSE(ConflictsWithAtcCodes(rows, ""));
 }
 
+TEST(PrescriptionLineRulesTest, PregnancyAndLactationCountOnlySignalsInForce)
+{
+    DataSet rows;
+    for (const FieldDef& field : PrescSVFacade::AttentionFields())
+        rows.AddFieldDef(field);
+    for (const auto& [category, cancelledBy] : {std::pair{"P", 12}, std::pair{"L", 0}, std::pair{"A", 0}}) {
+        rows.Append();
+        rows.FieldByName(Fields::kCategory).SetAsString(QLatin1String(category));
+        rows.FieldByName(Fields::kCancelDataRowID).SetAsInteger(cancelledBy);
+        rows.Post();
+    }
+    EXPECT_FALSE(HasSignalInForce(rows, QStringLiteral("P")));
+    EXPECT_TRUE(HasSignalInForce(rows, QStringLiteral("L")));
+}
+
 TEST(PrescriptionLineRulesTest, EachKindGetsItsFrame)
 {
     EXPECT_NE(dynamic_cast<TZVPrescriptionDrug*>(CreateLineFrame(lkDrug).get()), nullptr);
@@ -113,6 +129,23 @@ TEST(PrescriptionLineListTest, NinetyNineLinesFillAPrescription)
     lines.Add(std::make_unique<CostLine>(0, lkFreeText));
     EXPECT_TRUE(lines.IsFull());
     EXPECT_TRUE(lines.HasLineOfKind(lkFreeText));
+}
+
+TEST(PrescriptionLineListTest, FreeTextIsRefusedBesideOtherLinesSentElectronically)
+{
+    struct Case {
+        quint8 kind;
+        quint8 outputType;
+        bool allowed;
+    };
+    for (const Case& c : {Case{lkDrug, otEPrescription, false}, Case{lkSpecialFormDrug, otEPrescription, false},
+                          Case{lkExtempore, otEPrescription, false}, Case{lkLicence, otEPrescription, false},
+                          Case{lkFreeText, otEPrescription, true}, Case{lkDrug, otPrinter, true}}) {
+        TPrescriptionLineList lines;
+        lines.Add(std::make_unique<CostLine>(0, c.kind)).SetOutputType(c.outputType);
+        EXPECT_EQ(lines.IsFreeTextAllowed(), c.allowed) << int(c.kind) << " " << int(c.outputType);
+    }
+    EXPECT_TRUE(TPrescriptionLineList().IsFreeTextAllowed());
 }
 
 } // namespace
