@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -42,6 +44,42 @@ const QString kYes = QStringLiteral("Yes");
 
 // The package columns the prescriber does not edit; the hidden ones carry the article.
 enum HiddenColumn : int { ColArticleNo = TZVPrescriptionDrug::PackageColumnCount, ColNplPackID, ColIsBenefit, ColumnCount };
+
+// The editors of the package table: up to three digits for the quantity, "No" or "Yes" for the
+// benefit.
+class TPackageCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() == TZVPrescriptionDrug::ColBenefit) {
+            auto* benefit = new QComboBox(parent);
+            benefit->addItems({TZVPrescriptionDrug::tr("No"), kYes});
+            return benefit;
+        }
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* quantity = qobject_cast<QLineEdit*>(editor); quantity && index.column() == TZVPrescriptionDrug::ColNumber)
+            quantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,3}")), quantity));
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* benefit = qobject_cast<QComboBox*>(editor))
+            benefit->setCurrentText(index.data().toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* benefit = qobject_cast<QComboBox*>(editor))
+            model->setData(index, benefit->currentText());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
 
 } // namespace
 
@@ -99,6 +137,7 @@ void TZVPrescriptionDrug::BuildForm()
         TreeListArticle->setColumnHidden(column, true);
     TreeListArticle->verticalHeader()->hide();
     TreeListArticle->horizontalHeader()->setSectionsMovable(false);
+    TreeListArticle->setItemDelegate(new TPackageCellDelegate(TreeListArticle));
     formLayout->addRow(TreeListArticle);
     Dispensing = new TDispenseControls(GroupBoxForm, 366);
     formLayout->addRow(Dispensing->lblRepeat, Dispensing->SpinEditRepeat);

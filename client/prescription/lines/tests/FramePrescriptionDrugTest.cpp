@@ -9,7 +9,9 @@
 #include "ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QValidator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +141,32 @@ TEST_F(DrugLineTest, DispenseControlsWaitForAPackage)
     line->Dispensing->SpinEditRepeatInter->setValue(3);
     line->Dispensing->cmbInterval->setCurrentIndex(2);
     EXPECT_EQ(line->Dispensing->SpinEditRepeatInter->maximum(), 12) << "months";
+}
+
+TEST_F(DrugLineTest, PackageEditorsTakeUpToThreeDigitsAndABenefitChoice)
+{
+    auto line = NewLine();
+    QAbstractItemDelegate* delegate = line->TreeListArticle->itemDelegate();
+    const QModelIndex quantity = line->TreeListArticle->model()->index(0, TZVPrescriptionDrug::ColNumber);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(line->TreeListArticle->viewport(), {}, quantity));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->validator(), nullptr);
+    for (const auto& [text, acceptable] : {std::pair{"120", true}, std::pair{"1200", false}, std::pair{"1a", false}}) {
+        QString typed = QLatin1String(text);
+        int position = 0;
+        EXPECT_EQ(edit->validator()->validate(typed, position) == QValidator::Acceptable, acceptable) << text;
+    }
+
+    const QModelIndex benefit = line->TreeListArticle->model()->index(1, TZVPrescriptionDrug::ColBenefit);
+    std::unique_ptr<QWidget> choice(delegate->createEditor(line->TreeListArticle->viewport(), {}, benefit));
+    auto* combo = qobject_cast<QComboBox*>(choice.get());
+    ASSERT_NE(combo, nullptr);
+    delegate->setEditorData(combo, benefit);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Yes"));
+    combo->setCurrentText(QStringLiteral("No"));
+    delegate->setModelData(combo, line->TreeListArticle->model(), benefit);
+    EXPECT_EQ(line->PackageRows()[1].benefit, QStringLiteral("No"));
 }
 
 TEST_F(DrugLineTest, ChoosingPackagesReportsCostAndModification)
