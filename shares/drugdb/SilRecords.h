@@ -28,6 +28,7 @@ struct Atc {
 
 struct Drug {
     QString controlClassCode;
+    QString drugClassificationCode;
     QString drugFormCode;
     QString drugFormTextSv;
     QString drugId;

@@ -35,7 +35,8 @@ QOR_SIL_LAYOUT(ApiVersion, {"build", &R::build}, {"major", &R::major}, {"minor",
 QOR_SIL_LAYOUT(DataVersion, {"dataVersionId", &R::dataVersionId}, {"dataVersionType", &R::dataVersionType},
                {"version", &R::version})
 QOR_SIL_LAYOUT(Atc, {"atcCode", &R::atcCode}, {"lev", &R::lev}, {"textSv", &R::textSv})
-QOR_SIL_LAYOUT(Drug, {"controlClassCode", &R::controlClassCode}, {"drugFormCode", &R::drugFormCode},
+QOR_SIL_LAYOUT(Drug, {"controlClassCode", &R::controlClassCode},
+               {"drugClassificationCode", &R::drugClassificationCode}, {"drugFormCode", &R::drugFormCode},
                {"drugFormTextSv", &R::drugFormTextSv}, {"drugId", &R::drugId},
                {"hasRecommendedArticle", &R::hasRecommendedArticle}, {"interactionStatus", &R::interactionStatus},
                {"interchangeableFlag", &R::interchangeableFlag}, {"lactationGroup", &R::lactationGroup},
