@@ -5,6 +5,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "PrescWatch_Mini.h"
+#include "PrescWatch_OverView.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ TZVPrescWatchData::TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus)
     m_viewPrescWatch->setToolTip(tr("Prescriptions to call in to pharmacy"));
     MenuVisa().addAction(m_viewPrescWatch);
     Frames().AddMiniPanel<TfrmPrescWatchMini>(QString(), tr("Telephone prescriptions (SV)"), kMiniDefaultSize);
+    Frames().AddFrame<TfrmPrescWatchOverView>(TModuleCommand::mcOverView);
 }
 
 QMenu* TZVPrescWatchData::GetMainMenu()

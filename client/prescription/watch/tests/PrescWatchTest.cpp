@@ -6,10 +6,17 @@
 #include "PrescWatchHandling.h"
 #include "PrescWatchList.h"
 #include "PrescWatch_Mini.h"
+#include "PrescWatch_OverView.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
 #include "PrescriptionServerFixture.h"
 #include "ZVColorGrid.h"
 
 #include <QLayout>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +190,50 @@ TEST_P(PrescWatchTest, TheMiniCountsPerPharmacyAsFarAsRowsFit)
     mini.RefreshData();
     EXPECT_EQ(mini.Grid()->RowCount(), 3) << "the first pharmacy that does not fit is the last row";
     EXPECT_EQ(rows(*mini.Grid()).first(), QStringLiteral("Total|4"));
+}
+
+TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
+{
+    TfrmPrescWatchOverView overview;
+    overview.SetParty(&m_party);
+    overview.SetDataModule(&m_module);
+    overview.SetModuleId(TModuleID::miPrescWatch);
+    overview.InitializeFrame();
+    TZVTreeList& list = *overview.List();
+    const auto rows = [&list] {
+        QStringList texts;
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *list.GetRow(index);
+            texts << QString::number(row.GetLevel()) + u'|' + row.GetCell(0)->GetText().left(12) + u'|' +
+                         row.GetCell(TfrmPrescWatchOverView::colName)->GetText().left(12) + u'|' +
+                         row.GetCell(TfrmPrescWatchOverView::colInit)->GetText();
+        }
+        return texts;
+    };
+    const QStringList byPharmacy = rows();
+    EXPECT_EQ(byPharmacy.first(), QStringLiteral("0|No pharmacy ||"));
+    EXPECT_EQ(byPharmacy.filter(QRegularExpression(QStringLiteral("^1\\|"))).size(), 4) << byPharmacy.join(u'\n').toStdString();
+    EXPECT_EQ(byPharmacy.filter(QRegularExpression(QStringLiteral("^2\\|"))).size(), 5) << "a line per drug";
+
+    overview.PatientOrder()->setChecked(true);
+    EXPECT_EQ(rows().filter(QRegularExpression(QStringLiteral("^0\\|"))).size(), 2);
+
+    const int karl = list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_karl));
+    ASSERT_GE(karl, 0);
+    list.SetSelectedIndex(karl);
+    overview.ViewButton()->click();
+    ASSERT_EQ(m_client.executed.size(), 1);
+    EXPECT_TRUE(m_client.executed[0].contains(QString::number(m_karl))) << m_client.executed[0].toStdString();
+
+    list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)))->SetChecked(true);
+    list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaNone)))->SetChecked(true);
+    overview.ReadyButton()->click();
+    QList<int> expected{m_martaSigned, m_karl};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Waiting(), expected);
+    EXPECT_EQ(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)), -1);
+    auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, m_martaNone);
+    EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescWatchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
