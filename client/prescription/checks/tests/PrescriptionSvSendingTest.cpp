@@ -1,4 +1,5 @@
 #include "AddressFacadeOperations.h"
+#include "AidProvFacade.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "PrescriptionServerFixture.h"
@@ -207,6 +208,51 @@ TEST_P(PrescriptionSvSendingTest, TheSendDialogCheckFollowsTheChosenReceiver)
     const auto errors = m_sending.SendDialogErrors(FactsOf(id));
     EXPECT_EQ(errors(m_pharmacy), QString());
     EXPECT_EQ(errors(m_delegate), QStringLiteral("Patient: Codenumber is missing.\r\n"));
+}
+
+TEST_P(PrescriptionSvSendingTest, AnAidFormIsSentWithOneItemPerArticle)
+{
+    struct Case {
+        const char* what;
+        bool sil;
+        QSet<QString> classified26;
+        QString instruction;
+    };
+    const Case cases[] = {
+        {"articles of our own", false, {}, QStringLiteral(".")},
+        {"a drug-database article of assortment 26", true, {QStringLiteral("771234")}, QStringLiteral("Two a day")},
+        {"another drug-database article", true, {QStringLiteral("999999")}, QStringLiteral(".")},
+    };
+    for (const Case& c : cases) {
+        const int id = AddAidForm({.pharmacy = m_pharmacy, .sil = c.sil, .instruction = QStringLiteral("Two a day")});
+        QStringList asked;
+        TPrescriptionSvSending sending(m_client.session, [&](const QStringList& numbers) {
+            asked = numbers;
+            return c.classified26;
+        });
+        sending.SendAidProvisionSv(id);
+        FacadeDataSet sent = FacadeProxy::Call(Anna(), AidProvFacade::GetSentVersions, id);
+        EXPECT_EQ(Column(*sent, kVersion), QStringList{QStringLiteral("1")}) << c.what;
+        EXPECT_EQ(asked, c.sil ? QStringList{QStringLiteral("771234")} : QStringList()) << c.what;
+        const QString xml = StagedMessage();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<InstructionForUse>%1</InstructionForUse>").arg(c.instruction)))
+            << c.what << ": " << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<Quantity>2</Quantity>"))) << c.what;
+        EXPECT_TRUE(xml.contains(QStringLiteral("<PrescribersComment>Call before noon</PrescribersComment>"))) << c.what;
+    }
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(PrescriptionSvSendingTest, AnAidFormThatCannotBeSentIsShownAndNotSent)
+{
+    const int fromDatabase = AddAidForm({.pharmacy = m_pharmacy, .sil = true});
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    m_sending.SendAidProvisionSv(fromDatabase);
+    m_sending.SendAidProvisionSv(fromDatabase + 100);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2U);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The drug database is not available."));
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("No article found"));
+    EXPECT_TRUE(StagedMessage().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionSvSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
