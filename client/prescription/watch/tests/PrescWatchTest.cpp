@@ -154,6 +154,25 @@ TEST_P(PrescWatchTest, ReadySignHandlesEachRowOnceAndSignsOnlyTheUnsigned)
     EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
 }
 
+TEST_P(PrescWatchTest, AnAidFormIsListedWithItsArticlesAndHandledAsAidForm)
+{
+    const int aidForm = AddAidForm({.deliveryType = QStringLiteral("T"), .pharmacy = m_svanen});
+    const QList<TWatchGroup> groups = Groups(TWatchOrder::Pharmacy);
+    ASSERT_EQ(groups.size(), 3);
+    ASSERT_EQ(groups[2].items.size(), 2);
+    const TWatchItem& item = groups[2].items[0].entry.dataRowId == aidForm ? groups[2].items[0] : groups[2].items[1];
+    EXPECT_EQ(item.entry.moduleId, 28);
+    EXPECT_TRUE(item.text.endsWith(QStringLiteral(", Call before noon"))) << item.text.toStdString();
+    ASSERT_EQ(item.lines.size(), 1);
+    EXPECT_EQ(item.lines[0].text, QStringLiteral("Test strips, Glucose, 50 pcs"));
+    EXPECT_EQ(item.initials, QStringLiteral("AL"));
+
+    RecordedBus bus;
+    MarkCalledIn(Session(), {item.entry}, bus);
+    EXPECT_FALSE(Waiting().contains(aidForm));
+    EXPECT_EQ(bus.posts.first(), QStringLiteral("deleted 115 %1").arg(aidForm));
+}
+
 TEST_P(PrescWatchTest, AFailureStopsTheRestAndKeepsWhatWasHandled)
 {
     RecordedBus bus;
