@@ -52,6 +52,7 @@ constexpr EnumText<TModuleID> kModuleTexts[] = {
     {M::miCommunication, "miCommunication"},
     {M::miEconomy, "miEconomy"},
     {M::miDocWatch, "miDocWatch"},
+    {M::miPrescWatch, "miPrescWatch"},
     {M::miPlanner, "miPlanner"},
     {M::miReport, "miReport"},
     {M::miCPS, "miCPS"},

@@ -52,6 +52,7 @@ enum class TModuleID : quint8 {
     miCommunication = 112,
     miEconomy = 113,
     miDocWatch = 114,
+    miPrescWatch = 115,
     miPlanner = 116,
     miReport = 117,
     miCPS = 118,

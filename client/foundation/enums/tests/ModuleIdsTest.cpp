@@ -28,7 +28,7 @@ const ModuleName kModules[] = {
     {102, "miAttestation"}, {103, "miToDo"}, {104, "miPatAttributes"}, {105, "miWebBrowser"},
     {106, "miYellowNote"}, {107, "miMail"}, {108, "miJournalAccessLog"}, {109, "miJournal"},
     {110, "miTest"}, {111, "miAddress"}, {112, "miCommunication"}, {113, "miEconomy"},
-    {114, "miDocWatch"}, {116, "miPlanner"}, {117, "miReport"}, {118, "miCPS"},
+    {114, "miDocWatch"}, {115, "miPrescWatch"}, {116, "miPlanner"}, {117, "miReport"}, {118, "miCPS"},
     {119, "miInPatient"}, {120, "miTimeSerie"}, {121, "miClassAdmin"}, {122, "miAbsence"},
     {123, "miChildCare"}, {124, "micaseplan"}, {125, "miEconomyDk"}, {126, "miPatAttribContainer"},
     {127, "miCardReader"}, {128, "miWaitingList"}, {129, "miDraft"}, {130, "miTalon"},
@@ -70,7 +70,7 @@ TEST(ModuleIds, NumbersWithoutAModuleGiveNone)
 TEST(ModuleIds, UnnamedValuesReadAsNone)
 {
     EXPECT_EQ(ModuleIDToStr(TModuleID::miNone), QStringLiteral("miNone"));
-    EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(115)), QStringLiteral("miNone"));
+    EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(32)), QStringLiteral("miNone"));
     EXPECT_EQ(ModuleIDToStr(static_cast<TModuleID>(255)), QStringLiteral("miNone"));
 }
 

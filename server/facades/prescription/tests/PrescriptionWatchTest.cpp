@@ -1,16 +1,12 @@
 #include "PrescriptionWorld.h"
 
 #include "AidProvFacade.h"
-#include "AidProvisions.h"
 #include "DataRowEngine.h"
-#include "DataRowLayout.h"
-#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "PrescSVWatchFacade.h"
-#include "PrescriptionRows.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -34,40 +30,6 @@ protected:
         m_svanen = AddPharmacy(QStringLiteral("Svanen"), QStringLiteral("7350000000060"));
     }
 
-    // An aid form of Märta at Norrby with one article, as the aids module stores it.
-    int AddAidForm(const QString& deliveryType)
-    {
-        const DataRowTable& table = AidProvisionTable();
-        const int id = table.AddRow(Db());
-        DataRowValues values(table.FieldDefs().size());
-        const auto set = [&](const QString& field, const QVariant& value) {
-            values[PrescriptionRows::FieldIndex(table.FieldDefs(), field)] = value;
-        };
-        set(kDataRowID, id);
-        set(kVersion, 1);
-        set(QStringLiteral("PatientID"), m_marta);
-        set(kJournalTypeID, m_primary);
-        set(kUnitID, m_norrby);
-        set(kOwnedBy, m_annaDataId);
-        const qint64 at = WallClockMs(QDate(2026, 3, 1).startOfDay());
-        set(kDataDate, at);
-        for (const char* flag : {"UseTime", "Private", "Draft", "Deleted"})
-            set(QString::fromLatin1(flag), false);
-        set(QStringLiteral("Created"), at);
-        set(QStringLiteral("CreatedBy"), m_annaDataId);
-        set(kDeliveryType, deliveryType);
-        set(kAddressID, m_svanen);
-        set(kComment, QStringLiteral("Call before noon"));
-        table.InsertVersion(Db(), values);
-        LayoutValues article(aid::AidArticleFields().size() - 2);
-        article[0] = 1;
-        article[2] = QStringLiteral("Test strips");
-        article[3] = QStringLiteral("Glucose");
-        article[4] = QStringLiteral("50 pcs");
-        AidProvisions::StoreArticles(Db(), id, 1, {article});
-        return id;
-    }
-
     QStringList Waiting(const QString& field)
     {
         FacadeDataSet list = FacadeProxy::Call(Anna(), watch::GetWatchList, m_norrby);
@@ -83,7 +45,7 @@ TEST_P(PrescriptionWatchTest, TelephonePrescriptionsWaitUntilHandled)
     const int phoned = SavePrescription({.lines = {{QStringLiteral("Metformin"), 1}}, .deliveryType = "T", .pharmacy = m_linden});
     SavePrescription({.lines = {{QStringLiteral("Printed"), 1}}, .deliveryType = "P", .pharmacy = m_linden});
     SavePrescription({.lines = {{QStringLiteral("No pharmacy"), 1}}, .deliveryType = "T", .patient = m_karl});
-    const int aidForm = AddAidForm(QStringLiteral("T"));
+    const int aidForm = AddAidForm({.deliveryType = QStringLiteral("T"), .pharmacy = m_svanen});
 
     EXPECT_EQ(Waiting(watch::Fields::kPharmacyName), (QStringList{"", "Linden", "Svanen"}));
     EXPECT_EQ(Waiting(watch::Fields::kName), (QStringList{"Ek, Karl", "Öberg, Märta", "Öberg, Märta"}));
@@ -106,7 +68,7 @@ TEST_P(PrescriptionWatchTest, LinesOfAPrescriptionAndAnAidForm)
     EXPECT_EQ(Column(*drugs, kName), (QStringList{"A", "B"}));
     EXPECT_EQ(count, 2);
 
-    const int aidForm = AddAidForm(QStringLiteral("T"));
+    const int aidForm = AddAidForm({.deliveryType = QStringLiteral("T"), .pharmacy = m_svanen});
     auto [aidHeader, articles] = FacadeProxy::Call(Anna(), watch::GetAidLines, aidForm);
     EXPECT_EQ(Value(*aidHeader, kOwnedBy).toInt(), m_annaDataId);
     EXPECT_EQ(Column(*articles, aid::Fields::kSize), QStringList{"50 pcs"});

@@ -1,10 +1,16 @@
 #include "PrescriptionWorld.h"
 
 #include "AddressSchema.h"
+#include "AidProvFacade.h"
+#include "AidProvisions.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
+#include "DataRowEngine.h"
+#include "DataRowLayout.h"
 #include "DataSetField.h"
+#include "DataSetValue.h"
+#include "PrescriptionRows.h"
 #include "PatientSchema.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescriptionSchema.h"
@@ -116,6 +122,45 @@ QStringList PrescriptionWorld::StoredLines(int dataRowId)
                      .arg(articles->FieldByName(kSortOrder).AsString(), articles->FieldByName(kQuantity).AsString(),
                           articles->FieldByName(kPackage).AsString());
     return lines;
+}
+
+int PrescriptionWorld::AddAidForm(const AidForm& form)
+{
+    const DataRowTable& table = AidProvisionTable();
+    const int id = table.AddRow(Db());
+    DataRowValues values(table.FieldDefs().size());
+    const auto set = [&](const QString& field, const QVariant& value) {
+        values[PrescriptionRows::FieldIndex(table.FieldDefs(), field)] = value;
+    };
+    set(kDataRowID, id);
+    set(kVersion, 1);
+    set(QStringLiteral("PatientID"), m_marta);
+    set(kJournalTypeID, m_primary);
+    set(kUnitID, m_norrby);
+    set(kOwnedBy, m_annaDataId);
+    const qint64 at = WallClockMs(QDate(2026, 3, 1).startOfDay());
+    set(kDataDate, at);
+    for (const char* flag : {"UseTime", "Private", "Draft", "Deleted"})
+        set(QString::fromLatin1(flag), false);
+    set(QStringLiteral("Created"), at);
+    set(QStringLiteral("CreatedBy"), m_annaDataId);
+    set(kDeliveryType, form.deliveryType);
+    set(kAddressID, form.pharmacy);
+    set(kComment, QStringLiteral("Call before noon"));
+    set(AidProvFacade::Fields::kSIL, form.sil);
+    table.InsertVersion(Db(), values);
+    // The article fields after DataRowID and Version: SortOrder, ArticleNo, Name, Characteristic,
+    // Size, DD, Benefit, Quantity.
+    LayoutValues article(AidProvFacade::AidArticleFields().size() - 2);
+    article[0] = 1;
+    article[1] = form.articleNo;
+    article[2] = QStringLiteral("Test strips");
+    article[3] = QStringLiteral("Glucose");
+    article[4] = QStringLiteral("50 pcs");
+    article[5] = form.instruction;
+    article[7] = form.quantity;
+    AidProvisions::StoreArticles(Db(), id, 1, {article});
+    return id;
 }
 
 int PrescriptionWorld::AddPharmacy(const QString& name, const QString& eid, bool active)

@@ -64,6 +64,18 @@ protected:
     // "SortOrder QuantityxPackage".
     QStringList StoredLines(int dataRowId);
 
+    // An aid form of Märta at Norrby by Anna with one article "Test strips, Glucose, 50 pcs", as
+    // the aids module stores it.
+    struct AidForm {
+        QString deliveryType = QStringLiteral("P");
+        int pharmacy = 0;
+        bool sil = false;
+        QString articleNo = QStringLiteral("771234");
+        QString instruction = {};
+        int quantity = 2;
+    };
+    int AddAidForm(const AidForm& form);
+
     // A register address taking prescriptions, active unless told.
     int AddPharmacy(const QString& name, const QString& eid, bool active = true);
 

@@ -1,0 +1,62 @@
+#include "PrescWatch_Data.h"
+
+#include "ImageModules.h"
+#include "MenuCategories.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "PrescWatch_Mini.h"
+#include "PrescWatch_OverView.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr QSize kMiniDefaultSize{300, 100};
+constexpr int kMenuCategoryTracking = 4;
+
+} // namespace
+
+TZVPrescWatchData::TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_viewPrescWatch(AddModuleAction(QStringLiteral("act0BViewPrescWatch"), tr("Phone prescriptions (SV)"),
+                                       kPrescWatchImageIndex, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+{
+    SetCaption(tr("Telephone prescriptions (SV)"));
+    SetOrgImageIndex(kPrescWatchImageIndex);
+    m_viewPrescWatch->setToolTip(tr("Prescriptions to call in to pharmacy"));
+    MenuVisa().addAction(m_viewPrescWatch);
+    Frames().AddMiniPanel<TfrmPrescWatchMini>(QString(), tr("Telephone prescriptions (SV)"), kMiniDefaultSize);
+    Frames().AddFrame<TfrmPrescWatchOverView>(TModuleCommand::mcOverView);
+}
+
+QMenu* TZVPrescWatchData::GetMainMenu()
+{
+    MoveMenuItemToCategory(m_viewPrescWatch, kMenuCategoryTracking);
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVPrescWatchData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), QString(), m_viewPrescWatch, -1, nullptr);
+}
+
+TModuleImage TZVPrescWatchData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVPrescWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
+{
+    list.Add(tr("Overview"), TModuleCommand::mcOverView);
+}
+
+bool RegisterPrescWatchModule()
+{
+    return RegisterModuleClass<TZVPrescWatchData>();
+}
+
+} // namespace qor

@@ -1,0 +1,308 @@
+#include "PrescWatch_OverView.h"
+
+#include "BusPoster.h"
+#include "ControlHelpers.h"
+#include "HelpService.h"
+#include "ImageModules.h"
+#include "MacroCommand.h"
+#include "MessageDialogs.h"
+#include "PrescWatchHandling.h"
+#include "PrescWatchList.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFrameData.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kHelpContext = 115001;
+
+bool IsWatchedModule(TModuleID module)
+{
+    return module == TModuleID::miPrescription || module == TModuleID::miAidProvisions;
+}
+
+// The frame's posts on the application bus.
+class TFramePoster final : public IBusPoster {
+public:
+    explicit TFramePoster(TZVFrame& frame) : m_frame(frame) {}
+    void Post(quint32 message, int, qintptr lParam) override
+    {
+        if (message == WM_DATAROW_SIGNED)
+            m_frame.PostDataRowSigned(int(lParam));
+        else if (message == WM_DATAROW_DELETED)
+            m_frame.PostDataRowDeleted(int(lParam));
+    }
+
+private:
+    TZVFrame& m_frame;
+};
+
+} // namespace
+
+TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList")))
+{
+    SetCaption(tr("Telephone prescriptions (SV)"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(false);
+    SetCanRefresh(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("Ready / Sign"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("View"));
+
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->addWidget(m_list);
+    auto* order = Named(new QGroupBox(tr("Sort order"), SlidePanel()->Client()), QStringLiteral("pnlOrder"));
+    m_rdoPharmacy = Named(new QRadioButton(tr("Pharmacy"), order), QStringLiteral("rdoPharmacy"));
+    m_rdoPatient = Named(new QRadioButton(tr("Patient"), order), QStringLiteral("rdoPatient"));
+    m_rdoPharmacy->setChecked(true);
+    auto* orderLayout = new QVBoxLayout(order);
+    orderLayout->addWidget(m_rdoPharmacy);
+    orderLayout->addWidget(m_rdoPatient);
+    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(order);
+    SetupColumns();
+
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { MarkSelectedCalledIn(); }); });
+    connect(m_btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenSelected(); }); });
+    connect(m_rdoPharmacy, &QRadioButton::toggled, this, [this] { RefreshData(); });
+    m_list->SetOnClick([this] { UpdateToolBar(); });
+    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateToolBar(); });
+    m_list->SetOnDblClick([this] {
+        if (!Cell(m_list->GetRow(m_list->GetSelectedIndex()), colVersion).isEmpty())
+            m_btnView->click();
+    });
+}
+
+void TfrmPrescWatchOverView::SetupColumns()
+{
+    struct TColumnDef {
+        int column;
+        const char* caption;
+        int width;
+    };
+    static constexpr TColumnDef kColumns[] = {
+        {colDate, "Date", 120}, {colName, "Name", 180}, {colDosage, "Dosage", 50}, {colInit, "Init", 30}, {colSign, "Sign", 30},
+    };
+    m_list->SetColCount(kColumnCount);
+    for (const TColumnDef& def : kColumns) {
+        TZVTreeListColumn& column = *m_list->GetColumn(def.column);
+        column.SetCaption(tr(def.caption));
+        column.SetWidth(def.width);
+    }
+    m_list->GetColumn(colName)->SetAutoWidth(true);
+    for (int hidden = colVersion; hidden < kColumnCount; ++hidden)
+        m_list->GetColumn(hidden)->SetVisible(false);
+    m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    m_list->SetOptions(tgoChecked);
+}
+
+void TfrmPrescWatchOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
+    SetMessageFlags(kBusDeliverWhilePartyInactive | kBusAcceptOtherDeleted | kBusAcceptOtherAdded |
+                    kBusAcceptOtherChanged | kBusAcceptOtherSigned);
+    Reload();
+    m_list->SelectFirstRow();
+    UpdateToolBar();
+}
+
+void TfrmPrescWatchOverView::RefreshData()
+{
+    if (IsInitialized() && IsIdle())
+        Reload();
+}
+
+void TfrmPrescWatchOverView::Reload()
+{
+    const int selectedId = SelectedDataRowID();
+    const int selectedIndex = m_list->GetSelectedIndex();
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_list->GetColumn(colName)->SetWidth(m_rdoPatient->isChecked() ? 330 : 180);
+        m_list->BeginUpdate();
+        m_list->Clear();
+        m_entries.clear();
+        try {
+            Fill();
+        } catch (...) {
+            m_list->EndUpdate();
+            throw;
+        }
+        m_list->EndUpdate();
+    }
+    const int found = selectedId > 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
+    if (found >= 0)
+        m_list->SetSelectedIndex(found);
+    else if (m_list->GetRowCount() > 0 && selectedIndex >= 0)
+        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    m_list->FitColumns();
+    UpdateToolBar();
+}
+
+void TfrmPrescWatchOverView::Fill()
+{
+    TZVFrameData& frameData = SessionFrameData();
+    const bool patientOrder = m_rdoPatient->isChecked();
+    const QList<TWatchGroup> groups =
+        LoadWatchGroups({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()},
+                        patientOrder ? TWatchOrder::Patient : TWatchOrder::Pharmacy,
+                        [&frameData](int dataId) { return frameData.GetUserByDataID(dataId).Initial(); });
+    for (const TWatchGroup& group : groups) {
+        AddHeadingRow(0, group.text)->SetIsGroup(true);
+        for (const TWatchItem& item : group.items)
+            AddEntryRows(item, patientOrder);
+    }
+}
+
+TZVTreeListRow* TfrmPrescWatchOverView::AddHeadingRow(int level, const QString& text)
+{
+    TZVTreeListRow* row = m_list->AddRow(level, true, text);
+    QFont bold = row->GetFont();
+    bold.setBold(true);
+    row->SetFont(bold);
+    return row;
+}
+
+void TfrmPrescWatchOverView::AddEntryRows(const TWatchItem& item, bool patientOrder)
+{
+    const auto fillIds = [&item](TZVTreeListRow& row) {
+        row.GetCell(colVersion)->SetText(QString::number(item.entry.version));
+        row.GetCell(colDataRowID)->SetText(QString::number(item.entry.dataRowId));
+        row.GetCell(colJournalTypeID)->SetText(QString::number(item.journalTypeId));
+        row.GetCell(colPatientID)->SetText(QString::number(item.patientId));
+        row.GetCell(colModuleID)->SetText(QString::number(item.entry.moduleId));
+    };
+    TZVTreeListRow* entry = AddHeadingRow(1, item.text);
+    if (patientOrder) {
+        const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+        entry->SetColor(colors.GetInfoColor());
+        entry->SetFontColor(colors.GetInfoTextColor());
+    }
+    fillIds(*entry);
+    m_entries.insert(item.entry.dataRowId, item.entry);
+    bool first = true;
+    for (const TWatchLine& line : item.lines) {
+        TZVTreeListRow* row = m_list->AddRow(2, false, line.date);
+        row->GetCell(colName)->SetText(line.text);
+        row->GetCell(colDosage)->SetText(line.dosage);
+        if (first) {
+            row->GetCell(colInit)->SetText(item.initials);
+            row->GetCell(colSign)->SetImageIndex(item.signImage);
+            first = false;
+        }
+        fillIds(*row);
+    }
+}
+
+QString TfrmPrescWatchOverView::Cell(const TZVTreeListRow* row, int column) const
+{
+    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
+}
+
+int TfrmPrescWatchOverView::SelectedDataRowID() const
+{
+    const QString id = Cell(m_list->GetRow(m_list->GetSelectedIndex()), colDataRowID);
+    return id.isEmpty() ? -1 : id.toInt();
+}
+
+bool TfrmPrescWatchOverView::IsRowListed(int dataRowId) const
+{
+    return m_list->FindRow(colDataRowID, QString::number(dataRowId)) >= 0;
+}
+
+void TfrmPrescWatchOverView::MarkSelectedCalledIn()
+{
+    QList<int> ids;
+    for (int index = 0; index < m_list->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_list->GetRow(index);
+        if (row->GetChecked() && !Cell(row, colDataRowID).isEmpty())
+            ids << Cell(row, colDataRowID).toInt();
+    }
+    if (ids.isEmpty() && SelectedDataRowID() > 0)
+        ids << SelectedDataRowID();
+    if (ids.isEmpty())
+        return;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QList<TWatchEntry> entries;
+    for (const int id : ids)
+        entries << m_entries.value(id);
+    TZVFrameData& frameData = SessionFrameData();
+    TFramePoster poster(*this);
+    MarkCalledIn({frameData.ServerName(), frameData.Ticket(), frameData.UnitID()}, entries, poster);
+    Reload();
+}
+
+void TfrmPrescWatchOverView::OpenSelected()
+{
+    const TZVTreeListRow* row = m_list->GetRow(m_list->GetSelectedIndex());
+    if (Cell(row, colVersion).isEmpty())
+        return;
+    TZVMacroCommand macro;
+    macro.Journal().SetJournalTypeID(Cell(row, colJournalTypeID).toInt());
+    macro.Journal().SetPatientID(Cell(row, colPatientID).toInt());
+    macro.Journal().SetShowPopUps(false);
+    macro.Module().SetModuleID(Cell(row, colModuleID).toInt());
+    macro.Module().SetCommand(TModuleCommand::mcView);
+    macro.Module().ParamCommand().SetViewState(TViewState::vsView);
+    macro.Module().ParamCommand().SetDataRowID(Cell(row, colDataRowID).toInt());
+    ExecuteCommand(this, macro.ToString());
+}
+
+void TfrmPrescWatchOverView::UpdateToolBar()
+{
+    const bool rowSelected = SelectedDataRowID() > 0;
+    m_btnEdit->setEnabled(m_list->GetRowCount() > 0);
+    m_btnView->setEnabled(rowSelected);
+    SetCanCopyLink(rowSelected);
+}
+
+void TfrmPrescWatchOverView::DoDataRowChanged(TModuleID senderModuleID, int dataRowID)
+{
+    if (IsWatchedModule(senderModuleID) && IsRowListed(dataRowID))
+        RefreshData();
+}
+
+void TfrmPrescWatchOverView::DoDataRowSigned(TModuleID senderModuleID, int dataRowID)
+{
+    DoDataRowChanged(senderModuleID, dataRowID);
+}
+
+void TfrmPrescWatchOverView::DoDataRowDeleted(TModuleID senderModuleID, int dataRowID)
+{
+    TZVSlideFrame::DoDataRowDeleted(senderModuleID, dataRowID);
+    DoDataRowChanged(senderModuleID, dataRowID);
+}
+
+void TfrmPrescWatchOverView::DoDataRowAdded(TModuleID senderModuleID, int)
+{
+    if (IsWatchedModule(senderModuleID))
+        RefreshData();
+}
+
+void TfrmPrescWatchOverView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVSlideFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
+} // namespace qor

@@ -1,0 +1,261 @@
+#include "BusMessages.h"
+#include "BusPoster.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "PrescSVWatchFacade.h"
+#include "PrescWatchHandling.h"
+#include "PrescWatchList.h"
+#include "PrescWatch_Mini.h"
+#include "PrescWatch_OverView.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "PrescriptionServerFixture.h"
+#include "ZVColorGrid.h"
+
+#include <QLayout>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+using namespace PrescSVFacade::Fields;
+namespace watch = PrescSVWatchFacade;
+
+class RecordedBus final : public IBusPoster {
+public:
+    void Post(quint32 message, int senderModuleId, qintptr lParam) override
+    {
+        posts << QStringLiteral("%1 %2 %3").arg(message == WM_DATAROW_DELETED ? "deleted" : message == WM_DATAROW_SIGNED ? "signed" : "other").arg(senderModuleId).arg(lParam);
+    }
+    QStringList posts;
+};
+
+// Märta waits at Linden with two forms (one signed) and without a pharmacy with one; Karl at
+// Svanen. A form picked up at the pharmacy does not wait.
+class PrescWatchTest : public PrescriptionServerCasebookTest {
+protected:
+    void SetUp() override
+    {
+        PrescriptionServerCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_linden = AddPharmacy(QStringLiteral("Linden"), QStringLiteral("7350000000053"));
+        m_svanen = AddPharmacy(QStringLiteral("Svanen"), QStringLiteral("7350000000060"));
+        m_martaLinden = Phoned({{QStringLiteral("Alvedon"), 1}, {QStringLiteral("Ipren"), 2}}, m_linden, m_marta);
+        m_martaSigned = Phoned({{QStringLiteral("Morfin"), 1}}, m_linden, m_marta, true);
+        m_martaNone = Phoned({{QStringLiteral("Kåvepenin"), 1}}, 0, m_marta);
+        m_karl = Phoned({{QStringLiteral("Losec"), 1}}, m_svanen, PrescriptionWorld::m_karl);
+        SavePrescription({.lines = {{QStringLiteral("Picked up"), 1}}, .pharmacy = m_linden});
+    }
+
+    int Phoned(const QList<Line>& lines, int pharmacy, int patient, bool sign = false)
+    {
+        return SavePrescription({.lines = lines, .deliveryType = QStringLiteral("T"), .pharmacy = pharmacy, .patient = patient, .sign = sign});
+    }
+
+    FacadeSession Session() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
+
+    QList<TWatchGroup> Groups(TWatchOrder order)
+    {
+        return LoadWatchGroups(Session(), order, [this](int dataId) { return dataId == m_annaDataId ? QStringLiteral("AL") : QString(); });
+    }
+
+    static QStringList Texts(const QList<TWatchGroup>& groups)
+    {
+        QStringList texts;
+        for (const TWatchGroup& group : groups) {
+            texts << group.text;
+            for (const TWatchItem& item : group.items) {
+                texts << QStringLiteral("  ") + item.text;
+                for (const TWatchLine& line : item.lines)
+                    texts << QStringLiteral("    ") + line.text + u'|' + line.dosage;
+            }
+        }
+        return texts;
+    }
+
+    QList<int> Waiting()
+    {
+        FacadeDataSet list = FacadeProxy::Call(Anna(), watch::GetWatchList, m_norrby);
+        QList<int> ids;
+        for (const QString& id : Column(*list, kDataRowID))
+            ids << id.toInt();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    int m_linden = 0;
+    int m_svanen = 0;
+    int m_martaLinden = 0;
+    int m_martaSigned = 0;
+    int m_martaNone = 0;
+    int m_karl = 0;
+};
+
+TEST_P(PrescWatchTest, ByPharmacyEachPharmacyListsItsPatientsForms)
+{
+    const QList<TWatchGroup> groups = Groups(TWatchOrder::Pharmacy);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].text, QStringLiteral("No pharmacy choosen"));
+    EXPECT_EQ(groups[1].text, QStringLiteral("Linden, Phone: 08-1234"));
+    EXPECT_EQ(groups[2].text, QStringLiteral("Svanen, Phone: 08-1234"));
+    ASSERT_EQ(groups[1].items.size(), 2);
+    for (const TWatchItem& item : groups[1].items) {
+        EXPECT_TRUE(item.text.startsWith(QStringLiteral("Öberg, Märta"))) << item.text.toStdString();
+        EXPECT_EQ(item.patientId, m_marta);
+        EXPECT_EQ(item.journalTypeId, m_primary);
+        EXPECT_EQ(item.initials, QStringLiteral("AL"));
+    }
+    const TWatchItem& unsignedForm = groups[1].items[0].entry.dataRowId == m_martaLinden ? groups[1].items[0] : groups[1].items[1];
+    EXPECT_TRUE(unsignedForm.entry.neverSigned);
+    EXPECT_EQ(unsignedForm.signImage, -1);
+    EXPECT_EQ(unsignedForm.entry.moduleId, 1);
+    ASSERT_EQ(unsignedForm.lines.size(), 2);
+    EXPECT_EQ(unsignedForm.lines[0].text + u'|' + unsignedForm.lines[0].dosage, QStringLiteral("Alvedon, , 0 |1x1"));
+    const TWatchItem& signedForm = groups[1].items[0].entry.dataRowId == m_martaSigned ? groups[1].items[0] : groups[1].items[1];
+    EXPECT_FALSE(signedForm.entry.neverSigned);
+    EXPECT_GE(signedForm.signImage, 0);
+}
+
+TEST_P(PrescWatchTest, ByPatientEachPatientListsThePharmacyOfEachForm)
+{
+    const QList<TWatchGroup> groups = Groups(TWatchOrder::Patient);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_TRUE(groups[0].text.startsWith(QStringLiteral("Ek, Karl"))) << groups[0].text.toStdString();
+    ASSERT_EQ(groups[0].items.size(), 1);
+    EXPECT_EQ(groups[0].items[0].text, QStringLiteral("Svanen, Phone: 08-1234"));
+    EXPECT_TRUE(groups[1].text.startsWith(QStringLiteral("Öberg, Märta")));
+    QStringList pharmacies;
+    for (const TWatchItem& item : groups[1].items)
+        pharmacies << item.text;
+    pharmacies.sort();
+    EXPECT_EQ(pharmacies, QStringList({"Linden, Phone: 08-1234", "Linden, Phone: 08-1234", "No pharmacy choosen"}));
+}
+
+TEST_P(PrescWatchTest, ReadySignHandlesEachRowOnceAndSignsOnlyTheUnsigned)
+{
+    RecordedBus bus;
+    const TWatchEntry unsignedForm{m_martaLinden, 1, 1, true};
+    const TWatchEntry signedForm{m_martaSigned, 1, 1, false};
+    MarkCalledIn(Session(), {unsignedForm, signedForm, unsignedForm}, bus);
+
+    EXPECT_EQ(bus.posts, QStringList({QStringLiteral("deleted 115 %1").arg(m_martaLinden),
+                                      QStringLiteral("signed 115 %1").arg(m_martaLinden),
+                                      QStringLiteral("deleted 115 %1").arg(m_martaSigned)}));
+    QList<int> expected{m_martaNone, m_karl};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Waiting(), expected);
+    auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, m_martaLinden);
+    EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
+}
+
+TEST_P(PrescWatchTest, AnAidFormIsListedWithItsArticlesAndHandledAsAidForm)
+{
+    const int aidForm = AddAidForm({.deliveryType = QStringLiteral("T"), .pharmacy = m_svanen});
+    const QList<TWatchGroup> groups = Groups(TWatchOrder::Pharmacy);
+    ASSERT_EQ(groups.size(), 3);
+    ASSERT_EQ(groups[2].items.size(), 2);
+    const TWatchItem& item = groups[2].items[0].entry.dataRowId == aidForm ? groups[2].items[0] : groups[2].items[1];
+    EXPECT_EQ(item.entry.moduleId, 28);
+    EXPECT_TRUE(item.text.endsWith(QStringLiteral(", Call before noon"))) << item.text.toStdString();
+    ASSERT_EQ(item.lines.size(), 1);
+    EXPECT_EQ(item.lines[0].text, QStringLiteral("Test strips, Glucose, 50 pcs"));
+    EXPECT_EQ(item.initials, QStringLiteral("AL"));
+
+    RecordedBus bus;
+    MarkCalledIn(Session(), {item.entry}, bus);
+    EXPECT_FALSE(Waiting().contains(aidForm));
+    EXPECT_EQ(bus.posts.first(), QStringLiteral("deleted 115 %1").arg(aidForm));
+}
+
+TEST_P(PrescWatchTest, AFailureStopsTheRestAndKeepsWhatWasHandled)
+{
+    RecordedBus bus;
+    const TWatchEntry asAidForm{m_karl, 1, 28, false};
+    EXPECT_THROW(MarkCalledIn(Session(), {{m_martaNone, 1, 1, false}, asAidForm, {m_martaLinden, 1, 1, true}}, bus), Exception);
+    EXPECT_EQ(bus.posts, QStringList{QStringLiteral("deleted 115 %1").arg(m_martaNone)});
+    QList<int> expected{m_martaLinden, m_martaSigned, m_karl};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Waiting(), expected);
+}
+
+TEST_P(PrescWatchTest, TheMiniCountsPerPharmacyAsFarAsRowsFit)
+{
+    const auto rows = [](TZVMiniColorGrid& grid) {
+        QStringList texts;
+        for (int row = 0; row < grid.RowCount(); ++row)
+            texts << grid.GetCell(0, row).Text() + u'|' + grid.GetCell(1, row).Text();
+        return texts;
+    };
+    TfrmPrescWatchMini mini;
+    mini.SetParty(&m_party);
+    mini.resize(401, 200);
+    mini.layout()->activate();
+    mini.LoadData();
+    QStringList shown = rows(*mini.Grid());
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], QStringLiteral("Total|4"));
+    EXPECT_TRUE(mini.Grid()->GetCell(0, 0).GetFont().bold());
+    shown.removeFirst();
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"Linden|2", "No pharmacy choosen|1", "Svanen|1"}));
+
+    mini.Grid()->resize(401, 2 * 16);
+    mini.RefreshData();
+    EXPECT_EQ(mini.Grid()->RowCount(), 3) << "the first pharmacy that does not fit is the last row";
+    EXPECT_EQ(rows(*mini.Grid()).first(), QStringLiteral("Total|4"));
+}
+
+TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
+{
+    TfrmPrescWatchOverView overview;
+    overview.SetParty(&m_party);
+    overview.SetDataModule(&m_module);
+    overview.SetModuleId(TModuleID::miPrescWatch);
+    overview.InitializeFrame();
+    TZVTreeList& list = *overview.List();
+    const auto rows = [&list] {
+        QStringList texts;
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *list.GetRow(index);
+            texts << QString::number(row.GetLevel()) + u'|' + row.GetCell(0)->GetText().left(12) + u'|' +
+                         row.GetCell(TfrmPrescWatchOverView::colName)->GetText().left(12) + u'|' +
+                         row.GetCell(TfrmPrescWatchOverView::colInit)->GetText();
+        }
+        return texts;
+    };
+    const QStringList byPharmacy = rows();
+    EXPECT_EQ(byPharmacy.first(), QStringLiteral("0|No pharmacy ||"));
+    EXPECT_EQ(byPharmacy.filter(QRegularExpression(QStringLiteral("^1\\|"))).size(), 4) << byPharmacy.join(u'\n').toStdString();
+    EXPECT_EQ(byPharmacy.filter(QRegularExpression(QStringLiteral("^2\\|"))).size(), 5) << "a line per drug";
+
+    overview.PatientOrder()->setChecked(true);
+    EXPECT_EQ(rows().filter(QRegularExpression(QStringLiteral("^0\\|"))).size(), 2);
+
+    const int karl = list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_karl));
+    ASSERT_GE(karl, 0);
+    list.SetSelectedIndex(karl);
+    overview.ViewButton()->click();
+    ASSERT_EQ(m_client.executed.size(), 1);
+    EXPECT_TRUE(m_client.executed[0].contains(QString::number(m_karl))) << m_client.executed[0].toStdString();
+
+    list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)))->SetChecked(true);
+    list.GetRow(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaNone)))->SetChecked(true);
+    overview.ReadyButton()->click();
+    QList<int> expected{m_martaSigned, m_karl};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Waiting(), expected);
+    EXPECT_EQ(list.FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(m_martaLinden)), -1);
+    auto [prescription, drugs, articles] = FacadeProxy::Call(Anna(), PrescSVFacade::GetPrescription, m_martaNone);
+    EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescWatchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor::test
