@@ -41,7 +41,7 @@ TEST(OpenModuleCommandText, IsBuiltFromModuleCommandAndParameterPart)
 
 TEST(OpenModuleCommandText, ModuleIdsWithoutAModuleGiveNoText)
 {
-    for (const int moduleID : {-1, 0, 115}) {
+    for (const int moduleID : {-1, 0, 32}) {
         SCOPED_TRACE(moduleID);
         TZVOpenModuleCommand command;
         command.SetModuleID(moduleID);
