@@ -85,6 +85,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {345, "Template period not found"},
     {346, "Invalid identifier"},
     {347, "Waiting list not found"},
+    {365, "You may not change this template list"},
+    {366, "You have no access to this template list"},
+    {367, "The template list or template does not exist"},
+    {368, "The template group is not a group of this template list"},
+    {369, "A template list or template needs a name"},
     // Medications and prescriptions.
     {380, "A prescription holds at most 99 drugs"},
     {381, "An article belongs to no drug row"},

@@ -100,6 +100,7 @@ public:
     }
 
     RootBinding& Root() { return m_root; }
+    const RootBinding& Root() const { return m_root; }
     XmlDocument& Document() { return m_document; }
     const XmlDocument& Document() const { return m_document; }
 

@@ -20,6 +20,7 @@
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "AidProvFacade.h"
+#include "PrescSVTemplatesFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -75,6 +76,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(PrescSVTemplatesFacade::kOperations);
     return operations;
 }
 

@@ -59,6 +59,9 @@
 #include "PrescriptionDemoData.h"
 #include "PrescriptionSchema.h"
 #include "Prescriptions.h"
+#include "PrescTemplatesDemoData.h"
+#include "PrescTemplatesFacadeOperations.h"
+#include "PrescTemplatesSchema.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -162,6 +165,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
         {.registerFacades = RegisterJournalExportFacade},
+        {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
+         .addDemoData = AddPrescTemplatesDemoData},
     };
 }
 

@@ -71,4 +71,14 @@ EOleException CallError(const std::function<void()>& call)
     return EOleException(0, {});
 }
 
+int FacadeErrorCodeOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return FacadeErrorCode(error.ErrorCode());
+    }
+    return kNoFacadeError;
+}
+
 } // namespace qor::test

@@ -41,4 +41,8 @@ private:
 // HRESULT 0) when the call succeeds.
 EOleException CallError(const std::function<void()>& call);
 
+inline constexpr int kNoFacadeError = -1;
+// The server code of the call's error; kNoFacadeError when it succeeds or its error carries none.
+int FacadeErrorCodeOf(const std::function<void()>& call);
+
 } // namespace qor::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qor {
+
+class DataSet;
+
+// The dosage-code expander: a short dosage as entered ("1x3") and the dosage code whose short
+// pattern has the same shape give the full instruction for use from the code's mask.
+//
+// Shape: every digit and each of ¼ ½ ¾ counts as "#", everything else as it stands. Filling the
+// mask: each "#" in turn receives the next digit or fraction of the short dosage; a part in
+// square brackets with a "#" stays, without its brackets, only when its first "#" received a
+// digit 1 to 9, and is dropped otherwise; a part in brackets without "#" stays as it is; each
+// word "<form>" becomes the plural form when, since the start or the previous "<form>", a word
+// of digits and fractions only with a leading number above 1 occurred, else the singular. The
+// words are joined with one blank after each.
+class TZVDosCode {
+public:
+    // One code: the pattern is stored trimmed.
+    TZVDosCode(QString formSingular, QString formPlural, QString shortCode, const QString& shortDosage, QString maskText);
+    // The codes of the rows (fields "ShortDosage" and "MaskText"); the first whose pattern has
+    // the short dosage's shape is used.
+    static TZVDosCode CreateFromPatterns(const QString& form, DataSet& patterns, const QString& shortCode,
+                                         const QString& formPlural);
+
+    // "Preparation form missing..." without both forms; empty when no pattern has the shape.
+    QString GetDosageText() const;
+
+    static QString ShapeOf(const QString& text);
+
+private:
+    struct Pattern {
+        QString shortDosage;
+        QString maskText;
+    };
+    TZVDosCode(QString formSingular, QString formPlural, QString shortCode, QList<Pattern> patterns);
+
+    QString Filled(const QString& mask) const;
+    QString WithForms(const QString& filled) const;
+
+    QString m_formSingular;
+    QString m_formPlural;
+    QString m_shortCode;
+    QList<Pattern> m_patterns;
+};
+
+} // namespace qor

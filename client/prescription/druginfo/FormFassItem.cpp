@@ -1,0 +1,59 @@
+#include "FormFassItem.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+TZVFormFassItem::TZVFormFassItem(const QList<sil::FassText>& texts, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormFassItem")), m_list(new QListWidget(this))
+{
+    setWindowTitle(tr("FASS description items"));
+    SetHelpContext(kHelpContext);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    for (const sil::FassText& text : texts)
+        m_list->addItem(text.tradeName + QStringLiteral(", ") + text.manufacturerCompanyName);
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+
+    auto* select = new QPushButton(tr("Select"), this);
+    select->setObjectName(QStringLiteral("Button1"));
+    select->setDefault(true);
+    auto* help = new QPushButton(tr("Help"), this);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    connect(select, &QPushButton::clicked, this, &TZVFormFassItem::Select);
+    connect(help, &QPushButton::clicked, this, &TZVFormFassItem::ShowHelp);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(select);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Select FASS description item:"), this));
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    AfterConstruction();
+}
+
+int TZVFormFassItem::SelectedIndex() const
+{
+    return m_list->selectedItems().isEmpty() ? -1 : m_list->currentRow();
+}
+
+void TZVFormFassItem::Select()
+{
+    // Without a selected line the dialog stays open.
+    if (SelectedIndex() >= 0)
+        accept();
+}
+
+int ChooseFassText(const QList<sil::FassText>& texts, QWidget* owner)
+{
+    TZVFormFassItem dialog(texts, owner);
+    return dialog.exec() == QDialog::Accepted ? dialog.SelectedIndex() : -1;
+}
+
+} // namespace qor

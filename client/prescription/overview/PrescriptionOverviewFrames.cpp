@@ -1,0 +1,19 @@
+#include "PrescriptionOverviewFrames.h"
+
+#include "PrescriptionFrames.h"
+#include "Prescription_Mini.h"
+#include "Prescription_OverView.h"
+
+namespace qor {
+
+bool RegisterPrescriptionOverviewFrames()
+{
+    SetPrescriptionFrameMaker(TPrescriptionFrame::OverView,
+                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                  return new TfrmPrescriptionOverView(owner);
+                              });
+    SetPrescriptionMiniMaker([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionMini(owner, bus); });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,700 @@
+#include "Prescription_OverView.h"
+
+#include "Clock.h"
+#include "ControlHelpers.h"
+#include "CopyPrescList.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "FormCancelDrug.h"
+#include "ImageModules.h"
+#include "MessageDialogs.h"
+#include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
+#include "PreViewSlide.h"
+#include "PrescSVFacade.h"
+#include "PrescriptionOverviewRules.h"
+#include "PrescriptionPreviews.h"
+#include "PrescriptionPrint.h"
+#include "Prescription_Data.h"
+#include "RegItem.h"
+#include "SignState.h"
+#include "ZVCustomSettings.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetColor.h"
+#include "ZVParty.h"
+#include "ZVPerson.h"
+#include "ZVShadowPanel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescSVFacade::Fields;
+using Column = TfrmPrescriptionOverView::TColumn;
+
+constexpr int kExternalImage = 6;
+constexpr int kNoSignImage = 3;
+constexpr int kApoDosImage = 0;
+constexpr int kPreviewTop = 20;
+const QString kPreViewKey = QStringLiteral("PreView");
+
+enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+
+// The group rows in display order: caption, level, and whether they open after filling.
+struct GroupRow {
+    const char* caption;
+    int level;
+    bool open;
+};
+constexpr GroupRow kGroups[] = {
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Continuous"), 0, true},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "When necessary"), 0, true},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Temporary - time limited"), 0, true},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Expired"), 0, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Continuous"), 1, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "When necessary"), 1, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Temporary - time limited"), 1, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionOverView", "Prescription forms"), 0, false},
+};
+constexpr int kExpiredGroupsStart = 4;
+constexpr int kFormsGroupIndex = 7;
+
+QString ShortDate(const DataSet& row, const QString& field)
+{
+    const Field& value = row.FieldByName(field);
+    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+}
+
+QString Initials(int userDataId)
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData ? frameData->GetUserByDataID(userDataId).Initial() : QString();
+}
+
+QString Cell(const TZVTreeListRow* row, int column)
+{
+    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
+}
+
+void SetCell(TZVTreeListRow& row, int column, const QString& text)
+{
+    row.GetCell(column)->SetText(text);
+}
+
+void StrikeOut(TZVTreeListRow& row, int column)
+{
+    QFont font = row.GetFont();
+    font.setStrikeOut(true);
+    row.GetCell(column)->SetFont(font);
+}
+
+// "<note> <date> by <initials>/ <text before>" of a dose change or discontinuation.
+QString NoteBefore(const QString& note, const DataSet& row, const QString& dateField, const QString& byField,
+                   const QString& before)
+{
+    return note + u' ' + ShortDate(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescriptionOverView", "by") +
+           u' ' + Initials(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;
+}
+
+void SetSignImage(TZVTreeListRow& row, const DataSet& data)
+{
+    const int sign = GetSignStateImageIndex(data.FieldByName(kVersion).AsInteger(),
+                                            data.FieldByName(kFirstSignedVersion).AsInteger(),
+                                            data.FieldByName(kSignedBy).AsInteger(), data.FieldByName(kDraft).AsBoolean());
+    if (sign != kNoSignImage)
+        row.GetCell(Column::colSign)->SetImageIndex(sign);
+}
+
+} // namespace
+
+TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(new TfrmDataRowPreViewRich(this)),
+      m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
+{
+    SetCaption(tr("Prescriptions (SV)"));
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(true);
+    SetCanRefresh(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Close"));
+    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
+    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
+    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
+    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
+    m_apoDos->setToolTip(tr("Apodos"));
+    m_apoDos->setVisible(false);
+    // The tool bar shows or hides its own widgets through their actions, so the mark sits in a holder.
+    auto* apoDosHolder = new QWidget(&toolBar);
+    auto* apoDosLayout = new QHBoxLayout(apoDosHolder);
+    apoDosLayout->setContentsMargins(0, 0, 0, 0);
+    m_apoDos->setParent(apoDosHolder);
+    apoDosLayout->addWidget(m_apoDos);
+    toolBar.addWidget(apoDosHolder);
+
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->addWidget(m_list);
+    WorkSpace()->setWidgetResizable(true);
+    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    SetupColumns();
+    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PreViewSlide()->SetContent(m_preview);
+    m_list->GetGrid().SetSelectRowTimer(true);
+    m_list->GetGrid().SetKeyColumn(colDataRowID);
+
+    const auto withSelected = [this](auto run) {
+        return [this, run] {
+            if (SelectedRowID() >= 0)
+                run(SelectedRowID());
+        };
+    };
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnEdit, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
+    connect(m_btnView, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
+    connect(m_btnDoseCh, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    connect(m_btnGraph, &QToolButton::clicked, this,
+            withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); }));
+    connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
+    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().EditPatientInfo(); });
+    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    m_list->SetOnClick([this] { UpdateButtons(); });
+    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
+    const auto openView = withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
+    m_list->SetOnDblClick(openView);
+    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openView();
+            key = 0;
+        }
+    });
+    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
+        if (row.GetChildCount() == 0 && Cell(&row, colKind) == kFormsGroupKind)
+            ReportingFailures([this, &row] { LoadFormLines(row); });
+    });
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
+    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        m_list->GetGrid().SetSelectRowTimer(!miniMized);
+        ReportingFailures([this] { UpdatePreview(); });
+    });
+}
+
+TfrmPrescriptionOverView::~TfrmPrescriptionOverView() = default;
+
+QWidget* TfrmPrescriptionOverView::BuildOptions()
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
+    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
+    m_rdTimeDec->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(m_rdTimeDec);
+    sortLayout->addWidget(m_rdTimeInc);
+    auto* printouts = new QGroupBox(tr("Printouts"), panel);
+    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
+    m_cbPrintouts->addItem(tr("All prescriptions"), kAllPrescriptionsReport);
+    m_cbPrintouts->addItem(tr("Current prescriptions"), kCurrentPrescriptionsReport);
+    m_cbPrintouts->setCurrentIndex(0);
+    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
+    layout->addWidget(sort);
+    layout->addWidget(printouts);
+    layout->addStretch();
+    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
+        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
+    return panel;
+}
+
+void TfrmPrescriptionOverView::SetupColumns()
+{
+    m_list->SetColCount(kColumnCount);
+    const std::tuple<int, QString, int> columns[] = {
+        {colDate, tr("Date"), 110},  {colName, tr("Medicine name"), 200}, {colDosage, tr("Dosage/Amount"), 65},
+        {colFrom, tr("From"), 65},   {colTo, tr("To"), 65},               {colExternal, QString(), 22},
+        {colInit, tr("Init"), 30},   {colSign, tr("Sign"), 30},           {colVersion, QString(), 30},
+        {colComment, tr("Status/Comment"), 130},
+    };
+    for (const auto& [index, caption, width] : columns) {
+        TZVTreeListColumn& column = *m_list->GetColumn(index);
+        column.SetCaption(caption);
+        column.SetWidth(width);
+    }
+    for (int hidden = colDataRowID; hidden < kColumnCount; ++hidden)
+        m_list->GetColumn(hidden)->SetVisible(false);
+    m_list->GetColumn(colVersion)->SetVisible(false);
+    m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colExternal)->SetImages(ImageModule2().Common_Images16().Icons());
+    m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    m_list->SetOptions(tgoChecked);
+}
+
+TZVPrescriptionData& TfrmPrescriptionOverView::Module() const
+{
+    auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The prescription overview belongs to no prescription module"));
+    return *module;
+}
+
+void TfrmPrescriptionOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
+    FillList();
+    m_list->SelectFirstRow();
+    UpdateButtons();
+    m_list->FitColumns();
+    Module().UpdateApoDosIndicator(*m_apoDos);
+}
+
+void TfrmPrescriptionOverView::FillList()
+{
+    const TZVFrameBusyScope busy(*this);
+    const int selectedId = SelectedRowID();
+    const int selectedIndex = m_list->GetSelectedIndex();
+    const TZVTreeListRow* forms = FormsGroup();
+    const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
+    m_list->BeginUpdate();
+    m_previewRowId = -1;
+    m_list->Clear();
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
+                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+    m_btnGraph->setEnabled(!rows->IsEmpty());
+    QList<TZVTreeListRow*> groups;
+    TZVFrameData* frameData = FrameData();
+    for (const GroupRow& group : kGroups) {
+        TZVTreeListRow* row = group.level == 0 ? m_list->AddRow(0, group.open, tr(group.caption))
+                                               : groups[kExpiredGroupsStart - 1]->AddChildRow(tr(group.caption));
+        row->SetIsGroup(true);
+        row->SetExpanded(group.open);
+        QFont bold = row->GetFont();
+        bold.setBold(true);
+        row->SetFont(bold);
+        if (frameData) {
+            const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+            row->SetColor(schema.GetGroupRowBandColor(int(groups.size())));
+            row->SetFontColor(schema.GetGroupRowTextColor());
+        }
+        groups << row;
+    }
+    TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
+    SetCell(formsGroup, colKind, kFormsGroupKind);
+    formsGroup.SetHasChildren(true);
+    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    const QDate today = Today();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const TMedicationGroup group = MedicationGroupOf(*rows, today);
+        AddMedication(*groups[(group.expired ? kExpiredGroupsStart : 0) + int(group.period)], *rows);
+    }
+    if (formsOpen) {
+        LoadFormLines(formsGroup);
+        formsGroup.SetExpanded(true);
+    }
+    m_list->ExpandMarkedRows();
+    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
+    if (found >= 0)
+        m_list->SetSelectedIndex(found);
+    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
+        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    m_list->EndUpdate();
+}
+
+void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSet& data)
+{
+    TZVTreeListRow& row = *group.AddChildRow(QString());
+    const int owner = data.FieldByName(kOwnedBy).AsInteger();
+    SetCell(row, colDate, ShortDate(data, kDataDate));
+    SetCell(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
+    SetCell(row, colJournalTypeID, data.FieldByName(kJournalTypeID).AsString());
+    SetCell(row, colOwnedBy, QString::number(owner));
+    SetCell(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
+    SetCell(row, colDosage, data.FieldByName(kShortDosage).AsString());
+    SetCell(row, colFrom, ShortDate(data, kStartDate));
+    SetCell(row, colTo, ShortDate(data, kEndDate));
+    SetCell(row, colComment, data.FieldByName(kComment).AsString());
+    SetCell(row, colFullDosage, data.FieldByName(kDosage).AsString());
+    SetCell(row, colSortOrder, QStringLiteral("-1"));
+    SetCell(row, colInit, Initials(owner));
+    SetCell(row, colVersion, data.FieldByName(kVersion).AsString());
+    SetCell(row, colKind, MedicationGroupOf(data, Today()).expired ? kExpiredKind : kCurrentKind);
+    if (data.FieldByName(kExternalPrescription).AsBoolean())
+        row.GetCell(colExternal)->SetImageIndex(kExternalImage);
+    if (!data.FieldByName(kDoseChangedDate).IsNull()) {
+        StrikeOut(row, colDosage);
+        StrikeOut(row, colTo);
+        SetCell(row, colComment,
+                NoteBefore(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, Cell(&row, colComment)));
+    }
+    if (!data.FieldByName(kCanceledDate).IsNull())
+        SetCell(row, colComment, NoteBefore(tr("Discontinued"), data, kCanceledDate, kCanceledBy, Cell(&row, colComment)));
+    SetSignImage(row, data);
+    row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
+}
+
+void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
+{
+    m_list->BeginUpdate();
+    auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
+                                               Party()->Patient().ID(), Party()->JournalTypeID(), 0);
+    lines->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
+                                            : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
+    int previousForm = -1;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const DataSet& line = *lines;
+        TZVTreeListRow& row = *group.AddChildRow(QString());
+        const int dataRowId = line.FieldByName(kDataRowID).AsInteger();
+        const int owner = line.FieldByName(kOwnedBy).AsInteger();
+        SetCell(row, colKind, kFormLineKind);
+        SetCell(row, colDataRowID, QString::number(dataRowId));
+        SetCell(row, colJournalTypeID, line.FieldByName(kJournalTypeID).AsString());
+        SetCell(row, colOwnedBy, QString::number(owner));
+        SetCell(row, colDosage, line.FieldByName(kShortDosage).AsString());
+        SetCell(row, colComment, line.FieldByName(kComment).AsString());
+        SetCell(row, colFullDosage, line.FieldByName(kDosage).AsString());
+        SetCell(row, colFrom, tr("Iteration: ") + line.FieldByName(kIteration).AsString());
+        SetCell(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
+        if (dataRowId != previousForm) {
+            SetCell(row, colInit, Initials(owner));
+            SetCell(row, colDate, ShortDate(line, kDataDate));
+            SetCell(row, colVersion, line.FieldByName(kVersion).AsString());
+            SetSignImage(row, line);
+            previousForm = dataRowId;
+        }
+        QString name = line.FieldByName(kName).AsString() + u' ' + line.FieldByName(kStrength).AsString();
+        for (articles->First(); !articles->Eof(); articles->Next()) {
+            if (articles->FieldByName(kDataRowID).AsInteger() != dataRowId ||
+                articles->FieldByName(kVersion).AsInteger() != line.FieldByName(kVersion).AsInteger() ||
+                articles->FieldByName(kSortOrder).AsInteger() != line.FieldByName(kSortOrder).AsInteger())
+                continue;
+            const QString package = articles->FieldByName(kPackage).AsString();
+            const int quantity = articles->FieldByName(kQuantity).AsInteger();
+            name += QStringLiteral(", ") + (quantity < 2 && !package.isEmpty() ? package : QString::number(quantity) + u'x' + package);
+        }
+        SetCell(row, colName, name);
+        row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
+    }
+    m_list->EndUpdate();
+}
+
+TZVTreeListRow* TfrmPrescriptionOverView::FormsGroup() const
+{
+    for (int index = m_list->GetRowCount() - 1; index >= 0; --index)
+        if (Cell(m_list->GetRow(index), colKind) == kFormsGroupKind)
+            return m_list->GetRow(index);
+    return nullptr;
+}
+
+void TfrmPrescriptionOverView::OpenForms()
+{
+    TZVTreeListRow* forms = FormsGroup();
+    if (!forms)
+        return;
+    if (forms->GetChildCount() == 0)
+        LoadFormLines(*forms);
+    forms->SetExpanded(true);
+    m_list->ExpandMarkedRows();
+}
+
+void TfrmPrescriptionOverView::Refill()
+{
+    if (!IsIdle())
+        return;
+    FillList();
+    UpdatePreview();
+    m_list->setFocus();
+    UpdateButtons();
+}
+
+const TZVTreeListRow* TfrmPrescriptionOverView::SelectedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+int TfrmPrescriptionOverView::SelectedRowID() const
+{
+    const TZVTreeListRow* row = SelectedRow();
+    if (!row || row->GetIsGroup() || Cell(row, colDataRowID).isEmpty())
+        return -1;
+    return Cell(row, colDataRowID).toInt();
+}
+
+void TfrmPrescriptionOverView::UpdateButtons()
+{
+    const TZVTreeListRow* row = SelectedRow();
+    const bool hasRows = m_list->GetRowCount() > 0;
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = TModuleID::miPrescription;
+    input.canEdit = hasRows && row && row->GetEnabled();
+    input.rowId = hasRows ? SelectedRowID() : -1;
+    const OverviewToolBarState state = UpdateOverviewToolBar(input);
+    const auto apply = [&state](QToolButton* button, int tag) {
+        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    };
+    apply(m_btnNew, tagNew);
+    apply(m_btnEdit, tagEdit);
+    apply(m_btnView, tagView);
+    apply(m_btnSign, tagSign);
+    apply(m_btnDelete, tagDelete);
+    apply(m_btnDiscont, tagDiscontinue);
+    apply(m_btnNewForm, tagRowAction);
+    apply(m_btnDoseCh, tagRowAction);
+    const QString kind = Cell(row, colKind);
+    if (kind == kExpiredKind || kind == kFormLineKind) {
+        m_btnDiscont->setEnabled(false);
+        m_btnDoseCh->setEnabled(false);
+    }
+    SetCanCopyLink(hasRows && SelectedRowID() > 0);
+}
+
+void TfrmPrescriptionOverView::UpdatePreview()
+{
+    const int id = SelectedRowID();
+    if (PreViewSlide()->IsMiniMized() || id < 0) {
+        m_preview->Clear();
+        m_previewRowId = -1;
+        return;
+    }
+    if (id == m_previewRowId)
+        return;
+    m_previewRowId = id;
+    const TZVFrameBusyScope busy(*this);
+    TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, id, -1);
+}
+
+QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
+{
+    QList<TZVTreeListRow*> rows;
+    for (int index = 0; index < m_list->GetRowCount(); ++index) {
+        TZVTreeListRow* row = m_list->GetRow(index);
+        if (row->GetChecked() && !row->GetIsGroup() && !Cell(row, colDataRowID).isEmpty())
+            rows << row;
+    }
+    return rows;
+}
+
+QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
+{
+    const QList<TZVTreeListRow*> checked = CheckedRows();
+    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
+    if (rows.isEmpty() && SelectedRowID() >= 0)
+        rows << SelectedRow();
+    return rows;
+}
+
+void TfrmPrescriptionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
+{
+    TZVOpenModuleCommand text;
+    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
+    text.SetCommand(command);
+    text.ParamCommand().SetViewState(viewState);
+    text.ParamCommand().SetDataRowID(dataRowId);
+    text.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, text.ToString());
+}
+
+void TfrmPrescriptionOverView::SignRows()
+{
+    const FacadeSession session = Module().Session();
+    for (const TZVTreeListRow* row : RowsToActOn()) {
+        const QString version = Cell(row, colVersion);
+        if (version.isEmpty())
+            continue;
+        const int id = Cell(row, colDataRowID).toInt();
+        if (id > 0 && version.toInt() > 0)
+            FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version.toInt());
+        PostDataRowSigned(id);
+    }
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DeleteRows()
+{
+    const bool anyChecked = !CheckedRows().isEmpty();
+    const QList<const TZVTreeListRow*> rows = RowsToActOn();
+    if (rows.isEmpty())
+        return;
+    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
+                                        : tr("Do you want to delete selected registration?");
+    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        return;
+    std::set<int> ids;
+    for (const TZVTreeListRow* row : rows)
+        ids.insert(Cell(row, colDataRowID).toInt());
+    const FacadeSession session = Module().Session();
+    for (const int id : ids) {
+        if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
+            std::unique_ptr<DataSet> medication = FacadeProxy::Call(session, PrescSVFacade::GetMedication, id);
+            if (medication->IsEmpty())
+                continue;
+            medication->First();
+            medication->Delete();
+            FacadeProxy::Call(session, PrescSVFacade::SaveMedication, *medication);
+        } else {
+            auto [prescription, drugs, articles] = FacadeProxy::Call(session, PrescSVFacade::GetPrescription, id);
+            if (prescription->IsEmpty())
+                continue;
+            prescription->First();
+            prescription->Delete();
+            FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *prescription, *drugs, *articles);
+        }
+        PostDataRowDeleted(id);
+    }
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DiscontinueSelected()
+{
+    const TZVTreeListRow* row = SelectedRow();
+    const int id = SelectedRowID();
+    if (id < 0)
+        return;
+    const int version = Cell(row, colVersion).toInt();
+    TZVFormCancelDrug dialog(this);
+    dialog.SetComment(Cell(row, colComment));
+    dialog.SetMedication(Cell(row, colName), Cell(row, colFullDosage), Cell(row, colFrom));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TZVFrameData* frameData = FrameData();
+    const int careLiable = Party()->CareLiable().ID() > 0 ? Party()->CareLiable().ID()
+                           : frameData                      ? frameData->LoginUser().ID()
+                                                            : 0;
+    FacadeProxy::Call(Module().Session(), PrescSVFacade::DiscontinueMedication, id, version, careLiable,
+                      Party()->GetDataDate(), dialog.Comment());
+    PostDataRowChanged(id);
+    PostDataRowAdded();
+    Refill();
+}
+
+void TfrmPrescriptionOverView::NewFormCopy()
+{
+    TCopyPrescList& copies = Module().CopyList();
+    copies.Clear();
+    const QList<TZVTreeListRow*> checked = CheckedRows();
+    for (TZVTreeListRow* row : checked) {
+        row->SetChecked(false);
+        copies.Add(Cell(row, colDataRowID).toInt(), Cell(row, colSortOrder).toInt(), Cell(row, colKind));
+    }
+    if (checked.isEmpty() && SelectedRowID() > 0)
+        copies.Add(SelectedRowID(), Cell(SelectedRow(), colSortOrder).toInt(), Cell(SelectedRow(), colKind));
+    if (copies.Count() > 0)
+        Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
+}
+
+void TfrmPrescriptionOverView::Print()
+{
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
+                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+    rows->SetSort(QStringLiteral("DataDate DESC"));
+    PrintPrescriptions(*Party(), m_cbPrintouts->currentData().toString(), *rows);
+}
+
+void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    for (const TZVTreeListRow* row : RowsToActOn()) {
+        TZVDataRowLink& link = links.AddLink();
+        link.DataRowID = Cell(row, colDataRowID).toInt();
+        link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
+        link.PatientID = Party() ? Party()->Patient().ID() : 0;
+    }
+}
+
+void TfrmPrescriptionOverView::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DoDataRowChanged(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DoDataRowSigned(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DoDataRowAdded(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescriptionOverView::DoModuleNotify(int value)
+{
+    if (value != TZVPrescriptionData::kPatientSettingsSaved)
+        return;
+    Module().LoadPatientSettings(true);
+    Module().UpdateApoDosIndicator(*m_apoDos);
+}
+
+void TfrmPrescriptionOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_previewRowId = -1;
+    UpdatePreview();
+}
+
+void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVSlideFrame::DoWorkForChanged(party);
+    UpdateButtons();
+}
+
+void TfrmPrescriptionOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    const QString value = TZVCustomSettings(&item).ReadString(kPreViewKey, QString());
+    if (!value.isEmpty())
+        PreViewSlide()->Button()->SetMiniMized(value != QLatin1StringView("0"));
+}
+
+void TfrmPrescriptionOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    TZVCustomSettings(&item).WriteString(kPreViewKey, PreViewSlide()->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+} // namespace qor

@@ -1,0 +1,134 @@
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
+#include "ClientCasebook.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FoundationDemoData.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "OverviewRows.h"
+#include "PatientCardView.h"
+#include "PatientSchema.h"
+#include "PrescSVFacadeOperations.h"
+#include "PrescriptionDemoData.h"
+#include "PrescriptionPreviews.h"
+#include "PrescriptionSchema.h"
+#include "Prescription_Mini.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "ZVMiniStringGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+using Overview = TfrmPrescriptionOverView;
+
+// The demo installation as a new user meets it: "anna" at Norrby in Märta Öberg's casebook.
+class PrescriptionDemoTest : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterPrescriptionFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterAddressFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddReportDemoData(Db());
+        AddPrescriptionDemoData(Db());
+        const int anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
+        const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_client.Start({kEmbeddedServerName, OpenSession(anna, norrby), anna, 0, norrby},
+                       IdOf("SELECT MIN(patient_id) FROM patients"),
+                       IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+        m_client.party.SetAllowEdit(true);
+        m_client.party.SetAllowNew(true);
+    }
+    void TearDown() override
+    {
+        m_client.End();
+        EmbeddedFacadeTest::TearDown();
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    // The names in the medication column under the group of that caption and level.
+    static QStringList NamesUnder(const Overview& overview, const QString& caption, int level)
+    {
+        const TZVTreeList& list = *overview.List();
+        QStringList names;
+        bool inside = false;
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow& row = *list.GetRow(index);
+            if (row.GetIsGroup()) {
+                if (row.GetLevel() <= level)
+                    inside = row.GetLevel() == level && row.GetCell(0)->GetText() == caption;
+                continue;
+            }
+            if (inside)
+                names << row.GetCell(Overview::colName)->GetText().section(u' ', 0, 0);
+        }
+        return names;
+    }
+
+    ClientCasebook m_client;
+};
+
+TEST_P(PrescriptionDemoTest, TheDemoCasebookShowsItsMedicationsAndForms)
+{
+    auto overview = OpenOverview(m_client.party, m_client.module);
+    QStringList current = NamesUnder(*overview, QStringLiteral("Continuous"), 0) +
+                          NamesUnder(*overview, QStringLiteral("When necessary"), 0) +
+                          NamesUnder(*overview, QStringLiteral("Temporary - time limited"), 0);
+    current.sort();
+    EXPECT_EQ(current, (QStringList{"Enalapril", "Metformin", "Paracetamol"}));
+    EXPECT_EQ(NamesUnder(*overview, QStringLiteral("Expired"), 0).size(), 2);
+    overview->OpenForms();
+    QStringList forms = NamesUnder(*overview, QStringLiteral("Prescription forms"), 0);
+    forms.sort();
+    EXPECT_EQ(forms, (QStringList{"Metformin", "Paracetamol"}));
+}
+
+TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
+{
+    TfrmPrescriptionMini mini;
+    mini.resize(420, 200);
+    mini.show();
+    mini.SetParty(&m_client.party);
+    mini.SetDataModule(&m_client.module);
+    mini.SetParams(TfrmPrescriptionMini::kCurrentVariant);
+    mini.LoadData();
+    int rows = 0;
+    while (!mini.Grid()->Cells(1, rows).isEmpty())
+        ++rows;
+    EXPECT_EQ(rows, 3);
+
+    TPatientCardView view;
+    TPrescriptionPreviews(m_client.module.Session(), m_client.module.OrgImageIndex())
+        .AddPatientPreview(view, m_client.party.Patient().ID());
+    const QString section = view.document()->toPlainText();
+    EXPECT_TRUE(section.startsWith(QStringLiteral("Prescription info (SV)"))) << section.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDemoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,80 @@
+#include "PrescriptionSettings.h"
+
+#include "Error.h"
+#include "ModuleIds.h"
+#include "ZVFrameData.h"
+
+#include <array>
+
+namespace qor {
+
+namespace {
+
+// Windows colour references: blue, yellow, lime, navy, olive, green.
+constexpr std::array<int, TZVPrescriptionSettings::kGrafBarColorCount> kGrafBarColorDefaults{
+    0xFF0000, 0x00FFFF, 0x00FF00, 0x800000, 0x008080, 0x008000};
+
+QString GrafBarColorKey(int index)
+{
+    if (index < 1 || index > TZVPrescriptionSettings::kGrafBarColorCount)
+        throw Exception(QStringLiteral("No graph bar colour %1").arg(index));
+    return QStringLiteral("GrafBarColor%1").arg(index);
+}
+
+QString& StoredSettingsPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString PrescriptionSettingsFolder()
+{
+    return QStringLiteral("dbUser\\Module\\") + ModuleIDToStr(TModuleID::miPrescription);
+}
+
+TRegItem* PrescriptionSettingsRoot(TRegItem& settingsTree)
+{
+    bool create = true;
+    TRegItem* root = settingsTree.FindOrAdd(PrescriptionSettingsFolder(), create);
+    if (create)
+        root->SetDataType(TRegDataType::dtKey);
+    return root;
+}
+
+int TZVPrescriptionSettings::GetGrafBarColor(int index) const
+{
+    const QString key = GrafBarColorKey(index);
+    return ReadColor(key, kGrafBarColorDefaults[index - 1]);
+}
+
+void TZVPrescriptionSettings::SetGrafBarColor(int index, int color)
+{
+    WriteColor(GrafBarColorKey(index), color);
+}
+
+void SetPrescriptionSettingsPath(const QString& path)
+{
+    StoredSettingsPath() = path;
+}
+
+QString PrescriptionSettingsPath()
+{
+    return StoredSettingsPath();
+}
+
+int GetPrescriptionRegionID()
+{
+    TZVFrameData* frameData = FrameData();
+    TRegItem* tree = frameData ? frameData->Settings() : nullptr;
+    if (!tree || StoredSettingsPath().isEmpty())
+        return -1;
+    bool create = true;
+    TRegItem* item = tree->FindOrAdd(StoredSettingsPath(), create);
+    if (create)
+        item->SetDataType(TRegDataType::dtKey);
+    return TZVPrescriptionSettings(item).GetRegionID();
+}
+
+} // namespace qor
