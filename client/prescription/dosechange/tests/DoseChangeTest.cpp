@@ -124,6 +124,15 @@ protected:
 
     int NewestCurrentOf(int oldDataRowId) { return Medication(oldDataRowId)->FieldByName(kDoseChangedDataRowID).AsInteger(); }
 
+    QList<int> CurrentDrugIds()
+    {
+        QList<int> ids;
+        const FacadeDataSet rows = FacadeProxy::Call(Anna(), PrescSVFacade::GetCurrentDrugs, m_marta, m_primary);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            ids << rows->FieldByName(kDataRowID).AsInteger();
+        return ids;
+    }
+
     sil::SilStandInServer m_sil{Forms()};
 };
 
@@ -206,6 +215,9 @@ TEST_P(DoseChangeTest, SavingStoresTheSuccessorAndMarksTheOldRowDoseChanged)
         EXPECT_EQ(successor->FieldByName(kStartDate).AsDateTime().date(), Today().addDays(-10));
         EXPECT_EQ(successor->FieldByName(kSignedBy).IsNull(), !c.signedBy);
         EXPECT_EQ(successor->FieldByName(kOriginDataRowID).AsInteger(), old);
+        const QList<int> current = CurrentDrugIds();
+        EXPECT_TRUE(current.contains(NewestCurrentOf(old)));
+        EXPECT_FALSE(current.contains(old));
     }
 }
 
