@@ -225,6 +225,8 @@ void TfrmPrescritionDoseCh::WhenNecessaryToggled(bool checked)
 
 bool TfrmPrescritionDoseCh::Save()
 {
+    if (!m_row)
+        return false;
     TZVToolFrame::Save();
     const TZVParty& party = *Party();
     const auto set = [this](const QString& field, const QVariant& value) { m_row->FieldByName(field).SetValue(value); };

@@ -39,7 +39,8 @@ public:
 
     // Without a drug-database service the frame closes at once.
     void InitializeFrame() override;
-    // Sends the row with SaveDoseChange; facade errors pass out and leave the edits.
+    // Sends the row with SaveDoseChange; false when no row was loaded. Facade errors pass out
+    // and leave the edits.
     bool Save() override;
     bool MarkModified() override;
     void ClearModified() override;

@@ -242,6 +242,7 @@ TEST_P(DoseChangeTest, WithoutServiceOrNewStateNothingIsLoaded)
 
     auto viewed = Open(old, TViewState::vsView);
     EXPECT_TRUE(Find<QLabel>(*viewed, "lblDrug")->text().isEmpty());
+    Find<QToolButton>(*viewed, "btnSign")->click();
     EXPECT_TRUE(Medication(old)->FieldByName(kDoseChangedDate).IsNull());
 }
 
