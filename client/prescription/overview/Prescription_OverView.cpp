@@ -9,6 +9,7 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FormCancelDrug.h"
+#include "FormPrComm.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
@@ -625,7 +626,8 @@ void TfrmPrescriptionOverView::Print()
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
-    PrintPrescriptions(*Party(), m_cbPrintouts->currentData().toString(), *rows);
+    PrintPrescriptions(*Party(), m_cbPrintouts->currentData().toString(), *rows,
+                       [this] { return AskPrintoutComment(this); });
 }
 
 void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

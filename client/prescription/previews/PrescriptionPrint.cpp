@@ -2,7 +2,6 @@
 
 #include "DataSet.h"
 #include "DataSetRecord.h"
-#include "DialogService.h"
 #include "JournalRowFields.h"
 #include "PrescSVFacade.h"
 #include "ZVFrameData.h"
@@ -10,7 +9,6 @@
 #include "ZVReportManager.h"
 #include "Clock.h"
 
-#include <QCoreApplication>
 
 namespace qor {
 
@@ -19,11 +17,6 @@ namespace {
 using namespace PrescSVFacade::Fields;
 
 constexpr int kEndedSortOffset = 3;
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PrescriptionPrint", text);
-}
 
 void AddPrintFields(DataSet& data)
 {
@@ -112,11 +105,6 @@ std::unique_ptr<DataSet> PrescriptionPrintRows(DataSet& medications, const QDate
         FillJournalRowFields(*data, medications);
     }
     return data;
-}
-
-std::optional<QString> AskPrintoutComment()
-{
-    return Dialogs().AskText({Tr("Printout comment"), Tr("Comment"), QString(), false});
 }
 
 TPrescriptionPrintout PrescriptionPrintout(const QString& reportName, DataSet& medications, const QDate& today,

@@ -27,8 +27,6 @@ std::unique_ptr<DataSet> PrescriptionPrintRows(DataSet& medications, const QDate
 
 // Asks for the printout comment; nullopt when cancelled.
 using TPrintoutCommentAsker = std::function<std::optional<QString>()>;
-// The printout comment through the dialog service's text question.
-std::optional<QString> AskPrintoutComment();
 
 // What a printout of the medication list hands to the report: the rows in print order, and for
 // "Prescription_List2" only the current rows and a one-row "Comment" data set.
@@ -43,6 +41,6 @@ TPrescriptionPrintout PrescriptionPrintout(const QString& reportName, DataSet& m
 // (current rows only, with the printout comment asked for first; a cancelled question prints
 // with an empty comment), sorted by Sort and the newest date first.
 void PrintPrescriptions(const TZVParty& party, const QString& reportName, DataSet& medications,
-                        const TPrintoutCommentAsker& askComment = AskPrintoutComment);
+                        const TPrintoutCommentAsker& askComment);
 
 } // namespace qor

@@ -1,0 +1,17 @@
+#include "DoseChangeFrames.h"
+
+#include "FramePrescriptionDoseCh.h"
+#include "PrescriptionFrames.h"
+
+namespace qor {
+
+bool RegisterPrescriptionDoseChangeFrames()
+{
+    SetPrescriptionFrameMaker(TPrescriptionFrame::DoseChange,
+                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                  return new TfrmPrescritionDoseCh(owner);
+                              });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,61 @@
+#include "FormPrComm.h"
+
+#include "ControlHelpers.h"
+#include "ZVAutoCorrection.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+constexpr int kHelpContext = 1013;
+}
+
+TZVFormPrComm::TZVFormPrComm(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrComm")),
+      m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment")))
+{
+    setWindowTitle(tr("Printout comment"));
+    SetHelpContext(kHelpContext);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole)->setObjectName(QStringLiteral("btnHelp"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_memComment);
+    layout->addWidget(buttons);
+    m_memComment->installEventFilter(this);
+    AutoCorrection().Attach(m_memComment);
+}
+
+QString TZVFormPrComm::Comment() const
+{
+    return m_memComment->toPlainText();
+}
+
+bool TZVFormPrComm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_memComment && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return TZVStoredPosForm::eventFilter(watched, event);
+}
+
+std::optional<QString> AskPrintoutComment(QWidget* owner)
+{
+    TZVFormPrComm form(owner);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form.Comment();
+}
+
+} // namespace qor

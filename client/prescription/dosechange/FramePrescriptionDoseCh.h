@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SilRecords.h"
+#include "ZVToolFrame.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace qor {
+
+class DataSet;
+class SilDB2;
+class TOptionalDateEdit;
+class TZVPrescriptionData;
+
+// Gives the drug-database proxy, or nullptr when no service answers.
+using TSilConnector = std::function<std::shared_ptr<SilDB2>()>;
+// The process's drug-database connection, with its messages.
+std::shared_ptr<SilDB2> ConnectPrescriptionSil();
+
+// "Change dosage": a new medication row with the drug of the current row named by the command's
+// DataRowID (view state vsNew), the new short dosage, dosage text, when-necessary mark, period and
+// comment; saved as the old row's successor, which the server marks dose-changed. Leaving an
+// edited short dosage fills the dosage text from the dosage codes and the drug form's units.
+class TfrmPrescritionDoseCh : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    explicit TfrmPrescritionDoseCh(QWidget* owner = nullptr, TSilConnector connectSil = ConnectPrescriptionSil,
+                                   TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmPrescritionDoseCh() override;
+
+    // Without a drug-database service the frame closes at once.
+    void InitializeFrame() override;
+    // Sends the row with SaveDoseChange; false when no row was loaded. Facade errors pass out
+    // and leave the edits.
+    bool Save() override;
+    bool MarkModified() override;
+    void ClearModified() override;
+    void Print() override {}
+
+    // "&Save" (sign false) and "Si&gn": saves, and closes when saved.
+    void SaveAndClose(bool sign);
+
+protected:
+    void DoWorkForChanged(const TZVParty* party) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TZVPrescriptionData& Module() const;
+    void LoadOldRow(int oldDataRowId);
+    void FillControls();
+    void ShortDosageLeft();
+    void WhenNecessaryToggled(bool checked);
+    void UpdateToolBar();
+
+    TSilConnector m_connectSil;
+    std::shared_ptr<SilDB2> m_proxy;
+    std::unique_ptr<DataSet> m_row;
+    std::optional<sil::DrugForm> m_drugForm;
+    std::unique_ptr<DataSet> m_dosageCodes;
+    int m_oldDataRowId = -1;
+    bool m_signOnSave = false;
+    bool m_shortDosageEdited = false;
+    bool m_loading = false;
+
+    QToolButton* m_btnSave;
+    QToolButton* m_btnSign;
+    QLabel* m_lblDrug;
+    QLineEdit* m_edtShortDosage;
+    QCheckBox* m_chkWhenNecessary;
+    QPlainTextEdit* m_memDosage;
+    TOptionalDateEdit* m_dateFrom;
+    TOptionalDateEdit* m_dateTo;
+    QPlainTextEdit* m_memComment;
+};
+
+} // namespace qor
