@@ -7,10 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionGraphFrames()
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::Graph,
-                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                  return new TfrmPrescriptionGraphView(owner);
-                              });
+    SetPrescriptionFrameClass<TfrmPrescriptionGraphView>(TPrescriptionFrame::Graph);
     return true;
 }
 

@@ -7,10 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionPatientPageFrames()
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::PatientAttributes,
-                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                  return new TfrmPrescriptionPatientAttributes(owner);
-                              });
+    SetPrescriptionFrameClass<TfrmPrescriptionPatientAttributes>(TPrescriptionFrame::PatientAttributes);
     return true;
 }
 

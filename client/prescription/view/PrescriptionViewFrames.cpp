@@ -7,10 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionViewFrames()
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::View,
-                              [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-                                  return new TfrmPrescriptionView(owner);
-                              });
+    SetPrescriptionFrameClass<TfrmPrescriptionView>(TPrescriptionFrame::View);
     return true;
 }
 
