@@ -29,6 +29,14 @@ using TPrescriptionFrameMaker =
 // Installs the maker for the process, replacing an earlier one; an empty maker removes it.
 void SetPrescriptionFrameMaker(TPrescriptionFrame frame, TPrescriptionFrameMaker make);
 const TPrescriptionFrameMaker* PrescriptionFrameMaker(TPrescriptionFrame frame);
+// Installs a maker that makes the frame class over its owner.
+template <typename FrameClass>
+void SetPrescriptionFrameClass(TPrescriptionFrame frame)
+{
+    SetPrescriptionFrameMaker(frame, [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+        return new FrameClass(owner);
+    });
+}
 
 // The mini panels "1" (current prescriptions) and "2" (prescription forms) are made by one maker.
 void SetPrescriptionMiniMaker(TModuleFrameTable::TMiniFactory make);

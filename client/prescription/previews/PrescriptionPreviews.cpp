@@ -39,12 +39,6 @@ bool IsSet(const DataSet& row, const QString& field)
     return !row.FieldByName(field).IsNull();
 }
 
-// "<date> by <user>" of a dose change or discontinuation.
-QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField)
-{
-    return RowDateText(row, dateField) + u' ' + Tr("by") + u' ' + UserNameOf(row.FieldByName(byField).AsInteger());
-}
-
 // The packages of the drug row: each through write, joined with the separator.
 template <typename WritePackage>
 QString PackagesText(DataSet& articles, int sortOrder, const QString& separator, WritePackage write)
@@ -61,15 +55,17 @@ QString QuantityAndPackage(int quantity, const QString& package)
     return QString::number(quantity) + u'x' + package;
 }
 
-// "n[, interval: i <period>]" of the dispenses.
-QString DispensesValue(const DataSet& drug)
+} // namespace
+
+QString RowDateText(const DataSet& row, const QString& field)
 {
-    QString text = Text(drug, kIteration);
-    const int interval = drug.FieldByName(kIterationInterval).AsInteger();
-    if (interval > 0)
-        text += QStringLiteral(", ") + Tr("interval:") + u' ' + QString::number(interval) + u' ' +
-                IntervalPeriodText(Text(drug, kIterationIntervalPeriod), interval);
-    return text;
+    const Field& value = row.FieldByName(field);
+    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+}
+
+QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField)
+{
+    return RowDateText(row, dateField) + u' ' + Tr("by") + u' ' + UserNameOf(row.FieldByName(byField).AsInteger());
 }
 
 std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows)
@@ -79,12 +75,15 @@ std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows)
     return rows;
 }
 
-} // namespace
-
-QString RowDateText(const DataSet& row, const QString& field)
+QString DispensesText(const DataSet& row, TPreviewStyle style)
 {
-    const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
+    QString text = Text(row, kIteration);
+    const int interval = row.FieldByName(kIterationInterval).AsInteger();
+    if (interval <= 0)
+        return text;
+    const QString period = Text(row, kIterationIntervalPeriod);
+    return text + QStringLiteral(", ") + (style == TPreviewStyle::Preview ? Tr("interval:") : Tr("interval")) + u' ' + QString::number(interval) + u' ' +
+           (style == TPreviewStyle::ViewLetters ? period : IntervalPeriodText(period, interval));
 }
 
 QString MedicationPeriodText(const DataSet& medication)
@@ -108,8 +107,8 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::LoadPreview(TfrmDataRowPreViewRi
 {
     preview.BeginLoad();
     std::unique_ptr<DataSet> row = FacadeProxy::Call(m_session, PrescSVFacade::IsMedication, dataRowId)
-                                       ? MedicationPreview(preview, dataRowId, version)
-                                       : PrescriptionPreview(preview, dataRowId, version);
+                                       ? MedicationPreview(preview, dataRowId, version, TPreviewStyle::Preview)
+                                       : PrescriptionPreview(preview, dataRowId, version, TPreviewStyle::Preview);
     preview.EndLoad();
     return row;
 }
@@ -124,7 +123,7 @@ void TPrescriptionPreviews::PreparePreviewHeader(TfrmDataRowPreViewRich& preview
 }
 
 std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                  int version) const
+                                                                  int version, TPreviewStyle style) const
 {
     std::unique_ptr<DataSet> row = FirstRowOf(
         version == -1 ? FacadeProxy::Call(m_session, PrescSVFacade::GetMedication, dataRowId)
@@ -132,9 +131,11 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPre
     PreparePreviewHeader(preview, *row, true);
     if (row->IsEmpty())
         return row;
+    QString prescription = Text(*row, kName) + QStringLiteral(", ") + Text(*row, kDosage) + u'\n' + MedicationPeriodText(*row);
+    if (style != TPreviewStyle::Preview && row->FieldByName(kExternalPrescription).AsBoolean())
+        prescription += u' ' + Tr("External prescription") + u'\n';
     int index = 0;
-    preview.SetTextRow(index++, Tr("Prescription"),
-                       Text(*row, kName) + QStringLiteral(", ") + Text(*row, kDosage) + u'\n' + MedicationPeriodText(*row));
+    preview.SetTextRow(index++, Tr("Prescription"), prescription);
     if (IsSet(*row, kDoseChangedDate))
         preview.SetTextRow(index++, Tr("Dosage changed"), DoneByText(*row, kDoseChangedDate, kDoseChangedBy));
     if (IsSet(*row, kCanceledDate))
@@ -148,13 +149,14 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::MedicationPreview(TfrmDataRowPre
 }
 
 std::unique_ptr<DataSet> TPrescriptionPreviews::PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
-                                                                    int version) const
+                                                                    int version, TPreviewStyle style) const
 {
     auto [prescription, drugs, articles] =
         version == -1 ? FacadeProxy::Call(m_session, PrescSVFacade::GetPrescription, dataRowId)
                       : FacadeProxy::Call(m_session, PrescSVFacade::GetPrescriptionVersion, dataRowId, version);
     prescription = FirstRowOf(std::move(prescription));
     PreparePreviewHeader(preview, *prescription, false);
+    const QString packageSeparator = style == TPreviewStyle::Preview ? QStringLiteral(", ") : QStringLiteral("\n");
     int index = 0;
     for (drugs->First(); !drugs->Eof(); drugs->Next()) {
         const DataSet& drug = *drugs;
@@ -163,7 +165,7 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::PrescriptionPreview(TfrmDataRowP
         preview.SetTextRow(index++, Tr("Strength"), Text(drug, kStrength));
         preview.SetTextRow(index++, Tr("ATC code"), Text(drug, kATCCode));
         preview.SetTextRow(index++, Tr("Package"),
-                           PackagesText(*articles, drug.FieldByName(kSortOrder).AsInteger(), QStringLiteral(", "),
+                           PackagesText(*articles, drug.FieldByName(kSortOrder).AsInteger(), packageSeparator,
                                         [](int quantity, const QString& package) {
                                             return quantity > 0 ? QuantityAndPackage(quantity, package) : package;
                                         }));
@@ -171,7 +173,7 @@ std::unique_ptr<DataSet> TPrescriptionPreviews::PrescriptionPreview(TfrmDataRowP
             preview.SetTextRow(index++, Tr("Strength text"), Text(drug, kStrengthText));
         if (!Text(drug, kQuantityText).isEmpty())
             preview.SetTextRow(index++, Tr("Quantity"), Text(drug, kQuantityText));
-        preview.SetTextRow(index++, Tr("Dispenses:"), DispensesValue(drug));
+        preview.SetTextRow(index++, Tr("Dispenses:"), DispensesText(drug, style));
         preview.SetTextRow(index++, Tr("Not interchangeable"), drug.FieldByName(kSubstitute).AsBoolean() ? Tr("Yes") : Tr("No"));
         if (!Text(drug, kComment).isEmpty())
             preview.SetTextRow(index++, Tr("Comment"), Text(drug, kComment));
@@ -239,7 +241,7 @@ void TPrescriptionPreviews::RenderPrescription(IDataRow& target) const
             target.AddTextItem(Tr("Strength text"), kDataRowSubKeywordLevel, Text(drug, kStrengthText));
         if (!Text(drug, kQuantityText).isEmpty())
             target.AddTextItem(Tr("Quantity"), kDataRowSubKeywordLevel, Text(drug, kQuantityText));
-        QString dispenses = Tr("Dispenses:") + u' ' + DispensesValue(drug);
+        QString dispenses = Tr("Dispenses:") + u' ' + DispensesText(drug, TPreviewStyle::Preview);
         if (drug.FieldByName(kSubstitute).AsBoolean())
             dispenses += QStringLiteral(", ") + Tr("Not interchangeable");
         target.AddTextItem(QString(), kDataRowSubKeywordLevel, dispenses);

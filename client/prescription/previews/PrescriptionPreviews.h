@@ -13,11 +13,22 @@ class IDataRow;
 class TPatientCardView;
 class TfrmDataRowPreViewRich;
 
+// The preview of a row abbreviates; the prescription view writes a medication's external mark,
+// packages one per line and "interval" without a colon, with the period as a word or, in the
+// forms written for a medication, as the letter stored (D, W, M).
+enum class TPreviewStyle { Preview, View, ViewLetters };
+
+// "n[, interval[:] i <period>]" of a drug or prescription line's dispenses.
+QString DispensesText(const DataSet& row, TPreviewStyle style);
 // The medication's period: "When necessary from <start>[ to <end>]", "Continuous from <start>" or
 // "Temporary - time limited from <start> to <end>".
 QString MedicationPeriodText(const DataSet& medication);
 // A date of a row in the client's short date form; empty for a null field.
 QString RowDateText(const DataSet& row, const QString& field);
+// "<date> by <user>" of a dose change or discontinuation: the date field and the user data id field.
+QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField);
+// The rows, on the first one when there is any.
+std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows);
 
 // Stored medication rows and prescriptions shown outside the editor: the rich preview of one
 // row, the lines that describe a row in the journal and in other modules' previews, and the
@@ -34,9 +45,14 @@ public:
     // Appends "Prescription info (SV)" with the patient's settings; nothing without a settings row.
     void AddPatientPreview(TPatientCardView& view, int patientId) const;
 
+    // The rows of a medication (the drug, its marks and details) or a prescription (every drug
+    // line) between the preview's BeginLoad and EndLoad; the row shown, empty when the server has none.
+    std::unique_ptr<DataSet> MedicationPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                               TPreviewStyle style) const;
+    std::unique_ptr<DataSet> PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version,
+                                                 TPreviewStyle style) const;
+
 private:
-    std::unique_ptr<DataSet> MedicationPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version) const;
-    std::unique_ptr<DataSet> PrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version) const;
     void PreparePreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isMedication) const;
     void RenderMedication(IDataRow& target) const;
     void RenderPrescription(IDataRow& target) const;

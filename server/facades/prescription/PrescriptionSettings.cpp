@@ -85,6 +85,10 @@ void SavePatientSettings(CallContext& context, const DataSet& settings)
     SqlQuery(database, QStringLiteral("DELETE FROM presc_patient_settings WHERE patient_id = :patient"))
         .Bind(QStringLiteral("patient"), patientId)
         .Exec();
+    // Settings left empty keep no row.
+    const auto blank = [&](const QString& field) { return value(field).toString().isEmpty(); };
+    if (!value(kApoDos).toBool() && blank(kDeliveryLocation) && blank(kInformation) && blank(kLanguage) && pharmacy.isNull())
+        return;
     SqlQuery(database, QStringLiteral("INSERT INTO presc_patient_settings (patient_id, apodos, delivery_location, "
                                       "information, pharmacy_id, language) "
                                       "VALUES (:patient, :apodos, :location, :information, :pharmacy, :language)"))

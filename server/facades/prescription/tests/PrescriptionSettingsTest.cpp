@@ -60,6 +60,20 @@ TEST_P(PrescriptionSettingsTest, APatientHasOneSettingsRowThatSavingReplaces)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_karl)->IsEmpty());
 }
 
+TEST_P(PrescriptionSettingsTest, SettingsSavedEmptyKeepNoRow)
+{
+    SaveSettings(m_marta, QStringLiteral("Ward 3"), 0);
+    FacadeDataSet settings = FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta);
+    settings->First();
+    settings->Edit();
+    settings->FieldByName(kApoDos).SetAsBoolean(false);
+    settings->FieldByName(kDeliveryLocation).SetAsString(QString());
+    settings->FieldByName(kLanguage).SetAsString(QString());
+    settings->Post();
+    FacadeProxy::Call(Anna(), presc::SavePatientSettings, *settings);
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPatientSettings, m_marta)->IsEmpty());
+}
+
 TEST_P(PrescriptionSettingsTest, PatientSettingsAreRefusedForWrongRows)
 {
     EXPECT_EQ(CallError([&] { SaveSettings(m_marta, QStringLiteral("x"), 9999); }).ErrorCode(), kFacadeProtocolViolation)

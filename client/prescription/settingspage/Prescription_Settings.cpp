@@ -1,0 +1,338 @@
+#include "Prescription_Settings.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "HelpService.h"
+#include "MessageDialogs.h"
+#include "PrescSVFacade.h"
+#include "PrescriptionSettings.h"
+#include "PrescriptionSvCommon.h"
+#include "RegItem.h"
+#include "ZVFrameData.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescSVFacade::Fields;
+
+constexpr std::array<int, 3> kHelpContexts{1006, 1007, 1008};
+
+struct PrescriberTypeEntry {
+    const char* name;
+    const char* code;
+};
+constexpr std::array<PrescriberTypeEntry, 11> kPrescriberTypes{{
+    {"Leg läkare", "LAK"},
+    {"AT-läkare", "ATL"},
+    {"Läkare med förordnande", "LMF"},
+    {"Tandläkare", "TAN"},
+    {"Tandhygienist", "TAH"},
+    {"Sjuksköterska med särskild behörighet", "SSK"},
+    {"Barnmorska", "BMO"},
+    {"Veterinär", "VET"},
+    {"Hjälpmedelsförskrivare", "HJM"},
+    {"Dietist", "DIT"},
+    {"", ""},
+}};
+
+TPrescriptionRegionSource& RegionSource()
+{
+    static TPrescriptionRegionSource source;
+    return source;
+}
+
+// Windows RGB values (0x00BBGGRR) and colours.
+int WindowsColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QColor ColorOf(int bgr)
+{
+    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+}
+
+} // namespace
+
+void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
+{
+    RegionSource() = std::move(source);
+}
+
+TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
+{
+    SetModuleId(TModuleID::miPrescription);
+    SetSubPageCount(3);
+    m_pages = {BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()};
+    auto* layout = new QVBoxLayout(this);
+    for (size_t index = 0; index < m_pages.size(); ++index) {
+        SetHelpContext(m_pages[index], kHelpContexts[index]);
+        layout->addWidget(m_pages[index]);
+    }
+    SelectSubPage(0);
+}
+
+TZVPrescriptionSettingsFrame::~TZVPrescriptionSettingsFrame() = default;
+
+QWidget* TZVPrescriptionSettingsFrame::BuildPrescribePage()
+{
+    auto* page = Named(new QWidget(this), QStringLiteral("tsPrescribe"));
+    auto* layout = new QVBoxLayout(page);
+    auto* interaction = new QGroupBox(tr("Interaction"), page);
+    auto* interactionLayout = new QVBoxLayout(interaction);
+    m_sortByName = Named(new QRadioButton(tr("Sort interactions by name"), interaction), QStringLiteral("rbSortByName"));
+    m_sortByClass = Named(new QRadioButton(tr("Sort interactions by classification"), interaction), QStringLiteral("rbSortByClass"));
+    m_showAB = Named(new QCheckBox(tr("Show A and B classificated interactions"), interaction), QStringLiteral("chkShowAB"));
+    for (QWidget* control : std::initializer_list<QWidget*>{m_sortByName, m_sortByClass, m_showAB})
+        interactionLayout->addWidget(control);
+    auto* output = new QGroupBox(tr("Default output"), page);
+    auto* outputLayout = new QVBoxLayout(output);
+    m_output = Named(new QComboBox(output), QStringLiteral("cbOutput"));
+    m_showPrinter = Named(new QCheckBox(tr("Show printer settings"), output), QStringLiteral("chkShowPrinter"));
+    outputLayout->addWidget(m_output);
+    outputLayout->addWidget(m_showPrinter);
+    auto* other = new QGroupBox(page);
+    auto* otherLayout = new QFormLayout(other);
+    m_showArticles = Named(new QCheckBox(tr("Show articles"), other), QStringLiteral("chkShowArticles"));
+    m_calculateDDD = Named(new QCheckBox(tr("Calculate treatment period using DDD"), other), QStringLiteral("chkCalculateDDD"));
+    m_checkCurrent = Named(new QCheckBox(tr("Check current prescriptions"), other), QStringLiteral("chkCheckCurrent"));
+    m_templateTab = Named(new QCheckBox(tr("Select drug template tab in search"), other), QStringLiteral("chkTemplateTab"));
+    m_region = Named(new QComboBox(other), QStringLiteral("cbRegion"));
+    for (QCheckBox* box : {m_showArticles, m_calculateDDD, m_checkCurrent, m_templateTab})
+        otherLayout->addRow(box);
+    otherLayout->addRow(tr("Region:"), m_region);
+    layout->addWidget(interaction);
+    layout->addWidget(output);
+    layout->addWidget(other);
+    layout->addStretch();
+    for (QRadioButton* button : {m_sortByName, m_sortByClass})
+        connect(button, &QRadioButton::clicked, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    for (QCheckBox* box : {m_showAB, m_showPrinter, m_showArticles, m_calculateDDD, m_checkCurrent, m_templateTab})
+        connect(box, &QCheckBox::toggled, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    for (QComboBox* combo : {m_output, m_region})
+        connect(combo, &QComboBox::activated, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    return page;
+}
+
+QComboBox* TZVPrescriptionSettingsFrame::ColorCombo(QWidget* parent, int index)
+{
+    auto* combo = Named(new QComboBox(parent), QStringLiteral("cbColor%1").arg(index));
+    combo->addItem(tr("No color choosed"), palette().color(QPalette::Button));
+    for (const QString& name : QColor::colorNames())
+        combo->addItem(name, QColor::fromString(name));
+    connect(combo, &QComboBox::activated, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    return combo;
+}
+
+QWidget* TZVPrescriptionSettingsFrame::BuildGraphPage()
+{
+    auto* page = Named(new QWidget(this), QStringLiteral("tsGraph"));
+    auto* layout = new QFormLayout(page);
+    const char* kinds[] = {QT_TR_NOOP("Continuous:"), QT_TR_NOOP("When necessary:"), QT_TR_NOOP("Temporary:")};
+    for (int index = 1; index <= 6; ++index) {
+        if (index == 1 || index == 4)
+            layout->addRow(new QLabel(index == 1 ? tr("Current:") : tr("Expired:"), page));
+        m_colors[size_t(index - 1)] = ColorCombo(page, index);
+        layout->addRow(tr(kinds[(index - 1) % 3]), m_colors[size_t(index - 1)]);
+    }
+    auto* zoom = new QGroupBox(tr("Zoom"), page);
+    auto* zoomLayout = new QVBoxLayout(zoom);
+    for (int index = 0; index < 3; ++index) {
+        m_zoom[size_t(index)] = Named(new QRadioButton(tr("x %1").arg(index + 1), zoom), QStringLiteral("rbZoom%1").arg(index + 1));
+        zoomLayout->addWidget(m_zoom[size_t(index)]);
+        connect(m_zoom[size_t(index)], &QRadioButton::clicked, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    }
+    layout->addRow(zoom);
+    return page;
+}
+
+QWidget* TZVPrescriptionSettingsFrame::BuildPrescriptionPage()
+{
+    auto* page = Named(new QWidget(this), QStringLiteral("tsPrescription"));
+    auto* layout = new QFormLayout(page);
+    m_prescriberType = Named(new QComboBox(page), QStringLiteral("cbPrescriberType"));
+    for (const PrescriberTypeEntry& type : kPrescriberTypes)
+        m_prescriberType->addItem(QString::fromUtf8(type.name), QString::fromLatin1(type.code));
+    for (size_t index = 0; index < m_codes.size(); ++index)
+        m_codes[index] = Named(new QLabel(page), QStringLiteral("lblCode%1").arg(index));
+    m_fee = Named(new QSpinBox(page), QStringLiteral("edFee"));
+    m_fee->setRange(0, kMaxFee);
+    layout->addRow(tr("Prescriber type:"), m_prescriberType);
+    layout->addRow(tr("Prescribers code:"), m_codes[0]);
+    layout->addRow(tr("Work place code:"), m_codes[1]);
+    layout->addRow(tr("Prescription fee:"), m_fee);
+    auto* account = new QGroupBox(tr("Account"), page);
+    auto* accountLayout = new QFormLayout(account);
+    const char* names[] = {QT_TR_NOOP("None"), QT_TR_NOOP("BankGiro"), QT_TR_NOOP("PlusGiro")};
+    for (int index = 0; index < 3; ++index) {
+        m_account[size_t(index)] = Named(new QRadioButton(tr(names[index]), account), QStringLiteral("rbAccount%1").arg(index));
+        connect(m_account[size_t(index)], &QRadioButton::clicked, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    }
+    accountLayout->addRow(m_account[0]);
+    accountLayout->addRow(m_account[1], m_codes[2]);
+    accountLayout->addRow(m_account[2], m_codes[3]);
+    m_account[0]->setChecked(true);
+    m_account[1]->setEnabled(false);
+    m_account[2]->setEnabled(false);
+    m_reminder = Named(new QCheckBox(tr("Print reminder"), page), QStringLiteral("chkReminder"));
+    layout->addRow(account);
+    layout->addRow(m_reminder);
+    connect(m_prescriberType, &QComboBox::activated, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    connect(m_fee, &QSpinBox::valueChanged, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    connect(m_reminder, &QCheckBox::toggled, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    return page;
+}
+
+QString TZVPrescriptionSettingsFrame::GetPageCaption(int index) const
+{
+    switch (index) {
+    case 0: return tr("Prescribe");
+    case 1: return tr("Graph");
+    case 2: return tr("e-Prescription");
+    default: return QString();
+    }
+}
+
+void TZVPrescriptionSettingsFrame::SelectSubPage(int index)
+{
+    TZVSettingsFrame::SelectSubPage(index);
+    for (size_t page = 0; page < m_pages.size(); ++page)
+        m_pages[page]->setVisible(int(page) == index);
+    if (index >= 0 && index < int(m_pages.size()))
+        SetHelpContext(this, kHelpContexts[size_t(index)]);
+}
+
+void TZVPrescriptionSettingsFrame::ActivatePage()
+{
+    if (!IsLoaded())
+        Load();
+    TZVSettingsFrame::ActivatePage();
+}
+
+TRegItem& TZVPrescriptionSettingsFrame::SettingsItem() const
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings())
+        throw Exception(QStringLiteral("The prescription settings page has no settings"));
+    return *PrescriptionSettingsRoot(*frameData->Settings());
+}
+
+void TZVPrescriptionSettingsFrame::Load()
+{
+    const TZVPrescriptionSettings settings(&SettingsItem());
+    m_region->clear();
+    m_region->addItem(QString(), -1);
+    FillOutputTypeCombo(*m_output, 1);
+    const std::optional<QList<TPrescriptionRegion>> regions = RegionSource() ? RegionSource()() : std::nullopt;
+    m_serviceAnswered = regions.has_value();
+    const QString type = settings.GetPrescriberType();
+    m_prescriberType->setCurrentIndex(-1);
+    for (int index = 0; index < m_prescriberType->count(); ++index)
+        if (m_prescriberType->itemData(index).toString() == type)
+            m_prescriberType->setCurrentIndex(index);
+    m_region->setCurrentIndex(-1);
+    if (regions) {
+        for (const TPrescriptionRegion& region : *regions)
+            m_region->addItem(region.name, region.id);
+        m_region->setCurrentIndex(m_region->findData(settings.GetRegionID()));
+    }
+    m_output->setCurrentIndex(settings.GetOutputType());
+    m_showAB->setChecked(settings.GetShowABInteraction());
+    m_showPrinter->setChecked(settings.GetShowPrinterSettings());
+    m_showArticles->setChecked(settings.GetShowArticles());
+    m_calculateDDD->setChecked(settings.GetCalculateDDD());
+    m_checkCurrent->setChecked(settings.GetCheckCurrentPrescriptions());
+    m_sortByName->setChecked(settings.GetInteractionSort() == 0);
+    m_sortByClass->setChecked(settings.GetInteractionSort() == 1);
+    m_templateTab->setChecked(settings.GetSelectedSearchTab() == 1);
+    m_fee->setValue(settings.GetPrescriberFee());
+    for (int index = 1; index <= TZVPrescriptionSettings::kGrafBarColorCount; ++index) {
+        QComboBox& combo = BarColor(index);
+        const QColor color = ColorOf(settings.GetGrafBarColor(index));
+        int found = -1;
+        for (int item = 1; item < combo.count() && found < 0; ++item)
+            if (combo.itemData(item).value<QColor>() == color)
+                found = item;
+        if (found < 0) {
+            combo.addItem(color.name(), color);
+            found = combo.count() - 1;
+        }
+        combo.setCurrentIndex(found);
+    }
+    const int zoom = settings.GetGrafZoom();
+    if (zoom >= 0 && zoom < 3)
+        m_zoom[size_t(zoom)]->setChecked(true);
+    LoadPrescriberCodes();
+    const int accountType = settings.GetAccountType();
+    m_account[0]->setChecked(true);
+    if (accountType > 0 && accountType < 3 && m_account[size_t(accountType)]->isEnabled())
+        m_account[size_t(accountType)]->setChecked(true);
+    m_reminder->setChecked(settings.GetMsgReminder());
+    SetModified(false);
+}
+
+void TZVPrescriptionSettingsFrame::LoadPrescriberCodes()
+{
+    for (QLabel* label : m_codes)
+        label->clear();
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    const std::unique_ptr<DataSet> rows =
+        FacadeProxy::Call(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
+                          PrescSVFacade::GetPrescriberSettings, frameData->LoginUser().ID(), frameData->UnitID());
+    if (rows->IsEmpty())
+        return;
+    rows->First();
+    const std::array<const QString*, 4> fields{&kPrescriberCode, &kWorkPlaceCode, &kBankGiroCode, &kPlusGiroCode};
+    for (size_t index = 0; index < fields.size(); ++index)
+        m_codes[index]->setText(rows->FieldByName(*fields[index]).AsString());
+    m_account[1]->setEnabled(!m_codes[2]->text().isEmpty());
+    m_account[2]->setEnabled(!m_codes[3]->text().isEmpty());
+}
+
+void TZVPrescriptionSettingsFrame::SavePage()
+{
+    if (!IsModified())
+        return;
+    TZVPrescriptionSettings settings(&SettingsItem());
+    settings.SetRegionID(m_serviceAnswered && m_region->currentIndex() >= 0 ? m_region->currentData().toInt() : -1);
+    settings.SetOutputType(m_output->currentIndex());
+    settings.SetShowABInteraction(m_showAB->isChecked());
+    settings.SetShowPrinterSettings(m_showPrinter->isChecked());
+    settings.SetShowArticles(m_showArticles->isChecked());
+    settings.SetCalculateDDD(m_calculateDDD->isChecked());
+    settings.SetCheckCurrentPrescriptions(m_checkCurrent->isChecked());
+    if (m_sortByName->isChecked() || m_sortByClass->isChecked())
+        settings.SetInteractionSort(m_sortByName->isChecked() ? 0 : 1);
+    if (m_prescriberType->currentIndex() >= 0)
+        settings.SetPrescriberType(m_prescriberType->currentData().toString());
+    settings.SetPrescriberFee(m_fee->value());
+    settings.SetSelectedSearchTab(m_templateTab->isChecked() ? 1 : 0);
+    for (int index = 1; index <= TZVPrescriptionSettings::kGrafBarColorCount; ++index)
+        settings.SetGrafBarColor(index, WindowsColor(BarColor(index).currentData().value<QColor>()));
+    for (int index = 0; index < 3; ++index)
+        if (m_zoom[size_t(index)]->isChecked())
+            settings.SetGrafZoom(index);
+    for (int index = 0; index < 3; ++index)
+        if (m_account[size_t(index)]->isChecked())
+            settings.SetAccountType(index);
+    settings.SetMsgReminder(m_reminder->isChecked());
+    SetModified(false);
+    PostModuleNotify(kSettingsSaved);
+}
+
+} // namespace qor

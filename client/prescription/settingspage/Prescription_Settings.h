@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ZVSettingsFrame.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+namespace qor {
+
+class TRegItem;
+
+// A region of the drug-database service.
+struct TPrescriptionRegion {
+    int id = -1;
+    QString name;
+};
+// The valid regions of the drug-database service; none when no service answered.
+using TPrescriptionRegionSource = std::function<std::optional<QList<TPrescriptionRegion>>()>;
+// Installs where the settings page reads the regions from; an empty source means no service.
+void SetPrescriptionRegionSource(TPrescriptionRegionSource source);
+
+// "Prescription (SV)" in the settings dialog: "Prescribe" (interactions, default output, articles,
+// checks and region), "Graph" (the six bar colours and the zoom) and "e-Prescription" (prescriber
+// type, the codes the server keeps for the user and unit, fee, account and print reminder). Values
+// load at the first activation; OK writes them all when anything changed and tells the module.
+class TZVPrescriptionSettingsFrame : public TZVSettingsFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxFee = 999;
+    static constexpr int kSettingsSaved = 77;
+
+    explicit TZVPrescriptionSettingsFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVPrescriptionSettingsFrame() override;
+
+    QString GetPageCaption(int index) const override;
+    void SelectSubPage(int index) override;
+    void ActivatePage() override;
+    void SavePage() override;
+    void CancelPage() override {}
+
+    QWidget& SubPage(int index) const { return *m_pages[size_t(index)]; }
+    QComboBox& PrescriberType() const { return *m_prescriberType; }
+    QComboBox& Region() const { return *m_region; }
+    QComboBox& BarColor(int index) const { return *m_colors[size_t(index - 1)]; }
+    QRadioButton& ZoomButton(int index) const { return *m_zoom[size_t(index)]; }
+    QRadioButton& AccountButton(int index) const { return *m_account[size_t(index)]; }
+    QSpinBox& Fee() const { return *m_fee; }
+    QCheckBox& TemplateTab() const { return *m_templateTab; }
+    QLabel& CodeLabel(int index) const { return *m_codes[size_t(index)]; }
+
+private:
+    QWidget* BuildPrescribePage();
+    QWidget* BuildGraphPage();
+    QWidget* BuildPrescriptionPage();
+    QComboBox* ColorCombo(QWidget* parent, int index);
+    TRegItem& SettingsItem() const;
+    void Load();
+    void LoadPrescriberCodes();
+    void MarkChanged() { SetModified(true); }
+
+    std::array<QWidget*, 3> m_pages{};
+    QRadioButton* m_sortByName = nullptr;
+    QRadioButton* m_sortByClass = nullptr;
+    QCheckBox* m_showAB = nullptr;
+    QComboBox* m_output = nullptr;
+    QCheckBox* m_showPrinter = nullptr;
+    QCheckBox* m_showArticles = nullptr;
+    QCheckBox* m_calculateDDD = nullptr;
+    QCheckBox* m_checkCurrent = nullptr;
+    QCheckBox* m_templateTab = nullptr;
+    QComboBox* m_region = nullptr;
+    std::array<QComboBox*, 6> m_colors{};
+    std::array<QRadioButton*, 3> m_zoom{};
+    QComboBox* m_prescriberType = nullptr;
+    std::array<QLabel*, 4> m_codes{};
+    QSpinBox* m_fee = nullptr;
+    std::array<QRadioButton*, 3> m_account{};
+    QCheckBox* m_reminder = nullptr;
+    bool m_serviceAnswered = false;
+};
+
+} // namespace qor
