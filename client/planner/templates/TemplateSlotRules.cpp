@@ -46,6 +46,17 @@ bool HasOverlappingSlots(const TzvTemplatePeriod& period)
     return false;
 }
 
+std::optional<TDateTime> SteppedSlotStart(TDateTime start, TDateTime end, TDateTime asked, int stepMinutes)
+{
+    const TDateTime step = stepMinutes * kOneMinute;
+    const TDateTime day = std::floor(start);
+    if (asked > start)
+        return end + step <= day + 1 + kOneSecond / 2 ? std::optional<TDateTime>(start + step) : std::nullopt;
+    if (asked < start)
+        return start - step >= day - kOneSecond / 2 ? std::optional<TDateTime>(start - step) : std::nullopt;
+    return std::nullopt;
+}
+
 bool SlotEndsOnItsDay(TDateTime start, int minutes, int count)
 {
     const TDateTime lastMoment = start + count * minutes * kOneMinute - kOneSecond;

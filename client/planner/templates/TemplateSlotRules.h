@@ -28,6 +28,11 @@ bool TimesOverlap(TDateTime start1, TDateTime end1, TDateTime start2, TDateTime 
 // Whether some two slots of the period overlap.
 bool HasOverlappingSlots(const TzvTemplatePeriod& period);
 
+// Where a slot's start goes when a new start time is asked for: one step later when the asked time
+// is after the start and the end stays within the day, else one step earlier when the start stays
+// after midnight; none when it cannot move.
+std::optional<TDateTime> SteppedSlotStart(TDateTime start, TDateTime end, TDateTime asked, int stepMinutes);
+
 // Whether count intervals of the minutes from start end on start's day.
 bool SlotEndsOnItsDay(TDateTime start, int minutes, int count);
 

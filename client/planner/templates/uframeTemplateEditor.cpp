@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -187,6 +188,10 @@ void TframeTemplateEditor::BuildControls()
     m_typeBox = new QComboBox(m_slotPanel);
     m_dayEdit = new QSpinBox(m_slotPanel);
     m_dayEdit->setRange(1, kMaxCycleDays);
+    m_startTimeEdit = new QTimeEdit(m_slotPanel);
+    m_startTimeEdit->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('H'))
+                                          ? QStringLiteral("HH:mm")
+                                          : QStringLiteral("hh:mm AP"));
     m_durationEdit = new QSpinBox(m_slotPanel);
     m_durationEdit->setRange(5, 120);
     m_durationEdit->setSingleStep(5);
@@ -195,6 +200,7 @@ void TframeTemplateEditor::BuildControls()
     m_deleteSlot = new QPushButton(tr("Delete"), m_slotPanel);
     slotForm->addRow(tr("Type:"), m_typeBox);
     slotForm->addRow(tr("Day in template:"), m_dayEdit);
+    slotForm->addRow(tr("Start time:"), m_startTimeEdit);
     slotForm->addRow(tr("Slot duration:"), m_durationEdit);
     slotForm->addRow(tr("Slot count:"), m_countEdit);
     slotForm->addRow(m_deleteSlot);
@@ -203,6 +209,8 @@ void TframeTemplateEditor::BuildControls()
     connect(m_typeBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetSlotType(m_typeBox->itemData(index).toInt()); });
     connect(m_dayEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotDay);
+    connect(m_startTimeEdit, &QTimeEdit::timeChanged, this,
+            [this](const QTime& time) { SetSlotStart(time.msecsSinceStartOfDay() / 60000); });
     connect(m_durationEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotDuration);
     connect(m_countEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotCount);
     connect(m_deleteSlot, &QPushButton::clicked, this, &TframeTemplateEditor::DeleteSlot);
@@ -586,6 +594,7 @@ void TframeTemplateEditor::ShowSlot()
     m_countEdit->setValue(m_slot->SlotCount());
     m_durationEdit->setValue(m_slot->SlotMinutes());
     m_dayEdit->setValue(int(std::floor(m_slot->StartTime()) - std::floor(m_cycle->FromDate())) + 1);
+    m_startTimeEdit->setTime(OleDateToDateTime(m_slot->StartTime()).time());
     const int typeIndex = m_typeBox->findData(m_slot->CodeID);
     if (typeIndex >= 0)
         m_typeBox->setCurrentIndex(typeIndex);
@@ -655,6 +664,20 @@ void TframeTemplateEditor::SetSlotDay(int dayInTemplate)
     m_slot->MoveBy(targetDay - std::floor(m_slot->StartTime()));
     m_weekGrid->update();
     MarkChanged();
+}
+
+void TframeTemplateEditor::SetSlotStart(int minuteOfDay)
+{
+    if (m_busy > 0 || !m_slot)
+        return;
+    Busy busy(*this);
+    const TDateTime asked = std::floor(m_slot->StartTime()) + minuteOfDay * kOneMinute;
+    if (const std::optional<TDateTime> start = SteppedSlotStart(m_slot->StartTime(), m_slot->EndTime(), asked, ScaleMinutes())) {
+        m_slot->MoveBy(*start - m_slot->StartTime());
+        m_weekGrid->update();
+        MarkChanged();
+    }
+    m_startTimeEdit->setTime(OleDateToDateTime(m_slot->StartTime()).time());
 }
 
 bool TframeTemplateEditor::SetSlotDuration(int minutes)

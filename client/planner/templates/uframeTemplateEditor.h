@@ -18,6 +18,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QTimeEdit;
 class QWidget;
 
 namespace qor {
@@ -77,6 +78,8 @@ public:
     // Any text but 1 to 28 is replaced by the current length.
     void SetCycleLength(const QString& text);
     void SetSlotDay(int dayInTemplate);
+    // Moves the slot one scale step towards the time of day (minutes after midnight).
+    void SetSlotStart(int minuteOfDay);
     // Refused when the slot would run past midnight; false then.
     bool SetSlotDuration(int minutes);
     bool SetSlotCount(int count);
@@ -144,6 +147,7 @@ private:
     QAction* m_newSlot = nullptr;
     QComboBox* m_typeBox = nullptr;
     QSpinBox* m_dayEdit = nullptr;
+    QTimeEdit* m_startTimeEdit = nullptr;
     QSpinBox* m_durationEdit = nullptr;
     QSpinBox* m_countEdit = nullptr;
     QPushButton* m_deleteSlot = nullptr;

@@ -279,6 +279,15 @@ TEST_P(TemplateEditorTest, ASlotThatWouldRunPastMidnightIsRefused)
 
     editor.SetSlotDay(3);
     EXPECT_EQ(Clock(slot->StartTime()), QStringLiteral("3 22:00"));
+    editor.SetTimeScale(4); // 30 minutes
+    editor.SetSlotStart(23 * 60 + 59);
+    EXPECT_EQ(Clock(slot->StartTime()), QStringLiteral("3 22:30"));
+    EXPECT_EQ(Clock(slot->EndTime()), QStringLiteral("3 23:30")) << "the length stays";
+    editor.SetSlotStart(23 * 60 + 59);
+    editor.SetSlotStart(23 * 60 + 59);
+    EXPECT_EQ(Clock(slot->StartTime()), QStringLiteral("3 23:00")) << "no further than the day's end";
+    editor.SetSlotStart(0);
+    EXPECT_EQ(Clock(slot->StartTime()), QStringLiteral("3 22:30"));
     editor.DeleteSlot();
     EXPECT_EQ(editor.ChosenCycle()->SlotCount(), 0);
     EXPECT_EQ(editor.ChosenSlot(), nullptr);

@@ -73,6 +73,30 @@ TEST(TemplateSlotRulesTest, APeriodHasOverlappingSlotsWhenSomeTwoOverlap)
     EXPECT_FALSE(HasOverlappingSlots(period));
 }
 
+TEST(TemplateSlotRulesTest, ANewStartTimeMovesTheSlotOneStepWithinItsDay)
+{
+    struct Case {
+        const char* name;
+        TDateTime start, end, asked;
+        std::optional<TDateTime> moved;
+    };
+    const Case cases[] = {
+        {"later by one step whatever was typed", At(9, 0), At(10, 0), At(11, 30), At(9, 20)},
+        {"earlier by one step", At(9, 0), At(10, 0), At(8, 55), At(8, 40)},
+        {"up to midnight", At(22, 0), At(23, 40), At(22, 5), At(22, 20)},
+        {"not past midnight", At(22, 0), At(23, 50), At(22, 5), std::nullopt},
+        {"down to midnight", At(0, 20), At(1, 0), At(0, 0), At(0, 0)},
+        {"not before midnight", At(0, 10), At(1, 0), At(0, 0), std::nullopt},
+        {"the same time", At(9, 0), At(10, 0), At(9, 0), std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const std::optional<TDateTime> moved = SteppedSlotStart(test.start, test.end, test.asked, 20);
+        ASSERT_EQ(moved.has_value(), test.moved.has_value()) << test.name;
+        if (moved)
+            EXPECT_NEAR(*moved, *test.moved, 1e-9) << test.name;
+    }
+}
+
 TEST(TemplateSlotRulesTest, ASlotMayEndAtMidnightButNotLater)
 {
     EXPECT_TRUE(SlotEndsOnItsDay(At(23, 0), 30, 2));
