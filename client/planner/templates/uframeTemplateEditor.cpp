@@ -8,6 +8,7 @@
 #include "PlannerOverviewRules.h"
 #include "PlannerLookups.h"
 #include "SPDay.h"
+#include "SPMonth.h"
 #include "TemplateSlotRules.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -91,6 +93,8 @@ TframeTemplateEditor::TframeTemplateEditor(const FacadeSession& session, TzvUnit
 TframeTemplateEditor::~TframeTemplateEditor()
 {
     m_weekGrid->SetSource(nullptr);
+    m_monthGrid->SetSource(nullptr);
+    m_dayGrid->SetSource(nullptr);
 }
 
 void TframeTemplateEditor::BuildControls()
@@ -205,7 +209,14 @@ void TframeTemplateEditor::BuildControls()
     slotForm->addRow(tr("Slot count:"), m_countEdit);
     slotForm->addRow(m_deleteSlot);
     right->addWidget(m_slotPanel);
-    layout->addWidget(m_gridPanel, 1);
+    m_pages = new QTabWidget(this);
+    m_pages->addTab(m_gridPanel, tr("Selected Template"));
+    m_pages->addTab(BuildPreviewPage(), tr("Preview Month"));
+    layout->addWidget(m_pages, 1);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (m_busy == 0)
+            PageChanged();
+    });
     connect(m_typeBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetSlotType(m_typeBox->itemData(index).toInt()); });
     connect(m_dayEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotDay);
@@ -214,6 +225,97 @@ void TframeTemplateEditor::BuildControls()
     connect(m_durationEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotDuration);
     connect(m_countEdit, &QSpinBox::valueChanged, this, &TframeTemplateEditor::SetSlotCount);
     connect(m_deleteSlot, &QPushButton::clicked, this, &TframeTemplateEditor::DeleteSlot);
+}
+
+QWidget* TframeTemplateEditor::BuildPreviewPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* header = new QHBoxLayout;
+    auto* previous = new QPushButton(QStringLiteral("<"), page);
+    m_monthBox = new QComboBox(page);
+    auto* next = new QPushButton(QStringLiteral(">"), page);
+    header->addWidget(previous);
+    header->addWidget(m_monthBox, 1);
+    header->addWidget(next);
+    layout->addLayout(header);
+    auto* grids = new QHBoxLayout;
+    m_dayGrid = new TSPDayPlanner(page);
+    m_dayGrid->SetShowMode(TZVDayShowMode::smTemplate);
+    m_dayGrid->SetDayCount(1);
+    m_dayGrid->SetSelectionFlow(TSPSelectionFlow::sfHorizontal);
+    m_dayGrid->SetBackgroundColor(Qt::lightGray);
+    m_monthGrid = new TSPMonthPlanner(page);
+    m_monthGrid->SetSideChars(0);
+    m_monthGrid->SetActive(false);
+    grids->addWidget(m_dayGrid, 1);
+    grids->addWidget(m_monthGrid, 3);
+    layout->addLayout(grids, 1);
+    connect(previous, &QPushButton::clicked, this, [this] { StepPreviewMonth(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { StepPreviewMonth(1); });
+    connect(m_monthBox, &QComboBox::activated, this,
+            [this](int index) { ShowPreviewMonth(m_monthBox->itemData(index).toDouble()); });
+    m_monthGrid->OnClick = [this](TSPBasePlanner*) {
+        TDateTime start = 0, end = 0;
+        m_monthGrid->GetCellDates(m_monthGrid->SelStartCol(), m_monthGrid->SelStartRow(), start, end);
+        if (start >= 0)
+            m_dayGrid->SetDate(std::floor(start));
+    };
+    const QDate today = DateOf(TodayNumber());
+    ShowPreviewMonth(DayNumber(QDate(today.year(), today.month(), 1)));
+    return page;
+}
+
+void TframeTemplateEditor::StepPreviewMonth(int months)
+{
+    if (m_busy == 0)
+        ShowPreviewMonth(DayNumber(DateOf(m_previewMonth).addMonths(months)));
+}
+
+void TframeTemplateEditor::ShowPreviewMonth(TDateTime firstDay)
+{
+    Busy busy(*this);
+    m_previewMonth = firstDay;
+    const QDate shown = DateOf(firstDay);
+    m_monthBox->clear();
+    for (int offset = -5; offset <= 6; ++offset) {
+        const QDate month = shown.addMonths(offset);
+        m_monthBox->addItem(QLocale().toString(month, QStringLiteral("MMMM yyyy")), DayNumber(month));
+    }
+    m_monthBox->setCurrentIndex(5);
+    m_monthGrid->SetDate(firstDay);
+    m_dayGrid->SetDate(firstDay);
+}
+
+void TframeTemplateEditor::PageChanged()
+{
+    const bool preview = m_pages->currentIndex() == 1;
+    m_cycleGroup->setEnabled(!preview && m_resource);
+    if (!preview)
+        CycleSelected();
+    AttachGrids();
+}
+
+void TframeTemplateEditor::AttachGrids()
+{
+    m_monthGrid->SetSource(nullptr);
+    m_dayGrid->SetSource(nullptr);
+    if (m_pages->currentIndex() == 1 && m_resource) {
+        const TSPPlannerResource column = GridResource();
+        m_source->RequestTemplateRange(column, true, m_monthGrid->GridStart(), m_monthGrid->RangeEnd());
+        m_monthGrid->SetActive(true);
+        m_monthGrid->SetResources({column});
+        m_dayGrid->SetResources({column});
+        m_monthGrid->SetSource(m_source.get());
+        m_dayGrid->SetSource(m_source.get());
+        m_monthGrid->update();
+        m_dayGrid->update();
+        return;
+    }
+    m_monthGrid->SetResources({});
+    m_dayGrid->SetResources({});
+    m_monthGrid->SetActive(false);
+    m_weekGrid->update();
 }
 
 void TframeTemplateEditor::BuildScaleMenu()
@@ -277,7 +379,7 @@ void TframeTemplateEditor::SetTimeScale(int index)
     m_timeScale = std::clamp(index, 0, kLastTimeScale);
     for (int i = 0; i < m_scaleActions.size(); ++i)
         m_scaleActions[i]->setChecked(i == m_timeScale);
-    m_weekGrid->SetTimeScale(TSPTimeScale(m_timeScale));
+    (m_pages->currentIndex() == 0 ? m_weekGrid : m_dayGrid)->SetTimeScale(TSPTimeScale(m_timeScale));
 }
 
 int TframeTemplateEditor::ScaleMinutes() const
@@ -356,6 +458,8 @@ void TframeTemplateEditor::ResourceChosen(QListWidgetItem* item)
     m_weekGrid->SetResources({column});
     m_source->EnsureTemplatePeriods(column, false);
     FillCycleList();
+    m_cycleGroup->setEnabled(m_pages->currentIndex() == 0);
+    AttachGrids();
     m_source->EndUpdate(true);
 }
 
@@ -727,6 +831,7 @@ void TframeTemplateEditor::DeleteSlot()
 
 void TframeTemplateEditor::SaveCurrent()
 {
+    m_pages->setCurrentIndex(0);
     if (m_resource)
         SaveResource(GridResource());
 }

@@ -18,6 +18,7 @@ class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTimeEdit;
 class QWidget;
 
@@ -25,6 +26,7 @@ namespace qor {
 
 struct FacadeSession;
 class TSPDayPlanner;
+class TSPMonthPlanner;
 class TSPPlanItem;
 class TZVPlannerSource;
 class TzvPlannerResource;
@@ -60,6 +62,13 @@ public:
     QComboBox* UnitBox() const { return m_unitBox; }
     QListWidget* ResourceList() const { return m_resourceList; }
     TSPDayPlanner* WeekGrid() const { return m_weekGrid; }
+    // "Selected Template" and "Preview Month".
+    QTabWidget* Pages() const { return m_pages; }
+    QComboBox* MonthBox() const { return m_monthBox; }
+    TSPMonthPlanner* MonthGrid() const { return m_monthGrid; }
+    TDateTime PreviewMonth() const { return m_previewMonth; }
+    // The start of the month before or after the shown one.
+    void StepPreviewMonth(int months);
     QComboBox* TypeBox() const { return m_typeBox; }
     QAction* NewSlotAction() const { return m_newSlot; }
     TSPPlanItem* ChosenSlot() const { return m_slot; }
@@ -108,6 +117,10 @@ private:
     void SelectCycleRow(int row);
     void ShowCycle();
     void ShowSlot();
+    QWidget* BuildPreviewPage();
+    void PageChanged();
+    void AttachGrids();
+    void ShowPreviewMonth(TDateTime firstDay);
     void SetPanelEnabled(QWidget* panel, bool enabled);
     void MarkChanged();
     std::vector<TzvTemplatePeriod*> ListedCycles() const;
@@ -151,6 +164,11 @@ private:
     QSpinBox* m_durationEdit = nullptr;
     QSpinBox* m_countEdit = nullptr;
     QPushButton* m_deleteSlot = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QComboBox* m_monthBox = nullptr;
+    TSPMonthPlanner* m_monthGrid = nullptr;
+    TSPDayPlanner* m_dayGrid = nullptr;
+    TDateTime m_previewMonth = 0;
     QMenu* m_scaleMenu = nullptr;
     QList<QAction*> m_scaleActions;
 };

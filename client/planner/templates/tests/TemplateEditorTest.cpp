@@ -1,6 +1,7 @@
 #include "DateUtils.h"
 #include "PlannerServerFixture.h"
 #include "SPDay.h"
+#include "SPMonth.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVPlanners.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,37 @@ TEST_P(TemplateEditorTest, TheTimeScaleMenuChecksTheChosenScale)
     EXPECT_EQ(editor.TimeScale(), 0);
     EXPECT_TRUE(items[0]->isChecked());
     EXPECT_FALSE(items[5]->isCheckable());
+}
+
+TEST_P(TemplateEditorTest, TheMonthPreviewShowsTheChosenResourceMonthByMonth)
+{
+    const QDate today = QDate::currentDate();
+    AddPeriod(m_norrby, m_anna, false, today.addDays(-40), today.addDays(40), 7, 1, {{m_visit, 2, 9 * 60, 20, 3}});
+    TframeTemplateEditor& editor = Open();
+    Choose(QStringLiteral("Anna Berg"));
+    editor.Pages()->setCurrentIndex(1);
+    EXPECT_FALSE(editor.CycleList()->parentWidget()->isEnabled()) << "the cycles rest while the preview is shown";
+    EXPECT_TRUE(editor.MonthGrid()->Active());
+    ASSERT_EQ(editor.MonthGrid()->ResourceCount(), 1);
+    EXPECT_EQ(editor.MonthGrid()->Resource(0).ResourceID, m_anna);
+    EXPECT_GT(editor.Source().TemplateItemCount(), 0) << "the cycles expanded into the month";
+
+    const QDate shown = DateOf(editor.PreviewMonth());
+    EXPECT_EQ(shown.day(), 1);
+    ASSERT_EQ(editor.MonthBox()->count(), 12);
+    EXPECT_EQ(editor.MonthBox()->currentIndex(), 5);
+    EXPECT_EQ(DateOf(editor.MonthBox()->itemData(0).toDouble()), shown.addMonths(-5));
+    EXPECT_EQ(DateOf(editor.MonthBox()->itemData(11).toDouble()), shown.addMonths(6));
+    editor.StepPreviewMonth(1);
+    EXPECT_EQ(DateOf(editor.PreviewMonth()), shown.addMonths(1));
+    EXPECT_EQ(DateOf(editor.MonthGrid()->MonthStart()), shown.addMonths(1));
+    editor.StepPreviewMonth(-2);
+    EXPECT_EQ(DateOf(editor.PreviewMonth()), shown.addMonths(-1));
+
+    editor.Pages()->setCurrentIndex(0);
+    EXPECT_TRUE(editor.CycleList()->parentWidget()->isEnabled());
+    EXPECT_FALSE(editor.MonthGrid()->Active());
+    EXPECT_EQ(editor.MonthGrid()->ResourceCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TemplateEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
