@@ -143,6 +143,27 @@ TEST_F(PlannerTemplatesFrameTest, SavingStoresDropsThePlannersTemplatesAndCloses
     EXPECT_EQ(m_module.Source().PeriodCount(), storedBefore + 1);
 }
 
+TEST_F(PlannerTemplatesFrameTest, CancelClosesWithoutSavingOrAsking)
+{
+    TSPPlannerResource anna;
+    anna.UnitID = m_module.SessionUnitID();
+    anna.ResourceID = m_module.LoginUserID();
+    m_module.Source().EnsureTemplatePeriods(anna, false);
+    const int storedBefore = m_module.Source().PeriodCount();
+
+    OpenFrame();
+    ChooseResource(anna.ResourceID);
+    Editor().NewCycle();
+    ASSERT_TRUE(m_frame->IsModified());
+    ScriptedDialogs dialogs;
+    m_frame->CancelClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_EQ(notified, 0);
+    m_module.Source().EnsureTemplatePeriods(anna, true);
+    EXPECT_EQ(m_module.Source().PeriodCount(), storedBefore);
+}
+
 TEST_F(PlannerTemplatesFrameTest, AFailedSaveIsShownAndTheFrameStaysOpen)
 {
     OpenFrame();
