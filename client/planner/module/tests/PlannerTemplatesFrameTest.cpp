@@ -71,6 +71,16 @@ protected:
         return -1;
     }
 
+    // Anna's column with her templates read into the planner's shared source.
+    TSPPlannerResource AnnaInThePlanner()
+    {
+        TSPPlannerResource anna;
+        anna.UnitID = m_module.SessionUnitID();
+        anna.ResourceID = m_module.LoginUserID();
+        m_module.Source().EnsureTemplatePeriods(anna, false);
+        return anna;
+    }
+
     void AddSlotAt(int col, int firstRow, int lastRow)
     {
         Editor().WeekGrid()->ClearSelectedItems();
@@ -124,10 +134,7 @@ TEST_F(PlannerTemplatesFrameTest, OverlappingSlotsKeepSaveDisabled)
 
 TEST_F(PlannerTemplatesFrameTest, SavingStoresDropsThePlannersTemplatesAndCloses)
 {
-    TSPPlannerResource anna;
-    anna.UnitID = m_module.SessionUnitID();
-    anna.ResourceID = m_module.LoginUserID();
-    m_module.Source().EnsureTemplatePeriods(anna, false);
+    const TSPPlannerResource anna = AnnaInThePlanner();
     const int storedBefore = m_module.Source().PeriodCount();
     ASSERT_GT(storedBefore, 0);
 
@@ -145,10 +152,7 @@ TEST_F(PlannerTemplatesFrameTest, SavingStoresDropsThePlannersTemplatesAndCloses
 
 TEST_F(PlannerTemplatesFrameTest, CancelClosesWithoutSavingOrAsking)
 {
-    TSPPlannerResource anna;
-    anna.UnitID = m_module.SessionUnitID();
-    anna.ResourceID = m_module.LoginUserID();
-    m_module.Source().EnsureTemplatePeriods(anna, false);
+    const TSPPlannerResource anna = AnnaInThePlanner();
     const int storedBefore = m_module.Source().PeriodCount();
 
     OpenFrame();
