@@ -14,6 +14,7 @@
 #include "Planner_AppointmentView.h"
 #include "PlannerItemTexts.h"
 #include "PlannerPreviews.h"
+#include "Planner_Templates.h"
 #include "Clock.h"
 #include "RegItem.h"
 #include "PlannerBroadcast.h"
@@ -102,6 +103,8 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
                                      [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
+      m_templates(AddModuleAction(QStringLiteral("actPlannerTemplates"), tr("Planner templates"), kPlannerImageIndex,
+                                  [this] { OpenTemplates(); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
       m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
       m_previews(std::make_unique<TPlannerPreviews>(*this)),
@@ -172,13 +175,13 @@ void TZVplannerData::AddFrames()
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)
 {
     const QString overViewType = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kOverViewTypeParam));
-    // Waiting lists and the reception are frames of their own; the templates frame is made elsewhere.
+    // The templates, waiting lists and the reception are frames of their own.
+    if (overViewType == QLatin1String("TemplatesEdit"))
+        return MakeTemplatesFrame(owner);
     if (overViewType == QLatin1String("WaitingList"))
         return new TfrmplannerWaitingList(*m_waitingHost, owner);
     if (overViewType == QLatin1String("Reception"))
         return new TfrmplannerReception(*this, owner);
-    if (overViewType == QLatin1String("TemplatesEdit"))
-        return nullptr;
     const QString viewName = command.ParamCommand().ParamList().GetParam(QString::fromLatin1(kStoredViewNameParam));
     const bool known = viewName.isEmpty() || viewName == QLatin1String(kTemporaryViewName) ||
                        std::any_of(m_storedViews.cbegin(), m_storedViews.cend(),
@@ -196,6 +199,22 @@ QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand
             shown->FocusItem(*item);
     };
     return overview;
+}
+
+QWidget* TZVplannerData::MakeTemplatesFrame(QWidget* owner)
+{
+    return new TfrmPlannerTemplates({Session(), UnitsCache(), Source(), OverviewResolution(),
+                                     [this] { PostModuleNotify(kNotifyTemplatesChanged); }},
+                                    owner);
+}
+
+void TZVplannerData::OpenTemplates()
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam), QStringLiteral("TemplatesEdit"));
+    ExecuteCommand(this, command.ToString());
 }
 
 QWidget* TZVplannerData::MakePatientOverview(QWidget* owner)

@@ -40,6 +40,8 @@ public:
     static constexpr auto kStoredViewNameParam = "StoredViewName";
     // The view "Show in new view" opens; it is never stored.
     static constexpr auto kTemporaryViewName = "Temporary_Created_User_View";
+    // The module notification that the schedule templates changed.
+    static constexpr int kNotifyTemplatesChanged = -2;
 
     explicit TZVplannerData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVplannerData() override;
@@ -149,6 +151,9 @@ private:
     void AddFrames();
     QWidget* MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command);
     QWidget* MakePatientOverview(QWidget* owner);
+    QWidget* MakeTemplatesFrame(QWidget* owner);
+    // Runs the overview command of the templates frame.
+    void OpenTemplates();
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
@@ -158,6 +163,7 @@ private:
     QAction* m_viewPlanner;
     QAction* m_appointments;
     QAction* m_ownPlanner;
+    QAction* m_templates;
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;
