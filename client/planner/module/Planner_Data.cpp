@@ -104,7 +104,11 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
       m_templates(AddModuleAction(QStringLiteral("actPlannerTemplates"), tr("Planner templates"), kPlannerImageIndex,
-                                  [this] { OpenTemplates(); })),
+                                  [this] { OpenOverviewOfType(QStringLiteral("TemplatesEdit")); })),
+      m_reception(AddModuleAction(QStringLiteral("act0BReception"), tr("At reception"), kPlannerImageIndex,
+                                  [this] { OpenOverviewOfType(QStringLiteral("Reception")); })),
+      m_waitingList(AddModuleAction(QStringLiteral("act0BWaitingList"), tr("Waitinglist"), kPlannerImageIndex,
+                                    [this] { OpenOverviewOfType(QStringLiteral("WaitingList")); })),
       m_patientHost(std::make_unique<TPlannerPatientHost>(*this)),
       m_actions(std::make_unique<TPlannerAppointmentActions>(*this)),
       m_previews(std::make_unique<TPlannerPreviews>(*this)),
@@ -208,12 +212,12 @@ QWidget* TZVplannerData::MakeTemplatesFrame(QWidget* owner)
                                     owner);
 }
 
-void TZVplannerData::OpenTemplates()
+void TZVplannerData::OpenOverviewOfType(const QString& overViewType)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(kModuleID));
     command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam), QStringLiteral("TemplatesEdit"));
+    command.ParamCommand().ParamList().AddParam(QString::fromLatin1(kOverViewTypeParam), overViewType);
     ExecuteCommand(this, command.ToString());
 }
 
@@ -347,10 +351,15 @@ QMenu* TZVplannerData::GetMainMenu()
 
 TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
-    if (context == ContainerType::ctUser)
-        return HasPlannerAccess() ? navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID),
-                                                             m_ownPlanner->text(), m_ownPlanner, 0, nullptr)
-                                  : nullptr;
+    if (context == ContainerType::ctUser) {
+        if (!HasPlannerAccess())
+            return nullptr;
+        TZVNavigatorItem* ownPlanner = navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID),
+                                                                m_ownPlanner->text(), m_ownPlanner, 0, nullptr);
+        navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), m_reception->text(), m_reception, -1,
+                                 nullptr);
+        return ownPlanner;
+    }
     return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), tr("Appointments"),
                                     m_appointments, 0, nullptr);
 }

@@ -153,7 +153,8 @@ private:
     QWidget* MakePatientOverview(QWidget* owner);
     QWidget* MakeTemplatesFrame(QWidget* owner);
     // Runs the overview command of the templates frame.
-    void OpenTemplates();
+    // The overview command of a frame of its own: "TemplatesEdit", "Reception" or "WaitingList".
+    void OpenOverviewOfType(const QString& overViewType);
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
@@ -164,6 +165,8 @@ private:
     QAction* m_appointments;
     QAction* m_ownPlanner;
     QAction* m_templates;
+    QAction* m_reception;
+    QAction* m_waitingList;
     QList<TWaitingList> m_waitingLists;
     bool m_waitingListsLoaded = false;
     QList<TzvStoredPlannerView> m_storedViews;

@@ -165,6 +165,26 @@ TEST_F(PlannerModuleServerTest, NavigatorActionOpensTheDefaultOverview)
     EXPECT_NE(command.ParamCommand().ParamList().IndexOfParam(QStringLiteral("StoredViewName")), -1);
 }
 
+TEST_F(PlannerModuleServerTest, TheReceptionWaitingListAndTemplateActionsOpenTheirOverviews)
+{
+    m_module.StartMessages();
+    for (const auto& [actionName, overViewType] : {std::pair{"act0BReception", "Reception"},
+                                                   std::pair{"act0BWaitingList", "WaitingList"},
+                                                   std::pair{"actPlannerTemplates", "TemplatesEdit"}}) {
+        SCOPED_TRACE(actionName);
+        executed.clear();
+        QAction* action = m_module.ModuleActions().FindAction(QString::fromLatin1(actionName));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_EQ(executed.size(), 1);
+        TZVOpenModuleCommand command;
+        command.Parse(executed.front());
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+        EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("OverViewType")),
+                  QString::fromLatin1(overViewType));
+    }
+}
+
 // The appointments of the planner column the source holds.
 int AppointmentsOf(const TZVPlannerSource& source, int plannerId)
 {
