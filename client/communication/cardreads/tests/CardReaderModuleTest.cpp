@@ -8,6 +8,7 @@
 #include "ModuleParamCommand.h"
 #include "PatientCardDialogs.h"
 #include "OpenModuleCommand.h"
+#include "TestPartyContainer.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -25,13 +26,6 @@ namespace {
 using test::Control;
 
 const QDate kReadDay(2026, 3, 1);
-
-class UserContainer : public IPartyContainer {
-public:
-    ContainerType Kind() const override { return ContainerType::ctUser; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-};
 
 QString Card(const QString& codeNumber, const QString& name, const QString& cardType, const QTime& at)
 {
@@ -108,7 +102,7 @@ protected:
         return patients;
     }
 
-    UserContainer m_container;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
     TZVParty m_party;
     TZVCardReaderData m_module{nullptr};
     QStringList m_executed;

@@ -12,6 +12,7 @@
 #include "SMS_Mini.h"
 #include "SMS_OverView.h"
 #include "SMS_View.h"
+#include "TestPartyContainer.h"
 #include "ZVAddressFormList.h"
 #include "ZVAddressListFrame.h"
 #include "ZVMiniStringGrid.h"
@@ -40,17 +41,6 @@ namespace {
 using test::Control;
 
 using TParams = QList<std::pair<QString, QString>>;
-
-class TestContainer : public IPartyContainer {
-public:
-    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
-    ContainerType Kind() const override { return m_kind; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-
-private:
-    ContainerType m_kind;
-};
 
 class SMSModuleTest : public test::AddressBookTest {
 protected:
@@ -140,8 +130,8 @@ protected:
         return all;
     }
 
-    TestContainer m_userContainer{ContainerType::ctUser};
-    TestContainer m_casebook{ContainerType::ctCasebook};
+    test::TestPartyContainer m_userContainer{ContainerType::ctUser};
+    test::TestPartyContainer m_casebook{ContainerType::ctCasebook};
     TZVParty m_party;
     TZVSMSData m_module{nullptr};
     QStringList m_executed;

@@ -4,6 +4,7 @@
 #include "OpenModuleCommand.h"
 #include "Planner_Data.h"
 #include "RegItem.h"
+#include "TestPartyContainer.h"
 #include "ZVParty.h"
 
 #include <QStringList>
@@ -21,17 +22,6 @@ inline QString CommandText(TModuleCommand kind, const QString& name, const QStri
     command.ParamCommand().ParamList().AddParam(name, value);
     return command.ToString();
 }
-
-class TestContainer : public IPartyContainer {
-public:
-    explicit TestContainer(ContainerType kind) : m_kind(kind) {}
-    ContainerType Kind() const override { return m_kind; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-
-private:
-    ContainerType m_kind;
-};
 
 // The planner module (or a test's kind of it) of anna's "My work" on the demo server; the
 // commands it runs are noted in executed.
@@ -67,8 +57,8 @@ protected:
         return 0;
     }
 
-    TestContainer m_myWork{ContainerType::ctUser};
-    TestContainer m_casebook{ContainerType::ctCasebook};
+    TestPartyContainer m_myWork{ContainerType::ctUser};
+    TestPartyContainer m_casebook{ContainerType::ctCasebook};
     TZVParty m_party;
     Module m_module{nullptr};
     QStringList executed;
