@@ -1,5 +1,6 @@
 #include "ExternalTools.h"
 #include "MainWindowFixture.h"
+#include "RecordingToolLauncher.h"
 #include "frmConfigTools.h"
 
 #include <QDir>
@@ -8,19 +9,6 @@
 
 namespace qor::test {
 namespace {
-
-class RecordingLauncher final : public IToolLauncher {
-public:
-    RecordingLauncher() { InstallToolLauncher(this); }
-    ~RecordingLauncher() override { InstallToolLauncher(nullptr); }
-    void StartProgram(const QString& program, const QStringList& arguments) override
-    {
-        started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-    }
-    void OpenAddress(const QString& address) override { started.append(address); }
-
-    QStringList started;
-};
 
 class ToolsMenuTest : public ModalDialogTest {
 protected:
@@ -39,7 +27,7 @@ protected:
         return texts;
     }
 
-    RecordingLauncher m_launcher;
+    RecordingToolLauncher m_launcher;
 };
 
 TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
@@ -54,7 +42,7 @@ TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
     Trigger("meExTool0");
     Trigger("meExTool1");
 
-    EXPECT_EQ(m_launcher.started, QStringList{"https://example.org/"})
+    EXPECT_EQ(m_launcher.opened, QStringList{"https://example.org/"})
         << "a command without \".\" is taken whole, and no program is named \"sh -c exit\"";
 }
 

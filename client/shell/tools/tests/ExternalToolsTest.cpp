@@ -1,4 +1,5 @@
 #include "ExternalTools.h"
+#include "RecordingToolLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +11,6 @@
 
 namespace qor::test {
 namespace {
-
-class RecordingLauncher final : public IToolLauncher {
-public:
-    RecordingLauncher() { InstallToolLauncher(this); }
-    ~RecordingLauncher() override { InstallToolLauncher(nullptr); }
-    void StartProgram(const QString& program, const QStringList& arguments) override
-    {
-        started.append(program + QLatin1Char('|') + arguments.join(QLatin1Char('|')));
-    }
-    void OpenAddress(const QString& address) override { opened.append(address); }
-
-    QStringList started;
-    QStringList opened;
-};
 
 class ExternalToolsTest : public ::testing::Test {
 protected:
@@ -116,7 +103,7 @@ TEST_F(ExternalToolsTest, WhatACommandStarts)
 
 TEST_F(ExternalToolsTest, RunningGoesThroughTheLauncher)
 {
-    RecordingLauncher launcher;
+    RecordingToolLauncher launcher;
     const QString program = MakeFile(QStringLiteral("tool.sh"), true);
 
     RunToolCommand(program + QStringLiteral(" a b"));
