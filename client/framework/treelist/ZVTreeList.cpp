@@ -139,6 +139,17 @@ TZVTreeListRow* TZVCustomTreeList::GetRow(int index) const
     return m_model->GetRow(index);
 }
 
+void TZVCustomTreeList::SpanGroupRows()
+{
+    for (int index = 0; index < GetRowCount(); ++index) {
+        const TZVTreeListRow* row = GetRow(index);
+        if (!row->GetIsGroup())
+            continue;
+        const QModelIndex node = m_model->IndexOf(*row);
+        m_grid->setFirstColumnSpanned(node.row(), node.parent(), true);
+    }
+}
+
 TZVTreeListCell* TZVCustomTreeList::GetCell(int col, int row) const
 {
     const TZVTreeListRow* found = m_model->GetRow(row);

@@ -82,6 +82,8 @@ public:
     int GetRowCount() const;
     // Null outside the rows.
     TZVTreeListRow* GetRow(int index) const;
+    // Lets the first cell of every group row run across all columns (call after filling).
+    void SpanGroupRows();
     // Null for negative indexes and outside the rows and columns.
     TZVTreeListCell* GetCell(int col, int row) const;
     int GetCheckedCount() const;

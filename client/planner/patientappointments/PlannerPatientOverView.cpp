@@ -190,16 +190,6 @@ TZVTreeListRow* TPlannerPatientOverViewFrame::AddGroupRow(TZVTreeListRow* parent
     return row;
 }
 
-void TPlannerPatientOverViewFrame::SpanGroupRows()
-{
-    for (const TZVTreeListRow* group : m_groups) {
-        if (!group)
-            continue;
-        const QModelIndex index = m_tree->GetModel().IndexOf(*group);
-        m_tree->GetGrid().setFirstColumnSpanned(index.row(), index.parent(), true);
-    }
-}
-
 void TPlannerPatientOverViewFrame::BuildGroupRows()
 {
     if (m_groups[Current])
@@ -244,7 +234,7 @@ bool TPlannerPatientOverViewFrame::Load()
     if (OnAfterLoad)
         OnAfterLoad(this);
     m_tree->EndUpdate();
-    SpanGroupRows();
+    m_tree->SpanGroupRows();
     m_tree->ExpandMarkedRows();
     m_tree->SelectFirstRow();
     m_tree->FitColumns();

@@ -103,8 +103,6 @@ private:
     void SetUpColumns();
     void BuildGroupRows();
     TZVTreeListRow* AddGroupRow(TZVTreeListRow* parent, const QString& text, bool expanded);
-    // Group captions read across all columns, however narrow the first one is.
-    void SpanGroupRows();
     // Fill the group's rows when it has none yet, or always.
     void LoadAppointments(bool past, bool deleted, bool always);
     void LoadWaiting(bool past, bool deleted, bool always);

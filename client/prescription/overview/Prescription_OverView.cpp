@@ -330,6 +330,7 @@ void TfrmPrescriptionOverView::FillList()
         formsGroup.SetExpanded(true);
     }
     m_list->ExpandMarkedRows();
+    m_list->SpanGroupRows();
     const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
     if (found >= 0)
         m_list->SetSelectedIndex(found);

@@ -12,6 +12,8 @@
 #include "OverviewFixture.h"
 #include "OverviewRows.h"
 #include "Prescription_OverView.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -108,7 +110,7 @@ TEST_P(PrescriptionOverViewTest, MedicationsStandUnderTheirPeriodAndStateWithFor
     EXPECT_EQ(Text(RowOf(*overview, 1), Overview::colSortOrder), QStringLiteral("-1"));
 }
 
-TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchema)
+TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchemaAndSpanAllColumns)
 {
     m_session.FramesetColor().SetUseTableColor(true);
     const TZVDivWorkSpaceColor& schema = m_session.FramesetColor().GetDivWorkSpaceColor();
@@ -121,6 +123,8 @@ TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchema)
         ASSERT_TRUE(row.GetIsGroup());
         EXPECT_EQ(row.GetFontColor(), schema.GetGroupRowTextColor());
         EXPECT_TRUE(row.GetFont().bold());
+        const QModelIndex node = list.GetModel().IndexOf(row);
+        EXPECT_TRUE(list.GetGrid().isFirstColumnSpanned(node.row(), node.parent())) << row.GetCell(0)->GetText().toStdString();
         bands << row.GetColor();
     }
     QList<QColor> expected;
