@@ -118,9 +118,13 @@ void TMedicationGraph::BuildAxis(const QDate& first, const QDate& last)
     const QDate endMonth = last.addDays(kOpenEndDays);
     m_axisEnd = QDate(endMonth.year(), endMonth.month(), endMonth.daysInMonth());
     int x = 4;
+    int namedYear = 0;
     for (QDate month = m_axisStart; month <= m_axisEnd; month = month.addMonths(1)) {
         const int days = month.daysInMonth();
-        m_months.append({month, days, x});
+        const bool yearHeading = (month.month() == 1 || month.month() == 7) && month.year() != namedYear;
+        if (yearHeading)
+            namedYear = month.year();
+        m_months.append({month, days, x, yearHeading});
         x += days;
     }
 }

@@ -36,6 +36,8 @@ struct TGraphMonth {
     int days = 0;
     // The month's left edge in days from the chart's left edge.
     int x = 0;
+    // The year is named over this month: its first January or July on the axis, so once a year.
+    bool yearHeading = false;
 };
 
 // A patient's medication rows on a time line: one row per drug name (the names only grow while the

@@ -311,7 +311,7 @@ void TfrmPrescriptionGraphView::DrawAxis()
         label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, label->width()));
         label->setToolTip(name);
         label->show();
-        if (month.start.month() != 1 && month.start.month() != 7)
+        if (!month.yearHeading)
             continue;
         auto* year = Named(new QLabel(QString::number(month.start.year()), m_header),
                            QStringLiteral("lblYear%1").arg(month.start.toString(u"yyyyMM")));

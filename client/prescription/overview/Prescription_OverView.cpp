@@ -336,7 +336,14 @@ void TfrmPrescriptionOverView::FillList()
         m_list->SetSelectedIndex(found);
     else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
         m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    FitDateColumn();
     m_list->EndUpdate();
+}
+
+void TfrmPrescriptionOverView::FitDateColumn()
+{
+    m_list->FitColumnToContent(colDate);
+    m_list->FitColumns();
 }
 
 void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSet& data)
@@ -413,6 +420,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         SetCell(row, colName, name);
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
+    FitDateColumn();
     m_list->EndUpdate();
 }
 

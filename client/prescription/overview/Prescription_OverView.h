@@ -78,6 +78,8 @@ private:
     void Refill();
     void AddMedication(TZVTreeListRow& group, const DataSet& row);
     void LoadFormLines(TZVTreeListRow& group);
+    // The date column as wide as its widest date (group captions span the row), the comment column the rest.
+    void FitDateColumn();
     void UpdateButtons();
     void UpdatePreview();
     QList<TZVTreeListRow*> CheckedRows() const;

@@ -92,6 +92,30 @@ TEST_P(MedicationGraphTest, ARowWithoutStartBeginsAtItsDataDateAndTheAxisAtItsMo
     EXPECT_EQ(m_graph.TodayX(3), 3 * (int(QDate(2026, 3, 1).daysTo(m_today)) + 5));
 }
 
+TEST_P(MedicationGraphTest, EachYearIsNamedOnceOverItsFirstJanuaryOrJulyOnTheAxis)
+{
+    // Each case adds an earlier start, so the axis (to July 2026) grows to the left.
+    const struct {
+        QDate start;
+        QList<QDate> headings;
+    } cases[] = {
+        {QDate(2026, 3, 20), {QDate(2026, 7, 1)}},
+        {QDate(2025, 11, 2), {QDate(2026, 1, 1)}},
+        {QDate(2025, 5, 10), {QDate(2025, 7, 1), QDate(2026, 1, 1)}},
+        {QDate(2024, 12, 1), {QDate(2025, 1, 1), QDate(2026, 1, 1)}},
+    };
+    int id = 0;
+    for (const auto& [start, headings] : cases) {
+        AddMedication(++id, QStringLiteral("Alvedon"), start);
+        Build();
+        QList<QDate> named;
+        for (const TGraphMonth& month : m_graph.Months())
+            if (month.yearHeading)
+                named << month.start;
+        EXPECT_EQ(named, headings) << "from " << start.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_P(MedicationGraphTest, WhenEveryRowEndedTheAxisEndsAfterTheLatestEnd)
 {
     AddMedication(1, QStringLiteral("Alvedon"), QDate(2025, 11, 2), QDate(2026, 1, 10));

@@ -86,6 +86,18 @@ TEST_P(PrescriptionGraphViewTest, DrawsABarPerRowUnderItsDrugAndMonthsNamedByZoo
     EXPECT_FALSE(Bars(*graph).at(1)->Arrow());
 }
 
+TEST_P(PrescriptionGraphViewTest, TheHeaderNamesEachYearOnce)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), QDate(2025, 5, 10));
+    auto graph = Open();
+    QStringList years;
+    for (const QLabel* label : graph->Header().findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("lblYear")))
+            years << label->objectName() + u'=' + label->text();
+    years.sort();
+    EXPECT_EQ(years, (QStringList{"lblYear202507=2025", "lblYear202601=2026"}));
+}
+
 TEST_P(PrescriptionGraphViewTest, ColoursAndZoomComeFromTheSettingsAgainWhenTheyAreSaved)
 {
     AddMedication(1, QStringLiteral("Alvedon"), QDate(2026, 5, 10));

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -131,6 +132,31 @@ TEST_P(PrescriptionOverViewTest, GroupRowsTakeTheirBandOfTheColourSchemaAndSpanA
     for (int band = 0; band < 8; ++band)
         expected << schema.GetGroupRowBandColor(band);
     EXPECT_EQ(bands, expected);
+}
+
+TEST_P(PrescriptionOverViewTest, EveryDateFitsItsColumnAtEveryLevel)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    AddMedication(4, QStringLiteral("Doxyferm"), m_today.addDays(-15), m_today.addDays(-1));
+    TwoFormsOfThreeLines();
+    auto overview = Open();
+    overview->OpenForms();
+    TZVTreeList& list = *overview->List();
+    list.ExpandAll();
+    const QStyle& style = *list.GetGrid().style();
+    const int checkBox = style.pixelMetric(QStyle::PM_IndicatorWidth) + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    int dates = 0;
+    for (int index = 0; index < list.GetRowCount(); ++index) {
+        const TZVTreeListRow& row = *list.GetRow(index);
+        const QString date = Text(row, Overview::colDate);
+        if (row.GetIsGroup() || date.isEmpty())
+            continue;
+        ++dates;
+        const QRect cell = list.GetGrid().visualRect(list.GetModel().IndexOf(row).siblingAtColumn(Overview::colDate));
+        EXPECT_GE(cell.width(), QFontMetrics(row.GetFont()).horizontalAdvance(date) + checkBox)
+            << "level " << row.GetLevel() << ": " << date.toStdString();
+    }
+    EXPECT_EQ(dates, 4) << "two medications and the first line of each form";
 }
 
 TEST_P(PrescriptionOverViewTest, ADiscontinueNoteStandsBeforeTheDoseChangeNote)
