@@ -30,4 +30,6 @@ QString TPlannerWaitingHost::TermText(int termId)
 
 IPlannerAppointmentActions& TPlannerWaitingHost::Actions() { return m_module.Actions(); }
 
+IPlannerPatientOverViewHost& TPlannerWaitingHost::PatientOverviewHost() { return *m_module.PatientOverviewHost(); }
+
 } // namespace qor

@@ -18,6 +18,7 @@ public:
     int DoubleClickAction() override;
     QString TermText(int termId) override;
     IPlannerAppointmentActions& Actions() override;
+    IPlannerPatientOverViewHost& PatientOverviewHost() override;
 
 private:
     TZVplannerData& m_module;

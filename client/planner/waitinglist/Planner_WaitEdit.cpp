@@ -10,14 +10,20 @@
 #include "PartyToolBars.h"
 #include "PlannerAppointmentActions.h"
 #include "PlannerIds.h"
+#include "PlannerPatientOverView.h"
 #include "TmWaitListFacade.h"
 #include "WaitingListHost.h"
 #include "ZVApplicationEvents.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVAutoCorrection.h"
+#include "ZVCustomSettings.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 #include "ZVParty.h"
 #include "ZVFrameData.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
+#include "frmVersionInfo.h"
 #include "uframeAttatchment.h"
 #include "ufrmPatientCards.h"
 
@@ -43,6 +49,8 @@ namespace {
 constexpr int kLinkClipboard = 1;
 constexpr int kBookBeforeDays = 30;
 const QString kListParam = QStringLiteral("WLstID");
+const QString kPatientParam = QStringLiteral("PatID");
+const QString kPreviewKey = QStringLiteral("PreView");
 
 std::optional<int> IntegerParam(const TZVModuleParamCommand& command, const QString& name)
 {
@@ -69,6 +77,7 @@ TfrmPlanerWaitEdit::TfrmPlanerWaitEdit(IWaitingListHost& host, QWidget* owner, T
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
     BuildControls();
+    m_overview->SetHost(&host.PatientOverviewHost());
 }
 
 TfrmPlanerWaitEdit::~TfrmPlanerWaitEdit() = default;
@@ -119,6 +128,16 @@ void TfrmPlanerWaitEdit::BuildControls()
     m_attachments = Named(new TfrmAttatchments(tabs), QStringLiteral("frmAttatchments1"));
     m_attachments->SetOwnerFrame(this);
     tabs->addTab(m_attachments, tr("Linked attachments"));
+    for (QPlainTextEdit* memo : {m_memCause, m_memToDo})
+        AutoCorrection().Attach(memo);
+    m_lblPatientName = Named(new QLabel(back), QStringLiteral("lblPatientName"));
+    QFont bold = m_lblPatientName->font();
+    bold.setBold(true);
+    m_lblPatientName->setFont(bold);
+    m_overview = Named(new TPlannerPatientOverViewFrame(back), QStringLiteral("frmPatientOverView"));
+    m_versionInfo = Named(new TfrmVersionInfo(back), QStringLiteral("frmVersionInfo"));
+    m_versionInfo->SetFieldNames(QStringLiteral("TmWItemVersion"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
+    m_versionInfo->SetDropButtonVisible(false);
 
     auto* priority = new QHBoxLayout;
     for (QRadioButton* button : {m_rbHigh, m_rbNormal, m_rbLow})
@@ -141,12 +160,19 @@ void TfrmPlanerWaitEdit::BuildControls()
     form->addRow(tr("Book before:"), m_dtBookBefore);
     form->addRow(called);
     form->addRow(m_chkBooked, m_lnkViewAppointment);
-    auto* layout = new QHBoxLayout(back);
-    layout->addWidget(m_patients);
-    auto* right = new QVBoxLayout;
-    right->addLayout(form);
-    right->addWidget(tabs, 1);
-    layout->addLayout(right, 1);
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(form);
+    entry->addWidget(tabs, 1);
+    auto* appointments = new QVBoxLayout;
+    appointments->addWidget(m_lblPatientName);
+    appointments->addWidget(m_overview, 1);
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(m_patients);
+    panels->addLayout(entry, 1);
+    panels->addLayout(appointments, 1);
+    auto* layout = new QVBoxLayout(back);
+    layout->addLayout(panels, 1);
+    layout->addWidget(m_versionInfo);
 
     connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
@@ -194,9 +220,11 @@ void TfrmPlanerWaitEdit::BuildControls()
         if (patientId >= 0)
             return;
         m_attachments->Clear();
+        ShowPatient(-1);
         MarkModified();
         UpdateEditState();
     });
+    m_patients->SetOnPatientShown([this](TfrmPatientCards&, int patientId) { ReportingFailures([this, patientId] { ShowPatient(patientId); }); });
 }
 
 void TfrmPlanerWaitEdit::SetDuration(std::optional<int> minutes)
@@ -230,12 +258,16 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         CloseFrame();
         return;
     }
+    m_overview->SetPreviewVisible(true);
+    m_overview->SetShowHistory(false);
+    if (TZVFrameData* frameData = FrameData())
+        m_overview->ApplyColors(frameData->FramesetColor().GetDivWorkSpaceColor());
     const TZVFrameBusyScope busy(*this);
     m_loading = true;
     TZVModuleParamCommand command;
     command.Parse(Params());
     SetViewState(command.ViewState());
-    if (const std::optional<int> patient = IntegerParam(command, QStringLiteral("PatID")))
+    if (const std::optional<int> patient = IntegerParam(command, kPatientParam))
         AddEntryPatient(*patient);
     if (const std::optional<int> list = IntegerParam(command, kListParam)) {
         m_commandListId = *list;
@@ -245,6 +277,8 @@ void TfrmPlanerWaitEdit::InitializeFrame()
     }
     if (Params().contains(QLatin1String("PasteLink")))
         PasteCauseFromLinks();
+    m_versionInfo->SetParty(Party());
+    m_versionInfo->setVisible(ViewState() == TViewState::vsEdit);
     if (ViewState() == TViewState::vsEdit) {
         LoadEntry(command.ParamList().GetParam(QStringLiteral("TmWaitingID")));
         SetCaption(tr("Edit place on waitinglist"));
@@ -256,6 +290,8 @@ void TfrmPlanerWaitEdit::InitializeFrame()
         m_chkBooked->setVisible(false);
         m_lnkViewAppointment->setVisible(false);
     }
+    if (m_overview->PatientID() >= 0)
+        m_overview->Reload();
     m_loading = false;
     ClearModified();
     if (m_patients->PatientCount() > 0 && ViewState() == TViewState::vsNew)
@@ -318,6 +354,7 @@ void TfrmPlanerWaitEdit::LoadEntry(const QString& entryId)
     GetWaitingEntry(m_host.Session(), entryId, -1, m_entry);
     DataSet& entry = m_entry.Items();
     entry.First();
+    m_versionInfo->LoadFromRow(entry);
     m_entryId = entry.FieldByName(QStringLiteral("TmWItemID")).AsString();
     SelectList(entry.FieldByName(QStringLiteral("TmWaitListID")).AsInteger());
     const QString priority = entry.FieldByName(QStringLiteral("Priority")).AsString();
@@ -357,6 +394,16 @@ void TfrmPlanerWaitEdit::AddEntryPatient(int patientId)
     m_patients->AddPatient(patientId, QString());
 }
 
+void TfrmPlanerWaitEdit::ShowPatient(int patientId)
+{
+    m_lblPatientName->setText(patientId >= 0 ? m_patients->GetShownPatientName() : QString());
+    m_overview->SetPatientID(patientId);
+    if (patientId >= 0)
+        m_overview->Load();
+    else
+        m_overview->Clear();
+}
+
 bool TfrmPlanerWaitEdit::MarkModified()
 {
     if (m_loading)
@@ -385,7 +432,9 @@ void TfrmPlanerWaitEdit::UpdateEditState()
     m_attachments->UpdateButtons();
     m_patients->SetCanAdd(m_attachments->Tree().NodeCount() == 0);
     m_patients->UpdateButtons();
-    m_btnSave->setEnabled(patients > 0);
+    if (IsModified() && !m_versionInfo->CanEdit())
+        TZVToolFrame::ClearModified();
+    m_btnSave->setEnabled(patients > 0 && m_versionInfo->CanEdit());
 }
 
 void TfrmPlanerWaitEdit::DoWorkForChanged(const TZVParty* party)
@@ -507,11 +556,48 @@ void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons
 
 bool TfrmPlanerWaitEdit::IsSameCommand(const QString& paramCommand) const
 {
+    // The container asks through a const query; taking the command changes the editor.
+    return const_cast<TfrmPlanerWaitEdit*>(this)->TakeCommand(paramCommand);
+}
+
+bool TfrmPlanerWaitEdit::TakeCommand(const QString& paramCommand)
+{
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     if (command.ParamList().GetParam(QStringLiteral("EditType")) != u"eWaitingItem")
         return false;
-    return m_attachments->Tree().NodeCount() == 0 && !IntegerParam(command, QStringLiteral("PatID")).has_value();
+    const bool linked = m_attachments->Tree().NodeCount() > 0;
+    const std::optional<int> patient = IntegerParam(command, kPatientParam);
+    if (!patient)
+        return !linked;
+    bool taken = false;
+    if (!linked) {
+        AddEntryPatient(*patient);
+        MarkModified();
+        taken = true;
+    }
+    const int patients = m_patients->PatientCount();
+    if (paramCommand.contains(QLatin1String("PasteLink")) &&
+        (patients == 0 || (patients == 1 && m_patients->PatientIDAt(0) == *patient))) {
+        PasteCauseFromLinks();
+        taken = true;
+    }
+    return taken;
+}
+
+void TfrmPlanerWaitEdit::LoadLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadLocalSettings(item);
+    const QString minimized = TZVCustomSettings(&item, GetSettingsPrefix()).ReadString(kPreviewKey, QString());
+    if (!minimized.isEmpty())
+        m_overview->SetPreviewOpen(minimized == u"0");
+}
+
+void TfrmPlanerWaitEdit::SaveLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveLocalSettings(item);
+    TZVCustomSettings(&item, GetSettingsPrefix())
+        .WriteString(kPreviewKey, m_overview->IsPreviewOpen() ? QStringLiteral("0") : QStringLiteral("-1"));
 }
 
 } // namespace qor

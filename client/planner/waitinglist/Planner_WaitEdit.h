@@ -18,6 +18,8 @@ namespace qor {
 class IWaitingListHost;
 class TfrmAttatchments;
 class TfrmPatientCards;
+class TfrmVersionInfo;
+class TPlannerPatientOverViewFrame;
 
 // "New place on waitinglist" / "Edit place on waitinglist": one waiting-list entry with its
 // patients, list, category, priority, dates, duration, cause, planned treatment and linked rows,
@@ -39,7 +41,11 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     QString GetSettingsPrefix() const override { return QStringLiteral("WaEd"); }
+    // Reuses the editor for another eWaitingItem command: a "PatID" joins the entry while no rows
+    // are linked; "PasteLink" pastes while the entry has that one patient or none.
     bool IsSameCommand(const QString& paramCommand) const override;
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
     // The inherited paste, then PasteCauseFromLinks.
     void PasteLinks() override;
     // The link clipboard's rows into the attachments; an empty "Cause:" takes the text the
@@ -48,6 +54,8 @@ public:
 
     TfrmPatientCards& PatientCards() const { return *m_patients; }
     TfrmAttatchments& Attachments() const { return *m_attachments; }
+    // The selected patient's appointments and waiting entries.
+    TPlannerPatientOverViewFrame& PatientOverview() const { return *m_overview; }
     // The entry's id once loaded or saved.
     const QString& EntryID() const { return m_entryId; }
 
@@ -64,6 +72,9 @@ private:
     void NewEntry();
     void LoadEntry(const QString& entryId);
     void AddEntryPatient(int patientId);
+    // The name line and the appointments of the patient; -1 clears both.
+    void ShowPatient(int patientId);
+    bool TakeCommand(const QString& paramCommand);
     void UpdateEditState();
     bool ValidateEntry();
     void WriteEntry();
@@ -101,6 +112,9 @@ private:
     QLabel* m_lnkViewAppointment = nullptr;
     QPlainTextEdit* m_memCause = nullptr;
     QPlainTextEdit* m_memToDo = nullptr;
+    QLabel* m_lblPatientName = nullptr;
+    TPlannerPatientOverViewFrame* m_overview = nullptr;
+    TfrmVersionInfo* m_versionInfo = nullptr;
 };
 
 } // namespace qor

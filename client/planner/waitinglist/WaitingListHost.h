@@ -8,6 +8,7 @@
 namespace qor {
 
 class IPlannerAppointmentActions;
+class IPlannerPatientOverViewHost;
 
 // A waiting list of the session's unit as the list choice shows it.
 struct TWaitingListChoice {
@@ -31,6 +32,8 @@ public:
     virtual QString TermText(int termId) = 0;
     // The module's actions: previews, printouts, exchange documents, links, sending to a module.
     virtual IPlannerAppointmentActions& Actions() = 0;
+    // What the entry editor's list of the patient's appointments asks of the module.
+    virtual IPlannerPatientOverViewHost& PatientOverviewHost() = 0;
 };
 
 } // namespace qor

@@ -7,6 +7,11 @@
 #include "ScriptedDialogs.h"
 #include "TmWaitListFacade.h"
 #include "DataRowLinks.h"
+#include "FrameSetFacade.h"
+#include "PlannerPatientOverView.h"
+#include "SettingsPaths.h"
+#include "ZVCustomSettings.h"
+#include "frmVersionInfo.h"
 #include "ZVApplicationEvents.h"
 #include "ZVAttatchmentTree.h"
 #include "ZVFrameData.h"
@@ -18,11 +23,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -95,6 +103,39 @@ protected:
         GetWaitingEntry(m_module.Session(), id, -1, entry);
         entry.Items().First();
         return std::move(entry.first);
+    }
+
+    // A link of Oberg's on the link clipboard, with the text a copying frame gives it.
+    TZVDataRowLinkList& ClipboardWithOneLink()
+    {
+        m_frameData.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+        auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_frameData.GetLinkList(1));
+        clipboard->Subject = " 1 Lund, Karin";
+        clipboard->Text = "3/4/26 Book before  4/3/26";
+        TZVDataRowLink& link = clipboard->AddLink();
+        link.PatientID = Ids().obergPatientId;
+        link.JournalTypeID = Ids().primaryCareJournalTypeId;
+        link.DataRowID = 7;
+        link.ModuleID = TModuleID::miPlanner;
+        return *clipboard;
+    }
+
+    // Another patient of the demo lists than Oberg.
+    int OtherPatient()
+    {
+        auto report = FacadeProxy::Call(m_module.Session(), TmWaitListFacade::GetListReport, WaitingListId("Minor surgery"));
+        for (report->First(); !report->Eof(); report->Next())
+            if (report->FieldByName("PatientID").AsInteger() != Ids().obergPatientId)
+                return report->FieldByName("PatientID").AsInteger();
+        return 0;
+    }
+
+    QString CommandFor(const QList<std::pair<QString, QString>>& params)
+    {
+        TZVOpenModuleCommand command;
+        for (const auto& [name, value] : params)
+            command.ParamCommand().ParamList().AddParam(name, value);
+        return command.ParamCommand().ToString();
     }
 
     QStringList m_saved;
@@ -223,16 +264,7 @@ TEST_F(WaitEditFrameTest, AStoredEntryOpensAsSavedAndMovesToAnotherListWhenConfi
 
 TEST_F(WaitEditFrameTest, PastedLinksBringTheirTextAsTheCauseAndLockThePatients)
 {
-    m_frameData.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
-    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_frameData.GetLinkList(1));
-    ASSERT_NE(clipboard, nullptr);
-    clipboard->Subject = " 1 Lund, Karin";
-    clipboard->Text = "3/4/26 Book before  4/3/26";
-    TZVDataRowLink& link = clipboard->AddLink();
-    link.PatientID = Ids().obergPatientId;
-    link.JournalTypeID = Ids().primaryCareJournalTypeId;
-    link.DataRowID = 7;
-    link.ModuleID = TModuleID::miPlanner;
+    const TZVDataRowLinkList* clipboard = &ClipboardWithOneLink();
     auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)},
                           {"WLstID", QString::number(WaitingListId("Minor surgery"))},
                           {"PasteLink", "1"}});
@@ -252,17 +284,123 @@ TEST_F(WaitEditFrameTest, TwoPatientsAreDescribedAsMultiple)
 {
     auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(WaitingListId("Minor surgery"))}});
     ASSERT_NE(frame, nullptr);
-    int other = 0;
-    auto report = FacadeProxy::Call(m_module.Session(), TmWaitListFacade::GetListReport, WaitingListId("Minor surgery"));
-    for (report->First(); !report->Eof() && other == 0; report->Next())
-        if (report->FieldByName("PatientID").AsInteger() != Ids().obergPatientId)
-            other = report->FieldByName("PatientID").AsInteger();
+    const int other = OtherPatient();
     ASSERT_GE(frame->PatientCards().AddPatient(other, QString()), 0);
     const QString id = SaveFrame(*frame);
     EXPECT_EQ(Stored(id)->FieldByName("Description").AsString(), " Multiple patients");
     PlannerTriple entry;
     GetWaitingEntry(m_module.Session(), id, -1, entry);
     EXPECT_EQ(entry.patients->RecordCount(), 2);
+}
+
+TEST_F(WaitEditFrameTest, TheRightPanelShowsTheSelectedPatientsAppointmentsAndEntries)
+{
+    const int list = WaitingListId("Minor surgery");
+    auto first = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(list)}});
+    ASSERT_NE(first, nullptr);
+    const QString id = SaveFrame(*first);
+
+    auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(list)}});
+    ASSERT_NE(frame, nullptr);
+    auto* name = frame->findChild<QLabel*>("lblPatientName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text().contains(m_frameData.GetPatientPerson(Ids().obergPatientId).Name())) << name->text().toStdString();
+    EXPECT_TRUE(name->font().bold());
+    TPlannerPatientOverViewFrame& overview = frame->PatientOverview();
+    EXPECT_EQ(overview.PatientID(), Ids().obergPatientId);
+    EXPECT_TRUE(overview.FindRowByID(id)) << "the entry saved before stands among the patient's waiting places";
+
+    frame->PatientCards().btnRemoveClick();
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_EQ(overview.PatientID(), -1);
+    EXPECT_FALSE(overview.FindRowByID(id));
+}
+
+TEST_F(WaitEditFrameTest, TheVersionLineShowsAStoredEntrysVersionAndANewEntryHasNone)
+{
+    const int list = WaitingListId("Minor surgery");
+    auto created = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}, {"WLstID", QString::number(list)}});
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->findChild<TfrmVersionInfo*>("frmVersionInfo")->isHidden());
+    const QString id = SaveFrame(*created);
+    auto again = OpenStored(id, list);
+    ASSERT_NE(again, nullptr);
+    again->findChild<QRadioButton*>("rbLow")->click();
+    EXPECT_TRUE(again->Save());
+
+    auto frame = OpenStored(id, list);
+    ASSERT_NE(frame, nullptr);
+    auto* version = frame->findChild<TfrmVersionInfo*>("frmVersionInfo");
+    EXPECT_FALSE(version->isHidden());
+    EXPECT_EQ(version->Version(), Stored(id)->FieldByName("TmWItemVersion").AsInteger());
+    EXPECT_GT(version->Version(), 1) << "saved twice";
+    EXPECT_TRUE(version->CanEdit());
+    EXPECT_TRUE(frame->findChild<QToolButton*>("btnSave")->isEnabled());
+
+    DeleteWaitingEntry(m_module.Session(), id);
+    auto deleted = OpenStored(id, list);
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_FALSE(deleted->findChild<QToolButton*>("btnSave")->isEnabled()) << "a deleted entry is not saved again";
+    deleted->findChild<QRadioButton*>("rbHigh")->click();
+    EXPECT_FALSE(deleted->IsModified());
+}
+
+TEST_F(WaitEditFrameTest, TheMemosRunTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(m_module.Session(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName("UserID").SetAsInteger(Login("anna").UserID);
+    corrections->FieldByName("KeySequence").SetAsString("bt");
+    corrections->FieldByName("Substitute").SetAsString("blodtryck");
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(m_module.Session(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    auto frame = OpenNew({{"PatID", QString::number(Ids().obergPatientId)}});
+    ASSERT_NE(frame, nullptr);
+    for (const char* name : {"memCause", "memToDo"}) {
+        auto* memo = frame->findChild<QPlainTextEdit*>(name);
+        QTest::keyClicks(memo, "hogt bt");
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), "hogt blodtryck ") << name;
+    }
+}
+
+TEST_F(WaitEditFrameTest, TheMinimizedPreviewIsKeptUnderTheFramesPrefix)
+{
+    const QString path = LocalModuleSettingsPath(TModuleID::miPlanner) + "\\WaEd";
+    for (const bool open : {false, true}) {
+        auto frame = OpenNew({});
+        ASSERT_NE(frame, nullptr);
+        frame->PatientOverview().SetPreviewOpen(open);
+        frame->SaveSettings();
+        EXPECT_EQ(TZVCustomSettings(m_frameData.Settings()).ReadString(path + "\\PreView", QString()), open ? "0" : "-1");
+        auto reopened = OpenNew({});
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->PatientOverview().IsPreviewOpen(), open);
+    }
+}
+
+TEST_F(WaitEditFrameTest, AnOpenEditorTakesAPatientsCommandWhileNoRowsAreLinked)
+{
+    const QString oberg = QString::number(Ids().obergPatientId);
+    const QString other = QString::number(OtherPatient());
+    auto frame = OpenNew({{"WLstID", QString::number(WaitingListId("Minor surgery"))}});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "ePlannerItem"}, {"PatID", oberg}})));
+    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
+    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}})));
+    EXPECT_EQ(frame->PatientCards().PatientCount(), 1);
+    EXPECT_EQ(frame->PatientOverview().PatientID(), Ids().obergPatientId);
+    EXPECT_TRUE(frame->IsModified());
+
+    const TZVDataRowLinkList& clipboard = ClipboardWithOneLink();
+    frame->PasteLinks();
+    ASSERT_GT(frame->Attachments().Tree().NodeCount(), 0);
+    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
+    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", other}, {"PasteLink", "1"}})));
+    EXPECT_EQ(frame->PatientCards().PatientCount(), 1) << "no patient joins while rows are linked";
+    frame->findChild<QPlainTextEdit*>("memCause")->clear();
+    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}, {"PasteLink", "1"}})));
+    EXPECT_EQ(frame->findChild<QPlainTextEdit*>("memCause")->toPlainText(), clipboard.Text);
 }
 
 } // namespace
