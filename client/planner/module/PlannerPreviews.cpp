@@ -12,6 +12,9 @@
 #include "Planner_Data.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "PreViewRich.h"
+#include "PreviewAttachments.h"
+#include "ImageModules.h"
+#include "ImageList.h"
 #include "SPPlanItem.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -77,6 +80,28 @@ TPreviewLink CasebookLink(int patientId)
     casebook.Journal().SetJournalTypeID(-1);
     casebook.Journal().SetPatientID(patientId);
     return {patientId, casebook.ToString(), 0};
+}
+
+// The planner column of an appointment row: its user, else its resource.
+int PlannerColumnOf(const DataSet& row)
+{
+    const Field& user = row.FieldByName("UserID");
+    return user.IsNull() ? PlannerIdOfResource(row.FieldByName("TmResourceID").AsInteger()) : user.AsInteger();
+}
+
+QImage CommonImage(int index)
+{
+    return ImageModule2().Common_Images16().GetPixmap(index).toImage();
+}
+
+// The picture of a waiting-list priority other than normal; an empty one for an unknown value.
+QImage PriorityPicture(const QString& priority)
+{
+    if (priority == u"H")
+        return CommonImage(2);
+    if (priority == u"L")
+        return CommonImage(3);
+    return QImage();
 }
 
 void AddRowWhenSet(TfrmPreViewRich& preview, const QString& caption, const DataSet& rows, const char* field)
@@ -202,6 +227,7 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderAppointment(TfrmPreViewRich& pr
         const TzvTerm* term = frameData.GetTerm(items.FieldByName("CancelType").AsInteger());
         preview.AddTextRow(Tr("Canceled"), term ? term->termName : QString());
     }
+    AddAttachments(preview, triple, LinksOpenCasebooks());
     preview.EndLoad();
     return std::move(triple.first);
 }
@@ -244,7 +270,7 @@ void TPlannerPreviews::RenderPatients(TfrmPreViewRich& preview, PlannerTriple& t
     DataSet& patients = *triple.patients;
     const DataSet& items = triple.Items();
     const TPlanItemTextSettings settings = PlanItemTextSettingsOf(m_module.Settings());
-    const bool casebookLinks = m_module.Party() && m_module.Party()->GetContainerType() == ContainerType::ctUser;
+    const bool casebookLinks = LinksOpenCasebooks();
     for (patients.First(); !patients.Eof(); patients.Next()) {
         const int patientId = patients.FieldByName("PatientID").AsInteger();
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
@@ -278,21 +304,25 @@ void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, cons
                                            Duration(start, items.FieldByName("AppStop").AsDateTime()));
         return;
     }
+    QList<TSeriesMember> members;
+    for (series->First(); !series->Eof(); series->Next())
+        members += SeriesMembers(*series, appointmentId);
     QTextDocument scratch;
     QTextCursor cursor(&scratch);
     QTextTableFormat format;
     format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(1);
-    QTextTable* table = cursor.insertTable(series->RecordCount(), 4, format);
+    QTextTable* table = cursor.insertTable(int(members.size()), 4, format);
     QTextBrowser& view = *preview.RichView();
     int row = 0;
-    for (series->First(); !series->Eof(); series->Next(), ++row) {
-        const QString id = series->FieldByName("TmItemID").AsString();
-        PlannerTriple member;
-        if (!ReadAppointmentOrVersion(m_module.Session(), id, -1, member))
+    for (const TSeriesMember& member : std::as_const(members)) {
+        PlannerTriple read;
+        if (!ReadAppointmentOrVersion(m_module.Session(), member.id, -1, read) || read.Items().FieldByName("Deleted").AsBoolean()) {
+            table->removeRows(row, 1);
             continue;
-        const DataSet& rows = member.Items();
+        }
+        const DataSet& rows = read.Items();
         const QDateTime memberStart = rows.FieldByName("AppStart").AsDateTime();
         auto link = [&](const QString& text) {
             QTextCharFormat anchor;
@@ -300,18 +330,40 @@ void TPlannerPreviews::RenderTime(TfrmPreViewRich& preview, DataSet& items, cons
             anchor.setAnchorHref(AddLink(view, text));
             return anchor;
         };
-        if (mode == kOverviewMode)
-            table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("\u25B8"), link(kFocusItem + id));
-        QTextCharFormat startFormat = link(kViewItem + id);
-        startFormat.setFontWeight(mode == kViewMode && id == appointmentId ? QFont::Bold : QFont::Normal);
+        if (mode == kOverviewMode && !member.substitute)
+            table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("\u25B8"), link(kFocusItem + member.id));
+        QTextCharFormat startFormat = link(kViewItem + member.id);
+        const bool marked = (mode == kViewMode && member.id == appointmentId) || (mode == kOverviewMode && member.substitute);
+        startFormat.setFontWeight(marked ? QFont::Bold : QFont::Normal);
         table->cellAt(row, 1).firstCursorPosition().insertText(DateTimeToShortStr(memberStart), startFormat);
         const Field& code = rows.FieldByName("TmCodeID");
         const TzvSlotCode* type = code.IsNull() ? nullptr : m_module.FindCode(code.AsInteger());
         table->cellAt(row, 2).firstCursorPosition().insertText(QStringLiteral(" ") + (type ? type->Name : QString()));
         table->cellAt(row, 3).firstCursorPosition().insertText(
             Tr("Duration") + QStringLiteral(" : ") + Duration(memberStart, rows.FieldByName("AppStop").AsDateTime()));
+        ++row;
     }
     preview.AddTableRow(Tr("Time"), QTextDocumentFragment(&scratch));
+}
+
+QList<TPlannerPreviews::TSeriesMember> TPlannerPreviews::SeriesMembers(const DataSet& series, const QString& appointmentId)
+{
+    const QString id = series.FieldByName("TmItemID").AsString();
+    const QString linkId = TextOf(series, "TmItemLinkID");
+    if (!IsPlannerIdentifier(linkId))
+        return {{id, false}};
+    const TSPPlanItem* shown = m_module.Actions().PlannerSource().FindItemByID(appointmentId);
+    if (!shown)
+        return {{id, true}};
+    std::unique_ptr<DataSet> group = GetLinkedItems(m_module.Session(), linkId);
+    QList<TSeriesMember> matching;
+    QString last = id;
+    for (group->First(); !group->Eof(); group->Next()) {
+        last = group->FieldByName("TmItemID").AsString();
+        if (PlannerColumnOf(*group) == shown->ResourceID())
+            matching.append({last, false});
+    }
+    return matching.isEmpty() ? QList<TSeriesMember>{{last, true}} : matching;
 }
 
 std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& preview, const QString& entryId,
@@ -350,9 +402,13 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& p
         const TzvTerm* term = frameData.GetTerm(category.AsInteger());
         preview.AddTextRow(Tr("Category"), term ? term->termName : QString());
     }
+    const QString priority = entry.FieldByName("Priority").AsString();
+    if (priority != u"N")
+        preview.AddPictureRow(Tr("Priority"), PriorityPicture(priority));
     QString status = entry.FieldByName("Booked").AsBoolean() ? Tr("Booked") : QString();
-    if (!entry.FieldByName("Called").IsNull()) // the day the patient was called
-        status += (status.isEmpty() ? QString() : QStringLiteral("/")) + Tr("Called");
+    if (const Field& called = entry.FieldByName("Called"); !called.IsNull())
+        status += (status.isEmpty() ? QString() : QStringLiteral("/")) + Tr("Called") + QStringLiteral("   ") +
+                  DateTimeToStr(called.AsDateTime());
     const QString bookedId = TextOf(entry, "TmItemID");
     if (status.contains(Tr("Booked")) && IsPlannerIdentifier(bookedId))
         preview.AddTextRow(Tr("Status"), status, {1, AppointmentViewCommand(bookedId), 0});
@@ -360,8 +416,22 @@ std::unique_ptr<DataSet> TPlannerPreviews::RenderWaitingEntry(TfrmPreViewRich& p
         preview.AddTextRow(Tr("Status"), status);
     AddRowWhenSet(preview, Tr("Reason"), entry, "Why");
     AddRowWhenSet(preview, Tr("To do"), entry, "ToDo");
+    AddAttachments(preview, triple, patientLinks);
     preview.EndLoad();
     return std::move(triple.first);
+}
+
+bool TPlannerPreviews::LinksOpenCasebooks() const
+{
+    return m_module.Party() && m_module.Party()->GetContainerType() == ContainerType::ctUser;
+}
+
+void TPlannerPreviews::AddAttachments(TfrmPreViewRich& preview, PlannerTriple& triple, bool asLinks)
+{
+    if (!triple.links || !triple.patients)
+        return;
+    const QList<TZVdaModule*> modules = m_module.Party() ? m_module.Party()->GetModules() : QList<TZVdaModule*>();
+    AddAttachmentsToPreview(preview, CommonImage(1), PreviewAttachmentsOf(*triple.links, *triple.patients), modules, asLinks);
 }
 
 } // namespace qor

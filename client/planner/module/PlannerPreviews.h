@@ -57,6 +57,19 @@ private:
     void RenderParticipants(TfrmPreViewRich& preview, DataSet& items);
     void RenderPatients(TfrmPreViewRich& preview, PlannerTriple& triple, const QString& prefix);
     void RenderTime(TfrmPreViewRich& preview, DataSet& items, const QString& appointmentId, int mode);
+    // An appointment of a repeat series as its table shows it; a substitute stands for a linked
+    // booking none of whose members is in the shown appointment's planner column.
+    struct TSeriesMember {
+        QString id;
+        bool substitute = false;
+    };
+    // The series row's appointment, or the members of its linked booking in the planner column of
+    // the shown appointment.
+    QList<TSeriesMember> SeriesMembers(const DataSet& series, const QString& appointmentId);
+    // Patient and attachment rows open casebooks and rows from "My work".
+    bool LinksOpenCasebooks() const;
+    // The journal rows the item links to, rendered by the party's modules.
+    void AddAttachments(TfrmPreViewRich& preview, PlannerTriple& triple, bool asLinks);
     // A casebook link of the view's appointment: with "PatArrivedOnOpenCaseBook" its patients
     // are marked arrived first.
     void OpenCasebookLink(QTextBrowser& view, const QString& commandText);

@@ -18,6 +18,10 @@
 #include "PlannerModuleFixture.h"
 #include "PlannerPreviews.h"
 #include "PreViewRich.h"
+#include "IDataRow.h"
+#include "ImageList.h"
+#include "ImageModules.h"
+#include "ZVdaModule.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "SPDay.h"
 #include "SPPlanItem.h"
@@ -31,7 +35,10 @@
 #include <QToolButton>
 #include <QTextBrowser>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +71,46 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Case-book notes that render each row as "Note" with "note <id>".
+class TRenderingNotes final : public TZVdaModuleOf<TRenderingNotes> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miBookMemo;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
+
+    explicit TRenderingNotes(QObject* owner) : TZVdaModuleOf(owner) {}
+
+    void RenderDataRowPreview(IDataRow& target) override
+    {
+        target.AddTextItem(QStringLiteral("Note"), kDataRowHeadLevel, QStringLiteral("note %1").arg(target.GetDataRowID()));
+    }
+};
+
+// What a preview's document holds: the href of every anchor by its text, the pictures in order.
+struct PreviewContent {
+    explicit PreviewContent(const TfrmPreViewRich& preview)
+    {
+        QTextDocument& document = *preview.RichView()->document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (format.isImageFormat())
+                    pictures << document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+                else if (format.isAnchor())
+                    anchors.insert(fragment.fragment().text(), format.anchorHref());
+            }
+    }
+
+    QMap<QString, QString> anchors;
+    QList<QImage> pictures;
+};
+
+QImage CommonPicture(int index)
+{
+    return ImageModule2().Common_Images16().GetPixmap(index).toImage();
+}
 
 // The planner module's actions on anna's appointments from three weeks on.
 class PlannerActionsTest : public test::PlannerModuleServerTest {
@@ -157,6 +204,34 @@ protected:
                 return item;
         ADD_FAILURE() << "no plan item was read for the booking";
         return nullptr;
+    }
+
+    // A waiting-list entry of Oberg's on the first list, linked to the case-book notes.
+    QString SaveEntry(const QString& priority, const QDateTime& called, const QList<int>& notes = {})
+    {
+        PlannerTriple entry;
+        NewWaitingEntry(m_module.Session(), entry);
+        DataSet& items = entry.Items();
+        items.Append();
+        items.FieldByName("TmWaitListID").SetAsInteger(m_module.WaitingLists().front().TmWaitListID);
+        items.FieldByName("Priority").SetAsString(priority);
+        items.FieldByName("Description").SetAsString(QStringLiteral(" Knee"));
+        items.FieldByName("BookFrom").SetAsDateTime(m_day.startOfDay());
+        items.FieldByName("BookBefore").SetAsDateTime(m_day.addDays(30).startOfDay());
+        if (called.isValid())
+            items.FieldByName("Called").SetAsDateTime(called);
+        items.Post();
+        entry.patients->Append();
+        entry.patients->FieldByName("PatientID").SetAsInteger(Ids().obergPatientId);
+        entry.patients->Post();
+        for (int note : notes) {
+            entry.links->Append();
+            entry.links->FieldByName("DataRowID").SetAsInteger(note);
+            entry.links->FieldByName("ModuleID").SetAsInteger(int(TModuleID::miBookMemo));
+            entry.links->FieldByName("JournalTypeID").SetAsInteger(Ids().primaryCareJournalTypeId);
+            entry.links->Post();
+        }
+        return SaveWaitingEntry(m_module.Session(), items, *entry.patients, *entry.links);
     }
 
     TZVPlannerSource& Source() { return m_module.Source(); }
@@ -511,6 +586,107 @@ TEST_F(PlannerActionsTest, APreviewShowsTheAppointmentsPlaceParticipantsAndTime)
     EXPECT_TRUE(preview.Head()->GetColumn(0)->Text().startsWith("Doctor visit -- ")) << "the time type before the patient";
 }
 
+TEST_F(PlannerActionsTest, APreviewShowsTheLinkedJournalRowsAsTheirModulesRenderThemAndOpensThem)
+{
+    TRenderingNotes notes(nullptr);
+    m_myWork.modules = {&notes};
+    const QString id = Book({{m_anna}}, 10, {Ids().obergPatientId}, {41, 42})->ItemID;
+    TfrmPreViewRich preview;
+    ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+    const QString text = preview.RichView()->toPlainText();
+    EXPECT_TRUE(text.contains("Attachment:")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("note 41"));
+    EXPECT_TRUE(text.contains("note 42"));
+    const PreviewContent content(preview);
+    ASSERT_FALSE(content.pictures.isEmpty());
+    EXPECT_EQ(content.pictures.last(), CommonPicture(1));
+    ASSERT_TRUE(content.anchors.contains("Note"));
+
+    executed.clear();
+    emit preview.RichView()->anchorClicked(QUrl(content.anchors.value("Note")));
+    ASSERT_EQ(executed.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(executed.front());
+    EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcView);
+    EXPECT_EQ(command.Module().GetModuleID(), int(TModuleID::miBookMemo));
+    EXPECT_EQ(command.Journal().PatientID(), Ids().obergPatientId);
+    EXPECT_EQ(command.Journal().JournalTypeID(), Ids().primaryCareJournalTypeId);
+    EXPECT_TRUE(command.Module().ParamCommand().DataRowID() == 41 || command.Module().ParamCommand().DataRowID() == 42);
+
+    m_myWork.modules.clear();
+    ASSERT_NE(Actions().RenderAppointment(preview, id, -1, 5), nullptr);
+    EXPECT_FALSE(preview.RichView()->toPlainText().contains("note 41")) << "a module the party lacks renders nothing";
+    const QString plain = Book({{m_anna}}, 11, {Ids().obergPatientId})->ItemID;
+    ASSERT_NE(Actions().RenderAppointment(preview, plain, -1, 5), nullptr);
+    EXPECT_FALSE(preview.RichView()->toPlainText().contains("Attachment:")) << "nothing without links";
+}
+
+TEST_F(PlannerActionsTest, AnEntryPreviewShowsItsPriorityPictureCallDayAndLinkedRows)
+{
+    TRenderingNotes notes(nullptr);
+    m_myWork.modules = {&notes};
+    const QDateTime called(m_day, QTime(9, 30));
+    const struct {
+        const char* priority;
+        std::optional<int> picture; // common image; none: no priority row
+    } cases[] = {{"H", 2}, {"L", 3}, {"N", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.priority);
+        const QString id = SaveEntry(QString::fromLatin1(c.priority), called, {43});
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderWaitingEntry(preview, id, -1, false), nullptr);
+        const QString text = preview.RichView()->toPlainText();
+        EXPECT_EQ(text.contains("Priority"), c.picture.has_value()) << qPrintable(text);
+        EXPECT_TRUE(text.contains("Called   " + DateTimeToStr(called)));
+        EXPECT_TRUE(text.contains("note 43"));
+        const PreviewContent content(preview);
+        EXPECT_FALSE(content.anchors.contains("Note")) << "no links when the caller asks for none";
+        ASSERT_EQ(content.pictures.size(), c.picture ? 2 : 1);
+        if (c.picture)
+            EXPECT_EQ(content.pictures.first(), CommonPicture(*c.picture));
+        DeleteWaitingEntry(m_module.Session(), id);
+    }
+}
+
+TEST_F(PlannerActionsTest, ASeriesTableShowsTheLinkedBookingsMemberInTheShownColumnElseASubstitute)
+{
+    const QString alone = Book({{m_anna}}, 8)->ItemID;
+    TSPPlanItem* shown = Book({{m_anna}, {m_room, true}}, 9);
+    ASSERT_NE(shown, nullptr);
+    const QString linked = shown->ItemID;
+    const QString linkId = shown->LinkID;
+    ASSERT_TRUE(IsPlannerIdentifier(linkId));
+    const QString serial = NewGUIDText();
+    Exec(QString("UPDATE tm_items SET tm_item_serial_id = '%1' WHERE tm_item_id = '%2' OR tm_item_link_id = '%3'")
+             .arg(serial, alone, linkId));
+    const auto links = [this](const TfrmPreViewRich& preview, const QString& prefix) {
+        QStringList ids;
+        for (const QString& link : m_module.Previews().PreviewLinks(*preview.RichView()))
+            if (link.startsWith(prefix))
+                ids << link.mid(prefix.size());
+        ids.sort();
+        return ids;
+    };
+    QStringList inColumn{alone, linked};
+    inColumn.sort();
+    {
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderAppointment(preview, linked, -1, TPlannerPreviews::kOverviewMode), nullptr);
+        EXPECT_EQ(links(preview, "FocusPlannerItem:"), inColumn) << "anna's member of the booking, not the room's";
+        EXPECT_EQ(links(preview, "ViewItem:"), inColumn);
+    }
+    {
+        TfrmPreViewRich preview;
+        ASSERT_NE(Actions().RenderAppointment(preview, linked, -1, TPlannerPreviews::kEditorMode), nullptr);
+        EXPECT_TRUE(links(preview, "FocusPlannerItem:").isEmpty()) << "no focus pictures outside the overview";
+    }
+    Source().ClearAll();
+    TfrmPreViewRich preview;
+    ASSERT_NE(Actions().RenderAppointment(preview, linked, -1, TPlannerPreviews::kOverviewMode), nullptr);
+    EXPECT_EQ(links(preview, "FocusPlannerItem:"), QStringList{alone}) << "the booking stands as a substitute";
+    EXPECT_EQ(links(preview, "ViewItem:").size(), 2);
+}
+
 TEST_F(PlannerActionsTest, AnAllDayPreviewHasNoTimeAndAnUnreadableOneIsLeftAlone)
 {
     const QString id = Book({{m_anna}}, 0, {}, {}, false, true)->ItemID;
@@ -689,3 +865,5 @@ TEST_F(PlannerAppointmentViewTest, EditInMyWorkOpensThePlanItemAndADeletedAppoin
 
 } // namespace
 } // namespace qor
+
+#include "PlannerActionsTest.moc"
