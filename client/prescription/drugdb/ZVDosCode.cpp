@@ -3,7 +3,9 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 
-#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -12,15 +14,22 @@ namespace {
 bool IsFraction(QChar c) { return c == u'¼' || c == u'½' || c == u'¾'; }
 bool IsAmount(QChar c) { return (c >= u'0' && c <= u'9') || IsFraction(c); }
 
+// The blank inside a mask word; one already in a pattern text separates words as well.
+constexpr QChar BlankMark = u'¤';
+
+// The whole number the text starts with; 0 for a fraction or no digit.
+int LeadingWholeNumber(const QString& text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9')
+        ++digits;
+    return text.left(digits).toInt();
+}
+
 // A word of digits and fractions only whose leading number is above 1.
 bool IsPluralAmount(const QString& word)
 {
-    if (word.isEmpty() || !std::all_of(word.begin(), word.end(), IsAmount))
-        return false;
-    qsizetype digits = 0;
-    while (digits < word.size() && word[digits].isDigit())
-        ++digits;
-    return digits > 0 && word.left(digits).toInt() > 1;
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), IsAmount) && LeadingWholeNumber(word) > 1;
 }
 
 } // namespace
@@ -74,58 +83,63 @@ QString TZVDosCode::Filled(const QString& mask) const
     for (const QChar c : m_shortCode)
         if (IsAmount(c))
             amounts.append(c);
-    qsizetype next = 0;
-    QString result;
-    QString group;
-    bool inGroup = false;
-    bool groupHasHash = false;
-    QChar groupFirstAmount;
-    for (const QChar c : mask) {
-        if (c == u'[' && !inGroup) {
-            inGroup = true;
-            groupHasHash = false;
-            groupFirstAmount = QChar();
-            group.clear();
-            continue;
-        }
-        if (c == u']' && inGroup) {
-            inGroup = false;
-            if (!groupHasHash)
-                result += u'[' + group + u']';
-            else if (groupFirstAmount >= u'1' && groupFirstAmount <= u'9')
-                result += group;
-            continue;
-        }
-        QString piece(c);
-        if (c == u'#') {
-            piece = next < amounts.size() ? QString(amounts[next++]) : QString();
-            if (inGroup && !groupHasHash) {
-                groupHasHash = true;
-                groupFirstAmount = piece.isEmpty() ? QChar() : piece[0];
-            }
-        }
-        (inGroup ? group : result) += piece;
+    // Each amount fills the first placeholder left, which is the first of the first word with one.
+    QString filled = mask;
+    qsizetype searchFrom = 0;
+    for (const QChar amount : amounts) {
+        const qsizetype hash = filled.indexOf(u'#', searchFrom);
+        if (hash < 0)
+            break;
+        filled[hash] = amount;
+        searchFrom = hash + 1;
     }
-    if (inGroup)
-        result += u'[' + group;
+    filled.replace(BlankMark, u' ');
+    return WithoutDroppedGroups(mask, filled);
+}
+
+QString TZVDosCode::WithoutDroppedGroups(const QString& mask, const QString& filled)
+{
+    QString result;
+    qsizetype pos = 0;
+    while (pos < filled.size()) {
+        if (filled[pos] != u'[') {
+            result += filled[pos++];
+            continue;
+        }
+        qsizetype close = pos;
+        for (int depth = 0; close < filled.size(); ++close) {
+            depth += filled[close] == u'[' ? 1 : filled[close] == u']' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        const bool closed = close < filled.size();
+        const qsizetype groupEnd = closed ? close + 1 : filled.size();
+        const qsizetype firstHash = mask.mid(pos, groupEnd - pos).indexOf(u'#');
+        if (firstHash < 0)
+            result += filled.mid(pos, groupEnd - pos);
+        else if (LeadingWholeNumber(filled.mid(pos + firstHash, 1)) > 0)
+            result += filled.mid(pos + 1, groupEnd - pos - (closed ? 2 : 1));
+        pos = groupEnd;
+    }
     return result;
 }
 
 QString TZVDosCode::WithForms(const QString& filled) const
 {
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QString text;
+    QStringList words = filled.split(u' ');
     bool plural = false;
-    for (const QString& word : filled.split(blanks, Qt::SkipEmptyParts)) {
+    for (QString& word : words) {
         if (word == QLatin1String("<form>")) {
-            text += (plural ? m_formPlural : m_formSingular) + u' ';
+            word = plural ? m_formPlural : m_formSingular;
             plural = false;
-            continue;
+        } else if (IsPluralAmount(word)) {
+            plural = true;
         }
-        plural = plural || IsPluralAmount(word);
-        text += word + u' ';
     }
-    return text;
+    QString text = words.join(u' ');
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text + u' ';
 }
 
 } // namespace qor

@@ -11,12 +11,14 @@ class DataSet;
 // pattern has the same shape give the full instruction for use from the code's mask.
 //
 // Shape: every digit and each of ¼ ½ ¾ counts as "#", everything else as it stands. Filling the
-// mask: each "#" in turn receives the next digit or fraction of the short dosage; a part in
-// square brackets with a "#" stays, without its brackets, only when its first "#" received a
-// digit 1 to 9, and is dropped otherwise; a part in brackets without "#" stays as it is; each
-// word "<form>" becomes the plural form when, since the start or the previous "<form>", a word
-// of digits and fractions only with a leading number above 1 occurred, else the singular. The
-// words are joined with one blank after each.
+// mask: each "#" in turn receives the next digit or fraction of the short dosage (placeholders
+// left over stay "#", surplus amounts are dropped); a top-level part in square brackets (nested
+// brackets stay inside it) with a "#" stays, without its brackets, only when its first "#"
+// received a digit 1 to 9, and is dropped otherwise, leaving the blanks around it; a part in
+// brackets without "#" stays as it is. Words are separated by blanks and by "¤", which comes out
+// as a blank; each word "<form>" becomes the plural form when, since the start or the previous
+// "<form>", a word of digits and fractions only with a leading number above 1 occurred, else the
+// singular. The text ends with one blank.
 class TZVDosCode {
 public:
     // One code: the pattern is stored trimmed.
@@ -39,6 +41,8 @@ private:
     TZVDosCode(QString formSingular, QString formPlural, QString shortCode, QList<Pattern> patterns);
 
     QString Filled(const QString& mask) const;
+    // The bracketed groups of the mask kept, without brackets, or dropped by what filled them.
+    static QString WithoutDroppedGroups(const QString& mask, const QString& filled);
     QString WithForms(const QString& filled) const;
 
     QString m_formSingular;

@@ -13,7 +13,7 @@ bool IsWithinAYearFrom(const QDate& date, const QDate& start) { return date >= s
 
 void TLineChecks::Fail(const QString& text)
 {
-    ShowMessageDlg(text, MsgDlgType::mtWarning, mbOK);
+    ShowMessageDlg(text, m_boxType, mbOK);
     m_passed = false;
 }
 

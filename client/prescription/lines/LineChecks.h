@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogService.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -11,13 +13,16 @@ class TOptionalDateEdit;
 // Whether date lies between start and one calendar year after it, both included.
 bool IsWithinAYearFrom(const QDate& date, const QDate& start);
 
-// The checks of a line before it is saved: each failure shows its warning box and the checks go
-// on; Passed() is false after any failure.
+// The checks of a line before it is saved: each failure shows its box (a warning unless told
+// otherwise) and the checks go on; Passed() is false after any failure.
 class TLineChecks {
     Q_DECLARE_TR_FUNCTIONS(TLineChecks)
 
 public:
-    explicit TLineChecks(const QDate& prescriptionDate) : m_prescriptionDate(prescriptionDate) {}
+    explicit TLineChecks(const QDate& prescriptionDate, MsgDlgType boxType = MsgDlgType::mtWarning)
+        : m_prescriptionDate(prescriptionDate), m_boxType(boxType)
+    {
+    }
 
     bool Passed() const { return m_passed; }
     void Fail(const QString& text);
@@ -31,6 +36,7 @@ public:
 
 private:
     QDate m_prescriptionDate;
+    MsgDlgType m_boxType;
     bool m_passed = true;
 };
 

@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "1 tablett och 1 på kvällen "},
         DosCase{"BracketDroppedForZero", "1+0", "#+#", "# <form> [och # på kvällen]", "1 tablett "},
         DosCase{"BracketDroppedForAFraction", "1+½", "#+#", "# <form> [och # på kvällen]", "1 tablett "},
-        DosCase{"BracketWithoutHashStays", "1", "#", "# <form> [vid behov]", "1 tablett [vid behov] "}),
+        DosCase{"BracketWithoutHashStays", "1", "#", "# <form> [vid behov]", "1 tablett [vid behov] "},
+        DosCase{"DroppedGroupLeavesItsBlanks", "1x0", "#x#", "# <form> [# gånger] dagligen", "1 tablett  dagligen "},
+        DosCase{"KeptGroupInTheMiddle", "2x1", "#x#", "# <form> [# gånger] dagligen", "2 tabletter 1 gånger dagligen "},
+        DosCase{"NestedBracketsStayInTheGroup", "1+2", "#+#", "# <form> [och # [extra]]", "1 tablett och 2 [extra] "},
+        DosCase{"UnusedPlaceholdersStay", "1", "#", "# <form> och # till", "1 tablett och # till "},
+        DosCase{"SurplusAmountsAreDropped", "123", "###", "# <form> #", "1 tablett 2 "},
+        DosCase{"BlankMarkSeparatesWords", "2", "#", "#¤<form>¤dagligen", "2 tabletter dagligen "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DosCodeFormsTest, MissingFormIsReported)

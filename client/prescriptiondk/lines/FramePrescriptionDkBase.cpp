@@ -1,0 +1,81 @@
+#include "FramePrescriptionDkBase.h"
+
+#include "ComponentNames.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "PrescDkFacade.h"
+#include "DkLineRows.h"
+
+namespace qor {
+
+QString DrugNameWithStrength(const QString& name, const QString& strengthText, const QString& strengthUnit,
+                             double strengthNumeric)
+{
+    if (!strengthText.isEmpty())
+        return name + QLatin1Char(' ') + strengthText;
+    if (strengthNumeric > 0)
+        return name + QLatin1Char(' ') + QString::number(strengthNumeric) + QLatin1Char(' ') + strengthUnit;
+    return name + QLatin1Char(' ') + strengthUnit;
+}
+
+TZVPrescriptionDkBase::TZVPrescriptionDkBase(TDkLineKind kind, QWidget* parent) : QFrame(parent), Kind(kind)
+{
+    setObjectName(MakeUniqueComponentName(QStringLiteral("P")));
+    hide();
+}
+
+TZVPrescriptionDkBase::~TZVPrescriptionDkBase() = default;
+
+void TZVPrescriptionDkBase::LoadFromDrug(const vex::Drug&) {}
+
+void TZVPrescriptionDkBase::LoadStoredDrugLine(const vex::Drug&, DataSet&, DataSet&, DataSet*) {}
+
+void TZVPrescriptionDkBase::LoadStoredFreeLine(DataSet&, DataSet*, DataSet&) {}
+
+void TZVPrescriptionDkBase::SaveToPrescriptionRow(DataSet&) {}
+
+void TZVPrescriptionDkBase::SaveToFormRows(DataSet&, DataSet&) {}
+
+void TZVPrescriptionDkBase::CheckInteractions(const QString& drugId)
+{
+    if (InteractionFrame)
+        InteractionFound = InteractionFrame->CheckLineInteractions(drugId);
+}
+
+void TZVPrescriptionDkBase::AppendPrintRows(DataSet& printRows)
+{
+    printRows.Append();
+    printRows.FieldByName(PrescDkFacade::Fields::kName).SetAsString(Name);
+    printRows.FieldByName(PrescDkFacade::Fields::kForm).SetAsString(Form);
+    printRows.FieldByName(PrescDkFacade::Fields::kFormCode).SetAsString(FormCode);
+    printRows.FieldByName(PrescDkFacade::Fields::kStrength)
+        .SetAsString(!StrengthText.isEmpty() ? StrengthText
+                                             : QString::number(StrengthNumeric) + QLatin1Char(' ') + StrengthUnit);
+    printRows.Post();
+}
+
+void TZVPrescriptionDkBase::QueryWarning()
+{
+    if (OnHasWarning)
+        WarningFound = OnHasWarning(AtcCode);
+}
+
+void TZVPrescriptionDkBase::QueryAttention()
+{
+    if (OnHasAttention)
+        AttentionFound = OnHasAttention(AtcCode);
+}
+
+void TZVPrescriptionDkBase::DoModified()
+{
+    if (Loaded && OnModified)
+        OnModified();
+}
+
+void TZVPrescriptionDkBase::DoPriceChanged()
+{
+    if (OnPriceChanged)
+        OnPriceChanged();
+}
+
+} // namespace qor

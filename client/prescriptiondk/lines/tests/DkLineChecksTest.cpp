@@ -1,0 +1,45 @@
+#include "DkLineChecks.h"
+#include "DkLineRows.h"
+#include "DrugDbDenmark.h"
+#include "FramePrescriptionDkBase.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(DkForbiddenCharsTest, FindsEachForbiddenCharacterOnceInListOrder)
+{
+    struct Case {
+        const char* text;
+        const char* found;
+    };
+    for (const Case& c : {Case{"1 tablet daily", ""}, Case{"½ tablet", "½"}, Case{"{x} $ [y] @", "$@[]{}"},
+                          Case{"a|b\\c|£", "\\|£"}, Case{"¤¼½¼", "½¼¤"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FindForbiddenCharsDk(QString::fromUtf8(c.text)), QString::fromUtf8(c.found));
+    }
+}
+
+TEST(DkLineRowsTest, PackagesPriceSumsWholeQuantitiesTimesTheArticlesTotal)
+{
+    QList<vex::Article> articles(2);
+    articles[0].ArticleNo = 100;
+    articles[0].PriceTotal = 12.5f;
+    articles[1].ArticleNo = 200;
+    articles[1].PriceTotal = 3.25f;
+    EXPECT_EQ(DkPackagesPrice({{"2", "100"}, {"1", "200"}}, articles), 282500);
+    EXPECT_EQ(DkPackagesPrice({{"", "100"}, {"x", "200"}, {"3", "999"}}, articles), 0);
+    EXPECT_FALSE(AnyDkPackageChosen({{"", "100"}, {"0", "200"}, {"a", "1"}}));
+    EXPECT_TRUE(AnyDkPackageChosen({{"", "100"}, {"4", "200"}}));
+}
+
+TEST(DkLineRowsTest, DrugNameWithStrengthPrefersTheText)
+{
+    EXPECT_EQ(DrugNameWithStrength("Panodil", "500 mg", "mg", 500), "Panodil 500 mg");
+    EXPECT_EQ(DrugNameWithStrength("Panodil", "", "mg", 250), "Panodil 250 mg");
+    EXPECT_EQ(DrugNameWithStrength("Salve", "", "g", 0), "Salve g");
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CopyPrescList.h"
+#include "FacadeSession.h"
+#include "PrescriptionDkFrames.h"
+#include "ZVdaModule.h"
+
+#include <memory>
+
+class QAction;
+
+namespace qor {
+
+class DataSet;
+class TfrmDataRowPreViewRich;
+
+// The Danish prescription module (miPrescriptionDk): a patient's medication list (prescription
+// rows) and prescription forms as journal rows of the PrescDk facade. Actions for a new form, the
+// overview and the graph; the casebook navigator item; mini panels "1" (current prescriptions)
+// and "2" (prescription forms); the previews; the printed medication list; sending a stored form.
+// It keeps the patient information record and the rows chosen in the overview for a new form.
+// Frames, the patient information dialog and sending come from what their libraries install
+// (PrescriptionDkFrames.h).
+class TZVPrescriptionDkData : public TZVdaModuleOf<TZVPrescriptionDkData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miPrescriptionDk;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMiniPanels | kContextSettings | kContextCasebook | kContextSending;
+    static constexpr int kPrescriptionImageIndex = 43;
+    static constexpr int kGraphImageIndex = 24;
+    static constexpr int kFormImageIndex = 0;
+    // The module notification posted when the patient information was saved.
+    static constexpr int kPatientInfoSaved = 69;
+
+    explicit TZVPrescriptionDkData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVPrescriptionDkData() override;
+
+    // The party's facade session; qor::Exception without a party or session.
+    FacadeSession Session() const;
+
+    // The rows the overview chose for "New form/Copy"; read and cleared by the editor.
+    TCopyPrescList& CopyList() { return m_copyList; }
+    int FormImageIndex() const { return kFormImageIndex; }
+
+    // Loads the patient information record on first use, and again when asked.
+    void LoadPatientInfo(bool reload);
+    // None or one row; nullptr before the first load.
+    DataSet* GetPatientInfo() const { return m_patientInfo.get(); }
+    // The command mcCustom1 with the parameters "Graph".
+    static QString GraphCommandText();
+
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    QString GetCommandCaption(const QString& commandText) const override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+
+private:
+    void AddFrames();
+    void AddMenus();
+    // The made frame, or nullptr when that frame's library installed no maker.
+    QWidget* MakeFrame(TPrescriptionDkFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
+
+    QAction* m_newPrescription;
+    QAction* m_viewPrescription;
+    QAction* m_viewGraph;
+    QAction* m_prescriptionMenu;
+    TCopyPrescList m_copyList;
+    std::unique_ptr<DataSet> m_patientInfo;
+};
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterPrescriptionDkModule();
+
+} // namespace qor
