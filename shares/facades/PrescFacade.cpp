@@ -11,7 +11,6 @@ using namespace FieldDefBuilders;
 
 constexpr int kRegisterNameSize = 100;
 constexpr int kTextSize = 200;
-constexpr int kCodeSize = 20;
 
 // The drug and dosage texts templates and rows share.
 QList<FieldDef> DrugTexts()
@@ -83,11 +82,6 @@ QList<FieldDef> FormFields()
             Text(kFormPlural, kFormSize)};
 }
 
-QList<FieldDef> DosageCodeFields()
-{
-    return {Text(kShortDosage, kShortDosageSize), Text(kMaskText, kTextSize)};
-}
-
 QList<FieldDef> TemplateListFields()
 {
     return {Integer(kListID), Text(kName, kTemplateNameSize), Integer(kUserID)};
@@ -101,11 +95,6 @@ QList<FieldDef> TemplateItemFields()
            QList<FieldDef>{Flag(kWhenNecessary), Flag(kSubstitute),  Text(kPackage, kPackageSize),
                            Integer(kPackageNum), Integer(kIteration), Integer(kTreatmentPeriod),
                            Integer(kReimbursment), Memo(kDescription), Integer(kPrescRegID)};
-}
-
-QList<FieldDef> ReceiverFields()
-{
-    return {Integer(kAddressID), Text(kName, kTextSize), Text(kEID, kCodeSize)};
 }
 
 QList<FieldDef> DiagnosisFields()

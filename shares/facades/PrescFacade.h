@@ -61,8 +61,6 @@ inline const QString kDDD = QStringLiteral("DDD");
 inline const QString kDescription = QStringLiteral("Description");
 inline const QString kInfoURL = QStringLiteral("InfoURL");
 inline const QString kManufacturer = QStringLiteral("Manufacturer");
-// Dosage codes.
-inline const QString kMaskText = QStringLiteral("MaskText");
 // Template lists and items.
 inline const QString kListID = QStringLiteral("ListID");
 inline const QString kUserID = QStringLiteral("UserID");
@@ -72,7 +70,6 @@ inline const QString kFolder = QStringLiteral("Folder");
 inline const QString kDrugName = QStringLiteral("DrugName");
 inline const QString kTreatmentPeriod = QStringLiteral("TreatmentPeriod");
 // Receivers, diagnoses, warnings and attention signals.
-inline const QString kEID = QStringLiteral("EID");
 inline const QString kDataRowID = QStringLiteral("DataRowID");
 inline const QString kDataDate = QStringLiteral("DataDate");
 inline const QString kCode = QStringLiteral("Code");
@@ -125,16 +122,12 @@ QList<FieldDef> RegisterFields();
 QList<FieldDef> RegisterItemFields();
 // PrescFormID, Form, FormSingular, FormPlural.
 QList<FieldDef> FormFields();
-// ShortDosage, MaskText.
-QList<FieldDef> DosageCodeFields();
 // ListID, Name, UserID (0 for a common list).
 QList<FieldDef> TemplateListFields();
 // ItemID, ListID, ParentItemID (null at the top of the list), Name, Folder, DrugName, Strength,
 // Form, ShortForm, ATC, Dosage, ShortDosage, WhenNecessary, Substitute, Package, PackageNum,
 // Iteration, TreatmentPeriod, Reimbursment, Description, PrescRegID; read with UserID of the list.
 QList<FieldDef> TemplateItemFields();
-// AddressID, Name, EID.
-QList<FieldDef> ReceiverFields();
 // DataRowID, DataDate, Code, Name.
 QList<FieldDef> DiagnosisFields();
 // DataRowID, Code, Name: the further codes of a diagnosis row.
@@ -181,6 +174,7 @@ inline constexpr Op<FacadeDataSet(QString atcCode, int prescRegId)> FindRegister
 inline constexpr Op<FacadeDataSet(QString drugName, QString strength, QString shortForm, int prescRegId)>
     FindTemplateRegisterItem{kCoClass, "FindTemplateRegisterItem", Read};
 inline constexpr Op<FacadeDataSet()> GetForms{kCoClass, "GetForms", Read};
+// PrescSVFacade::DosageCodeFields: the dosage codes both editions share.
 inline constexpr Op<FacadeDataSet()> GetDosageCodes{kCoClass, "GetDosageCodes", Read};
 
 // The common lists and that user's own (0: the common lists only).
@@ -200,7 +194,8 @@ inline constexpr Op<int(FacadeDelta item)> SaveTemplateItem{kCoClass, "SaveTempl
 // A template, or a group with everything below it.
 inline constexpr Op<void(int itemId)> DeleteTemplateItem{kCoClass, "DeleteTemplateItem", Write};
 
-// The active addresses of the address register that take that message type, by name.
+// The active addresses of the address register that take that message type, by name
+// (PrescSVFacade::ReceiverFields).
 inline constexpr Op<FacadeDataSet(QString messageType)> GetReceivers{kCoClass, "GetReceivers", Read};
 // The casebook's diagnoses of that kind (kContactDiagnoses, kChronicDiagnoses), newest first, at
 // most maxRows, with their further codes.
