@@ -1,26 +1,15 @@
-#include "AddressSchema.h"
-#include "CasebookWorld.h"
-#include "CoreSchema.h"
-#include "DataRowMsgOut.h"
-#include "DataRowTable.h"
+#include "PrescIntWorld.h"
+
+#include "DataRowEngine.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetValue.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
-#include "PatientSchema.h"
 #include "PrescFacade.h"
-#include "PrescIntFacadeOperations.h"
-#include "PrescIntSchema.h"
-#include "PrescriptionSchema.h"
-#include "ReportSchema.h"
-#include "SqlQuery.h"
-#include "TermSchema.h"
-#include "TestPatients.h"
 #include "PrescTemplateStore.h"
-#include "DataSetValue.h"
-#include "DataRowEngine.h"
-
+#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -30,55 +19,8 @@ namespace {
 namespace presc = PrescFacade;
 using namespace PrescFacade::Fields;
 
-class PrescIntServer : public test::EmbeddedFacadeTest {
+class PrescIntFacadeTest : public test::PrescIntWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() +
-               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
-               PrescIntMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescIntFacade(dispatcher); }
-};
-
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
-// Norrby signs in "Primary care"; Söderby only reads it. Anna works at Norrby, Bo at Söderby.
-class PrescIntFacadeTest : public test::CasebookWorld<PrescIntServer> {
-protected:
-    PrescIntFacadeTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
-
-    void SetUp() override
-    {
-        CasebookWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_marta = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
-        m_karl = test::AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl")});
-    }
-
-    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna}; }
-    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo}; }
-
-    FacadeDataSet NewRow(const QString& name, int patient = 0)
-    {
-        FacadeDataSet row = FacadeProxy::Call(Anna(), presc::GetNewPrescription);
-        row->Append();
-        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patient ? patient : m_marta);
-        row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
-        row->FieldByName(kName).SetAsString(name);
-        row->FieldByName(kDosage).SetAsString(QStringLiteral("1 tablet daily"));
-        row->FieldByName(kStartDate).SetAsDateTime(QDate(2026, 1, 10).startOfDay());
-        row->Post();
-        return row;
-    }
-
     int Save(const QString& name) { return FacadeProxy::Call(Anna(), presc::SavePrescription, *NewRow(name)); }
 
     FacadeDataSet Row(int dataRowId) { return FacadeProxy::Call(Anna(), presc::GetPrescription, dataRowId); }
@@ -90,9 +32,6 @@ protected:
         FacadeProxy::Call(Anna(), presc::CancelPrescription, dataRowId, VersionOf(dataRowId), m_annaUserId,
                           QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QStringLiteral("Rash"));
     }
-
-    int m_marta = 0;
-    int m_karl = 0;
 };
 
 TEST_P(PrescIntFacadeTest, ANewRowKeepsNoMarksTheClientSentAndAChangedRowKeepsTheServers)
@@ -179,35 +118,8 @@ TEST_P(PrescIntFacadeTest, LatestPrescriptionsAreTheNewestAndNeverANegativeCount
 INSTANTIATE_TEST_SUITE_P(Backends, PrescIntFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
-// A register with the drugs Paramol 500 mg and 1 g (tablets), PARAMOL forte and Ibufen.
 class DrugRegisterTest : public PrescIntFacadeTest {
 protected:
-    void SetUp() override
-    {
-        PrescIntFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_register = Insert("INSERT INTO presc_int_registers (name) VALUES ('Test register') RETURNING presc_reg_id");
-        Insert("INSERT INTO presc_int_forms (form, form_singular, form_plural) VALUES ('CAP', 'Capsule', 'Capsules') "
-               "RETURNING presc_form_id");
-        const int tablet = Insert("INSERT INTO presc_int_forms (form, form_singular, form_plural) "
-                                  "VALUES ('TAB', 'Tablet', 'Tablets') RETURNING presc_form_id");
-        for (const auto& [name, strength, atc] :
-             {std::tuple{"Paramol", "500 mg", "N02BE01"}, {"Paramol", "1 g", "N02BE01"},
-              {"PARAMOL forte", "1 g", "N02BE51"}, {"Ibufen", "400 mg", "M01AE01"}})
-            SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_register_items (presc_reg_id, name, strength, "
-                                          "presc_form_id, atc, package) VALUES (:reg, :name, :strength, :form, :atc, "
-                                          "'100 tablets')"))
-                .Bind(QStringLiteral("reg"), m_register)
-                .Bind(QStringLiteral("name"), QString::fromLatin1(name))
-                .Bind(QStringLiteral("strength"), QString::fromLatin1(strength))
-                .Bind(QStringLiteral("form"), tablet)
-                .Bind(QStringLiteral("atc"), QString::fromLatin1(atc))
-                .Exec();
-    }
-
-    int Insert(const char* statement) { return SqlQuery(Db(), QString::fromLatin1(statement)).ExecScalar().toInt(); }
-
     QStringList Found(const FacadeDataSet& rows)
     {
         QStringList found;
@@ -215,8 +127,6 @@ protected:
             found << rows->FieldByName(kName).AsString() + QLatin1Char(' ') + rows->FieldByName(kStrength).AsString();
         return found;
     }
-
-    int m_register = 0;
 };
 
 TEST_P(DrugRegisterTest, ItemsAreFoundByNameAtcOrExactly)
