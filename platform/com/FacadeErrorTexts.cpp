@@ -111,6 +111,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Waiting-list entries.
     {454, "The priority of a waiting-list entry is H, N or L"},
     {455, "Book before has to be larger then call/reserve from."},
+    // International prescriptions.
+    {530, "The data row is no prescription"},
+    {531, "The prescription was discontinued or its dosage changed"},
+    {532, "One row is saved at a time"},
+    {533, "The prescription belongs to another casebook"},
+    {534, "The drug register does not exist"},
+    {535, "User not found"},
+    {536, "The row count is negative"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

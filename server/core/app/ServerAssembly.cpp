@@ -55,6 +55,10 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "PrescIntDemoData.h"
+#include "PrescIntFacadeOperations.h"
+#include "PrescIntRows.h"
+#include "PrescIntSchema.h"
 #include "PrescTemplatesDemoData.h"
 #include "PrescTemplatesFacadeOperations.h"
 #include "PrescTemplatesSchema.h"
@@ -172,6 +176,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
     };
 }
 
@@ -202,7 +207,8 @@ QList<DataRowModule> ServerDataRowModules()
 QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
-                                  << MedicationEngine().Module() << PrescriptionEngine().Module();
+                                  << MedicationEngine().Module() << PrescriptionEngine().Module()
+                                  << PrescIntEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

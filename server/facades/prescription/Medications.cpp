@@ -71,44 +71,6 @@ void RequireNotEnded(const DataRowValues& row)
         throw FacadeError(kMedicationEndedCode, QStringLiteral("The medication was discontinued or its dosage changed"));
 }
 
-int IntOfSaved(const DataSet& saved, const QString& field)
-{
-    return saved.FieldByName(field).AsInteger();
-}
-
-// Saves the newest version again unchanged, as the next version, under the concurrency check of
-// `version`; answers the new version.
-int SaveNextVersion(CallContext& context, int dataRowId, int version, const QString& comment)
-{
-    const FacadeDataSet row = MedicationEngine().GetDataRow(context, dataRowId);
-    row->First();
-    if (IntOfSaved(*row, kVersion) != version)
-        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(comment);
-    row->Post();
-    row->MarkModified();
-    return IntOfSaved(*MedicationEngine().SaveRecordset(context, *row), kVersion);
-}
-
-int CurrentUserDataId(Database& database, int userId)
-{
-    const QVariant dataId =
-        SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
-            .Bind(QStringLiteral("user"), userId)
-            .ExecScalar();
-    if (dataId.isNull())
-        throw FacadeError(kUnknownUserCode, QStringLiteral("User not found"));
-    return dataId.toInt();
-}
-
-qint64 StoredMoment(const QDateTime& moment)
-{
-    if (!moment.isValid())
-        throw FacadeProtocolError(QStringLiteral("The date is not valid"));
-    return WallClockMs(moment);
-}
-
 } // namespace
 
 const DataRowTable& MedicationTable()
@@ -143,8 +105,8 @@ int Save(CallContext& context, const DataSet& medication)
 {
     const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, Layout(), kPrescriptionRowsCode);
     const FacadeDataSet saved = MedicationEngine().SaveRecordset(context, medication);
-    const int dataRowId = IntOfSaved(*saved, kDataRowID);
-    const int version = IntOfSaved(*saved, kVersion);
+    const int dataRowId = PrescriptionRows::IntOfSaved(*saved, kDataRowID);
+    const int version = PrescriptionRows::IntOfSaved(*saved, kVersion);
     if (row.status == RowStatus::Deleted)
         return dataRowId;
     Database& database = context.Db();
@@ -164,9 +126,9 @@ void Discontinue(CallContext& context, int dataRowId, int version, int canceledB
                  const QString& comment)
 {
     RequireNotEnded(ReadableMedication(context, dataRowId));
-    const qint64 when = StoredMoment(canceledDate);
-    const int canceledBy = CurrentUserDataId(context.Db(), canceledByUserId);
-    const int next = SaveNextVersion(context, dataRowId, version, comment);
+    const qint64 when = PrescriptionRows::StoredMoment(canceledDate);
+    const int canceledBy = PrescriptionRows::CurrentUserDataId(context.Db(), canceledByUserId, kUnknownUserCode);
+    const int next = PrescriptionRows::SaveNextVersion(context, MedicationEngine(), dataRowId, version, kComment, comment);
     SetMark(context.Db(), dataRowId, next, kCanceledDate, when);
     SetMark(context.Db(), dataRowId, next, kCanceledBy, canceledBy);
 }
@@ -184,8 +146,8 @@ int SaveDoseChange(CallContext& context, const DataSet& medication, int oldDataR
                               QStringLiteral("The medication belongs to another casebook"));
     }
     const FacadeDataSet saved = MedicationEngine().SaveRecordset(context, medication);
-    const int newId = IntOfSaved(*saved, kDataRowID);
-    const int newVersion = IntOfSaved(*saved, kVersion);
+    const int newId = PrescriptionRows::IntOfSaved(*saved, kDataRowID);
+    const int newVersion = PrescriptionRows::IntOfSaved(*saved, kVersion);
     Database& database = context.Db();
     for (const QString& mark : ServerMarks())
         SetMark(database, newId, newVersion, mark, QVariant());
@@ -193,7 +155,8 @@ int SaveDoseChange(CallContext& context, const DataSet& medication, int oldDataR
     SetMark(database, newId, newVersion, kOriginDataRowID, origin.isNull() ? QVariant(oldDataRowId) : origin);
 
     const int oldVersion = IntOf(old, DataRowColumn::Version);
-    const int replaced = SaveNextVersion(context, oldDataRowId, oldVersion, ValueOf(old, kComment).toString());
+    const int replaced = PrescriptionRows::SaveNextVersion(context, MedicationEngine(), oldDataRowId, oldVersion, kComment,
+                                                              ValueOf(old, kComment).toString());
     SetMark(database, oldDataRowId, replaced, kDoseChangedDate, saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
     SetMark(database, oldDataRowId, replaced, kDoseChangedBy, saved->FieldByName(QStringLiteral("OwnedBy")).Value());
     SetMark(database, oldDataRowId, replaced, kDoseChangedDataRowID, newId);

@@ -12,6 +12,9 @@
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 #include "SqlValues.h"
+#include "StoreError.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
 
 namespace qor::PrescriptionRows {
 
@@ -63,6 +66,81 @@ void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const Delt
 {
     if (row.status != RowStatus::Deleted && !row.values[Col(DataRowColumn::SignedBy)].isNull())
         engine.SignDataRow(context, dataRowId, version);
+}
+
+int IntOfSaved(const DataSet& saved, const QString& field)
+{
+    return saved.FieldByName(field).AsInteger();
+}
+
+int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
+                    const QString& commentField, const QString& comment)
+{
+    const std::unique_ptr<DataSet> row = engine.GetDataRow(context, dataRowId);
+    row->First();
+    if (IntOfSaved(*row, QStringLiteral("Version")) != version)
+        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+    row->Edit();
+    row->FieldByName(commentField).SetAsString(comment);
+    row->Post();
+    row->MarkModified();
+    return IntOfSaved(*engine.SaveRecordset(context, *row), QStringLiteral("Version"));
+}
+
+int CurrentUserDataId(Database& database, int userId, int code)
+{
+    const QVariant dataId =
+        SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+            .Bind(QStringLiteral("user"), userId)
+            .ExecScalar();
+    if (dataId.isNull())
+        throw FacadeError(code, QStringLiteral("User not found"));
+    return dataId.toInt();
+}
+
+qint64 StoredMoment(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        throw FacadeProtocolError(QStringLiteral("The date is not valid"));
+    return WallClockMs(moment);
+}
+
+std::optional<DemoCasebook> FindDemoCasebook(DemoWriter& rows)
+{
+    DemoCasebook casebook{
+        rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {}),
+        rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {}),
+        rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                  {{QStringLiteral("v"), QString::fromUtf8("Vårdcentralen Norrby")}}),
+        rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                 "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
+                  {})};
+    if (casebook.patient.isNull() || casebook.journalType.isNull() || casebook.unit.isNull() || casebook.owner.isNull())
+        return std::nullopt;
+    return casebook;
+}
+
+DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
+                                qint64 at)
+{
+    DataRowValues values(table.FieldDefs().size());
+    const auto set = [&values](DataRowColumn column, const QVariant& value) { values[Col(column)] = value; };
+    set(DataRowColumn::DataRowID, dataRowId);
+    set(DataRowColumn::Version, version);
+    set(DataRowColumn::PatientID, casebook.patient);
+    set(DataRowColumn::JournalTypeID, casebook.journalType);
+    set(DataRowColumn::UnitID, casebook.unit);
+    set(DataRowColumn::OwnedBy, casebook.owner);
+    set(DataRowColumn::DataDate, at);
+    for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
+                               DataRowColumn::Deleted})
+        set(flag, false);
+    set(DataRowColumn::Created, at);
+    set(DataRowColumn::CreatedBy, casebook.owner);
+    set(DataRowColumn::SignedBy, casebook.owner);
+    set(DataRowColumn::SignedDate, at);
+    set(DataRowColumn::FirstSignedVersion, 1);
+    return values;
 }
 
 QString ModuleTableOf(Database& database, int dataRowId)
