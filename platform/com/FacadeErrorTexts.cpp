@@ -111,6 +111,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Waiting-list entries.
     {454, "The priority of a waiting-list entry is H, N or L"},
     {455, "Book before has to be larger then call/reserve from."},
+    // Time series.
+    {550, "The list of time series templates is not valid"},
+    {551, "The list of analyses or measurement terms is not valid"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

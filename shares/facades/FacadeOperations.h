@@ -31,6 +31,7 @@
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
+#include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 
 #include <QList>
@@ -79,6 +80,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(TimeSerieFacade::kOperations);
     return operations;
 }
 

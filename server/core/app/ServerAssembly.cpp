@@ -75,6 +75,9 @@
 #include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TimeSerieDemoData.h"
+#include "TimeSerieFacadeOperations.h"
+#include "TimeSerieSchema.h"
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
@@ -172,6 +175,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
+         .addDemoData = AddTimeSerieDemoData},
     };
 }
 
