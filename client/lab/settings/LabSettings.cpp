@@ -6,11 +6,7 @@ namespace qor {
 
 TRegItem* LabSettingsRoot(TRegItem& settingsTree)
 {
-    bool create = true;
-    TRegItem* root = settingsTree.FindOrAdd(ModuleSettingsPath(TModuleID::miLab), create);
-    if (create)
-        root->SetDataType(TRegDataType::dtKey);
-    return root;
+    return ModuleSettingsFolder(settingsTree, TModuleID::miLab);
 }
 
 } // namespace qor
