@@ -32,6 +32,7 @@
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
+#include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 
 #include <QList>
@@ -82,6 +83,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     add(PrescFacade::kOperations);
     add(DRMsgOutOperations(PrescFacade::kCoClass).All());
+    add(TimeSerieFacade::kOperations);
     return operations;
 }
 

@@ -79,6 +79,9 @@
 #include "SmsSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TimeSerieDemoData.h"
+#include "TimeSerieFacadeOperations.h"
+#include "TimeSerieSchema.h"
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
@@ -177,6 +180,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
+        {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
+         .addDemoData = AddTimeSerieDemoData},
     };
 }
 

@@ -1,0 +1,175 @@
+#include "CaseBookMemoDemoData.h"
+#include "CaseBookMemoSchema.h"
+#include "Clock.h"
+#include "CoreSchema.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TimeSerieDemoData.h"
+#include "TimeSerieFacade.h"
+#include "TimeSerieFacadeOperations.h"
+#include "TimeSerieSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace facade = TimeSerieFacade;
+using namespace TimeSerieFacade::Fields;
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+// The demo installation: "anna" at Norrby and Märta Öberg's primary care notes with blood
+// pressure 142/88 (42 days ago) and 136/84 (7 days ago) and body weight 64 (42 days ago).
+class TimeSerieFacadeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + CaseBookMemoMigrations() + TimeSerieMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterTimeSerieFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddCaseBookMemoDemoData(Db());
+        m_added = AddTimeSerieDemoData(Db());
+        m_unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), m_unitId),
+                     m_unitId};
+        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+        m_patientId = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
+        m_vitalSigns = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Vital signs'");
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    template <typename Signature, typename... Args>
+    auto Call(const FacadeOp<Signature>& operation, Args&&... args)
+    {
+        return FacadeProxy::Call(m_session, operation, std::forward<Args>(args)...);
+    }
+
+    FacadeDataSet KeywordValues(const QString& groupIds, const QDate& from)
+    {
+        auto values = Call(facade::GetSeriesValues, m_patientId, m_primaryCare, groupIds, from, Now().date());
+        return std::move(std::get<3>(values));
+    }
+
+    int m_added = 0;
+    int m_unitId = 0;
+    int m_primaryCare = 0;
+    int m_patientId = 0;
+    int m_vitalSigns = 0;
+    FacadeSession m_session;
+};
+
+TEST_P(TimeSerieFacadeTest, TheUnitsCasebookTypesHoldTemplatesWhoseRowsNameTheirSources)
+{
+    EXPECT_EQ(Column(*Call(facade::GetCaseBooks, m_unitId), kName), QStringList({"Child health", "Primary care", "School health"}));
+    EXPECT_EQ(Column(*Call(facade::GetTemplates, m_primaryCare), kName), QStringList({"Blood values", "Vital signs"}));
+    const FacadeDataSet rows = Call(facade::GetTemplateRows, m_vitalSigns);
+    EXPECT_EQ(Column(*rows, kRowName), QStringList({"Blood pressure", "Body weight", "Temperature"}));
+    EXPECT_EQ(Column(*rows, kSortOrder), QStringList({"0", "1", "2"}));
+
+    rows->First();
+    rows->Next();
+    const int bodyWeightRow = rows->FieldByName(kRowId).AsInteger();
+    const FacadeDataSet sources = Call(facade::GetRowSources);
+    sources->SetFilter([bodyWeightRow](const Record& row) { return row[kRowId].AsInteger() == bodyWeightRow; });
+    sources->SetFiltered(true);
+    EXPECT_EQ(Column(*sources, kKeywordName), QStringList({"Body weight", ""}));
+    EXPECT_EQ(Column(*sources, kGrowth), QStringList({"", "W"}));
+}
+
+TEST_P(TimeSerieFacadeTest, KeywordValuesOfTheCheckedTemplatesComeWithTheirRowsInTheDateWindow)
+{
+    const FacadeDataSet values = KeywordValues(QStringLiteral(",%1,-100,").arg(m_vitalSigns), QDate());
+    EXPECT_EQ(Column(*values, kItem), QStringList({"Blood pressure", "Body weight", "Blood pressure"}));
+    EXPECT_EQ(Column(*values, kValue), QStringList({"142/88", "64", "136/84"}));
+    for (values->First(); !values->Eof(); values->Next()) {
+        EXPECT_EQ(values->FieldByName(kGroupId).AsInteger(), m_vitalSigns);
+        EXPECT_EQ(values->FieldByName(kType).AsInteger(), int(facade::TimeSerieValueType::Keyword));
+        EXPECT_EQ(values->FieldByName(kJournalTypeId).AsInteger(), m_primaryCare);
+        EXPECT_GT(values->FieldByName(kDataRowId).AsInteger(), 0);
+    }
+    values->First();
+    EXPECT_EQ(values->FieldByName(kItemDate).AsDateTime().date(), Now().date().addDays(-42));
+
+    EXPECT_EQ(Column(*KeywordValues(QStringLiteral(",%1,").arg(m_vitalSigns), Now().date().addDays(-30)), kValue),
+              QStringList({"136/84"}));
+    EXPECT_EQ(KeywordValues(QStringLiteral(",-100,"), QDate())->RecordCount(), 0);
+}
+
+TEST_P(TimeSerieFacadeTest, TheOtherValueSetsComeEmptyInTheValueLayout)
+{
+    auto [lab, measurements, growth, keywords] =
+        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,").arg(m_vitalSigns), QDate(),
+             Now().date());
+    for (DataSet* set : {lab.get(), measurements.get(), growth.get()}) {
+        EXPECT_EQ(set->RecordCount(), 0);
+        EXPECT_EQ(set->FieldDefs().size(), facade::ValueFields().size());
+    }
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), Now().date(), QStringLiteral("<a>Hb</a>"))
+                  ->RecordCount(),
+              0);
+}
+
+TEST_P(TimeSerieFacadeTest, MalformedListsAndMissingRightsAreRefused)
+{
+    const QDate today = Now().date();
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"template list", [&] { Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral("12"), QDate(), today); }, 550},
+        {"analyses", [&] { Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<b>Hb</b>")); }, 551},
+        {"terms", [&] { Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>x</i>")); }, 551},
+        {"another unit", [&] { Call(facade::GetCaseBooks, test::CoreRows(Db()).AddUnit(QStringLiteral("Elsewhere"))); }, 244},
+        {"unknown casebook type", [&] { Call(facade::GetTemplates, 9999); }, 15},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code) << c.what;
+}
+
+TEST_P(TimeSerieFacadeTest, ACasebookTypeTheUnitMayNotReadHidesItsTemplatesAndValues)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 0 WHERE unit_id = :unit AND journal_type_id = :type"))
+        .Bind(QStringLiteral("unit"), m_unitId)
+        .Bind(QStringLiteral("type"), m_primaryCare)
+        .Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Call(facade::GetTemplateRows, m_vitalSigns); }), 15);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { KeywordValues(QStringLiteral(",%1,").arg(m_vitalSigns), QDate()); }), 15);
+}
+
+TEST_P(TimeSerieFacadeTest, TheDemoTemplatesAreAddedOnce)
+{
+    EXPECT_GT(m_added, 0);
+    EXPECT_EQ(AddTimeSerieDemoData(Db()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TimeSerieFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
