@@ -13,10 +13,16 @@ using Answerer = std::function<SoapValue(const SilCatalogue&, const SoapCall&)>;
 
 QString TextArg(const SoapCall& call, int index) { return call.parameters.value(index).TextValue(); }
 
+// The items of an array argument, held by value: the argument itself is a temporary.
+QList<SoapValue> ArrayArg(const SoapCall& call, int index)
+{
+    return call.parameters.value(index).Members();
+}
+
 QStringList TextsArg(const SoapCall& call, int index)
 {
     QStringList texts;
-    for (const SoapValue& item : call.parameters.value(index).Members())
+    for (const SoapValue& item : ArrayArg(call, index))
         texts.append(item.TextValue());
     return texts;
 }
@@ -24,7 +30,7 @@ QStringList TextsArg(const SoapCall& call, int index)
 QList<int> IntsArg(const SoapCall& call, int index)
 {
     QList<int> numbers;
-    for (const SoapValue& item : call.parameters.value(index).Members())
+    for (const SoapValue& item : ArrayArg(call, index))
         numbers.append(item.ToInt());
     return numbers;
 }
