@@ -67,6 +67,8 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 48, "arrow_right"},     // slide panel: right arrow
     {"Common_Images16", 51, "filter"},          // filter indicator
     {"Common_Images16", 53, "interpreter"},     // needs an interpreter
+    {"Common_Images16", 54, "arrow_down"},      // move down
+    {"Common_Images16", 55, "arrow_up"},        // move up
     {"Common_Images16", 60, "collision"},       // booking collision
     {"Common_Images16", 64, "collapse_all"},    // collapse all
     {"Common_Images16", 65, "expand_all"},      // expand all

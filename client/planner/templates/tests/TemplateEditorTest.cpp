@@ -320,6 +320,8 @@ TEST_P(TemplateEditorTest, ThePickerOffersTheUnitsWithResourcesAndTheMoveButtons
     for (const char* button : {"btnSelect", "btnUnselect", "btnUnselectAll"})
         EXPECT_TRUE(editor.ResourcePicker()->findChild<QPushButton*>(QString::fromLatin1(button))->isHidden()) << button;
     const QList<QIcon>& pictures = ImageModule2().Common_Images16().Icons();
+    ASSERT_FALSE(pictures.value(55).isNull());
+    ASSERT_FALSE(pictures.value(54).isNull());
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveUp"))->icon().cacheKey(), pictures.value(55).cacheKey());
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveDown"))->icon().cacheKey(), pictures.value(54).cacheKey());
 
