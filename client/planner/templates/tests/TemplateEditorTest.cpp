@@ -320,8 +320,9 @@ TEST_P(TemplateEditorTest, ThePickerOffersTheUnitsWithResourcesAndTheMoveButtons
     for (const char* button : {"btnSelect", "btnUnselect", "btnUnselectAll"})
         EXPECT_TRUE(editor.ResourcePicker()->findChild<QPushButton*>(QString::fromLatin1(button))->isHidden()) << button;
     const QList<QIcon>& pictures = ImageModule2().Common_Images16().Icons();
-    ASSERT_FALSE(pictures.value(55).isNull());
-    ASSERT_FALSE(pictures.value(54).isNull());
+    const QImage unnamed = pictures.value(5).pixmap(16).toImage(); // an index without a picture of its own
+    for (int picture : {54, 55})
+        EXPECT_NE(pictures.value(picture).pixmap(16).toImage(), unnamed) << picture;
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveUp"))->icon().cacheKey(), pictures.value(55).cacheKey());
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveDown"))->icon().cacheKey(), pictures.value(54).cacheKey());
 
