@@ -93,6 +93,7 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
     QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription
     QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
+    QOR_MODULE_IMAGE(45, "module_presc_watch"),      // telephone prescriptions
     QOR_MODULE_IMAGE(46, "module_sick_leave"),       // sick leave
     QOR_MODULE_IMAGE(48, "module_sms"),              // SMS
     QOR_MODULE_IMAGE(49, "module_status"),           // status
