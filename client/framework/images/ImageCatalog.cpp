@@ -67,6 +67,8 @@ const FixedImage kFixed[] = {
     {"Common_Images16", 48, "arrow_right"},     // slide panel: right arrow
     {"Common_Images16", 51, "filter"},          // filter indicator
     {"Common_Images16", 53, "interpreter"},     // needs an interpreter
+    {"Common_Images16", 54, "arrow_down"},      // move down
+    {"Common_Images16", 55, "arrow_up"},        // move up
     {"Common_Images16", 60, "collision"},       // booking collision
     {"Common_Images16", 64, "collapse_all"},    // collapse all
     {"Common_Images16", 65, "expand_all"},      // expand all
@@ -91,6 +93,7 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
     QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription
     QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
+    QOR_MODULE_IMAGE(45, "module_presc_watch"),      // telephone prescriptions
     QOR_MODULE_IMAGE(46, "module_sick_leave"),       // sick leave
     QOR_MODULE_IMAGE(48, "module_sms"),              // SMS
     QOR_MODULE_IMAGE(49, "module_status"),           // status

@@ -64,7 +64,7 @@ TfrmPreViewRich::TfrmPreViewRich(QWidget* owner) : QFrame(owner), m_head(new TZV
     layout->addStretch();
 
     connect(m_view, &QTextBrowser::anchorClicked, this, &TfrmPreViewRich::OnAnchorClicked);
-    connect(&RichViewStyle(), &TdmRichViewStyle::StyleChanged, this, &TfrmPreViewRich::OnStyleChanged);
+    connect(&RichViewStyle(), &TdmRichViewStyle::StyleChanged, this, &TfrmPreViewRich::Reformat);
     BuildTable();
 }
 
@@ -268,7 +268,7 @@ void TfrmPreViewRich::OnAnchorClicked(const QUrl& url)
     emit OnJump(this, link.id, link.text, link.tag);
 }
 
-void TfrmPreViewRich::OnStyleChanged()
+void TfrmPreViewRich::Reformat()
 {
     RestyleDocument(*m_view->document(), RichViewStyle().RVStyle());
     if (!m_loading)

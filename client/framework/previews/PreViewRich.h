@@ -61,6 +61,8 @@ public:
     int SetPictureRow(int row, const QString& caption, const QImage& picture);
     // The preview takes the control and keeps it over its value cell.
     int AddControlRow(const QString& caption, QWidget* control, const TPreviewLink& link = {});
+    // Renders the rows again in the shared styles; what a style change asks of every preview.
+    void Reformat();
 
     // A deleted row's header is crossed out.
     void SetDeleted(bool deleted);
@@ -89,7 +91,6 @@ private:
     void UpdateHeight();
     void PlaceControls();
     void OnAnchorClicked(const QUrl& url);
-    void OnStyleChanged();
 
     TZVPanelHead* m_head;
     QTextBrowser* m_view;

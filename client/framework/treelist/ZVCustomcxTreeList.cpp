@@ -4,6 +4,9 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QDrag>
+#include <QMimeData>
+
 #include <algorithm>
 
 namespace qor {
@@ -62,6 +65,20 @@ int TZVCustomcxTreeList::ContentWidth(int column, const QModelIndex& parent, int
         widest = std::max(widest, ContentWidth(column, first, depth + 1));
     }
     return widest;
+}
+
+void TZVCustomcxTreeList::startDrag(Qt::DropActions supportedActions)
+{
+    if (!m_onDragData) {
+        QTreeView::startDrag(supportedActions);
+        return;
+    }
+    QMimeData* data = m_onDragData();
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
 }
 
 void TZVCustomcxTreeList::PauseSelectionReports()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTreeView>
 
+class QMimeData;
+
 #include <functional>
 #include <optional>
 
@@ -37,6 +39,11 @@ public:
 
     TZVDragMode GetDragMode() const { return m_dragMode; }
     void SetDragMode(TZVDragMode mode);
+    // What a drag from the grid carries (nullptr: no drag); unset, the model's own data.
+    using DragDataSource = std::function<QMimeData*()>;
+    void SetOnDragData(DragDataSource source) { m_onDragData = std::move(source); }
+    // A new drag's data from the source, nullptr without one; the caller owns it.
+    QMimeData* MakeDragData() const { return m_onDragData ? m_onDragData() : nullptr; }
 
     // The absolute index of the focused row, -1 without one.
     int CurrentRowIndex() const;
@@ -54,6 +61,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     struct Selection {
@@ -75,6 +83,7 @@ private:
     TZVDragMode m_dragMode = TZVDragMode::dmManual;
     std::optional<Selection> m_lastReported = Selection{};
     SelectRowHandler m_onSelectRow;
+    DragDataSource m_onDragData;
 };
 
 } // namespace qor

@@ -9,6 +9,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -272,6 +273,11 @@ void TZVCustomTreeList::SetOnSelectRow(SelectRowHandler handler)
 
 bool TZVCustomTreeList::eventFilter(QObject* watched, QEvent* event)
 {
+    // A mouse's menu event that the rows leave goes on to the grid; it counts at the rows only.
+    if (event->type() == QEvent::ContextMenu && m_onContextPopup &&
+        (watched == m_grid->viewport() ||
+         (watched == m_grid && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)))
+        m_onContextPopup();
     if (watched == m_grid)
         return HandleKey(event) || QFrame::eventFilter(watched, event);
     if (watched == m_grid->viewport())

@@ -114,6 +114,8 @@ public:
     void SetOnCopy(Handler handler) { m_onCopy = std::move(handler); }
     void SetOnPaste(Handler handler) { m_onPaste = std::move(handler); }
     void SetOnClick(Handler handler) { m_onClick = std::move(handler); }
+    // Before the list's context menu opens (right click or the menu key).
+    void SetOnContextPopup(Handler handler) { m_onContextPopup = std::move(handler); }
     void SetOnDblClick(Handler handler) { m_onDblClick = std::move(handler); }
     void SetOnRowDblClick(RowHandler handler) { m_onRowDblClick = std::move(handler); }
     // Asked after the user expands a row; refusing collapses it again.
@@ -146,6 +148,7 @@ private:
     Handler m_onCopy;
     Handler m_onPaste;
     Handler m_onClick;
+    Handler m_onContextPopup;
     Handler m_onDblClick;
     RowHandler m_onRowDblClick;
     RowQuery m_onExpanding;

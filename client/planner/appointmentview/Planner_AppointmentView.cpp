@@ -174,7 +174,7 @@ void TfrmPlannerAppointmentView::DoWorkForChanged(const TZVParty* party)
 void TfrmPlannerAppointmentView::DoStyleChanged(TModuleID moduleId)
 {
     TZVToolFrame::DoStyleChanged(moduleId);
-    m_preview->RichView()->document()->markContentsDirty(0, m_preview->RichView()->document()->characterCount());
+    m_preview->Reformat();
 }
 
 void TfrmPlannerAppointmentView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

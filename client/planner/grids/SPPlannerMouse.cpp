@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "PlannerTime.h"
+#include "ZVDragObject.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -32,6 +33,8 @@ QObject* DragSourceOf(const QMimeData* data)
 {
     if (auto* own = qobject_cast<const QMimeData*>(data); own && own->hasFormat(kPlannerDragMime))
         return static_cast<const PlannerDragData*>(own)->planner.data();
+    if (TzvDragObject* dragged = DragObjectOf(data))
+        return dragged;
     return const_cast<QMimeData*>(data);
 }
 

@@ -21,4 +21,15 @@ std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> TzvDragObject::GetE
     }
 }
 
+TzvDragObjectData::TzvDragObjectData()
+{
+    setData(QString::fromLatin1(kMimeType), {});
+}
+
+TzvDragObject* DragObjectOf(const QMimeData* data)
+{
+    auto* carried = qobject_cast<const TzvDragObjectData*>(data);
+    return carried ? &const_cast<TzvDragObjectData*>(carried)->Object() : nullptr;
+}
+
 } // namespace qor

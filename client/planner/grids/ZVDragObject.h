@@ -2,6 +2,7 @@
 
 #include "ModuleDataExchange.h"
 
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,5 +28,22 @@ public:
     // The document read back; none when there is no text or it does not read as one.
     std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> GetExchangeDocument() const;
 };
+
+// A Qt drag that carries a drag object onto the planner grids; it owns the object.
+class TzvDragObjectData final : public QMimeData {
+    Q_OBJECT
+public:
+    static constexpr auto kMimeType = "application/x-qor-planner-drag-object";
+
+    TzvDragObjectData();
+
+    TzvDragObject& Object() { return m_object; }
+
+private:
+    TzvDragObject m_object;
+};
+
+// The drag object a drag carries; nullptr for any other data.
+TzvDragObject* DragObjectOf(const QMimeData* data);
 
 } // namespace qor

@@ -396,4 +396,10 @@ void TfrmplannerPatientOverview::DoDataRowAdded(TModuleID, int) { RefreshList();
 
 void TfrmplannerPatientOverview::DoWorkForChanged(const TZVParty*) { UpdateButtons(); }
 
+void TfrmplannerPatientOverview::DoStyleChanged(TModuleID moduleId)
+{
+    TZVSlideFrame::DoStyleChanged(moduleId);
+    m_appointments->ReformatPreview();
+}
+
 } // namespace qor

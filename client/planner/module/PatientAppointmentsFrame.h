@@ -51,6 +51,7 @@ protected:
     void DoDataRowSigned(TModuleID senderModuleId, int dataRowId) override;
     void DoDataRowAdded(TModuleID senderModuleId, int dataRowId) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleId) override;
     // The planner's change message names the appointment first, in braces.
     void DoStringMessage(TModuleID senderModuleId, const QString& text);
 

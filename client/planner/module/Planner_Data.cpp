@@ -163,7 +163,8 @@ void TZVplannerData::AddFrames()
                 return new TfrmPlanerWaitEdit(*m_waitingHost, owner);
             return editType == QLatin1String("ePlannerItem") ? new TfrmplannerEdit(*this, owner) : nullptr;
         });
-    // Today's appointments in "My work", the patient's current ones in casebooks.
+    // Today's appointments and the waiting lists in "My work"; in casebooks every mini panel is
+    // the patient's current appointments, which "My work" does not show.
     Frames().AddMiniPanel(QStringLiteral("MMUserDay"), tr("Todays appointments"),
                           [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
                               if (IsMyWork())
@@ -172,8 +173,26 @@ void TZVplannerData::AddFrames()
                           });
     Frames().AddMiniPanel(QStringLiteral("MMWLWork"), tr("Waiting lists"),
                           [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                              return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
+                              if (IsMyWork())
+                                  return new TfrmPlannerMiniWaitList(*m_waitingHost, owner, bus);
+                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
                           });
+    Frames().AddMiniPanel(QString::fromLatin1(kPatientMini), tr("Current appointments"),
+                          [this](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                              if (IsMyWork())
+                                  return nullptr;
+                              return new TfrmPlannerMiniCaseBook(*m_patientHost, owner, bus);
+                          });
+}
+
+void TZVplannerData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
+{
+    TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
+    const bool myWork = framesetKind == ContainerType::ctUser;
+    const bool casebook = framesetKind == ContainerType::ctCasebook || framesetKind == ContainerType::ctPatientAdm;
+    items.removeIf([myWork, casebook](const QString& item) {
+        return item.startsWith(QLatin1String(kPatientMini) + u';') ? !casebook : !myWork;
+    });
 }
 
 QWidget* TZVplannerData::MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command)

@@ -37,6 +37,8 @@ public:
     // Overview parameter names and values of the planner's commands.
     static constexpr auto kOverViewTypeParam = "OverViewType";
     static constexpr auto kEditTypeParam = "EditType";
+    // The casebooks' mini panel variant.
+    static constexpr auto kPatientMini = "MMPatient";
     static constexpr auto kStoredViewNameParam = "StoredViewName";
     // The view "Show in new view" opens; it is never stored.
     static constexpr auto kTemporaryViewName = "Temporary_Created_User_View";
@@ -93,6 +95,8 @@ public:
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
+    // "My work" offers "MMUserDay" and "MMWLWork", casebooks and patient administration "MMPatient".
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void StartMessages() override;
     void CreateEvents() override;

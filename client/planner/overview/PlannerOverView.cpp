@@ -1535,7 +1535,7 @@ void TfrmplannerOverView::DoStyleChanged(TModuleID moduleId)
 {
     TZVSlideFrame::DoStyleChanged(moduleId);
     if (m_richPreview)
-        m_richPreview->update();
+        m_richPreview->Reformat();
 }
 
 void TfrmplannerOverView::LoadLocalSettings(TRegItem& item)

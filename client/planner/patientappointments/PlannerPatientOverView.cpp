@@ -422,6 +422,11 @@ void TPlannerPatientOverViewFrame::Clear()
     m_tree->Clear();
 }
 
+void TPlannerPatientOverViewFrame::ReformatPreview()
+{
+    m_preview->Reformat();
+}
+
 void TPlannerPatientOverViewFrame::UpdatePreview()
 {
     if (!IsPreviewOpen() || !m_host)

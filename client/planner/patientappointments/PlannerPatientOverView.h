@@ -77,6 +77,9 @@ public:
     bool Reload();
     void Clear();
     void UpdatePreview();
+    // The preview rendered again in the shared styles.
+    void ReformatPreview();
+    TfrmPreViewRich* Preview() const { return m_preview; }
 
     // False and empty texts without a focused item row.
     bool GetSelectedInfo(TItemInfo& info) const;

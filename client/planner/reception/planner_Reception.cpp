@@ -821,4 +821,10 @@ void TfrmplannerReception::DoModuleNotify(int value)
 
 void TfrmplannerReception::DoWorkForChanged(const TZVParty*) { UpdateButtons(); }
 
+void TfrmplannerReception::DoStyleChanged(TModuleID moduleId)
+{
+    TZVSlideFrame::DoStyleChanged(moduleId);
+    m_preview->Reformat();
+}
+
 } // namespace qor

@@ -70,6 +70,7 @@ protected:
     void DoDataRowAdded(TModuleID senderModuleId, int dataRowId) override;
     void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleId) override;
 
 private:
     struct FilterLists {

@@ -164,6 +164,20 @@ void TFrmZvResourceSelect::SetCheckMode(bool value)
     m_selectedPanel->setVisible(!value);
 }
 
+void TFrmZvResourceSelect::SetSelectButtonsVisible(bool visible)
+{
+    for (QPushButton* button : {m_select, m_unselect, m_unselectAll})
+        button->setVisible(visible);
+}
+
+QList<TzvPlannerResource*> TFrmZvResourceSelect::GetAvailable() const
+{
+    QList<TzvPlannerResource*> resources;
+    for (int row = 0; row < m_available->count(); ++row)
+        resources << ResourceOf(m_available->item(row));
+    return resources;
+}
+
 void TFrmZvResourceSelect::SetShowUnits(bool value)
 {
     if (value == m_showUnits)
@@ -220,8 +234,10 @@ void TFrmZvResourceSelect::AddAvailable(TzvPlannerResource* resource, bool clear
 {
     if (clearFirst)
         m_available->clear();
-    if (IsAvailable(resource))
+    if (!resource || IsAvailable(resource)) {
+        Redraw();
         return;
+    }
     auto* item = new QListWidgetItem(resource->GetName());
     item->setData(kResourceRole, QVariant::fromValue(static_cast<void*>(resource)));
     m_checking = true;

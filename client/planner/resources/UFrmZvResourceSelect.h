@@ -57,6 +57,8 @@ public:
     void SetShowUnits(bool value);
     // A single click in the available list chooses at once.
     void SetImmediate(bool value) { m_immediate = value; }
+    // The ">", "<" and "Unselect all" buttons.
+    void SetSelectButtonsVisible(bool visible);
 
     std::function<void(QComboBox*)>& OnUnitsDropDown();
     std::function<void(TFrmZvResourceSelect*)> OnUnitSelected;
@@ -64,6 +66,7 @@ public:
     // Fills and selects the unit and, through OnUnitSelected, the available list.
     void Load();
     // One resource into the available list (after emptying it with clearFirst); once per id.
+    // Nullptr adds nothing (with clearFirst: empties the list).
     void AddAvailable(TzvPlannerResource* resource, bool clearFirst);
     // Chooses the resource (every earlier choice goes without MultiSelect).
     void AddResource(TzvPlannerResource* resource);
@@ -78,6 +81,8 @@ public:
     QList<TzvPlannerResource*> GetSelected() const;
     bool IsChosen(const TzvPlannerResource* resource) const;
     bool IsAvailable(const TzvPlannerResource* resource) const;
+    // The resources of the available list in their order.
+    QList<TzvPlannerResource*> GetAvailable() const;
     // Outside check mode and immediate mode a chosen resource shows disabled.
     bool IsAvailableItemEnabled(int row) const;
 

@@ -10,13 +10,16 @@
 #include "SPDay.h"
 #include "SPMonth.h"
 #include "TemplateSlotRules.h"
+#include "UFrmZvResourceSelect.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "ImageList.h"
+#include "ImageModules.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,7 +39,9 @@ namespace qor {
 namespace {
 
 constexpr int kCycleRole = Qt::UserRole;
-constexpr int kResourceRole = Qt::UserRole;
+// The common 16-pixel pictures of the cycle move buttons.
+constexpr int kMoveUpImage = 55;
+constexpr int kMoveDownImage = 54;
 
 TDateTime TodayNumber()
 {
@@ -104,21 +109,22 @@ void TframeTemplateEditor::BuildControls()
     layout->addLayout(left);
 
     auto* resources = new QGroupBox(tr("Resources"), this);
-    auto* resourceLayout = new QVBoxLayout(resources);
-    m_unitBox = new QComboBox(resources);
-    m_unitBox->setObjectName(QStringLiteral("cbUnit"));
-    m_resourceList = new QListWidget(resources);
-    m_resourceList->setObjectName(QStringLiteral("lbResources"));
-    resourceLayout->addWidget(m_unitBox);
-    resourceLayout->addWidget(m_resourceList);
+    m_picker = new TFrmZvResourceSelect(resources);
+    m_picker->setObjectName(QStringLiteral("ResourceSelect"));
+    m_picker->SetMultiSelect(false);
+    m_picker->SetImmediate(true);
+    m_picker->SetKeepPerUnitLists(false);
+    m_picker->SetSelectButtonsVisible(false);
+    (new QVBoxLayout(resources))->addWidget(m_picker);
     left->addWidget(resources);
-    connect(m_unitBox, &QComboBox::currentIndexChanged, this, [this] {
+    m_picker->OnUnitsDropDown() = [this](QComboBox* units) { FillEditorUnits(*units); };
+    m_picker->OnUnitSelected = [this](TFrmZvResourceSelect*) {
         if (m_busy == 0)
             UnitChosen();
-    });
-    connect(m_resourceList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (m_busy == 0 && item)
-            ResourceChosen(item);
+    };
+    m_picker->SetOnResourceAdded([this](TFrmZvResourceSelect*, TzvPlannerResource* resource) {
+        if (m_busy == 0)
+            ResourceChosen(resource);
     });
 
     m_cycleGroup = new QGroupBox(this);
@@ -129,8 +135,10 @@ void TframeTemplateEditor::BuildControls()
     m_cycleList->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     cycleLayout->addWidget(m_cycleList);
     auto* buttons = new QHBoxLayout;
-    m_moveUp = new QPushButton(tr("Up"), m_cycleGroup);
-    m_moveDown = new QPushButton(tr("Down"), m_cycleGroup);
+    m_moveUp = new QPushButton(m_cycleGroup);
+    m_moveUp->setObjectName(QStringLiteral("btnMoveUp"));
+    m_moveDown = new QPushButton(m_cycleGroup);
+    m_moveDown->setObjectName(QStringLiteral("btnMoveDown"));
     m_newCycle = new QPushButton(tr("New"), m_cycleGroup);
     m_deleteCycle = new QPushButton(tr("Delete"), m_cycleGroup);
     for (QPushButton* button : {m_moveUp, m_moveDown, m_newCycle, m_deleteCycle})
@@ -148,8 +156,10 @@ void TframeTemplateEditor::BuildControls()
 
     m_cyclePanel = new QWidget(m_cycleGroup);
     auto* cycleForm = new QFormLayout(m_cyclePanel);
-    m_startEdit = new QDateEdit(m_cyclePanel);
-    m_endEdit = new QDateEdit(m_cyclePanel);
+    m_startEdit = new TZVDropDownMonthCalendar(m_cyclePanel);
+    m_startEdit->setObjectName(QStringLiteral("edtPeriodStart"));
+    m_endEdit = new TZVDropDownMonthCalendar(m_cyclePanel);
+    m_endEdit->setObjectName(QStringLiteral("edtPeriodEnd"));
     m_lengthEdit = new QSpinBox(m_cyclePanel);
     m_lengthEdit->setRange(kMinCycleDays, kMaxCycleDays);
     cycleForm->addRow(tr("Period start date:"), m_startEdit);
@@ -158,10 +168,16 @@ void TframeTemplateEditor::BuildControls()
     cycleLayout->addWidget(m_cyclePanel);
     left->addWidget(m_cycleGroup);
     const TDateTime weekStart = StartOfWeek(TodayNumber());
-    m_startEdit->setDate(DateOf(weekStart));
-    m_endEdit->setDate(DateOf(weekStart + m_lengthEdit->value() - 1));
-    connect(m_startEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) { SetCycleStart(DayNumber(date)); });
-    connect(m_endEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) { SetCycleEnd(DayNumber(date)); });
+    m_startEdit->SetDate(DateOf(weekStart));
+    m_endEdit->SetDate(DateOf(weekStart + m_lengthEdit->value() - 1));
+    connect(m_startEdit, &TZVDropDownMonthCalendar::OnEditValueChanged, this, [this] {
+        if (m_startEdit->GetDate().isValid())
+            SetCycleStart(DayNumber(m_startEdit->GetDate()));
+    });
+    connect(m_endEdit, &TZVDropDownMonthCalendar::OnEditValueChanged, this, [this] {
+        if (m_endEdit->GetDate().isValid())
+            SetCycleEnd(DayNumber(m_endEdit->GetDate()));
+    });
     connect(m_lengthEdit, &QSpinBox::valueChanged, this, [this](int days) { SetCycleLength(QString::number(days)); });
 
     m_gridPanel = new QWidget(this);
@@ -345,19 +361,25 @@ void TframeTemplateEditor::BuildScaleMenu()
 void TframeTemplateEditor::Initialize()
 {
     Busy busy(*this);
-    FillPlannerUnitCombo(*m_unitBox, m_units);
-    for (int i = m_unitBox->count() - 1; i >= 0; --i)
-        if (!OffersResources(m_units.FindUnit(m_unitBox->itemData(i).toInt())))
-            m_unitBox->removeItem(i);
-    const int own = m_unitBox->findData(m_units.Session().unitId);
-    m_unitBox->setCurrentIndex(own >= 0 ? own : 0);
+    m_picker->SetUnitID(m_units.Session().unitId);
+    m_moveUp->setIcon(ImageModule2().Common_Images16().Icons().value(kMoveUpImage));
+    m_moveDown->setIcon(ImageModule2().Common_Images16().Icons().value(kMoveDownImage));
     LoadEditorTimeTypes();
     m_cycleGroup->setEnabled(false);
     SetPanelEnabled(m_cyclePanel, false);
     SetPanelEnabled(m_slotPanel, false);
     SetPanelEnabled(m_gridPanel, false);
     m_initialized = true;
+    m_picker->Load();
     UnitChosen();
+}
+
+void TframeTemplateEditor::FillEditorUnits(QComboBox& units)
+{
+    FillPlannerUnitCombo(units, m_units);
+    for (int i = units.count() - 1; i >= 0; --i)
+        if (!OffersResources(m_units.FindUnit(units.itemData(i).toInt())))
+            units.removeItem(i);
 }
 
 void TframeTemplateEditor::LoadEditorTimeTypes()
@@ -419,13 +441,10 @@ void TframeTemplateEditor::UnitChosen()
     m_resource = nullptr;
     m_cycle = nullptr;
     m_slot = nullptr;
-    m_resourceList->clear();
-    if (TzvUnitCache* unit = m_units.FindUnit(m_unitBox->currentData().toInt()))
-        for (int i = 0; i < unit->ResourceCount(); ++i) {
-            const TzvPlannerResource* resource = unit->GetResource(i);
-            auto* item = new QListWidgetItem(resource->GetName(), m_resourceList);
-            item->setData(kResourceRole, resource->GetID());
-        }
+    m_picker->AddAvailable(nullptr, true);
+    if (TzvUnitCache* unit = m_units.FindUnit(m_picker->UnitID()))
+        for (int i = 0; i < unit->ResourceCount(); ++i)
+            m_picker->AddAvailable(unit->GetResource(i), false);
     m_cycleGroup->setTitle(QString());
     m_cycleList->clear();
     m_weekGrid->SetResources({});
@@ -433,10 +452,9 @@ void TframeTemplateEditor::UnitChosen()
     SetPanelEnabled(m_gridPanel, false);
 }
 
-void TframeTemplateEditor::ResourceChosen(QListWidgetItem* item)
+void TframeTemplateEditor::ResourceChosen(const TzvPlannerResource* chosen)
 {
-    TzvPlannerResource* chosen = m_units.FindResource(m_unitBox->currentData().toInt(), item->data(kResourceRole).toInt());
-    if (!chosen)
+    if (!chosen || !m_units.FindResource(chosen->GetUnitID(), chosen->GetID()))
         return;
     Busy busy(*this);
     m_source->BeginUpdate();
@@ -531,8 +549,8 @@ void TframeTemplateEditor::CycleSelected()
     if (!cycle)
         return;
     cycle->Activate();
-    m_startEdit->setDate(DateOf(cycle->FromDate()));
-    m_endEdit->setDate(DateOf(cycle->ToDate()));
+    m_startEdit->SetDate(DateOf(cycle->FromDate()));
+    m_endEdit->SetDate(DateOf(cycle->ToDate()));
     m_lengthEdit->setValue(cycle->NumDays());
     ShowCycle();
 }
@@ -624,7 +642,7 @@ void TframeTemplateEditor::SetCycleStart(TDateTime date)
     const TDateTime shift = std::floor(date) - std::floor(m_cycle->FromDate());
     m_cycle->SetFromDate(date);
     m_cycle->SetNumDays(m_lengthEdit->value());
-    m_endEdit->setDate(DateOf(m_cycle->ToDate()));
+    m_endEdit->SetDate(DateOf(m_cycle->ToDate()));
     for (int i = 0; i < m_cycle->SlotCount(); ++i)
         m_cycle->GetSlot(i)->MoveBy(shift);
     ShowCycle();
@@ -638,7 +656,7 @@ void TframeTemplateEditor::SetCycleEnd(TDateTime date)
         return;
     Busy busy(*this);
     m_cycle->SetToDate(std::max(date, std::floor(m_cycle->FromDate()) + m_cycle->NumDays() - 1));
-    m_endEdit->setDate(DateOf(m_cycle->ToDate()));
+    m_endEdit->SetDate(DateOf(m_cycle->ToDate()));
     MarkChanged();
 }
 
@@ -653,7 +671,7 @@ void TframeTemplateEditor::SetCycleLength(const QString& text)
         return;
     }
     m_cycle->SetNumDays(*days);
-    m_endEdit->setDate(DateOf(m_cycle->ToDate()));
+    m_endEdit->SetDate(DateOf(m_cycle->ToDate()));
     ShowCycle();
     MarkChanged();
 }

@@ -11,7 +11,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
@@ -25,7 +24,9 @@ class QWidget;
 namespace qor {
 
 struct FacadeSession;
+class TFrmZvResourceSelect;
 class TSPDayPlanner;
+class TZVDropDownMonthCalendar;
 class TSPMonthPlanner;
 class TSPPlanItem;
 class TZVPlannerSource;
@@ -59,8 +60,7 @@ public:
     QListWidget* CycleList() const { return m_cycleList; }
 
     // Controls the host and tests drive.
-    QComboBox* UnitBox() const { return m_unitBox; }
-    QListWidget* ResourceList() const { return m_resourceList; }
+    TFrmZvResourceSelect* ResourcePicker() const { return m_picker; }
     TSPDayPlanner* WeekGrid() const { return m_weekGrid; }
     // "Selected Template" and "Preview Month".
     QTabWidget* Pages() const { return m_pages; }
@@ -107,7 +107,9 @@ private:
     void BuildScaleMenu();
     void LoadEditorTimeTypes();
     void UnitChosen();
-    void ResourceChosen(QListWidgetItem* item);
+    void ResourceChosen(const TzvPlannerResource* chosen);
+    // Every unit of the cache that has users or resources.
+    void FillEditorUnits(QComboBox& units);
     // Asks to save the previous resource's templates when they changed; true when it asked.
     bool AskToSaveChanges();
     void SaveResource(const TSPPlannerResource& resource);
@@ -142,8 +144,7 @@ private:
     bool m_initialized = false;
     int m_timeScale = 3;
 
-    QComboBox* m_unitBox = nullptr;
-    QListWidget* m_resourceList = nullptr;
+    TFrmZvResourceSelect* m_picker = nullptr;
     QGroupBox* m_cycleGroup = nullptr;
     QListWidget* m_cycleList = nullptr;
     QPushButton* m_moveUp = nullptr;
@@ -151,8 +152,8 @@ private:
     QPushButton* m_newCycle = nullptr;
     QPushButton* m_deleteCycle = nullptr;
     QWidget* m_cyclePanel = nullptr;
-    QDateEdit* m_startEdit = nullptr;
-    QDateEdit* m_endEdit = nullptr;
+    TZVDropDownMonthCalendar* m_startEdit = nullptr;
+    TZVDropDownMonthCalendar* m_endEdit = nullptr;
     QSpinBox* m_lengthEdit = nullptr;
     QWidget* m_gridPanel = nullptr;
     TSPDayPlanner* m_weekGrid = nullptr;

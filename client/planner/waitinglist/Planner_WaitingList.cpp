@@ -11,6 +11,7 @@
 #include "ModuleParamCmdExchange.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
+#include "ZVDragObject.h"
 #include "PlannerAppointmentActions.h"
 #include "Planner_ResourcesAndFunctions.h"
 #include "PreViewRich.h"
@@ -139,6 +140,7 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
         }
     });
     m_list->SetOnCopy([this] { CopyRows(); });
+    m_list->GetGrid().SetOnDragData([this] { return EntryDragData(); });
     m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { ShowEntryPreview(); }); });
     connect(m_list->GetGrid().header(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column >= 0 && column < int(std::size(kSortFields)))
@@ -489,6 +491,21 @@ void TfrmplannerWaitingList::ViewEntry()
 ModuleDataExchange::TXMLQorModuleDataExchange TfrmplannerWaitingList::EntryExchangeDocument()
 {
     return WaitingEntryActions::EntryDocument(Party(), m_host, SelectedEntryID());
+}
+
+QMimeData* TfrmplannerWaitingList::EntryDragData()
+{
+    const QString entryId = SelectedEntryID();
+    if (entryId.isEmpty())
+        return nullptr;
+    auto* data = new TzvDragObjectData;
+    TzvDragObject& entry = data->Object();
+    entry.Text = entryId;
+    entry.ID = m_shownListId;
+    entry.SourceObject = m_list;
+    entry.ModuleID = quint8(ModuleIDToInt(TModuleID::miPlanner));
+    entry.SetExchangeDocument(EntryExchangeDocument());
+    return data;
 }
 
 QString TfrmplannerWaitingList::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)

@@ -9,6 +9,8 @@ class QCheckBox;
 class QComboBox;
 class QToolButton;
 
+class QMimeData;
+
 namespace qor {
 
 class DataSet;
@@ -49,6 +51,9 @@ public:
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     QString FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
     void CopyRows() override;
+    // What dragging the focused entry onto a planner grid carries: its id, the shown list, the
+    // planner as the source module and the entry's exchange document; nullptr without an entry.
+    QMimeData* EntryDragData();
     bool CanCopy(bool& decided) override;
     bool CanPaste(bool& decided) override;
     int PasteDataRows(const ModuleDataExchange::TXMLQorDataRowTypeList& rows) override;

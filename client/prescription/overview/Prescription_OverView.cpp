@@ -196,6 +196,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().EditPatientInfo(); });
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     m_list->SetOnClick([this] { UpdateButtons(); });
+    m_list->SetOnContextPopup([this] { UpdateButtons(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
     const auto openView = withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
     m_list->SetOnDblClick(openView);
@@ -448,6 +449,7 @@ void TfrmPrescriptionOverView::Refill()
     if (!IsIdle())
         return;
     FillList();
+    m_list->GetGrid().ResetLastSelection();
     UpdatePreview();
     m_list->setFocus();
     UpdateButtons();

@@ -1,6 +1,13 @@
 #include "PrescWatch_OverView.h"
 
 #include "BusPoster.h"
+#include "DataRowLinks.h"
+#include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVParty.h"
+#include "ZVdaModule.h"
 #include "ControlHelpers.h"
 #include "HelpService.h"
 #include "ImageModules.h"
@@ -89,6 +96,19 @@ TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher&
         if (!Cell(m_list->GetRow(m_list->GetSelectedIndex()), colVersion).isEmpty())
             m_btnView->click();
     });
+    m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) { allow = !Cell(&row, colDataRowID).isEmpty(); });
+    m_list->GetGrid().SetSelectRowTimer(true);
+    PreViewSlide()->Button()->SetMiniMized(true);
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { ShowPreview(); }); });
+    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        m_list->GetGrid().SetSelectRowTimer(!miniMized);
+        ReportingFailures([this] { ShowPreview(); });
+    });
+}
+
+TfrmPrescWatchOverView::~TfrmPrescWatchOverView()
+{
+    FreePreview();
 }
 
 void TfrmPrescWatchOverView::SetupColumns()
@@ -156,6 +176,45 @@ void TfrmPrescWatchOverView::Reload()
         m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
     m_list->FitColumns();
     UpdateToolBar();
+    m_previewRowId = -1;
+    ShowPreview();
+}
+
+void TfrmPrescWatchOverView::ShowPreview()
+{
+    const int id = SelectedDataRowID();
+    if (PreViewSlide()->IsMiniMized() || id <= 0) {
+        m_previewRowId = -1;
+        FreePreview();
+        return;
+    }
+    if (id == m_previewRowId)
+        return;
+    const TZVFrameBusyScope busy(*this);
+    m_previewRowId = id;
+    FreePreview();
+    const int moduleId = Cell(m_list->GetRow(m_list->GetSelectedIndex()), colModuleID).toInt();
+    for (TZVdaModule* module : Party() ? Party()->GetModules() : QList<TZVdaModule*>()) {
+        if (ModuleIDToInt(module->ModuleID()) != moduleId)
+            continue;
+        TZVOpenModuleCommand command;
+        command.SetModuleID(moduleId);
+        command.SetCommand(TModuleCommand::mcPreView);
+        command.ParamCommand().SetDataRowID(id);
+        QWidget* preview = nullptr;
+        module->CreateFrameForCommand(nullptr, preview, command);
+        if (preview) {
+            FreePreview();
+            m_previewControl = preview;
+            PreViewSlide()->SetContent(preview);
+        }
+    }
+}
+
+void TfrmPrescWatchOverView::FreePreview()
+{
+    delete m_previewControl.data();
+    m_previewControl = nullptr;
 }
 
 void TfrmPrescWatchOverView::Fill()
@@ -297,6 +356,51 @@ void TfrmPrescWatchOverView::DoDataRowAdded(TModuleID senderModuleID, int)
 {
     if (IsWatchedModule(senderModuleID))
         RefreshData();
+}
+
+void TfrmPrescWatchOverView::DoStyleChanged(TModuleID moduleId)
+{
+    TZVSlideFrame::DoStyleChanged(moduleId);
+    if (auto* preview = qobject_cast<TfrmPreViewRich*>(m_previewControl.data()))
+        preview->Reformat();
+}
+
+void TfrmPrescWatchOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TfrmPrescWatchOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
+}
+
+QList<const TZVTreeListRow*> TfrmPrescWatchOverView::RowsToLink() const
+{
+    QList<const TZVTreeListRow*> rows;
+    for (int index = 0; index < m_list->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_list->GetRow(index);
+        if (row->GetChecked() && !Cell(row, colDataRowID).isEmpty())
+            rows << row;
+    }
+    if (rows.isEmpty() && SelectedDataRowID() > 0)
+        rows << m_list->GetRow(m_list->GetSelectedIndex());
+    return rows;
+}
+
+void TfrmPrescWatchOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    for (const TZVTreeListRow* row : RowsToLink()) {
+        TZVDataRowLink& link = links.AddLink();
+        link.DataRowID = Cell(row, colDataRowID).toInt();
+        link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
+        link.PatientID = Cell(row, colPatientID).toInt();
+        link.ModuleID = IntToModuleID(Cell(row, colModuleID).toInt());
+        link.Caption = SessionFrameData().GetModuleName(ModuleIDToInt(link.ModuleID));
+    }
 }
 
 void TfrmPrescWatchOverView::DoWorkForChanged(const TZVParty* party)

@@ -4,6 +4,7 @@
 #include "ZVSlideFrame.h"
 
 #include <QHash>
+#include <QPointer>
 
 class QRadioButton;
 class QToolButton;
@@ -29,9 +30,17 @@ public:
     };
 
     explicit TfrmPrescWatchOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmPrescWatchOverView() override;
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // "PreView": whether the preview slide is minimised.
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
+    // The checked rows, else the selected one, each with the name of its module.
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // The preview its module made for the selected row; nullptr when none shows.
+    QWidget* Preview() const { return m_previewControl; }
 
     TZVTreeList* List() const { return m_list; }
     QToolButton* ReadyButton() const { return m_btnEdit; }
@@ -44,6 +53,7 @@ protected:
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleId) override;
 
 private:
     void SetupColumns();
@@ -55,6 +65,10 @@ private:
     void MarkSelectedCalledIn();
     void OpenSelected();
     void UpdateToolBar();
+    // The selected row's preview, made by its module among the party's, while the slide is open.
+    void ShowPreview();
+    void FreePreview();
+    QList<const TZVTreeListRow*> RowsToLink() const;
     bool IsRowListed(int dataRowId) const;
     int SelectedDataRowID() const;
     QString Cell(const TZVTreeListRow* row, int column) const;
@@ -62,6 +76,8 @@ private:
     TZVTreeList* m_list;
     // The entries listed, by data row id.
     QHash<int, TWatchEntry> m_entries;
+    int m_previewRowId = -1;
+    QPointer<QWidget> m_previewControl;
     QToolButton* m_btnEdit;
     QToolButton* m_btnView;
     QRadioButton* m_rdoPharmacy;

@@ -7,6 +7,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTest>
@@ -102,6 +103,17 @@ TEST_F(TreeListViewTest, FitColumnToContentCountsCollapsedRowsAndTheCaptionButNo
     EXPECT_GE(HeaderWidth(0), 2 * tree.GetGrid().indentation() + metrics.horizontalAdvance(child));
     EXPECT_LT(HeaderWidth(0), metrics.horizontalAdvance(group.GetCell(0)->GetText()));
     EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(caption));
+}
+
+TEST_F(TreeListViewTest, TheContextMenuOfTheRowsOrTheKeyboardRunsTheHandler)
+{
+    int popups = 0;
+    tree.SetOnContextPopup([&popups] { ++popups; });
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QCoreApplication::sendEvent(tree.GetGrid().viewport(), &mouse);
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QCoreApplication::sendEvent(&tree.GetGrid(), &keyboard);
+    EXPECT_EQ(popups, 2);
 }
 
 TEST_F(TreeListViewTest, ResizingRefitsAutoWidthColumns)

@@ -4,6 +4,7 @@
 #include "PlannerTestSupport.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QTest>
@@ -299,6 +300,34 @@ TEST_F(MouseFixture, OtherDragsGoToTheFrame)
     EXPECT_EQ(planner.DragSource(), nullptr);
     planner.DragDrop(&row, CellCentre(0, 20));
     EXPECT_EQ(dropped, 1);
+}
+
+TEST_F(MouseFixture, AQtDragCarryingADragObjectReachesTheFrameWithTheObject)
+{
+    TzvDragObjectData carried;
+    carried.Object().Text = QStringLiteral("{entry}");
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("{entry}"));
+    QList<QObject*> over;
+    QList<QObject*> dropped;
+    planner.OnDragOver = [&](TSPBasePlanner*, QObject* source, QPoint, bool& accept) {
+        over << source;
+        accept = qobject_cast<TzvDragObject*>(source) != nullptr;
+    };
+    planner.OnDragDrop = [&](TSPBasePlanner*, QObject* source, QPoint) { dropped << source; };
+    const QPoint at = CellCentre(0, 20);
+    QDragEnterEvent refused(at, Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QDragEnterEvent enter(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &drop);
+    EXPECT_EQ(over, (QList<QObject*>{&foreign, &carried.Object()}));
+    EXPECT_EQ(dropped, QList<QObject*>{&carried.Object()});
+    EXPECT_EQ(DragObjectOf(&carried), &carried.Object());
+    EXPECT_EQ(DragObjectOf(&foreign), nullptr);
 }
 
 TEST(DragObjectTest, ExchangeDocumentRoundTripAndBadText)

@@ -25,12 +25,12 @@ protected:
         m_party.CareLiable().Assign(m_frameData.LoginUser());
     }
 
-    std::unique_ptr<QWidget> OpenMini()
+    std::unique_ptr<QWidget> OpenMini(const QString& variant = QStringLiteral("MMUserDay"))
     {
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(TModuleID::miPlanner));
         command.SetCommand(TModuleCommand::mcMini);
-        command.ParamCommand().Parse(QStringLiteral("MMUserDay"));
+        command.ParamCommand().Parse(variant);
         std::unique_ptr<QWidget> mini = CreateFrame(command);
         if (auto* frame = qobject_cast<TZVMiniFrame*>(mini.get()))
             frame->SetParty(&m_party);
@@ -60,6 +60,31 @@ protected:
 
     test::ManualClock m_clock{QDateTime(QDate::currentDate(), QTime(12, 0))};
 };
+
+TEST_F(PlannerMinisTest, MyWorkOffersItsTwoPanelsAndCasebooksThePatientsCurrentAppointments)
+{
+    const struct {
+        ContainerType kind;
+        QStringList variants;
+    } offered[] = {
+        {ContainerType::ctUser, {"MMUserDay;Todays appointments", "MMWLWork;Waiting lists"}},
+        {ContainerType::ctCasebook, {"MMPatient;Current appointments"}},
+        {ContainerType::ctPatientAdm, {"MMPatient;Current appointments"}},
+        {ContainerType::ctNone, {}},
+    };
+    for (const auto& [kind, variants] : offered) {
+        QString caption;
+        bool visible = true;
+        QStringList items;
+        m_module.GetMiniVariants(kind, caption, visible, items);
+        EXPECT_EQ(items, variants) << int(kind);
+    }
+
+    EXPECT_EQ(OpenMini(QStringLiteral("MMPatient")), nullptr) << "My work shows no patient's appointments";
+    m_party.SetContainer(&m_casebook);
+    for (const char* variant : {"MMPatient", "MMUserDay", "MMWLWork"})
+        EXPECT_NE(qobject_cast<TfrmPlannerMiniCaseBook*>(OpenMini(QString::fromLatin1(variant)).get()), nullptr) << variant;
+}
 
 TEST_F(PlannerMinisTest, TodaysAppointmentsShowOnlyWhatIsStillToComeWithCancelledStruckOut)
 {

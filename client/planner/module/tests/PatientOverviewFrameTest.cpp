@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "PreviewRestyleProbe.h"
+#include "ZVBusClient.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -132,6 +135,17 @@ TEST_F(PatientOverviewFrameTest, AWaitingPlaceOffersNoCardOrCancellationAndViews
     ASSERT_EQ(executed.size(), 2);
     EXPECT_TRUE(executed.back().contains(QStringLiteral("vWaitingItem")));
     EXPECT_TRUE(executed.back().contains(SelectedId()));
+}
+
+TEST_F(PatientOverviewFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
+{
+    const int patientId = PatientWithBoth();
+    ASSERT_GT(patientId, 0);
+    TfrmplannerPatientOverview& frame = Open(patientId);
+    frame.Appointments().SetPreviewOpen(true);
+    Select("apointment");
+    frame.Appointments().UpdatePreview();
+    EXPECT_TRUE(test::PreviewIsRestyledBy(*frame.Appointments().Preview(), [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
 }
 
 class PatientOverviewOnTheBus : public TfrmplannerPatientOverview {

@@ -14,6 +14,9 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "UFrmZvResourceSelect.h"
+#include "ZVUnitsCache.h"
+
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -53,10 +56,13 @@ protected:
     // The resource row of the planner id in the editor's resource list.
     void ChooseResource(int plannerId)
     {
-        QListWidget* list = Editor().ResourceList();
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->data(Qt::UserRole).toInt() == plannerId) {
-                list->setCurrentRow(row);
+        auto* list = Editor().ResourcePicker()->findChild<QListWidget*>(QStringLiteral("cxLstAvailResources"));
+        const QList<TzvPlannerResource*> available = Editor().ResourcePicker()->GetAvailable();
+        for (int row = 0; row < available.size(); ++row)
+            if (available[row]->GetID() == plannerId) {
+                list->clearSelection();
+                list->item(row)->setSelected(true);
+                emit list->itemClicked(list->item(row));
                 return;
             }
         FAIL() << "no resource " << plannerId;
@@ -64,10 +70,9 @@ protected:
 
     int OtherResource()
     {
-        QListWidget* list = Editor().ResourceList();
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->data(Qt::UserRole).toInt() != m_module.LoginUserID())
-                return list->item(row)->data(Qt::UserRole).toInt();
+        for (const TzvPlannerResource* resource : Editor().ResourcePicker()->GetAvailable())
+            if (resource->GetID() != m_module.LoginUserID())
+                return resource->GetID();
         return -1;
     }
 

@@ -23,6 +23,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
+#include "ZVCustomcxTreeList.h"
+#include "ZVDragObject.h"
+
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -217,6 +221,29 @@ TEST_F(WaitingListFrameTest, ActionsRunTheirCommandsForTheFocusedEntry)
     executed.clear();
     frame->EditEntry();
     EXPECT_TRUE(executed.isEmpty());
+}
+
+TEST_F(WaitingListFrameTest, DraggingAnEntryCarriesItsIdListAndExchangeDocument)
+{
+    auto frame = Open();
+    ASSERT_NE(frame, nullptr);
+    Focus(*frame, *Child(Group(*frame, 0), 0));
+    const QString entryId = frame->SelectedEntryID();
+    std::unique_ptr<QMimeData> data(frame->List()->GetGrid().MakeDragData());
+    const TzvDragObject* entry = DragObjectOf(data.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Text, entryId);
+    EXPECT_EQ(entry->ID, frame->ShownListID());
+    EXPECT_EQ(entry->ModuleID, int(TModuleID::miPlanner));
+    EXPECT_EQ(entry->SourceObject, frame->List());
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> document = entry->GetExchangeDocument();
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->RequestIdent(), entryId);
+    EXPECT_EQ(document->SourceModuleID(), 128);
+    EXPECT_TRUE(document->HasChild(QStringLiteral("Appointment"))) << "the appointment wished for the entry";
+
+    Focus(*frame, Group(*frame, 0));
+    EXPECT_EQ(frame->List()->GetGrid().MakeDragData(), nullptr) << "a group row is not dragged";
 }
 
 TEST_F(WaitingListFrameTest, DeletingAsksAndRemovesTheEntryOnTheServer)

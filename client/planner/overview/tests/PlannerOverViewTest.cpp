@@ -37,6 +37,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "ZVDragObject.h"
+
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -204,6 +207,28 @@ protected:
     std::unique_ptr<FakeHost> m_host;
     std::unique_ptr<TfrmplannerOverView> m_frame;
 };
+
+TEST_P(PlannerOverViewTest, AWaitingListDragDroppedOnADayCellBooksThroughTheModule)
+{
+    TSPDayPlanner& planner = *m_frame->DayPlanner();
+    const TSPPlannerColumn& column = planner.Column(0);
+    const QPoint cell((column.Left + column.Right) / 2,
+                      planner.CellsRect().top() + planner.RowHeight(0) * 3 + planner.RowHeight(0) / 2);
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("{entry}"));
+    QDragEnterEvent refused(cell, Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted()) << "the grid takes no foreign drag";
+
+    TzvDragObjectData entry;
+    entry.Object().Text = QStringLiteral("{entry}");
+    QDragEnterEvent enter(cell, Qt::CopyAction, &entry, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(cell, Qt::CopyAction, &entry, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(planner.viewport(), &drop);
+    EXPECT_EQ(m_host->commands.filter("new"), QStringList{"new"});
+}
 
 TEST_P(PlannerOverViewTest, MyPlannerShowsTheLoggedInUserForOneDay)
 {

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "PreviewRestyleProbe.h"
+#include "ZVBusClient.h"
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -397,6 +400,17 @@ TEST_F(ReceptionFrameTest, OpeningThePreviewShowsTheSelectedAppointment)
     EXPECT_TRUE(preview->RichView()->toPlainText().trimmed().isEmpty()) << "minimized at start";
     frame.PreViewSlide()->Button()->SetMiniMized(false);
     EXPECT_TRUE(preview->RichView()->toPlainText().contains(kWound)) << preview->RichView()->toPlainText().toStdString();
+}
+
+TEST_F(ReceptionFrameTest, AStyleChangeOnTheBusFormatsThePreviewAgain)
+{
+    Reception& frame = Open();
+    Select(kWound);
+    frame.PreViewSlide()->Button()->SetMiniMized(false);
+    auto* preview = frame.findChild<TfrmPreViewRich*>(QStringLiteral("frmPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(test::PreviewIsRestyledBy(*preview, [&] { static_cast<TZVBusClient&>(frame).DoStyleChanged(TModuleID::miPlanner); }));
+    EXPECT_FALSE(test::PreviewIsRestyledBy(*preview, [] {})) << "nothing restyles without the message";
 }
 
 TEST_F(ReceptionFrameTest, MacroIsOfferedOnlyWithATargetModule)

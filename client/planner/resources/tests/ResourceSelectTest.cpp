@@ -104,6 +104,35 @@ TEST_F(ResourceSelectTest, LoadSelectsTheUnitAndFillsItsResources)
     EXPECT_EQ(empty.UnitID(), 5) << "without units nothing changes";
 }
 
+TEST_F(ResourceSelectTest, AUnitWithoutResourcesEmptiesTheAvailableList)
+{
+    m_frame.Load();
+    ASSERT_EQ(m_frame.GetAvailable(), m_norrbyResources);
+    m_frame.AddAvailable(nullptr, true);
+    EXPECT_TRUE(m_frame.GetAvailable().isEmpty());
+    m_frame.AddAvailable(m_bo, false);
+    m_frame.AddAvailable(nullptr, false);
+    EXPECT_EQ(m_frame.GetAvailable(), QList<TzvPlannerResource*>{m_bo}) << "nullptr without clearing adds nothing";
+}
+
+TEST_F(ResourceSelectTest, ASingleImmediateChoiceWithoutButtonsTakesTheClickedResource)
+{
+    m_frame.SetMultiSelect(false);
+    m_frame.SetImmediate(true);
+    m_frame.SetSelectButtonsVisible(false);
+    m_frame.show();
+    m_frame.Load();
+    for (const char* button : {"btnSelect", "btnUnselect", "btnUnselectAll"})
+        EXPECT_TRUE(Control<QPushButton>(button)->isHidden()) << button;
+    QListWidget* available = Control<QListWidget>("cxLstAvailResources");
+    for (int row : {1, 2}) {
+        Highlight(row);
+        emit available->itemClicked(available->item(row));
+    }
+    EXPECT_EQ(m_events, (QStringList{"+Berit", "+Room"}));
+    EXPECT_EQ(Chosen(), QStringList{"Room"}) << "the later click replaces the earlier choice";
+}
+
 TEST_F(ResourceSelectTest, TheArrowTogglesHighlightedResourcesAndKeepsOneEntryEach)
 {
     m_frame.Load();

@@ -6,14 +6,23 @@
 #include "SqlQuery.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
+#include "UFrmZvResourceSelect.h"
 #include "uframeTemplateEditor.h"
+#include "ImageList.h"
+#include "ImageModules.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,11 +79,25 @@ protected:
         return editor;
     }
 
+    // A click on the resource in the picker's list.
     void Choose(const QString& name)
     {
-        const QList<QListWidgetItem*> found = m_editor->ResourceList()->findItems(name, Qt::MatchExactly);
+        auto* available = m_editor->ResourcePicker()->findChild<QListWidget*>(QStringLiteral("cxLstAvailResources"));
+        const QList<QListWidgetItem*> found = available->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        m_editor->ResourceList()->setCurrentItem(found.front());
+        available->clearSelection();
+        found.front()->setSelected(true);
+        emit available->itemClicked(found.front());
+    }
+
+    // Anna's cycle of 1 to 5 March with an hour of visits at 9:00 on its second day, chosen.
+    TzvTemplatePeriod* ChooseAnnasFiveDayCycle()
+    {
+        AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 1), QDate(2026, 3, 5), 5, 1, {{m_visit, 1, 9 * 60, 30, 2}});
+        Open();
+        Choose(QStringLiteral("Anna Berg"));
+        m_editor->CycleList()->setCurrentRow(0);
+        return m_editor->ChosenCycle();
     }
 
     void ChooseType(int codeId)
@@ -237,12 +260,9 @@ TEST_P(TemplateEditorTest, TheCycleListIsNumberedInOrderAndMovesSwapTheOrder)
 
 TEST_P(TemplateEditorTest, CycleDatesAndLengthKeepTheCycleWholeAndMoveItsSlots)
 {
-    AddPeriod(m_norrby, m_anna, false, QDate(2026, 3, 1), QDate(2026, 3, 5), 5, 1, {{m_visit, 1, 9 * 60, 30, 2}});
-    TframeTemplateEditor& editor = Open();
-    Choose(QStringLiteral("Anna Berg"));
-    editor.CycleList()->setCurrentRow(0);
-    TzvTemplatePeriod* cycle = editor.ChosenCycle();
+    TzvTemplatePeriod* cycle = ChooseAnnasFiveDayCycle();
     ASSERT_NE(cycle, nullptr);
+    TframeTemplateEditor& editor = *m_editor;
 
     editor.SetCycleLength(QStringLiteral("10"));
     EXPECT_EQ(cycle->NumDays(), 10);
@@ -258,6 +278,60 @@ TEST_P(TemplateEditorTest, CycleDatesAndLengthKeepTheCycleWholeAndMoveItsSlots)
     ASSERT_EQ(cycle->SlotCount(), 1);
     EXPECT_EQ(Clock(cycle->GetSlot(0)->StartTime()), QStringLiteral("9 09:00")) << "moved by seven days";
     EXPECT_EQ(Clock(cycle->GetSlot(0)->EndTime()), QStringLiteral("9 10:00"));
+}
+
+TEST_P(TemplateEditorTest, ThePeriodDateEditsTakeTypedDatesAndLeaveUnreadableTextAlone)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // day.month.year
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    TzvTemplatePeriod* cycle = ChooseAnnasFiveDayCycle();
+    ASSERT_NE(cycle, nullptr);
+    TframeTemplateEditor& editor = *m_editor;
+    auto* start = editor.findChild<QLineEdit*>(QStringLiteral("edtPeriodStart"));
+    auto* end = editor.findChild<QLineEdit*>(QStringLiteral("edtPeriodEnd"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type(start, QStringLiteral("8.3.2026"));
+    EXPECT_EQ(cycle->FromDate(), Day(8));
+    EXPECT_EQ(Clock(cycle->GetSlot(0)->StartTime()), QStringLiteral("9 09:00")) << "the slots move with the start";
+    type(start, QStringLiteral("no date"));
+    EXPECT_EQ(cycle->FromDate(), Day(8)) << "unreadable text changes nothing";
+    type(end, QStringLiteral("20.3.26"));
+    EXPECT_EQ(cycle->ToDate(), Day(20));
+    type(end, QStringLiteral("9.3.2026"));
+    EXPECT_EQ(cycle->ToDate(), Day(12)) << "not before the end of one cycle";
+}
+
+TEST_P(TemplateEditorTest, ThePickerOffersTheUnitsWithResourcesAndTheMoveButtonsTheirPictures)
+{
+    TframeTemplateEditor& editor = Open();
+    auto* units = editor.ResourcePicker()->findChild<QComboBox*>(QStringLiteral("cmbUnits"));
+    ASSERT_NE(units, nullptr);
+    ASSERT_GT(units->count(), 0);
+    EXPECT_EQ(units->currentData().toInt(), m_norrby);
+    for (int i = 0; i < units->count(); ++i)
+        EXPECT_GT(m_units->FindUnit(units->itemData(i).toInt())->ResourceCount(), 0) << units->itemText(i).toStdString();
+    for (const char* button : {"btnSelect", "btnUnselect", "btnUnselectAll"})
+        EXPECT_TRUE(editor.ResourcePicker()->findChild<QPushButton*>(QString::fromLatin1(button))->isHidden()) << button;
+    const QList<QIcon>& pictures = ImageModule2().Common_Images16().Icons();
+    const QImage unnamed = pictures.value(5).pixmap(16).toImage(); // an index without a picture of its own
+    for (int picture : {54, 55})
+        EXPECT_NE(pictures.value(picture).pixmap(16).toImage(), unnamed) << picture;
+    EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveUp"))->icon().cacheKey(), pictures.value(55).cacheKey());
+    EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("btnMoveDown"))->icon().cacheKey(), pictures.value(54).cacheKey());
+
+    Choose(QStringLiteral("Anna Berg"));
+    EXPECT_EQ(editor.ChosenResource()->GetName(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(editor.ResourcePicker()->GetSelected().size(), 1);
+    emit units->activated(units->currentIndex());
+    EXPECT_EQ(editor.ChosenResource(), nullptr) << "choosing a unit starts without a resource";
+    EXPECT_FALSE(editor.findChild<QGroupBox*>(QStringLiteral("gbCycles"))->isEnabled());
 }
 
 TEST_P(TemplateEditorTest, ASlotThatWouldRunPastMidnightIsRefused)

@@ -18,6 +18,8 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -306,6 +308,36 @@ TEST_P(PrescriptionOverViewTest, ExpiredRowsAndFormLinesCannotBeDiscontinuedOrCh
         EXPECT_EQ(Enabled(*overview, "btnDoseCh"), c.changeable) << c.id;
         EXPECT_TRUE(Enabled(*overview, "btnView")) << c.id;
     }
+}
+
+TEST_P(PrescriptionOverViewTest, TheContextMenuUpdatesTheToolBarAndARefillReportsTheSameSelectionAgain)
+{
+    AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));
+    AddMedication(2, QStringLiteral("Doxyferm"), m_today.addDays(-15), m_today.addDays(-1));
+    auto overview = Open();
+    TZVTreeList& list = *overview->List();
+    SelectOverviewRow(*overview, 1);
+    overview->RefreshData();
+    ASSERT_TRUE(Enabled(*overview, "btnDiscont"));
+    SelectOverviewRow(*overview, 2);
+    ASSERT_TRUE(Enabled(*overview, "btnDiscont")) << "the selection alone leaves the tool bar";
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(list.GetGrid().viewport(), &menu);
+    EXPECT_FALSE(Enabled(*overview, "btnDiscont")) << "an expired row cannot be discontinued";
+
+    list.GetGrid().SetSelectRowTimer(false); // reports at once
+    int reports = 0;
+    list.SetOnSelectRow([&reports](int) { ++reports; });
+    list.BeginUpdate();
+    list.EndUpdate(); // the selection of row 2 is reported
+    reports = 0;
+    list.BeginUpdate();
+    list.EndUpdate();
+    ASSERT_EQ(reports, 0) << "the same selection is reported once";
+    overview->RefreshData();
+    list.BeginUpdate();
+    list.EndUpdate();
+    EXPECT_EQ(reports, 1) << "after a refill the same selection counts as new";
 }
 
 TEST_P(PrescriptionOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)

@@ -12,8 +12,22 @@
 #include "ZVTreeListRow.h"
 #include "PrescriptionServerFixture.h"
 #include "ZVColorGrid.h"
+#include "DataRowLinks.h"
+#include "HelpService.h"
+#include "OpenModuleCommand.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "PrescWatch_Data.h"
+#include "PreviewRestyleProbe.h"
+#include "RegItem.h"
+#include "TestPartyContainer.h"
+#include "ZVBusClient.h"
+#include "ZVdaModule.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 
 #include <QLayout>
+#include "ZVCustomSettings.h"
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -25,6 +39,26 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 namespace watch = PrescSVWatchFacade;
+
+// Prescriptions in "My work" that preview a row as "Row" and its id.
+class TPreviewingPrescriptions final : public TZVdaModuleOf<TPreviewingPrescriptions> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miPrescription;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
+
+    explicit TPreviewingPrescriptions(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+            auto* preview = new TfrmPreViewRich(owner);
+            preview->BeginLoad();
+            preview->AddTextRow(QStringLiteral("Row"), QString::number(command.ParamCommand().DataRowID()));
+            preview->EndLoad();
+            return preview;
+        });
+    }
+};
 
 class RecordedBus final : public IBusPoster {
 public:
@@ -87,6 +121,29 @@ protected:
             ids << id.toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
+    }
+
+    // The overview of the party, initialised.
+    std::unique_ptr<TfrmPrescWatchOverView> OpenOverview()
+    {
+        auto overview = std::make_unique<TfrmPrescWatchOverView>();
+        overview->SetParty(&m_party);
+        overview->SetDataModule(&m_module);
+        overview->SetModuleId(TModuleID::miPrescWatch);
+        overview->InitializeFrame();
+        return overview;
+    }
+
+    static void Select(TfrmPrescWatchOverView& overview, int dataRowId)
+    {
+        overview.List()->SetSelectedIndex(overview.List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(dataRowId)));
+    }
+
+    // The "Row" text of the preview shown; empty without one.
+    static QString PreviewedRow(const TfrmPrescWatchOverView& overview)
+    {
+        const auto* preview = qobject_cast<TfrmPreViewRich*>(overview.Preview());
+        return preview ? preview->RichView()->toPlainText().simplified() : QString();
     }
 
     int m_linden = 0;
@@ -213,11 +270,8 @@ TEST_P(PrescWatchTest, TheMiniCountsPerPharmacyAsFarAsRowsFit)
 
 TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
 {
-    TfrmPrescWatchOverView overview;
-    overview.SetParty(&m_party);
-    overview.SetDataModule(&m_module);
-    overview.SetModuleId(TModuleID::miPrescWatch);
-    overview.InitializeFrame();
+    auto opened = OpenOverview();
+    TfrmPrescWatchOverView& overview = *opened;
     TZVTreeList& list = *overview.List();
     const auto rows = [&list] {
         QStringList texts;
@@ -255,7 +309,85 @@ TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
     EXPECT_EQ(prescription->FieldByName(kSignedBy).AsInteger(), m_annaDataId);
 }
 
+TEST_P(PrescWatchTest, ThePreviewShowsTheSelectedRowAsItsModuleRendersIt)
+{
+    TestPartyContainer myWork(ContainerType::ctUser);
+    TPreviewingPrescriptions prescriptions(nullptr);
+    myWork.modules = {&prescriptions};
+    m_party.SetContainer(&myWork);
+    auto overview = OpenOverview();
+    Select(*overview, m_karl);
+    overview->RefreshData();
+    EXPECT_EQ(overview->Preview(), nullptr) << "minimised at start";
+
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    EXPECT_EQ(PreviewedRow(*overview), QStringLiteral("Row %1").arg(m_karl));
+    Select(*overview, m_martaLinden);
+    overview->RefreshData();
+    EXPECT_EQ(PreviewedRow(*overview), QStringLiteral("Row %1").arg(m_martaLinden));
+    EXPECT_TRUE(PreviewIsRestyledBy(*qobject_cast<TfrmPreViewRich*>(overview->Preview()),
+                                    [&] { static_cast<TZVBusClient&>(*overview).DoStyleChanged(TModuleID::miPrescWatch); }));
+    overview->List()->SetSelectedIndex(0);
+    overview->RefreshData();
+    EXPECT_EQ(overview->Preview(), nullptr) << "a group row has no preview";
+
+    TRegItem settings(QStringLiteral("local"));
+    overview->SaveLocalSettings(settings);
+    EXPECT_EQ(TZVCustomSettings(&settings).ReadString(QStringLiteral("PreView"), QString()), QStringLiteral("0"));
+    auto again = OpenOverview();
+    again->LoadLocalSettings(settings);
+    EXPECT_FALSE(again->PreViewSlide()->IsMiniMized());
+    m_party.SetContainer(nullptr);
+}
+
+TEST_P(PrescWatchTest, LinksAreTheCheckedRowsElseTheSelectedOne)
+{
+    auto overview = OpenOverview();
+    const auto links = [&overview] {
+        TZVDataRowLinkList list(nullptr);
+        overview->GetDataRowLinks(list, 0);
+        QStringList texts;
+        for (int index = 0; index < list.Count(); ++index) {
+            const TZVDataRowLink& link = list.GetLink(index);
+            texts << QStringLiteral("%1 %2 %3 %4").arg(link.DataRowID).arg(link.PatientID).arg(link.JournalTypeID).arg(ModuleIDToInt(link.ModuleID));
+        }
+        return texts;
+    };
+    Select(*overview, m_karl);
+    EXPECT_EQ(links(), QStringList{QStringLiteral("%1 %2 %3 1").arg(m_karl).arg(PrescriptionWorld::m_karl).arg(m_primary)});
+    for (int id : {m_martaLinden, m_martaNone})
+        overview->List()->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))->SetChecked(true);
+    QStringList checked = links();
+    checked.sort();
+    QStringList expected{QStringLiteral("%1 %2 %3 1").arg(m_martaLinden).arg(m_marta).arg(m_primary),
+                         QStringLiteral("%1 %2 %3 1").arg(m_martaNone).arg(m_marta).arg(m_primary)};
+    expected.sort();
+    EXPECT_EQ(checked, expected) << "the checked rows, not the selected one";
+    overview->List()->SetSelectedIndex(0);
+    for (int id : {m_martaLinden, m_martaNone})
+        overview->List()->GetRow(overview->List()->FindRow(TfrmPrescWatchOverView::colDataRowID, QString::number(id)))->SetChecked(false);
+    EXPECT_TRUE(links().isEmpty()) << "a group row has no link";
+}
+
+TEST_P(PrescWatchTest, TheOverviewBandsAsTheSchemaSaysHasItsHelpTopicAndTheModuleItsPicture)
+{
+    m_client.session.FramesetColor().SetUseTableColor(true);
+    auto overview = OpenOverview();
+    const TZVDivWorkSpaceColor& schema = m_client.session.FramesetColor().GetDivWorkSpaceColor();
+    EXPECT_TRUE(overview->List()->GetColors().bandedRows);
+    EXPECT_EQ(overview->List()->GetColors().bandRow, schema.GetTabulatorColor());
+    EXPECT_EQ(overview->List()->GetColors().gridLine, schema.GetGridLineColor());
+    EXPECT_EQ(HelpContextOf(overview.get()), 115001);
+    TZVPrescWatchData watch(nullptr);
+    const TModuleImage image = watch.GetModuleImage(QString());
+    ASSERT_NE(image.list, nullptr);
+    const QImage unnamed = image.list->value(2).pixmap(32).toImage(); // a module without a picture of its own
+    EXPECT_NE(image.Icon().pixmap(32).toImage(), unnamed) << "the module has its own picture";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrescWatchTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor::test
+
+#include "PrescWatchTest.moc"
