@@ -194,6 +194,13 @@ void TZVPrescriptionSearch::SavePreviewState()
         settings.SetSelectedTemplateList(m_templateLists->currentData(kListIdRole).toInt());
 }
 
+void TZVPrescriptionSearch::ReleaseSettings()
+{
+    SavePreviewState();
+    m_settingsTree = nullptr;
+    m_settingsRoot = nullptr;
+}
+
 void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
 {
     m_showTemplateTree = Named(new QCheckBox(tr("Show template groups"), page), "cbShowTemplateTree");

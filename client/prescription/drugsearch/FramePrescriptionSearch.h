@@ -81,6 +81,8 @@ public:
     // with the template choices of the module's settings.
     void LoadPreviewState(TRegItem* settingsTree, const QString& path);
     void SavePreviewState();
+    // Writes the preview state and forgets both settings items, before their owner drops them.
+    void ReleaseSettings();
 
     // Fills the template's node again from the store, not recommended.
     void RefreshTemplateItem(int itemId);
