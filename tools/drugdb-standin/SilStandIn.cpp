@@ -13,18 +13,21 @@ using Answerer = std::function<SoapValue(const SilCatalogue&, const SoapCall&)>;
 
 QString TextArg(const SoapCall& call, int index) { return call.parameters.value(index).TextValue(); }
 
+// The array argument is held while its items are read: value() gives a copy.
 QStringList TextsArg(const SoapCall& call, int index)
 {
+    const SoapValue array = call.parameters.value(index);
     QStringList texts;
-    for (const SoapValue& item : call.parameters.value(index).Members())
+    for (const SoapValue& item : array.Members())
         texts.append(item.TextValue());
     return texts;
 }
 
 QList<int> IntsArg(const SoapCall& call, int index)
 {
+    const SoapValue array = call.parameters.value(index);
     QList<int> numbers;
-    for (const SoapValue& item : call.parameters.value(index).Members())
+    for (const SoapValue& item : array.Members())
         numbers.append(item.ToInt());
     return numbers;
 }

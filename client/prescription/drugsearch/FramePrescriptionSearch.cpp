@@ -538,6 +538,11 @@ void TZVPrescriptionSearch::ExpandRow(QTreeWidgetItem* item)
         item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 
+bool TZVPrescriptionSearch::IsTemplateTabShown() const
+{
+    return m_pages->currentIndex() == 1;
+}
+
 void TZVPrescriptionSearch::ChooseFocused()
 {
     if (m_tree->currentItem() && m_onDrugChosen)

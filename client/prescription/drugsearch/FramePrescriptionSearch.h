@@ -89,6 +89,8 @@ public:
     // The lists and the tree again, the same list chosen while there is one at its place.
     void ReloadTemplates();
 
+    // Whether the "Drug templates" tab is the one shown.
+    bool IsTemplateTabShown() const;
     int SelectedTemplateCount() const;
     // -1 beyond the count.
     int SelectedTemplateItemID(int index) const;

@@ -145,6 +145,7 @@ void TfrmPrescriptionEdit::BuildToolBar()
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveAndClose(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnSearch, &QToolButton::clicked, this, [this] { ShowPage(epSearch); });
+    connect(m_btnPrescribe, &QToolButton::clicked, this, [this] { ReportingFailures([this] { PrescribeChosen(); }); });
     connect(m_btnFass, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowDrugInfo(); }); });
     connect(m_btnInter, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowInteractions(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { DeleteFocusedLine(); });
@@ -610,6 +611,21 @@ void TfrmPrescriptionEdit::PrescribeDrug(const QString& drugId, const QString& n
         AddDrugLine(drugId, nplId, nullptr, lsNew, nplPackId);
     }
     LineAdded();
+}
+
+void TfrmPrescriptionEdit::PrescribeChosen()
+{
+    if (!m_search->IsTemplateTabShown()) {
+        if (!m_search->FocusedDrugID().isEmpty())
+            PrescribeDrug(m_search->FocusedDrugID(), m_search->FocusedNplID(), m_search->FocusedNplPackID());
+        return;
+    }
+    if (m_search->SelectedTemplateCount() > 1) {
+        for (int index = 0; index < m_search->SelectedTemplateCount(); ++index)
+            PrescribeTemplate(m_search->SelectedTemplateItemID(index));
+    } else if (m_search->FocusedTemplateItemID() > 0) {
+        PrescribeTemplate(m_search->FocusedTemplateItemID());
+    }
 }
 
 void TfrmPrescriptionEdit::PrescribeTemplate(int itemId)

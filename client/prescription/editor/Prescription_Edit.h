@@ -65,6 +65,8 @@ public:
     // "Prescribe" of the search: the drug's line, unless the list is full or a check declines it.
     void PrescribeDrug(const QString& drugId, const QString& nplId, const QString& nplPackId);
     void PrescribeTemplate(int itemId);
+    // "Prescribe": the search's focused drug, or the chosen templates on the templates tab.
+    void PrescribeChosen();
     // "New other": a free-text (4), extempore (9) or licence (10) line.
     void AddOtherLine(quint8 kind);
     // "Delete": the focused line.

@@ -241,6 +241,20 @@ TEST_P(PrescriptionEditTest, ANewPrescriptionOpensOnTheSearchAndAddsTheChosenDru
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
+TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Ibuprofen%"));
+    frame->SearchFrame()->SearchDrugs();
+    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    ASSERT_GT(found->topLevelItemCount(), 0);
+    found->setCurrentItem(found->topLevelItem(0));
+    frame->findChild<QToolButton*>(QStringLiteral("btnPrescribe"))->click();
+    ASSERT_EQ(frame->LineCount(), 1);
+    EXPECT_EQ(frame->LineFrame(0).DrugID(), kIbuprofen);
+    EXPECT_TRUE(frame->LineFrame(0).isVisibleTo(frame.get()));
+}
+
 TEST_P(PrescriptionEditTest, AWarningOfAMatchingAtcCodeAsksBeforeTheDrugIsAdded)
 {
     struct Case {
