@@ -3,6 +3,7 @@
 #include "ServerVersion.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QCoreApplication>
 
 namespace qor {
@@ -70,7 +71,24 @@ struct Options {
         QStringLiteral("FILE")};
     QCommandLineOption toEid{QStringLiteral("to-eid"), QStringLiteral("The EID of the unit a received message is for."),
                              QStringLiteral("EID")};
+    QCommandLineOption setSetting{
+        QStringLiteral("set-setting"),
+        QStringLiteral("Migrate, write the server setting NAME (letters and digits) with VALUE (\\n between lines) and exit; "
+                       "for instance DrugDatabaseURLs=http://127.0.0.1:8080/axis/services/SilDB2."),
+        QStringLiteral("NAME=VALUE")};
 };
+
+// NAME=VALUE of --set-setting; the name starts with a letter and has letters and digits only.
+std::pair<QString, QString> SettingAssignment(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    const QString settingName = text.left(equals);
+    if (equals < 0 || !name.match(settingName).hasMatch())
+        throw UsageError(QStringLiteral("--set-setting needs NAME=VALUE with a name of letters and digits, not \"%1\"")
+                             .arg(text));
+    return {settingName, text.mid(equals + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"))};
+}
 
 int PositiveNumber(const QString& text, const QString& option)
 {
@@ -88,13 +106,15 @@ ServerTask TaskOf(const QCommandLineParser& parser, const Options& options)
     if (parser.isSet(options.demoPassword) && !parser.isSet(options.initDemo))
         throw UsageError(QStringLiteral("--demo-password belongs to --init-demo"));
     const int tasks = int(parser.isSet(options.migrate)) + int(parser.isSet(options.initDemo))
-                    + int(parser.isSet(options.receiveMessage));
+                    + int(parser.isSet(options.receiveMessage)) + int(parser.isSet(options.setSetting));
     if (tasks > 1)
-        throw UsageError(QStringLiteral("--migrate, --init-demo and --receive-message exclude each other"));
+        throw UsageError(QStringLiteral("--migrate, --init-demo, --receive-message and --set-setting exclude each other"));
     if (parser.isSet(options.receiveMessage) != parser.isSet(options.toEid))
         throw UsageError(QStringLiteral("--receive-message and --to-eid go together"));
     if (parser.isSet(options.receiveMessage))
         return ServerTask::ReceiveMessage;
+    if (parser.isSet(options.setSetting))
+        return ServerTask::SetSetting;
     if (parser.isSet(options.migrate))
         return ServerTask::Migrate;
     return parser.isSet(options.initDemo) ? ServerTask::InitDemo : ServerTask::Serve;
@@ -111,7 +131,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
                        options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword,
-                       options.receiveMessage, options.toEid});
+                       options.receiveMessage, options.toEid, options.setSetting});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -133,6 +153,8 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     command.demoPassword = parser.value(options.demoPassword);
     command.messageFile = parser.value(options.receiveMessage);
     command.toEid = parser.value(options.toEid);
+    if (command.task == ServerTask::SetSetting)
+        std::tie(command.settingName, command.settingValue) = SettingAssignment(parser.value(options.setSetting));
     command.listener.address = parser.value(options.listen);
     command.listener.certificateFile = parser.value(options.tlsCert);
     command.listener.keyFile = parser.value(options.tlsKey);

@@ -16,7 +16,8 @@ inline constexpr int kExitFailure = 1; // the database, a migration, the listene
 inline constexpr int kExitUsage = 2;   // invalid command line
 
 // ReceiveMessage: the transport hands a message file to the inbox of the unit with the EID.
-enum class ServerTask { Serve, Migrate, InitDemo, ReceiveMessage };
+// SetSetting: a server setting is written.
+enum class ServerTask { Serve, Migrate, InitDemo, ReceiveMessage, SetSetting };
 
 struct ServerCommand {
     ServerTask task = ServerTask::Serve;
@@ -24,6 +25,8 @@ struct ServerCommand {
     QString demoPassword;
     QString messageFile; // ReceiveMessage
     QString toEid;       // ReceiveMessage
+    QString settingName;  // SetSetting
+    QString settingValue; // SetSetting
     HttpListenerOptions listener;
     ServerOptions server;
     ServerWorkerOptions workers;

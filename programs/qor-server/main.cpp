@@ -7,6 +7,7 @@
 #include "ServerAssembly.h"
 #include "ServerCommandLine.h"
 #include "ServerFacadeService.h"
+#include "ServerSettings.h"
 #include "ServerVersion.h"
 #include "ShutdownSignals.h"
 #include "Transaction.h"
@@ -71,6 +72,13 @@ int ReceiveMessage(Database& database, const ServerCommand& command)
     return kExitSuccess;
 }
 
+int SetSetting(Database& database, const ServerCommand& command)
+{
+    SetServerSetting(database, command.settingName, command.settingValue);
+    Out() << "Server setting " << command.settingName << " written" << Qt::endl;
+    return kExitSuccess;
+}
+
 int Run(QCoreApplication& app, const ServerCommand& command)
 {
     auto database = std::make_shared<Database>(command.databaseUrl);
@@ -86,6 +94,8 @@ int Run(QCoreApplication& app, const ServerCommand& command)
         return kExitSuccess;
     case ServerTask::ReceiveMessage:
         return ReceiveMessage(*database, command);
+    case ServerTask::SetSetting:
+        return SetSetting(*database, command);
     case ServerTask::Serve:
         break;
     }

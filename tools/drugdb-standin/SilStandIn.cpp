@@ -13,24 +13,21 @@ using Answerer = std::function<SoapValue(const SilCatalogue&, const SoapCall&)>;
 
 QString TextArg(const SoapCall& call, int index) { return call.parameters.value(index).TextValue(); }
 
-// The items of an array argument, held by value: the argument itself is a temporary.
-QList<SoapValue> ArrayArg(const SoapCall& call, int index)
-{
-    return call.parameters.value(index).Members();
-}
-
+// The array argument is held while its items are read: value() gives a copy.
 QStringList TextsArg(const SoapCall& call, int index)
 {
+    const SoapValue array = call.parameters.value(index);
     QStringList texts;
-    for (const SoapValue& item : ArrayArg(call, index))
+    for (const SoapValue& item : array.Members())
         texts.append(item.TextValue());
     return texts;
 }
 
 QList<int> IntsArg(const SoapCall& call, int index)
 {
+    const SoapValue array = call.parameters.value(index);
     QList<int> numbers;
-    for (const SoapValue& item : ArrayArg(call, index))
+    for (const SoapValue& item : array.Members())
         numbers.append(item.ToInt());
     return numbers;
 }

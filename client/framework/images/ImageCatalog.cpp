@@ -16,7 +16,7 @@ const ImageListDefinition kLists[] = {
     {ImageModuleKind::Second, "Patient_List16", 16, 6},
     {ImageModuleKind::Second, "PatientAttributes_Actions16", 16, 4},
     {ImageModuleKind::Second, "Planner_Action16", 16, 8},
-    {ImageModuleKind::Second, "Prescription_EditImages12", 12, 1},
+    {ImageModuleKind::Second, "Prescription_EditImages12", 12, 2},
     {ImageModuleKind::Second, "Prescription_EditImages16", 16, 7},
     {ImageModuleKind::Second, "Prescription_EditImages22", 22, 4},
     {ImageModuleKind::Second, "ZVppPDlg_PrinterTypes", 16, 2},
@@ -124,7 +124,8 @@ const FixedImage kFixed[] = {
     {"PatientAttributes_Actions16", 2, "house"},     // active address
     {"PatientAttributes_Actions16", 3, "custodian"}, // custodian
 
-    {"Prescription_EditImages12", 0, "pill_box"}, // dose-dispensed patient
+    {"Prescription_EditImages12", 0, "pill_box"},    // dose-dispensed patient
+    {"Prescription_EditImages12", 1, "interaction"}, // a line with interactions
 
     {"Prescription_EditImages16", 0, "narcotic_1"},      // addictive drug, first class
     {"Prescription_EditImages16", 1, "narcotic_2"},      // addictive drug, second class

@@ -242,13 +242,13 @@ void TPrescriptionSvSending::SendBuilt(const QorMessage::TXMLQorMessage& envelop
                       row.FieldByName(kUnitID).AsInteger(), row.FieldByName(kPatientID).AsInteger(), ownerUserId, 0, title);
 }
 
-void TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
+bool TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
 {
     const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket()};
     auto [prescription, drugs, articles] = FacadeProxy::Call(session, PrescSVFacade::GetPrescription, dataRowId);
     if (prescription->IsEmpty() || articles->IsEmpty()) {
         ShowMessageDlg(QStringLiteral("No article found"), MsgDlgType::mtError, mbOK);
-        return;
+        return false;
     }
     prescription->First();
     QorMessage::PrescriptionSvMessage message =
@@ -261,8 +261,9 @@ void TPrescriptionSvSending::SendPrescriptionSv(int dataRowId)
     message.articles = PackagesOf(*articles);
     QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
     if (!Filled([&] { QorMessage::FillQorPrescriptionSv(envelope.Body().QorPrescriptionSv(), message); }))
-        return;
+        return false;
     SendBuilt(envelope, *prescription, PrescSVFacade::PrescriptionModule(), QStringLiteral("Prescription form"));
+    return true;
 }
 
 void TPrescriptionSvSending::SendAidProvisionSv(int dataRowId)
@@ -311,7 +312,7 @@ namespace {
 class TSessionPrescriptionSending final : public IPrescriptionSending {
 public:
     QString Check(const TPrescriptionSendFacts& facts) override { return TPrescriptionSvSending(SessionFrameData()).Check(facts); }
-    void Send(int dataRowId) override { TPrescriptionSvSending(SessionFrameData()).Send(dataRowId); }
+    bool Send(int dataRowId) override { return TPrescriptionSvSending(SessionFrameData()).Send(dataRowId); }
 };
 
 } // namespace

@@ -42,12 +42,13 @@ public:
 
     // The patient, unit, prescriber and receiver checks joined in that order.
     QString Check(const TPrescriptionSendFacts& facts) override;
-    void Send(int dataRowId) override { SendPrescriptionSv(dataRowId); }
+    bool Send(int dataRowId) override { return SendPrescriptionSv(dataRowId); }
 
     // Build the message of the stored row and send it, or put it on the owner's "To send" list
     // when the server asks for that. A row without articles, or whose content the message cannot
     // carry, shows an error dialog and is not sent; facade and send failures pass on.
-    void SendPrescriptionSv(int dataRowId);
+    // False when the row was not sent (its error was shown).
+    bool SendPrescriptionSv(int dataRowId);
     void SendAidProvisionSv(int dataRowId);
 
     // The send dialog's error check for the receiver chosen there, with the rest of the facts of

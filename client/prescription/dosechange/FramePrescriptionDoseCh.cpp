@@ -231,14 +231,7 @@ bool TfrmPrescritionDoseCh::Save()
     const TZVParty& party = *Party();
     const auto set = [this](const QString& field, const QVariant& value) { m_row->FieldByName(field).SetValue(value); };
     m_row->Edit();
-    set(kPatientID, party.Patient().ID());
-    set(kJournalTypeID, party.JournalTypeID());
-    set(kUnitID, party.FrameData() ? QVariant(party.FrameData()->UnitID()) : QVariant());
-    set(kOwnedBy, party.CareLiable().DataID());
-    set(kDataDate, party.GetDataDate());
-    set(QStringLiteral("UseTime"), party.UseTime());
-    set(QStringLiteral("Private"), party.NewRowsPrivate());
-    set(kSignedBy, m_signOnSave ? QVariant(party.CareLiable().DataID()) : QVariant());
+    FillNewRowCommon(*m_row, party, m_signOnSave);
     set(kShortDosage, m_edtShortDosage->text());
     set(kDosage, m_memDosage->toPlainText());
     set(kWhenNecessary, m_chkWhenNecessary->isChecked());

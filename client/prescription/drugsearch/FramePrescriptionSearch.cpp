@@ -194,6 +194,13 @@ void TZVPrescriptionSearch::SavePreviewState()
         settings.SetSelectedTemplateList(m_templateLists->currentData(kListIdRole).toInt());
 }
 
+void TZVPrescriptionSearch::ReleaseSettings()
+{
+    SavePreviewState();
+    m_settingsTree = nullptr;
+    m_settingsRoot = nullptr;
+}
+
 void TZVPrescriptionSearch::BuildTemplatePage(QWidget* page)
 {
     m_showTemplateTree = Named(new QCheckBox(tr("Show template groups"), page), "cbShowTemplateTree");
@@ -529,6 +536,11 @@ void TZVPrescriptionSearch::ExpandRow(QTreeWidgetItem* item)
     FillRows(PackageRows(Proxy(), item->text(ColNplID), GetPrescriptionRegionID()), item);
     if (item->childCount() == 0)
         item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+}
+
+bool TZVPrescriptionSearch::IsTemplateTabShown() const
+{
+    return m_pages->currentIndex() == 1;
 }
 
 void TZVPrescriptionSearch::ChooseFocused()

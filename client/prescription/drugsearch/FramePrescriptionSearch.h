@@ -81,12 +81,16 @@ public:
     // with the template choices of the module's settings.
     void LoadPreviewState(TRegItem* settingsTree, const QString& path);
     void SavePreviewState();
+    // Writes the preview state and forgets both settings items, before their owner drops them.
+    void ReleaseSettings();
 
     // Fills the template's node again from the store, not recommended.
     void RefreshTemplateItem(int itemId);
     // The lists and the tree again, the same list chosen while there is one at its place.
     void ReloadTemplates();
 
+    // Whether the "Drug templates" tab is the one shown.
+    bool IsTemplateTabShown() const;
     int SelectedTemplateCount() const;
     // -1 beyond the count.
     int SelectedTemplateItemID(int index) const;

@@ -27,7 +27,8 @@ public:
     // for a central pharmacy or the special form, address for the special form), the unit, the
     // prescriber and the receiver; empty when sending may go ahead.
     virtual QString Check(const TPrescriptionSendFacts& facts) = 0;
-    virtual void Send(int dataRowId) = 0;
+    // True when the message left or was put on the "To send" list.
+    virtual bool Send(int dataRowId) = 0;
 };
 
 // Kept, not owned; nullptr removes it.

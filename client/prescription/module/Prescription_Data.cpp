@@ -69,6 +69,19 @@ FacadeSession PrescriptionSession(const TZVParty* party)
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
+void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign)
+{
+    const auto set = [&row](const QString& field, const QVariant& value) { row.FieldByName(field).SetValue(value); };
+    set(kPatientID, party.Patient().ID());
+    set(kJournalTypeID, party.JournalTypeID());
+    set(kUnitID, party.FrameData() ? QVariant(party.FrameData()->UnitID()) : QVariant());
+    set(kOwnedBy, party.CareLiable().DataID());
+    set(kDataDate, party.GetDataDate());
+    set(QStringLiteral("UseTime"), party.UseTime());
+    set(QStringLiteral("Private"), party.NewRowsPrivate());
+    set(kSignedBy, sign ? QVariant(party.CareLiable().DataID()) : QVariant());
+}
+
 TZVPrescriptionData::TZVPrescriptionData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newPrescription(AddModuleAction(QStringLiteral("act07NewPrescription"), tr("Prescription (SV)"),
@@ -290,8 +303,7 @@ bool TZVPrescriptionData::SendDataRow(int dataRowID)
         ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
         return false;
     }
-    sending->Send(facts.dataRowId);
-    return true;
+    return sending->Send(facts.dataRowId);
 }
 
 bool RegisterPrescriptionModule()

@@ -64,6 +64,15 @@ public:
     void SetShowABInteraction(bool value) { WriteBool(QStringLiteral("ShowABInteraction"), value); }
     bool GetShowArticles() const { return ReadBool(QStringLiteral("ShowArticles"), false); }
     void SetShowArticles(bool value) { WriteBool(QStringLiteral("ShowArticles"), value); }
+    // The printer of each kind of form.
+    QString GetDrugPrinter() const { return ReadString(QStringLiteral("DrugPrinter"), QString()); }
+    void SetDrugPrinter(const QString& value) { WriteString(QStringLiteral("DrugPrinter"), value); }
+    QString GetDrugxPrinter() const { return ReadString(QStringLiteral("DrugxPrinter"), QString()); }
+    void SetDrugxPrinter(const QString& value) { WriteString(QStringLiteral("DrugxPrinter"), value); }
+    QString GetAidPrinter() const { return ReadString(QStringLiteral("AidPrinter"), QString()); }
+    void SetAidPrinter(const QString& value) { WriteString(QStringLiteral("AidPrinter"), value); }
+    QString GetProvPrinter() const { return ReadString(QStringLiteral("ProvPrinter"), QString()); }
+    void SetProvPrinter(const QString& value) { WriteString(QStringLiteral("ProvPrinter"), value); }
     bool GetShowPrinterSettings() const { return ReadBool(QStringLiteral("ShowPrinterSettings"), false); }
     void SetShowPrinterSettings(bool value) { WriteBool(QStringLiteral("ShowPrinterSettings"), value); }
     bool GetShowTemplateGroups() const { return ReadBool(QStringLiteral("ShowTemplateGroups"), true); }

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "RunningServer.h"
 #include "ServerAssembly.h"
+#include "ServerSettings.h"
 #include "ServerVersion.h"
 #include "SqlQuery.h"
 
@@ -96,6 +97,22 @@ TEST_F(QorServerProgramTest, MigrateAppliesTheSchemaOnce)
     EXPECT_TRUE(second.out.contains(": 0 migrations applied")) << second.out.toStdString();
 }
 
+TEST_F(QorServerProgramTest, SetSettingWritesTheServerSettingWithItsLinesAndReplacesIt)
+{
+    const Finished first =
+        Run({"--db", DatabaseUrl(), "--set-setting", "DrugDatabaseURLs=http://127.0.0.1:8080/a\\nhttp://127.0.0.1:8081/b"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("Server setting DrugDatabaseURLs written")) << first.out.toStdString();
+    {
+        Database database(DatabaseUrl());
+        EXPECT_EQ(ServerSetting(database, QStringLiteral("DrugDatabaseURLs")),
+                  QStringLiteral("http://127.0.0.1:8080/a\nhttp://127.0.0.1:8081/b"));
+    }
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--set-setting", "DrugDatabaseURLs="}).exitCode, 0);
+    Database database(DatabaseUrl());
+    EXPECT_EQ(ServerSetting(database, QStringLiteral("DrugDatabaseURLs")), QString());
+}
+
 TEST_F(QorServerProgramTest, AReceivedMessageFileLandsInTheInboxOfTheUnitWithTheEid)
 {
     ASSERT_EQ(Run({"--db", DatabaseUrl(), "--init-demo", "--demo-password", "pw-1234567890"}).exitCode, 0);
@@ -144,6 +161,10 @@ TEST_F(QorServerProgramTest, AWrongCommandLineExitsWithTwo)
         {"--db", db, "--idle-timeout", ""},
         {"--db", db, "--no-such-option"},
         {"--db", db, "serve"},
+        {"--db", db, "--set-setting", "=http://127.0.0.1:8080"},
+        {"--db", db, "--set-setting", "DrugDatabaseURLs"},
+        {"--db", db, "--set-setting", "Drug Database=x"},
+        {"--db", db, "--set-setting", "A=1", "--migrate"},
     };
     for (const QStringList& arguments : wrong) {
         const Finished run = Run(arguments);

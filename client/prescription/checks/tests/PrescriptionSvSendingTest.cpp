@@ -117,7 +117,7 @@ protected:
 TEST_P(PrescriptionSvSendingTest, AStoredPrescriptionIsSentAsItsMessage)
 {
     const int id = StoredPrescription(m_delegate, 120, QString(35, u'c'));
-    m_sending.SendPrescriptionSv(id);
+    EXPECT_TRUE(m_sending.SendPrescriptionSv(id));
 
     EXPECT_EQ(SentVersions(id), QStringList{QStringLiteral("2")});
     EXPECT_TRUE(m_dialogs.Calls().empty());
@@ -143,7 +143,7 @@ TEST_P(PrescriptionSvSendingTest, WhatCannotBeSentIsShownAndNotSent)
     const int longComment = StoredPrescription(m_pharmacy, 0, QString(50, u'c'));
     for (const int id : {noArticles, longComment}) {
         m_dialogs.AnswerMessage(mrOk);
-        m_sending.SendPrescriptionSv(id);
+        EXPECT_FALSE(m_sending.SendPrescriptionSv(id)) << "the caller learns it was not sent";
         EXPECT_TRUE(SentVersions(id).isEmpty());
     }
     ASSERT_EQ(m_dialogs.Calls().size(), 2U);

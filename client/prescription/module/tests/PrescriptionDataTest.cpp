@@ -66,9 +66,14 @@ public:
         checked.append(facts);
         return problems;
     }
-    void Send(int dataRowId) override { sent << dataRowId; }
+    bool Send(int dataRowId) override
+    {
+        sent << dataRowId;
+        return sends;
+    }
 
     QString problems;
+    bool sends = true;
     QList<TPrescriptionSendFacts> checked;
     QList<int> sent;
 };
@@ -340,6 +345,13 @@ TEST_P(PrescriptionSendTest, ReportedProblemsAreShownAndNothingIsSent)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, m_sending.problems);
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+}
+
+TEST_P(PrescriptionSendTest, ASendThatDidNotGoOutIsNotReportedAsSent)
+{
+    m_sending.sends = false;
+    EXPECT_FALSE(m_module.SendDataRow(31));
+    EXPECT_EQ(m_sending.sent, QList<int>{31});
 }
 
 TEST_P(PrescriptionSendTest, NothingIsSentWithoutSendingOrForAnUnknownRow)
