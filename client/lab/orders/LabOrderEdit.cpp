@@ -456,23 +456,9 @@ bool TfrmLabOrderEdit::FillLabs(int addressId)
             CloseFrame();
         return false;
     }
-    for (m_labs->First(); !m_labs->Eof(); m_labs->Next()) {
-        const int labAddress = m_labs->FieldByName(kAddressID).AsInteger();
-        if (addressId != -1 && labAddress != addressId)
-            continue;
-        const QString name = TextOf(*m_labs, kName);
-        const bool sendEnabled = m_labs->FieldByName(kSendEnabled).AsBoolean();
-        const FacadeDataSet catalogs = FacadeProxy::Call(session, lab::GetLabCatalogs, labAddress);
-        for (catalogs->First(); !catalogs->Eof(); catalogs->Next()) {
-            m_entries << TLabAndCatalog{catalogs->FieldByName(kCatID).AsInteger(), labAddress, sendEnabled};
-            m_cmbLab->addItem(name + QStringLiteral(" - ") + TextOf(*catalogs, kName));
-        }
-        const QString eid = TextOf(*m_labs, kEID);
-        if (catalogs->IsEmpty() && !m_labs->FieldByName(kEID).IsNull() &&
-            FacadeProxy::Call(session, lab::HasExternalCatalog, eid)) {
-            m_entries << TLabAndCatalog{lab::kExternalCatalogID, labAddress, sendEnabled};
-            m_cmbLab->addItem(name);
-        }
+    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
+        m_entries << entry.entry;
+        m_cmbLab->addItem(entry.caption);
     }
     if (m_entries.isEmpty()) {
         ShowMessageDlg(tr("No analysis-registers"), MsgDlgType::mtError, mbOK);

@@ -2,6 +2,7 @@
 
 #include "AddInfoItems.h"
 #include "FacadeSession.h"
+#include "LabEntries.h"
 #include "LabFacade.h"
 #include "OrderCatalog.h"
 #include "ZVToolFrame.h"
@@ -23,13 +24,6 @@ namespace qor {
 
 class TZVDropDownMonthCalendar;
 class TZVLabData;
-
-// The laboratory entry behind one item of the laboratory list.
-struct TLabAndCatalog {
-    int catId = 0;
-    int addressId = 0;
-    bool sendEnabled = false;
-};
 
 // One analysis line of an order.
 struct TLabOrderLine {
