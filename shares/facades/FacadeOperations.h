@@ -20,6 +20,7 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
+#include "LabFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescFacade.h"
 #include "PrescSVFacade.h"
@@ -84,6 +85,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PrescFacade::kOperations);
     add(DRMsgOutOperations(PrescFacade::kCoClass).All());
     add(TimeSerieFacade::kOperations);
+    add(LabFacade::kOperations);
+    add(DRMsgOutOperations(LabFacade::kCoClass).All());
     return operations;
 }
 

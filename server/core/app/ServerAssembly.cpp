@@ -52,6 +52,10 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
+#include "LabDemoData.h"
+#include "LabFacadeOperations.h"
+#include "LabRows.h"
+#include "LabSchema.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -182,6 +186,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
+        {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
     };
 }
 
@@ -214,6 +219,7 @@ QList<DataRowModule> ServerJournalModules()
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
                                   << PrescIntEngine().Module();
+                                  << LabOrderEngine().Module() << LabResultEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
