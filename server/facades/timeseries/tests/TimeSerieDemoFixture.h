@@ -1,0 +1,28 @@
+#pragma once
+
+#include "EmbeddedFacadeFixture.h"
+
+namespace qor::test {
+
+// The time series server on the demo installation: "anna" at Norrby and Märta Öberg's primary
+// care casebook, whose notes hold blood pressure 142/88 and body weight 64 (42 days ago) and
+// blood pressure 136/84 (7 days ago); the demo template "Vital signs" takes those keywords.
+class TimeSerieDemoTest : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override;
+    // The time series and frame set facades.
+    void RegisterFacades(Dispatcher& dispatcher) const override;
+    void SetUp() override;
+
+    int IdOf(const char* select);
+
+    int m_demoRowsAdded = 0;
+    int m_annaId = 0;
+    int m_unitId = 0;
+    QString m_annaTicket;
+    int m_primaryCare = 0;
+    int m_patientId = 0;
+    int m_vitalSigns = 0;
+};
+
+} // namespace qor::test
