@@ -111,6 +111,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Waiting-list entries.
     {454, "The priority of a waiting-list entry is H, N or L"},
     {455, "Book before has to be larger then call/reserve from."},
+    // Lab orders and results.
+    {540, "One lab row is saved at a time"},
+    {541, "The data row is no lab order"},
+    {542, "The data row is no lab result"},
+    {543, "The address is no laboratory"},
+    {544, "The priority is R or S"},
+    {545, "A line needs its analysis and its group"},
+    {546, "The order belongs to another casebook"},
     // Time series.
     {550, "The list of time series templates is not valid"},
     {551, "The list of analyses or measurement terms is not valid"},

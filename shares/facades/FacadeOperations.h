@@ -20,6 +20,7 @@
 #include "JournalAccessLogFacade.h"
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
+#include "LabFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVTemplatesFacade.h"
@@ -80,6 +81,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(LabFacade::kOperations);
+    add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(TimeSerieFacade::kOperations);
     return operations;
 }

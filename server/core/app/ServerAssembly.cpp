@@ -52,6 +52,10 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
+#include "LabDemoData.h"
+#include "LabFacadeOperations.h"
+#include "LabRows.h"
+#include "LabSchema.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -175,6 +179,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
     };
@@ -207,7 +212,8 @@ QList<DataRowModule> ServerDataRowModules()
 QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
-                                  << MedicationEngine().Module() << PrescriptionEngine().Module();
+                                  << MedicationEngine().Module() << PrescriptionEngine().Module()
+                                  << LabOrderEngine().Module() << LabResultEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

@@ -1,0 +1,290 @@
+#include "LabDemoData.h"
+
+#include "Clock.h"
+#include "DataRowLayout.h"
+#include "DataRowTable.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
+#include "LabRows.h"
+#include "SqlQuery.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+using namespace LabFacade;
+using namespace LabFacade::Fields;
+using PrescriptionRows::FieldIndex;
+
+struct DemoLab {
+    const char* name;
+    const char* address1;
+    const char* zipCode;
+    const char* city;
+    const char* eid;
+    bool takesOrders;
+};
+
+const DemoLab kLabs[] = {
+    {"Klinisk kemi Norrby", "Labbvägen 2", "172 31", "Sundbyberg", "7350000000084", true},
+    {"Mikrobiologen Solna", "Provgatan 9", "171 45", "Solna", "7350000000091", false},
+    {"Regionlaboratoriet", "Centralvägen 1", "171 76", "Solna", "7350000000107", true},
+};
+
+struct DemoAnalysis {
+    const char* analysis;
+    const char* specimen;
+    const char* specimenCode;
+    const char* unit;
+    double cost;
+    const char* externalCode;
+    const char* category;
+    int termId;
+};
+
+const DemoAnalysis kChemistry[] = {
+    {"B-Hemoglobin", "Blod", "B", "g/L", 45, "NPU02319", "Hematologi", 1},
+    {"P-Glukos", "Plasma", "P", "mmol/L", 30, "NPU22089", "Kemi", 2},
+    {"P-Kreatinin", "Plasma", "P", "µmol/L", 35, "NPU04998", "Kemi", 2},
+    {"P-CRP", "Plasma", "P", "mg/L", 40, "NPU19748", "Kemi", 2},
+    {"B-HbA1c", "Blod", "B", "mmol/mol", 60, "NPU27300", "Kemi", 2},
+};
+
+const DemoAnalysis kMicrobiology[] = {
+    {"Urinodling", "Urin", "U", "", 120, "MIK001", "Odling", 3},
+    {"Svalgodling", "Svalg", "SV", "", 110, "MIK002", "Odling", 3},
+};
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class LabDemo {
+public:
+    explicit LabDemo(Database& database) : m_database(database), m_rows(database) {}
+
+    int Added() const { return m_rows.Added() + m_added; }
+
+    QList<int> AddLabs()
+    {
+        QList<int> ids;
+        for (const DemoLab& lab : kLabs) {
+            const QVariant id = m_rows.Ensure(
+                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
+                               "VALUES (:name, :address1, :zip, :city, 'SE', :eid, TRUE)"),
+                {{QStringLiteral("name"), Utf8(lab.name)},
+                 {QStringLiteral("address1"), Utf8(lab.address1)},
+                 {QStringLiteral("zip"), Utf8(lab.zipCode)},
+                 {QStringLiteral("city"), Utf8(lab.city)},
+                 {QStringLiteral("eid"), Utf8(lab.eid)}});
+            m_rows.Ensure(QStringLiteral("SELECT address_id FROM lab_laboratories WHERE address_id = :address"),
+                          QStringLiteral("INSERT INTO lab_laboratories (address_id) VALUES (:address)"),
+                          {{QStringLiteral("address"), id}});
+            if (lab.takesOrders)
+                m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
+                                             "AND msg_type = :type"),
+                              QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) "
+                                             "VALUES (:address, :type)"),
+                              {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kLabOrderMessageType)}});
+            ids << id.toInt();
+        }
+        m_rows.Ensure(QStringLiteral("SELECT eid FROM lab_external_catalogs WHERE eid = :eid"),
+                      QStringLiteral("INSERT INTO lab_external_catalogs (eid) VALUES (:eid)"),
+                      {{QStringLiteral("eid"), Utf8(kLabs[2].eid)}});
+        return ids;
+    }
+
+    // The catalogue's id; its content is added with it only.
+    template <size_t N>
+    int AddCatalog(int addressId, const char* name, const DemoAnalysis (&analyses)[N])
+    {
+        const QVariantHash keys = {{QStringLiteral("address"), addressId}, {QStringLiteral("name"), Utf8(name)}};
+        const QString select = QStringLiteral("SELECT cat_id FROM lab_catalogs WHERE address_id = :address AND name = :name");
+        const QVariant existing = m_rows.Find(select, keys);
+        if (!existing.isNull())
+            return existing.toInt();
+        const int catId =
+            m_rows.Ensure(select, QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (:address, :name)"), keys)
+                .toInt();
+        int sortNo = 0;
+        for (const DemoAnalysis& analysis : analyses) {
+            ++sortNo;
+            Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, specimen_code, unit, "
+                                "cost, external_code, description, result_only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, FALSE)"),
+                 {catId, sortNo, Utf8(analysis.analysis), Utf8(analysis.specimen), Utf8(analysis.specimenCode),
+                  Utf8(analysis.unit), analysis.cost, Utf8(analysis.externalCode), Utf8(analysis.analysis)});
+            Exec(QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES (?, ?, ?, ?)"),
+                 {catId, Utf8(analysis.analysis), analysis.termId, Utf8(analysis.category)});
+            for (const char* location : {"Vårdcentral", "Hembesök"})
+                Exec(QStringLiteral("INSERT INTO lab_locations (cat_id, analysis, location, code) VALUES (?, ?, ?, ?)"),
+                     {catId, Utf8(analysis.analysis), Utf8(location), Utf8(location).left(3).toUpper()});
+        }
+        Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, "
+                            "result_group) VALUES (?, 1, ?, '', TRUE, TRUE, TRUE)"),
+             {catId, QStringLiteral("Diabetes")});
+        for (int i = 0; i < int(N) && i < 2; ++i)
+            Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (?, 1, ?, ?)"),
+                 {catId, i + 1, Utf8(analyses[N - 1 - i].analysis)});
+        Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, "
+                            "limit_high, limit_unit, items) VALUES (?, 1, 'Fastande', 'FAST', 'B', NULL, NULL, NULL, NULL)"),
+             {catId});
+        Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, "
+                            "limit_high, limit_unit, items) VALUES (?, 2, 'Vikt', 'VIKT', 'V', '1', '300', 'kg', NULL)"),
+             {catId});
+        for (int i = 0; i < int(N) && i < 2; ++i)
+            Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (?, ?, ?)"),
+                 {catId, Utf8(analyses[1].analysis), i + 1});
+        return catId;
+    }
+
+    bool FindCasebook()
+    {
+        m_patient = m_rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {});
+        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
+        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                             {{QStringLiteral("v"), Utf8("Vårdcentralen Norrby")}});
+        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                             "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
+                              {});
+        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+    }
+
+    // A signed order of three analyses with its result, and a newer unsigned order.
+    void AddOrdersAndResult(int labId)
+    {
+        if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt() > 0)
+            return;
+        const int order = AddOrder(labId, 14, true, {&kChemistry[0], &kChemistry[1], &kChemistry[4]});
+        AddResult(labId, order, 12);
+        AddOrder(labId, 1, false, {&kChemistry[3]});
+    }
+
+private:
+    void Exec(const QString& statement, const QVariantList& values)
+    {
+        SqlQuery query(m_database, statement);
+        for (int i = 0; i < int(values.size()); ++i)
+            query.Bind(i, values[i]);
+        query.Exec();
+        ++m_added;
+    }
+
+    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
+
+    DataRowValues CommonRow(const DataRowTable& table, int dataRowId, qint64 at, bool signedRow) const
+    {
+        DataRowValues row(table.FieldDefs().size());
+        const auto set = [&](DataRowColumn column, const QVariant& value) { row[int(column)] = value; };
+        set(DataRowColumn::DataRowID, dataRowId);
+        set(DataRowColumn::Version, 1);
+        set(DataRowColumn::PatientID, m_patient);
+        set(DataRowColumn::JournalTypeID, m_type);
+        set(DataRowColumn::UnitID, m_unit);
+        set(DataRowColumn::OwnedBy, m_owner);
+        set(DataRowColumn::DataDate, at);
+        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
+                                   DataRowColumn::Deleted})
+            set(flag, false);
+        set(DataRowColumn::Created, at);
+        set(DataRowColumn::CreatedBy, m_owner);
+        if (signedRow) {
+            set(DataRowColumn::SignedBy, m_owner);
+            set(DataRowColumn::SignedDate, at);
+            set(DataRowColumn::FirstSignedVersion, 1);
+        }
+        return row;
+    }
+
+    void AddLabAddress(int dataRowId, int labId)
+    {
+        Exec(QStringLiteral("INSERT INTO lab_addresses (data_row_id, address_id, name, address1, address2, zip_code, city) "
+                            "SELECT ?, address_id, name, address1, address2, zip_code, city FROM addresses "
+                            "WHERE address_id = ?"),
+             {dataRowId, labId});
+    }
+
+    int AddOrder(int labId, int daysAgo, bool signedRow, const QList<const DemoAnalysis*>& analyses)
+    {
+        const DataRowTable& table = LabOrderTable();
+        const int dataRowId = table.AddRow(m_database);
+        DataRowValues row = CommonRow(table, dataRowId, DaysAgo(daysAgo), signedRow);
+        const auto set = [&](const QString& field, const QVariant& value) { row[FieldIndex(table.FieldDefs(), field)] = value; };
+        set(kReferredBy, m_owner);
+        set(kReplyTo, m_owner);
+        set(kPriority, daysAgo > 7 ? QStringLiteral("R") : QStringLiteral("S"));
+        set(kComment, Utf8("Årskontroll"));
+        set(kReferralComment, QString());
+        set(kAnamnesis, Utf8("Diabetes typ 2, metformin."));
+        set(kTag, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+        table.InsertVersion(m_database, row);
+        ++m_added;
+        AddLabAddress(dataRowId, labId);
+        QList<LayoutValues> items;
+        for (const DemoAnalysis* analysis : analyses)
+            items << LayoutValues{dataRowId, 1, Utf8(analysis->analysis), Utf8(analysis->specimen),
+                                  Utf8(analysis->specimenCode), Utf8("Vårdcentral"), QStringLiteral("VÅR"), analysis->cost,
+                                  Utf8(analysis->externalCode), QVariant(), int(items.size()) + 1};
+        LabRows::OrderItems().Write(m_database, dataRowId, 1, items);
+        m_added += int(items.size());
+        return dataRowId;
+    }
+
+    void AddResult(int labId, int order, int daysAgo)
+    {
+        const DataRowTable& table = LabResultTable();
+        const int dataRowId = table.AddRow(m_database);
+        DataRowValues row = CommonRow(table, dataRowId, DaysAgo(daysAgo), true);
+        const auto set = [&](const QString& field, const QVariant& value) { row[FieldIndex(table.FieldDefs(), field)] = value; };
+        set(kOrderDataRowID, order);
+        set(kLID, QStringLiteral("L-2026-0412"));
+        set(kPriority, QStringLiteral("R"));
+        set(kStatus, QStringLiteral("CO"));
+        set(kComment, QString());
+        set(kReferredBy, m_owner);
+        table.InsertVersion(m_database, row);
+        ++m_added;
+        AddLabAddress(dataRowId, labId);
+        const qint64 sampled = DaysAgo(daysAgo + 1);
+        LabRows::ResultGroups().Write(m_database, dataRowId, 1,
+                                      {{dataRowId, 1, 1, Utf8("Blod"), Utf8("Vårdcentral"), QString(), sampled, DaysAgo(daysAgo)},
+                                       {dataRowId, 1, 2, Utf8("Plasma"), Utf8("Vårdcentral"), QString(), sampled,
+                                        DaysAgo(daysAgo)}});
+        const auto line = [&](int group, const char* analysis, const char* code, const char* value, const char* unit,
+                              const char* range, bool pathological) {
+            return LayoutValues{dataRowId, 1, group, Utf8(analysis), Utf8(code), Utf8(value), Utf8(unit), Utf8(range),
+                                pathological, QStringLiteral("F"), QString(), QVariant(), QVariant(), QVariant()};
+        };
+        LabRows::ResultLines().Write(m_database, dataRowId, 1,
+                                     {line(1, "B-Hemoglobin", "NPU02319", "138", "g/L", "117-153", false),
+                                      line(1, "B-HbA1c", "NPU27300", "58", "mmol/mol", "27-42", true),
+                                      line(2, "P-Glukos", "NPU22089", "7.9", "mmol/L", "4.0-6.0", true)});
+        m_added += 5;
+    }
+
+    Database& m_database;
+    DemoWriter m_rows;
+    int m_added = 0;
+    QVariant m_patient;
+    QVariant m_type;
+    QVariant m_unit;
+    QVariant m_owner;
+};
+
+} // namespace
+
+int AddLabDemoData(Database& database)
+{
+    LabDemo demo(database);
+    const QList<int> labs = demo.AddLabs();
+    demo.AddCatalog(labs[0], "Klinisk kemi", kChemistry);
+    demo.AddCatalog(labs[1], "Mikrobiologi", kMicrobiology);
+    if (demo.FindCasebook())
+        demo.AddOrdersAndResult(labs[0]);
+    return demo.Added();
+}
+
+} // namespace qor

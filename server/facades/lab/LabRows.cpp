@@ -1,0 +1,311 @@
+#include "LabRows.h"
+
+#include "CallContext.h"
+#include "DataRowAccess.h"
+#include "DataRowLayout.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "FacadeError.h"
+#include "NoteChildRows.h"
+#include "PrescriptionRows.h"
+#include "QueryToDataSet.h"
+#include "SqlQuery.h"
+#include "SqlValues.h"
+
+namespace qor {
+
+namespace {
+
+using namespace LabFacade;
+using namespace LabFacade::Fields;
+using PrescriptionRows::FieldIndex;
+
+// DataRowID and Version lead every line layout.
+constexpr int kKeyFields = 2;
+const QString kLineNo = QStringLiteral("LineNo");
+
+QString ColumnOf(const FieldDef& field)
+{
+    return QStringLiteral("c_") + field.name.toLower();
+}
+
+QString ColumnType(const FieldDef& field)
+{
+    switch (field.type) {
+    case FieldType::String:
+        return QStringLiteral("VARCHAR(%1)").arg(field.size);
+    case FieldType::Memo:
+        return QStringLiteral("TEXT");
+    case FieldType::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case FieldType::Float:
+        return QStringLiteral("DOUBLE PRECISION");
+    case FieldType::DateTime:
+        return QStringLiteral("BIGINT");
+    case FieldType::Blob:
+        return QStringLiteral("{blob}");
+    default:
+        return QStringLiteral("INTEGER");
+    }
+}
+
+// The stored fields of a line: its number within the version, then the layout's own.
+QList<FieldDef> StoredFields(const QList<FieldDef>& layout)
+{
+    return QList<FieldDef>{{kLineNo, FieldType::Integer}} + layout.mid(kKeyFields);
+}
+
+QStringList ColumnsOf(const QList<FieldDef>& fields)
+{
+    QStringList columns;
+    for (const FieldDef& field : fields)
+        columns << ColumnOf(field);
+    return columns;
+}
+
+const QString kLaboratorySelect = QStringLiteral(
+    "SELECT a.address_id AS AddressId, a.name AS Name, a.address1 AS Address1, a.address2 AS Address2, "
+    "a.zip_code AS ZipCode, a.city AS City FROM lab_laboratories l JOIN addresses a ON a.address_id = l.address_id "
+    "WHERE a.address_id = :address");
+
+} // namespace
+
+const DataRowTable& LabOrderTable()
+{
+    static const DataRowTable table(OrderModule());
+    return table;
+}
+
+const DataRowEngine& LabOrderEngine()
+{
+    static const DataRowEngine engine(OrderModule());
+    return engine;
+}
+
+const DataRowTable& LabResultTable()
+{
+    static const DataRowTable table(ResultModule());
+    return table;
+}
+
+const DataRowEngine& LabResultEngine()
+{
+    static const DataRowEngine engine(ResultModule());
+    return engine;
+}
+
+namespace LabRows {
+
+LineTable::LineTable(QString table, QList<FieldDef> layout)
+    : m_table(std::move(table)), m_layout(std::move(layout)),
+      m_stored(std::make_shared<const NoteChildTable>(m_table, StoredFields(m_layout), ColumnsOf(StoredFields(m_layout)),
+                                                      1, ColumnOf({kLineNo, FieldType::Integer})))
+{
+}
+
+QString LineTable::CreateStatement() const
+{
+    QStringList columns = {QStringLiteral("data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id)"),
+                           QStringLiteral("version INTEGER NOT NULL")};
+    for (const FieldDef& field : StoredFields(m_layout))
+        columns << ColumnOf(field) + u' ' + ColumnType(field);
+    columns << QStringLiteral("PRIMARY KEY (data_row_id, version, c_lineno)");
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(m_table, columns.join(QStringLiteral(", ")));
+}
+
+FacadeDataSet LineTable::Read(Database& database, int dataRowId, int version) const
+{
+    QList<LayoutValues> rows;
+    for (const LayoutValues& stored : m_stored->Read(database, dataRowId, version))
+        rows << (LayoutValues{dataRowId, version} + stored.mid(1));
+    return LayoutRowsToDataSet(m_layout, rows);
+}
+
+QList<LayoutValues> LineTable::RowsOf(DataSet& rows) const
+{
+    return PrescriptionRows::AllRows(rows, m_layout);
+}
+
+void LineTable::Write(Database& database, int dataRowId, int version, const QList<LayoutValues>& rows) const
+{
+    QList<LayoutValues> stored;
+    for (const LayoutValues& row : rows)
+        stored << (LayoutValues{int(stored.size()) + 1} + row.mid(kKeyFields));
+    m_stored->Insert(database, dataRowId, version, stored);
+}
+
+void LineTable::Copy(Database& database, int dataRowId, int fromVersion, int toVersion) const
+{
+    m_stored->Insert(database, dataRowId, toVersion, m_stored->Read(database, dataRowId, fromVersion));
+}
+
+const LineTable& OrderItems()
+{
+    static const LineTable table(QStringLiteral("lab_order_items"), OrderItemFields());
+    return table;
+}
+
+const LineTable& OrderAddInfo()
+{
+    static const LineTable table(QStringLiteral("lab_order_addinfo"), AddInfoFields());
+    return table;
+}
+
+const LineTable& ResultGroups()
+{
+    static const LineTable table(QStringLiteral("lab_result_groups"), ResultGroupFields());
+    return table;
+}
+
+const LineTable& ResultLines()
+{
+    static const LineTable table(QStringLiteral("lab_result_lines"), ResultLineFields());
+    return table;
+}
+
+const LineTable& Medications()
+{
+    static const LineTable table(QStringLiteral("lab_medications"), MedicationFields());
+    return table;
+}
+
+const LineTable& CopyTo()
+{
+    static const LineTable table(QStringLiteral("lab_copy_to"), CopyToFields());
+    return table;
+}
+
+OrderSet NewSet(const DataRowEngine& engine, const LineTable& first, const LineTable& second)
+{
+    return {engine.NewRecordset(),
+            LayoutRowsToDataSet(first.Layout(), {}),
+            LayoutRowsToDataSet(second.Layout(), {}),
+            LayoutRowsToDataSet(LabAddressFields(), {}),
+            LayoutRowsToDataSet(Medications().Layout(), {}),
+            LayoutRowsToDataSet(CopyTo().Layout(), {})};
+}
+
+OrderSet SetWithLines(Database& database, FacadeDataSet head, const LineTable& first, const LineTable& second)
+{
+    int dataRowId = -1;
+    int version = -1;
+    if (!head->IsEmpty()) {
+        head->First();
+        dataRowId = head->FieldByName(kDataRowID).AsInteger();
+        version = head->FieldByName(kVersion).AsInteger();
+    }
+    return {std::move(head),
+            first.Read(database, dataRowId, version),
+            second.Read(database, dataRowId, version),
+            ReadAddress(database, dataRowId),
+            Medications().Read(database, dataRowId, version),
+            CopyTo().Read(database, dataRowId, version)};
+}
+
+QString AddressTableStatement()
+{
+    return QStringLiteral("CREATE TABLE lab_addresses (data_row_id INTEGER PRIMARY KEY REFERENCES data_rows (data_row_id), "
+                          "address_id INTEGER NOT NULL REFERENCES addresses (address_id), name VARCHAR(200) NOT NULL, "
+                          "address1 VARCHAR(200), address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100))");
+}
+
+FacadeDataSet ReadAddress(Database& database, int dataRowId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT address_id AS AddressId, name AS Name, address1 AS Address1, "
+                                            "address2 AS Address2, zip_code AS ZipCode, city AS City "
+                                            "FROM lab_addresses WHERE data_row_id = :id"));
+    query.Bind(QStringLiteral("id"), dataRowId);
+    return ExecToDataSet(query, LabAddressFields());
+}
+
+void WriteAddress(Database& database, int dataRowId, DataSet& labAddress)
+{
+    const QList<LayoutValues> rows = PrescriptionRows::AllRows(labAddress, LabAddressFields());
+    if (rows.size() != 1)
+        throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("One laboratory receives the order"));
+    SqlQuery laboratory(database, kLaboratorySelect);
+    laboratory.Bind(QStringLiteral("address"), SqlParameter(rows.first()[FieldIndex(LabAddressFields(), kAddressID)]));
+    const FacadeDataSet found = ExecToDataSet(laboratory, LabAddressFields());
+    if (found->IsEmpty())
+        throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("The address is no laboratory"));
+    found->First();
+    SqlQuery insert(database, QStringLiteral("INSERT INTO lab_addresses (data_row_id, address_id, name, address1, "
+                                             "address2, zip_code, city) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    insert.Bind(0, dataRowId);
+    for (int i = 0; i < found->FieldCount(); ++i)
+        insert.Bind(i + 1, SqlParameter(found->FieldByIndex(i).Value()));
+    insert.Exec();
+}
+
+int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, DataSet& labAddress,
+            const QList<LineRows>& lines)
+{
+    const QList<FieldDef> layout = DataRowFieldDefs(save.engine.Module());
+    const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(head, layout, kOrderRowsCode);
+    if (row.status != RowStatus::Deleted) {
+        CheckPriority(row.values[FieldIndex(layout, kPriority)]);
+        save.check(row);
+    }
+    const FacadeDataSet saved = save.engine.SaveRecordset(context, head);
+    const int dataRowId = saved->FieldByName(kDataRowID).AsInteger();
+    const int version = saved->FieldByName(kVersion).AsInteger();
+    Database& database = context.Db();
+    if (row.status == RowStatus::Deleted) {
+        for (const LineRows& line : lines)
+            line.table->Copy(database, dataRowId, version - 1, version);
+        return dataRowId;
+    }
+    if (row.status == RowStatus::New && (save.laboratoryRequired || !labAddress.IsEmpty()))
+        WriteAddress(database, dataRowId, labAddress);
+    for (const LineRows& line : lines)
+        line.table->Write(database, dataRowId, version, line.rows);
+    save.completed(database, dataRowId, version, row.status);
+    PrescriptionRows::SignWhenAsked(context, save.engine, row, dataRowId, version);
+    return dataRowId;
+}
+
+void CheckPriority(const QVariant& priority)
+{
+    const QString code = priority.toString().trimmed();
+    if (!code.isEmpty() && code != QLatin1String("R") && code != QLatin1String("S"))
+        throw FacadeError(kPriorityRefusedCode, QStringLiteral("The priority is R or S"));
+}
+
+namespace {
+
+DataRowValues ReadableOf(CallContext& context, const DataRowTable& table, int dataRowId, int code)
+{
+    if (PrescriptionRows::ModuleTableOf(context.Db(), dataRowId) != table.Module().table)
+        throw FacadeError(code, table.Module().table == LabOrderTable().Module().table
+                                    ? QStringLiteral("The data row is no lab order")
+                                    : QStringLiteral("The data row is no lab result"));
+    const DataRowValues row = *table.Newest(context.Db(), dataRowId);
+    RequireReadable(context, row);
+    return row;
+}
+
+} // namespace
+
+DataRowValues ReadableOrder(CallContext& context, int dataRowId)
+{
+    return ReadableOf(context, LabOrderTable(), dataRowId, kNotAnOrderCode);
+}
+
+DataRowValues ReadableResult(CallContext& context, int dataRowId)
+{
+    return ReadableOf(context, LabResultTable(), dataRowId, kNotAResultCode);
+}
+
+bool IsResultRow(CallContext& context, int dataRowId)
+{
+    if (PrescriptionRows::ModuleTableOf(context.Db(), dataRowId) == LabResultTable().Module().table) {
+        ReadableResult(context, dataRowId);
+        return true;
+    }
+    ReadableOrder(context, dataRowId);
+    return false;
+}
+
+} // namespace LabRows
+
+} // namespace qor

@@ -1,0 +1,24 @@
+#include "LabSchema.h"
+
+#include "LabCatalogs.h"
+#include "LabRows.h"
+#include "LabTracking.h"
+
+namespace qor {
+
+QList<Migration> LabMigrations()
+{
+    QStringList tables = LabCatalogs::CatalogTableStatements();
+    for (const LabRows::LineTable* lines : {&LabRows::OrderItems(), &LabRows::OrderAddInfo(), &LabRows::ResultGroups(),
+                                            &LabRows::ResultLines(), &LabRows::Medications(), &LabRows::CopyTo()})
+        tables << lines->CreateStatement();
+    tables << LabRows::AddressTableStatement() << LabTracking::TrackingTableStatement();
+    return LabOrderEngine().TableMigrations() + LabResultEngine().TableMigrations() +
+           QList<Migration>{{QString(kLabSchemaArea), 1,
+                             QStringLiteral("laboratories and catalogues, lines and laboratories of lab orders and "
+                                            "results, tracking marks"),
+                             tables,
+                             {}}};
+}
+
+} // namespace qor

@@ -1,0 +1,106 @@
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "LabDemoData.h"
+#include "LabFacade.h"
+#include "LabFacadeOperations.h"
+#include "LabSchema.h"
+#include "PatientSchema.h"
+#include "PrescriptionSchema.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+// The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
+class LabDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
+               PrescriptionMigrations() + LabMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterLabFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddReportDemoData(Db());
+        m_added = AddLabDemoData(Db());
+        m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), m_norrby)};
+        m_marta = IdOf("SELECT MIN(patient_id) FROM patients");
+        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    int m_added = 0;
+    int m_norrby = 0;
+    int m_marta = 0;
+    int m_primaryCare = 0;
+    FacadeSession m_session;
+};
+
+TEST_P(LabDemoDataTest, MartaHasAnAnsweredOrderAndOneWaiting)
+{
+    const FacadeDataSet orders = FacadeProxy::Call(m_session, lab::GetOrders, m_marta, m_primaryCare);
+    EXPECT_EQ(Column(*orders, kResultCount), QStringList({"0", "1"}));
+    orders->Last();
+    const int answered = orders->FieldByName(kDataRowID).AsInteger();
+    const FacadeDataSet results = FacadeProxy::Call(m_session, lab::GetOrderResults, answered);
+    ASSERT_EQ(results->RecordCount(), 1);
+    auto [result, groups, lines, address, medication, copyTo] =
+        FacadeProxy::Call(m_session, lab::GetResult, results->FieldByName(kDataRowID).AsInteger());
+    EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Blod", "Plasma"}));
+    EXPECT_EQ(Column(*lines, kPathological), QStringList({"False", "True", "True"}));
+    EXPECT_EQ(Column(*address, kName), QStringList({"Klinisk kemi Norrby"}));
+}
+
+TEST_P(LabDemoDataTest, LaboratoriesOfferTheirCataloguesAndASecondRunAddsNothing)
+{
+    const FacadeDataSet labs = FacadeProxy::Call(m_session, lab::GetLabs, m_norrby);
+    EXPECT_EQ(Column(*labs, kSendEnabled), QStringList({"True", "False", "True"}));
+    labs->First();
+    const FacadeDataSet catalogs = FacadeProxy::Call(m_session, lab::GetLabCatalogs, labs->FieldByName(kAddressID).AsInteger());
+    ASSERT_EQ(catalogs->RecordCount(), 1);
+    auto catalog = FacadeProxy::Call(m_session, lab::GetCatalog, catalogs->FieldByName(kCatID).AsInteger());
+    EXPECT_EQ(std::get<0>(catalog)->RecordCount(), 5);
+    EXPECT_FALSE(std::get<5>(catalog)->IsEmpty());
+    EXPECT_GT(m_added, 0);
+    EXPECT_EQ(AddLabDemoData(Db()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LabDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,309 @@
+#include "AddressSchema.h"
+#include "CasebookWorld.h"
+#include "CoreSchema.h"
+#include "DataRowEngine.h"
+#include "DataRowMsgOut.h"
+#include "FacadeError.h"
+#include "DataRowTable.h"
+#include "DataSetField.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "LabFacade.h"
+#include "LabFacadeOperations.h"
+#include "LabSchema.h"
+#include "PatientSchema.h"
+#include "PrescriptionSchema.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+using test::FacadeErrorCodeOf;
+
+class LabServer : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
+               ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterLabFacade(dispatcher); }
+};
+
+// Norrby signs in "Primary care"; Söderby only reads it. Märta and Karl are patients; the
+// laboratory "Klinlab" takes electronic orders and has the catalogue "Kemi", "Mikrolab" for
+// Söderby only has none.
+class LabFacadeTest : public test::CasebookWorld<LabServer> {
+protected:
+    LabFacadeTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
+
+    void SetUp() override
+    {
+        CasebookWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_marta = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
+        m_karl = test::AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl")});
+        m_klinlab = AddLaboratory(QStringLiteral("Klinlab"), QStringLiteral("7350000000011"), QVariant());
+        m_mikrolab = AddLaboratory(QStringLiteral("Mikrolab"), QStringLiteral("7350000000028"), m_soderby);
+        Exec(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorLabOrder')")
+                 .arg(m_klinlab));
+        Exec(QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (%1, 'Kemi')").arg(m_klinlab));
+        m_kemi = SqlQuery(Db(), QStringLiteral("SELECT cat_id FROM lab_catalogs")).ExecScalar().toInt();
+        Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, result_only) VALUES "
+                            "(%1, 1, 'P-Glukos', 'Plasma', FALSE), (%1, 2, 'B-Hb', 'Blod', TRUE)")
+                 .arg(m_kemi));
+        Exec(QStringLiteral("INSERT INTO lab_external_catalogs (eid) VALUES ('7350000000028')"));
+    }
+
+    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna}; }
+    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo}; }
+
+    void Exec(const QString& statement) { SqlQuery(Db(), statement).Exec(); }
+
+    int AddLaboratory(const QString& name, const QString& eid, const QVariant& unit)
+    {
+        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, eid, active) "
+                                                     "VALUES (:name, 'Provgatan 1', :eid, TRUE) RETURNING address_id"))
+                           .Bind(QStringLiteral("name"), name)
+                           .Bind(QStringLiteral("eid"), eid)
+                           .ExecScalar()
+                           .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO lab_laboratories (address_id, unit_id) VALUES (:id, :unit)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("unit"), unit)
+            .Exec();
+        return id;
+    }
+
+    struct Order {
+        QStringList analyses = {QStringLiteral("P-Glukos")};
+        int laboratory = -1; // Klinlab unless given
+        QString priority = QStringLiteral("R");
+        int patient = 0;
+        bool sign = false;
+    };
+
+    lab::OrderSet NewOrderSet(const Order& order)
+    {
+        lab::OrderSet set = FacadeProxy::Call(Anna(), lab::NewOrder);
+        auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
+        head->Append();
+        head->FieldByName(QStringLiteral("PatientID")).SetAsInteger(order.patient ? order.patient : m_marta);
+        head->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+        head->FieldByName(kPriority).SetAsString(order.priority);
+        if (order.sign)
+            head->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(m_annaDataId);
+        head->Post();
+        for (const QString& analysis : order.analyses) {
+            items->Append();
+            items->FieldByName(kAnalysis).SetAsString(analysis);
+            items->FieldByName(kSpecimen).SetAsString(QStringLiteral("Plasma"));
+            items->Post();
+        }
+        labAddress->Append();
+        labAddress->FieldByName(kAddressID).SetAsInteger(order.laboratory < 0 ? m_klinlab : order.laboratory);
+        labAddress->FieldByName(kName).SetAsString(QStringLiteral("typed by the client"));
+        labAddress->Post();
+        return set;
+    }
+
+    int Save(lab::OrderSet& set, const FacadeSession& session)
+    {
+        auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
+        return FacadeProxy::Call(session, lab::SaveOrder, *head, *items, *addInfo, *labAddress, *medication, *copyTo);
+    }
+
+    int SaveOrder(const Order& order)
+    {
+        lab::OrderSet set = NewOrderSet(order);
+        return Save(set, Anna());
+    }
+
+    // A result of Märta with one group and the lines given as "analysis=value".
+    int SaveResult(const QVariant& order, const QStringList& lines, const QString& text = QString())
+    {
+        auto [head, groups, analyses, labAddress, medication, copyTo] = FacadeProxy::Call(Anna(), lab::NewResult);
+        head->Append();
+        head->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_marta);
+        head->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+        head->FieldByName(kOrderDataRowID).SetValue(order);
+        head->FieldByName(kStatus).SetAsString(QStringLiteral("CO"));
+        head->Post();
+        groups->Append();
+        groups->FieldByName(kGroupID).SetAsInteger(1);
+        groups->FieldByName(kSpecimen).SetAsString(QStringLiteral("Plasma"));
+        groups->Post();
+        for (const QString& line : lines) {
+            analyses->Append();
+            analyses->FieldByName(kGroupID).SetAsInteger(1);
+            analyses->FieldByName(kAnalysis).SetAsString(line.section(u'=', 0, 0));
+            analyses->FieldByName(kResult).SetAsString(line.section(u'=', 1));
+            if (!text.isEmpty())
+                analyses->FieldByName(kResultText).SetAsString(text);
+            analyses->Post();
+        }
+        return FacadeProxy::Call(Anna(), lab::SaveResult, *head, *groups, *analyses, *labAddress, *medication, *copyTo);
+    }
+
+    static QStringList Column(DataSet& rows, const QString& field)
+    {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << rows.FieldByName(field).AsString();
+        return values;
+    }
+
+    int m_marta = 0;
+    int m_karl = 0;
+    int m_klinlab = 0;
+    int m_mikrolab = 0;
+    int m_kemi = 0;
+};
+
+TEST_P(LabFacadeTest, AnOrderKeepsItsLinesPerVersionAndTheRegistersLaboratory)
+{
+    const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
+    auto [head, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Anna(), lab::GetOrder, id);
+    ASSERT_FALSE(head->IsEmpty());
+    const QString tag = head->FieldByName(kTag).AsString();
+    EXPECT_EQ(tag.size(), 38);
+    EXPECT_EQ(Column(*items, kAnalysis), QStringList({"P-Glukos", "B-Hb"}));
+    EXPECT_EQ(Column(*items, kSortOrder), QStringList({"1", "2"}));
+    EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
+
+    head->Edit();
+    head->FieldByName(kComment).SetAsString(QStringLiteral("again"));
+    head->Post();
+    while (!items->IsEmpty())
+        items->Delete();
+    items->Append();
+    items->FieldByName(kAnalysis).SetAsString(QStringLiteral("P-CRP"));
+    items->Post();
+    lab::OrderSet edited{std::move(head), std::move(items), std::move(addInfo), std::move(labAddress),
+                         std::move(medication), std::move(copyTo)};
+    EXPECT_EQ(Save(edited, Anna()), id);
+    auto [newest, newestItems, a, address, m, c] = FacadeProxy::Call(Anna(), lab::GetOrder, id);
+    EXPECT_EQ(newest->FieldByName(kTag).AsString(), tag);
+    EXPECT_EQ(Column(*newestItems, kAnalysis), QStringList({"P-CRP"}));
+    EXPECT_EQ(Column(*address, kName), QStringList({"Klinlab"}));
+    auto [first, firstItems, a1, ad1, m1, c1] = FacadeProxy::Call(Anna(), lab::GetOrderVersion, id, 1);
+    EXPECT_EQ(Column(*firstItems, kAnalysis), QStringList({"P-Glukos", "B-Hb"}));
+}
+
+TEST_P(LabFacadeTest, OrdersThatBreakTheRulesAreRefused)
+{
+    struct Case {
+        const char* what;
+        Order order;
+        int code;
+    };
+    const Case cases[] = {
+        {"no laboratory", {.laboratory = 0}, lab::kUnknownLaboratoryCode},
+        {"an address that is no laboratory", {.laboratory = 99999}, lab::kUnknownLaboratoryCode},
+        {"an unknown priority", {.priority = QStringLiteral("X")}, lab::kPriorityRefusedCode},
+        {"a line without analysis", {.analyses = {QStringLiteral(" ")}}, lab::kLineRefusedCode},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FacadeErrorCodeOf([&] { SaveOrder(c.order); }), c.code) << c.what;
+    lab::OrderSet set = NewOrderSet({});
+    std::get<0>(set)->Append();
+    std::get<0>(set)->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_marta);
+    std::get<0>(set)->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Save(set, Anna()); }), lab::kOrderRowsCode);
+    lab::OrderSet readOnly = NewOrderSet({});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Save(readOnly, Bo()); }), kNoWriteAccessCode);
+}
+
+TEST_P(LabFacadeTest, ResultsLinkToOrdersOfTheirCasebookOnly)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(order, {QStringLiteral("P-Glukos=7.9")});
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), lab::IsResult, result));
+    EXPECT_FALSE(FacadeProxy::Call(Anna(), lab::IsResult, order));
+    const FacadeDataSet results = FacadeProxy::Call(Anna(), lab::GetOrderResults, order);
+    EXPECT_EQ(Column(*results, kDataRowID), QStringList({QString::number(result)}));
+    const FacadeDataSet orders = FacadeProxy::Call(Anna(), lab::GetOrders, m_marta, m_primary);
+    EXPECT_EQ(Column(*orders, kResultCount), QStringList({"1"}));
+    EXPECT_EQ(Column(*orders, kAddressName), QStringList({"Klinlab"}));
+
+    FacadeProxy::Call(Anna(), lab::LinkResultToOrder, 0, result);
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), lab::GetResultOrder, result)->FieldByName(kOrderDataRowID).IsNull());
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), lab::GetResultAnalyses, result), kResult), QStringList({"7.9"}));
+
+    const int karlsOrder = SaveOrder({.patient = m_karl});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::LinkResultToOrder, karlsOrder, result); }),
+              lab::kOrderOfOtherPatientCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveResult(karlsOrder, {}); }), lab::kOrderOfOtherPatientCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::GetResultOrder, order); }), lab::kNotAResultCode);
+}
+
+TEST_P(LabFacadeTest, OnlyLinesWithAnAttachmentHaveAnAttachmentId)
+{
+    const int plain = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    const int withText = SaveResult(QVariant(), {QStringLiteral("Urinodling=see text")}, QStringLiteral("E. coli"));
+    const FacadeDataSet plainLines = FacadeProxy::Call(Anna(), lab::GetResultAnalyses, plain);
+    EXPECT_TRUE(plainLines->FieldByName(kResultExtID).IsNull());
+    const FacadeDataSet textLines = FacadeProxy::Call(Anna(), lab::GetResultAnalyses, withText);
+    EXPECT_GT(textLines->FieldByName(kResultExtID).AsInteger(), 0);
+    EXPECT_EQ(textLines->FieldByName(kResultText).AsString(), QStringLiteral("E. coli"));
+}
+
+TEST_P(LabFacadeTest, LaboratoriesAndCataloguesAreTheUnitsOwn)
+{
+    const FacadeDataSet norrby = FacadeProxy::Call(Anna(), lab::GetLabs, m_norrby);
+    EXPECT_EQ(Column(*norrby, kName), QStringList({"Klinlab"}));
+    EXPECT_TRUE(norrby->FieldByName(kSendEnabled).AsBoolean());
+    const FacadeDataSet soderby = FacadeProxy::Call(Bo(), lab::GetLabs, m_soderby);
+    EXPECT_EQ(Column(*soderby, kName), QStringList({"Klinlab", "Mikrolab"}));
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::GetLabs, m_soderby); }), kNotUnitMemberCode);
+
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), lab::GetLabCatalogs, m_klinlab), kName), QStringList({"Kemi"}));
+    EXPECT_TRUE(FacadeProxy::Call(Bo(), lab::HasExternalCatalog, QStringLiteral("7350000000028")));
+    EXPECT_FALSE(FacadeProxy::Call(Bo(), lab::HasExternalCatalog, QStringLiteral("7350000000011")));
+    auto catalog = FacadeProxy::Call(Anna(), lab::GetCatalog, m_kemi);
+    EXPECT_EQ(Column(*std::get<0>(catalog), kAnalysis), QStringList({"P-Glukos", "B-Hb"}));
+    EXPECT_TRUE(std::get<0>(FacadeProxy::Call(Anna(), lab::GetCatalog, lab::kExternalCatalogID))->IsEmpty());
+}
+
+TEST_P(LabFacadeTest, AttentionSignalsOfTheAskedCategoriesInForce)
+{
+    Exec(QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, cancel_data_row_id) "
+                        "VALUES (%1, %2, 'Hepatitis B', 'B', 0), (%1, %2, 'Gravid', 'P', 0), "
+                        "(%1, %2, 'Old', 'B', 77), (%1, %2, 'Allergy', 'A', 0)")
+             .arg(m_marta)
+             .arg(m_primary));
+    const FacadeDataSet blood = FacadeProxy::Call(Anna(), lab::GetAttentionSignals, m_marta, m_primary, QStringLiteral("B"));
+    EXPECT_EQ(Column(*blood, kText), QStringList({"Hepatitis B"}));
+    const FacadeDataSet both = FacadeProxy::Call(Anna(), lab::GetAttentionSignals, m_marta, m_primary, QStringLiteral("BP"));
+    EXPECT_EQ(Column(*both, kCategory), QStringList({"B", "P"}));
+}
+
+TEST_P(LabFacadeTest, SignedOrdersAreTrackedUntilAnsweredOrRemoved)
+{
+    const int answered = SaveOrder({.sign = true});
+    const int removed = SaveOrder({.sign = true});
+    const int waiting = SaveOrder({.sign = true});
+    SaveOrder({});
+    SaveResult(answered, {QStringLiteral("P-Glukos=5")});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::RemoveFromTracking, removed, 2); }),
+              kNotLatestVersionCode);
+    FacadeProxy::Call(Anna(), lab::RemoveFromTracking, removed, 1);
+    const FacadeDataSet tracked = FacadeProxy::Call(Anna(), lab::GetOrdersToTrack, m_norrby, QStringLiteral(",CO,ACO,X,"));
+    EXPECT_EQ(Column(*tracked, kDataRowID), QStringList({QString::number(waiting)}));
+    EXPECT_EQ(Column(*tracked, kPatientName), QStringList({"Öberg, Märta"}));
+    const FacadeDataSet all = FacadeProxy::Call(Anna(), lab::GetOpenOrders, m_norrby, QString());
+    EXPECT_EQ(Column(*all, kResultStatus), QStringList({"", "CO"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LabFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
