@@ -118,6 +118,15 @@ protected:
         return -1;
     }
 
+    // The value column of the day; -1 when absent.
+    static int DateColumn(const TTimeSerieGridData& grid, const QDate& day)
+    {
+        for (int col = 1; col < grid.ColCount(); ++col)
+            if (grid.ColumnDate(col).date() == day)
+                return col;
+        return -1;
+    }
+
     static QString Cell(const TfrmTimeSerieOverView& overview, int col, int row)
     {
         return overview.StrGrid().model()->index(row, col).data().toString();
@@ -171,17 +180,25 @@ TEST_P(TimeSerieModuleTest, TheGridShowsTheStoredTemplatesRowsWithValuesByDay)
     auto overview = OpenOverview();
     EXPECT_EQ(Texts(overview->Templates(), true), QStringList({"All Analyses", "Vital signs"}));
     const TTimeSerieGridData& grid = overview->Grid();
-    ASSERT_EQ(grid.RowCount(), 4);
-    EXPECT_TRUE(grid.RecordOf(1)->IsHeader);
-    EXPECT_EQ(grid.RecordOf(1)->RowName, QStringLiteral("Vital signs"));
-    EXPECT_EQ(GridRow(*overview, QStringLiteral("Temperature")), -1);
+    QStringList rows;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        rows << (grid.RecordOf(row)->IsHeader ? QStringLiteral("# ") : QString()) + grid.RecordOf(row)->RowName;
+    EXPECT_EQ(rows, QStringList({"# All Analyses", "B-HbA1c", "B-Hemoglobin", "P-Glukos", "# Vital signs",
+                                 "Blood pressure", "Body weight"}));
     const int pressure = GridRow(*overview, QStringLiteral("Blood pressure"));
     const int weight = GridRow(*overview, QStringLiteral("Body weight"));
-    ASSERT_EQ(grid.ColCount(), 3);
-    EXPECT_EQ(Cell(*overview, 1, pressure), QStringLiteral("142/88"));
-    EXPECT_EQ(Cell(*overview, 2, pressure), QStringLiteral("136/84"));
-    EXPECT_EQ(Cell(*overview, 1, weight), QStringLiteral("64"));
-    EXPECT_EQ(Cell(*overview, 2, weight), QStringLiteral(" "));
+    const int before = DateColumn(grid, Today().addDays(-42));
+    const int after = DateColumn(grid, Today().addDays(-7));
+    EXPECT_EQ(Cell(*overview, before, pressure), QStringLiteral("142/88"));
+    EXPECT_EQ(Cell(*overview, after, pressure), QStringLiteral("136/84"));
+    EXPECT_EQ(Cell(*overview, before, weight), QStringLiteral("64"));
+    EXPECT_EQ(Cell(*overview, after, weight), QStringLiteral(" "));
+    const auto hba1c = std::find_if(grid.Values().begin(), grid.Values().end(),
+                                    [](const TTSItemRec& value) { return value.Item == QLatin1String("B-HbA1c"); });
+    ASSERT_NE(hba1c, grid.Values().end());
+    EXPECT_EQ(hba1c->Row, GridRow(*overview, QStringLiteral("B-HbA1c")));
+    EXPECT_EQ(Cell(*overview, hba1c->Col, hba1c->Row), QStringLiteral("*58"));
+    EXPECT_TRUE(grid.HintOf(hba1c->Col, hba1c->Row).contains(QStringLiteral("Value: 58 mmol/mol, (27-42)")));
     EXPECT_TRUE(grid.RecordOf(weight)->Sources.contains(QStringLiteral("Keyword: Body weight")));
     EXPECT_TRUE(overview->GraphButton().isEnabled());
 }
@@ -251,7 +268,8 @@ TEST_P(TimeSerieModuleTest, AFromDateLeavesOutOlderValues)
     auto overview = OpenOverview();
     overview->From().SetDate(Today().addDays(-30));
     overview->Update();
-    EXPECT_EQ(overview->Grid().ColCount(), 2);
+    EXPECT_EQ(DateColumn(overview->Grid(), Today().addDays(-42)), -1);
+    EXPECT_NE(DateColumn(overview->Grid(), Today().addDays(-7)), -1);
     EXPECT_EQ(GridRow(*overview, QStringLiteral("Body weight")), -1);
 }
 

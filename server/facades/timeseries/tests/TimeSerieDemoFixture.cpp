@@ -1,5 +1,6 @@
 #include "TimeSerieDemoFixture.h"
 
+#include "AddressSchema.h"
 #include "CaseBookMemoDemoData.h"
 #include "CaseBookMemoSchema.h"
 #include "CoreSchema.h"
@@ -8,7 +9,13 @@
 #include "FoundationDemoData.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "LabDemoData.h"
+#include "LabSchema.h"
+#include "DataRowMsgOut.h"
 #include "PatientSchema.h"
+#include "PrescriptionSchema.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TimeSerieDemoData.h"
@@ -20,7 +27,8 @@ namespace qor::test {
 QList<Migration> TimeSerieDemoTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-           CaseBookMemoMigrations() + TimeSerieMigrations();
+           CaseBookMemoMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
+           PrescriptionMigrations() + LabMigrations() + TimeSerieMigrations();
 }
 
 void TimeSerieDemoTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -37,6 +45,8 @@ void TimeSerieDemoTest::SetUp()
     InitDemo(Db(), DemoOptions{"pw"});
     AddFoundationDemoData(Db());
     AddCaseBookMemoDemoData(Db());
+    AddReportDemoData(Db());
+    AddLabDemoData(Db());
     m_demoRowsAdded = AddTimeSerieDemoData(Db());
     m_annaId = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
     m_unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");

@@ -6,7 +6,8 @@ namespace qor::test {
 
 // The time series server on the demo installation: "anna" at Norrby and Märta Öberg's primary
 // care casebook, whose notes hold blood pressure 142/88 and body weight 64 (42 days ago) and
-// blood pressure 136/84 (7 days ago); the demo template "Vital signs" takes those keywords.
+// blood pressure 136/84 (7 days ago), and whose lab result holds B-Hemoglobin 138, B-HbA1c 58
+// (pathological) and P-Glukos 7.9; the demo templates "Vital signs" and "Blood values" take them.
 class TimeSerieDemoTest : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;

@@ -83,16 +83,36 @@ TEST_P(TimeSerieFacadeTest, KeywordValuesOfTheCheckedTemplatesComeWithTheirRowsI
     EXPECT_EQ(KeywordValues(QStringLiteral(",-100,"), QDate())->RecordCount(), 0);
 }
 
-TEST_P(TimeSerieFacadeTest, TheOtherValueSetsComeEmptyInTheValueLayout)
+TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 {
+    const int bloodValues = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Blood values'");
     auto [lab, measurements, growth, keywords] =
-        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,").arg(m_vitalSigns), QDate(),
-             Now().date());
-    for (DataSet* set : {lab.get(), measurements.get(), growth.get()}) {
+        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
+             QDate(), Now().date());
+    EXPECT_EQ(Column(*lab, kItem), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
+    EXPECT_EQ(Column(*lab, kValue), QStringList({"138", "58", "7.9"}));
+    EXPECT_EQ(Column(*lab, kPathological), QStringList({"False", "True", "True"}));
+    EXPECT_EQ(Column(*lab, kUnit), QStringList({"g/L", "mmol/mol", "mmol/L"}));
+    EXPECT_EQ(Column(*lab, kRange), QStringList({"117-153", "27-42", "4.0-6.0"}));
+    EXPECT_EQ(Column(*lab, kGroupId), QStringList(3, QString::number(bloodValues)));
+    EXPECT_EQ(Column(*lab, kType), QStringList(3, QStringLiteral("1")));
+    EXPECT_EQ(keywords->RecordCount(), 3);
+    for (DataSet* set : {measurements.get(), growth.get()}) {
         EXPECT_EQ(set->RecordCount(), 0);
         EXPECT_EQ(set->FieldDefs().size(), facade::ValueFields().size());
     }
-    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), Now().date(), QStringLiteral("<a>Hb</a>"))
+}
+
+TEST_P(TimeSerieFacadeTest, AdHocLabValuesAreEveryAnalysisOrThoseNamed)
+{
+    const QDate today = Now().date();
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QString())->RecordCount(), 3);
+    const FacadeDataSet named = Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today,
+                                     QStringLiteral("<a>B-HbA1c</a><a>P-Glukos</a><a>Hb</a>"));
+    EXPECT_EQ(Column(*named, kItem), QStringList({"B-HbA1c", "P-Glukos"}));
+    EXPECT_EQ(Column(*named, kGroupId), QStringList({"0", "0"}));
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, today, today, QString())->RecordCount(), 0);
+    EXPECT_EQ(Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>12</i>"))
                   ->RecordCount(),
               0);
 }
