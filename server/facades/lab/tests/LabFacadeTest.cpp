@@ -1,22 +1,9 @@
-#include "AddressSchema.h"
-#include "CasebookWorld.h"
-#include "CoreSchema.h"
 #include "DataRowEngine.h"
-#include "DataRowMsgOut.h"
-#include "FacadeError.h"
-#include "DataRowTable.h"
 #include "DataSetField.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
-#include "FacadeProxy.h"
-#include "LabFacade.h"
-#include "LabFacadeOperations.h"
-#include "LabSchema.h"
-#include "PatientSchema.h"
-#include "PrescriptionSchema.h"
-#include "ReportSchema.h"
+#include "LabWorld.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
-#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -27,146 +14,7 @@ namespace lab = LabFacade;
 using namespace LabFacade::Fields;
 using test::FacadeErrorCodeOf;
 
-class LabServer : public test::EmbeddedFacadeTest {
-protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-               ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterLabFacade(dispatcher); }
-};
-
-// Norrby signs in "Primary care"; Söderby only reads it. Märta and Karl are patients; the
-// laboratory "Klinlab" takes electronic orders and has the catalogue "Kemi", "Mikrolab" for
-// Söderby only has none.
-class LabFacadeTest : public test::CasebookWorld<LabServer> {
-protected:
-    LabFacadeTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
-
-    void SetUp() override
-    {
-        CasebookWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_marta = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
-        m_karl = test::AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl")});
-        m_klinlab = AddLaboratory(QStringLiteral("Klinlab"), QStringLiteral("7350000000011"), QVariant());
-        m_mikrolab = AddLaboratory(QStringLiteral("Mikrolab"), QStringLiteral("7350000000028"), m_soderby);
-        Exec(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorLabOrder')")
-                 .arg(m_klinlab));
-        Exec(QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (%1, 'Kemi')").arg(m_klinlab));
-        m_kemi = SqlQuery(Db(), QStringLiteral("SELECT cat_id FROM lab_catalogs")).ExecScalar().toInt();
-        Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, result_only) VALUES "
-                            "(%1, 1, 'P-Glukos', 'Plasma', FALSE), (%1, 2, 'B-Hb', 'Blod', TRUE)")
-                 .arg(m_kemi));
-        Exec(QStringLiteral("INSERT INTO lab_external_catalogs (eid) VALUES ('7350000000028')"));
-    }
-
-    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna}; }
-    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo}; }
-
-    void Exec(const QString& statement) { SqlQuery(Db(), statement).Exec(); }
-
-    int AddLaboratory(const QString& name, const QString& eid, const QVariant& unit)
-    {
-        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, eid, active) "
-                                                     "VALUES (:name, 'Provgatan 1', :eid, TRUE) RETURNING address_id"))
-                           .Bind(QStringLiteral("name"), name)
-                           .Bind(QStringLiteral("eid"), eid)
-                           .ExecScalar()
-                           .toInt();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO lab_laboratories (address_id, unit_id) VALUES (:id, :unit)"))
-            .Bind(QStringLiteral("id"), id)
-            .Bind(QStringLiteral("unit"), unit)
-            .Exec();
-        return id;
-    }
-
-    struct Order {
-        QStringList analyses = {QStringLiteral("P-Glukos")};
-        int laboratory = -1; // Klinlab unless given
-        QString priority = QStringLiteral("R");
-        int patient = 0;
-        bool sign = false;
-    };
-
-    lab::OrderSet NewOrderSet(const Order& order)
-    {
-        lab::OrderSet set = FacadeProxy::Call(Anna(), lab::NewOrder);
-        auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
-        head->Append();
-        head->FieldByName(QStringLiteral("PatientID")).SetAsInteger(order.patient ? order.patient : m_marta);
-        head->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
-        head->FieldByName(kPriority).SetAsString(order.priority);
-        if (order.sign)
-            head->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(m_annaDataId);
-        head->Post();
-        for (const QString& analysis : order.analyses) {
-            items->Append();
-            items->FieldByName(kAnalysis).SetAsString(analysis);
-            items->FieldByName(kSpecimen).SetAsString(QStringLiteral("Plasma"));
-            items->Post();
-        }
-        labAddress->Append();
-        labAddress->FieldByName(kAddressID).SetAsInteger(order.laboratory < 0 ? m_klinlab : order.laboratory);
-        labAddress->FieldByName(kName).SetAsString(QStringLiteral("typed by the client"));
-        labAddress->Post();
-        return set;
-    }
-
-    int Save(lab::OrderSet& set, const FacadeSession& session)
-    {
-        auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
-        return FacadeProxy::Call(session, lab::SaveOrder, *head, *items, *addInfo, *labAddress, *medication, *copyTo);
-    }
-
-    int SaveOrder(const Order& order)
-    {
-        lab::OrderSet set = NewOrderSet(order);
-        return Save(set, Anna());
-    }
-
-    // A result of Märta with one group and the lines given as "analysis=value".
-    int SaveResult(const QVariant& order, const QStringList& lines, const QString& text = QString())
-    {
-        auto [head, groups, analyses, labAddress, medication, copyTo] = FacadeProxy::Call(Anna(), lab::NewResult);
-        head->Append();
-        head->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_marta);
-        head->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
-        head->FieldByName(kOrderDataRowID).SetValue(order);
-        head->FieldByName(kStatus).SetAsString(QStringLiteral("CO"));
-        head->Post();
-        groups->Append();
-        groups->FieldByName(kGroupID).SetAsInteger(1);
-        groups->FieldByName(kSpecimen).SetAsString(QStringLiteral("Plasma"));
-        groups->Post();
-        for (const QString& line : lines) {
-            analyses->Append();
-            analyses->FieldByName(kGroupID).SetAsInteger(1);
-            analyses->FieldByName(kAnalysis).SetAsString(line.section(u'=', 0, 0));
-            analyses->FieldByName(kResult).SetAsString(line.section(u'=', 1));
-            if (!text.isEmpty())
-                analyses->FieldByName(kResultText).SetAsString(text);
-            analyses->Post();
-        }
-        return FacadeProxy::Call(Anna(), lab::SaveResult, *head, *groups, *analyses, *labAddress, *medication, *copyTo);
-    }
-
-    static QStringList Column(DataSet& rows, const QString& field)
-    {
-        QStringList values;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            values << rows.FieldByName(field).AsString();
-        return values;
-    }
-
-    int m_marta = 0;
-    int m_karl = 0;
-    int m_klinlab = 0;
-    int m_mikrolab = 0;
-    int m_kemi = 0;
-};
+class LabFacadeTest : public test::LabWorld {};
 
 TEST_P(LabFacadeTest, AnOrderKeepsItsLinesPerVersionAndTheRegistersLaboratory)
 {

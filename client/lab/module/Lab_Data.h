@@ -1,0 +1,96 @@
+#pragma once
+
+#include "FacadeSession.h"
+#include "LabFrames.h"
+#include "ZVActionManager.h"
+#include "ZVdaModule.h"
+
+#include <QDateTime>
+#include <QMenu>
+
+class QAction;
+
+namespace qor {
+
+class DataSet;
+
+// Whether a version of a lab order was sent as a message.
+enum class TLabSentState {
+    NotSent = 0,
+    OtherVersionSent = 1,
+    ThisVersionSent = 2,
+};
+
+// The lab module: a patient's lab orders and results (the Lab facade) in a casebook, and the
+// unit's lab tracking in the user's container. Actions for new orders and results and their
+// overviews, menus and navigator items of both containers, the mini panels, the frames by
+// command (made by the makers their libraries install, LabFrames.h), the preview of a lab row,
+// the sent state of an order and sending an order as a "QorLabOrder" message.
+class TZVLabData : public TZVdaModuleOf<TZVLabData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextSending;
+    static constexpr int kOrderImageIndex = 30;
+    static constexpr int kResultImageIndex = 31;
+
+    explicit TZVLabData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVLabData() override;
+
+    // The party's session; qor::Exception without a party or session.
+    FacadeSession Session() const;
+
+    // The settings the module keeps, read at creation and on module notification 1.
+    bool ShowOrderNavItem() const { return m_showOrderNavItem; }
+    bool ShowResultNavItem() const { return m_showResultNavItem; }
+    bool SimpleResultMode() const { return m_simpleResultMode; }
+    void LoadSettings();
+
+    // Whether that version of the order was sent; sentAt the creation time of the message that
+    // decides it (of the last one when only other versions were sent), null when none was.
+    TLabSentState GetSentState(int dataRowId, int version, QDateTime& sentAt) const;
+    // The date and time text, or the date alone for midnight.
+    static QString FormatSampleTime(const QDateTime& value);
+
+    void DoModuleNotify(int value) override;
+    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    TZVActionManager* GetActionManager(ContainerType kind) override;
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    void RenderDataRowPreview(IDataRow& target) override;
+    // Sends the saved order as a "QorLabOrder" message to its laboratory; facade errors pass.
+    bool SendDataRow(int dataRowID) override;
+
+private:
+    void AddFrames();
+    void AddMenus();
+    void RunCommand(TModuleCommand kind, TViewState viewState, bool results);
+    QAction* AddWatchAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind);
+    QWidget* Make(TLabFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
+    QWidget* MakeEditor(QWidget* owner, const TZVOpenModuleCommand& command);
+    bool InCasebook() const;
+
+    QAction* m_newOrder;
+    QAction* m_newResult;
+    QAction* m_orderOverview;
+    QAction* m_resultOverview;
+    QAction* m_orderNavigator;
+    QAction* m_resultNavigator;
+    TZVActionManager m_watchActions;
+    QAction* m_orderWatch;
+    QAction* m_resultWatch;
+    QMenu m_watchMenu;
+    bool m_showOrderNavItem = false;
+    bool m_showResultNavItem = true;
+    bool m_simpleResultMode = true;
+};
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterLabModule();
+
+} // namespace qor

@@ -1,0 +1,267 @@
+#include "DataSetField.h"
+#include "LabCasebookTest.h"
+#include "LabSettings.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "QorMessage.h"
+#include "SqlQuery.h"
+#include "XmlDocument.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+// A frame that tells which maker made it.
+class TMadeFrame : public QWidget {
+public:
+    TMadeFrame(QWidget* owner, TLabFrame frame) : QWidget(owner), made(frame) {}
+    TLabFrame made;
+};
+
+const TLabFrame kAllFrames[] = {TLabFrame::Settings,       TLabFrame::OrderOverView, TLabFrame::ResultOverView,
+                                TLabFrame::OrderEdit,      TLabFrame::ResultEdit,    TLabFrame::QuickResultEdit,
+                                TLabFrame::View,           TLabFrame::OrderWatch,    TLabFrame::ResultWatch};
+
+class LabDataTest : public test::LabCasebookTest {
+protected:
+    void SetUp() override
+    {
+        LabCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (TLabFrame frame : kAllFrames)
+            LabFrameMakers::Set(frame, [frame](TZVLabData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                return new TMadeFrame(owner, frame);
+            });
+    }
+
+    void TearDown() override
+    {
+        for (TLabFrame frame : kAllFrames)
+            LabFrameMakers::Set(frame, {});
+        LabCasebookTest::TearDown();
+    }
+
+    // The frame the module makes for the command, nullopt for none.
+    std::optional<TLabFrame> FrameFor(const QString& commandText)
+    {
+        TZVOpenModuleCommand command;
+        command.Parse(commandText);
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(&m_owner, frame, command);
+        if (!frame)
+            return std::nullopt;
+        std::unique_ptr<QWidget> made(frame);
+        return static_cast<TMadeFrame*>(frame)->made;
+    }
+
+    void SetSimpleResultMode(bool on)
+    {
+        TZVLabSettings(LabSettingsRoot(*m_session.Settings())).SetSimpleResultMode(on);
+        m_module->DoModuleNotify(1);
+    }
+
+    QWidget m_owner;
+};
+
+TEST_P(LabDataTest, ResultCommandsChooseTheQuickOrTheFullEditor)
+{
+    struct Case {
+        const char* command;
+        bool simpleMode;
+        std::optional<TLabFrame> frame;
+    };
+    const Case cases[] = {
+        {"miLab;mcNew;vsNew:-1:", true, TLabFrame::OrderEdit},
+        {"miLab;mcEdit;vsEdit:5:", true, TLabFrame::OrderEdit},
+        {"miLab;mcNew;vsNew:-1:Results|True", true, TLabFrame::QuickResultEdit},
+        {"miLab;mcNew;vsNew:-1:Results|True", false, TLabFrame::ResultEdit},
+        {"miLab;mcNew;vsNew:-1:Results|True:DataRowId|7", true, TLabFrame::ResultEdit},
+        {"miLab;mcNew;vsNew:-1:Results|True:DataRowId|7:Simple|True", false, TLabFrame::QuickResultEdit},
+        {"miLab;mcNew;vsNew:-1:Results|True:FromOverView|True", true, TLabFrame::ResultEdit},
+        {"miLab;mcEdit;vsEdit:5:Results|True:FromWatch|True", true, TLabFrame::QuickResultEdit},
+        {"miLab;mcEdit;vsEdit:5:Results|True:FromWatch|True", false, TLabFrame::ResultEdit},
+        {"miLab;mcEdit;vsEdit:5:Results|True", true, TLabFrame::ResultEdit},
+        {"miLab;mcEdit;vsEdit:5:Results|True:Simple|True", false, TLabFrame::QuickResultEdit},
+        {"miLab;mcEdit;vsEdit:5:Results| ", true, TLabFrame::OrderEdit},
+        {"miLab;mcOverView;-1:", true, TLabFrame::OrderOverView},
+        {"miLab;mcOverView;-1:Results|True", true, TLabFrame::ResultOverView},
+        {"miLab;mcView;vsView:5:", true, TLabFrame::View},
+        {"miLab;mcSettings;-1:", true, TLabFrame::Settings},
+        {"miLab;mcCustom1;-1:", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SetSimpleResultMode(c.simpleMode);
+        EXPECT_EQ(FrameFor(QString::fromLatin1(c.command)), c.frame) << c.command << " simple " << c.simpleMode;
+    }
+}
+
+TEST_P(LabDataTest, TheUsersContainerGetsTheTrackingFramesOnly)
+{
+    test::TestPartyContainer user(ContainerType::ctUser);
+    m_party.SetContainer(&user);
+    bool trackingMiniMade = false;
+    SetLabMiniMaker(TLabMini::Tracking, [&](QWidget* owner, TZVBusDispatcher&) -> QWidget* {
+        trackingMiniMade = true;
+        return new QWidget(owner);
+    });
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcCustom1;-1:")), TLabFrame::OrderWatch);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcCustom2;-1:")), TLabFrame::ResultWatch);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcNew;vsNew:-1:")), std::nullopt);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcOverView;-1:")), std::nullopt);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcSettings;-1:")), TLabFrame::Settings);
+    TZVOpenModuleCommand mini;
+    mini.Parse(QStringLiteral("miLab;mcMini;-1:"));
+    QWidget* frame = nullptr;
+    m_module->CreateFrame(&m_owner, frame, mini);
+    EXPECT_TRUE(trackingMiniMade);
+    delete frame;
+    SetLabMiniMaker(TLabMini::Tracking, {});
+    QString caption;
+    bool visible = true;
+    QStringList items;
+    m_module->GetMiniVariants(ContainerType::ctUser, caption, visible, items);
+    EXPECT_EQ(caption, QStringLiteral("Lab tracking"));
+    EXPECT_TRUE(items.isEmpty());
+    m_party.SetContainer(&m_container);
+}
+
+TEST_P(LabDataTest, OnlyTheSettingsNotificationReloadsTheSettings)
+{
+    TZVLabSettings settings(LabSettingsRoot(*m_session.Settings()));
+    settings.SetNavOrder(true);
+    settings.SetNavResult(false);
+    m_module->DoModuleNotify(2);
+    EXPECT_FALSE(m_module->ShowOrderNavItem());
+    EXPECT_TRUE(m_module->ShowResultNavItem());
+    m_module->DoModuleNotify(1);
+    EXPECT_TRUE(m_module->ShowOrderNavItem());
+    EXPECT_FALSE(m_module->ShowResultNavItem());
+}
+
+TEST_P(LabDataTest, ActionsAndCommandsNameOrdersAndResults)
+{
+    m_module->ModuleActions().FindAction(QStringLiteral("act07NewLabResult"))->trigger();
+    m_module->ModuleActions().FindAction(QStringLiteral("act00OverViewLabO"))->trigger();
+    ASSERT_EQ(m_executed.size(), 2);
+    TZVOpenModuleCommand newResult;
+    newResult.Parse(m_executed[0]);
+    EXPECT_EQ(newResult.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(newResult.ParamCommand().ViewState(), TViewState::vsNew);
+    EXPECT_EQ(newResult.ParamCommand().ParamList().GetParam(QStringLiteral("Results")), QStringLiteral("True"));
+    TZVOpenModuleCommand overview;
+    overview.Parse(m_executed[1]);
+    EXPECT_EQ(overview.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_TRUE(overview.ParamCommand().ParamList().GetParam(QStringLiteral("Results")).isEmpty());
+
+    TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miLab));
+    m_module->GetModuleCommands(ContainerType::ctCasebook, list);
+    QStringList captions;
+    for (int i = 0; i < list.Count(); ++i)
+        captions << list.GetItem(i).caption;
+    EXPECT_EQ(captions, QStringList({"Overview - Lab order", "Overview - Lab result", "New - Lab order",
+                                     "New - Lab result"}));
+}
+
+// The order set of Märta at Klinlab with two analyses (the second first in SortOrder), a
+// medication line, an answered and an unanswered additional question, and her attention
+// signals.
+class LabOrderSendingTest : public LabDataTest {
+protected:
+    void SetUp() override
+    {
+        LabDataTest::SetUp();
+        if (IsSkipped())
+            return;
+        Exec(QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, zip_code, city, phone_number, eid) "
+                            "VALUES (%1, 'Vårdvägen 2', '12345', 'Norrby', '08-123456', '7350000000100')")
+                 .arg(m_norrby));
+        m_session.EndSession();
+        StartSession();
+    }
+
+    int StoredOrder(const QStringList& attentionCategories)
+    {
+        for (const QString& category : attentionCategories)
+            Exec(QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, "
+                                "cancel_data_row_id) VALUES (%1, %2, 'signal', '%3', 0)")
+                     .arg(m_marta)
+                     .arg(m_primary)
+                     .arg(category));
+        lab::OrderSet set = NewOrderSet({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
+        auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
+        head->Edit();
+        head->FieldByName(kAnamnesis).SetAsString(QStringLiteral("Trött"));
+        head->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_annaDataId);
+        head->Post();
+        medication->Append();
+        medication->FieldByName(kMedication).SetAsString(QStringLiteral("Metformin"));
+        medication->FieldByName(kSortOrder).SetAsInteger(1);
+        medication->Post();
+        for (const auto& [name, value] : {std::pair{"Fastande", "True"}, std::pair{"Vikt", ""}}) {
+            addInfo->Append();
+            addInfo->FieldByName(kName).SetAsString(QString::fromLatin1(name));
+            addInfo->FieldByName(kInfoType).SetAsString(QStringLiteral("B"));
+            if (*value)
+                addInfo->FieldByName(kValue).SetAsString(QString::fromLatin1(value));
+            addInfo->Post();
+        }
+        return Save(set, Anna());
+    }
+
+    QString SentBody()
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE state = 'S'")).ExecScalar().toString();
+    }
+};
+
+TEST_P(LabOrderSendingTest, TheOrderGoesToItsLaboratoryAsALabOrderMessage)
+{
+    const int id = StoredOrder({QStringLiteral("B"), QStringLiteral("P")});
+    EXPECT_TRUE(m_module->SendDataRow(id));
+    const QString xml = SentBody();
+    QorMessage::TXMLQorMessage message = QorMessage::LoadQorMessage(xml);
+    QorMessage::TXMLQorLabOrder body = message.Body().QorLabOrder();
+    EXPECT_EQ(body.OurRef(), QString::number(id));
+    EXPECT_TRUE(body.ContagiousBlood());
+    EXPECT_TRUE(body.Pregnant());
+    EXPECT_EQ(body.Anamnesis(), QStringLiteral("Trött"));
+    ASSERT_EQ(body.AdditionalInfo().Count(), 1) << "the unanswered question is left out";
+    EXPECT_EQ(body.AdditionalInfo().Items(0).Name(), QStringLiteral("Fastande"));
+    ASSERT_EQ(body.Analysis().Count(), 2);
+    EXPECT_EQ(body.Analysis().Items(0).Analysis(), QStringLiteral("P-Glukos"));
+    EXPECT_EQ(body.Medication().Items(0).Medication(), QStringLiteral("Metformin"));
+    const QString receiver = SqlQuery(Db(), QStringLiteral("SELECT receiver_address_id FROM out_messages")).ExecScalar().toString();
+    EXPECT_EQ(receiver, QString::number(m_klinlab));
+
+    QDateTime sentAt;
+    EXPECT_EQ(m_module->GetSentState(id, 1, sentAt), TLabSentState::ThisVersionSent);
+    EXPECT_TRUE(sentAt.isValid());
+    EXPECT_EQ(m_module->GetSentState(id, 2, sentAt), TLabSentState::OtherVersionSent);
+    EXPECT_TRUE(sentAt.isValid());
+    const int unsent = SaveOrder({});
+    EXPECT_EQ(m_module->GetSentState(unsent, 1, sentAt), TLabSentState::NotSent);
+    EXPECT_FALSE(sentAt.isValid());
+}
+
+TEST_P(LabOrderSendingTest, WithoutSignalsBothRiskElementsAreFalse)
+{
+    const int id = StoredOrder({});
+    m_module->SendDataRow(id);
+    const QString xml = SentBody();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ContagiousBlood>false</ContagiousBlood>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Pregnant>false</Pregnant>"))) << xml.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LabDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, LabOrderSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
