@@ -7,6 +7,7 @@
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "LabFacade.h"
+#include "LabPreviewTexts.h"
 #include "RichRtf.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
@@ -29,6 +30,7 @@ namespace qor {
 namespace {
 
 using namespace LabFacade::Fields;
+using namespace LabPreviewTexts;
 
 const QString kAttachmentScheme = QStringLiteral("atta");
 constexpr int kResultImageIndex = 30;
@@ -80,27 +82,6 @@ QTextDocumentFragment LineContent(const QStringList& cells, int cellWidth, bool 
 QString Link(const QString& text, int tag)
 {
     return QStringLiteral("<a href=\"%1:%2\">%3</a>").arg(kAttachmentScheme).arg(tag).arg(Html(text));
-}
-
-QString DateText(const QDateTime& moment)
-{
-    const QLocale locale;
-    if (moment.time() == QTime(0, 0))
-        return locale.toString(moment.date(), QLocale::ShortFormat);
-    return locale.toString(moment, QLocale::ShortFormat);
-}
-
-// Name, address lines and the zip code with the city, one a line.
-QString AddressText(const DataSet& address, const QString& firstLine)
-{
-    QStringList lines = {firstLine};
-    for (const QString& field : {kAddress1, kAddress2})
-        if (const QString line = address.FieldByName(field).AsString(); !line.isEmpty())
-            lines << line;
-    const QString zip = address.FieldByName(kZipCode).AsString().trimmed();
-    const QString city = address.FieldByName(kCity).AsString().trimmed();
-    lines << (zip.isEmpty() ? city : zip + QStringLiteral("  ") + city);
-    return lines.join(u'\n');
 }
 
 QString StatusText(const QString& status)
@@ -171,8 +152,7 @@ void TViewResult::RenderRows()
         m_preview->AddTableRow(tr("From:"), LabelContent(AddressText(*m_labAddress, m_labAddress->FieldByName(kName).AsString())));
     }
     const DataSet& result = *m_result;
-    m_preview->AddTableRow(tr("Priority:"),
-                           LabelContent(result.FieldByName(kPriority).AsString() == QLatin1String("S") ? tr("Urgent") : tr("Routine")));
+    m_preview->AddTableRow(tr("Priority:"), LabelContent(PriorityText(result.FieldByName(kPriority).AsString())));
     if (const QString status = result.FieldByName(kStatus).AsString().trimmed(); !status.isEmpty())
         m_preview->AddTableRow(tr("Status:"), LabelContent(StatusText(status)));
     for (m_groups->First(); !m_groups->Eof(); m_groups->Next())
@@ -181,32 +161,11 @@ void TViewResult::RenderRows()
     for (const auto& [caption, field] : texts)
         if (const QString text = result.FieldByName(field).AsString(); !text.isEmpty())
             m_preview->AddTableRow(caption, LabelContent(text));
-    QStringList medication;
-    const QLocale locale;
-    for (m_medication->First(); !m_medication->Eof(); m_medication->Next()) {
-        QString line = m_medication->FieldByName(kMedication).AsString();
-        if (const QString dosage = m_medication->FieldByName(kDosage).AsString(); !dosage.isEmpty())
-            line += QStringLiteral(", ") + dosage;
-        for (const auto& [word, field] : {std::pair{tr(" from "), kStartDate}, std::pair{tr(" to "), kEndDate}})
-            if (!m_medication->FieldByName(field).IsNull())
-                line += word + locale.toString(m_medication->FieldByName(field).AsDateTime().date(), QLocale::ShortFormat);
-        medication << line;
-    }
-    if (!medication.isEmpty())
-        m_preview->AddTableRow(tr("Medication:"), LabelContent(medication.join(u'\n')));
-    TZVFrameData* frameData = FrameData();
-    const Field& referredBy = result.FieldByName(kReferredBy);
-    const QString referrer = frameData && !referredBy.IsNull() ? frameData->GetUserByDataID(referredBy.AsInteger()).Name() : QString();
-    m_preview->AddTableRow(tr("Referred by:"), LabelContent(referrer));
-    QStringList receivers;
-    for (m_copyTo->First(); !m_copyTo->Eof(); m_copyTo->Next()) {
-        QString first = m_copyTo->FieldByName(kName).AsString();
-        if (const QString receiver = m_copyTo->FieldByName(kReceiver).AsString(); !receiver.isEmpty())
-            first += QStringLiteral(", ") + receiver;
-        receivers << AddressText(*m_copyTo, first);
-    }
-    if (!receivers.isEmpty())
-        m_preview->AddTableRow(tr("Copy to:"), LabelContent(receivers.join(QStringLiteral("\n\n"))));
+    if (const QString medication = MedicationText(*m_medication); !medication.isEmpty())
+        m_preview->AddTableRow(tr("Medication:"), LabelContent(medication));
+    m_preview->AddTableRow(tr("Referred by:"), LabelContent(UserName(result.FieldByName(kReferredBy))));
+    if (const QString receivers = CopyToText(*m_copyTo); !receivers.isEmpty())
+        m_preview->AddTableRow(tr("Copy to:"), LabelContent(receivers));
     if (const QString comment = result.FieldByName(kComment).AsString(); !comment.isEmpty())
         m_preview->AddTableRow(tr("Comment:"), LabelContent(comment));
 }
@@ -215,7 +174,7 @@ void TViewResult::RenderGroup(DataSet& group, DataSet& lines)
 {
     QString sample;
     if (const Field& sampleTime = group.FieldByName(kSampleTime); !sampleTime.IsNull())
-        sample = DateText(sampleTime.AsDateTime()) + u' ';
+        sample = ShortDateTime(sampleTime.AsDateTime()) + u' ';
     sample += group.FieldByName(kSpecimen).AsString();
     if (const QString location = group.FieldByName(kLocation).AsString(); !location.isEmpty())
         sample += QStringLiteral(", ") + location;
