@@ -1,0 +1,231 @@
+#include "LincOrderFrame.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "ImageModules.h"
+#include "LabFacade.h"
+#include "Lab_Data.h"
+#include "MessageDialogs.h"
+#include "SignState.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+constexpr int kUrgentImage = 2;
+constexpr int kHasResultImage = 20;
+constexpr int kNeverSigned = 3;
+const QString kDataDate = QStringLiteral("DataDate");
+const QString kOwnedBy = QStringLiteral("OwnedBy");
+const QString kJournalTypeID = QStringLiteral("JournalTypeID");
+
+QIcon CommonImage(int index)
+{
+    return QIcon(ImageModule2().Common_Images16().GetPixmap(index));
+}
+
+} // namespace
+
+TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner) : QWidget(owner), m_list(new QTreeWidget(this))
+{
+    m_list->setObjectName(QStringLiteral("TreeList"));
+    m_list->setRootIsDecorated(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (OnOpen)
+            OnOpen();
+    });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        if (OnSelectionChange)
+            OnSelectionChange();
+    });
+}
+
+void TZVLincOrderFrame::SetupColumns()
+{
+    m_list->setColumnCount(kColumnCount);
+    m_list->setHeaderLabels({tr("Date"), tr("Prio"), tr("Order to"), tr("Res"), tr("Init"), tr("Sign"), QString(),
+                             tr("Comment"), QString(), QString(), QString()});
+    for (int column : {kVersionColumn, kDataRowIDColumn, kJournalTypeIDColumn, kOwnedByColumn})
+        m_list->setColumnHidden(column, true);
+}
+
+void TZVLincOrderFrame::FillRow(QTreeWidgetItem& row, DataSet& orders) const
+{
+    const int ownedBy = orders.FieldByName(kOwnedBy).AsInteger();
+    TZVFrameData* frameData = FrameData();
+    row.setText(0, QLocale().toString(orders.FieldByName(kDataDate).AsDateTime().date(), QLocale::ShortFormat));
+    if (orders.FieldByName(kPriority).AsString().trimmed() == QLatin1String("S"))
+        row.setIcon(1, CommonImage(kUrgentImage));
+    row.setText(2, orders.FieldByName(kAddressName).AsString());
+    if (orders.FieldByName(kResultCount).AsInteger() >= 1)
+        row.setIcon(3, CommonImage(kHasResultImage));
+    row.setText(4, frameData ? frameData->GetUserByDataID(ownedBy).Initial() : QString());
+    const int signState =
+        GetSignStateImageIndex(orders.FieldByName(kVersion).AsInteger(), orders.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
+                               orders.FieldByName(QStringLiteral("SignedBy")).AsInteger(), false);
+    if (signState != kNeverSigned)
+        row.setIcon(5, QIcon(ImageModule2().Common_Sign14().GetPixmap(signState)));
+    row.setText(kVersionColumn, orders.FieldByName(kVersion).AsString());
+    row.setText(7, orders.FieldByName(kComment).AsString().remove(u'\r').replace(u'\n', u' '));
+    row.setText(kDataRowIDColumn, orders.FieldByName(kDataRowID).AsString());
+    row.setText(kJournalTypeIDColumn, orders.FieldByName(kJournalTypeID).AsString());
+    row.setText(kOwnedByColumn, QString::number(ownedBy));
+    const bool enabled = m_party && orders.FieldByName(kJournalTypeID).AsInteger() == m_party->JournalTypeID();
+    row.setDisabled(!enabled);
+    if (m_checkable)
+        row.setCheckState(0, Qt::Unchecked);
+}
+
+bool TZVLincOrderFrame::LoadOrders()
+{
+    const int focusedId = GetSelectedDataRowID();
+    const int focusedIndex = m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
+    m_list->clear();
+    if (!m_labData || !m_party)
+        return false;
+    const FacadeDataSet orders =
+        FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(), m_party->JournalTypeID());
+    if (!orders)
+        return false;
+    orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    for (orders->First(); !orders->Eof(); orders->Next())
+        FillRow(*new QTreeWidgetItem(m_list), *orders);
+    QTreeWidgetItem* focus = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount() && !focus; ++i)
+        if (m_list->topLevelItem(i)->text(kDataRowIDColumn).toInt() == focusedId && focusedId >= 0)
+            focus = m_list->topLevelItem(i);
+    if (!focus && focusedIndex >= 0 && m_list->topLevelItemCount() > 0)
+        focus = m_list->topLevelItem(std::min(focusedIndex, m_list->topLevelItemCount() - 1));
+    if (focus)
+        m_list->setCurrentItem(focus);
+    return true;
+}
+
+void TZVLincOrderFrame::Reload()
+{
+    LoadOrders();
+    if (m_list->focusPolicy() != Qt::NoFocus)
+        m_list->setFocus();
+    if (OnSelectionChange)
+        OnSelectionChange();
+}
+
+int TZVLincOrderFrame::GetSelectedDataRowID() const
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    return row && !row->text(kDataRowIDColumn).isEmpty() ? row->text(kDataRowIDColumn).toInt() : -1;
+}
+
+int TZVLincOrderFrame::GetSelectedVersion() const
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    return row ? row->text(kVersionColumn).toInt() : -1;
+}
+
+bool TZVLincOrderFrame::IsSelectedEnabled() const
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    return row && !row->isDisabled();
+}
+
+QList<QTreeWidgetItem*> TZVLincOrderFrame::ActedRows() const
+{
+    QList<QTreeWidgetItem*> ticked;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            ticked << m_list->topLevelItem(i);
+    if (ticked.isEmpty() && m_list->currentItem())
+        ticked << m_list->currentItem();
+    return ticked;
+}
+
+void TZVLincOrderFrame::SignOrders()
+{
+    for (const QTreeWidgetItem* row : ActedRows()) {
+        const int dataRowId = row->text(kDataRowIDColumn).toInt();
+        FacadeProxy::Call(m_labData->Session(), lab::SignDataRow, dataRowId, row->text(kVersionColumn).toInt());
+        if (OnOrderSigned)
+            OnOrderSigned(dataRowId);
+    }
+    Reload();
+}
+
+void TZVLincOrderFrame::DeleteOrders()
+{
+    const QList<QTreeWidgetItem*> rows = ActedRows();
+    if (rows.isEmpty())
+        return;
+    const bool ticked = rows.size() > 1 || rows.first()->checkState(0) == Qt::Checked;
+    const QString question = ticked ? tr("Do you want to delete %s registrations?").replace(QStringLiteral("%s"),
+                                                                                            QString::number(rows.size()))
+                                    : tr("Do you want to delete selected registration?");
+    if (MessageDlgWithCaption(QString(), question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        return;
+    const FacadeSession session = m_labData->Session();
+    for (const QTreeWidgetItem* row : rows) {
+        const int dataRowId = row->text(kDataRowIDColumn).toInt();
+        auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(session, lab::GetOrder, dataRowId);
+        order->First();
+        order->Delete();
+        FacadeProxy::Call(session, lab::SaveOrder, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
+        if (OnOrderDeleted)
+            OnOrderDeleted(dataRowId);
+    }
+    Reload();
+}
+
+TZVOrderLinc::TZVOrderLinc(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormOrderLinc")), m_frame(new TZVLincOrderFrame(this))
+{
+    setWindowTitle(tr("Link to order"));
+    SetHelpContext(kHelpContext);
+    resize(566, 383);
+    m_frame->SetCheckable(false);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOk"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("btnHelp"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        m_chosenOrderId = m_frame->GetSelectedDataRowID();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(); });
+    AfterConstruction();
+}
+
+void TZVOrderLinc::Load()
+{
+    m_frame->SetParty(m_party);
+    m_frame->SetLabData(m_labData);
+    m_frame->SetupColumns();
+    m_frame->LoadOrders();
+}
+
+void TZVOrderLinc::showEvent(QShowEvent* event)
+{
+    TZVStoredPosForm::showEvent(event);
+    if (m_frame->List().topLevelItemCount() > 0)
+        m_frame->List().setCurrentItem(m_frame->List().topLevelItem(0));
+    m_frame->List().header()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+} // namespace qor

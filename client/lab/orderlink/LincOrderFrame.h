@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ZVStoredPosForm.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qor {
+
+class TZVLabData;
+class TZVParty;
+
+// The list of the party's lab orders: date, priority, laboratory, results, owner, signing state
+// and comment, with the ids in hidden columns. Rows of another casebook type are not enabled.
+// Commands act on the ticked rows from the top down, or on the focused row when none is ticked.
+class TZVLincOrderFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    // Columns of the ids.
+    static constexpr int kVersionColumn = 6;
+    static constexpr int kDataRowIDColumn = 8;
+    static constexpr int kJournalTypeIDColumn = 9;
+    static constexpr int kOwnedByColumn = 10;
+    static constexpr int kColumnCount = 11;
+
+    explicit TZVLincOrderFrame(QWidget* owner = nullptr);
+
+    void SetParty(TZVParty* party) { m_party = party; }
+    void SetLabData(TZVLabData* labData) { m_labData = labData; }
+    void SetupColumns();
+    // False when the facade gave no recordset; the focused order stays focused.
+    bool LoadOrders();
+    void Reload();
+    int GetSelectedDataRowID() const;
+    int GetSelectedVersion() const;
+    bool IsSelectedEnabled() const;
+    void SignOrders();
+    // Asks first; the server deletes each order whose row is handed back deleted.
+    void DeleteOrders();
+    void SetCheckable(bool checkable) { m_checkable = checkable; }
+    bool SortAscending = false;
+    QTreeWidget& List() const { return *m_list; }
+
+    std::function<void()> OnOpen;
+    std::function<void()> OnSelectionChange;
+    std::function<void(int dataRowId)> OnOrderSigned;
+    std::function<void(int dataRowId)> OnOrderDeleted;
+
+private:
+    // The ticked rows from the top down, or the focused one.
+    QList<QTreeWidgetItem*> ActedRows() const;
+    void FillRow(QTreeWidgetItem& row, class DataSet& orders) const;
+
+    QTreeWidget* m_list;
+    TZVParty* m_party = nullptr;
+    TZVLabData* m_labData = nullptr;
+    bool m_checkable = true;
+};
+
+// "Link to order": the party's orders, one of which the user picks.
+class TZVOrderLinc : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 4011;
+
+    explicit TZVOrderLinc(QWidget* owner = nullptr);
+
+    void SetParty(TZVParty* party) { m_party = party; }
+    void SetLabData(TZVLabData* labData) { m_labData = labData; }
+    void Load();
+    // The chosen order's DataRowID after OK; -1 when none.
+    int ChosenOrderID() const { return m_chosenOrderId; }
+    TZVLincOrderFrame& Frame() const { return *m_frame; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TZVLincOrderFrame* m_frame;
+    TZVParty* m_party = nullptr;
+    TZVLabData* m_labData = nullptr;
+    int m_chosenOrderId = -1;
+};
+
+} // namespace qor

@@ -1,0 +1,125 @@
+#include "DataSetField.h"
+#include "LabCasebookTest.h"
+#include "LincOrderFrame.h"
+#include "SqlQuery.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+// Three orders of Märta, the newest first in the list.
+class LincOrderFrameTest : public test::LabCasebookTest {
+protected:
+    void SetUp() override
+    {
+        LabCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (int i = 0; i < 3; ++i)
+            m_orders << SaveOrder({});
+        for (int i = 0; i < 3; ++i)
+            Exec(QStringLiteral("UPDATE lab_orders SET data_date = data_date + %1 WHERE data_row_id = %2")
+                     .arg(qint64(i) * 86400000)
+                     .arg(m_orders[i]));
+        m_frame.SetParty(&m_party);
+        m_frame.SetLabData(m_module.get());
+        m_frame.SetupColumns();
+        ASSERT_TRUE(m_frame.LoadOrders());
+    }
+
+    QStringList ListedIds() const
+    {
+        QStringList ids;
+        for (int i = 0; i < m_frame.List().topLevelItemCount(); ++i)
+            ids << m_frame.List().topLevelItem(i)->text(TZVLincOrderFrame::kDataRowIDColumn);
+        return ids;
+    }
+
+    QString Id(int index) const { return QString::number(m_orders[index]); }
+    void Tick(int row) { m_frame.List().topLevelItem(row)->setCheckState(0, Qt::Checked); }
+    int SignedBy(int dataRowId)
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT MAX(signed_by) FROM lab_orders WHERE data_row_id = %1").arg(dataRowId))
+            .ExecScalar()
+            .toInt();
+    }
+
+    QList<int> m_orders;
+    TZVLincOrderFrame m_frame;
+};
+
+TEST_P(LincOrderFrameTest, NewestFirstOrOldestFirstAndTheFocusSurvivesAReload)
+{
+    EXPECT_EQ(ListedIds(), QStringList({Id(2), Id(1), Id(0)}));
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(1));
+    m_frame.SortAscending = true;
+    m_frame.Reload();
+    EXPECT_EQ(ListedIds(), QStringList({Id(0), Id(1), Id(2)}));
+    EXPECT_EQ(m_frame.GetSelectedDataRowID(), m_orders[1]);
+    EXPECT_TRUE(m_frame.IsSelectedEnabled());
+}
+
+TEST_P(LincOrderFrameTest, TickedRowsAreSignedAndTheFocusedOneIsLeftAlone)
+{
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(0));
+    Tick(1);
+    Tick(2);
+    QList<int> signedIds;
+    m_frame.OnOrderSigned = [&](int id) { signedIds << id; };
+    m_frame.SignOrders();
+    EXPECT_EQ(signedIds, QList<int>({m_orders[1], m_orders[0]}));
+    EXPECT_EQ(SignedBy(m_orders[2]), 0);
+    EXPECT_EQ(SignedBy(m_orders[1]), m_annaDataId);
+}
+
+TEST_P(LincOrderFrameTest, DeletingAsksOnceForAllTickedRows)
+{
+    Tick(0);
+    Tick(2);
+    QList<int> deleted;
+    m_frame.OnOrderDeleted = [&](int id) { deleted << id; };
+    m_dialogs.AnswerMessage(mrCancel);
+    m_frame.DeleteOrders();
+    EXPECT_TRUE(deleted.isEmpty());
+    Tick(0);
+    Tick(2);
+    m_dialogs.AnswerMessage(mrOk);
+    m_frame.DeleteOrders();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(deleted, QList<int>({m_orders[2], m_orders[0]}));
+    EXPECT_EQ(ListedIds(), QStringList({Id(1)}));
+}
+
+TEST_P(LincOrderFrameTest, TheDialogGivesTheChosenOrderOrNone)
+{
+    TZVOrderLinc dialog;
+    dialog.SetParty(&m_party);
+    dialog.SetLabData(m_module.get());
+    dialog.Load();
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenOrderID(), m_orders[2]) << "the newest order is focused when shown";
+    EXPECT_EQ(dialog.Frame().List().topLevelItem(0)->data(0, Qt::CheckStateRole), QVariant()) << "no check boxes";
+
+    m_party.Patient().SetID(m_karl);
+    TZVOrderLinc empty;
+    empty.SetParty(&m_party);
+    empty.SetLabData(m_module.get());
+    empty.Load();
+    QTimer::singleShot(0, &empty, [&empty] { empty.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
+    empty.exec();
+    EXPECT_EQ(empty.ChosenOrderID(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LincOrderFrameTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,151 @@
+#include "EditLinks.h"
+
+#include "AddInfoItems.h"
+#include "MessageDialogs.h"
+#include "ZVDropDownMonthCalendar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+std::optional<double> NumberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (ok)
+        return value;
+    const double plain = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(plain) : std::nullopt;
+}
+
+} // namespace
+
+QWidget* TZVMaskEditLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
+{
+    auto* edit = new QLineEdit(parent);
+    if (item.infoType.startsWith(u'V')) {
+        const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("^[+-]?\\d*(%1\\d*)?$").arg(separator)), edit));
+    } else {
+        edit->setMaxLength(kMaxTextLength);
+    }
+    edit->setText(item.Value());
+    return edit;
+}
+
+bool TZVMaskEditLink::InRange(const QString& text, const TZVAddInfoType& item)
+{
+    const std::optional<double> value = NumberOf(text);
+    if (!value)
+        return true;
+    const std::optional<double> low = NumberOf(item.limitLow);
+    const std::optional<double> high = NumberOf(item.limitHigh);
+    return (!low || *value >= *low) && (!high || *value <= *high);
+}
+
+std::optional<QString> TZVMaskEditLink::Commit(QWidget* editor, const TZVAddInfoType& item) const
+{
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    if (item.infoType.startsWith(u'V') && !InRange(text, item) &&
+        ShowMessageDlg(QObject::tr("Stated value is out of range. Do you want to proceed?"), MsgDlgType::mtConfirmation,
+                       mbYesNo) != mrYes)
+        return std::nullopt;
+    return text;
+}
+
+QWidget* TZVSingleSelLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
+{
+    auto* list = new QComboBox(parent);
+    if (item.infoType.startsWith(u'B')) {
+        list->addItems({QString(), QObject::tr("Yes"), QObject::tr("No")});
+        list->setCurrentIndex(item.Value() == kTrue ? 1 : item.Value() == kFalse ? 2 : 0);
+    } else {
+        list->addItems(item.Items());
+        list->setCurrentIndex(int(item.Items().indexOf(item.Value())));
+    }
+    return list;
+}
+
+std::optional<QString> TZVSingleSelLink::Commit(QWidget* editor, const TZVAddInfoType& item) const
+{
+    const auto* list = static_cast<QComboBox*>(editor);
+    if (!item.infoType.startsWith(u'B'))
+        return list->currentText();
+    switch (list->currentIndex()) {
+    case 1:
+        return kTrue;
+    case 2:
+        return kFalse;
+    default:
+        return QString();
+    }
+}
+
+QWidget* TZVDateEditLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
+{
+    auto* calendar = new TZVDropDownMonthCalendar(parent);
+    calendar->SetAllowEmpty(true);
+    calendar->setMinimumWidth(kCalendarWidth);
+    calendar->setText(item.Value());
+    return calendar;
+}
+
+std::optional<QString> TZVDateEditLink::Commit(QWidget* editor, const TZVAddInfoType&) const
+{
+    return static_cast<QLineEdit*>(editor)->text();
+}
+
+const TZVAddInfoEditLink* EditLinkFor(const TZVAddInfoType& item)
+{
+    static const TZVMaskEditLink mask;
+    static const TZVSingleSelLink singleSel;
+    static const TZVDateEditLink date;
+    switch (item.infoType.isEmpty() ? char16_t() : item.infoType.front().unicode()) {
+    case u'A':
+    case u'K':
+    case u'V':
+        return &mask;
+    case u'B':
+    case u'C':
+        return &singleSel;
+    case u'D':
+        return &date;
+    default:
+        return nullptr;
+    }
+}
+
+TAddInfoDelegate::TAddInfoDelegate(TAddInfoItems& items, QObject* parent) : QStyledItemDelegate(parent), m_items(items) {}
+
+QWidget* TAddInfoDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (index.column() != 1 || index.row() >= m_items.Count())
+        return nullptr;
+    const TZVAddInfoEditLink* link = EditLinkFor(m_items.Item(index.row()));
+    return link ? link->CreateEditor(parent, m_items.Item(index.row())) : nullptr;
+}
+
+void TAddInfoDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    TZVAddInfoType& item = m_items.Item(index.row());
+    const TZVAddInfoEditLink* link = EditLinkFor(item);
+    const std::optional<QString> value = link ? link->Commit(editor, item) : std::nullopt;
+    if (!value)
+        return;
+    item.SetValue(*value);
+    model->setData(index, item.ShownValue());
+    item.MarkOwnerModified();
+}
+
+} // namespace qor

@@ -1,0 +1,989 @@
+#include "LabOrderEdit.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EditLinks.h"
+#include "Error.h"
+#include "ExamCodes.h"
+#include "FacadeProxy.h"
+#include "LabSettings.h"
+#include "Lab_Data.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "RegItem.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "OpenModuleCommand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kMaxListRows = 20;
+constexpr int kMedicationColumns = 4;
+enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn };
+enum CopyToField { kCTName, kCTReceiver, kCTAddress1, kCTAddress2, kCTZip, kCTCity, kCTAddressId, kCTSortOrder };
+
+QString TextOf(const DataSet& rows, const QString& field)
+{
+    return rows.FieldByName(field).AsString();
+}
+
+void SetTextOrNull(DataSet& rows, const QString& field, const QString& text)
+{
+    if (text.isEmpty())
+        rows.FieldByName(field).Clear();
+    else
+        rows.FieldByName(field).SetAsString(text);
+}
+
+void EmptyRows(DataSet& rows)
+{
+    while (!rows.IsEmpty()) {
+        rows.Last();
+        rows.Delete();
+    }
+}
+
+QString CellText(const QTableWidget& grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+QDate ShortDate(const QString& text)
+{
+    return QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
+}
+
+QString ShortDateText(const QDateTime& value)
+{
+    return value.isValid() ? QLocale().toString(value.date(), QLocale::ShortFormat) : QString();
+}
+
+// The date alone for no time or midnight; null without a complete date.
+QVariant DateAndTime(const QDate& date, const QString& timeText)
+{
+    if (!date.isValid())
+        return {};
+    const QTime time = QTime::fromString(timeText.trimmed(), QStringLiteral("H:mm"));
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0));
+}
+
+int SelectData(QComboBox& list, int value)
+{
+    const int index = list.findData(value);
+    list.setCurrentIndex(index);
+    return index;
+}
+
+// Yes and No, No the default.
+ModalResult AskWithCaption(const QString& caption, const QString& text, MsgDlgType type, MsgDlgButtons buttons)
+{
+    return MessageDlgWithCaption(caption, text, type, buttons, mbNo, 0);
+}
+
+} // namespace
+
+TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_addInfo([this] {
+          if (IsIdle())
+              MarkModified();
+      })
+{
+    SetCaption(tr("New lab order"));
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_cbSend = Named(new QCheckBox(tr("Se&nd"), &toolBar), QStringLiteral("cbSend"));
+    m_cbPrint = Named(new QCheckBox(tr("Print"), &toolBar), QStringLiteral("cbPrint"));
+    toolBar.addWidget(m_cbSend);
+    toolBar.addWidget(m_cbPrint);
+    m_btnSave->setEnabled(false);
+    m_cbSend->setEnabled(false);
+    auto* layout = new QVBoxLayout(BackPanel());
+    BuildHead();
+    auto* work = new QHBoxLayout;
+    layout->addLayout(work, 1);
+    BuildCatalogPages();
+    BuildOrderPages();
+    work->addWidget(m_pgcAnaCat, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_btnAddAna);
+    buttons->addWidget(m_btnRemoveAna);
+    buttons->addStretch();
+    work->addLayout(buttons);
+    work->addWidget(m_pgcAna, 1);
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
+    for (QCheckBox* box : {m_cbSend, m_cbPrint})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            if (m_cbSend->isChecked()) {
+                const bool sendOnly = m_sendOnly;
+                MarkModified();
+                m_sendOnly = sendOnly;
+            } else if (m_sendOnly) {
+                ClearModified();
+            }
+        });
+}
+
+TfrmLabOrderEdit::~TfrmLabOrderEdit() = default;
+
+void TfrmLabOrderEdit::BuildHead()
+{
+    auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
+    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
+    m_cmbLab->setMaxVisibleItems(kMaxListRows);
+    m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
+    m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
+    m_memComment->setMaximumHeight(60);
+    m_cmbReferredBy = Named(new QComboBox(BackPanel()), QStringLiteral("cmbReferredBy"));
+    m_cmbReplyTo = Named(new QComboBox(BackPanel()), QStringLiteral("cmbReplyTo"));
+    m_sbAttention = Named(new QToolButton(BackPanel()), QStringLiteral("sbAttention"));
+    m_lblSentstatus = Named(new QLabel(BackPanel()), QStringLiteral("lblSentstatus"));
+    m_lblSentDate = Named(new QLabel(BackPanel()), QStringLiteral("lblSentDate"));
+    m_lblOrderId = Named(new QLabel(BackPanel()), QStringLiteral("lblOrderId"));
+    AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
+    AddLabelledRow(*head, tr("Priority:"), m_cmbPriority);
+    AddLabelledRow(*head, tr("Comment:"), m_memComment);
+    AddLabelledRow(*head, tr("Referred by:"), m_cmbReferredBy);
+    AddLabelledRow(*head, tr("Reply to:"), m_cmbReplyTo);
+    auto* status = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_sbAttention, m_lblSentstatus, m_lblSentDate, m_lblOrderId})
+        status->addWidget(widget);
+    head->addRow(status);
+    connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this] { LabChanged(); });
+    for (QComboBox* list : {m_cmbPriority, m_cmbReferredBy, m_cmbReplyTo})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            if (IsIdle())
+                MarkModified();
+        });
+    connect(m_memComment, &QPlainTextEdit::textChanged, this, [this] {
+        if (IsIdle())
+            MarkModified();
+    });
+    connect(m_sbAttention, &QToolButton::clicked, this, [this] {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miAttention));
+        command.SetCommand(TModuleCommand::mcOverView);
+        ExecuteCommand(this, command.ToString());
+    });
+}
+
+void TfrmLabOrderEdit::BuildCatalogPages()
+{
+    m_pgcAnaCat = Named(new QTabWidget(BackPanel()), QStringLiteral("pgcAnaCat"));
+    auto* listPage = new QWidget(m_pgcAnaCat);
+    auto* listLayout = new QFormLayout(listPage);
+    m_edtFind = Named(new QLineEdit(listPage), QStringLiteral("edtFind"));
+    m_cmbSelCategory = Named(new QComboBox(listPage), QStringLiteral("cmbSelCategory"));
+    m_cmbSelSpeci = Named(new QComboBox(listPage), QStringLiteral("cmbSelSpeci"));
+    m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
+    m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
+    m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dbgAnalysis->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AddLabelledRow(*listLayout, tr("&Find:"), m_edtFind);
+    AddLabelledRow(*listLayout, tr("&Category:"), m_cmbSelCategory);
+    AddLabelledRow(*listLayout, tr("S&pecimen:"), m_cmbSelSpeci);
+    listLayout->addRow(m_dbgAnalysis);
+    m_pgcAnaCat->addTab(listPage, tr("&Analyses and examinations"));
+    m_twAnaGroups = Named(new QTreeWidget(m_pgcAnaCat), QStringLiteral("twAnaGroups"));
+    m_twAnaGroups->setHeaderHidden(true);
+    m_pgcAnaCat->addTab(m_twAnaGroups, tr("G&roups"));
+    m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
+    m_btnAddAna->setText(QStringLiteral(">>"));
+    m_btnAddAna->setToolTip(tr("Add"));
+    m_btnRemoveAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnRemoveAna"));
+    m_btnRemoveAna->setText(QStringLiteral("<<"));
+    m_btnRemoveAna->setToolTip(tr("Remove"));
+    m_btnAddAna->setEnabled(false);
+    m_btnRemoveAna->setEnabled(false);
+    connect(m_edtFind, &QLineEdit::textChanged, this, [this] { ShowAnalyses(); });
+    for (QComboBox* list : {m_cmbSelCategory, m_cmbSelSpeci})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            if (IsIdle())
+                ShowAnalyses();
+        });
+    connect(m_dbgAnalysis, &QTableWidget::cellDoubleClicked, this, [this] { AddSelected(); });
+    connect(m_twAnaGroups, &QTreeWidget::itemDoubleClicked, this, [this] { AddSelected(); });
+    connect(m_btnAddAna, &QToolButton::clicked, this, [this] { AddSelected(); });
+    connect(m_btnRemoveAna, &QToolButton::clicked, this, [this] {
+        if (m_cxTlOrderItem->currentRow() >= 0)
+            RemoveLine(m_cxTlOrderItem->currentRow());
+    });
+}
+
+void TfrmLabOrderEdit::BuildOrderPages()
+{
+    m_pgcAna = Named(new QTabWidget(BackPanel()), QStringLiteral("pgcAna"));
+    auto* selected = new QWidget(m_pgcAna);
+    auto* selectedLayout = new QVBoxLayout(selected);
+    m_cxTlOrderItem = Named(new QTableWidget(0, 4, selected), QStringLiteral("cxTlOrderItem"));
+    m_cxTlOrderItem->setHorizontalHeaderLabels({QString(), tr("Analysis"), tr("Specimen"), tr("Location")});
+    m_cxTlOrderItem->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxCurrencyCost = Named(new QLabel(selected), QStringLiteral("cxCurrencyCost"));
+    m_cxCurrencyTotal = Named(new QLabel(selected), QStringLiteral("cxCurrencyTotal"));
+    selectedLayout->addWidget(m_cxTlOrderItem);
+    auto* costs = new QFormLayout;
+    AddLabelledRow(*costs, tr("Cost:"), m_cxCurrencyCost);
+    AddLabelledRow(*costs, tr("Total:"), m_cxCurrencyTotal);
+    selectedLayout->addLayout(costs);
+    m_pgcAna->addTab(selected, tr("S&elected analyses"));
+
+    auto* anamnesis = new QWidget(m_pgcAna);
+    auto* anamnesisLayout = new QFormLayout(anamnesis);
+    m_ddcWantedDate = Named(new TZVDropDownMonthCalendar(anamnesis), QStringLiteral("ddcWantedDate"));
+    m_ddcWantedDate->SetAllowEmpty(true);
+    m_tpWantedTime = Named(new QLineEdit(anamnesis), QStringLiteral("tpWantedTime"));
+    m_memObsComment = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memObsComment"));
+    m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
+    m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
+    m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
+    auto* wanted = new QHBoxLayout;
+    wanted->addWidget(m_ddcWantedDate);
+    wanted->addWidget(m_tpWantedTime);
+    AddLabelledRow(*anamnesisLayout, tr("Requested sample time:"), wanted, m_ddcWantedDate);
+    AddLabelledRow(*anamnesisLayout, tr("Referral comment:"), m_memObsComment);
+    AddLabelledRow(*anamnesisLayout, tr("Anamnesis:"), m_memAnamnes);
+    AddLabelledRow(*anamnesisLayout, tr("Medication:"), m_advGrMedi);
+    m_pgcAna->addTab(anamnesis, tr("Anamnesis, medication e.d."));
+
+    m_tbsAddi = new QWidget(m_pgcAna);
+    auto* addiLayout = new QVBoxLayout(m_tbsAddi);
+    m_strGrAddInfo = Named(new QTableWidget(0, 2, m_tbsAddi), QStringLiteral("StrGrAddInfo"));
+    m_strGrAddInfo->setHorizontalHeaderLabels({tr("Additional info"), tr("Value")});
+    m_strGrAddInfo->setItemDelegateForColumn(1, new TAddInfoDelegate(m_addInfo, m_strGrAddInfo));
+    auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
+    btnDeleteAddInfo->setText(tr("Delete"));
+    addiLayout->addWidget(m_strGrAddInfo);
+    addiLayout->addWidget(btnDeleteAddInfo);
+    connect(btnDeleteAddInfo, &QToolButton::clicked, this, [this] {
+        const int row = m_strGrAddInfo->currentRow();
+        if (row < 0 || row >= m_addInfo.Count())
+            return;
+        m_addInfo.Delete(row);
+        ShowAddInfo();
+        MarkModified();
+    });
+
+    auto* copyTo = new QWidget(m_pgcAna);
+    auto* copyLayout = new QFormLayout(copyTo);
+    m_cxtlCopyTo = Named(new QListWidget(copyTo), QStringLiteral("cxtlCopyTo"));
+    m_edtCTName = Named(new QLineEdit(copyTo), QStringLiteral("edtCTName"));
+    auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
+    btnCopyToRem->setText(tr("Remove"));
+    copyLayout->addRow(m_cxtlCopyTo);
+    AddLabelledRow(*copyLayout, tr("Name:"), m_edtCTName);
+    copyLayout->addRow(btnCopyToRem);
+    m_pgcAna->addTab(copyTo, tr("Copy to"));
+    connect(m_edtCTName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_cxtlCopyTo->currentRow() < 0) {
+            m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
+            m_cxtlCopyTo->addItem(QString());
+            m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+        }
+        m_copyTo[m_cxtlCopyTo->currentRow()][kCTName] = text;
+        m_cxtlCopyTo->currentItem()->setText(text);
+        MarkModified();
+    });
+    connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
+        const int row = m_cxtlCopyTo->currentRow();
+        if (row < 0)
+            return;
+        m_copyTo.removeAt(row);
+        delete m_cxtlCopyTo->takeItem(row);
+        MarkModified();
+    });
+    for (QPlainTextEdit* memo : {m_memObsComment, m_memAnamnes})
+        connect(memo, &QPlainTextEdit::textChanged, this, [this] {
+            if (IsIdle())
+                MarkModified();
+        });
+    connect(m_advGrMedi, &QTableWidget::cellChanged, this, [this] {
+        if (IsIdle())
+            MarkModified();
+    });
+}
+
+TZVLabData& TfrmLabOrderEdit::Module() const
+{
+    auto* module = qobject_cast<TZVLabData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The lab order editor belongs to no lab module"));
+    return *module;
+}
+
+FacadeSession TfrmLabOrderEdit::Session() const
+{
+    return Module().Session();
+}
+
+void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadUserSettings(item);
+    const TZVLabSettings settings(&item);
+    m_infoSlideExpanded = settings.GetInfoSlideExpanded();
+    m_rememberedAddressId = settings.GetDefaLabAddrId();
+    m_rememberedCatId = settings.GetDefaLabCatId();
+    m_startInGroups = settings.GetStartInGroups();
+    m_savePrint = settings.GetSavePrint();
+    m_saveSend = settings.GetSaveSend();
+}
+
+void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveUserSettings(item);
+    TZVLabSettings settings(&item);
+    settings.SetInfoSlideExpanded(m_infoSlideExpanded);
+    settings.SetDefaLabAddrId(m_rememberedAddressId);
+    settings.SetDefaLabCatId(m_rememberedCatId);
+}
+
+void TfrmLabOrderEdit::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    m_tbsAddi->setEnabled(false);
+    Start();
+    m_pgcAnaCat->setCurrentIndex(m_startInGroups ? 1 : 0);
+}
+
+void TfrmLabOrderEdit::Start()
+{
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
+    {
+        const TZVFrameBusyScope busy(*this);
+        QStringList priorities;
+        CoExamCodes::GetPriorityCodes()->AddNamesTo(priorities);
+        m_cmbPriority->addItems(priorities);
+        m_cmbPriority->setCurrentIndex(0);
+        const FacadeDataSet attentions = FacadeProxy::Call(Session(), lab::GetAttentionSignals, Party()->Patient().ID(),
+                                                           Party()->JournalTypeID(), QStringLiteral("BP"));
+        QStringList hints;
+        for (const auto& [category, hint] : {std::pair{"B", tr("Contagious blood")}, std::pair{"P", tr("Pregnancy")}}) {
+            for (attentions->First(); !attentions->Eof(); attentions->Next())
+                if (TextOf(*attentions, kCategory) == QLatin1String(category)) {
+                    hints << hint;
+                    break;
+                }
+        }
+        m_sbAttention->setVisible(!attentions->IsEmpty());
+        m_sbAttention->setToolTip(hints.join(u'\n'));
+        FillUsers();
+    }
+    if (ViewState() == TViewState::vsEdit) {
+        LoadOrder();
+        SetCaption(tr("Edit lab order"));
+        CaptionLabel()->setText(Caption());
+        UpdateToolBar();
+        return;
+    }
+    m_order = FacadeProxy::Call(Session(), lab::NewOrder);
+    m_cbPrint->setChecked(m_savePrint);
+    UpdateToolBar();
+    if (!FillLabs(-1) || m_entries.isEmpty())
+        return;
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_cmbLab->setCurrentIndex(0);
+        for (int i = 0; i < int(m_entries.size()); ++i)
+            if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
+                m_cmbLab->setCurrentIndex(i);
+    }
+    const TLabAndCatalog& entry = *CurrentEntry();
+    LoadCatalog(entry.catId);
+    SetSendAvailable(entry.sendEnabled);
+    m_addressId = entry.addressId;
+}
+
+void TfrmLabOrderEdit::FillUsers()
+{
+    const FacadeDataSet users =
+        FacadeProxy::Call(Session(), lab::GetReferringUsers, Session().unitId, Party()->JournalTypeID());
+    for (QComboBox* list : {m_cmbReferredBy, m_cmbReplyTo}) {
+        list->clear();
+        for (users->First(); !users->Eof(); users->Next())
+            if (users->FieldByName(kActive).AsBoolean())
+                list->addItem(TextOf(*users, kName), users->FieldByName(kUserID).AsInteger());
+        list->setMaxVisibleItems(std::min(std::max(list->count(), 1), kMaxListRows));
+        SelectData(*list, Party()->CareLiable().ID());
+    }
+}
+
+bool TfrmLabOrderEdit::FillLabs(int addressId)
+{
+    const TZVFrameBusyScope busy(*this);
+    m_addressId = -1;
+    m_entries.clear();
+    m_cmbLab->clear();
+    const FacadeSession session = Session();
+    m_labs = FacadeProxy::Call(session, lab::GetLabs, session.unitId);
+    if (m_labs->IsEmpty() && ViewState() == TViewState::vsNew) {
+        ShowMessageDlg(tr("No Labs"), MsgDlgType::mtError, mbOK);
+        if (addressId == -1)
+            CloseFrame();
+        return false;
+    }
+    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
+        m_entries << entry.entry;
+        m_cmbLab->addItem(entry.caption);
+    }
+    if (m_entries.isEmpty()) {
+        ShowMessageDlg(tr("No analysis-registers"), MsgDlgType::mtError, mbOK);
+        for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
+                                                                 m_twAnaGroups})
+            control->setEnabled(false);
+        if (addressId == -1)
+            CloseFrame();
+        return false;
+    }
+    m_cmbLab->setCurrentIndex(0);
+    return true;
+}
+
+TLabAndCatalog* TfrmLabOrderEdit::CurrentEntry() const
+{
+    const int index = m_cmbLab->currentIndex();
+    return index >= 0 && index < m_entries.size() ? const_cast<TLabAndCatalog*>(&m_entries[index]) : nullptr;
+}
+
+void TfrmLabOrderEdit::LabChanged()
+{
+    const TLabAndCatalog* entry = CurrentEntry();
+    if (!IsIdle() || !entry)
+        return;
+    m_dbgAnalysis->clearSelection();
+    if (ViewState() == TViewState::vsNew && !m_lines.isEmpty() && entry->addressId != m_addressId) {
+        if (AskWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
+                                      MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
+            const TZVFrameBusyScope busy(*this);
+            for (int i = 0; i < int(m_entries.size()); ++i)
+                if (m_entries[i].addressId == m_addressId && m_entries[i].catId == m_rememberedCatId)
+                    m_cmbLab->setCurrentIndex(i);
+            return;
+        }
+        const TZVFrameBusyScope busy(*this);
+        m_lines.clear();
+        m_costTotal = 0;
+        m_addInfo.Clear();
+        ShowLines();
+        ShowAddInfo();
+        m_pgcAna->setCurrentIndex(0);
+    }
+    LoadCatalog(entry->catId);
+    SetSendAvailable(entry->sendEnabled);
+    m_addressId = entry->addressId;
+    m_rememberedAddressId = entry->addressId;
+    m_rememberedCatId = entry->catId;
+}
+
+void TfrmLabOrderEdit::LoadCatalog(int catId)
+{
+    const TZVFrameBusyScope busy(*this);
+    m_catalog.Load(FacadeProxy::Call(Session(), lab::GetCatalog, catId));
+    m_twAnaGroups->clear();
+    for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
+        auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
+        node->setData(0, Qt::UserRole, -1);
+        for (int member : group.members) {
+            m_catalog.GoTo(member);
+            const QString specimen = TextOf(m_catalog.Analyses(), kSpecimen);
+            auto* child = new QTreeWidgetItem(
+                node, {TextOf(m_catalog.Analyses(), kAnalysis) + (specimen.isEmpty() ? QString() : QStringLiteral(", ") + specimen)});
+            child->setData(0, Qt::UserRole, member);
+        }
+        node->setExpanded(true);
+    }
+    m_cmbSelCategory->clear();
+    m_cmbSelCategory->addItem(tr("No selection"), 0);
+    for (const auto& [termId, termName] : m_catalog.Categories())
+        m_cmbSelCategory->addItem(termName, termId);
+    m_cmbSelSpeci->clear();
+    m_cmbSelSpeci->addItem(tr("No selection"));
+    m_cmbSelSpeci->addItems(m_catalog.Specimens());
+    m_edtFind->clear();
+    ShowAnalyses();
+    if (!m_catalog.Analyses().IsEmpty())
+        m_btnAddAna->setEnabled(true);
+}
+
+void TfrmLabOrderEdit::ShowAnalyses()
+{
+    const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
+    m_shownAnalyses = m_catalog.Matching(m_edtFind->text(), specimen, m_cmbSelCategory->currentData().toInt());
+    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
+    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
+        m_catalog.GoTo(m_shownAnalyses[row]);
+        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
+        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
+    }
+    if (!m_shownAnalyses.isEmpty())
+        m_dbgAnalysis->setCurrentCell(0, 0);
+}
+
+void TfrmLabOrderEdit::SetSendAvailable(bool available)
+{
+    m_cbSend->setEnabled(available);
+    if (!available) {
+        m_cbSend->setChecked(false);
+    } else if (m_saveSend && ViewState() == TViewState::vsNew) {
+        const TZVFrameBusyScope busy(*this);
+        m_cbSend->setChecked(true);
+    }
+}
+
+void TfrmLabOrderEdit::AddSelected()
+{
+    if (!m_btnAddAna->isEnabled())
+        return;
+    if (m_pgcAnaCat->currentIndex() == 1) {
+        const QTreeWidgetItem* node = m_twAnaGroups->currentItem();
+        if (!node)
+            return;
+        const int position = node->data(0, Qt::UserRole).toInt();
+        if (position >= 0) {
+            AddAnalysis(position);
+            return;
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            AddAnalysis(node->child(i)->data(0, Qt::UserRole).toInt());
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex& index : m_dbgAnalysis->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.size() < 2)
+        rows = {m_dbgAnalysis->currentRow()};
+    for (int row : rows)
+        if (row >= 0 && row < m_shownAnalyses.size())
+            AddAnalysis(m_shownAnalyses[row]);
+    m_dbgAnalysis->clearSelection();
+    m_edtFind->selectAll();
+}
+
+void TfrmLabOrderEdit::AddAnalysis(int position)
+{
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_catalog.GoTo(position);
+        DataSet& analyses = m_catalog.Analyses();
+        TLabOrderLine line;
+        line.analysis = TextOf(analyses, kAnalysis);
+        line.specimen = TextOf(analyses, kSpecimen);
+        line.specimenCode = TextOf(analyses, kSpecimenCode);
+        line.cost = analyses.FieldByName(kCost).AsFloat();
+        line.externalCode = TextOf(analyses, kExternalCode);
+        if (m_addInfo.AddFor(line.analysis, m_catalog.AddInfoAnalyses(), m_catalog.AddInfoTypes()))
+            m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), true);
+        m_lines << line;
+        m_costTotal += line.cost;
+        ShowLines();
+        ShowAddInfo();
+        m_cxTlOrderItem->setCurrentCell(int(m_lines.size()) - 1, 1);
+        ShowCost();
+    }
+    m_btnRemoveAna->setEnabled(true);
+    MarkModified();
+}
+
+void TfrmLabOrderEdit::RemoveLine(int row)
+{
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_costTotal -= m_lines[row].cost;
+        m_addInfo.RemoveFor(m_lines[row].analysis);
+        m_lines.removeAt(row);
+        ShowLines();
+        ShowAddInfo();
+        if (!m_lines.isEmpty())
+            m_cxTlOrderItem->setCurrentCell(std::max(row - 1, 0), 1);
+        ShowCost();
+    }
+    MarkModified();
+    m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
+}
+
+void TfrmLabOrderEdit::ShowLines()
+{
+    m_cxTlOrderItem->setRowCount(int(m_lines.size()));
+    for (int row = 0; row < int(m_lines.size()); ++row) {
+        const TLabOrderLine& line = m_lines[row];
+        m_cxTlOrderItem->setItem(row, 0, new QTableWidgetItem(m_catalog.RequiresInfo(line.analysis) ? QStringLiteral("!") : QString()));
+        m_cxTlOrderItem->setItem(row, 1, new QTableWidgetItem(line.analysis));
+        m_cxTlOrderItem->setItem(row, 2, new QTableWidgetItem(line.specimen));
+        auto* location = new QComboBox(m_cxTlOrderItem);
+        location->setEditable(true);
+        location->addItems(QStringList{QString()} + m_catalog.LocationsOf(line.analysis));
+        location->setCurrentText(line.location);
+        connect(location, &QComboBox::currentTextChanged, this, [this, row](const QString& text) {
+            if (row >= m_lines.size())
+                return;
+            m_lines[row].location = text;
+            m_lines[row].locationCode = m_catalog.LocationCode(m_lines[row].analysis, text);
+            if (IsIdle())
+                MarkModified();
+        });
+        m_cxTlOrderItem->setCellWidget(row, 3, location);
+    }
+}
+
+void TfrmLabOrderEdit::ShowAddInfo()
+{
+    m_strGrAddInfo->setRowCount(m_addInfo.Count());
+    for (int row = 0; row < m_addInfo.Count(); ++row) {
+        auto* name = new QTableWidgetItem(m_addInfo.Item(row).name);
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        name->setToolTip(name->text() + u'\n' + m_addInfo.Item(row).GetAnalyses().join(u'\n'));
+        m_strGrAddInfo->setItem(row, 0, name);
+        m_strGrAddInfo->setItem(row, 1, new QTableWidgetItem(m_addInfo.Item(row).ShownValue()));
+    }
+    m_tbsAddi->setEnabled(m_addInfo.Count() > 0);
+    if (m_addInfo.Count() == 0 && m_lines.isEmpty())
+        m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), false);
+}
+
+void TfrmLabOrderEdit::ShowCost()
+{
+    const auto money = [](double amount) { return amount > 0 ? QLocale().toString(amount, 'f', 2) : QString(); };
+    m_cxCurrencyTotal->setText(money(m_costTotal));
+    const int row = m_cxTlOrderItem->currentRow();
+    m_cxCurrencyCost->setText(row >= 0 && row < m_lines.size() ? money(m_lines[row].cost) : QString());
+}
+
+void TfrmLabOrderEdit::LoadOrder()
+{
+    const TZVFrameBusyScope busy(*this);
+    m_order = FacadeProxy::Call(Session(), lab::GetOrder, m_dataRowId);
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = m_order;
+    if (order->IsEmpty()) {
+        CloseFrame();
+        return;
+    }
+    order->First();
+    m_version = order->FieldByName(kVersion).AsInteger();
+    ShowSentState();
+    labAddress->First();
+    const int addressId = labAddress->IsEmpty() ? 0 : labAddress->FieldByName(kAddressID).AsInteger();
+    if (FillLabs(addressId) && CurrentEntry()) {
+        LoadCatalog(CurrentEntry()->catId);
+        SetSendAvailable(CurrentEntry()->sendEnabled);
+        m_addressId = CurrentEntry()->addressId;
+    } else if (!labAddress->IsEmpty()) {
+        m_cmbLab->addItem(TextOf(*labAddress, kName));
+        m_cmbLab->setEnabled(false);
+    }
+    m_lblOrderId->setText(tr("Order Id:") + u' ' + QString::number(m_dataRowId));
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
+    m_memComment->setPlainText(TextOf(*order, kComment));
+    m_memObsComment->setPlainText(TextOf(*order, kReferralComment));
+    m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
+    TZVFrameData& frameData = SessionFrameData();
+    for (const auto& [list, field] : {std::pair{m_cmbReferredBy, kReferredBy}, std::pair{m_cmbReplyTo, kReplyTo}}) {
+        const TZVPerson& user = frameData.GetUserByDataID(order->FieldByName(field).AsInteger());
+        if (SelectData(*list, user.ID()) < 0) {
+            list->addItem(user.Name(), user.ID());
+            SelectData(*list, user.ID());
+        }
+    }
+    const QDateTime wanted = order->FieldByName(kRequestedSampleTime).AsDateTime();
+    m_ddcWantedDate->setText(ShortDateText(wanted));
+    m_tpWantedTime->setText(wanted.isValid() && wanted.time() > QTime(0, 0) ? wanted.time().toString(QStringLiteral("H:mm"))
+                                                                            : QString());
+    m_advGrMedi->setRowCount(std::max(medication->RecordCount(), 1));
+    int row = 0;
+    for (medication->First(); !medication->Eof(); medication->Next(), ++row) {
+        m_advGrMedi->setItem(row, kMedicin, new QTableWidgetItem(TextOf(*medication, kMedication)));
+        m_advGrMedi->setItem(row, kDosageColumn, new QTableWidgetItem(TextOf(*medication, kDosage)));
+        m_advGrMedi->setItem(row, kStartColumn, new QTableWidgetItem(ShortDateText(medication->FieldByName(kStartDate).AsDateTime())));
+        m_advGrMedi->setItem(row, kEndColumn, new QTableWidgetItem(ShortDateText(medication->FieldByName(kEndDate).AsDateTime())));
+    }
+    for (items->First(); !items->Eof(); items->Next()) {
+        TLabOrderLine line{TextOf(*items, kAnalysis),     TextOf(*items, kSpecimen),    TextOf(*items, kSpecimenCode),
+                           TextOf(*items, kLocation),     TextOf(*items, kLocationCode), items->FieldByName(kCost).AsFloat(),
+                           TextOf(*items, kExternalCode), items->FieldByName(kSampleTime).AsDateTime()};
+        m_costTotal += line.cost;
+        m_lines << line;
+    }
+    ShowLines();
+    m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
+    ShowAddInfo();
+    m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), m_addInfo.Count() > 0);
+    for (copyTo->First(); !copyTo->Eof(); copyTo->Next()) {
+        m_copyTo << QList<QString>{TextOf(*copyTo, kName),     TextOf(*copyTo, kReceiver), TextOf(*copyTo, kAddress1),
+                                   TextOf(*copyTo, kAddress2), TextOf(*copyTo, kZipCode),  TextOf(*copyTo, kCity),
+                                   TextOf(*copyTo, kAddressID), TextOf(*copyTo, kSortOrder)};
+        m_cxtlCopyTo->addItem(TextOf(*copyTo, kName));
+    }
+    ShowCost();
+    m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
+    if (FacadeProxy::Call(Session(), lab::GetToSendEntries, m_dataRowId) > 0 && m_cbSend->isEnabled()) {
+        m_cbSend->setChecked(true);
+        m_sendOnly = false;
+        TZVToolFrame::MarkModified();
+    }
+}
+
+void TfrmLabOrderEdit::ShowSentState()
+{
+    QDateTime sentAt;
+    m_sentState = int(Module().GetSentState(m_dataRowId, m_version, sentAt));
+    const QString time = sentAt.isValid() ? QLocale().toString(sentAt, QLocale::ShortFormat) : QString();
+    switch (m_sentState) {
+    case 1:
+        m_lblSentstatus->setText(tr("Previous version has been sent."));
+        m_lblSentDate->setText(time);
+        break;
+    case 2:
+        m_lblSentstatus->setText(tr("This order has been sent."));
+        m_lblSentDate->setText(time);
+        ShowMessageDlg(tr("This order has been sent."), MsgDlgType::mtInformation, mbOK);
+        break;
+    default:
+        m_lblSentstatus->clear();
+        m_lblSentDate->clear();
+    }
+}
+
+bool TfrmLabOrderEdit::MarkModified()
+{
+    const bool modified = TZVToolFrame::MarkModified();
+    m_sendOnly = false;
+    UpdateToolBar();
+    return modified;
+}
+
+void TfrmLabOrderEdit::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateToolBar();
+}
+
+void TfrmLabOrderEdit::UpdateToolBar()
+{
+    m_btnSave->setEnabled(IsModified());
+    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+}
+
+bool TfrmLabOrderEdit::Checked()
+{
+    if (!IsModified())
+        return false;
+    if (m_cmbReferredBy->currentIndex() < 0 || m_cmbReplyTo->currentIndex() < 0) {
+        ShowMessageDlg(tr("Referred by / Reply to not stated."), MsgDlgType::mtInformation, mbOK);
+        return false;
+    }
+    if (m_lines.isEmpty()) {
+        ShowMessageDlg(tr("Analysis required"), MsgDlgType::mtInformation, mbOK);
+        return false;
+    }
+    for (int row = 0; row < m_advGrMedi->rowCount(); ++row) {
+        const QDate start = ShortDate(CellText(*m_advGrMedi, row, kStartColumn));
+        const QDate end = ShortDate(CellText(*m_advGrMedi, row, kEndColumn));
+        if (start.isValid() && end.isValid() && end < start &&
+            AskWithCaption(tr("Medication"),
+                                      tr("End date i earlier than start date") + u'.' + u'\n' + tr("Do You wish to continue?"),
+                                      MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
+            m_pgcAna->setCurrentIndex(1);
+            return false;
+        }
+    }
+    if (m_cbSend->isChecked() && m_sentState == 1 &&
+        AskWithCaption(tr("Send"), tr("Previous version has been sent.") + u'\n' + tr("Do You wish to continue?"),
+                                  MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return false;
+    if (m_addInfo.HasEmptyValue() &&
+        ShowMessageDlg(tr("There is empty additional info. Save anyway ?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
+        m_pgcAna->setCurrentWidget(m_tbsAddi);
+        return false;
+    }
+    if (m_cbSend->isChecked()) {
+        QStringList missing;
+        for (const TLabOrderLine& line : std::as_const(m_lines))
+            if (line.externalCode.isEmpty())
+                missing << line.analysis;
+        if (!missing.isEmpty()) {
+            ShowMessageDlg(tr("Analysis code is missing for ") + u'\n' + missing.join(QStringLiteral(", ")) + u'\n' +
+                               tr("which is required for sending order."),
+                           MsgDlgType::mtInformation, mbOK);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
+{
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = set;
+    const bool isNew = ViewState() == TViewState::vsNew;
+    TZVFrameData& frameData = SessionFrameData();
+    if (isNew) {
+        EmptyRows(*order);
+        order->Append();
+        order->FieldByName(QStringLiteral("PatientID")).SetAsInteger(Party()->Patient().ID());
+        order->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
+        order->FieldByName(QStringLiteral("UnitID")).SetAsInteger(Session().unitId);
+        order->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(Party()->CareLiable().DataID());
+        order->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(Party()->GetDataDate());
+        order->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(Party()->UseTime());
+        order->FieldByName(QStringLiteral("Private")).SetAsBoolean(Party()->NewRowsPrivate());
+    } else {
+        order->First();
+        order->Edit();
+    }
+    const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
+    const QVariant version = isNew ? QVariant() : QVariant(m_version);
+    if (m_signRequested)
+        order->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(Party()->CareLiable().DataID());
+    else
+        order->FieldByName(QStringLiteral("SignedBy")).Clear();
+    order->FieldByName(kReferredBy).SetAsInteger(frameData.GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID());
+    order->FieldByName(kReplyTo).SetAsInteger(frameData.GetUserByUserID(m_cmbReplyTo->currentData().toInt()).DataID());
+    order->FieldByName(kAnamnesis).SetAsString(m_memAnamnes->toPlainText());
+    order->FieldByName(kComment).SetAsString(m_memComment->toPlainText());
+    order->FieldByName(kPriority).SetAsString(CoExamCodes::GetPriorityCodes()->GetValue(m_cmbPriority->currentText()).trimmed());
+    order->FieldByName(kReferralComment).SetAsString(m_memObsComment->toPlainText());
+    order->FieldByName(kRequestedSampleTime).SetValue(DateAndTime(m_ddcWantedDate->GetDate(), m_tpWantedTime->text()));
+    order->Post();
+
+    EmptyRows(*items);
+    for (const TLabOrderLine& line : std::as_const(m_lines)) {
+        items->Append();
+        items->FieldByName(kDataRowID).SetValue(dataRowId);
+        items->FieldByName(kVersion).SetValue(version);
+        items->FieldByName(kAnalysis).SetAsString(line.analysis);
+        items->FieldByName(kSpecimen).SetAsString(line.specimen);
+        SetTextOrNull(*items, kSpecimenCode, line.specimenCode);
+        items->FieldByName(kLocation).SetAsString(line.location);
+        SetTextOrNull(*items, kLocationCode, m_catalog.LocationCode(line.analysis, line.location));
+        if (line.cost != 0)
+            items->FieldByName(kCost).SetAsFloat(line.cost);
+        items->FieldByName(kExternalCode).SetAsString(line.externalCode);
+        if (line.sampleTime.isValid())
+            items->FieldByName(kSampleTime).SetAsDateTime(line.sampleTime);
+        items->Post();
+    }
+    if (isNew) {
+        EmptyRows(*labAddress);
+        for (m_labs->First(); !m_labs->Eof(); m_labs->Next()) {
+            if (m_labs->FieldByName(kAddressID).AsInteger() != m_addressId)
+                continue;
+            labAddress->Append();
+            for (const QString& field : {kAddressID, kName, kAddress1, kAddress2, kZipCode, kCity})
+                labAddress->FieldByName(field).SetValue(m_labs->FieldByName(field).Value());
+            labAddress->Post();
+            break;
+        }
+    }
+    EmptyRows(*medication);
+    for (int row = 0; row < m_advGrMedi->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < kMedicationColumns; ++column)
+            cells << CellText(*m_advGrMedi, row, column);
+        if (cells.join(QString()).trimmed().isEmpty())
+            continue;
+        medication->Append();
+        medication->FieldByName(kDataRowID).SetValue(dataRowId);
+        medication->FieldByName(kVersion).SetValue(version);
+        medication->FieldByName(kMedication).SetAsString(cells[kMedicin]);
+        medication->FieldByName(kDosage).SetAsString(cells[kDosageColumn]);
+        const QDate start = ShortDate(cells[kStartColumn]);
+        const QDate end = ShortDate(cells[kEndColumn]);
+        if (start.isValid())
+            medication->FieldByName(kStartDate).SetAsDateTime(start.startOfDay());
+        if (end.isValid())
+            medication->FieldByName(kEndDate).SetAsDateTime(end.startOfDay());
+        medication->FieldByName(kSortOrder).SetAsInteger(row + 1);
+        medication->Post();
+    }
+    EmptyRows(*copyTo);
+    for (const QList<QString>& receiver : std::as_const(m_copyTo)) {
+        if (receiver[kCTName].trimmed().isEmpty())
+            continue;
+        copyTo->Append();
+        copyTo->FieldByName(kDataRowID).SetValue(dataRowId);
+        copyTo->FieldByName(kVersion).SetValue(version);
+        for (const auto& [field, index] : {std::pair{kName, kCTName}, std::pair{kReceiver, kCTReceiver},
+                                           std::pair{kAddress1, kCTAddress1}, std::pair{kAddress2, kCTAddress2},
+                                           std::pair{kZipCode, kCTZip}, std::pair{kCity, kCTCity}})
+            copyTo->FieldByName(field).SetAsString(receiver[index]);
+        copyTo->FieldByName(kAddressID).SetAsInteger(receiver[kCTAddressId].toInt());
+        copyTo->FieldByName(kSortOrder).SetAsInteger(receiver[kCTSortOrder].toInt());
+        copyTo->Post();
+    }
+    EmptyRows(*addInfo);
+    m_addInfo.Write(*addInfo, dataRowId, version);
+}
+
+bool TfrmLabOrderEdit::Save()
+{
+    if (!Checked())
+        return false;
+    TZVToolFrame::Save();
+    FillOrderSet(m_order);
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = m_order;
+    m_dataRowId = FacadeProxy::Call(Session(), lab::SaveOrder, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
+    if (ViewState() == TViewState::vsEdit)
+        PostDataRowChanged(m_dataRowId);
+    else
+        PostDataRowAdded();
+    if (m_cbSend->isChecked())
+        Module().SendDataRow(m_dataRowId);
+    ClearModified();
+    return true;
+}
+
+void TfrmLabOrderEdit::SaveAndClose()
+{
+    if (Save() || m_signRequested)
+        CloseFrame();
+}
+
+void TfrmLabOrderEdit::Sign()
+{
+    m_signRequested = true;
+    if (!IsModified()) {
+        FacadeProxy::Call(Session(), lab::SignDataRow, m_dataRowId, m_version);
+        PostDataRowSigned(m_dataRowId);
+    }
+    SaveAndClose();
+}
+
+bool RegisterLabOrderFrames()
+{
+    LabFrameMakers::SetClass<TfrmLabOrderEdit>(TLabFrame::OrderEdit);
+    return true;
+}
+
+} // namespace qor

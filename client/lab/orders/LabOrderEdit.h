@@ -1,0 +1,157 @@
+#pragma once
+
+#include "AddInfoItems.h"
+#include "FacadeSession.h"
+#include "LabEntries.h"
+#include "LabFacade.h"
+#include "OrderCatalog.h"
+#include "ZVToolFrame.h"
+
+#include <QDateTime>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace qor {
+
+class TZVDropDownMonthCalendar;
+class TZVLabData;
+
+// One analysis line of an order.
+struct TLabOrderLine {
+    QString analysis;
+    QString specimen;
+    QString specimenCode;
+    QString location;
+    QString locationCode;
+    double cost = 0;
+    QString externalCode;
+    QDateTime sampleTime;
+};
+
+// "New lab order" / "Edit lab order": the receiving laboratory and its catalogue, the analyses
+// with their sampling locations and cost, priority, comment, the users "Referred by" and "Reply
+// to", the requested sample time, referral comment, anamnesis, medication, the additional
+// information the analyses require and the copy-to receivers. Saves the order through the Lab
+// facade, signs it, and asks the lab module to send it when "Send" is ticked.
+class TfrmLabOrderEdit : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 4002;
+
+    explicit TfrmLabOrderEdit(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmLabOrderEdit() override;
+
+    void InitializeFrame() override;
+    // The checks, then the order set from the screen, stored; false when a check refuses.
+    bool Save() override;
+    bool MarkModified() override;
+    void ClearModified() override;
+    void LoadUserSettings(TRegItem& item) override;
+    void SaveUserSettings(TRegItem& item) override;
+
+    int DataRowID() const { return m_dataRowId; }
+    const QList<TLabOrderLine>& Lines() const { return m_lines; }
+    double CostTotal() const { return m_costTotal; }
+    TAddInfoItems& AddInfo() { return m_addInfo; }
+    // Adds the analysis at the position of the catalogue's Analyses as a line.
+    void AddAnalysis(int position);
+    void RemoveLine(int row);
+
+private:
+    TZVLabData& Module() const;
+    FacadeSession Session() const;
+    void BuildHead();
+    void BuildCatalogPages();
+    void BuildOrderPages();
+    void Start();
+    void FillUsers();
+    bool FillLabs(int addressId);
+    void LabChanged();
+    void LoadCatalog(int catId);
+    void ShowAnalyses();
+    void SetSendAvailable(bool available);
+    void LoadOrder();
+    void ShowSentState();
+    void AddSelected();
+    void ShowLines();
+    void ShowAddInfo();
+    void ShowCost();
+    void UpdateToolBar();
+    bool Checked();
+    void FillOrderSet(LabFacade::OrderSet& set);
+    void SaveAndClose();
+    void Sign();
+    TLabAndCatalog* CurrentEntry() const;
+
+    QToolButton* m_btnSave;
+    QToolButton* m_btnSign;
+    QCheckBox* m_cbSend;
+    QCheckBox* m_cbPrint;
+    QComboBox* m_cmbLab;
+    QComboBox* m_cmbPriority;
+    QPlainTextEdit* m_memComment;
+    QComboBox* m_cmbReferredBy;
+    QComboBox* m_cmbReplyTo;
+    QToolButton* m_sbAttention;
+    QLabel* m_lblSentstatus;
+    QLabel* m_lblSentDate;
+    QLabel* m_lblOrderId;
+    QTabWidget* m_pgcAnaCat;
+    QLineEdit* m_edtFind;
+    QComboBox* m_cmbSelCategory;
+    QComboBox* m_cmbSelSpeci;
+    QTableWidget* m_dbgAnalysis;
+    QTreeWidget* m_twAnaGroups;
+    QToolButton* m_btnAddAna;
+    QToolButton* m_btnRemoveAna;
+    QTabWidget* m_pgcAna;
+    QTableWidget* m_cxTlOrderItem;
+    QLabel* m_cxCurrencyCost;
+    QLabel* m_cxCurrencyTotal;
+    TZVDropDownMonthCalendar* m_ddcWantedDate;
+    QLineEdit* m_tpWantedTime;
+    QPlainTextEdit* m_memObsComment;
+    QPlainTextEdit* m_memAnamnes;
+    QTableWidget* m_advGrMedi;
+    QWidget* m_tbsAddi;
+    QTableWidget* m_strGrAddInfo;
+    QListWidget* m_cxtlCopyTo;
+    QLineEdit* m_edtCTName;
+
+    QList<TLabAndCatalog> m_entries;
+    TLabOrderCatalog m_catalog;
+    FacadeDataSet m_labs;
+    LabFacade::OrderSet m_order;
+    QList<TLabOrderLine> m_lines;
+    TAddInfoItems m_addInfo;
+    QList<QList<QString>> m_copyTo; // Name, Receiver, Address1, Address2, ZipCode, City, AddressId, SortOrder
+    QList<int> m_shownAnalyses;
+    double m_costTotal = 0;
+    int m_dataRowId = -1;
+    int m_version = -1;
+    int m_sentState = 0;
+    int m_addressId = -1;
+    int m_rememberedAddressId = 0;
+    int m_rememberedCatId = 0;
+    bool m_signRequested = false;
+    bool m_sendOnly = true;
+    bool m_savePrint = false;
+    bool m_saveSend = false;
+    bool m_startInGroups = false;
+    bool m_infoSlideExpanded = true;
+};
+
+// Installs the order editor as the lab module's order frame; true once installed.
+bool RegisterLabOrderFrames();
+
+} // namespace qor

@@ -1,0 +1,122 @@
+#include "AddInfoItems.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EditLinks.h"
+#include "LabFacade.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace LabFacade::Fields;
+
+FacadeDataSet Rows(const QList<FieldDef>& fields, const QList<QList<QVariant>>& rows)
+{
+    auto set = std::make_unique<DataSet>();
+    for (const FieldDef& field : fields)
+        set->AddFieldDef(field);
+    for (const QList<QVariant>& row : rows) {
+        set->Append();
+        for (int i = 0; i < int(row.size()); ++i)
+            set->FieldByIndex(i).SetValue(row[i]);
+        set->Post();
+    }
+    return set;
+}
+
+// Fasting is asked by glucose and insulin, weight by insulin only.
+class AddInfoItemsTest : public ::testing::Test {
+protected:
+    FacadeDataSet m_types = Rows({{kInfoTypeID, FieldType::Integer}, {kName, FieldType::String, 50}, {kCode, FieldType::String, 25},
+                                  {kInfoType, FieldType::String, 1}, {kLimitLow, FieldType::String, 25},
+                                  {kLimitHigh, FieldType::String, 25}, {kLimitUnit, FieldType::String, 25},
+                                  {kItems, FieldType::Memo}},
+                                 {{1, "Fasting", "FAST", "B", {}, {}, {}, {}}, {2, "Weight", "W", "V", "1", "300", "kg", {}}});
+    FacadeDataSet m_required = Rows({{kAnalysis, FieldType::String, 50}, {kInfoTypeID, FieldType::Integer}},
+                                    {{"P-Glucose", 1}, {"S-Insulin", 1}, {"S-Insulin", 2}});
+    TAddInfoItems m_items;
+
+    QStringList Names() const
+    {
+        QStringList names;
+        for (int i = 0; i < m_items.Count(); ++i)
+            names << m_items.Item(i).name;
+        return names;
+    }
+};
+
+TEST_F(AddInfoItemsTest, AnItemStaysWhileALineRequiresIt)
+{
+    EXPECT_TRUE(m_items.AddFor(QStringLiteral("P-Glucose"), *m_required, *m_types));
+    EXPECT_TRUE(m_items.AddFor(QStringLiteral("s-insulin"), *m_required, *m_types));
+    EXPECT_FALSE(m_items.AddFor(QStringLiteral("P-Glucose"), *m_required, *m_types)) << "the same analysis again";
+    EXPECT_EQ(Names(), QStringList({"Fasting", "Weight"}));
+    EXPECT_EQ(m_items.Item(0).GetAnalyses(), QStringList({"P-Glucose", "s-insulin", "P-Glucose"}));
+    EXPECT_FALSE(m_items.AddFor(QStringLiteral("B-Hb"), *m_required, *m_types));
+
+    m_items.RemoveFor(QStringLiteral("P-Glucose"));
+    EXPECT_EQ(Names(), QStringList({"Fasting", "Weight"}));
+    m_items.RemoveFor(QStringLiteral("s-insulin"));
+    EXPECT_EQ(Names(), QStringList({"Fasting"}));
+    m_items.RemoveFor(QStringLiteral("P-Glucose"));
+    EXPECT_TRUE(Names().isEmpty());
+}
+
+TEST_F(AddInfoItemsTest, YesOrNoIsStoredAsTrueOrFalse)
+{
+    TZVAddInfoType item;
+    item.infoType = QStringLiteral("B");
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {{"True", "Yes"}, {"False", "No"}, {"", ""}, {"maybe", ""}};
+    for (const auto& c : cases) {
+        item.SetValue(QString::fromLatin1(c.value));
+        EXPECT_EQ(item.ShownValue(), QString::fromLatin1(c.shown)) << c.value;
+    }
+    item.infoType = QStringLiteral("A");
+    item.SetValue(QStringLiteral("True"));
+    EXPECT_EQ(item.ShownValue(), QStringLiteral("True"));
+}
+
+TEST_F(AddInfoItemsTest, RangesAndNumbersOutsideThem)
+{
+    TZVAddInfoType item;
+    item.infoType = QStringLiteral("V");
+    const struct {
+        const char* low;
+        const char* high;
+        const char* range;
+        const char* value;
+        bool inRange;
+    } cases[] = {{"3", "7", "3 - 7", "12", false}, {"", "7", "7", "-1", true},  {"3", "", "3", "2", false},
+                 {"1", "10", "1 - 10", "10", true}, {"x", "y", "x - y", "999", true}, {"1", "10", "1 - 10", "abc", true}};
+    for (const auto& c : cases) {
+        item.limitLow = QString::fromLatin1(c.low);
+        item.limitHigh = QString::fromLatin1(c.high);
+        EXPECT_EQ(item.RangeText(), QString::fromLatin1(c.range));
+        EXPECT_EQ(TZVMaskEditLink::InRange(QString::fromLatin1(c.value), item), c.inRange) << c.low << c.high << c.value;
+    }
+}
+
+TEST_F(AddInfoItemsTest, ALoadedValueThatIsNoLongerAChoiceComesFirst)
+{
+    m_types->First();
+    m_types->Edit();
+    m_types->FieldByName(kInfoType).SetAsString(QStringLiteral("C"));
+    m_types->FieldByName(kItems).SetAsString(QStringLiteral("Morning\r\nEvening\r\n"));
+    m_types->Post();
+    FacadeDataSet stored = Rows({{kName, FieldType::String, 50}, {kCode, FieldType::String, 25}, {kInfoType, FieldType::String, 1},
+                                 {kLimitLow, FieldType::String, 25}, {kLimitHigh, FieldType::String, 25},
+                                 {kLimitUnit, FieldType::String, 25}, {kValue, FieldType::String, 100}},
+                                {{"fasting", "fast", "C", {}, {}, {}, "Noon"}, {"Fasting", "FAST", "C", {}, {}, {}, "Evening"}});
+    m_items.Load(*stored, m_types.get());
+    ASSERT_EQ(m_items.Count(), 2);
+    EXPECT_EQ(m_items.Item(0).Items(), QStringList({"Noon", "Morning", "Evening"}));
+    EXPECT_EQ(m_items.Item(1).Items(), QStringList({"Morning", "Evening"}));
+    EXPECT_TRUE(m_items.Item(0).GetAnalyses().isEmpty());
+}
+
+} // namespace
+} // namespace qor

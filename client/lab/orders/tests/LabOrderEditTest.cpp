@@ -1,0 +1,153 @@
+#include "DataSetField.h"
+#include "LabCasebookTest.h"
+#include "LabOrderEdit.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "SqlQuery.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+class LabOrderEditTest : public test::LabCasebookTest {
+protected:
+    void SetUp() override
+    {
+        LabCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_party.CareLiable().SetID(m_annaUserId);
+        m_party.CareLiable().SetDataID(m_annaDataId);
+    }
+
+    std::unique_ptr<TfrmLabOrderEdit> Open(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<TfrmLabOrderEdit>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(TModuleID::miLab);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    template <typename Control>
+    static Control* ControlOf(QWidget& frame, const char* name)
+    {
+        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static void Click(QWidget& frame, const char* name) { ControlOf<QToolButton>(frame, name)->click(); }
+
+    lab::OrderSet Stored(int dataRowId) { return FacadeProxy::Call(Anna(), lab::GetOrder, dataRowId); }
+
+    int NewestOrderId()
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM lab_orders")).ExecScalar().toInt();
+    }
+};
+
+TEST_P(LabOrderEditTest, ANewOrderTakesTheCatalogsAnalysesAndTheirAdditionalInformation)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = ControlOf<QComboBox>(*frame, "cmbLab");
+    ASSERT_EQ(labs->count(), 1);
+    EXPECT_EQ(labs->currentText(), QStringLiteral("Klinlab - Kemi"));
+    auto* analyses = ControlOf<QTableWidget>(*frame, "dbgAnalysis");
+    ASSERT_EQ(analyses->rowCount(), 1) << "the result-only analysis is not offered";
+    EXPECT_EQ(analyses->item(0, 0)->text(), QStringLiteral("P-Glukos"));
+    EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+
+    Click(*frame, "btnAddAna");
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_DOUBLE_EQ(frame->CostTotal(), 30);
+    ASSERT_EQ(frame->AddInfo().Count(), 1);
+    EXPECT_EQ(frame->AddInfo().Item(0).name, QStringLiteral("Fastande"));
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    EXPECT_TRUE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+
+    EXPECT_TRUE(frame->Save());
+    const int id = frame->DataRowID();
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
+    EXPECT_EQ(order->FieldByName(kPriority).AsString(), QStringLiteral("R"));
+    EXPECT_EQ(order->FieldByName(kReferredBy).AsInteger(), m_annaDataId);
+    EXPECT_EQ(Column(*items, kAnalysis), QStringList({"P-Glukos"}));
+    EXPECT_EQ(Column(*items, kExternalCode), QStringList({"NPU22089"}));
+    EXPECT_EQ(Column(*addInfo, kValue), QStringList({"True"}));
+    EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
+    EXPECT_TRUE(medication->IsEmpty()) << "the empty medication row is not stored";
+}
+
+TEST_P(LabOrderEditTest, ChecksBeforeSavingRefuseWithTheirMessage)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->MarkModified();
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(frame->Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Analysis required"));
+
+    frame->AddAnalysis(0);
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save()) << "the empty additional information is not saved";
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("There is empty additional info. Save anyway ?"));
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt(), 0);
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(frame->Save());
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+TEST_P(LabOrderEditTest, AnExistingOrderLoadsItsLinesAndSavesANewVersion)
+{
+    const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
+    auto frame = Open(TViewState::vsEdit, id);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_EQ(frame->Lines()[1].analysis, QStringLiteral("B-Hb"));
+    frame->RemoveLine(1);
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(frame->DataRowID(), id);
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
+    EXPECT_EQ(order->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(Column(*items, kAnalysis), QStringList({"P-Glukos"}));
+    EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
+}
+
+TEST_P(LabOrderEditTest, SigningAnUnchangedOrderSignsTheLoadedVersion)
+{
+    const int id = SaveOrder({});
+    auto frame = Open(TViewState::vsEdit, id);
+    Click(*frame, "btnSign");
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
+    EXPECT_EQ(order->FieldByName(kVersion).AsInteger(), 1);
+    EXPECT_EQ(order->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
+{
+    RegisterLabOrderFrames();
+    TZVOpenModuleCommand command;
+    command.Parse(QStringLiteral("miLab;mcNew;vsNew:-1:"));
+    QWidget owner;
+    QWidget* frame = nullptr;
+    m_module->CreateFrame(&owner, frame, command);
+    EXPECT_NE(qobject_cast<TfrmLabOrderEdit*>(frame), nullptr);
+    LabFrameMakers::Set(TLabFrame::OrderEdit, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LabOrderEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
