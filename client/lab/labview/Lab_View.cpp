@@ -9,6 +9,7 @@
 #include "ImageModules.h"
 #include "LabFacade.h"
 #include "LabPreviewTexts.h"
+#include "LincOrderFrame.h"
 #include "Lab_Data.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -84,9 +85,10 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnEditSimple = AddTextToolButton(toolBar, QStringLiteral("btnEditSimple"), tr("Ed&it"));
     m_btnNewResult = AddTextToolButton(toolBar, QStringLiteral("btnNewResult"), tr("&New result"));
+    m_btnLink = AddTextToolButton(toolBar, QStringLiteral("btnLink"), tr("&Link to order..."));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("Timeserie"));
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
-                               std::pair{m_btnNewResult, 1}})
+                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2}})
         button->setProperty("Tag", tag);
     const auto modeMenu = [this](QToolButton* button, const QString& simpleName, const QString& fullName, auto run) {
         auto* menu = new QMenu(button);
@@ -118,6 +120,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Edit(false); }); });
+    connect(m_btnLink, &QToolButton::clicked, this, [this] { ReportingFailures([this] { LinkToOrder(); }); });
     connect(m_btnTimeSerie, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowTimeSerie(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (IsIdle())
@@ -339,10 +342,10 @@ void TfrmLabView::ShowFocusedNode()
     BackPanel()->setVisible(order);
     const bool canEdit = Party() && Party()->AllowEdit();
     const std::pair<QToolButton*, bool> shown[] = {
-        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
+        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
         button->setVisible(visible);
-    for (QToolButton* button : {m_btnEdit, m_btnEditSimple})
+    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink})
         button->setEnabled(canEdit);
     m_btnNewResult->setEnabled(Party() && Party()->AllowNew());
 }
@@ -409,6 +412,28 @@ void TfrmLabView::ShowTimeSerie()
     const QString command = TimeSerieFromLabCommand(analyses);
     if (!command.isEmpty())
         ExecuteCommand(this, command);
+}
+
+void TfrmLabView::LinkToOrder()
+{
+    const QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node || FocusedIsOrder())
+        return;
+    if (NodeInt(node, cxTLOrderId) > 0 &&
+        MessageDlgWithCaption(tr("Link to order"), tr("The result is already linked.") + u'\n' + tr("Do You wish to continue?"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
+        return;
+    const int resultId = FocusedDataRowId();
+    TZVOrderLinc dialog(this);
+    dialog.SetParty(Party());
+    dialog.SetLabData(LabModule());
+    dialog.Load();
+    if (dialog.exec() == QDialog::Accepted && dialog.ChosenOrderID() >= 0) {
+        FacadeProxy::Call(Session(), LabFacade::LinkResultToOrder, dialog.ChosenOrderID(), resultId);
+        PostDataRowChanged(dialog.ChosenOrderID());
+    }
+    m_dataRowId = resultId;
+    BuildFamily();
 }
 
 void TfrmLabView::Print()

@@ -45,6 +45,8 @@ public:
     void Edit(bool simple);
     void NewResult(bool simple);
     void ShowTimeSerie();
+    // Links the focused result to the order the user picks, asking first when it has one.
+    void LinkToOrder();
 
     QTreeWidget& Tree() const { return *m_tree; }
     // The focused node's row, whether it is the order, and the version it shows.
@@ -78,6 +80,7 @@ private:
     QToolButton* m_btnEditSimple;
     QToolButton* m_btnNewResult;
     QToolButton* m_btnTimeSerie;
+    QToolButton* m_btnLink;
     QList<TViewResult*> m_resultViews;
     int m_dataRowId = -1;
     bool m_timeSerieOpen = false;

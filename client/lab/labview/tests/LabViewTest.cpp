@@ -2,9 +2,12 @@
 #include "FrameViewLabResult.h"
 #include "LabCasebookTest.h"
 #include "Lab_View.h"
+#include "LincOrderFrame.h"
+#include "ModalDialogs.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -135,6 +138,32 @@ TEST_P(LabViewTest, TheTimeSerieOfAResultNamesItsAnalyses)
     EXPECT_EQ(command.GetModuleID(), 120);
     EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("FromLab")),
               QStringLiteral("<a>B-Hb</a>\n<a>P-Glukos</a>\n"));
+}
+
+TEST_P(LabViewTest, LinkingALinkedResultAsksFirstAndNoLinksNothing)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(order, {QStringLiteral("P-Glukos=7.9")});
+    auto view = Open(result);
+    m_dialogs.AnswerMessage(mrNo);
+    view->LinkToOrder();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().front().caption, QStringLiteral("Link to order"));
+    EXPECT_EQ(m_dialogs.Calls().front().text, QStringLiteral("The result is already linked.\nDo You wish to continue?"));
+    EXPECT_EQ(view->Tree().topLevelItem(0)->text(2), QString::number(order));
+}
+
+TEST_P(LabViewTest, ALoneResultIsLinkedToThePickedOrder)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    auto view = Open(result);
+    OnNextModal<TZVOrderLinc>([](TZVOrderLinc& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); });
+    view->LinkToOrder();
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    ASSERT_EQ(view->Tree().topLevelItemCount(), 1);
+    EXPECT_EQ(view->Tree().topLevelItem(0)->text(2), QString::number(order));
+    EXPECT_EQ(view->FocusedDataRowId(), result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabViewTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
