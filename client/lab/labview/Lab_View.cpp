@@ -10,6 +10,7 @@
 #include "LabFacade.h"
 #include "LabPreviewTexts.h"
 #include "LincOrderFrame.h"
+#include "LabModeMenu.h"
 #include "Lab_Data.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -90,20 +91,10 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
                                std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2}})
         button->setProperty("Tag", tag);
-    const auto modeMenu = [this](QToolButton* button, const QString& simpleName, const QString& fullName, auto run) {
-        auto* menu = new QMenu(button);
-        QAction* simple = menu->addAction(tr("Simple mode"));
-        simple->setObjectName(simpleName);
-        QAction* full = menu->addAction(tr("Full mode"));
-        full->setObjectName(fullName);
-        connect(simple, &QAction::triggered, this, [run] { ReportingFailures([run] { run(true); }); });
-        connect(full, &QAction::triggered, this, [run] { ReportingFailures([run] { run(false); }); });
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
-    };
-    modeMenu(m_btnEditSimple, QStringLiteral("mitSimple"), QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
-    modeMenu(m_btnNewResult, QStringLiteral("mitNewSimple"), QStringLiteral("mitNewFull"),
-             [this](bool simple) { NewResult(simple); });
+    AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
+                   QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
+    AddLabModeMenu(*m_btnNewResult, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
+                   QStringLiteral("mitNewFull"), [this](bool simple) { NewResult(simple); });
 
     m_tree->setColumnCount(kNodeColumns);
     m_tree->setHeaderHidden(true);
