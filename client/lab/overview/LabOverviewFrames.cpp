@@ -1,13 +1,15 @@
-#include "LabResultOverviewFrames.h"
+#include "LabOverviewFrames.h"
 
 #include "LabFrames.h"
+#include "Lab_OrderOverView.h"
 #include "Lab_ResultOverView.h"
 
 namespace qor {
 
-bool RegisterLabResultOverviewFrames()
+bool RegisterLabOverviewFrames()
 {
     LabFrameMakers::SetClass<TfrmLabResultOverView>(TLabFrame::ResultOverView);
+    LabFrameMakers::SetClass<TfrmLabOrderOverView>(TLabFrame::OrderOverView);
     return true;
 }
 
