@@ -130,6 +130,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {544, "The priority is R or S"},
     {545, "A line needs its analysis and its group"},
     {546, "The order belongs to another casebook"},
+    // Time series.
+    {550, "The list of time series templates is not valid"},
+    {551, "The list of analyses or measurement terms is not valid"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

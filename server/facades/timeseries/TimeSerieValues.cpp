@@ -27,56 +27,130 @@ FacadeDataSet EmptyValues()
     return values;
 }
 
-// The date window as bound values: from the start of From (none when null) to the end of To.
+// The date window: from the start of From (none when null) to the end of To (none when null).
 struct DateWindow {
     QDate from;
     QDate to;
-
-    QString Condition() const
-    {
-        QString condition;
-        if (from.isValid())
-            condition += QStringLiteral(" AND v.data_date >= :from");
-        if (to.isValid())
-            condition += QStringLiteral(" AND v.data_date < :until");
-        return condition;
-    }
-
-    void Bind(SqlQuery& query) const
-    {
-        if (from.isValid())
-            query.Bind(QStringLiteral("from"), from.startOfDay());
-        if (to.isValid())
-            query.Bind(QStringLiteral("until"), to.addDays(1).startOfDay());
-    }
 };
 
-// The newest versions of the patient's casebook notes the caller may see, with the keyword
-// values that a row of the template takes.
+// A value query over the newest versions of the patient's rows of one table ("v") that the
+// caller may see: every casebook type the caller's unit reads, private rows only in their unit.
+class ValueQuery {
+public:
+    // select: the value columns; joins: what follows the row table; date: the value's date column.
+    ValueQuery(CallContext& context, const QString& select, const QString& table, const QString& joins,
+               const QString& date)
+        : m_context(context), m_select(select), m_table(table), m_joins(joins), m_date(date)
+    {
+    }
+
+    // A further condition with its bound values; the text holds no input.
+    ValueQuery& Where(const QString& condition, const QVariantHash& bindings = {})
+    {
+        m_conditions << condition;
+        m_bindings.insert(bindings);
+        return *this;
+    }
+
+    FacadeDataSet Read(int patientId, const DateWindow& window, const QString& order)
+    {
+        if (window.from.isValid())
+            Where(m_date + QStringLiteral(" >= :from"), {{QStringLiteral("from"), window.from.startOfDay()}});
+        if (window.to.isValid())
+            Where(m_date + QStringLiteral(" < :until"), {{QStringLiteral("until"), window.to.addDays(1).startOfDay()}});
+        SqlQuery query(m_context.Db(),
+                       QStringLiteral("SELECT %1 FROM %2 v "
+                                      "JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+                                      "JOIN journal_type_access a ON a.unit_id = :unit "
+                                      "AND a.journal_type_id = v.journal_type_id AND a.access_level > 0 %3 "
+                                      "WHERE v.patient_id = :patient AND NOT v.deleted "
+                                      "AND (NOT v.is_private OR v.unit_id = :unit)%4 ORDER BY %5")
+                           .arg(m_select, m_table, m_joins,
+                                m_conditions.isEmpty() ? QString() : QStringLiteral(" AND ") + m_conditions.join(QStringLiteral(" AND ")),
+                                order));
+        query.Bind(QStringLiteral("unit"), m_context.CurrentSession().unitId).Bind(QStringLiteral("patient"), patientId);
+        for (auto binding = m_bindings.cbegin(); binding != m_bindings.cend(); ++binding)
+            query.Bind(binding.key(), binding.value());
+        return ExecToDataSet(query, ValueFields());
+    }
+
+private:
+    CallContext& m_context;
+    QString m_select;
+    QString m_table;
+    QString m_joins;
+    QString m_date;
+    QStringList m_conditions;
+    QVariantHash m_bindings;
+};
+
+const QString kTemplateRowJoin = QStringLiteral("JOIN ts_template_rows r ON r.row_id = s.row_id AND r.group_id = :group");
+
+// The casebook notes' keyword values that a row of the template takes.
 FacadeDataSet KeywordValues(CallContext& context, int patientId, int groupId, const DateWindow& window)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT k.term_name AS Item, 0 AS ItemComment, FALSE AS Pathological, "
-                                  "k.term_value AS Value, r.group_id AS GroupId, r.row_id AS RowId, 0 AS ItemExt, "
-                                  "v.data_date AS ItemDate, v.data_row_id AS DataRowId, %1 AS Type, "
-                                  "v.journal_type_id AS JournalTypeId, NULL AS Unit, NULL AS Range "
-                                  "FROM casebook_note_rows v "
-                                  "JOIN data_rows h ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
-                                  "JOIN journal_type_access a ON a.unit_id = :unit AND a.journal_type_id = v.journal_type_id "
-                                  "AND a.access_level > 0 "
-                                  "JOIN casebook_note_keywords k ON k.data_row_id = v.data_row_id AND k.version = v.version "
-                                  "JOIN ts_row_sources s ON s.keyword_term_id = k.term_id "
-                                  "JOIN ts_template_rows r ON r.row_id = s.row_id AND r.group_id = :group "
-                                  "WHERE v.patient_id = :patient AND NOT v.deleted "
-                                  "AND (NOT v.is_private OR v.unit_id = :unit) AND k.term_value <> ''%2 "
-                                  "ORDER BY v.data_date, v.data_row_id, k.sort_order")
-                       .arg(int(TimeSerieValueType::Keyword))
-                       .arg(window.Condition()));
-    query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
-        .Bind(QStringLiteral("group"), groupId)
-        .Bind(QStringLiteral("patient"), patientId);
-    window.Bind(query);
-    return ExecToDataSet(query, ValueFields());
+    return ValueQuery(context,
+                      QStringLiteral("k.term_name AS Item, 0 AS ItemComment, FALSE AS Pathological, "
+                                     "k.term_value AS Value, r.group_id AS GroupId, r.row_id AS RowId, 0 AS ItemExt, "
+                                     "v.data_date AS ItemDate, v.data_row_id AS DataRowId, %1 AS Type, "
+                                     "v.journal_type_id AS JournalTypeId, NULL AS Unit, NULL AS Range")
+                          .arg(int(TimeSerieValueType::Keyword)),
+                      QStringLiteral("casebook_note_rows"),
+                      QStringLiteral("JOIN casebook_note_keywords k ON k.data_row_id = v.data_row_id "
+                                     "AND k.version = v.version JOIN ts_row_sources s ON s.keyword_term_id = k.term_id ") +
+                          kTemplateRowJoin,
+                      QStringLiteral("v.data_date"))
+        .Where(QStringLiteral("k.term_value <> ''"), {{QStringLiteral("group"), groupId}})
+        .Read(patientId, window, QStringLiteral("v.data_date, v.data_row_id, k.sort_order"));
+}
+
+// The lines of the lab results, dated by their sample; rowColumns: GroupId and RowId; rowJoin:
+// how a line finds its template row (none for the ad-hoc sets).
+ValueQuery LabValueQuery(CallContext& context, const QString& rowColumns, const QString& rowJoin)
+{
+    return ValueQuery(context,
+                      QStringLiteral("l.c_analysis AS Item, CASE WHEN l.c_analysiscomment IS NULL OR "
+                                     "l.c_analysiscomment = '' THEN 0 ELSE 1 END AS ItemComment, "
+                                     "l.c_pathological AS Pathological, l.c_result AS Value, %1, "
+                                     "CASE WHEN l.c_resultextid IS NULL AND (l.c_resulttext IS NULL OR "
+                                     "l.c_resulttext = '') THEN 0 ELSE 1 END AS ItemExt, "
+                                     "COALESCE(g.c_sampletime, v.data_date) AS ItemDate, v.data_row_id AS DataRowId, "
+                                     "%2 AS Type, v.journal_type_id AS JournalTypeId, l.c_unit AS Unit, "
+                                     "l.c_range AS Range")
+                          .arg(rowColumns)
+                          .arg(int(TimeSerieValueType::Lab)),
+                      QStringLiteral("lab_results"),
+                      QStringLiteral("JOIN lab_result_lines l ON l.data_row_id = v.data_row_id AND l.version = v.version "
+                                     "LEFT JOIN lab_result_groups g ON g.data_row_id = l.data_row_id "
+                                     "AND g.version = l.version AND g.c_groupid = l.c_groupid ") +
+                          rowJoin,
+                      QStringLiteral("COALESCE(g.c_sampletime, v.data_date)"));
+}
+
+const QString kLabOrder = QStringLiteral("COALESCE(g.c_sampletime, v.data_date), v.data_row_id, l.c_lineno");
+
+FacadeDataSet TemplateLabValues(CallContext& context, int patientId, int groupId, const DateWindow& window)
+{
+    return LabValueQuery(context, QStringLiteral("r.group_id AS GroupId, r.row_id AS RowId"),
+                         QStringLiteral("JOIN ts_row_sources s ON s.analysis = l.c_analysis ") + kTemplateRowJoin)
+        .Where(QStringLiteral("l.c_result IS NOT NULL"), {{QStringLiteral("group"), groupId}})
+        .Read(patientId, window, kLabOrder);
+}
+
+// Every analysis when names is empty, else those named.
+FacadeDataSet AdHocLabValues(CallContext& context, int patientId, const QStringList& names, const DateWindow& window)
+{
+    ValueQuery query = LabValueQuery(context, QStringLiteral("0 AS GroupId, 0 AS RowId"), QString());
+    if (!names.isEmpty()) {
+        QStringList placeholders;
+        QVariantHash bindings;
+        for (int index = 0; index < names.size(); ++index) {
+            placeholders << QStringLiteral(":a%1").arg(index);
+            bindings.insert(QStringLiteral("a%1").arg(index), names[index]);
+        }
+        query.Where(QStringLiteral("l.c_analysis IN (%1)").arg(placeholders.join(u',')), bindings);
+    }
+    return query.Read(patientId, window, kLabOrder);
 }
 
 void AppendAll(DataSet& into, DataSet& from)
@@ -128,22 +202,26 @@ SeriesValues Series(CallContext& context, int patientId, int journalTypeId, cons
     if (!ids)
         throw FacadeError(kInvalidTemplateListCode);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    FacadeDataSet lab = EmptyValues();
     FacadeDataSet keywords = EmptyValues();
     for (const int groupId : *ids)
         if (groupId > 0) {
-            const FacadeDataSet ofTemplate = KeywordValues(context, patientId, groupId, {from, to});
-            AppendAll(*keywords, *ofTemplate);
+            AppendAll(*lab, *TemplateLabValues(context, patientId, groupId, {from, to}));
+            AppendAll(*keywords, *KeywordValues(context, patientId, groupId, {from, to}));
         }
+    lab->AcceptChanges();
     keywords->AcceptChanges();
-    return {EmptyValues(), EmptyValues(), EmptyValues(), std::move(keywords)};
+    return {std::move(lab), EmptyValues(), EmptyValues(), std::move(keywords)};
 }
 
-FacadeDataSet Lab(CallContext& context, int, int journalTypeId, const QDate&, const QDate&, const QString& analyses)
+FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,
+                  const QString& analyses)
 {
-    if (!ParseElementRun(analyses, QStringLiteral("a")))
+    const std::optional<QStringList> names = ParseElementRun(analyses, QStringLiteral("a"));
+    if (!names)
         throw FacadeError(kInvalidItemListCode);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return EmptyValues();
+    return AdHocLabValues(context, patientId, *names, {from, to});
 }
 
 FacadeDataSet Measurements(CallContext& context, int, int journalTypeId, const QDate&, const QDate&, const QString& terms)

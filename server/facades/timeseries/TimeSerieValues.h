@@ -7,15 +7,16 @@ namespace qor {
 class CallContext;
 
 // The values of a patient's time series, from every casebook type the caller's unit may read;
-// private rows only for their own unit. The server keeps keyword values (the casebook notes'
-// keywords); it holds no lab results, measurements or growth values of its own yet, so their
-// sets come back empty in their layout.
+// private rows only for their own unit: the lines of the lab results (dated by their sample) and
+// the casebook notes' keyword values. The server holds no measurements or growth values, so
+// their sets come back empty in their layout.
 namespace TimeSerieValues {
 
 // 550 for a template list that is not ",id,id,"; 15 unless the caller's unit may read the casebook type.
 TimeSerieFacade::SeriesValues Series(CallContext& context, int patientId, int journalTypeId, const QString& groupIds,
                                      const QDate& from, const QDate& to);
-// 551 for an analysis list that is not a run of <a> elements.
+// Every lab value of the patient, or those of the analyses named; 551 for an analysis list that
+// is not a run of <a> elements.
 FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,
                   const QString& analyses);
 // 551 for a term list that is not a run of <i> elements holding numbers.

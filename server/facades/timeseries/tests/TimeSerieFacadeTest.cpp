@@ -1,22 +1,11 @@
-#include "CaseBookMemoDemoData.h"
-#include "CaseBookMemoSchema.h"
 #include "Clock.h"
-#include "CoreSchema.h"
-#include "DataRowTable.h"
 #include "DataSet.h"
-#include "DemoData.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
-#include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 #include "TimeSerieDemoData.h"
+#include "TimeSerieDemoFixture.h"
 #include "TimeSerieFacade.h"
-#include "TimeSerieFacadeOperations.h"
-#include "TimeSerieSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -34,35 +23,13 @@ QStringList Column(DataSet& rows, const QString& field)
     return values;
 }
 
-// The demo installation: "anna" at Norrby and Märta Öberg's primary care notes with blood
-// pressure 142/88 (42 days ago) and 136/84 (7 days ago) and body weight 64 (42 days ago).
-class TimeSerieFacadeTest : public test::EmbeddedFacadeTest {
+class TimeSerieFacadeTest : public test::TimeSerieDemoTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + CaseBookMemoMigrations() + TimeSerieMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterTimeSerieFacade(dispatcher); }
-
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
-        AddCaseBookMemoDemoData(Db());
-        m_added = AddTimeSerieDemoData(Db());
-        m_unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), m_unitId),
-                     m_unitId};
-        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
-        m_patientId = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
-        m_vitalSigns = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Vital signs'");
+        TimeSerieDemoTest::SetUp();
+        m_session = {kEmbeddedServerName, m_annaTicket, m_unitId};
     }
-
-    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 
     template <typename Signature, typename... Args>
     auto Call(const FacadeOp<Signature>& operation, Args&&... args)
@@ -76,11 +43,6 @@ protected:
         return std::move(std::get<3>(values));
     }
 
-    int m_added = 0;
-    int m_unitId = 0;
-    int m_primaryCare = 0;
-    int m_patientId = 0;
-    int m_vitalSigns = 0;
     FacadeSession m_session;
 };
 
@@ -121,16 +83,36 @@ TEST_P(TimeSerieFacadeTest, KeywordValuesOfTheCheckedTemplatesComeWithTheirRowsI
     EXPECT_EQ(KeywordValues(QStringLiteral(",-100,"), QDate())->RecordCount(), 0);
 }
 
-TEST_P(TimeSerieFacadeTest, TheOtherValueSetsComeEmptyInTheValueLayout)
+TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 {
+    const int bloodValues = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Blood values'");
     auto [lab, measurements, growth, keywords] =
-        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,").arg(m_vitalSigns), QDate(),
-             Now().date());
-    for (DataSet* set : {lab.get(), measurements.get(), growth.get()}) {
+        Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
+             QDate(), Now().date());
+    EXPECT_EQ(Column(*lab, kItem), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
+    EXPECT_EQ(Column(*lab, kValue), QStringList({"138", "58", "7.9"}));
+    EXPECT_EQ(Column(*lab, kPathological), QStringList({"False", "True", "True"}));
+    EXPECT_EQ(Column(*lab, kUnit), QStringList({"g/L", "mmol/mol", "mmol/L"}));
+    EXPECT_EQ(Column(*lab, kRange), QStringList({"117-153", "27-42", "4.0-6.0"}));
+    EXPECT_EQ(Column(*lab, kGroupId), QStringList(3, QString::number(bloodValues)));
+    EXPECT_EQ(Column(*lab, kType), QStringList(3, QStringLiteral("1")));
+    EXPECT_EQ(keywords->RecordCount(), 3);
+    for (DataSet* set : {measurements.get(), growth.get()}) {
         EXPECT_EQ(set->RecordCount(), 0);
         EXPECT_EQ(set->FieldDefs().size(), facade::ValueFields().size());
     }
-    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), Now().date(), QStringLiteral("<a>Hb</a>"))
+}
+
+TEST_P(TimeSerieFacadeTest, AdHocLabValuesAreEveryAnalysisOrThoseNamed)
+{
+    const QDate today = Now().date();
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QString())->RecordCount(), 3);
+    const FacadeDataSet named = Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today,
+                                     QStringLiteral("<a>B-HbA1c</a><a>P-Glukos</a><a>Hb</a>"));
+    EXPECT_EQ(Column(*named, kItem), QStringList({"B-HbA1c", "P-Glukos"}));
+    EXPECT_EQ(Column(*named, kGroupId), QStringList({"0", "0"}));
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, today, today, QString())->RecordCount(), 0);
+    EXPECT_EQ(Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>12</i>"))
                   ->RecordCount(),
               0);
 }
@@ -165,7 +147,7 @@ TEST_P(TimeSerieFacadeTest, ACasebookTypeTheUnitMayNotReadHidesItsTemplatesAndVa
 
 TEST_P(TimeSerieFacadeTest, TheDemoTemplatesAreAddedOnce)
 {
-    EXPECT_GT(m_added, 0);
+    EXPECT_GT(m_demoRowsAdded, 0);
     EXPECT_EQ(AddTimeSerieDemoData(Db()), 0);
 }
 
