@@ -218,7 +218,7 @@ QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
-                                  << PrescIntEngine().Module();
+                                  << PrescIntEngine().Module()
                                   << LabOrderEngine().Module() << LabResultEngine().Module();
 }
 
