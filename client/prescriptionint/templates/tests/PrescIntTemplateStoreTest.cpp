@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include "PrescIntTemplateStore.h"
 #include "PrescFacade.h"
+#include "DrugTemplates.h"
 #include "PrescIntWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ QStringList FolderNames(const QList<TTemplateFolder>& tree)
     return names;
 }
 
-IZVPrescTemplateInt Paramol()
-{
-    IZVPrescTemplateInt item = NewPrescTemplate();
-    item->SetName(QStringLiteral("Paramol when necessary"));
-    item->SetDrugName(QStringLiteral("Paramol"));
-    item->SetStrength(QStringLiteral("500 mg"));
-    item->SetForm(QStringLiteral("Tablet"));
-    item->SetDosage(QStringLiteral("2 tablets\r\nwhen necessary"));
-    item->SetTreatmentPeriod(10);
-    return item;
-}
-
 TEST_P(PrescIntTemplateStoreTest, ListsGroupsAndTemplatesAreKeptInTheInternationalStore)
 {
     TPrescTemplateManager manager = PrescIntTemplateManager({Anna(), m_annaUserId, 0});
@@ -42,7 +31,7 @@ TEST_P(PrescIntTemplateStoreTest, ListsGroupsAndTemplatesAreKeptInTheInternation
     tree = manager.FolderTree();
     ASSERT_EQ(FolderNames(tree), (QStringList{"Mine", " Pain"}));
 
-    const int saved = SavePrescIntTemplate(manager, Paramol(), 0, &tree[1]);
+    const int saved = SavePrescIntTemplate(manager, ParamolTemplate(), 0, &tree[1]);
     EXPECT_GT(saved, 0);
     QList<TTemplateRow> rows = manager.TemplatesOf(tree[1]);
     ASSERT_EQ(rows.size(), 1);
@@ -50,12 +39,12 @@ TEST_P(PrescIntTemplateStoreTest, ListsGroupsAndTemplatesAreKeptInTheInternation
     EXPECT_EQ(rows[0].dosage, QStringLiteral("2 tablets when necessary"));
     EXPECT_TRUE(manager.TemplatesOf(tree[0]).isEmpty()) << "the template lies in the group, not on the list";
 
-    IZVPrescTemplateInt changed = Paramol();
+    IZVPrescTemplateInt changed = ParamolTemplate();
     changed->SetStrength(QStringLiteral("1 g"));
     EXPECT_EQ(SavePrescIntTemplate(manager, changed, saved, nullptr), saved);
     EXPECT_EQ(manager.TemplatesOf(tree[1])[0].strength, QStringLiteral("1 g"));
     EXPECT_EQ(SavePrescIntTemplate(manager, nullptr, saved, nullptr), -1);
-    EXPECT_EQ(SavePrescIntTemplate(manager, Paramol(), 0, nullptr), -1);
+    EXPECT_EQ(SavePrescIntTemplate(manager, ParamolTemplate(), 0, nullptr), -1);
 
     manager.DeleteFolder(tree[1]);
     EXPECT_EQ(FolderNames(manager.FolderTree()), QStringList{"Mine"});
