@@ -1,12 +1,8 @@
-#include "AdminTermFacadeOperations.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
-#include "ModuleCasebook.h"
 #include "OpenModuleCommand.h"
+#include "PrescCasebookTest.h"
 #include "PrescFacade.h"
-#include "PrescIntWorld.h"
 #include "PrescPrint.h"
 #include "PrescRowTexts.h"
 #include "Presc_Data.h"
@@ -23,31 +19,8 @@ namespace {
 namespace presc = PrescFacade;
 using namespace PrescFacade::Fields;
 
-// The Presc server with Anna at Norrby in Märta's "Primary care" casebook on the client side.
-class PrescDataTest : public PrescIntWorld {
+class PrescDataTest : public PrescCasebookTest {
 protected:
-    QList<Migration> Migrations() const override { return PrescIntWorld::Migrations() + FrameSetMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        PrescIntWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
-
-    void SetUp() override
-    {
-        PrescIntWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_marta, m_primary);
-    }
-
-    void TearDown() override
-    {
-        m_client.End();
-        PrescIntWorld::TearDown();
-    }
-
     struct Row {
         QString name = QStringLiteral("Paramol");
         QString strength = QStringLiteral("500 mg");
@@ -117,7 +90,6 @@ protected:
         return captions;
     }
 
-    ClientCasebookOf<TZVPrescData> m_client;
     QWidget m_owner;
 };
 
