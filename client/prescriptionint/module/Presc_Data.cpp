@@ -113,7 +113,7 @@ void TZVPrescData::AddFrames()
         return MakePreview(owner, command.ParamCommand().DataRowID());
     });
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
-    frames.AddMiniPanel(QStringLiteral("1"), tr("Prescription"),
+    frames.AddMiniPanel(QStringLiteral("1"), tr("Current medication"),
                         [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
                             const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker();
                             return make ? make(owner, bus) : nullptr;
