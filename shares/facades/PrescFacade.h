@@ -2,6 +2,7 @@
 
 #include "DataRowFacade.h"
 #include "FacadeOp.h"
+#include "TemplateStoreOperations.h"
 
 #include <QDateTime>
 #include <tuple>
@@ -193,6 +194,10 @@ inline constexpr Op<FacadeDataSet()> GetNewTemplateItem{kCoClass, "GetNewTemplat
 inline constexpr Op<int(FacadeDelta item)> SaveTemplateItem{kCoClass, "SaveTemplateItem", Write};
 // A template, or a group with everything below it.
 inline constexpr Op<void(int itemId)> DeleteTemplateItem{kCoClass, "DeleteTemplateItem", Write};
+
+inline constexpr TemplateStoreOperations kTemplateStore{
+    GetTemplateLists, GetTemplateList,  GetNewTemplateList, SaveTemplateList,   DeleteTemplateList,
+    GetTemplateItems, GetTemplateItem, GetNewTemplateItem, SaveTemplateItem, DeleteTemplateItem};
 
 // The active addresses of the address register that take that message type, by name
 // (PrescSVFacade::ReceiverFields).

@@ -61,9 +61,7 @@ void RegisterRegisters(Dispatcher& dispatcher)
 void RegisterTemplates(Dispatcher& dispatcher)
 {
     static const TemplateStore store(PrescIntTemplateListsTable(), PrescIntTemplateItemsTable());
-    RegisterTemplateStore(dispatcher, store,
-                          {GetTemplateLists, GetTemplateList, GetNewTemplateList, SaveTemplateList, DeleteTemplateList,
-                           GetTemplateItems, GetTemplateItem, GetNewTemplateItem, SaveTemplateItem});
+    RegisterTemplateStore(dispatcher, store, kTemplateStore);
     dispatcher.Register(DeleteTemplateItem,
                         [](CallContext& context, int itemId) { store.RemoveTemplateItem(context, itemId); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DataSetTypes.h"
-#include "FacadeOp.h"
+#include "TemplateStoreOperations.h"
 
 #include <QCborArray>
 #include <QList>
@@ -81,20 +80,8 @@ private:
     const EditableTable& m_items;
 };
 
-// The operations of a co-class that answer from a store, each edition with its own names.
-struct TemplateStoreOperations {
-    FacadeOp<FacadeDataSet(int userId)> getTemplateLists;
-    FacadeOp<FacadeDataSet(int listId)> getTemplateList;
-    FacadeOp<FacadeDataSet()> newTemplateList;
-    FacadeOp<int(FacadeDelta list)> saveTemplateList;
-    FacadeOp<void(int listId)> deleteTemplateList;
-    FacadeOp<FacadeDataSet(QString listIds)> getTemplateItems;
-    FacadeOp<FacadeDataSet(int itemId)> getTemplateItem;
-    FacadeOp<FacadeDataSet()> newTemplateItem;
-    FacadeOp<int(FacadeDelta item)> saveTemplateItem;
-};
-
-// Registers the operations on the store, which lives as long as the dispatcher.
+// Registers the operations on the store but deleteGroup, whose handler is the edition's; the store
+// lives as long as the dispatcher.
 void RegisterTemplateStore(Dispatcher& dispatcher, const TemplateStore& store, const TemplateStoreOperations& operations);
 
 } // namespace qor

@@ -13,10 +13,7 @@ void RegisterPrescSVTemplatesFacade(Dispatcher& dispatcher)
 {
     namespace facade = PrescSVTemplatesFacade;
     static const TemplateStore store(PrescTemplateListsTable(), PrescTemplateItemsTable());
-    RegisterTemplateStore(dispatcher, store,
-                          {facade::GetTemplateLists, facade::GetTemplateList, facade::NewTemplateList,
-                           facade::SaveTemplateList, facade::DeleteTemplateList, facade::GetTemplateItems,
-                           facade::GetTemplateItem, facade::NewTemplateItem, facade::SaveTemplateItem});
+    RegisterTemplateStore(dispatcher, store, facade::kTemplateStore);
     dispatcher.Register(facade::DeleteTemplateGroup,
                         [](CallContext& context, int itemId) { store.RemoveTemplateGroup(context, itemId); });
 }
