@@ -22,16 +22,6 @@ void FillDrugRegisterCombo(QComboBox& combo, bool withNone, const FacadeSession&
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
 }
 
-bool AtcCodesMatch(const QString& a, const QString& b)
-{
-    const QString first = a.trimmed();
-    const QString second = b.trimmed();
-    if (first.isEmpty() || second.isEmpty())
-        return false;
-    const qsizetype length = std::min(first.size(), second.size());
-    return first.left(length) == second.left(length);
-}
-
 int FindRegisterItemID(const FacadeSession& session, const QString& name, const QString& strength,
                        const QString& package, int prescRegId)
 {

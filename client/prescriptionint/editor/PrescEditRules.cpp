@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "PrescFacade.h"
 #include "PrescUtils.h"
+#include "PrescriptionTexts.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -9,22 +9,6 @@
 namespace qor::test {
 namespace {
 
-TEST(PrescUtilsTest, AtcCodesMatchOverTheShorterCode)
-{
-    const struct {
-        const char* a;
-        const char* b;
-        bool match;
-    } cases[] = {
-        {"A10", "A10BA02", true},   {"A10BA02", "A10", true},   {"N02", "N02BE01", true},
-        {"N02BE01", "N02", true},   {"A10B", "A10A", false},    {"", "A10", false},
-        {"A10", "  ", false},       {" N02 ", "N02BE01", true}, {"n02", "N02BE01", false},
-    };
-    for (const auto& test : cases)
-        EXPECT_EQ(AtcCodesMatch(QString::fromLatin1(test.a), QString::fromLatin1(test.b)), test.match)
-            << test.a << " / " << test.b;
-}
-
 using PrescUtilsServerTest = PrescIntWorld;
 
 TEST_P(PrescUtilsServerTest, TheRegisterChoiceListsTheServersRegistersAfterTheNoneEntry)
