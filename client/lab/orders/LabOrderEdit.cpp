@@ -103,23 +103,17 @@ ModalResult AskWithCaption(const QString& caption, const QString& text, MsgDlgTy
 } // namespace
 
 TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_addInfo([this] {
+    : TLabEditFrame(owner, bus, tr("New lab order"), {tr("No Labs"), tr("No analysis-registers")}), m_addInfo([this] {
           if (IsIdle())
               MarkModified();
       })
 {
-    SetCaption(tr("New lab order"));
-    CaptionLabel()->setText(Caption());
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_cbSend = Named(new QCheckBox(tr("Se&nd"), &toolBar), QStringLiteral("cbSend"));
     m_cbPrint = Named(new QCheckBox(tr("Print"), &toolBar), QStringLiteral("cbPrint"));
     toolBar.addWidget(m_cbSend);
     toolBar.addWidget(m_cbPrint);
-    m_btnSave->setEnabled(false);
     m_cbSend->setEnabled(false);
     auto* layout = new QVBoxLayout(BackPanel());
     BuildHead();
@@ -134,7 +128,6 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
     buttons->addStretch();
     work->addLayout(buttons);
     work->addWidget(m_pgcAna, 1);
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
     for (QCheckBox* box : {m_cbSend, m_cbPrint})
@@ -155,7 +148,6 @@ void TfrmLabOrderEdit::BuildHead()
 {
     auto* head = new QFormLayout;
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
-    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
     m_cmbLab->setMaxVisibleItems(kMaxListRows);
     m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
@@ -329,26 +321,11 @@ void TfrmLabOrderEdit::BuildOrderPages()
     });
 }
 
-TZVLabData& TfrmLabOrderEdit::Module() const
-{
-    auto* module = qobject_cast<TZVLabData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The lab order editor belongs to no lab module"));
-    return *module;
-}
-
-FacadeSession TfrmLabOrderEdit::Session() const
-{
-    return Module().Session();
-}
-
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
 {
-    TZVToolFrame::LoadUserSettings(item);
+    TLabEditFrame::LoadUserSettings(item);
     const TZVLabSettings settings(&item);
     m_infoSlideExpanded = settings.GetInfoSlideExpanded();
-    m_rememberedAddressId = settings.GetDefaLabAddrId();
-    m_rememberedCatId = settings.GetDefaLabCatId();
     m_startInGroups = settings.GetStartInGroups();
     m_savePrint = settings.GetSavePrint();
     m_saveSend = settings.GetSaveSend();
@@ -356,16 +333,13 @@ void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
 
 void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
 {
-    TZVToolFrame::SaveUserSettings(item);
-    TZVLabSettings settings(&item);
-    settings.SetInfoSlideExpanded(m_infoSlideExpanded);
-    settings.SetDefaLabAddrId(m_rememberedAddressId);
-    settings.SetDefaLabCatId(m_rememberedCatId);
+    TLabEditFrame::SaveUserSettings(item);
+    TZVLabSettings(&item).SetInfoSlideExpanded(m_infoSlideExpanded);
 }
 
 void TfrmLabOrderEdit::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TLabEditFrame::InitializeFrame();
     m_tbsAddi->setEnabled(false);
     Start();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? 1 : 0);
@@ -406,19 +380,13 @@ void TfrmLabOrderEdit::Start()
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
     m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
-    if (!FillLabs(-1) || m_entries.isEmpty())
+    if (!FillLabs(-1, true)) {
+        DisableCatalog();
         return;
-    {
-        const TZVFrameBusyScope busy(*this);
-        m_cmbLab->setCurrentIndex(0);
-        for (int i = 0; i < int(m_entries.size()); ++i)
-            if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
-                m_cmbLab->setCurrentIndex(i);
     }
-    const TLabAndCatalog& entry = *CurrentEntry();
-    LoadCatalog(entry.catId);
-    SetSendAvailable(entry.sendEnabled);
-    m_addressId = entry.addressId;
+    SelectRememberedEntry();
+    ShowEntry(*CurrentEntry());
+    SetSendAvailable(CurrentEntry()->sendEnabled);
 }
 
 void TfrmLabOrderEdit::FillUsers()
@@ -433,43 +401,6 @@ void TfrmLabOrderEdit::FillUsers()
         list->setMaxVisibleItems(std::min(std::max(list->count(), 1), kMaxListRows));
         SelectData(*list, Party()->CareLiable().ID());
     }
-}
-
-bool TfrmLabOrderEdit::FillLabs(int addressId)
-{
-    const TZVFrameBusyScope busy(*this);
-    m_addressId = -1;
-    m_entries.clear();
-    m_cmbLab->clear();
-    const FacadeSession session = Session();
-    m_labs = FacadeProxy::Call(session, lab::GetLabs, session.unitId);
-    if (m_labs->IsEmpty() && ViewState() == TViewState::vsNew) {
-        ShowMessageDlg(tr("No Labs"), MsgDlgType::mtError, mbOK);
-        if (addressId == -1)
-            CloseFrame();
-        return false;
-    }
-    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
-        m_entries << entry.entry;
-        m_cmbLab->addItem(entry.caption);
-    }
-    if (m_entries.isEmpty()) {
-        ShowMessageDlg(tr("No analysis-registers"), MsgDlgType::mtError, mbOK);
-        for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
-                                                                 m_twAnaGroups})
-            control->setEnabled(false);
-        if (addressId == -1)
-            CloseFrame();
-        return false;
-    }
-    m_cmbLab->setCurrentIndex(0);
-    return true;
-}
-
-TLabAndCatalog* TfrmLabOrderEdit::CurrentEntry() const
-{
-    const int index = m_cmbLab->currentIndex();
-    return index >= 0 && index < m_entries.size() ? const_cast<TLabAndCatalog*>(&m_entries[index]) : nullptr;
 }
 
 void TfrmLabOrderEdit::LabChanged()
@@ -495,17 +426,21 @@ void TfrmLabOrderEdit::LabChanged()
         ShowAddInfo();
         m_pgcAna->setCurrentIndex(0);
     }
-    LoadCatalog(entry->catId);
+    TakeEntry(*entry);
     SetSendAvailable(entry->sendEnabled);
-    m_addressId = entry->addressId;
-    m_rememberedAddressId = entry->addressId;
-    m_rememberedCatId = entry->catId;
+}
+
+void TfrmLabOrderEdit::DisableCatalog()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
+                                                             m_twAnaGroups})
+        control->setEnabled(false);
 }
 
 void TfrmLabOrderEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
-    m_catalog.Load(FacadeProxy::Call(Session(), lab::GetCatalog, catId));
+    TLabEditFrame::LoadCatalog(catId);
     m_twAnaGroups->clear();
     for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
         auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
@@ -689,13 +624,15 @@ void TfrmLabOrderEdit::LoadOrder()
     ShowSentState();
     labAddress->First();
     const int addressId = labAddress->IsEmpty() ? 0 : labAddress->FieldByName(kAddressID).AsInteger();
-    if (FillLabs(addressId) && CurrentEntry()) {
-        LoadCatalog(CurrentEntry()->catId);
+    if (FillLabs(addressId, false)) {
+        ShowEntry(*CurrentEntry());
         SetSendAvailable(CurrentEntry()->sendEnabled);
-        m_addressId = CurrentEntry()->addressId;
-    } else if (!labAddress->IsEmpty()) {
-        m_cmbLab->addItem(TextOf(*labAddress, kName));
-        m_cmbLab->setEnabled(false);
+    } else {
+        DisableCatalog();
+        if (!labAddress->IsEmpty()) {
+            m_cmbLab->addItem(TextOf(*labAddress, kName));
+            m_cmbLab->setEnabled(false);
+        }
     }
     m_lblOrderId->setText(tr("Order Id:") + u' ' + QString::number(m_dataRowId));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
@@ -744,7 +681,7 @@ void TfrmLabOrderEdit::LoadOrder()
     if (FacadeProxy::Call(Session(), lab::GetToSendEntries, m_dataRowId) > 0 && m_cbSend->isEnabled()) {
         m_cbSend->setChecked(true);
         m_sendOnly = false;
-        TZVToolFrame::MarkModified();
+        TLabEditFrame::MarkModified();
     }
 }
 
@@ -771,22 +708,9 @@ void TfrmLabOrderEdit::ShowSentState()
 
 bool TfrmLabOrderEdit::MarkModified()
 {
-    const bool modified = TZVToolFrame::MarkModified();
+    const bool modified = TLabEditFrame::MarkModified();
     m_sendOnly = false;
-    UpdateToolBar();
     return modified;
-}
-
-void TfrmLabOrderEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmLabOrderEdit::UpdateToolBar()
-{
-    m_btnSave->setEnabled(IsModified());
-    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
 }
 
 bool TfrmLabOrderEdit::Checked()
@@ -926,7 +850,7 @@ bool TfrmLabOrderEdit::Save()
 {
     if (!Checked())
         return false;
-    TZVToolFrame::Save();
+    TLabEditFrame::Save();
     FillOrderSet(m_order);
     auto& [order, items, addInfo, labAddress, medication, copyTo] = m_order;
     m_dataRowId = FacadeProxy::Call(Session(), lab::SaveOrder, *order, *items, *addInfo, *labAddress, *medication, *copyTo);
