@@ -108,12 +108,9 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
               MarkModified();
       })
 {
-    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     m_cbSend = Named(new QCheckBox(tr("Se&nd"), &toolBar), QStringLiteral("cbSend"));
-    m_cbPrint = Named(new QCheckBox(tr("Print"), &toolBar), QStringLiteral("cbPrint"));
     toolBar.addWidget(m_cbSend);
-    toolBar.addWidget(m_cbPrint);
     m_cbSend->setEnabled(false);
     auto* layout = new QVBoxLayout(BackPanel());
     BuildHead();
@@ -130,16 +127,16 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
     work->addWidget(m_pgcAna, 1);
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
-    for (QCheckBox* box : {m_cbSend, m_cbPrint})
-        connect(box, &QCheckBox::clicked, this, [this] {
-            if (m_cbSend->isChecked()) {
-                const bool sendOnly = m_sendOnly;
-                MarkModified();
-                m_sendOnly = sendOnly;
-            } else if (m_sendOnly) {
-                ClearModified();
-            }
-        });
+    // Ticking and unticking Send alone leaves an order unchanged.
+    connect(m_cbSend, &QCheckBox::clicked, this, [this] {
+        if (m_cbSend->isChecked()) {
+            const bool sendOnly = m_sendOnly;
+            MarkModified();
+            m_sendOnly = sendOnly;
+        } else if (m_sendOnly) {
+            ClearModified();
+        }
+    });
 }
 
 TfrmLabOrderEdit::~TfrmLabOrderEdit() = default;
@@ -327,7 +324,6 @@ void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
     const TZVLabSettings settings(&item);
     m_infoSlideExpanded = settings.GetInfoSlideExpanded();
     m_startInGroups = settings.GetStartInGroups();
-    m_savePrint = settings.GetSavePrint();
     m_saveSend = settings.GetSaveSend();
 }
 
@@ -378,7 +374,6 @@ void TfrmLabOrderEdit::Start()
         return;
     }
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
-    m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
     if (!FillLabs(-1, true)) {
         DisableCatalog();

@@ -87,7 +87,6 @@ private:
     void Sign();
 
     QCheckBox* m_cbSend;
-    QCheckBox* m_cbPrint;
     QComboBox* m_cmbPriority;
     QPlainTextEdit* m_memComment;
     QComboBox* m_cmbReferredBy;
@@ -128,7 +127,6 @@ private:
     int m_version = -1;
     int m_sentState = 0;
     bool m_sendOnly = true;
-    bool m_savePrint = false;
     bool m_saveSend = false;
     bool m_startInGroups = false;
     bool m_infoSlideExpanded = true;

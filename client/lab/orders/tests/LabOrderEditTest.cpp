@@ -5,6 +5,7 @@
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -133,6 +134,19 @@ TEST_P(LabOrderEditTest, SigningAnUnchangedOrderSignsTheLoadedVersion)
     auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
     EXPECT_EQ(order->FieldByName(kVersion).AsInteger(), 1);
     EXPECT_EQ(order->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
+{
+    const int id = SaveOrder({});
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* send = ControlOf<QCheckBox>(*frame, "cbSend");
+    ASSERT_TRUE(send->isEnabled()) << "the laboratory takes electronic orders";
+    auto* save = ControlOf<QToolButton>(*frame, "btnSave");
+    send->click();
+    EXPECT_TRUE(save->isEnabled());
+    send->click();
+    EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
