@@ -45,6 +45,17 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).AsString();
 }
 
+// The order's medication lines become the result's.
+void CopyMedication(DataSet& from, DataSet& to)
+{
+    for (from.First(); !from.Eof(); from.Next()) {
+        to.Append();
+        for (const QString& field : {kMedication, kDosage, kStartDate, kEndDate, kSortOrder})
+            to.FieldByName(field).SetValue(from.FieldByName(field).Value());
+        to.Post();
+    }
+}
+
 QStringList NamesOf(const INameValuePtr& codes)
 {
     QStringList names;
@@ -369,6 +380,7 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     m_memComment->setPlainText(TextOf(*order, kComment));
     m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
     SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
+    CopyMedication(*medication, *std::get<4>(m_result));
     m_groups = GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) {
         const int index = m_catalog.IndexOf(analysis);
         if (index < 0)
