@@ -252,6 +252,9 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
     m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
     m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
+    auto* calendar = new TZVCalLink(m_advGrMedi);
+    m_advGrMedi->setItemDelegateForColumn(kStartColumn, calendar);
+    m_advGrMedi->setItemDelegateForColumn(kEndColumn, calendar);
     auto* wanted = new QHBoxLayout;
     wanted->addWidget(m_ddcWantedDate);
     wanted->addWidget(m_tpWantedTime);

@@ -4,6 +4,9 @@
 #include "EditLinks.h"
 #include "LabFacade.h"
 
+#include <QLineEdit>
+#include <QStandardItemModel>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -116,6 +119,21 @@ TEST_F(AddInfoItemsTest, ALoadedValueThatIsNoLongerAChoiceComesFirst)
     EXPECT_EQ(m_items.Item(0).Items(), QStringList({"Noon", "Morning", "Evening"}));
     EXPECT_EQ(m_items.Item(1).Items(), QStringList({"Morning", "Evening"}));
     EXPECT_TRUE(m_items.Item(0).GetAnalyses().isEmpty());
+}
+
+TEST(CalLinkTest, TheCellsTextGoesIntoTheCalendarAndBackUnchanged)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("2026-12-01"));
+    TZVCalLink link;
+    QWidget parent;
+    QWidget* editor = link.createEditor(&parent, {}, model.index(0, 0));
+    auto* calendar = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->text(), QStringLiteral("2026-12-01"));
+    calendar->clear();
+    link.setModelData(editor, &model, model.index(0, 0));
+    EXPECT_EQ(model.index(0, 0).data().toString(), QString()) << "an empty date is allowed";
 }
 
 } // namespace
