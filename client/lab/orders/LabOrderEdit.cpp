@@ -285,29 +285,29 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* copyTo = new QWidget(m_pgcAna);
     auto* copyLayout = new QFormLayout(copyTo);
     m_cxtlCopyTo = Named(new QListWidget(copyTo), QStringLiteral("cxtlCopyTo"));
-    m_edtCTName = Named(new QLineEdit(copyTo), QStringLiteral("edtCTName"));
+    copyLayout->addRow(m_cxtlCopyTo);
+    const std::pair<CopyToField, const char*> edits[] = {{kCTName, "edtCTName"},       {kCTReceiver, "edtCTReceiver"},
+                                                         {kCTAddress1, "edtCTAddr1"},  {kCTAddress2, "edtCTAddr2"},
+                                                         {kCTZip, "edtCTZip"},         {kCTCity, "edtCTCity"}};
+    const QStringList captions = {tr("Name:"), tr("Receiver:"), tr("Address 1:"), tr("Address 2:"), tr("Zip:"), tr("City:")};
+    for (const auto& [field, name] : edits) {
+        auto* edit = Named(new QLineEdit(copyTo), QString::fromLatin1(name));
+        m_copyToEdits << edit;
+        AddLabelledRow(*copyLayout, captions[field], edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { EditReceiver(field, text); });
+    }
     auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
     btnCopyToRem->setText(tr("Remove"));
-    copyLayout->addRow(m_cxtlCopyTo);
-    AddLabelledRow(*copyLayout, tr("Name:"), m_edtCTName);
     copyLayout->addRow(btnCopyToRem);
     m_pgcAna->addTab(copyTo, tr("Copy to"));
-    connect(m_edtCTName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_cxtlCopyTo->currentRow() < 0) {
-            m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
-            m_cxtlCopyTo->addItem(QString());
-            m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
-        }
-        m_copyTo[m_cxtlCopyTo->currentRow()][kCTName] = text;
-        m_cxtlCopyTo->currentItem()->setText(text);
-        MarkModified();
-    });
+    connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
     connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
         const int row = m_cxtlCopyTo->currentRow();
         if (row < 0)
             return;
         m_copyTo.removeAt(row);
         delete m_cxtlCopyTo->takeItem(row);
+        ShowReceiver();
         MarkModified();
     });
     for (QPlainTextEdit* memo : {m_memObsComment, m_memAnamnes})
@@ -319,6 +319,29 @@ void TfrmLabOrderEdit::BuildOrderPages()
         if (IsIdle())
             MarkModified();
     });
+}
+
+void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
+{
+    if (m_cxtlCopyTo->currentRow() < 0) {
+        if (field != kCTName)
+            return;
+        m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
+        const TZVFrameBusyScope busy(*this);
+        m_cxtlCopyTo->addItem(QString());
+        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+    }
+    m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
+    if (field == kCTName)
+        m_cxtlCopyTo->currentItem()->setText(text);
+    MarkModified();
+}
+
+void TfrmLabOrderEdit::ShowReceiver()
+{
+    const int row = m_cxtlCopyTo->currentRow();
+    for (int field = kCTName; field <= kCTCity; ++field)
+        m_copyToEdits[field]->setText(row >= 0 ? m_copyTo[row][field] : QString());
 }
 
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
@@ -674,6 +697,8 @@ void TfrmLabOrderEdit::LoadOrder()
                                    TextOf(*copyTo, kAddressID), TextOf(*copyTo, kSortOrder)};
         m_cxtlCopyTo->addItem(TextOf(*copyTo, kName));
     }
+    if (!m_copyTo.isEmpty())
+        m_cxtlCopyTo->setCurrentRow(0);
     ShowCost();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
     if (FacadeProxy::Call(Session(), lab::GetToSendEntries, m_dataRowId) > 0 && m_cbSend->isEnabled()) {
@@ -783,6 +808,8 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
     order->FieldByName(kReferralComment).SetAsString(m_memObsComment->toPlainText());
     order->FieldByName(kRequestedSampleTime).SetValue(DateAndTime(m_ddcWantedDate->GetDate(), m_tpWantedTime->text()));
     order->Post();
+    // A new version even when only the lines changed.
+    order->MarkModified();
 
     EmptyRows(*items);
     for (const TLabOrderLine& line : std::as_const(m_lines)) {

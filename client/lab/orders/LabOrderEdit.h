@@ -83,6 +83,10 @@ private:
     void ShowCost();
     bool Checked();
     void FillOrderSet(LabFacade::OrderSet& set);
+    // The edit of that field (CopyToField) changed the focused receiver; typing a name while
+    // none is focused adds one.
+    void EditReceiver(int field, const QString& text);
+    void ShowReceiver();
     void SaveAndClose();
     void Sign();
 
@@ -115,7 +119,7 @@ private:
     QWidget* m_tbsAddi;
     QTableWidget* m_strGrAddInfo;
     QListWidget* m_cxtlCopyTo;
-    QLineEdit* m_edtCTName;
+    QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
 
     LabFacade::OrderSet m_order;
     QList<TLabOrderLine> m_lines;

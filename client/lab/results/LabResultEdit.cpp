@@ -560,6 +560,8 @@ bool TfrmLabResultEdit::Save()
     else
         result->FieldByName(kLID).SetAsString(m_edtLID->text().trimmed());
     result->Post();
+    // A new version even when only the lines changed.
+    result->MarkModified();
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);
     EmptyRows(*groups);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -147,6 +148,27 @@ TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
     EXPECT_TRUE(save->isEnabled());
     send->click();
     EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("False"));
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("ignored without a receiver"));
+    ControlOf<QLineEdit>(*frame, "edtCTName")->textEdited(QStringLiteral("Dr. Ek"));
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("Solna"));
+    EXPECT_TRUE(frame->Save());
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*copyTo, kName), QStringList({"Dr. Ek"}));
+    EXPECT_EQ(Column(*copyTo, kCity), QStringList({"Solna"}));
+    EXPECT_EQ(Column(*copyTo, kAddressID), QStringList({"0"}));
+
+    auto edited = Open(TViewState::vsEdit, frame->DataRowID());
+    EXPECT_EQ(ControlOf<QLineEdit>(*edited, "edtCTCity")->text(), QStringLiteral("Solna"));
+    ControlOf<QLineEdit>(*edited, "edtCTName")->textEdited(QStringLiteral(" "));
+    EXPECT_TRUE(edited->Save());
+    EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "a receiver without a name is not stored";
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
