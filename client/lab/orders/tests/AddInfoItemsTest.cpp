@@ -1,6 +1,7 @@
 #include "AddInfoItems.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "TestRows.h"
 #include "EditLinks.h"
 #include "LabFacade.h"
 
@@ -14,19 +15,7 @@ namespace {
 
 using namespace LabFacade::Fields;
 
-FacadeDataSet Rows(const QList<FieldDef>& fields, const QList<QList<QVariant>>& rows)
-{
-    auto set = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        set->AddFieldDef(field);
-    for (const QList<QVariant>& row : rows) {
-        set->Append();
-        for (int i = 0; i < int(row.size()); ++i)
-            set->FieldByIndex(i).SetValue(row[i]);
-        set->Post();
-    }
-    return set;
-}
+using test::Rows;
 
 // Fasting is asked by glucose and insulin, weight by insulin only.
 class AddInfoItemsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "TestRows.h"
 #include "FieldDefBuilders.h"
 #include "OrderCatalog.h"
 
@@ -11,19 +12,7 @@ namespace {
 using namespace LabFacade::Fields;
 using namespace FieldDefBuilders;
 
-FacadeDataSet Rows(const QList<FieldDef>& fields, const QList<QVariantList>& rows)
-{
-    auto set = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        set->AddFieldDef(field);
-    for (const QVariantList& row : rows) {
-        set->Append();
-        for (int i = 0; i < int(row.size()); ++i)
-            set->FieldByIndex(i).SetValue(row[i]);
-        set->Post();
-    }
-    return set;
-}
+using test::Rows;
 
 // Glucose and the parents' "O'Brien test" are orderable; haemoglobin is for results only.
 class OrderCatalogTest : public ::testing::Test {
