@@ -38,3 +38,16 @@ INameValuePtr CoExamCodes::GetPriorityCodes()
 }
 
 } // namespace qor
+
+namespace qor {
+
+INameValuePtr CoExamCodes::GetReplyStatusCodes()
+{
+    INameValuePtr list = CoNameValue::Create();
+    list->SetValue(QString(), QStringLiteral(" "));
+    for (const char* code : {"ACO", "CO", "PCO", "NA", "PA", "PPA", "O", "I", "U", "P", "A", "X", "C", "D"})
+        list->SetValue(QString::fromLatin1(code), QString::fromLatin1(code));
+    return list;
+}
+
+} // namespace qor

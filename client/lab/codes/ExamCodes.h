@@ -13,6 +13,9 @@ struct CoExamCodes {
     static INameValuePtr GetResultStatusCodes();
     // The priority of an order: "Routine" "R", "Urgent" "S".
     static INameValuePtr GetPriorityCodes();
+    // The status of a whole reply: an empty name for the code " ", then the codes ACO, CO, PCO,
+    // NA, PA, PPA, O, I, U, P, A, X, C and D, each shown as itself.
+    static INameValuePtr GetReplyStatusCodes();
 };
 
 } // namespace qor

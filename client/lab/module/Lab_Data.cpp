@@ -221,7 +221,9 @@ QWidget* TZVLabData::MakeEditor(QWidget* owner, const TZVOpenModuleCommand& comm
                                ? !HasParam(command, kDataRowIdParam) && !HasParam(command, kFromOverView)
                                : HasParam(command, kFromWatch);
     const bool quick = bySetting ? m_simpleResultMode : HasParam(command, kSimple);
-    return Make(quick ? TLabFrame::QuickResultEdit : TLabFrame::ResultEdit, owner, command);
+    // Without a quick editor installed, the full one serves.
+    const bool quickInstalled = LabFrameMakers::Find(TLabFrame::QuickResultEdit) != nullptr;
+    return Make(quick && quickInstalled ? TLabFrame::QuickResultEdit : TLabFrame::ResultEdit, owner, command);
 }
 
 bool TZVLabData::InCasebook() const

@@ -7,6 +7,7 @@
 #include "Error.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
+#include "LabSetRows.h"
 #include "LabSettings.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
@@ -59,14 +60,6 @@ void SetTextOrNull(DataSet& rows, const QString& field, const QString& text)
         rows.FieldByName(field).Clear();
     else
         rows.FieldByName(field).SetAsString(text);
-}
-
-void EmptyRows(DataSet& rows)
-{
-    while (!rows.IsEmpty()) {
-        rows.Last();
-        rows.Delete();
-    }
 }
 
 QString CellText(const QTableWidget& grid, int row, int column)
@@ -849,15 +842,7 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
     const bool isNew = ViewState() == TViewState::vsNew;
     TZVFrameData& frameData = SessionFrameData();
     if (isNew) {
-        EmptyRows(*order);
-        order->Append();
-        order->FieldByName(QStringLiteral("PatientID")).SetAsInteger(Party()->Patient().ID());
-        order->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
-        order->FieldByName(QStringLiteral("UnitID")).SetAsInteger(Session().unitId);
-        order->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(Party()->CareLiable().DataID());
-        order->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(Party()->GetDataDate());
-        order->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(Party()->UseTime());
-        order->FieldByName(QStringLiteral("Private")).SetAsBoolean(Party()->NewRowsPrivate());
+        AppendNewRow(*order, *Party(), Session().unitId);
     } else {
         order->First();
         order->Edit();
@@ -895,16 +880,7 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
         items->Post();
     }
     if (isNew) {
-        EmptyRows(*labAddress);
-        for (m_labs->First(); !m_labs->Eof(); m_labs->Next()) {
-            if (m_labs->FieldByName(kAddressID).AsInteger() != m_addressId)
-                continue;
-            labAddress->Append();
-            for (const QString& field : {kAddressID, kName, kAddress1, kAddress2, kZipCode, kCity})
-                labAddress->FieldByName(field).SetValue(m_labs->FieldByName(field).Value());
-            labAddress->Post();
-            break;
-        }
+        CopyLabAddress(*m_labs, m_addressId, *labAddress);
     }
     EmptyRows(*medication);
     for (int row = 0; row < m_advGrMedi->rowCount(); ++row) {

@@ -39,6 +39,14 @@ TEST(ExamCodesTest, PrioritiesAreRoutineAndUrgent)
     EXPECT_EQ(priorities->GetValue(QStringLiteral("Routine")), QStringLiteral("R"));
 }
 
+TEST(ExamCodesTest, ReplyStatusesShowTheirCodes)
+{
+    const INameValuePtr statuses = CoExamCodes::GetReplyStatusCodes();
+    EXPECT_EQ(Codes(*statuses).size(), 15);
+    EXPECT_EQ(statuses->FindName(QStringLiteral("CO")), QStringLiteral("CO"));
+    EXPECT_EQ(statuses->GetValue(QString()), QStringLiteral(" "));
+}
+
 TEST(ExamCodesTest, EachCallGivesAListOfItsOwn)
 {
     const INameValuePtr first = CoExamCodes::GetPriorityCodes();

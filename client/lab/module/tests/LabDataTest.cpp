@@ -103,6 +103,14 @@ TEST_P(LabDataTest, ResultCommandsChooseTheQuickOrTheFullEditor)
     }
 }
 
+TEST_P(LabDataTest, WithoutAQuickEditorTheFullOneServes)
+{
+    LabFrameMakers::Set(TLabFrame::QuickResultEdit, {});
+    SetSimpleResultMode(true);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcNew;vsNew:-1:Results|True")), TLabFrame::ResultEdit);
+    EXPECT_EQ(FrameFor(QStringLiteral("miLab;mcEdit;vsEdit:5:Results|True:Simple|True")), TLabFrame::ResultEdit);
+}
+
 TEST_P(LabDataTest, TheUsersContainerGetsTheTrackingFramesOnly)
 {
     test::TestPartyContainer user(ContainerType::ctUser);

@@ -1,0 +1,675 @@
+#include "LabResultEdit.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "ExamCodes.h"
+#include "FacadeProxy.h"
+#include "LabSetRows.h"
+#include "LabSettings.h"
+#include "Lab_Data.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+const QString kOrderParam = QStringLiteral("DataRowId");
+constexpr int kLinePage = 1;
+
+QString TextOf(const DataSet& rows, const QString& field)
+{
+    return rows.FieldByName(field).AsString();
+}
+
+QStringList NamesOf(const INameValuePtr& codes)
+{
+    QStringList names;
+    codes->AddNamesTo(names);
+    return names;
+}
+
+// The date plus the time, the date alone for an empty time, none without a date.
+QDateTime MomentOf(const TZVDropDownMonthCalendar& date, const QLineEdit& time)
+{
+    if (date.IsDateEmpty())
+        return {};
+    const QTime at = QTime::fromString(time.text().trimmed(), QStringLiteral("H:mm"));
+    return QDateTime(date.GetDate(), at.isValid() ? at : QTime(0, 0));
+}
+
+void ShowMoment(const QDateTime& moment, TZVDropDownMonthCalendar& date, QLineEdit& time)
+{
+    if (!moment.isValid()) {
+        date.Clear();
+        time.clear();
+        return;
+    }
+    date.SetDate(moment.date());
+    time.setText(moment.time() == QTime(0, 0) ? QString() : moment.time().toString(QStringLiteral("H:mm")));
+}
+
+} // namespace
+
+TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
+{
+    SetCaption(tr("New lab result"));
+    CaptionLabel()->setText(Caption());
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSave->setEnabled(false);
+    new QVBoxLayout(BackPanel());
+    BuildHead();
+    BuildEditors();
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSave, &QToolButton::clicked, this, [this] {
+        if (Save())
+            CloseFrame();
+    });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
+}
+
+TfrmLabResultEdit::~TfrmLabResultEdit() = default;
+
+void TfrmLabResultEdit::BuildHead()
+{
+    auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
+    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
+    m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
+    m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
+    m_memComment->setMaximumHeight(60);
+    m_cmbStatus = Named(new QComboBox(BackPanel()), QStringLiteral("cmbStatus"));
+    m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
+    m_cmbReferredBy = Named(new QComboBox(BackPanel()), QStringLiteral("cmbReferredBy"));
+    m_memAnamnes = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memAnamnes"));
+    m_memObsComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memObsComment"));
+    AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
+    AddLabelledRow(*head, tr("LID:"), m_edtLID);
+    AddLabelledRow(*head, tr("Comment:"), m_memComment);
+    AddLabelledRow(*head, tr("Status:"), m_cmbStatus);
+    AddLabelledRow(*head, tr("Priority:"), m_cmbPriority);
+    AddLabelledRow(*head, tr("Referred by:"), m_cmbReferredBy);
+    AddLabelledRow(*head, tr("Anamnesis:"), m_memAnamnes);
+    AddLabelledRow(*head, tr("Observers comment:"), m_memObsComment);
+    const auto modified = [this] {
+        if (IsIdle())
+            MarkModified();
+    };
+    for (QComboBox* list : {m_cmbStatus, m_cmbPriority, m_cmbReferredBy})
+        connect(list, &QComboBox::currentIndexChanged, this, modified);
+    connect(m_edtLID, &QLineEdit::textEdited, this, modified);
+    for (QPlainTextEdit* memo : {m_memComment, m_memAnamnes, m_memObsComment})
+        connect(memo, &QPlainTextEdit::textChanged, this, modified);
+    connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!IsIdle() || index < 0 || index >= m_entries.size())
+            return;
+        if (ViewState() == TViewState::vsNew && !m_groups.isEmpty() && m_entries[index].addressId != m_addressId) {
+            if (MessageDlgWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
+                                      MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes) {
+                const TZVFrameBusyScope busy(*this);
+                for (int i = 0; i < int(m_entries.size()); ++i)
+                    if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
+                        m_cmbLab->setCurrentIndex(i);
+                return;
+            }
+            m_groups.clear();
+            Focus(-1, -1);
+        }
+        LoadCatalog(m_entries[index].catId);
+        m_addressId = m_entries[index].addressId;
+        m_rememberedAddressId = m_addressId;
+        m_rememberedCatId = m_entries[index].catId;
+    });
+}
+
+void TfrmLabResultEdit::BuildEditors()
+{
+    auto* work = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(work, 1);
+    auto* catalog = new QVBoxLayout;
+    m_edtFind = Named(new QLineEdit(BackPanel()), QStringLiteral("edtFind"));
+    m_dbgAnalysis = Named(new QTableWidget(0, 2, BackPanel()), QStringLiteral("dbgAnalysis"));
+    m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
+    m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    catalog->addWidget(m_edtFind);
+    catalog->addWidget(m_dbgAnalysis);
+    work->addLayout(catalog, 1);
+    m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
+    m_btnAddAna->setText(tr("Add >>"));
+    m_btnRemoveAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnRemoveAna"));
+    m_btnRemoveAna->setText(tr("<< Remove"));
+    m_btnAddAna->setEnabled(false);
+    m_btnRemoveAna->setEnabled(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_btnAddAna);
+    buttons->addWidget(m_btnRemoveAna);
+    buttons->addStretch();
+    work->addLayout(buttons);
+    auto* results = new QVBoxLayout;
+    m_cxTlSample = Named(new QTreeWidget(BackPanel()), QStringLiteral("cxTlSample"));
+    m_cxTlSample->setHeaderLabels({tr("Specimen"), tr("Location"), tr("Sample date")});
+    results->addWidget(m_cxTlSample);
+    m_pgcSample = Named(new QTabWidget(BackPanel()), QStringLiteral("pgcSample"));
+    auto* sample = new QWidget(m_pgcSample);
+    auto* sampleForm = new QFormLayout(sample);
+    m_cxCmbSpecimen = Named(new QComboBox(sample), QStringLiteral("cxCmbSpecimen"));
+    m_cxCmbSpecimen->setEditable(true);
+    m_cxCmbLocation = Named(new QComboBox(sample), QStringLiteral("cxCmbLocation"));
+    m_cxCmbLocation->setEditable(true);
+    m_ddcSampleDate = Named(new TZVDropDownMonthCalendar(sample), QStringLiteral("ddcSampleDate"));
+    m_ddcSampleDate->SetAllowEmpty(true);
+    m_tpSpec = Named(new QLineEdit(sample), QStringLiteral("tpSpec"));
+    m_ddcRepoDate = Named(new TZVDropDownMonthCalendar(sample), QStringLiteral("ddcRepoDate"));
+    m_ddcRepoDate->SetAllowEmpty(true);
+    m_tpRepo = Named(new QLineEdit(sample), QStringLiteral("tpRepo"));
+    m_memGroupComm = Named(new QPlainTextEdit(sample), QStringLiteral("memGroupComm"));
+    AddLabelledRow(*sampleForm, tr("Specimen:"), m_cxCmbSpecimen);
+    AddLabelledRow(*sampleForm, tr("Location:"), m_cxCmbLocation);
+    auto* sampled = new QHBoxLayout;
+    sampled->addWidget(m_ddcSampleDate);
+    sampled->addWidget(m_tpSpec);
+    AddLabelledRow(*sampleForm, tr("Sample date:"), sampled, m_ddcSampleDate);
+    auto* reported = new QHBoxLayout;
+    reported->addWidget(m_ddcRepoDate);
+    reported->addWidget(m_tpRepo);
+    AddLabelledRow(*sampleForm, tr("Reported date:"), reported, m_ddcRepoDate);
+    AddLabelledRow(*sampleForm, tr("Sample comment:"), m_memGroupComm);
+    m_pgcSample->addTab(sample, tr("Sample"));
+    auto* analysis = new QWidget(m_pgcSample);
+    auto* analysisForm = new QFormLayout(analysis);
+    m_edtAnaResult = Named(new QLineEdit(analysis), QStringLiteral("edtAnaResult"));
+    m_edtAnaUnit = Named(new QLineEdit(analysis), QStringLiteral("edtAnaUnit"));
+    m_edtAnaRange = Named(new QLineEdit(analysis), QStringLiteral("edtAnaRange"));
+    m_cmbPathological = Named(new QComboBox(analysis), QStringLiteral("cmbPathological"));
+    m_cmbPathological->addItems({tr("No"), tr("Yes"), tr("Not stated")});
+    m_cmbAnaStatus = Named(new QComboBox(analysis), QStringLiteral("cmbAnaStatus"));
+    m_cmbAnaStatus->addItems(NamesOf(CoExamCodes::GetResultStatusCodes()));
+    m_memAnaComm = Named(new QPlainTextEdit(analysis), QStringLiteral("memAnaComm"));
+    m_memTextResult = Named(new QPlainTextEdit(analysis), QStringLiteral("memTextResult"));
+    AddLabelledRow(*analysisForm, tr("Result:"), m_edtAnaResult);
+    AddLabelledRow(*analysisForm, tr("Unit:"), m_edtAnaUnit);
+    AddLabelledRow(*analysisForm, tr("Range:"), m_edtAnaRange);
+    AddLabelledRow(*analysisForm, tr("Pathological:"), m_cmbPathological);
+    AddLabelledRow(*analysisForm, tr("Status:"), m_cmbAnaStatus);
+    AddLabelledRow(*analysisForm, tr("Comment:"), m_memAnaComm);
+    AddLabelledRow(*analysisForm, tr("Text"), m_memTextResult);
+    m_pgcSample->addTab(analysis, tr("Analysis"));
+    results->addWidget(m_pgcSample);
+    work->addLayout(results, 1);
+
+    const auto edited = [this] {
+        if (!IsIdle())
+            return;
+        StoreEditor();
+        MarkModified();
+    };
+    for (QLineEdit* edit : {m_edtAnaResult, m_edtAnaUnit, m_edtAnaRange, m_tpSpec, m_tpRepo})
+        connect(edit, &QLineEdit::textEdited, this, edited);
+    for (QComboBox* list : {m_cmbPathological, m_cmbAnaStatus})
+        connect(list, &QComboBox::currentIndexChanged, this, edited);
+    for (QComboBox* list : {m_cxCmbSpecimen, m_cxCmbLocation})
+        connect(list, &QComboBox::currentTextChanged, this, edited);
+    for (TZVDropDownMonthCalendar* date : {m_ddcSampleDate, m_ddcRepoDate})
+        connect(date, &QLineEdit::textChanged, this, edited);
+    for (QPlainTextEdit* memo : {m_memAnaComm, m_memTextResult, m_memGroupComm})
+        connect(memo, &QPlainTextEdit::textChanged, this, edited);
+    connect(m_edtFind, &QLineEdit::textChanged, this, [this] { ShowAnalyses(); });
+    connect(m_btnAddAna, &QToolButton::clicked, this, [this] {
+        const int row = m_dbgAnalysis->currentRow();
+        if (row >= 0 && row < m_shownAnalyses.size())
+            AddAnalysis(m_shownAnalyses[row]);
+    });
+    connect(m_dbgAnalysis, &QTableWidget::cellDoubleClicked, m_btnAddAna, &QToolButton::click);
+    connect(m_btnRemoveAna, &QToolButton::clicked, this, [this] { RemoveFocused(); });
+    connect(m_cxTlSample, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!IsIdle() || !item)
+            return;
+        const bool isGroup = !item->parent();
+        const int group = m_cxTlSample->indexOfTopLevelItem(isGroup ? item : item->parent());
+        Focus(group, isGroup ? -1 : item->parent()->indexOfChild(item));
+    });
+}
+
+TZVLabData& TfrmLabResultEdit::Module() const
+{
+    auto* module = qobject_cast<TZVLabData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The lab result editor belongs to no lab module"));
+    return *module;
+}
+
+void TfrmLabResultEdit::LoadUserSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadUserSettings(item);
+    const TZVLabSettings settings(&item);
+    m_rememberedAddressId = settings.GetDefaLabAddrId();
+    m_rememberedCatId = settings.GetDefaLabCatId();
+}
+
+void TfrmLabResultEdit::SaveUserSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveUserSettings(item);
+    TZVLabSettings settings(&item);
+    settings.SetDefaLabAddrId(m_rememberedAddressId);
+    settings.SetDefaLabCatId(m_rememberedCatId);
+}
+
+void TfrmLabResultEdit::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
+    const QString order = command.ParamList().GetParam(kOrderParam).trimmed();
+    m_orderId = order.isEmpty() ? -1 : order.toInt();
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_cmbStatus->addItems(NamesOf(CoExamCodes::GetReplyStatusCodes()));
+        m_cmbPriority->addItems(NamesOf(CoExamCodes::GetPriorityCodes()));
+        m_cmbPriority->setCurrentIndex(0);
+        FillReferrers();
+    }
+    if (ViewState() == TViewState::vsEdit) {
+        LoadResult();
+        SetCaption(tr("Edit lab result"));
+        CaptionLabel()->setText(Caption());
+    } else {
+        m_result = FacadeProxy::Call(Module().Session(), lab::NewResult);
+        if (m_orderId >= 0) {
+            LoadFromOrder(m_orderId);
+        } else if (FillLabs(-1, true)) {
+            const TZVFrameBusyScope busy(*this);
+            for (int i = 0; i < int(m_entries.size()); ++i)
+                if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
+                    m_cmbLab->setCurrentIndex(i);
+            const TLabAndCatalog& entry = m_entries[std::max(m_cmbLab->currentIndex(), 0)];
+            LoadCatalog(entry.catId);
+            m_addressId = entry.addressId;
+        }
+    }
+    UpdateToolBar();
+}
+
+bool TfrmLabResultEdit::FillLabs(int addressId, bool closeWhenNone)
+{
+    const TZVFrameBusyScope busy(*this);
+    m_entries.clear();
+    m_cmbLab->clear();
+    const FacadeSession session = Module().Session();
+    m_labs = FacadeProxy::Call(session, lab::GetLabs, session.unitId);
+    if (m_labs->IsEmpty() && ViewState() == TViewState::vsNew) {
+        ShowMessageDlg(tr("No labs"), MsgDlgType::mtError, mbOK);
+        if (closeWhenNone)
+            CloseFrame();
+        return false;
+    }
+    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
+        m_entries << entry.entry;
+        m_cmbLab->addItem(entry.caption);
+    }
+    if (m_entries.isEmpty()) {
+        ShowMessageDlg(tr("No analysis-register"), MsgDlgType::mtError, mbOK);
+        m_btnAddAna->setEnabled(false);
+        if (closeWhenNone)
+            CloseFrame();
+        return false;
+    }
+    m_cmbLab->setCurrentIndex(0);
+    return true;
+}
+
+void TfrmLabResultEdit::LoadCatalog(int catId)
+{
+    const TZVFrameBusyScope busy(*this);
+    m_catalog.Load(FacadeProxy::Call(Module().Session(), lab::GetCatalog, catId));
+    m_edtFind->clear();
+    ShowAnalyses();
+    m_btnAddAna->setEnabled(!m_catalog.Analyses().IsEmpty());
+}
+
+void TfrmLabResultEdit::ShowAnalyses()
+{
+    m_shownAnalyses = m_catalog.Matching(m_edtFind->text(), QString(), 0);
+    m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
+    for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
+        m_catalog.GoTo(m_shownAnalyses[row]);
+        m_dbgAnalysis->setItem(row, 0, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kAnalysis)));
+        m_dbgAnalysis->setItem(row, 1, new QTableWidgetItem(TextOf(m_catalog.Analyses(), kSpecimen)));
+    }
+    if (!m_shownAnalyses.isEmpty())
+        m_dbgAnalysis->setCurrentCell(0, 0);
+}
+
+void TfrmLabResultEdit::FillReferrers()
+{
+    const FacadeSession session = Module().Session();
+    const FacadeDataSet users = FacadeProxy::Call(session, lab::GetReferringUsers, session.unitId, Party()->JournalTypeID());
+    m_cmbReferredBy->clear();
+    for (users->First(); !users->Eof(); users->Next())
+        if (users->FieldByName(kActive).AsBoolean())
+            m_cmbReferredBy->addItem(TextOf(*users, kName), users->FieldByName(kUserID).AsInteger());
+    m_cmbReferredBy->setCurrentIndex(m_cmbReferredBy->findData(Party()->CareLiable().ID()));
+}
+
+void TfrmLabResultEdit::SelectReferrer(int userDataId)
+{
+    const TZVPerson& user = SessionFrameData().GetUserByDataID(userDataId);
+    if (m_cmbReferredBy->findData(user.ID()) < 0)
+        m_cmbReferredBy->addItem(user.Name(), user.ID());
+    m_cmbReferredBy->setCurrentIndex(m_cmbReferredBy->findData(user.ID()));
+}
+
+void TfrmLabResultEdit::ShowLaboratory(DataSet& labAddress)
+{
+    labAddress.First();
+    const int addressId = labAddress.IsEmpty() ? -1 : labAddress.FieldByName(kAddressID).AsInteger();
+    if (FillLabs(addressId, false)) {
+        LoadCatalog(m_entries.first().catId);
+        m_addressId = m_entries.first().addressId;
+    } else if (!labAddress.IsEmpty()) {
+        m_cmbLab->addItem(TextOf(labAddress, kName));
+        m_cmbLab->setEnabled(false);
+        m_addressId = addressId;
+    }
+}
+
+void TfrmLabResultEdit::LoadResult()
+{
+    const TZVFrameBusyScope busy(*this);
+    m_result = FacadeProxy::Call(Module().Session(), lab::GetResult, m_dataRowId);
+    auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
+    if (result->IsEmpty()) {
+        CloseFrame();
+        return;
+    }
+    result->First();
+    m_version = result->FieldByName(kVersion).AsInteger();
+    ShowLaboratory(*labAddress);
+    m_edtLID->setText(TextOf(*result, kLID));
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
+    m_cmbStatus->setCurrentText(CoExamCodes::GetReplyStatusCodes()->FindName(TextOf(*result, kStatus).trimmed()));
+    m_memComment->setPlainText(TextOf(*result, kComment));
+    m_memObsComment->setPlainText(TextOf(*result, kObserversComment));
+    m_memAnamnes->setPlainText(TextOf(*result, kAnamnesis));
+    SelectReferrer(result->FieldByName(kReferredBy).AsInteger());
+    m_groups = GroupsFromResult(*groups, *lines);
+    ShowTree();
+    Focus(m_groups.isEmpty() ? -1 : 0, -1);
+}
+
+void TfrmLabResultEdit::LoadFromOrder(int orderId)
+{
+    const TZVFrameBusyScope busy(*this);
+    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Module().Session(), lab::GetOrder, orderId);
+    if (order->IsEmpty()) {
+        CloseFrame();
+        return;
+    }
+    order->First();
+    ShowLaboratory(*labAddress);
+    m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
+    m_memComment->setPlainText(TextOf(*order, kComment));
+    m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
+    SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
+    m_groups = GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) {
+        const int index = m_catalog.IndexOf(analysis);
+        if (index < 0)
+            return QString();
+        m_catalog.GoTo(index);
+        return TextOf(m_catalog.Analyses(), kUnit);
+    });
+    ShowTree();
+    Focus(m_groups.isEmpty() ? -1 : 0, -1);
+    TZVToolFrame::MarkModified();
+}
+
+void TfrmLabResultEdit::AddAnalysis(int position)
+{
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_catalog.GoTo(position);
+        DataSet& analyses = m_catalog.Analyses();
+        TAnaOrderRec line;
+        line.analysis = TextOf(analyses, kAnalysis);
+        line.unit = TextOf(analyses, kUnit);
+        line.externalCode = TextOf(analyses, kExternalCode);
+        const int group = AddLine(m_groups, line, TextOf(analyses, kSpecimen), Party()->GetDataDate());
+        ShowTree();
+        Focus(group, int(m_groups[group].lines.size()) - 1);
+    }
+    MarkModified();
+}
+
+void TfrmLabResultEdit::RemoveFocused()
+{
+    if (m_focusedGroup < 0)
+        return;
+    {
+        const TZVFrameBusyScope busy(*this);
+        TSampleOrderRec& group = m_groups[m_focusedGroup];
+        if (m_focusedLine >= 0)
+            group.lines.removeAt(m_focusedLine);
+        if (m_focusedLine < 0 || group.lines.isEmpty())
+            m_groups.removeAt(m_focusedGroup);
+        ShowTree();
+    }
+    const int group = std::min(m_focusedGroup, int(m_groups.size()) - 1);
+    Focus(group, -1);
+    MarkModified();
+}
+
+void TfrmLabResultEdit::ShowTree()
+{
+    m_cxTlSample->clear();
+    const QLocale locale;
+    for (const TSampleOrderRec& group : std::as_const(m_groups)) {
+        auto* node = new QTreeWidgetItem(m_cxTlSample, {group.specimen, group.location,
+                                                        group.sampleTime.isValid() ? locale.toString(group.sampleTime, QLocale::ShortFormat)
+                                                                                   : QString()});
+        for (const TAnaOrderRec& line : group.lines)
+            new QTreeWidgetItem(node, {line.analysis, line.result, line.unit});
+        node->setExpanded(true);
+    }
+    m_btnRemoveAna->setEnabled(!m_groups.isEmpty());
+}
+
+void TfrmLabResultEdit::Focus(int group, int line)
+{
+    m_focusedGroup = group;
+    m_focusedLine = group >= 0 ? line : -1;
+    const TZVFrameBusyScope busy(*this);
+    if (group >= 0) {
+        QTreeWidgetItem* node = m_cxTlSample->topLevelItem(group);
+        m_cxTlSample->setCurrentItem(line >= 0 ? node->child(line) : node);
+    }
+    ShowNode();
+}
+
+TSampleOrderRec* TfrmLabResultEdit::FocusedGroup()
+{
+    return m_focusedGroup >= 0 && m_focusedGroup < m_groups.size() ? &m_groups[m_focusedGroup] : nullptr;
+}
+
+TAnaOrderRec* TfrmLabResultEdit::FocusedLine()
+{
+    TSampleOrderRec* group = FocusedGroup();
+    return group && m_focusedLine >= 0 && m_focusedLine < group->lines.size() ? &group->lines[m_focusedLine] : nullptr;
+}
+
+void TfrmLabResultEdit::ShowNode()
+{
+    const TSampleOrderRec* group = FocusedGroup();
+    m_pgcSample->setEnabled(group != nullptr);
+    if (!group)
+        return;
+    m_cxCmbSpecimen->clear();
+    m_cxCmbSpecimen->addItem(group->specimen);
+    m_cxCmbLocation->clear();
+    m_cxCmbLocation->addItems(QStringList{group->location} + m_catalog.LocationsOf(QString()));
+    ShowMoment(group->sampleTime, *m_ddcSampleDate, *m_tpSpec);
+    ShowMoment(group->reportedTime, *m_ddcRepoDate, *m_tpRepo);
+    m_memGroupComm->setPlainText(group->groupComment);
+    const TAnaOrderRec* line = FocusedLine();
+    m_pgcSample->setTabEnabled(kLinePage, line != nullptr);
+    if (!line) {
+        m_pgcSample->setCurrentIndex(0);
+        return;
+    }
+    m_edtAnaResult->setText(line->result);
+    m_edtAnaUnit->setText(line->unit);
+    m_edtAnaRange->setText(line->range);
+    m_cmbPathological->setCurrentIndex(line->pathological);
+    m_cmbAnaStatus->setCurrentText(CoExamCodes::GetResultStatusCodes()->FindName(line->status.isEmpty() ? QStringLiteral(" ") : line->status));
+    m_memAnaComm->setPlainText(line->analysisComment);
+    m_memTextResult->setPlainText(line->resultText);
+    m_pgcSample->setCurrentIndex(kLinePage);
+}
+
+void TfrmLabResultEdit::StoreEditor()
+{
+    TSampleOrderRec* group = FocusedGroup();
+    if (!group)
+        return;
+    group->specimen = m_cxCmbSpecimen->currentText();
+    group->location = m_cxCmbLocation->currentText().trimmed();
+    group->sampleTime = MomentOf(*m_ddcSampleDate, *m_tpSpec);
+    group->reportedTime = MomentOf(*m_ddcRepoDate, *m_tpRepo);
+    group->groupComment = m_memGroupComm->toPlainText();
+    QTreeWidgetItem* node = m_cxTlSample->topLevelItem(m_focusedGroup);
+    node->setText(0, group->specimen);
+    node->setText(1, group->location);
+    TAnaOrderRec* line = FocusedLine();
+    if (!line)
+        return;
+    line->result = m_edtAnaResult->text();
+    line->unit = m_edtAnaUnit->text();
+    line->range = m_edtAnaRange->text();
+    line->pathological = std::max(m_cmbPathological->currentIndex(), 0);
+    line->status = CoExamCodes::GetResultStatusCodes()->GetValue(m_cmbAnaStatus->currentText()).trimmed();
+    line->analysisComment = m_memAnaComm->toPlainText();
+    line->resultText = m_memTextResult->toPlainText();
+    node->child(m_focusedLine)->setText(1, line->result);
+    node->child(m_focusedLine)->setText(2, line->unit);
+}
+
+bool TfrmLabResultEdit::MarkModified()
+{
+    const bool modified = TZVToolFrame::MarkModified();
+    UpdateToolBar();
+    return modified;
+}
+
+void TfrmLabResultEdit::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateToolBar();
+}
+
+void TfrmLabResultEdit::UpdateToolBar()
+{
+    m_btnSave->setEnabled(IsModified());
+    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+}
+
+bool TfrmLabResultEdit::Save()
+{
+    if (m_groups.isEmpty()) {
+        ShowMessageDlg(tr("Analysis required"), MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    TZVToolFrame::Save();
+    auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
+    const bool isNew = ViewState() == TViewState::vsNew;
+    if (isNew) {
+        AppendNewRow(*result, *Party(), Module().Session().unitId);
+        if (m_orderId >= 0)
+            result->FieldByName(kOrderDataRowID).SetAsInteger(m_orderId);
+    } else {
+        result->First();
+        result->Edit();
+    }
+    if (m_signRequested)
+        result->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(Party()->CareLiable().DataID());
+    else
+        result->FieldByName(QStringLiteral("SignedBy")).Clear();
+    if (m_cmbReferredBy->currentIndex() >= 0)
+        result->FieldByName(kReferredBy)
+            .SetAsInteger(SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID());
+    result->FieldByName(kAnamnesis).SetAsString(m_memAnamnes->toPlainText());
+    result->FieldByName(kComment).SetAsString(m_memComment->toPlainText());
+    result->FieldByName(kObserversComment).SetAsString(m_memObsComment->toPlainText());
+    const QString status = CoExamCodes::GetReplyStatusCodes()->GetValue(m_cmbStatus->currentText()).trimmed();
+    if (status.isEmpty())
+        result->FieldByName(kStatus).Clear();
+    else
+        result->FieldByName(kStatus).SetAsString(status);
+    result->FieldByName(kPriority).SetAsString(CoExamCodes::GetPriorityCodes()->GetValue(m_cmbPriority->currentText()).trimmed());
+    if (m_edtLID->text().trimmed().isEmpty())
+        result->FieldByName(kLID).Clear();
+    else
+        result->FieldByName(kLID).SetAsString(m_edtLID->text().trimmed());
+    result->Post();
+    const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
+    const QVariant version = isNew ? QVariant() : QVariant(m_version);
+    EmptyRows(*groups);
+    EmptyRows(*lines);
+    WriteGroups(m_groups, *groups, *lines, dataRowId, version);
+    if (isNew) {
+        CopyLabAddress(*m_labs, m_addressId, *labAddress);
+    }
+    m_dataRowId = FacadeProxy::Call(Module().Session(), lab::SaveResult, *result, *groups, *lines, *labAddress, *medication,
+                                    *copyTo);
+    if (isNew)
+        PostDataRowAdded();
+    else
+        PostDataRowChanged(m_dataRowId);
+    ClearModified();
+    return true;
+}
+
+void TfrmLabResultEdit::Sign()
+{
+    m_signRequested = true;
+    if (IsModified()) {
+        Save();
+    } else {
+        FacadeProxy::Call(Module().Session(), lab::SignDataRow, m_dataRowId, m_version);
+        PostDataRowSigned(m_dataRowId);
+    }
+    CloseFrame();
+}
+
+bool RegisterLabResultFrames()
+{
+    LabFrameMakers::SetClass<TfrmLabResultEdit>(TLabFrame::ResultEdit);
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,107 @@
+#include "DataSetField.h"
+#include "LabCasebookTest.h"
+#include "LabResultEdit.h"
+#include "ModuleParamCommand.h"
+#include "SqlQuery.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace lab = LabFacade;
+using namespace LabFacade::Fields;
+
+class LabResultEditTest : public test::LabCasebookTest {
+protected:
+    void SetUp() override
+    {
+        LabCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_party.CareLiable().SetID(m_annaUserId);
+        m_party.CareLiable().SetDataID(m_annaDataId);
+    }
+
+    std::unique_ptr<TfrmLabResultEdit> Open(TViewState viewState, int dataRowId = -1, int orderId = -1)
+    {
+        auto frame = std::make_unique<TfrmLabResultEdit>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(TModuleID::miLab);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        if (orderId >= 0)
+            params.ParamList().AddParam(QStringLiteral("DataRowId"), QString::number(orderId));
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    lab::ResultSet Stored(int dataRowId) { return FacadeProxy::Call(Anna(), lab::GetResult, dataRowId); }
+};
+
+TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksToIt)
+{
+    const int order = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("P-Krea")}});
+    auto frame = Open(TViewState::vsNew, -1, order);
+    ASSERT_EQ(frame->Groups().size(), 1);
+    ASSERT_EQ(frame->Groups()[0].lines.size(), 2);
+    frame->Groups()[0].lines[0].result = QStringLiteral("7.9");
+    EXPECT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(result->FieldByName(kOrderDataRowID).AsInteger(), order);
+    EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Plasma"}));
+    EXPECT_EQ(Column(*lines, kResult), QStringList({"7.9", ""}));
+    EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), lab::GetOrderResults, order), kDataRowID),
+              QStringList({QString::number(frame->DataRowID())}));
+}
+
+TEST_P(LabResultEditTest, ANewResultNeedsALineAndTakesThemFromTheCatalogue)
+{
+    auto frame = Open(TViewState::vsNew);
+    m_dialogs.AnswerMessage(mrOk);
+    frame->MarkModified();
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required"));
+    frame->AddAnalysis(0);
+    frame->AddAnalysis(0);
+    ASSERT_EQ(frame->Groups().size(), 1);
+    EXPECT_EQ(frame->Groups()[0].lines.size(), 2) << "the same analysis twice";
+    frame->Focus(0, 1);
+    frame->RemoveFocused();
+    EXPECT_EQ(frame->Groups()[0].lines.size(), 1);
+    EXPECT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_TRUE(result->FieldByName(kOrderDataRowID).IsNull());
+    EXPECT_EQ(Column(*lines, kAnalysis), QStringList({"P-Glukos"}));
+}
+
+TEST_P(LabResultEditTest, AStoredResultIsEditedAsANewVersionAndSignedWhenUnchanged)
+{
+    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5"), QStringLiteral("B-Hb=140")});
+    auto frame = Open(TViewState::vsEdit, id);
+    ASSERT_EQ(frame->Groups().size(), 1);
+    EXPECT_EQ(frame->Groups()[0].lines[1].result, QStringLiteral("140"));
+    frame->Focus(0, 0);
+    frame->RemoveFocused();
+    EXPECT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(id);
+    EXPECT_EQ(result->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(Column(*lines, kAnalysis), QStringList({"B-Hb"}));
+
+    auto unchanged = Open(TViewState::vsEdit, id);
+    unchanged->findChild<QToolButton*>(QStringLiteral("btnSign"))->click();
+    auto [signedRow, g, l, a, m, c] = Stored(id);
+    EXPECT_EQ(signedRow->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(signedRow->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LabResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
