@@ -67,7 +67,7 @@ int CellInt(const TZVTreeListRow* row, int column, int empty = -1)
 QString StatusText(const QString& status)
 {
     const QString code = status.trimmed();
-    const QString text = CoExamCodes::GetResultStatusCodes()->FindName(code);
+    const QString text = CoExamCodes::GetReplyStatusCodes()->FindName(code);
     return text.isEmpty() ? code : text;
 }
 
