@@ -19,6 +19,7 @@
 #include "ParamList.h"
 #include "StrUtils.h"
 #include "ZVFrameData.h"
+#include "frmNotatInfo.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
@@ -74,7 +75,8 @@ QString TimeSerieFromLabCommand(const QStringList& analyses)
 
 TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_tree(Named(new QTreeWidget(this), QStringLiteral("cxTLViews"))),
-      m_orderPreview(new TfrmDataRowPreViewRich(BackPanel()))
+      m_orderPreview(new TfrmDataRowPreViewRich(BackPanel())),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View lab"));
     CaptionLabel()->setText(Caption());
@@ -101,6 +103,8 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     for (int column = cxTLIsOrder; column < kNodeColumns; ++column)
         m_tree->setColumnHidden(column, true);
     m_tree->setMaximumWidth(220);
+    WorkColumn().addWidget(m_strip);
+    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
     BodyLayout().addWidget(m_tree);
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -194,17 +198,25 @@ void TfrmLabView::BuildFamily()
 
 QTreeWidgetItem* TfrmLabView::AddOrderNode(int orderId)
 {
-    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId);
     auto* node = new QTreeWidgetItem(m_tree);
     node->setText(cxTLName, tr("Order"));
     node->setText(cxTLIsOrder, QStringLiteral("1"));
     node->setText(cxTLDataRowId, QString::number(orderId));
-    if (order->IsEmpty())
-        return node;
-    order->First();
-    node->setText(cxTLVer, QString::number(order->FieldByName(kVersion).AsInteger()));
-    RenderOrder(*order, *items, *addInfo, *labAddress, *medication, *copyTo);
+    LoadOrder(*node, orderId, -1);
     return node;
+}
+
+void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
+{
+    auto [order, items, addInfo, labAddress, medication, copyTo] =
+        version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
+                      : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
+    m_orderRow = std::move(order);
+    if (m_orderRow->IsEmpty())
+        return;
+    m_orderRow->First();
+    node.setText(cxTLVer, QString::number(m_orderRow->FieldByName(kVersion).AsInteger()));
+    RenderOrder(*m_orderRow, *items, *addInfo, *labAddress, *medication, *copyTo);
 }
 
 void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
@@ -269,14 +281,20 @@ void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, 
     preview.EndLoad();
 }
 
-QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultId)
+TViewResult* TfrmLabView::NewResultView(int resultId, int version)
 {
     auto* view = new TViewResult(WorkSpace());
     view->SetParty(Party());
     view->SetDataRowID(resultId);
-    view->SetVersion(-1);
+    view->SetVersion(version);
     view->Load(true);
     view->hide();
+    return view;
+}
+
+QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultId)
+{
+    TViewResult* view = NewResultView(resultId, -1);
     m_resultViews.append(view);
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
     node->setText(cxTLName, tr("Result") + QStringLiteral(" - ") + QLocale().toString(view->DataDate().date(), QLocale::ShortFormat));
@@ -286,6 +304,27 @@ QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultI
     node->setText(cxTLOrderId, QString::number(std::max(0, view->OrderDataRowId())));
     node->setData(cxTLName, kViewIndexRole, int(m_resultViews.size()) - 1);
     return node;
+}
+
+void TfrmLabView::ShowVersion(int version)
+{
+    QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node)
+        return;
+    {
+        TZVFrameBusyScope busy(*this);
+        if (FocusedIsOrder()) {
+            LoadOrder(*node, FocusedDataRowId(), version);
+        } else {
+            const int index = node->data(cxTLName, kViewIndexRole).toInt();
+            if (WorkSpace()->widget() == m_resultViews[index])
+                WorkSpace()->takeWidget();
+            delete m_resultViews[index];
+            m_resultViews[index] = NewResultView(FocusedDataRowId(), version);
+            node->setText(cxTLVer, QString::number(m_resultViews[index]->ShownVersion()));
+        }
+    }
+    ShowFocusedNode();
 }
 
 int TfrmLabView::FocusedDataRowId() const
@@ -331,6 +370,12 @@ void TfrmLabView::ShowFocusedNode()
         WorkSpace()->setWidget(BackPanel());
     }
     BackPanel()->setVisible(order);
+    const DataSet* row = order ? m_orderRow.get() : view ? view->ResultRow() : nullptr;
+    if (row && !row->IsEmpty()) {
+        m_strip->SetParty(Party());
+        m_strip->LoadFromRow(*row);
+        m_strip->SetEditMode(false);
+    }
     const bool canEdit = Party() && Party()->AllowEdit();
     const std::pair<QToolButton*, bool> shown[] = {
         {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace qor {
 
 class TfrmDataRowPreViewRich;
+class TfrmNotatInfo;
 class TViewResult;
 class TZVLabData;
 
@@ -54,6 +55,9 @@ public:
     bool FocusedIsOrder() const;
     int FocusedVersion() const;
     TfrmDataRowPreViewRich& OrderPreview() const { return *m_orderPreview; }
+    TfrmNotatInfo& Strip() const { return *m_strip; }
+    // Shows the focused node in the version picked in the strip.
+    void ShowVersion(int version);
     // The view of the focused result node; nullptr on the order node.
     TViewResult* FocusedResultView() const;
     QToolButton& Button(const QString& name) const;
@@ -67,6 +71,9 @@ private:
     // The order of the family; 0 without one.
     int OrderOfFamily();
     QTreeWidgetItem* AddOrderNode(int orderId);
+    // Reads and renders the order in that version (-1: the current one) into the node.
+    void LoadOrder(QTreeWidgetItem& node, int orderId, int version);
+    TViewResult* NewResultView(int resultId, int version);
     QTreeWidgetItem* AddResultNode(QTreeWidgetItem* parent, int resultId);
     void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
                      DataSet& copyTo);
@@ -75,6 +82,8 @@ private:
 
     QTreeWidget* m_tree;
     TfrmDataRowPreViewRich* m_orderPreview;
+    TfrmNotatInfo* m_strip;
+    FacadeDataSet m_orderRow;
     QToolButton* m_btnSign;
     QToolButton* m_btnEdit;
     QToolButton* m_btnEditSimple;
