@@ -92,13 +92,22 @@ std::optional<QString> TZVSingleSelLink::Commit(QWidget* editor, const TZVAddInf
     }
 }
 
-QWidget* TZVDateEditLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
+namespace {
+
+TZVDropDownMonthCalendar* NewCalendar(QWidget* parent, int width, const QString& text)
 {
     auto* calendar = new TZVDropDownMonthCalendar(parent);
     calendar->SetAllowEmpty(true);
-    calendar->setMinimumWidth(kCalendarWidth);
-    calendar->setText(item.Value());
+    calendar->setMinimumWidth(width);
+    calendar->setText(text);
     return calendar;
+}
+
+} // namespace
+
+QWidget* TZVDateEditLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
+{
+    return NewCalendar(parent, kCalendarWidth, item.Value());
 }
 
 std::optional<QString> TZVDateEditLink::Commit(QWidget* editor, const TZVAddInfoType&) const
@@ -124,6 +133,21 @@ const TZVAddInfoEditLink* EditLinkFor(const TZVAddInfoType& item)
     default:
         return nullptr;
     }
+}
+
+QWidget* TZVCalLink::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    return NewCalendar(parent, kCalendarWidth, index.data().toString());
+}
+
+void TZVCalLink::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    static_cast<QLineEdit*>(editor)->setText(index.data().toString());
+}
+
+void TZVCalLink::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    model->setData(index, static_cast<QLineEdit*>(editor)->text());
 }
 
 TAddInfoDelegate::TAddInfoDelegate(TAddInfoItems& items, QObject* parent) : QStyledItemDelegate(parent), m_items(items) {}

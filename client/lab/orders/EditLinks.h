@@ -65,4 +65,16 @@ private:
     TAddInfoItems& m_items;
 };
 
+// The in-place calendar of the medication grid's date columns: a drop-down month calendar that
+// allows an empty date; the cell's text goes into it and back unchanged.
+class TZVCalLink final : public QStyledItemDelegate {
+public:
+    static constexpr int kCalendarWidth = 81;
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
 } // namespace qor

@@ -103,23 +103,14 @@ ModalResult AskWithCaption(const QString& caption, const QString& text, MsgDlgTy
 } // namespace
 
 TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_addInfo([this] {
+    : TLabEditFrame(owner, bus, tr("New lab order"), {tr("No Labs"), tr("No analysis-registers")}), m_addInfo([this] {
           if (IsIdle())
               MarkModified();
       })
 {
-    SetCaption(tr("New lab order"));
-    CaptionLabel()->setText(Caption());
-    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_cbSend = Named(new QCheckBox(tr("Se&nd"), &toolBar), QStringLiteral("cbSend"));
-    m_cbPrint = Named(new QCheckBox(tr("Print"), &toolBar), QStringLiteral("cbPrint"));
     toolBar.addWidget(m_cbSend);
-    toolBar.addWidget(m_cbPrint);
-    m_btnSave->setEnabled(false);
     m_cbSend->setEnabled(false);
     auto* layout = new QVBoxLayout(BackPanel());
     BuildHead();
@@ -134,19 +125,18 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
     buttons->addStretch();
     work->addLayout(buttons);
     work->addWidget(m_pgcAna, 1);
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { Sign(); });
-    for (QCheckBox* box : {m_cbSend, m_cbPrint})
-        connect(box, &QCheckBox::clicked, this, [this] {
-            if (m_cbSend->isChecked()) {
-                const bool sendOnly = m_sendOnly;
-                MarkModified();
-                m_sendOnly = sendOnly;
-            } else if (m_sendOnly) {
-                ClearModified();
-            }
-        });
+    // Ticking and unticking Send alone leaves an order unchanged.
+    connect(m_cbSend, &QCheckBox::clicked, this, [this] {
+        if (m_cbSend->isChecked()) {
+            const bool sendOnly = m_sendOnly;
+            MarkModified();
+            m_sendOnly = sendOnly;
+        } else if (m_sendOnly) {
+            ClearModified();
+        }
+    });
 }
 
 TfrmLabOrderEdit::~TfrmLabOrderEdit() = default;
@@ -155,7 +145,6 @@ void TfrmLabOrderEdit::BuildHead()
 {
     auto* head = new QFormLayout;
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
-    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
     m_cmbLab->setMaxVisibleItems(kMaxListRows);
     m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
@@ -263,6 +252,9 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
     m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
     m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
+    auto* calendar = new TZVCalLink(m_advGrMedi);
+    m_advGrMedi->setItemDelegateForColumn(kStartColumn, calendar);
+    m_advGrMedi->setItemDelegateForColumn(kEndColumn, calendar);
     auto* wanted = new QHBoxLayout;
     wanted->addWidget(m_ddcWantedDate);
     wanted->addWidget(m_tpWantedTime);
@@ -293,29 +285,29 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* copyTo = new QWidget(m_pgcAna);
     auto* copyLayout = new QFormLayout(copyTo);
     m_cxtlCopyTo = Named(new QListWidget(copyTo), QStringLiteral("cxtlCopyTo"));
-    m_edtCTName = Named(new QLineEdit(copyTo), QStringLiteral("edtCTName"));
+    copyLayout->addRow(m_cxtlCopyTo);
+    const std::pair<CopyToField, const char*> edits[] = {{kCTName, "edtCTName"},       {kCTReceiver, "edtCTReceiver"},
+                                                         {kCTAddress1, "edtCTAddr1"},  {kCTAddress2, "edtCTAddr2"},
+                                                         {kCTZip, "edtCTZip"},         {kCTCity, "edtCTCity"}};
+    const QStringList captions = {tr("Name:"), tr("Receiver:"), tr("Address 1:"), tr("Address 2:"), tr("Zip:"), tr("City:")};
+    for (const auto& [field, name] : edits) {
+        auto* edit = Named(new QLineEdit(copyTo), QString::fromLatin1(name));
+        m_copyToEdits << edit;
+        AddLabelledRow(*copyLayout, captions[field], edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { EditReceiver(field, text); });
+    }
     auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
     btnCopyToRem->setText(tr("Remove"));
-    copyLayout->addRow(m_cxtlCopyTo);
-    AddLabelledRow(*copyLayout, tr("Name:"), m_edtCTName);
     copyLayout->addRow(btnCopyToRem);
     m_pgcAna->addTab(copyTo, tr("Copy to"));
-    connect(m_edtCTName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_cxtlCopyTo->currentRow() < 0) {
-            m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
-            m_cxtlCopyTo->addItem(QString());
-            m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
-        }
-        m_copyTo[m_cxtlCopyTo->currentRow()][kCTName] = text;
-        m_cxtlCopyTo->currentItem()->setText(text);
-        MarkModified();
-    });
+    connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
     connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
         const int row = m_cxtlCopyTo->currentRow();
         if (row < 0)
             return;
         m_copyTo.removeAt(row);
         delete m_cxtlCopyTo->takeItem(row);
+        ShowReceiver();
         MarkModified();
     });
     for (QPlainTextEdit* memo : {m_memObsComment, m_memAnamnes})
@@ -329,43 +321,47 @@ void TfrmLabOrderEdit::BuildOrderPages()
     });
 }
 
-TZVLabData& TfrmLabOrderEdit::Module() const
+void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
 {
-    auto* module = qobject_cast<TZVLabData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The lab order editor belongs to no lab module"));
-    return *module;
+    if (m_cxtlCopyTo->currentRow() < 0) {
+        if (field != kCTName)
+            return;
+        m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
+        const TZVFrameBusyScope busy(*this);
+        m_cxtlCopyTo->addItem(QString());
+        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+    }
+    m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
+    if (field == kCTName)
+        m_cxtlCopyTo->currentItem()->setText(text);
+    MarkModified();
 }
 
-FacadeSession TfrmLabOrderEdit::Session() const
+void TfrmLabOrderEdit::ShowReceiver()
 {
-    return Module().Session();
+    const int row = m_cxtlCopyTo->currentRow();
+    for (int field = kCTName; field <= kCTCity; ++field)
+        m_copyToEdits[field]->setText(row >= 0 ? m_copyTo[row][field] : QString());
 }
 
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
 {
-    TZVToolFrame::LoadUserSettings(item);
+    TLabEditFrame::LoadUserSettings(item);
     const TZVLabSettings settings(&item);
     m_infoSlideExpanded = settings.GetInfoSlideExpanded();
-    m_rememberedAddressId = settings.GetDefaLabAddrId();
-    m_rememberedCatId = settings.GetDefaLabCatId();
     m_startInGroups = settings.GetStartInGroups();
-    m_savePrint = settings.GetSavePrint();
     m_saveSend = settings.GetSaveSend();
 }
 
 void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
 {
-    TZVToolFrame::SaveUserSettings(item);
-    TZVLabSettings settings(&item);
-    settings.SetInfoSlideExpanded(m_infoSlideExpanded);
-    settings.SetDefaLabAddrId(m_rememberedAddressId);
-    settings.SetDefaLabCatId(m_rememberedCatId);
+    TLabEditFrame::SaveUserSettings(item);
+    TZVLabSettings(&item).SetInfoSlideExpanded(m_infoSlideExpanded);
 }
 
 void TfrmLabOrderEdit::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TLabEditFrame::InitializeFrame();
     m_tbsAddi->setEnabled(false);
     Start();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? 1 : 0);
@@ -404,21 +400,14 @@ void TfrmLabOrderEdit::Start()
         return;
     }
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
-    m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
-    if (!FillLabs(-1) || m_entries.isEmpty())
+    if (!FillLabs(-1, true)) {
+        DisableCatalog();
         return;
-    {
-        const TZVFrameBusyScope busy(*this);
-        m_cmbLab->setCurrentIndex(0);
-        for (int i = 0; i < int(m_entries.size()); ++i)
-            if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
-                m_cmbLab->setCurrentIndex(i);
     }
-    const TLabAndCatalog& entry = *CurrentEntry();
-    LoadCatalog(entry.catId);
-    SetSendAvailable(entry.sendEnabled);
-    m_addressId = entry.addressId;
+    SelectRememberedEntry();
+    ShowEntry(*CurrentEntry());
+    SetSendAvailable(CurrentEntry()->sendEnabled);
 }
 
 void TfrmLabOrderEdit::FillUsers()
@@ -433,43 +422,6 @@ void TfrmLabOrderEdit::FillUsers()
         list->setMaxVisibleItems(std::min(std::max(list->count(), 1), kMaxListRows));
         SelectData(*list, Party()->CareLiable().ID());
     }
-}
-
-bool TfrmLabOrderEdit::FillLabs(int addressId)
-{
-    const TZVFrameBusyScope busy(*this);
-    m_addressId = -1;
-    m_entries.clear();
-    m_cmbLab->clear();
-    const FacadeSession session = Session();
-    m_labs = FacadeProxy::Call(session, lab::GetLabs, session.unitId);
-    if (m_labs->IsEmpty() && ViewState() == TViewState::vsNew) {
-        ShowMessageDlg(tr("No Labs"), MsgDlgType::mtError, mbOK);
-        if (addressId == -1)
-            CloseFrame();
-        return false;
-    }
-    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
-        m_entries << entry.entry;
-        m_cmbLab->addItem(entry.caption);
-    }
-    if (m_entries.isEmpty()) {
-        ShowMessageDlg(tr("No analysis-registers"), MsgDlgType::mtError, mbOK);
-        for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
-                                                                 m_twAnaGroups})
-            control->setEnabled(false);
-        if (addressId == -1)
-            CloseFrame();
-        return false;
-    }
-    m_cmbLab->setCurrentIndex(0);
-    return true;
-}
-
-TLabAndCatalog* TfrmLabOrderEdit::CurrentEntry() const
-{
-    const int index = m_cmbLab->currentIndex();
-    return index >= 0 && index < m_entries.size() ? const_cast<TLabAndCatalog*>(&m_entries[index]) : nullptr;
 }
 
 void TfrmLabOrderEdit::LabChanged()
@@ -495,17 +447,21 @@ void TfrmLabOrderEdit::LabChanged()
         ShowAddInfo();
         m_pgcAna->setCurrentIndex(0);
     }
-    LoadCatalog(entry->catId);
+    TakeEntry(*entry);
     SetSendAvailable(entry->sendEnabled);
-    m_addressId = entry->addressId;
-    m_rememberedAddressId = entry->addressId;
-    m_rememberedCatId = entry->catId;
+}
+
+void TfrmLabOrderEdit::DisableCatalog()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_dbgAnalysis, m_edtFind, m_cmbSelSpeci, m_cmbSelCategory,
+                                                             m_twAnaGroups})
+        control->setEnabled(false);
 }
 
 void TfrmLabOrderEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
-    m_catalog.Load(FacadeProxy::Call(Session(), lab::GetCatalog, catId));
+    TLabEditFrame::LoadCatalog(catId);
     m_twAnaGroups->clear();
     for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
         auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
@@ -689,13 +645,15 @@ void TfrmLabOrderEdit::LoadOrder()
     ShowSentState();
     labAddress->First();
     const int addressId = labAddress->IsEmpty() ? 0 : labAddress->FieldByName(kAddressID).AsInteger();
-    if (FillLabs(addressId) && CurrentEntry()) {
-        LoadCatalog(CurrentEntry()->catId);
+    if (FillLabs(addressId, false)) {
+        ShowEntry(*CurrentEntry());
         SetSendAvailable(CurrentEntry()->sendEnabled);
-        m_addressId = CurrentEntry()->addressId;
-    } else if (!labAddress->IsEmpty()) {
-        m_cmbLab->addItem(TextOf(*labAddress, kName));
-        m_cmbLab->setEnabled(false);
+    } else {
+        DisableCatalog();
+        if (!labAddress->IsEmpty()) {
+            m_cmbLab->addItem(TextOf(*labAddress, kName));
+            m_cmbLab->setEnabled(false);
+        }
     }
     m_lblOrderId->setText(tr("Order Id:") + u' ' + QString::number(m_dataRowId));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*order, kPriority).trimmed()));
@@ -739,12 +697,14 @@ void TfrmLabOrderEdit::LoadOrder()
                                    TextOf(*copyTo, kAddressID), TextOf(*copyTo, kSortOrder)};
         m_cxtlCopyTo->addItem(TextOf(*copyTo, kName));
     }
+    if (!m_copyTo.isEmpty())
+        m_cxtlCopyTo->setCurrentRow(0);
     ShowCost();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
     if (FacadeProxy::Call(Session(), lab::GetToSendEntries, m_dataRowId) > 0 && m_cbSend->isEnabled()) {
         m_cbSend->setChecked(true);
         m_sendOnly = false;
-        TZVToolFrame::MarkModified();
+        TLabEditFrame::MarkModified();
     }
 }
 
@@ -771,22 +731,9 @@ void TfrmLabOrderEdit::ShowSentState()
 
 bool TfrmLabOrderEdit::MarkModified()
 {
-    const bool modified = TZVToolFrame::MarkModified();
+    const bool modified = TLabEditFrame::MarkModified();
     m_sendOnly = false;
-    UpdateToolBar();
     return modified;
-}
-
-void TfrmLabOrderEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmLabOrderEdit::UpdateToolBar()
-{
-    m_btnSave->setEnabled(IsModified());
-    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
 }
 
 bool TfrmLabOrderEdit::Checked()
@@ -861,6 +808,8 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
     order->FieldByName(kReferralComment).SetAsString(m_memObsComment->toPlainText());
     order->FieldByName(kRequestedSampleTime).SetValue(DateAndTime(m_ddcWantedDate->GetDate(), m_tpWantedTime->text()));
     order->Post();
+    // A new version even when only the lines changed.
+    order->MarkModified();
 
     EmptyRows(*items);
     for (const TLabOrderLine& line : std::as_const(m_lines)) {
@@ -926,7 +875,7 @@ bool TfrmLabOrderEdit::Save()
 {
     if (!Checked())
         return false;
-    TZVToolFrame::Save();
+    TLabEditFrame::Save();
     FillOrderSet(m_order);
     auto& [order, items, addInfo, labAddress, medication, copyTo] = m_order;
     m_dataRowId = FacadeProxy::Call(Session(), lab::SaveOrder, *order, *items, *addInfo, *labAddress, *medication, *copyTo);

@@ -2,10 +2,7 @@
 
 #include "AddInfoItems.h"
 #include "FacadeSession.h"
-#include "LabEntries.h"
-#include "LabFacade.h"
-#include "OrderCatalog.h"
-#include "ZVToolFrame.h"
+#include "LabEditFrame.h"
 
 #include <QDateTime>
 
@@ -42,7 +39,7 @@ struct TLabOrderLine {
 // to", the requested sample time, referral comment, anamnesis, medication, the additional
 // information the analyses require and the copy-to receivers. Saves the order through the Lab
 // facade, signs it, and asks the lab module to send it when "Send" is ticked.
-class TfrmLabOrderEdit : public TZVToolFrame {
+class TfrmLabOrderEdit : public TLabEditFrame {
     Q_OBJECT
 
 public:
@@ -55,7 +52,6 @@ public:
     // The checks, then the order set from the screen, stored; false when a check refuses.
     bool Save() override;
     bool MarkModified() override;
-    void ClearModified() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
 
@@ -68,16 +64,15 @@ public:
     void RemoveLine(int row);
 
 private:
-    TZVLabData& Module() const;
-    FacadeSession Session() const;
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
     void Start();
     void FillUsers();
-    bool FillLabs(int addressId);
     void LabChanged();
-    void LoadCatalog(int catId);
+    void LoadCatalog(int catId) override;
+    // The catalogue search, list and groups, while no catalogue is offered.
+    void DisableCatalog();
     void ShowAnalyses();
     void SetSendAvailable(bool available);
     void LoadOrder();
@@ -86,18 +81,16 @@ private:
     void ShowLines();
     void ShowAddInfo();
     void ShowCost();
-    void UpdateToolBar();
     bool Checked();
     void FillOrderSet(LabFacade::OrderSet& set);
+    // The edit of that field (CopyToField) changed the focused receiver; typing a name while
+    // none is focused adds one.
+    void EditReceiver(int field, const QString& text);
+    void ShowReceiver();
     void SaveAndClose();
     void Sign();
-    TLabAndCatalog* CurrentEntry() const;
 
-    QToolButton* m_btnSave;
-    QToolButton* m_btnSign;
     QCheckBox* m_cbSend;
-    QCheckBox* m_cbPrint;
-    QComboBox* m_cmbLab;
     QComboBox* m_cmbPriority;
     QPlainTextEdit* m_memComment;
     QComboBox* m_cmbReferredBy;
@@ -126,11 +119,8 @@ private:
     QWidget* m_tbsAddi;
     QTableWidget* m_strGrAddInfo;
     QListWidget* m_cxtlCopyTo;
-    QLineEdit* m_edtCTName;
+    QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
 
-    QList<TLabAndCatalog> m_entries;
-    TLabOrderCatalog m_catalog;
-    FacadeDataSet m_labs;
     LabFacade::OrderSet m_order;
     QList<TLabOrderLine> m_lines;
     TAddInfoItems m_addInfo;
@@ -140,12 +130,7 @@ private:
     int m_dataRowId = -1;
     int m_version = -1;
     int m_sentState = 0;
-    int m_addressId = -1;
-    int m_rememberedAddressId = 0;
-    int m_rememberedCatId = 0;
-    bool m_signRequested = false;
     bool m_sendOnly = true;
-    bool m_savePrint = false;
     bool m_saveSend = false;
     bool m_startInGroups = false;
     bool m_infoSlideExpanded = true;

@@ -45,6 +45,17 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).AsString();
 }
 
+// The order's medication lines become the result's.
+void CopyMedication(DataSet& from, DataSet& to)
+{
+    for (from.First(); !from.Eof(); from.Next()) {
+        to.Append();
+        for (const QString& field : {kMedication, kDosage, kStartDate, kEndDate, kSortOrder})
+            to.FieldByName(field).SetValue(from.FieldByName(field).Value());
+        to.Post();
+    }
+}
+
 QStringList NamesOf(const INameValuePtr& codes)
 {
     QStringList names;
@@ -74,19 +85,12 @@ void ShowMoment(const QDateTime& moment, TZVDropDownMonthCalendar& date, QLineEd
 
 } // namespace
 
-TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus) : TZVToolFrame(owner, bus)
+TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus)
+    : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")})
 {
-    SetCaption(tr("New lab result"));
-    CaptionLabel()->setText(Caption());
-    QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnSave->setEnabled(false);
     new QVBoxLayout(BackPanel());
     BuildHead();
     BuildEditors();
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
         if (Save())
             CloseFrame();
@@ -100,7 +104,6 @@ void TfrmLabResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
-    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
     m_memComment->setMaximumHeight(60);
@@ -141,10 +144,7 @@ void TfrmLabResultEdit::BuildHead()
             m_groups.clear();
             Focus(-1, -1);
         }
-        LoadCatalog(m_entries[index].catId);
-        m_addressId = m_entries[index].addressId;
-        m_rememberedAddressId = m_addressId;
-        m_rememberedCatId = m_entries[index].catId;
+        TakeEntry(m_entries[index]);
     });
 }
 
@@ -257,33 +257,9 @@ void TfrmLabResultEdit::BuildEditors()
     });
 }
 
-TZVLabData& TfrmLabResultEdit::Module() const
-{
-    auto* module = qobject_cast<TZVLabData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The lab result editor belongs to no lab module"));
-    return *module;
-}
-
-void TfrmLabResultEdit::LoadUserSettings(TRegItem& item)
-{
-    TZVToolFrame::LoadUserSettings(item);
-    const TZVLabSettings settings(&item);
-    m_rememberedAddressId = settings.GetDefaLabAddrId();
-    m_rememberedCatId = settings.GetDefaLabCatId();
-}
-
-void TfrmLabResultEdit::SaveUserSettings(TRegItem& item)
-{
-    TZVToolFrame::SaveUserSettings(item);
-    TZVLabSettings settings(&item);
-    settings.SetDefaLabAddrId(m_rememberedAddressId);
-    settings.SetDefaLabCatId(m_rememberedCatId);
-}
-
 void TfrmLabResultEdit::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TLabEditFrame::InitializeFrame();
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_dataRowId = ViewState() == TViewState::vsEdit ? command.DataRowID() : -1;
@@ -301,54 +277,21 @@ void TfrmLabResultEdit::InitializeFrame()
         SetCaption(tr("Edit lab result"));
         CaptionLabel()->setText(Caption());
     } else {
-        m_result = FacadeProxy::Call(Module().Session(), lab::NewResult);
+        m_result = FacadeProxy::Call(Session(), lab::NewResult);
         if (m_orderId >= 0) {
             LoadFromOrder(m_orderId);
         } else if (FillLabs(-1, true)) {
-            const TZVFrameBusyScope busy(*this);
-            for (int i = 0; i < int(m_entries.size()); ++i)
-                if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
-                    m_cmbLab->setCurrentIndex(i);
-            const TLabAndCatalog& entry = m_entries[std::max(m_cmbLab->currentIndex(), 0)];
-            LoadCatalog(entry.catId);
-            m_addressId = entry.addressId;
+            SelectRememberedEntry();
+            ShowEntry(*CurrentEntry());
         }
     }
     UpdateToolBar();
 }
 
-bool TfrmLabResultEdit::FillLabs(int addressId, bool closeWhenNone)
-{
-    const TZVFrameBusyScope busy(*this);
-    m_entries.clear();
-    m_cmbLab->clear();
-    const FacadeSession session = Module().Session();
-    m_labs = FacadeProxy::Call(session, lab::GetLabs, session.unitId);
-    if (m_labs->IsEmpty() && ViewState() == TViewState::vsNew) {
-        ShowMessageDlg(tr("No labs"), MsgDlgType::mtError, mbOK);
-        if (closeWhenNone)
-            CloseFrame();
-        return false;
-    }
-    for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
-        m_entries << entry.entry;
-        m_cmbLab->addItem(entry.caption);
-    }
-    if (m_entries.isEmpty()) {
-        ShowMessageDlg(tr("No analysis-register"), MsgDlgType::mtError, mbOK);
-        m_btnAddAna->setEnabled(false);
-        if (closeWhenNone)
-            CloseFrame();
-        return false;
-    }
-    m_cmbLab->setCurrentIndex(0);
-    return true;
-}
-
 void TfrmLabResultEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
-    m_catalog.Load(FacadeProxy::Call(Module().Session(), lab::GetCatalog, catId));
+    TLabEditFrame::LoadCatalog(catId);
     m_edtFind->clear();
     ShowAnalyses();
     m_btnAddAna->setEnabled(!m_catalog.Analyses().IsEmpty());
@@ -369,7 +312,7 @@ void TfrmLabResultEdit::ShowAnalyses()
 
 void TfrmLabResultEdit::FillReferrers()
 {
-    const FacadeSession session = Module().Session();
+    const FacadeSession session = Session();
     const FacadeDataSet users = FacadeProxy::Call(session, lab::GetReferringUsers, session.unitId, Party()->JournalTypeID());
     m_cmbReferredBy->clear();
     for (users->First(); !users->Eof(); users->Next())
@@ -391,8 +334,7 @@ void TfrmLabResultEdit::ShowLaboratory(DataSet& labAddress)
     labAddress.First();
     const int addressId = labAddress.IsEmpty() ? -1 : labAddress.FieldByName(kAddressID).AsInteger();
     if (FillLabs(addressId, false)) {
-        LoadCatalog(m_entries.first().catId);
-        m_addressId = m_entries.first().addressId;
+        ShowEntry(*CurrentEntry());
     } else if (!labAddress.IsEmpty()) {
         m_cmbLab->addItem(TextOf(labAddress, kName));
         m_cmbLab->setEnabled(false);
@@ -403,7 +345,7 @@ void TfrmLabResultEdit::ShowLaboratory(DataSet& labAddress)
 void TfrmLabResultEdit::LoadResult()
 {
     const TZVFrameBusyScope busy(*this);
-    m_result = FacadeProxy::Call(Module().Session(), lab::GetResult, m_dataRowId);
+    m_result = FacadeProxy::Call(Session(), lab::GetResult, m_dataRowId);
     auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
     if (result->IsEmpty()) {
         CloseFrame();
@@ -427,7 +369,7 @@ void TfrmLabResultEdit::LoadResult()
 void TfrmLabResultEdit::LoadFromOrder(int orderId)
 {
     const TZVFrameBusyScope busy(*this);
-    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Module().Session(), lab::GetOrder, orderId);
+    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Session(), lab::GetOrder, orderId);
     if (order->IsEmpty()) {
         CloseFrame();
         return;
@@ -438,6 +380,7 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     m_memComment->setPlainText(TextOf(*order, kComment));
     m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
     SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
+    CopyMedication(*medication, *std::get<4>(m_result));
     m_groups = GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) {
         const int index = m_catalog.IndexOf(analysis);
         if (index < 0)
@@ -447,7 +390,7 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     });
     ShowTree();
     Focus(m_groups.isEmpty() ? -1 : 0, -1);
-    TZVToolFrame::MarkModified();
+    TLabEditFrame::MarkModified();
 }
 
 void TfrmLabResultEdit::AddAnalysis(int position)
@@ -579,36 +522,17 @@ void TfrmLabResultEdit::StoreEditor()
     node->child(m_focusedLine)->setText(2, line->unit);
 }
 
-bool TfrmLabResultEdit::MarkModified()
-{
-    const bool modified = TZVToolFrame::MarkModified();
-    UpdateToolBar();
-    return modified;
-}
-
-void TfrmLabResultEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmLabResultEdit::UpdateToolBar()
-{
-    m_btnSave->setEnabled(IsModified());
-    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
-}
-
 bool TfrmLabResultEdit::Save()
 {
     if (m_groups.isEmpty()) {
         ShowMessageDlg(tr("Analysis required"), MsgDlgType::mtError, mbOK);
         return false;
     }
-    TZVToolFrame::Save();
+    TLabEditFrame::Save();
     auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
     const bool isNew = ViewState() == TViewState::vsNew;
     if (isNew) {
-        AppendNewRow(*result, *Party(), Module().Session().unitId);
+        AppendNewRow(*result, *Party(), Session().unitId);
         if (m_orderId >= 0)
             result->FieldByName(kOrderDataRowID).SetAsInteger(m_orderId);
     } else {
@@ -636,6 +560,8 @@ bool TfrmLabResultEdit::Save()
     else
         result->FieldByName(kLID).SetAsString(m_edtLID->text().trimmed());
     result->Post();
+    // A new version even when only the lines changed.
+    result->MarkModified();
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);
     EmptyRows(*groups);
@@ -644,7 +570,7 @@ bool TfrmLabResultEdit::Save()
     if (isNew) {
         CopyLabAddress(*m_labs, m_addressId, *labAddress);
     }
-    m_dataRowId = FacadeProxy::Call(Module().Session(), lab::SaveResult, *result, *groups, *lines, *labAddress, *medication,
+    m_dataRowId = FacadeProxy::Call(Session(), lab::SaveResult, *result, *groups, *lines, *labAddress, *medication,
                                     *copyTo);
     if (isNew)
         PostDataRowAdded();
@@ -660,7 +586,7 @@ void TfrmLabResultEdit::Sign()
     if (IsModified()) {
         Save();
     } else {
-        FacadeProxy::Call(Module().Session(), lab::SignDataRow, m_dataRowId, m_version);
+        FacadeProxy::Call(Session(), lab::SignDataRow, m_dataRowId, m_version);
         PostDataRowSigned(m_dataRowId);
     }
     CloseFrame();

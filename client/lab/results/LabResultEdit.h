@@ -1,10 +1,7 @@
 #pragma once
 
-#include "LabEntries.h"
-#include "LabFacade.h"
-#include "OrderCatalog.h"
+#include "LabEditFrame.h"
 #include "ResultGroups.h"
-#include "ZVToolFrame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -25,7 +22,7 @@ class TZVLabData;
 // comment, the groups (samples) and their lines (analyses) with value, unit, range,
 // pathological mark, status, comment and text, the referrer, anamnesis and observer's comment;
 // lines are added from the laboratory's catalogue. Saves through the Lab facade and signs.
-class TfrmLabResultEdit : public TZVToolFrame {
+class TfrmLabResultEdit : public TLabEditFrame {
     Q_OBJECT
 
 public:
@@ -37,10 +34,6 @@ public:
     void InitializeFrame() override;
     bool Save() override;
     void Print() override {}
-    bool MarkModified() override;
-    void ClearModified() override;
-    void LoadUserSettings(TRegItem& item) override;
-    void SaveUserSettings(TRegItem& item) override;
 
     int DataRowID() const { return m_dataRowId; }
     TResultGroups& Groups() { return m_groups; }
@@ -51,13 +44,9 @@ public:
     void RemoveFocused();
 
 private:
-    TZVLabData& Module() const;
     void BuildHead();
     void BuildEditors();
-    // The entries of that laboratory, of every one for -1; closeWhenNone closes the frame when
-    // none is offered.
-    bool FillLabs(int addressId, bool closeWhenNone);
-    void LoadCatalog(int catId);
+    void LoadCatalog(int catId) override;
     void ShowAnalyses();
     void FillReferrers();
     void SelectReferrer(int userDataId);
@@ -68,16 +57,12 @@ private:
     void ShowTree();
     void ShowNode();
     void StoreEditor();
-    void UpdateToolBar();
     void Sign();
     TSampleOrderRec* FocusedGroup();
     TAnaOrderRec* FocusedLine();
 
-    QToolButton* m_btnSave;
-    QToolButton* m_btnSign;
     QToolButton* m_btnAddAna;
     QToolButton* m_btnRemoveAna;
-    QComboBox* m_cmbLab;
     QLineEdit* m_edtLID;
     QPlainTextEdit* m_memComment;
     QComboBox* m_cmbStatus;
@@ -104,9 +89,6 @@ private:
     QLineEdit* m_tpRepo;
     QPlainTextEdit* m_memGroupComm;
 
-    QList<TLabAndCatalog> m_entries;
-    TLabOrderCatalog m_catalog;
-    FacadeDataSet m_labs;
     LabFacade::ResultSet m_result;
     TResultGroups m_groups;
     QList<int> m_shownAnalyses;
@@ -115,10 +97,6 @@ private:
     int m_dataRowId = -1;
     int m_version = -1;
     int m_orderId = -1;
-    int m_addressId = -1;
-    int m_rememberedAddressId = 0;
-    int m_rememberedCatId = 0;
-    bool m_signRequested = false;
 };
 
 // Installs the result editor as the lab module's full result frame; true once installed.

@@ -1,8 +1,12 @@
 #include "AddInfoItems.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "TestRows.h"
 #include "EditLinks.h"
 #include "LabFacade.h"
+
+#include <QLineEdit>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -11,19 +15,7 @@ namespace {
 
 using namespace LabFacade::Fields;
 
-FacadeDataSet Rows(const QList<FieldDef>& fields, const QList<QList<QVariant>>& rows)
-{
-    auto set = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        set->AddFieldDef(field);
-    for (const QList<QVariant>& row : rows) {
-        set->Append();
-        for (int i = 0; i < int(row.size()); ++i)
-            set->FieldByIndex(i).SetValue(row[i]);
-        set->Post();
-    }
-    return set;
-}
+using test::Rows;
 
 // Fasting is asked by glucose and insulin, weight by insulin only.
 class AddInfoItemsTest : public ::testing::Test {
@@ -116,6 +108,21 @@ TEST_F(AddInfoItemsTest, ALoadedValueThatIsNoLongerAChoiceComesFirst)
     EXPECT_EQ(m_items.Item(0).Items(), QStringList({"Noon", "Morning", "Evening"}));
     EXPECT_EQ(m_items.Item(1).Items(), QStringList({"Morning", "Evening"}));
     EXPECT_TRUE(m_items.Item(0).GetAnalyses().isEmpty());
+}
+
+TEST(CalLinkTest, TheCellsTextGoesIntoTheCalendarAndBackUnchanged)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("2026-12-01"));
+    TZVCalLink link;
+    QWidget parent;
+    QWidget* editor = link.createEditor(&parent, {}, model.index(0, 0));
+    auto* calendar = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->text(), QStringLiteral("2026-12-01"));
+    calendar->clear();
+    link.setModelData(editor, &model, model.index(0, 0));
+    EXPECT_EQ(model.index(0, 0).data().toString(), QString()) << "an empty date is allowed";
 }
 
 } // namespace

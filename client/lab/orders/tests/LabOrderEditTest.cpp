@@ -5,7 +5,9 @@
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -133,6 +135,40 @@ TEST_P(LabOrderEditTest, SigningAnUnchangedOrderSignsTheLoadedVersion)
     auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(id);
     EXPECT_EQ(order->FieldByName(kVersion).AsInteger(), 1);
     EXPECT_EQ(order->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
+{
+    const int id = SaveOrder({});
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* send = ControlOf<QCheckBox>(*frame, "cbSend");
+    ASSERT_TRUE(send->isEnabled()) << "the laboratory takes electronic orders";
+    auto* save = ControlOf<QToolButton>(*frame, "btnSave");
+    send->click();
+    EXPECT_TRUE(save->isEnabled());
+    send->click();
+    EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("False"));
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("ignored without a receiver"));
+    ControlOf<QLineEdit>(*frame, "edtCTName")->textEdited(QStringLiteral("Dr. Ek"));
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("Solna"));
+    EXPECT_TRUE(frame->Save());
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*copyTo, kName), QStringList({"Dr. Ek"}));
+    EXPECT_EQ(Column(*copyTo, kCity), QStringList({"Solna"}));
+    EXPECT_EQ(Column(*copyTo, kAddressID), QStringList({"0"}));
+
+    auto edited = Open(TViewState::vsEdit, frame->DataRowID());
+    EXPECT_EQ(ControlOf<QLineEdit>(*edited, "edtCTCity")->text(), QStringLiteral("Solna"));
+    ControlOf<QLineEdit>(*edited, "edtCTName")->textEdited(QStringLiteral(" "));
+    EXPECT_TRUE(edited->Save());
+    EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "a receiver without a name is not stored";
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)

@@ -46,7 +46,13 @@ protected:
 
 TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksToIt)
 {
-    const int order = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("P-Krea")}});
+    lab::OrderSet set = NewOrderSet({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("P-Krea")}});
+    DataSet& orderMedication = *std::get<4>(set);
+    orderMedication.Append();
+    orderMedication.FieldByName(kMedication).SetAsString(QStringLiteral("Metformin"));
+    orderMedication.FieldByName(kSortOrder).SetAsInteger(1);
+    orderMedication.Post();
+    const int order = Save(set, Anna());
     auto frame = Open(TViewState::vsNew, -1, order);
     ASSERT_EQ(frame->Groups().size(), 1);
     ASSERT_EQ(frame->Groups()[0].lines.size(), 2);
@@ -57,6 +63,7 @@ TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksTo
     EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Plasma"}));
     EXPECT_EQ(Column(*lines, kResult), QStringList({"7.9", ""}));
     EXPECT_EQ(Column(*labAddress, kName), QStringList({"Klinlab"}));
+    EXPECT_EQ(Column(*medication, kMedication), QStringList({"Metformin"})) << "the order's medication comes along";
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), lab::GetOrderResults, order), kDataRowID),
               QStringList({QString::number(frame->DataRowID())}));
 }

@@ -151,6 +151,45 @@ TEST_P(LabFacadeTest, SignedOrdersAreTrackedUntilAnsweredOrRemoved)
     EXPECT_EQ(Column(*all, kResultStatus), QStringList({"", "CO"}));
 }
 
+TEST_P(LabFacadeTest, RecentEventsAndResultLinesOfTheCasebook)
+{
+    const int order = SaveOrder({.priority = QStringLiteral("S")});
+    const int result = SaveResult(order, {QStringLiteral("P-Glukos=7.9"), QStringLiteral("B-Hb=140")});
+    const FacadeDataSet events = FacadeProxy::Call(Anna(), lab::GetRecentEvents, m_marta, m_primary, 0);
+    EXPECT_EQ(Column(*events, kIsResult), QStringList({"1", "0"}));
+    EXPECT_EQ(Column(*events, kDataRowID), QStringList({QString::number(result), QString::number(order)}));
+    EXPECT_EQ(Column(*events, kAddressName), QStringList({"", "Klinlab"}));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), lab::GetRecentEvents, m_marta, m_primary, 1)->RecordCount(), 1);
+    const FacadeDataSet lines = FacadeProxy::Call(Anna(), lab::GetRecentResults, m_marta, m_primary, 0);
+    EXPECT_EQ(Column(*lines, kAnalysis), QStringList({"P-Glukos", "B-Hb"}));
+    EXPECT_ANY_THROW(FacadeProxy::Call(Anna(), lab::GetRecentResults, m_marta, m_primary, -1));
+}
+
+TEST_P(LabFacadeTest, TheUnitsResultsOfAPeriodAndOfADay)
+{
+    const int result = SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    const QDate today = QDate::currentDate();
+    const FacadeDataSet tracked = FacadeProxy::Call(Anna(), lab::GetResultsToTrack, m_norrby, today.addDays(-1), today);
+    EXPECT_EQ(Column(*tracked, kDataRowID), QStringList({QString::number(result)}));
+    EXPECT_EQ(Column(*tracked, kStatus), QStringList({"CO"}));
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), lab::GetResultsToTrack, m_norrby, today.addDays(-9), today.addDays(-2))->IsEmpty());
+    const FacadeDataSet day = FacadeProxy::Call(Anna(), lab::GetResultsOfDay, m_norrby, today);
+    EXPECT_EQ(Column(*day, kUserID), QStringList({QString::number(m_annaUserId)}));
+    EXPECT_EQ(Column(*day, QStringLiteral("SignedBy")), QStringList({""}));
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), lab::GetResultsOfDay, m_norrby, today); }),
+              kNotUnitMemberCode);
+}
+
+TEST_P(LabFacadeTest, NoMessagesAndNoToSendEntriesForAFreshOrder)
+{
+    const int order = SaveOrder({});
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), lab::GetSentMessages, order)->IsEmpty());
+    EXPECT_EQ(FacadeProxy::Call(Anna(), lab::GetToSendEntries, order), 0);
+    const DRMsgOutOperations msgOut(lab::kCoClass);
+    FacadeProxy::Call(Anna(), msgOut.AddToSendList, order, QStringLiteral("Lab order to Klinlab"));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), lab::GetToSendEntries, order), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LabFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -1,0 +1,140 @@
+#include "LabEditFrame.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "LabSettings.h"
+#include "Lab_Data.h"
+#include "MessageDialogs.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qor {
+
+TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QString& caption, TNoLabTexts noLabTexts)
+    : TZVToolFrame(owner, bus), m_noLabTexts(std::move(noLabTexts))
+{
+    SetCaption(caption);
+    CaptionLabel()->setText(Caption());
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSave->setEnabled(false);
+    m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+}
+
+TZVLabData& TLabEditFrame::Module() const
+{
+    auto* module = qobject_cast<TZVLabData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The lab editor belongs to no lab module"));
+    return *module;
+}
+
+FacadeSession TLabEditFrame::Session() const
+{
+    return Module().Session();
+}
+
+bool TLabEditFrame::MarkModified()
+{
+    const bool modified = TZVToolFrame::MarkModified();
+    UpdateToolBar();
+    return modified;
+}
+
+void TLabEditFrame::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateToolBar();
+}
+
+void TLabEditFrame::UpdateToolBar()
+{
+    m_btnSave->setEnabled(IsModified());
+    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+}
+
+void TLabEditFrame::LoadUserSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadUserSettings(item);
+    const TZVLabSettings settings(&item);
+    m_rememberedAddressId = settings.GetDefaLabAddrId();
+    m_rememberedCatId = settings.GetDefaLabCatId();
+}
+
+void TLabEditFrame::SaveUserSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveUserSettings(item);
+    TZVLabSettings settings(&item);
+    settings.SetDefaLabAddrId(m_rememberedAddressId);
+    settings.SetDefaLabCatId(m_rememberedCatId);
+}
+
+bool TLabEditFrame::FillLabs(int addressId, bool closeWhenNone)
+{
+    const TZVFrameBusyScope busy(*this);
+    m_addressId = -1;
+    m_entries.clear();
+    m_cmbLab->clear();
+    const FacadeSession session = Session();
+    m_labs = FacadeProxy::Call(session, LabFacade::GetLabs, session.unitId);
+    const bool noLabs = m_labs->IsEmpty();
+    if (!noLabs)
+        for (const TLabEntry& entry : LabEntriesOf(session, *m_labs, addressId)) {
+            m_entries << entry.entry;
+            m_cmbLab->addItem(entry.caption);
+        }
+    if (noLabs && ViewState() != TViewState::vsNew)
+        return false;
+    if (!m_entries.isEmpty()) {
+        m_cmbLab->setCurrentIndex(0);
+        return true;
+    }
+    ShowMessageDlg(noLabs ? m_noLabTexts.noLabs : m_noLabTexts.noCatalogs, MsgDlgType::mtError, mbOK);
+    if (closeWhenNone)
+        CloseFrame();
+    return false;
+}
+
+void TLabEditFrame::SelectRememberedEntry()
+{
+    const TZVFrameBusyScope busy(*this);
+    for (int i = 0; i < int(m_entries.size()); ++i)
+        if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
+            m_cmbLab->setCurrentIndex(i);
+}
+
+const TLabAndCatalog* TLabEditFrame::CurrentEntry() const
+{
+    const int index = m_cmbLab->currentIndex();
+    return index >= 0 && index < m_entries.size() ? &m_entries[index] : nullptr;
+}
+
+void TLabEditFrame::ShowEntry(const TLabAndCatalog& entry)
+{
+    LoadCatalog(entry.catId);
+    m_addressId = entry.addressId;
+}
+
+void TLabEditFrame::TakeEntry(const TLabAndCatalog& entry)
+{
+    ShowEntry(entry);
+    m_rememberedAddressId = entry.addressId;
+    m_rememberedCatId = entry.catId;
+}
+
+void TLabEditFrame::LoadCatalog(int catId)
+{
+    m_catalog.Load(FacadeProxy::Call(Session(), LabFacade::GetCatalog, catId));
+}
+
+} // namespace qor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "LabEntries.h"
+#include "LabFacade.h"
+#include "OrderCatalog.h"
+#include "ZVToolFrame.h"
+
+class QComboBox;
+class QToolButton;
+
+namespace qor {
+
+class TZVLabData;
+
+// What the lab order and result editors share: "Cancel", "&Save" (enabled while changed) and
+// "Si&gn" on the tool bar, the laboratory list with its catalogue entries and the catalogue of
+// the chosen one, the remembered entry of the user's settings and the sign request.
+class TLabEditFrame : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    bool MarkModified() override;
+    void ClearModified() override;
+    void LoadUserSettings(TRegItem& item) override;
+    void SaveUserSettings(TRegItem& item) override;
+
+protected:
+    // The texts of the errors when the unit has no laboratory, or none offers a catalogue.
+    struct TNoLabTexts {
+        QString noLabs;
+        QString noCatalogs;
+    };
+
+    TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QString& caption, TNoLabTexts noLabTexts);
+
+    TZVLabData& Module() const;
+    FacadeSession Session() const;
+    void UpdateToolBar();
+    // The entries of that laboratory (of all for -1) into the list, the first chosen; false,
+    // after the error box, when there are none (closeWhenNone then closes the frame).
+    bool FillLabs(int addressId, bool closeWhenNone);
+    // Chooses the remembered entry when the list holds it.
+    void SelectRememberedEntry();
+    // The chosen entry; nullptr while none.
+    const TLabAndCatalog* CurrentEntry() const;
+    // Loads the entry's catalogue and makes its laboratory the current one; TakeEntry also
+    // remembers the entry (the user chose it).
+    void ShowEntry(const TLabAndCatalog& entry);
+    void TakeEntry(const TLabAndCatalog& entry);
+    // Loads a catalogue; the editor then shows it.
+    virtual void LoadCatalog(int catId);
+
+    QToolButton* m_btnSave;
+    QToolButton* m_btnSign;
+    QComboBox* m_cmbLab;
+    QList<TLabAndCatalog> m_entries;
+    TLabOrderCatalog m_catalog;
+    FacadeDataSet m_labs;
+    int m_addressId = -1;
+    int m_rememberedAddressId = 0;
+    int m_rememberedCatId = 0;
+    bool m_signRequested = false;
+
+private:
+    TNoLabTexts m_noLabTexts;
+};
+
+} // namespace qor
