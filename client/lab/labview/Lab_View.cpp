@@ -89,9 +89,11 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnEditSimple = AddTextToolButton(toolBar, QStringLiteral("btnEditSimple"), tr("Ed&it"));
     m_btnNewResult = AddTextToolButton(toolBar, QStringLiteral("btnNewResult"), tr("&New result"));
     m_btnLink = AddTextToolButton(toolBar, QStringLiteral("btnLink"), tr("&Link to order..."));
+    m_btnRemTrack = AddTextToolButton(toolBar, QStringLiteral("btnRemTrack"), tr("&Remove from tracking"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("Timeserie"));
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
-                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2}})
+                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2},
+                               std::pair{m_btnRemTrack, 2}})
         button->setProperty("Tag", tag);
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
                    QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
@@ -115,6 +117,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Edit(false); }); });
+    connect(m_btnRemTrack, &QToolButton::clicked, this, [this] { ReportingFailures([this] { RemoveFromTracking(); }); });
     connect(m_btnLink, &QToolButton::clicked, this, [this] { ReportingFailures([this] { LinkToOrder(); }); });
     connect(m_btnTimeSerie, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowTimeSerie(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
@@ -212,10 +215,19 @@ void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
         version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
                       : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
     m_orderRow = std::move(order);
+    m_tracked = false;
     if (m_orderRow->IsEmpty())
         return;
     m_orderRow->First();
-    node.setText(cxTLVer, QString::number(m_orderRow->FieldByName(kVersion).AsInteger()));
+    const int shown = m_orderRow->FieldByName(kVersion).AsInteger();
+    if (version == -1)
+        m_newestOrderVersion = shown;
+    if (shown >= m_newestOrderVersion) {
+        const FacadeSession session = Session();
+        const FacadeDataSet tracked = FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId, QStringLiteral(","));
+        m_tracked = tracked->Locate(kDataRowID, orderId);
+    }
+    node.setText(cxTLVer, QString::number(shown));
     RenderOrder(*m_orderRow, *items, *addInfo, *labAddress, *medication, *copyTo);
 }
 
@@ -378,10 +390,10 @@ void TfrmLabView::ShowFocusedNode()
     }
     const bool canEdit = Party() && Party()->AllowEdit();
     const std::pair<QToolButton*, bool> shown[] = {
-        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
+        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnRemTrack, order && m_tracked}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
         button->setVisible(visible);
-    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink})
+    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink, m_btnRemTrack})
         button->setEnabled(canEdit);
     m_btnNewResult->setEnabled(Party() && Party()->AllowNew());
 }
@@ -470,6 +482,16 @@ void TfrmLabView::LinkToOrder()
     }
     m_dataRowId = resultId;
     BuildFamily();
+}
+
+void TfrmLabView::RemoveFromTracking()
+{
+    if (!FocusedIsOrder() || !m_tracked)
+        return;
+    FacadeProxy::Call(Session(), LabFacade::RemoveFromTracking, FocusedDataRowId(), FocusedVersion());
+    m_tracked = false;
+    PostDataRowChanged(FocusedDataRowId());
+    ShowFocusedNode();
 }
 
 void TfrmLabView::Print()

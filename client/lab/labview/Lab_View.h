@@ -48,6 +48,10 @@ public:
     void ShowTimeSerie();
     // Links the focused result to the order the user picks, asking first when it has one.
     void LinkToOrder();
+    // Ends the tracking of the order shown.
+    void RemoveFromTracking();
+    // Whether the order is tracked; false while an older version is shown.
+    bool OrderTracked() const { return m_tracked; }
 
     QTreeWidget& Tree() const { return *m_tree; }
     // The focused node's row, whether it is the order, and the version it shows.
@@ -90,9 +94,12 @@ private:
     QToolButton* m_btnNewResult;
     QToolButton* m_btnTimeSerie;
     QToolButton* m_btnLink;
+    QToolButton* m_btnRemTrack;
     QList<TViewResult*> m_resultViews;
     int m_dataRowId = -1;
     bool m_timeSerieOpen = false;
+    bool m_tracked = false;
+    int m_newestOrderVersion = -1;
 };
 
 } // namespace qor

@@ -183,6 +183,22 @@ TEST_P(LabViewTest, AnOlderVersionPickedInTheStripIsShownInTheNode)
     EXPECT_EQ(view->Strip().GetVersion(), 1);
 }
 
+TEST_P(LabViewTest, ATrackedOrderInItsCurrentVersionIsRemovedFromTheTracking)
+{
+    const int order = SaveOrder({.sign = true});
+    auto view = Open(order);
+    ASSERT_TRUE(view->FocusedIsOrder());
+    EXPECT_TRUE(view->OrderTracked());
+    EXPECT_TRUE(view->Button(QStringLiteral("btnRemTrack")).isVisibleTo(view.get()));
+    view->ShowVersion(1);
+    EXPECT_TRUE(view->OrderTracked()) << "version 1 is the current one";
+    view->RemoveFromTracking();
+    EXPECT_FALSE(view->OrderTracked());
+    EXPECT_FALSE(view->Button(QStringLiteral("btnRemTrack")).isVisibleTo(view.get()));
+    const FacadeDataSet tracked = FacadeProxy::Call(Anna(), LabFacade::GetOrdersToTrack, m_norrby, QStringLiteral(","));
+    EXPECT_FALSE(tracked->Locate(QStringLiteral("DataRowID"), order));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LabViewTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
 
 } // namespace
