@@ -34,8 +34,9 @@ QString ChartCommandParams()
     IXMLGraphData document = NewGraphData();
     TXMLSerie serie = document.Root().Serie().Add();
     serie.SetTitle(QStringLiteral("Hb"));
+    IXMLGraphItemList items = serie.GraphItem();
     for (int index = 0; index < kAnalyses * kValuesPerAnalysis; ++index) {
-        TXMLGraphItem item = serie.GraphItem().Add();
+        TXMLGraphItem item = items.Add();
         item.SetXAxis(DateTimeToOleDate(TakenAt(index)));
         item.SetYAxis(120 + index % 30);
     }

@@ -19,6 +19,7 @@
 #include "ParamList.h"
 #include "StrUtils.h"
 #include "ZVFrameData.h"
+#include "frmNotatInfo.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
@@ -74,7 +75,8 @@ QString TimeSerieFromLabCommand(const QStringList& analyses)
 
 TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_tree(Named(new QTreeWidget(this), QStringLiteral("cxTLViews"))),
-      m_orderPreview(new TfrmDataRowPreViewRich(BackPanel()))
+      m_orderPreview(new TfrmDataRowPreViewRich(BackPanel())),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View lab"));
     CaptionLabel()->setText(Caption());
@@ -87,9 +89,11 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnEditSimple = AddTextToolButton(toolBar, QStringLiteral("btnEditSimple"), tr("Ed&it"));
     m_btnNewResult = AddTextToolButton(toolBar, QStringLiteral("btnNewResult"), tr("&New result"));
     m_btnLink = AddTextToolButton(toolBar, QStringLiteral("btnLink"), tr("&Link to order..."));
+    m_btnRemTrack = AddTextToolButton(toolBar, QStringLiteral("btnRemTrack"), tr("&Remove from tracking"));
     m_btnTimeSerie = AddTextToolButton(toolBar, QStringLiteral("btnTimeSerie"), tr("Timeserie"));
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
-                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2}})
+                               std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2},
+                               std::pair{m_btnRemTrack, 2}})
         button->setProperty("Tag", tag);
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
                    QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
@@ -101,6 +105,8 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     for (int column = cxTLIsOrder; column < kNodeColumns; ++column)
         m_tree->setColumnHidden(column, true);
     m_tree->setMaximumWidth(220);
+    WorkColumn().addWidget(m_strip);
+    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
     BodyLayout().addWidget(m_tree);
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +117,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Edit(false); }); });
+    connect(m_btnRemTrack, &QToolButton::clicked, this, [this] { ReportingFailures([this] { RemoveFromTracking(); }); });
     connect(m_btnLink, &QToolButton::clicked, this, [this] { ReportingFailures([this] { LinkToOrder(); }); });
     connect(m_btnTimeSerie, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowTimeSerie(); }); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
@@ -194,17 +201,34 @@ void TfrmLabView::BuildFamily()
 
 QTreeWidgetItem* TfrmLabView::AddOrderNode(int orderId)
 {
-    auto [order, items, addInfo, labAddress, medication, copyTo] = FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId);
     auto* node = new QTreeWidgetItem(m_tree);
     node->setText(cxTLName, tr("Order"));
     node->setText(cxTLIsOrder, QStringLiteral("1"));
     node->setText(cxTLDataRowId, QString::number(orderId));
-    if (order->IsEmpty())
-        return node;
-    order->First();
-    node->setText(cxTLVer, QString::number(order->FieldByName(kVersion).AsInteger()));
-    RenderOrder(*order, *items, *addInfo, *labAddress, *medication, *copyTo);
+    LoadOrder(*node, orderId, -1);
     return node;
+}
+
+void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
+{
+    auto [order, items, addInfo, labAddress, medication, copyTo] =
+        version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
+                      : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
+    m_orderRow = std::move(order);
+    m_tracked = false;
+    if (m_orderRow->IsEmpty())
+        return;
+    m_orderRow->First();
+    const int shown = m_orderRow->FieldByName(kVersion).AsInteger();
+    if (version == -1)
+        m_newestOrderVersion = shown;
+    if (shown >= m_newestOrderVersion) {
+        const FacadeSession session = Session();
+        const FacadeDataSet tracked = FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId, QStringLiteral(","));
+        m_tracked = tracked->Locate(kDataRowID, orderId);
+    }
+    node.setText(cxTLVer, QString::number(shown));
+    RenderOrder(*m_orderRow, *items, *addInfo, *labAddress, *medication, *copyTo);
 }
 
 void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
@@ -269,14 +293,20 @@ void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, 
     preview.EndLoad();
 }
 
-QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultId)
+TViewResult* TfrmLabView::NewResultView(int resultId, int version)
 {
     auto* view = new TViewResult(WorkSpace());
     view->SetParty(Party());
     view->SetDataRowID(resultId);
-    view->SetVersion(-1);
+    view->SetVersion(version);
     view->Load(true);
     view->hide();
+    return view;
+}
+
+QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultId)
+{
+    TViewResult* view = NewResultView(resultId, -1);
     m_resultViews.append(view);
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
     node->setText(cxTLName, tr("Result") + QStringLiteral(" - ") + QLocale().toString(view->DataDate().date(), QLocale::ShortFormat));
@@ -286,6 +316,27 @@ QTreeWidgetItem* TfrmLabView::AddResultNode(QTreeWidgetItem* parent, int resultI
     node->setText(cxTLOrderId, QString::number(std::max(0, view->OrderDataRowId())));
     node->setData(cxTLName, kViewIndexRole, int(m_resultViews.size()) - 1);
     return node;
+}
+
+void TfrmLabView::ShowVersion(int version)
+{
+    QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node)
+        return;
+    {
+        TZVFrameBusyScope busy(*this);
+        if (FocusedIsOrder()) {
+            LoadOrder(*node, FocusedDataRowId(), version);
+        } else {
+            const int index = node->data(cxTLName, kViewIndexRole).toInt();
+            if (WorkSpace()->widget() == m_resultViews[index])
+                WorkSpace()->takeWidget();
+            delete m_resultViews[index];
+            m_resultViews[index] = NewResultView(FocusedDataRowId(), version);
+            node->setText(cxTLVer, QString::number(m_resultViews[index]->ShownVersion()));
+        }
+    }
+    ShowFocusedNode();
 }
 
 int TfrmLabView::FocusedDataRowId() const
@@ -331,12 +382,18 @@ void TfrmLabView::ShowFocusedNode()
         WorkSpace()->setWidget(BackPanel());
     }
     BackPanel()->setVisible(order);
+    const DataSet* row = order ? m_orderRow.get() : view ? view->ResultRow() : nullptr;
+    if (row && !row->IsEmpty()) {
+        m_strip->SetParty(Party());
+        m_strip->LoadFromRow(*row);
+        m_strip->SetEditMode(false);
+    }
     const bool canEdit = Party() && Party()->AllowEdit();
     const std::pair<QToolButton*, bool> shown[] = {
-        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
+        {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnRemTrack, order && m_tracked}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
         button->setVisible(visible);
-    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink})
+    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink, m_btnRemTrack})
         button->setEnabled(canEdit);
     m_btnNewResult->setEnabled(Party() && Party()->AllowNew());
 }
@@ -425,6 +482,16 @@ void TfrmLabView::LinkToOrder()
     }
     m_dataRowId = resultId;
     BuildFamily();
+}
+
+void TfrmLabView::RemoveFromTracking()
+{
+    if (!FocusedIsOrder() || !m_tracked)
+        return;
+    FacadeProxy::Call(Session(), LabFacade::RemoveFromTracking, FocusedDataRowId(), FocusedVersion());
+    m_tracked = false;
+    PostDataRowChanged(FocusedDataRowId());
+    ShowFocusedNode();
 }
 
 void TfrmLabView::Print()

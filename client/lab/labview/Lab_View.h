@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace qor {
 
 class TfrmDataRowPreViewRich;
+class TfrmNotatInfo;
 class TViewResult;
 class TZVLabData;
 
@@ -47,6 +48,10 @@ public:
     void ShowTimeSerie();
     // Links the focused result to the order the user picks, asking first when it has one.
     void LinkToOrder();
+    // Ends the tracking of the order shown.
+    void RemoveFromTracking();
+    // Whether the order is tracked; false while an older version is shown.
+    bool OrderTracked() const { return m_tracked; }
 
     QTreeWidget& Tree() const { return *m_tree; }
     // The focused node's row, whether it is the order, and the version it shows.
@@ -54,6 +59,9 @@ public:
     bool FocusedIsOrder() const;
     int FocusedVersion() const;
     TfrmDataRowPreViewRich& OrderPreview() const { return *m_orderPreview; }
+    TfrmNotatInfo& Strip() const { return *m_strip; }
+    // Shows the focused node in the version picked in the strip.
+    void ShowVersion(int version);
     // The view of the focused result node; nullptr on the order node.
     TViewResult* FocusedResultView() const;
     QToolButton& Button(const QString& name) const;
@@ -67,6 +75,9 @@ private:
     // The order of the family; 0 without one.
     int OrderOfFamily();
     QTreeWidgetItem* AddOrderNode(int orderId);
+    // Reads and renders the order in that version (-1: the current one) into the node.
+    void LoadOrder(QTreeWidgetItem& node, int orderId, int version);
+    TViewResult* NewResultView(int resultId, int version);
     QTreeWidgetItem* AddResultNode(QTreeWidgetItem* parent, int resultId);
     void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
                      DataSet& copyTo);
@@ -75,15 +86,20 @@ private:
 
     QTreeWidget* m_tree;
     TfrmDataRowPreViewRich* m_orderPreview;
+    TfrmNotatInfo* m_strip;
+    FacadeDataSet m_orderRow;
     QToolButton* m_btnSign;
     QToolButton* m_btnEdit;
     QToolButton* m_btnEditSimple;
     QToolButton* m_btnNewResult;
     QToolButton* m_btnTimeSerie;
     QToolButton* m_btnLink;
+    QToolButton* m_btnRemTrack;
     QList<TViewResult*> m_resultViews;
     int m_dataRowId = -1;
     bool m_timeSerieOpen = false;
+    bool m_tracked = false;
+    int m_newestOrderVersion = -1;
 };
 
 } // namespace qor

@@ -10,6 +10,7 @@
 #include "LabFacade.h"
 #include "LabSettings.h"
 #include "LabModeMenu.h"
+#include "LabResultListPrint.h"
 #include "Lab_Data.h"
 #include "Lab_View.h"
 #include "LincOrderFrame.h"
@@ -67,7 +68,7 @@ int CellInt(const TZVTreeListRow* row, int column, int empty = -1)
 QString StatusText(const QString& status)
 {
     const QString code = status.trimmed();
-    const QString text = CoExamCodes::GetResultStatusCodes()->FindName(code);
+    const QString text = CoExamCodes::GetReplyStatusCodes()->FindName(code);
     return text.isEmpty() ? code : text;
 }
 
@@ -592,6 +593,15 @@ void TfrmLabResultOverView::NewResult(bool simple)
 
 void TfrmLabResultOverView::Print()
 {
+    if (CheckedRows().isEmpty()) {
+        const FacadeDataSet results =
+            FacadeProxy::Call(Session(), LabFacade::GetResults, Party()->Patient().ID(), Party()->JournalTypeID());
+        const QString order = m_rdoDateDesc->isChecked() ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+        results->SetSort(QStringLiteral("DataDate") + order + QStringLiteral(", DataRowID") + order);
+        TLabResultList list = BuildLabResultList(Session(), *results);
+        PrintLabResultList(Party(), list);
+        return;
+    }
     int lastId = -1;
     bool first = true;
     for (const TZVTreeListRow* row : CheckedRows()) {

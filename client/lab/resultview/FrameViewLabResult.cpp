@@ -86,7 +86,7 @@ QString Link(const QString& text, int tag)
 
 QString StatusText(const QString& status)
 {
-    const QString text = CoExamCodes::GetResultStatusCodes()->FindName(status);
+    const QString text = CoExamCodes::GetReplyStatusCodes()->FindName(status);
     return (text.isEmpty() ? status : text).trimmed();
 }
 

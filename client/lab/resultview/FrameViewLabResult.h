@@ -49,6 +49,8 @@ public:
     int OrderDataRowId() const { return m_orderDataRowId; }
     TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
     const TLabResultAttachments& Attachments() const { return m_attachments; }
+    // The result row as last loaded; nullptr before the first load.
+    const DataSet* ResultRow() const { return m_result.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,19 +17,24 @@ TTimeSerieGraphPoints GraphPointsOf(const QString& documentText, const QDate& fr
 {
     IXMLGraphData document = LoadGraphData(documentText);
     TXMLSerie serie = document.Root().Serie().Items(0);
-    IXMLGraphItemList items = serie.GraphItem();
     TTimeSerieGraphPoints result;
     result.title = serie.Title();
+
+    QList<std::pair<double, double>> items;
+    IXMLGraphItemList list = serie.GraphItem();
+    items.reserve(list.Count());
+    for (int index = 0; index < list.Count(); ++index) {
+        TXMLGraphItem item = list.Items(index);
+        items.append({item.XAxis(), item.YAxis()});
+    }
 
     int changes = 0;
     std::optional<double> lastValue;
     double floorX = DateTimeToOleDate(today.startOfDay());
-    for (int index = 0; index < items.Count(); ++index) {
-        TXMLGraphItem item = items.Items(index);
-        const double y = item.YAxis();
+    for (const auto& [x, y] : items) {
         if (!lastValue || *lastValue != y) {
             ++changes;
-            floorX = std::min(floorX, item.XAxis());
+            floorX = std::min(floorX, x);
         }
         lastValue = y;
     }
@@ -38,9 +43,8 @@ TTimeSerieGraphPoints GraphPointsOf(const QString& documentText, const QDate& fr
 
     const QDateTime start = from.startOfDay();
     const QDateTime end = to.addDays(1).startOfDay();
-    for (int index = 0; index < items.Count(); ++index) {
-        TXMLGraphItem item = items.Items(index);
-        const QDateTime x = OleDateToDateTime(item.XAxis());
+    for (const auto& [oleX, y] : items) {
+        const QDateTime x = OleDateToDateTime(oleX);
         if (x >= end || x < start)
             continue;
         if (result.inWindow == 0 || x < result.first)
@@ -49,7 +53,7 @@ TTimeSerieGraphPoints GraphPointsOf(const QString& documentText, const QDate& fr
             result.last = x;
         result.hasTimeOfDay = result.hasTimeOfDay || x.time().hour() != 0 || x.time().minute() != 0;
         ++result.inWindow;
-        result.points.append({x, item.YAxis()});
+        result.points.append({x, y});
     }
     return result;
 }

@@ -275,6 +275,7 @@ QString TTimeSerieGridData::GraphDataText(int row) const
     document.Root().SetTitle(QStringLiteral("Title"));
     TXMLSerie serie = document.Root().Serie().Add();
     serie.SetTitle(record->RowName);
+    IXMLGraphItemList items = serie.GraphItem();
     const QLocale locale;
     for (int col = 1; col < ColCount(); ++col) {
         const TTSItemRec* value = ValueAt(col, row);
@@ -282,7 +283,7 @@ QString TTimeSerieGridData::GraphDataText(int row) const
         const double number = value ? locale.toDouble(value->Value, &isNumber) : 0;
         if (!isNumber)
             continue;
-        TXMLGraphItem item = serie.GraphItem().Add();
+        TXMLGraphItem item = items.Add();
         item.SetXAxis(DateTimeToOleDate(value->ItemDate));
         item.SetYAxis(number);
     }

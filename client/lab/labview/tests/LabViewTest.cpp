@@ -6,6 +6,7 @@
 #include "ModalDialogs.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
+#include "frmNotatInfo.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -164,6 +165,38 @@ TEST_P(LabViewTest, ALoneResultIsLinkedToThePickedOrder)
     ASSERT_EQ(view->Tree().topLevelItemCount(), 1);
     EXPECT_EQ(view->Tree().topLevelItem(0)->text(2), QString::number(order));
     EXPECT_EQ(view->FocusedDataRowId(), result);
+}
+
+TEST_P(LabViewTest, AnOlderVersionPickedInTheStripIsShownInTheNode)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    FacadeProxy::Call(Anna(), LabFacade::LinkResultToOrder, order, result);
+    auto view = Open(result);
+    EXPECT_EQ(view->FocusedVersion(), 2);
+    EXPECT_EQ(view->Strip().GetVersion(), 2);
+    view->ShowVersion(1);
+    EXPECT_EQ(view->FocusedVersion(), 1);
+    ASSERT_NE(view->FocusedResultView(), nullptr);
+    EXPECT_EQ(view->FocusedResultView()->ShownVersion(), 1);
+    EXPECT_EQ(view->FocusedResultView()->OrderDataRowId(), 0);
+    EXPECT_EQ(view->Strip().GetVersion(), 1);
+}
+
+TEST_P(LabViewTest, ATrackedOrderInItsCurrentVersionIsRemovedFromTheTracking)
+{
+    const int order = SaveOrder({.sign = true});
+    auto view = Open(order);
+    ASSERT_TRUE(view->FocusedIsOrder());
+    EXPECT_TRUE(view->OrderTracked());
+    EXPECT_TRUE(view->Button(QStringLiteral("btnRemTrack")).isVisibleTo(view.get()));
+    view->ShowVersion(1);
+    EXPECT_TRUE(view->OrderTracked()) << "version 1 is the current one";
+    view->RemoveFromTracking();
+    EXPECT_FALSE(view->OrderTracked());
+    EXPECT_FALSE(view->Button(QStringLiteral("btnRemTrack")).isVisibleTo(view.get()));
+    const FacadeDataSet tracked = FacadeProxy::Call(Anna(), LabFacade::GetOrdersToTrack, m_norrby, QStringLiteral(","));
+    EXPECT_FALSE(tracked->Locate(QStringLiteral("DataRowID"), order));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabViewTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
