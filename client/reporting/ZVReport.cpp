@@ -106,6 +106,8 @@ bool RunPrint(const PrintRun& run)
     PrintJob job;
     job.pages = *run.pageRequest;
     job.printerName = state.lastPrinterName;
+    // Any report may go to a file (PDF or text) instead of a printer, also where none is installed.
+    job.allowPrintToFile = true;
     job.allowPrintToArchive = run.allowPrintToArchive;
     job.preview = run.pages;
     if (!run.direct) {

@@ -104,7 +104,11 @@ TfrmPrescriptionEdit::TfrmPrescriptionEdit(QWidget* owner, TDrugServiceConnector
     BuildPages();
 }
 
-TfrmPrescriptionEdit::~TfrmPrescriptionEdit() = default;
+TfrmPrescriptionEdit::~TfrmPrescriptionEdit()
+{
+    // The base frame drops an empty settings item before the pages go.
+    m_search->ReleaseSettings();
+}
 
 void TfrmPrescriptionEdit::BuildToolBar()
 {

@@ -68,18 +68,22 @@ struct DemoMedication {
     int startedDaysAgo;
     int endsInDays; // 0: no end
     bool whenNecessary;
+    // The drug of the drug-database stand-in's demo catalogue, so interactions with it show;
+    // none for a strength the catalogue does not have.
+    const char* drugId = "";
+    const char* nplId = "";
 };
 
 const DemoMedication kMetformin = {"Metformin", 500, "mg", "Tablett", "TAB", "1x2", "1 st 2 gånger dagligen",
-                                   "A10BA02", 700, 0, false};
+                                   "A10BA02", 700, 0, false, "20010000000014", "19990000000014"};
 const DemoMedication kParacetamol = {"Paracetamol", 500, "mg", "Tablett", "TAB", "2vb", "2 st vid behov",
-                                     "N02BE01", 90, 0, true};
+                                     "N02BE01", 90, 0, true, "20010000000001", "19990000000001"};
 const DemoMedication kAmoxicillin = {"Amoxicillin", 500, "mg", "Kapsel", "KAP", "1x3", "1 st 3 gånger dagligen",
-                                     "J01CA04", 40, -30, false};
+                                     "J01CA04", 40, -30, false, "20010000000018", "19990000000018"};
 const DemoMedication kEnalaprilBefore = {"Enalapril", 5, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
                                          "C09AA02", 400, 0, false};
 const DemoMedication kEnalapril = {"Enalapril", 10, "mg", "Tablett", "TAB", "1x1", "1 st 1 gång dagligen",
-                                   "C09AA02", 60, 0, false};
+                                   "C09AA02", 60, 0, false, "20010000000010", "19990000000010"};
 
 // A version of a demo row: the values by field name, null elsewhere.
 class DemoRow {
@@ -244,6 +248,8 @@ private:
             .Set(kWhenNecessary, demo.whenNecessary)
             .Set(kExternalPrescription, false)
             .Set(kOriginDataRowID, origin.isNull() ? QVariant(dataRowId) : origin);
+        if (*demo.drugId)
+            row.Set(kDrugID, Utf8(demo.drugId)).Set(kNplID, Utf8(demo.nplId));
         return row;
     }
 

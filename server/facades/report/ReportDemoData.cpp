@@ -52,6 +52,33 @@ const char* const kWarningListCompact = R"(<?xml version="1.0" encoding="UTF-8"?
 </qor-layout>
 )";
 
+// A prescription form: the patient, the unit, one block per prescribed drug and the prescriber's
+// information to the pharmacy.
+const char* const kPrescriptionForm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Prescription">
+    <band kind="title" height="84">
+      <label name="Title" left="0" top="0" width="480" height="24">Prescription</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="0" top="46" width="480" height="18" pipeline="Patient" field="DisplayCodeNumber"/>
+      <dbText name="UnitName" left="0" top="64" width="480" height="18" pipeline="Unit" field="Name"/>
+    </band>
+    <band kind="detail" height="76">
+      <dbText name="DrugName" left="0" top="4" width="240" height="18" pipeline="Prescription" field="Name"/>
+      <dbText name="Strength" left="240" top="4" width="100" height="18" pipeline="Prescription" field="Strength"/>
+      <dbText name="Form" left="340" top="4" width="140" height="18" pipeline="Prescription" field="Form"/>
+      <dbText name="Dosage" left="0" top="22" width="480" height="18" pipeline="Prescription" field="Dosage"/>
+      <dbText name="Amount" left="0" top="40" width="480" height="18" pipeline="Prescription" field="AmountTreatment"/>
+      <dbText name="Iteration" left="0" top="58" width="480" height="18" pipeline="Prescription" field="Iteration"/>
+    </band>
+    <band kind="summary" height="40">
+      <dbText name="Information" left="0" top="8" width="480" height="18" pipeline="PrescriptionSet" field="PrescribersComment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -63,6 +90,8 @@ struct DemoItem {
 const DemoItem kItems[] = {
     {"Patient_Card", true, false, true, true},
     {"Warning_List1", false, false, false, false},
+    {"Prescription_Drug", true, false, true, true},
+    {"Prescription_DrugX", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -77,6 +106,8 @@ const DemoDefinition kDefinitions[] = {
     {"Patient_Card", "Patient card (retired)", false, kPatientCard},
     {"Warning_List1", "Warning list", true, kWarningList},
     {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
+    {"Prescription_Drug", "Prescription form", true, kPrescriptionForm},
+    {"Prescription_DrugX", "Special prescription form", true, kPrescriptionForm},
 };
 
 struct DemoUnitCode {

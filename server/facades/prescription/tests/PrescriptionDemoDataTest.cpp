@@ -78,6 +78,8 @@ TEST_P(PrescriptionDemoDataTest, MartasCasebookHasMedicationsAndAFormWaitingToBe
     FacadeDataSet current = FacadeProxy::Call(m_session, presc::GetCurrentDrugs, m_marta, m_primaryCare);
     current->SetSort(QStringLiteral("Name"));
     EXPECT_EQ(Column(*current, kName), (QStringList{"Enalapril", "Metformin", "Paracetamol"}));
+    EXPECT_EQ(Column(*current, kNplID), (QStringList{"19990000000010", "19990000000014", "19990000000001"}))
+        << "the current drugs are drugs of the drug database, so interactions with them show";
     FacadeDataSet all = FacadeProxy::Call(m_session, presc::GetMedications, m_marta, m_primaryCare);
     EXPECT_EQ(all->RecordCount(), 5) << "with the ended amoxicillin and the replaced enalapril";
 
