@@ -1,25 +1,19 @@
 #include "VexStandIn.h"
 
 #include "SoapErrors.h"
+#include "VexSearchKey.h"
 #include "VexWire.h"
 
 namespace qor::vex {
 
 namespace {
 
-bool KeyMatches(const QString& key, const QString& value)
-{
-    if (key.endsWith(QLatin1Char('%')))
-        return value.startsWith(key.chopped(1), Qt::CaseInsensitive);
-    return value.compare(key, Qt::CaseInsensitive) == 0;
-}
-
 template <typename Record, typename Value>
 QList<Record> Matching(const QList<Record>& records, const QString& key, Value valueOf)
 {
     QList<Record> found;
     for (const Record& record : records)
-        if (KeyMatches(key, valueOf(record)))
+        if (MatchesSearchKey(key, valueOf(record)))
             found.append(record);
     return found;
 }

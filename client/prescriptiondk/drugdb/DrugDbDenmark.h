@@ -42,6 +42,21 @@ public:
     virtual ArrayOfAtc getAtcsByAtcCode(const QString& sAtc) = 0;
 };
 
+// A source without generics, interactions and ATC lists: those answer empty.
+class DrugDatabaseWithoutInteractions : public vexWebSoap {
+public:
+    ArrayOfDrug getDrugsGenericBySubstance(const QString&) override { return {}; }
+    ArrayOfDrug getDrugsGenericByStrength(const QString&) override { return {}; }
+    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const ArrayOfString&) override
+    {
+        return {};
+    }
+    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString&, const QString&) override { return {}; }
+    ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const ArrayOfInt&) override { return {}; }
+    ArrayOfAtc getAtcsByDrugId(const QString&) override { return {}; }
+    ArrayOfAtc getAtcsByAtcCode(const QString&) override { return {}; }
+};
+
 // A source lives as long as its last holder (the edit frame, the dose-change frame).
 using DrugDatabase = std::shared_ptr<vexWebSoap>;
 

@@ -24,7 +24,7 @@ QString DefaultVexTimingLogPath();
 // box "Exception on call to VEX webservice!" and answers nullopt or an empty list; every call,
 // failed or not, gets a line in the timing log. Product texts, generics, interactions and ATC
 // lists are not offered by the service and answer empty without a call.
-class VEXObj final : public vexWebSoap {
+class VEXObj final : public DrugDatabaseWithoutInteractions {
 public:
     explicit VEXObj(const QString& address, QString defaultEndpoint = ConfiguredVexDefaultEndpoint(),
                     QString timingLogPath = DefaultVexTimingLogPath());
@@ -46,16 +46,6 @@ public:
     ArrayOfIndicationPattern getIndicationPattern(const QString& sDrugId) override;
     QList<std::optional<Drug>> getDrugsByDrugIdList(const ArrayOfString& aDrugId) override;
     ArrayOfFassText getFassTextsByDrugId(const QString&) override { return {}; }
-    ArrayOfDrug getDrugsGenericBySubstance(const QString&) override { return {}; }
-    ArrayOfDrug getDrugsGenericByStrength(const QString&) override { return {}; }
-    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const ArrayOfString&) override
-    {
-        return {};
-    }
-    ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString&, const QString&) override { return {}; }
-    ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const ArrayOfInt&) override { return {}; }
-    ArrayOfAtc getAtcsByDrugId(const QString&) override { return {}; }
-    ArrayOfAtc getAtcsByAtcCode(const QString&) override { return {}; }
 
 private:
     // Runs one service call in the timed frame: the wait cursor, the log line under logName,
