@@ -5,6 +5,9 @@
 #include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "AtcCodeDemoData.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
 #include "CardReadDemoData.h"
 #include "CardReadFacadeOperations.h"
 #include "CardReadSchema.h"
@@ -172,6 +175,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
     };
 }
 
