@@ -22,6 +22,7 @@
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescDkFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVTemplatesFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -81,6 +82,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AidProvFacade::kOperations);
     add(ATCCodeFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(PrescDkFacade::kOperations);
+    add(DRMsgOutOperations(PrescDkFacade::kCoClass).All());
     return operations;
 }
 
