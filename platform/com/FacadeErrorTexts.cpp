@@ -119,6 +119,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {512, "A drug record needs a name and a sort order of its own"},
     {513, "The prescription belongs to another casebook"},
     {514, "Patient information is saved one row at a time"},
+    // International prescriptions.
+    {530, "The data row is no prescription"},
+    {531, "The prescription was discontinued or its dosage changed"},
+    {532, "One row is saved at a time"},
+    {533, "The prescription belongs to another casebook"},
+    {534, "The drug register does not exist"},
+    {535, "User not found"},
+    {536, "The row count is negative"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

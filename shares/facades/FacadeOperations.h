@@ -23,6 +23,7 @@
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescDkFacade.h"
+#include "PrescFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVTemplatesFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -84,6 +85,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     add(PrescDkFacade::kOperations);
     add(DRMsgOutOperations(PrescDkFacade::kCoClass).All());
+    add(PrescFacade::kOperations);
+    add(DRMsgOutOperations(PrescFacade::kCoClass).All());
     return operations;
 }
 

@@ -20,6 +20,11 @@ inline FieldDef Integer(const QString& name)
     return {name, FieldType::Integer};
 }
 
+inline FieldDef Decimal(const QString& name)
+{
+    return {name, FieldType::Float};
+}
+
 inline FieldDef Flag(const QString& name)
 {
     return {name, FieldType::Boolean};

@@ -17,11 +17,6 @@ constexpr int kPackageSize = 100;
 constexpr int kTextSize = 200;
 constexpr int kLanguageSize = 10;
 
-FieldDef Decimal(const QString& name)
-{
-    return {name, FieldType::Float};
-}
-
 // The drug fields medication rows and drug rows share.
 QList<FieldDef> DrugFields()
 {

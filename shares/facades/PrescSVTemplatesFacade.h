@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "PrescSVFacade.h"
+#include "TemplateStoreOperations.h"
 
 // The prescription template store of co-class PrescSV (docs/protocol.md, PrescSV templates):
 // template lists, common (UserID 0) or private to one user, and their items, subgroups
@@ -27,6 +28,10 @@ inline constexpr Op<FacadeDataSet()> NewTemplateItem{kCoClass, "NewTemplateItem"
 // One appended, edited or deleted row; the stored item's ItemID.
 inline constexpr Op<int(FacadeDelta item)> SaveTemplateItem{kCoClass, "SaveTemplateItem", Write};
 inline constexpr Op<void(int itemId)> DeleteTemplateGroup{kCoClass, "DeleteTemplateGroup", Write};
+
+inline constexpr TemplateStoreOperations kTemplateStore{
+    GetTemplateLists, GetTemplateList,  NewTemplateList, SaveTemplateList, DeleteTemplateList,
+    GetTemplateItems, GetTemplateItem, NewTemplateItem, SaveTemplateItem, DeleteTemplateGroup};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplateLists, GetTemplateList,  NewTemplateList, SaveTemplateList, DeleteTemplateList,

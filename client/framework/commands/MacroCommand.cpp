@@ -31,4 +31,17 @@ QString TZVMacroCommand::ToString() const
     return closeField + m_journal.ToString() + m_module.ToString();
 }
 
+QString CloseAndEditCommand(TModuleID module, int dataRowId)
+{
+    TZVMacroCommand command;
+    command.SetClose(true);
+    command.Module().SetModuleID(ModuleIDToInt(module));
+    command.Module().SetCommand(TModuleCommand::mcEdit);
+    TZVModuleParamCommand& params = command.Module().ParamCommand();
+    params.SetViewState(TViewState::vsEdit);
+    params.SetDataRowID(dataRowId);
+    params.SetParamsText(QStringLiteral("Edit"));
+    return command.ToString();
+}
+
 } // namespace qor

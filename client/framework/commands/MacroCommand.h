@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JournalCommand.h"
+#include "ModuleIds.h"
 #include "OpenModuleCommand.h"
 
 #include <QString>
@@ -31,5 +32,9 @@ private:
     TZVOpenJournalCommand m_journal;
     TZVOpenModuleCommand m_module;
 };
+
+// "Close#" and the module's editor for the data row in its place (mcEdit, vsEdit, parameters
+// "Edit"): how a view frame hands its row to the editor.
+QString CloseAndEditCommand(TModuleID module, int dataRowId);
 
 } // namespace qor

@@ -43,27 +43,6 @@ void AddPrintFields(DataSet& data)
         data.AddFieldDef(field);
 }
 
-// The user's name, ", " and title when there is one.
-QString NameAndTitle(int userDataId)
-{
-    TZVFrameData* frameData = FrameData();
-    if (!frameData)
-        return QString();
-    const TZVPerson& user = frameData->GetUserByDataID(userDataId);
-    const QString title = user.Title().trimmed();
-    return title.isEmpty() ? user.Name() : user.Name() + QStringLiteral(", ") + user.Title();
-}
-
-void CopyValue(DataSet& target, const DataSet& source, const QString& from, const QString& to)
-{
-    const Field& value = source.FieldByName(from);
-    Field& field = target.FieldByName(to);
-    if (value.IsNull())
-        field.Clear();
-    else
-        field.SetValue(value.Value());
-}
-
 QString StrengthText(const DataSet& row)
 {
     const QString strength = row.FieldByName(kStrength).AsString();
@@ -73,6 +52,26 @@ QString StrengthText(const DataSet& row)
 }
 
 } // namespace
+
+void CopyPrintValue(DataSet& target, const DataSet& source, const QString& from, const QString& to)
+{
+    const Field& value = source.FieldByName(from);
+    Field& field = target.FieldByName(to);
+    if (value.IsNull())
+        field.Clear();
+    else
+        field.SetValue(value.Value());
+}
+
+QString PrintUserNameAndTitle(int userDataId)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return QString();
+    const TZVPerson& user = frameData->GetUserByDataID(userDataId);
+    const QString title = user.Title().trimmed();
+    return title.isEmpty() ? user.Name() : user.Name() + QStringLiteral(", ") + user.Title();
+}
 
 int PrescriptionPrintSort(const DataSet& medication, const QDate& today)
 {
@@ -92,15 +91,15 @@ std::unique_ptr<DataSet> PrescriptionPrintRows(DataSet& medications, const QDate
     for (medications.First(); !medications.Eof(); medications.Next()) {
         data->Append();
         for (const QString& field : copied)
-            CopyValue(*data, medications, field, field);
-        CopyValue(*data, medications, kCanceledBy, QStringLiteral("Canceledby"));
+            CopyPrintValue(*data, medications, field, field);
+        CopyPrintValue(*data, medications, kCanceledBy, QStringLiteral("Canceledby"));
         data->FieldByName(QStringLiteral("StrengthStr")).SetAsString(StrengthText(medications));
         if (!medications.FieldByName(kCanceledBy).IsNull())
             data->FieldByName(QStringLiteral("CanceledByName"))
-                .SetAsString(NameAndTitle(medications.FieldByName(kCanceledBy).AsInteger()).left(50));
+                .SetAsString(PrintUserNameAndTitle(medications.FieldByName(kCanceledBy).AsInteger()).left(50));
         if (!medications.FieldByName(kDoseChangedBy).IsNull())
             data->FieldByName(QStringLiteral("DoseChangedByName"))
-                .SetAsString(NameAndTitle(medications.FieldByName(kDoseChangedBy).AsInteger()).left(50));
+                .SetAsString(PrintUserNameAndTitle(medications.FieldByName(kDoseChangedBy).AsInteger()).left(50));
         data->FieldByName(QStringLiteral("Sort")).SetAsInteger(PrescriptionPrintSort(medications, today));
         FillJournalRowFields(*data, medications);
     }
@@ -111,7 +110,13 @@ TPrescriptionPrintout PrescriptionPrintout(const QString& reportName, DataSet& m
                                            const TPrintoutCommentAsker& askComment)
 {
     TPrescriptionPrintout printout{PrescriptionPrintRows(medications, today), nullptr};
-    if (reportName == kCurrentPrescriptionsReport) {
+    FinishPrintout(printout, reportName == kCurrentPrescriptionsReport, askComment);
+    return printout;
+}
+
+void FinishPrintout(TPrescriptionPrintout& printout, bool currentOnly, const TPrintoutCommentAsker& askComment)
+{
+    if (currentOnly) {
         printout.comment = std::make_unique<DataSet>();
         printout.comment->AddFieldDef({kComment, FieldType::Memo});
         printout.comment->Append();
@@ -123,7 +128,6 @@ TPrescriptionPrintout PrescriptionPrintout(const QString& reportName, DataSet& m
     }
     printout.rows->SetSort(QStringLiteral("Sort ASC, DataDate DESC"));
     printout.rows->First();
-    return printout;
 }
 
 void PrintPrescriptions(const TZVParty& party, const QString& reportName, DataSet& medications,

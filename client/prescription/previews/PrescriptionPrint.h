@@ -34,6 +34,15 @@ struct TPrescriptionPrintout {
     std::unique_ptr<DataSet> rows;
     std::unique_ptr<DataSet> comment; // nullptr for "Prescription_List1"
 };
+// What both editions' lists share: with currentOnly only the current rows (Sort 1 to 3) and a
+// one-row "Comment" data set with the comment asked for (empty when cancelled); then the rows
+// sorted by Sort and the newest date first, on the first row.
+void FinishPrintout(TPrescriptionPrintout& printout, bool currentOnly, const TPrintoutCommentAsker& askComment);
+// Copies a value between fields of the current records, null as null.
+void CopyPrintValue(DataSet& target, const DataSet& source, const QString& from, const QString& to);
+// The user's name, followed by ", " and the title when there is one; empty without frame data.
+QString PrintUserNameAndTitle(int userDataId);
+
 TPrescriptionPrintout PrescriptionPrintout(const QString& reportName, DataSet& medications, const QDate& today,
                                            const TPrintoutCommentAsker& askComment);
 

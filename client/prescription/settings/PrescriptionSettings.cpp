@@ -14,13 +14,6 @@ namespace {
 constexpr std::array<int, TZVPrescriptionSettings::kGrafBarColorCount> kGrafBarColorDefaults{
     0xFF0000, 0x00FFFF, 0x00FF00, 0x800000, 0x008080, 0x008000};
 
-QString GrafBarColorKey(int index)
-{
-    if (index < 1 || index > TZVPrescriptionSettings::kGrafBarColorCount)
-        throw Exception(QStringLiteral("No graph bar colour %1").arg(index));
-    return QStringLiteral("GrafBarColor%1").arg(index);
-}
-
 QString& StoredSettingsPath()
 {
     static QString path;
@@ -28,6 +21,19 @@ QString& StoredSettingsPath()
 }
 
 } // namespace
+
+QString GrafBarColorKey(int index)
+{
+    if (index < 1 || index > TZVPrescriptionSettings::kGrafBarColorCount)
+        throw Exception(QStringLiteral("No graph bar colour %1").arg(index));
+    return QStringLiteral("GrafBarColor%1").arg(index);
+}
+
+int DefaultGrafBarColor(int index)
+{
+    GrafBarColorKey(index);
+    return kGrafBarColorDefaults[index - 1];
+}
 
 QString PrescriptionSettingsFolder()
 {
@@ -45,8 +51,7 @@ TRegItem* PrescriptionSettingsRoot(TRegItem& settingsTree)
 
 int TZVPrescriptionSettings::GetGrafBarColor(int index) const
 {
-    const QString key = GrafBarColorKey(index);
-    return ReadColor(key, kGrafBarColorDefaults[index - 1]);
+    return ReadColor(GrafBarColorKey(index), DefaultGrafBarColor(index));
 }
 
 void TZVPrescriptionSettings::SetGrafBarColor(int index, int color)

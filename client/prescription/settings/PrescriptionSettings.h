@@ -70,6 +70,12 @@ public:
     void SetShowTemplateGroups(bool value) { WriteBool(QStringLiteral("ShowTemplateGroups"), value); }
 };
 
+// The graph bar colours both editions share: the key "GrafBarColor" + index and its default, a
+// Windows RGB value, for index 1 to TZVPrescriptionSettings::kGrafBarColorCount. Both throw
+// qor::Exception for another index.
+QString GrafBarColorKey(int index);
+int DefaultGrafBarColor(int index);
+
 // The path of the module's settings folder that GetPrescriptionRegionID reads, set by the edit
 // frame when it starts; kept for the process.
 void SetPrescriptionSettingsPath(const QString& path);

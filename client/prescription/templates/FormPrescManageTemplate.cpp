@@ -95,8 +95,40 @@ void TZVTemplateFolderTree::dropEvent(QDropEvent* event)
     emit TemplatesDropped(target);
 }
 
+namespace {
+
+// The Swedish edition's template.
+class TPrescSvTemplateSource final : public ITemplateSource {
+public:
+    explicit TPrescSvTemplateSource(IZVPrescTemplate prescTemplate) : m_template(std::move(prescTemplate)) {}
+
+    int ItemID() const override { return m_template->ItemID; }
+    int ParentItemID() const override { return m_template->ParentItemID; }
+    QString Name() const override { return m_template->Name; }
+    void SetName(const QString& name) override { m_template->Name = name; }
+    int Save(TPrescTemplateManager& manager, int itemId, const TTemplateFolder* folder) override
+    {
+        return manager.SaveTemplate(*m_template, itemId, folder);
+    }
+
+private:
+    IZVPrescTemplate m_template;
+};
+
+} // namespace
+
 TZVFormManageTemplate::TZVFormManageTemplate(QWidget* owner, TTemplateUser user)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVFormManageTemplate")), m_manager(std::move(user))
+    : TZVFormManageTemplate(owner, TPrescTemplateManager(std::move(user)), true)
+{
+}
+
+void TZVFormManageTemplate::SetTemplate(IZVPrescTemplate prescTemplate)
+{
+    m_template = prescTemplate ? std::make_unique<TPrescSvTemplateSource>(std::move(prescTemplate)) : nullptr;
+}
+
+TZVFormManageTemplate::TZVFormManageTemplate(QWidget* owner, TPrescTemplateManager manager, bool exchange)
+    : TZVStoredPosForm(owner, QStringLiteral("ZVFormManageTemplate")), m_manager(std::move(manager)), m_exchange(exchange)
 {
     setWindowTitle(tr("Manage drug templates"));
     SetHelpContext(kHelpTopic);
@@ -182,6 +214,7 @@ void TZVFormManageTemplate::BuildMenus()
     miExport = action(PopupMenu1, "miExport", tr("Export..."), &TZVFormManageTemplate::ExportList);
     miImportPrivate = PopupMenu1->addAction(tr("Import as private..."));
     miImportPrivate->setObjectName(QStringLiteral("miImportPrivate"));
+    miImportPrivate->setEnabled(m_exchange);
     connect(miImportPrivate, &QAction::triggered, this, [this] { ImportLists(false); });
     miImportCommon = PopupMenu1->addAction(tr("Import as common..."));
     miImportCommon->setObjectName(QStringLiteral("miImportCommon"));
@@ -210,14 +243,14 @@ void TZVFormManageTemplate::LoadTemplates()
     m_loaded = true;
     m_manager.LoadLists();
     miNewCommonList->setEnabled(m_manager.IsAdministrator());
-    miImportCommon->setEnabled(m_manager.IsAdministrator());
+    miImportCommon->setEnabled(m_exchange && m_manager.IsAdministrator());
     FillFolderTree();
     if (!m_template)
         return;
     tbSaveItem->setEnabled(TreeListFolder->topLevelItemCount() > 0);
-    if (m_template->ItemID >= 1) {
+    if (m_template->ItemID() >= 1) {
         const auto found = std::find_if(m_folders.begin(), m_folders.end(),
-                                        [this](const TTemplateFolder& folder) { return folder.itemId == m_template->ParentItemID; });
+                                        [this](const TTemplateFolder& folder) { return folder.itemId == m_template->ParentItemID(); });
         if (found != m_folders.end())
             TreeListFolder->setCurrentItem(NodeOf(found->listId, found->itemId));
     }
@@ -264,7 +297,7 @@ QTreeWidgetItem* TZVFormManageTemplate::NodeOf(int listId, int itemId) const
 void TZVFormManageTemplate::FocusFolder(QTreeWidgetItem* node)
 {
     const TTemplateFolder* folder = node ? &m_folders[node->data(0, kFolderIndexRole).toInt()] : nullptr;
-    miExport->setEnabled(folder && folder->IsList());
+    miExport->setEnabled(m_exchange && folder && folder->IsList());
     miEdit->setEnabled(folder && m_manager.MayEdit(*folder));
     miDelete->setEnabled(miEdit->isEnabled());
     FillTemplateList();
@@ -390,10 +423,10 @@ void TZVFormManageTemplate::SaveNewTemplate()
     if (!folder || !m_template)
         return;
     const std::optional<QString> name =
-        TZVFormPrescEditTemplate::AskName(this, tr("Save new template in group: %1").arg(folder->name), m_template->Name);
+        TZVFormPrescEditTemplate::AskName(this, tr("Save new template in group: %1").arg(folder->name), m_template->Name());
     if (!name)
         return;
-    m_template->Name = *name;
+    m_template->SetName(*name);
     SaveTemplate(-1);
     FillTemplateList();
 }
@@ -402,7 +435,7 @@ int TZVFormManageTemplate::SaveTemplate(int itemId)
 {
     if (!m_template)
         return -1;
-    const int saved = m_manager.SaveTemplate(*m_template, itemId, FocusedFolder());
+    const int saved = m_template->Save(m_manager, itemId, FocusedFolder());
     if (saved > 0)
         MarkChanged();
     return saved;

@@ -5,6 +5,8 @@
 #include "ZVStoredPosForm.h"
 
 #include <QList>
+
+#include <memory>
 #include <QTreeWidget>
 
 class QAction;
@@ -35,6 +37,18 @@ private:
     QTreeWidget* m_templates;
 };
 
+// The template a management dialog saves, of whichever edition.
+class ITemplateSource {
+public:
+    virtual ~ITemplateSource() = default;
+    virtual int ItemID() const = 0;
+    virtual int ParentItemID() const = 0;
+    virtual QString Name() const = 0;
+    virtual void SetName(const QString& name) = 0;
+    // New into the folder (itemId 0 or less) or over the stored template; its id, -1 when not saved.
+    virtual int Save(TPrescTemplateManager& manager, int itemId, const TTemplateFolder* folder) = 0;
+};
+
 // "Manage drug templates": the user's template lists and subgroups beside the templates of the
 // focused folder; lists, subgroups and templates are created, renamed, deleted and moved, the
 // given template is saved into a folder, and lists are exported to and imported from register
@@ -44,8 +58,12 @@ class TZVFormManageTemplate : public TZVStoredPosForm {
 
 public:
     TZVFormManageTemplate(QWidget* owner, TTemplateUser user);
+    // Over the manager of another edition's store; without exchange the export and import entries
+    // stay disabled.
+    TZVFormManageTemplate(QWidget* owner, TPrescTemplateManager manager, bool exchange);
 
-    void SetTemplate(IZVPrescTemplate prescTemplate) { m_template = std::move(prescTemplate); }
+    void SetTemplate(IZVPrescTemplate prescTemplate);
+    void SetTemplateSource(std::unique_ptr<ITemplateSource> source) { m_template = std::move(source); }
     // Set by every action that stored something but an import.
     bool Changed() const { return m_changed; }
     const QString& EditableListIDs() const { return m_manager.EditableListIDs(); }
@@ -101,7 +119,8 @@ private:
     void RefillKeeping(int listId, int itemId);
 
     TPrescTemplateManager m_manager;
-    IZVPrescTemplate m_template;
+    bool m_exchange = true;
+    std::unique_ptr<ITemplateSource> m_template;
     QList<TTemplateFolder> m_folders;
     bool m_changed = false;
     bool m_loaded = false;

@@ -11,8 +11,6 @@
 
 namespace qor {
 
-namespace ops = PrescSVTemplatesFacade;
-
 namespace {
 
 QVariant IdOrNull(int id)
@@ -44,13 +42,18 @@ TTemplateUser TemplateUserOf(const TZVFrameData& frameData)
 }
 
 TPrescTemplateManager::TPrescTemplateManager(TTemplateUser user)
-    : m_user(std::move(user)), m_lists(std::make_unique<DataSet>()), m_items(std::make_unique<DataSet>())
+    : TPrescTemplateManager(std::move(user), PrescSVTemplatesFacade::kTemplateStore)
+{
+}
+
+TPrescTemplateManager::TPrescTemplateManager(TTemplateUser user, const TemplateStoreOperations& store)
+    : m_user(std::move(user)), m_store(store), m_lists(std::make_unique<DataSet>()), m_items(std::make_unique<DataSet>())
 {
 }
 
 void TPrescTemplateManager::LoadLists()
 {
-    m_lists = FacadeProxy::Call(m_user.session, ops::GetTemplateLists, m_user.userId);
+    m_lists = FacadeProxy::Call(m_user.session, m_store.getTemplateLists, m_user.userId);
     QString ids;
     for (m_lists->First(); !m_lists->Eof(); m_lists->Next())
         if (IsAdministrator() || IntOf(*m_lists, "UserID") == m_user.userId)
@@ -60,7 +63,7 @@ void TPrescTemplateManager::LoadLists()
 
 void TPrescTemplateManager::LoadItems()
 {
-    m_items = FacadeProxy::Call(m_user.session, ops::GetTemplateItems, m_editableListIds);
+    m_items = FacadeProxy::Call(m_user.session, m_store.getTemplateItems, m_editableListIds);
     m_items->SetSort(QStringLiteral("ParentItemID ASC"));
 }
 
@@ -121,13 +124,13 @@ QList<TTemplateRow> TPrescTemplateManager::TemplatesOf(const TTemplateFolder& fo
 
 int TPrescTemplateManager::SaveNewList(const QString& name, int owner)
 {
-    std::unique_ptr<DataSet> list = FacadeProxy::Call(m_user.session, ops::NewTemplateList);
+    std::unique_ptr<DataSet> list = FacadeProxy::Call(m_user.session, m_store.newTemplateList);
     list->Append();
     list->FieldByName(QStringLiteral("Name")).SetValue(name);
     if (owner > 0)
         list->FieldByName(QStringLiteral("UserID")).SetValue(owner);
     list->Post();
-    return FacadeProxy::Call(m_user.session, ops::SaveTemplateList, FacadeDelta(*list));
+    return FacadeProxy::Call(m_user.session, m_store.saveTemplateList, FacadeDelta(*list));
 }
 
 int TPrescTemplateManager::NewList(const QString& name, bool common)
@@ -139,7 +142,7 @@ int TPrescTemplateManager::NewList(const QString& name, bool common)
 
 int TPrescTemplateManager::NewGroup(const QString& name, const TTemplateFolder& parent)
 {
-    std::unique_ptr<DataSet> item = FacadeProxy::Call(m_user.session, ops::NewTemplateItem);
+    std::unique_ptr<DataSet> item = FacadeProxy::Call(m_user.session, m_store.newTemplateItem);
     item->Append();
     item->FieldByName(QStringLiteral("ParentItemID")).SetValue(IdOrNull(parent.itemId));
     item->FieldByName(QStringLiteral("Name")).SetValue(name);
@@ -151,12 +154,12 @@ int TPrescTemplateManager::NewGroup(const QString& name, const TTemplateFolder& 
 
 std::unique_ptr<DataSet> TPrescTemplateManager::StoredItem(int itemId)
 {
-    return FacadeProxy::Call(m_user.session, ops::GetTemplateItem, itemId);
+    return FacadeProxy::Call(m_user.session, m_store.getTemplateItem, itemId);
 }
 
 int TPrescTemplateManager::SaveItem(DataSet& item)
 {
-    const int itemId = FacadeProxy::Call(m_user.session, ops::SaveTemplateItem, FacadeDelta(item));
+    const int itemId = FacadeProxy::Call(m_user.session, m_store.saveTemplateItem, FacadeDelta(item));
     LoadItems();
     return itemId;
 }
@@ -167,21 +170,21 @@ void TPrescTemplateManager::RenameFolder(const TTemplateFolder& folder, const QS
         RenameTemplate(folder.itemId, name);
         return;
     }
-    std::unique_ptr<DataSet> list = FacadeProxy::Call(m_user.session, ops::GetTemplateList, folder.listId);
+    std::unique_ptr<DataSet> list = FacadeProxy::Call(m_user.session, m_store.getTemplateList, folder.listId);
     list->Edit();
     list->FieldByName(QStringLiteral("Name")).SetValue(name);
     list->Post();
-    FacadeProxy::Call(m_user.session, ops::SaveTemplateList, FacadeDelta(*list));
+    FacadeProxy::Call(m_user.session, m_store.saveTemplateList, FacadeDelta(*list));
     LoadLists();
 }
 
 void TPrescTemplateManager::DeleteFolder(const TTemplateFolder& folder)
 {
     if (folder.IsList()) {
-        FacadeProxy::Call(m_user.session, ops::DeleteTemplateList, folder.listId);
+        FacadeProxy::Call(m_user.session, m_store.deleteTemplateList, folder.listId);
         LoadLists();
     } else {
-        FacadeProxy::Call(m_user.session, ops::DeleteTemplateGroup, folder.itemId);
+        FacadeProxy::Call(m_user.session, m_store.deleteGroup, folder.itemId);
     }
     LoadItems();
 }
@@ -204,11 +207,18 @@ void TPrescTemplateManager::DeleteTemplate(int itemId)
 
 int TPrescTemplateManager::SaveTemplate(const TZVPrescTemplate& prescTemplate, int itemId, const TTemplateFolder* folder)
 {
+    return SaveTemplateRow([&prescTemplate](DataSet& item) { WriteTemplateToItemRow(prescTemplate, item); }, itemId,
+                           folder);
+}
+
+int TPrescTemplateManager::SaveTemplateRow(const std::function<void(DataSet& item)>& write, int itemId,
+                                           const TTemplateFolder* folder)
+{
     std::unique_ptr<DataSet> item;
     if (itemId <= 0) {
         if (!folder)
             return -1;
-        item = FacadeProxy::Call(m_user.session, ops::NewTemplateItem);
+        item = FacadeProxy::Call(m_user.session, m_store.newTemplateItem);
         item->Append();
         item->FieldByName(QStringLiteral("ParentItemID")).SetValue(IdOrNull(folder->itemId));
         item->FieldByName(QStringLiteral("ListID")).SetValue(folder->listId);
@@ -218,7 +228,7 @@ int TPrescTemplateManager::SaveTemplate(const TZVPrescTemplate& prescTemplate, i
             return -1;
         item->Edit();
     }
-    WriteTemplateToItemRow(prescTemplate, *item);
+    write(*item);
     item->Post();
     return SaveItem(*item);
 }
@@ -234,7 +244,7 @@ int TPrescTemplateManager::MoveTemplates(const QList<int>& itemIds, const TTempl
         item->FieldByName(QStringLiteral("ParentItemID")).SetValue(IdOrNull(folder.itemId));
         item->FieldByName(QStringLiteral("ListID")).SetValue(folder.listId);
         item->Post();
-        FacadeProxy::Call(m_user.session, ops::SaveTemplateItem, FacadeDelta(*item));
+        FacadeProxy::Call(m_user.session, m_store.saveTemplateItem, FacadeDelta(*item));
         ++moved;
     }
     if (moved > 0)
@@ -256,7 +266,7 @@ XmlDocument TPrescTemplateManager::ExportList(const TTemplateFolder& list)
 
 int TPrescTemplateManager::FindList(const QString& name, int owner)
 {
-    std::unique_ptr<DataSet> lists = FacadeProxy::Call(m_user.session, ops::GetTemplateLists, owner);
+    std::unique_ptr<DataSet> lists = FacadeProxy::Call(m_user.session, m_store.getTemplateLists, owner);
     for (lists->First(); !lists->Eof(); lists->Next())
         if (TextOf(*lists, "Name") == name && (owner == 0 || IntOf(*lists, "UserID") == owner))
             return IntOf(*lists, "ListID");
@@ -276,7 +286,7 @@ int TPrescTemplateManager::ImportList(const XmlNode& entry, int owner)
 {
     const QString name = TemplateListEntryName(entry);
     if (const int existing = FindList(name, owner); existing != -1)
-        FacadeProxy::Call(m_user.session, ops::DeleteTemplateList, existing);
+        FacadeProxy::Call(m_user.session, m_store.deleteTemplateList, existing);
     const int listId = SaveNewList(name, owner);
     ImportItems(entry, 0, listId);
     return listId;
@@ -285,13 +295,13 @@ int TPrescTemplateManager::ImportList(const XmlNode& entry, int owner)
 void TPrescTemplateManager::ImportItems(const XmlNode& parent, int parentId, int listId)
 {
     for (const XmlNode& element : TemplateItemElements(parent)) {
-        std::unique_ptr<DataSet> item = FacadeProxy::Call(m_user.session, ops::NewTemplateItem);
+        std::unique_ptr<DataSet> item = FacadeProxy::Call(m_user.session, m_store.newTemplateItem);
         item->Append();
         item->FieldByName(QStringLiteral("ListID")).SetValue(listId);
         item->FieldByName(QStringLiteral("ParentItemID")).SetValue(IdOrNull(parentId));
         ReadTemplateItemElement(element, *item);
         item->Post();
-        const int itemId = FacadeProxy::Call(m_user.session, ops::SaveTemplateItem, FacadeDelta(*item));
+        const int itemId = FacadeProxy::Call(m_user.session, m_store.saveTemplateItem, FacadeDelta(*item));
         ImportItems(element, itemId, listId);
     }
 }

@@ -2,11 +2,13 @@
 
 #include "DataSet.h"
 #include "FacadeSession.h"
+#include "TemplateStoreOperations.h"
 #include "XmlNode.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace qor {
@@ -49,10 +51,12 @@ struct TTemplateRow {
 };
 
 // The template lists of a user and their items, and every change to them through the template
-// store; what the management dialog shows and does, without its widgets. Facade errors pass on.
+// store of an edition (the Swedish one's unless given); what the management dialog shows and
+// does, without its widgets. Facade errors pass on.
 class TPrescTemplateManager {
 public:
     explicit TPrescTemplateManager(TTemplateUser user);
+    TPrescTemplateManager(TTemplateUser user, const TemplateStoreOperations& store);
 
     bool IsAdministrator() const { return m_user.adminLevel == 1 || m_user.adminLevel == 2; }
     const TTemplateUser& User() const { return m_user; }
@@ -84,6 +88,9 @@ public:
     void DeleteTemplate(int itemId);
     // A new template into the folder (itemId 0 or less) or the stored template itemId; its id.
     int SaveTemplate(const TZVPrescTemplate& prescTemplate, int itemId, const TTemplateFolder* folder);
+    // The same for any edition: write fills the item row (in edit or insert) from the template;
+    // -1 for a new template without folder or a stored one the store no longer knows.
+    int SaveTemplateRow(const std::function<void(DataSet& item)>& write, int itemId, const TTemplateFolder* folder);
     // Moves the templates into the folder, skipping those the store no longer knows; how many moved.
     int MoveTemplates(const QList<int>& itemIds, const TTemplateFolder& folder);
 
@@ -105,6 +112,7 @@ private:
     int SaveItem(DataSet& item);
 
     TTemplateUser m_user;
+    TemplateStoreOperations m_store;
     std::unique_ptr<DataSet> m_lists;
     std::unique_ptr<DataSet> m_items;
     QString m_editableListIds;

@@ -139,15 +139,7 @@ void TfrmPrescriptionView::Sign()
 
 void TfrmPrescriptionView::Edit()
 {
-    TZVMacroCommand command;
-    command.SetClose(true);
-    command.Module().SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
-    command.Module().SetCommand(TModuleCommand::mcEdit);
-    TZVModuleParamCommand& params = command.Module().ParamCommand();
-    params.SetViewState(TViewState::vsEdit);
-    params.SetDataRowID(m_dataRowId);
-    params.SetParamsText(QStringLiteral("Edit"));
-    ExecuteCommand(this, command.ToString());
+    ExecuteCommand(this, CloseAndEditCommand(TModuleID::miPrescription, m_dataRowId));
 }
 
 void TfrmPrescriptionView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

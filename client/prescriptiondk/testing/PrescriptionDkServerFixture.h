@@ -37,7 +37,7 @@ protected:
         PrescDkWorld::TearDown();
     }
 
-    TClientCasebook<TZVPrescriptionDkData> m_client;
+    ClientCasebookOf<TZVPrescriptionDkData> m_client;
     TZVParty& m_party = m_client.party;
     TZVPrescriptionDkData& m_module = m_client.module;
     ScriptedDialogs& m_dialogs = m_client.dialogs;

@@ -58,6 +58,10 @@
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
+#include "PrescIntDemoData.h"
+#include "PrescIntFacadeOperations.h"
+#include "PrescIntRows.h"
+#include "PrescIntSchema.h"
 #include "PrescTemplatesDemoData.h"
 #include "PrescTemplatesFacadeOperations.h"
 #include "PrescTemplatesSchema.h"
@@ -182,6 +186,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
          .addDemoData = AddPrescriptionDkDemoData},
         {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
+        {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
     };
 }
 
@@ -213,7 +218,8 @@ QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
-                                  << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module();
+                                  << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module()
+                                  << PrescIntEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

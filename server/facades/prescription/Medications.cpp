@@ -67,45 +67,6 @@ void RequireNotEnded(const MedicationRows& rows, const DataRowValues& row)
         throw FacadeError(kMedicationEndedCode, QStringLiteral("The medication was discontinued or its dosage changed"));
 }
 
-int IntOfSaved(const DataSet& saved, const QString& field)
-{
-    return saved.FieldByName(field).AsInteger();
-}
-
-// Saves the newest version again unchanged, as the next version, under the concurrency check of
-// `version`; answers the new version.
-int SaveNextVersion(const MedicationRows& rows, CallContext& context, int dataRowId, int version,
-                    const QString& comment)
-{
-    const FacadeDataSet row = rows.engine.GetDataRow(context, dataRowId);
-    row->First();
-    if (IntOfSaved(*row, kVersion) != version)
-        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(comment);
-    row->Post();
-    row->MarkModified();
-    return IntOfSaved(*rows.engine.SaveRecordset(context, *row), kVersion);
-}
-
-int CurrentUserDataId(Database& database, int userId)
-{
-    const QVariant dataId =
-        SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
-            .Bind(QStringLiteral("user"), userId)
-            .ExecScalar();
-    if (dataId.isNull())
-        throw FacadeError(kUnknownUserCode, QStringLiteral("User not found"));
-    return dataId.toInt();
-}
-
-qint64 StoredMoment(const QDateTime& moment)
-{
-    if (!moment.isValid())
-        throw FacadeProtocolError(QStringLiteral("The date is not valid"));
-    return WallClockMs(moment);
-}
-
 } // namespace
 
 const DataRowTable& MedicationTable()
@@ -146,8 +107,8 @@ int Save(const MedicationRows& rows, CallContext& context, const DataSet& medica
 {
     const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, rows.table.FieldDefs(), kPrescriptionRowsCode);
     const FacadeDataSet saved = rows.engine.SaveRecordset(context, medication);
-    const int dataRowId = IntOfSaved(*saved, kDataRowID);
-    const int version = IntOfSaved(*saved, kVersion);
+    const int dataRowId = PrescriptionRows::IntOfSaved(*saved, kDataRowID);
+    const int version = PrescriptionRows::IntOfSaved(*saved, kVersion);
     if (row.status == RowStatus::Deleted)
         return dataRowId;
     Database& database = context.Db();
@@ -167,9 +128,9 @@ void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId
                  const QDateTime& canceledDate, const QString& comment)
 {
     RequireNotEnded(rows, ReadableMedication(rows, context, dataRowId));
-    const qint64 when = StoredMoment(canceledDate);
-    const int canceledBy = CurrentUserDataId(context.Db(), canceledByUserId);
-    const int next = SaveNextVersion(rows, context, dataRowId, version, comment);
+    const qint64 when = PrescriptionRows::StoredMoment(canceledDate);
+    const int canceledBy = PrescriptionRows::CurrentUserDataId(context.Db(), canceledByUserId, kUnknownUserCode);
+    const int next = PrescriptionRows::SaveNextVersion(context, rows.engine, dataRowId, version, kComment, comment);
     SetMark(rows, context.Db(), dataRowId, next, kCanceledDate, when);
     SetMark(rows, context.Db(), dataRowId, next, kCanceledBy, canceledBy);
 }
@@ -187,8 +148,8 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
                               QStringLiteral("The medication belongs to another casebook"));
     }
     const FacadeDataSet saved = rows.engine.SaveRecordset(context, medication);
-    const int newId = IntOfSaved(*saved, kDataRowID);
-    const int newVersion = IntOfSaved(*saved, kVersion);
+    const int newId = PrescriptionRows::IntOfSaved(*saved, kDataRowID);
+    const int newVersion = PrescriptionRows::IntOfSaved(*saved, kVersion);
     Database& database = context.Db();
     for (const QString& mark : ServerMarks())
         SetMark(rows, database, newId, newVersion, mark, QVariant());
@@ -196,8 +157,8 @@ int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataS
     SetMark(rows, database, newId, newVersion, kOriginDataRowID, origin.isNull() ? QVariant(oldDataRowId) : origin);
 
     const int oldVersion = IntOf(old, DataRowColumn::Version);
-    const int replaced =
-        SaveNextVersion(rows, context, oldDataRowId, oldVersion, ValueOf(rows, old, kComment).toString());
+    const int replaced = PrescriptionRows::SaveNextVersion(context, rows.engine, oldDataRowId, oldVersion, kComment,
+                                                          ValueOf(rows, old, kComment).toString());
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDate,
             saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
     SetMark(rows, database, oldDataRowId, replaced, kDoseChangedBy,

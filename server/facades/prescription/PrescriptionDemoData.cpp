@@ -112,14 +112,10 @@ public:
 
     bool FindCasebook()
     {
-        m_patient = m_rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {});
-        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
-        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
-                             {{QStringLiteral("v"), Utf8("Vårdcentralen Norrby")}});
-        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
-                                             "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
-                              {});
-        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+        const std::optional<PrescriptionRows::DemoCasebook> casebook = PrescriptionRows::FindDemoCasebook(m_rows);
+        if (casebook)
+            m_casebook = *casebook;
+        return casebook.has_value();
     }
 
     QList<int> AddPharmacies()
@@ -169,7 +165,7 @@ public:
                                "password_required) VALUES (:user, :unit, :code, '4000001', '5050-1055', '', :delegate, "
                                ":central, :password)"),
                 {{QStringLiteral("user"), user},
-                 {QStringLiteral("unit"), m_unit},
+                 {QStringLiteral("unit"), m_casebook.unit},
                  {QStringLiteral("code"), Utf8(prescriber.prescriberCode)},
                  {QStringLiteral("delegate"), QString::number(pharmacies.first())},
                  {QStringLiteral("central"), QString::number(pharmacies.last())},
@@ -223,7 +219,7 @@ private:
 
     DemoRow CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
     {
-        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner}, dataRowId,
+        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, m_casebook, dataRowId,
                                                                   version, at));
     }
 
@@ -263,7 +259,7 @@ private:
     void MarkDoseChanged(int oldDataRowId, int newDataRowId, int daysAgo)
     {
         DemoRow row = MedicationRow(oldDataRowId, 2, kEnalaprilBefore, oldDataRowId);
-        row.Set(kDoseChangedDate, DaysAgo(daysAgo)).Set(kDoseChangedBy, m_owner).Set(kDoseChangedDataRowID, newDataRowId);
+        row.Set(kDoseChangedDate, DaysAgo(daysAgo)).Set(kDoseChangedBy, m_casebook.owner).Set(kDoseChangedDataRowID, newDataRowId);
         MedicationTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
         MedicationTable().InsertVersion(m_database, row.Values());
         ++m_added;
@@ -321,10 +317,7 @@ private:
     Database& m_database;
     DemoWriter m_rows;
     int m_added = 0;
-    QVariant m_patient;
-    QVariant m_type;
-    QVariant m_unit;
-    QVariant m_owner;
+    PrescriptionRows::DemoCasebook m_casebook;
 };
 
 } // namespace

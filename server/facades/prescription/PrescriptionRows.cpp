@@ -12,6 +12,9 @@
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 #include "SqlValues.h"
+#include "StoreError.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
 
 namespace qor::PrescriptionRows {
 
@@ -65,19 +68,63 @@ void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const Delt
         engine.SignDataRow(context, dataRowId, version);
 }
 
-QString ModuleTableOf(Database& database, int dataRowId)
+int IntOfSaved(const DataSet& saved, const QString& field)
 {
-    return SqlQuery(database, QStringLiteral("SELECT module_table FROM data_rows WHERE data_row_id = :id"))
-        .Bind(QStringLiteral("id"), dataRowId)
-        .ExecScalar()
-        .toString();
+    return saved.FieldByName(field).AsInteger();
+}
+
+int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
+                    const QString& commentField, const QString& comment)
+{
+    const std::unique_ptr<DataSet> row = engine.GetDataRow(context, dataRowId);
+    row->First();
+    if (IntOfSaved(*row, QStringLiteral("Version")) != version)
+        throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
+    row->Edit();
+    row->FieldByName(commentField).SetAsString(comment);
+    row->Post();
+    row->MarkModified();
+    return IntOfSaved(*engine.SaveRecordset(context, *row), QStringLiteral("Version"));
+}
+
+int CurrentUserDataId(Database& database, int userId, int code)
+{
+    const QVariant dataId =
+        SqlQuery(database, QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+            .Bind(QStringLiteral("user"), userId)
+            .ExecScalar();
+    if (dataId.isNull())
+        throw FacadeError(code, QStringLiteral("User not found"));
+    return dataId.toInt();
+}
+
+qint64 StoredMoment(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        throw FacadeProtocolError(QStringLiteral("The date is not valid"));
+    return WallClockMs(moment);
+}
+
+std::optional<DemoCasebook> FindDemoCasebook(DemoWriter& rows)
+{
+    DemoCasebook casebook{
+        rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {}),
+        rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {}),
+        rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                  {{QStringLiteral("v"), QString::fromUtf8("Vårdcentralen Norrby")}}),
+        rows.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u "
+                                 "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"),
+                  {})};
+    if (casebook.patient.isNull() || casebook.journalType.isNull() || casebook.unit.isNull() || casebook.owner.isNull())
+        return std::nullopt;
+    return casebook;
 }
 
 DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
                                 qint64 at)
 {
-    DataRowValues row(table.FieldDefs().size());
-    const auto set = [&](DataRowColumn column, const QVariant& value) { row[Col(column)] = value; };
+    DataRowValues values(table.FieldDefs().size());
+    const auto set = [&values](DataRowColumn column, const QVariant& value) { values[Col(column)] = value; };
     set(DataRowColumn::DataRowID, dataRowId);
     set(DataRowColumn::Version, version);
     set(DataRowColumn::PatientID, casebook.patient);
@@ -93,7 +140,15 @@ DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& c
     set(DataRowColumn::SignedBy, casebook.owner);
     set(DataRowColumn::SignedDate, at);
     set(DataRowColumn::FirstSignedVersion, 1);
-    return row;
+    return values;
+}
+
+QString ModuleTableOf(Database& database, int dataRowId)
+{
+    return SqlQuery(database, QStringLiteral("SELECT module_table FROM data_rows WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), dataRowId)
+        .ExecScalar()
+        .toString();
 }
 
 std::unique_ptr<DataSet> SentVersions(Database& database, const QString& coClass, int dataRowId)

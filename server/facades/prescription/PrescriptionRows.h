@@ -3,13 +3,18 @@
 #include "DataRowTable.h"
 #include "DataSetTypes.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace qor {
 
 class CallContext;
 class DataRowEngine;
 class DataSet;
+class DemoWriter;
 
 // What the prescription module's data row tables share.
 namespace PrescriptionRows {
@@ -37,20 +42,37 @@ void SetVersionColumn(Database& database, const DataRowTable& table, int dataRow
 void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const DeltaRowValues& row, int dataRowId,
                    int version);
 
-// The data row's module table ("" for no such row).
-QString ModuleTableOf(Database& database, int dataRowId);
+// A field of a save's answer.
+int IntOfSaved(const DataSet& saved, const QString& field);
 
-// Where demo rows are written: the casebook's ids and the owner's user data id.
+// Saves the newest version again with the comment, as the next version, under the concurrency
+// check of `version`; answers the new version.
+int SaveNextVersion(CallContext& context, const DataRowEngine& engine, int dataRowId, int version,
+                    const QString& commentField, const QString& comment);
+
+// The user's current user data id; FacadeError `code` for no such user.
+int CurrentUserDataId(Database& database, int userId, int code);
+
+// A moment as stored; FacadeProtocolError for an invalid one.
+qint64 StoredMoment(const QDateTime& moment);
+
+// The casebook and owner of demo rows.
 struct DemoCasebook {
     QVariant patient;
     QVariant journalType;
     QVariant unit;
     QVariant owner;
 };
-// A demo version of a row of the table in the casebook, made, owned and signed by the owner at
-// `at`; the module's fields null.
+// The first demo patient's "Primary care" casebook at Norrby, owned by anna; none before the
+// foundation's demo data is there.
+std::optional<DemoCasebook> FindDemoCasebook(DemoWriter& rows);
+// A version of a demo row made and signed by its owner at `at` (wall-clock ms): the common data
+// row fields set, the module's own null.
 DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
                                 qint64 at);
+
+// The data row's module table ("" for no such row).
+QString ModuleTableOf(Database& database, int dataRowId);
 
 // The versions of the row sent as messages of the co-class, oldest first; the caller has read
 // the row.

@@ -2,11 +2,11 @@
 
 #include "CallContext.h"
 #include "DataSet.h"
+#include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "LookupRows.h"
-#include "PrescTemplatesSchema.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 
@@ -34,6 +34,12 @@ DeltaRow TheOneDeltaRow(const DataSet& delta)
     return rows.first();
 }
 
+void BindAll(SqlQuery& query, const QVariantHash& bindings)
+{
+    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
+        query.Bind(binding.key(), binding.value());
+}
+
 bool IsAdministrator(const CallContext& context)
 {
     const Session& session = context.CurrentSession();
@@ -54,9 +60,11 @@ void RequireWritable(const CallContext& context, int owner)
         throw FacadeError(kTemplateListReadOnlyCode);
 }
 
-std::optional<int> ListOwner(Database& database, qint64 listId)
+} // namespace
+
+std::optional<int> TemplateStore::ListOwner(Database& database, qint64 listId) const
 {
-    const QVariant owner = SqlQuery(database, QStringLiteral("SELECT user_id FROM presc_template_lists WHERE list_id = :id"))
+    const QVariant owner = SqlQuery(database, QStringLiteral("SELECT user_id FROM %1 WHERE list_id = :id").arg(m_lists.table))
                                .Bind(QStringLiteral("id"), listId)
                                .ExecScalar();
     if (owner.isNull())
@@ -64,7 +72,7 @@ std::optional<int> ListOwner(Database& database, qint64 listId)
     return owner.toInt();
 }
 
-int RequireListOwner(Database& database, const QVariant& listId)
+int TemplateStore::RequireListOwner(Database& database, const QVariant& listId) const
 {
     const std::optional<int> owner = listId.isNull() ? std::nullopt : ListOwner(database, listId.toLongLong());
     if (!owner)
@@ -72,21 +80,16 @@ int RequireListOwner(Database& database, const QVariant& listId)
     return *owner;
 }
 
-struct StoredItem {
-    qint64 listId = 0;
-    bool folder = false;
-};
-
-std::optional<StoredItem> StoredItemOf(Database& database, qint64 itemId)
+std::optional<TemplateStore::StoredItem> TemplateStore::StoredItemOf(Database& database, qint64 itemId) const
 {
-    SqlQuery query(database, QStringLiteral("SELECT list_id, folder FROM presc_template_items WHERE item_id = :id"));
+    SqlQuery query(database, QStringLiteral("SELECT list_id, folder FROM %1 WHERE item_id = :id").arg(m_items.table));
     query.Bind(QStringLiteral("id"), itemId).Exec();
     if (!query.Next())
         return std::nullopt;
     return StoredItem{query.Value(0).toLongLong(), query.Value(1).toBool()};
 }
 
-StoredItem RequireStoredItem(Database& database, const QVariant& itemId)
+TemplateStore::StoredItem TemplateStore::RequireStoredItem(Database& database, const QVariant& itemId) const
 {
     const std::optional<StoredItem> item = itemId.isNull() ? std::nullopt : StoredItemOf(database, itemId.toLongLong());
     if (!item)
@@ -94,13 +97,13 @@ StoredItem RequireStoredItem(Database& database, const QVariant& itemId)
     return *item;
 }
 
-// Every item below the item, nearest first.
-QList<qint64> DescendantsOf(Database& database, qint64 itemId)
+QList<qint64> TemplateStore::DescendantsOf(Database& database, qint64 itemId) const
 {
     QList<qint64> found;
     QList<qint64> parents = {itemId};
     while (!parents.isEmpty()) {
-        SqlQuery children(database, QStringLiteral("SELECT item_id FROM presc_template_items WHERE parent_item_id = :id"));
+        SqlQuery children(database,
+                         QStringLiteral("SELECT item_id FROM %1 WHERE parent_item_id = :id").arg(m_items.table));
         children.Bind(QStringLiteral("id"), parents.takeFirst()).Exec();
         while (children.Next()) {
             found << children.Value(0).toLongLong();
@@ -110,44 +113,35 @@ QList<qint64> DescendantsOf(Database& database, qint64 itemId)
     return found;
 }
 
-void DeleteItems(Database& database, const QList<qint64>& itemIds)
+void TemplateStore::DeleteItems(Database& database, const QList<qint64>& itemIds) const
 {
     for (const qint64 itemId : itemIds)
-        SqlQuery(database, QStringLiteral("DELETE FROM presc_template_items WHERE item_id = :id"))
+        SqlQuery(database, QStringLiteral("DELETE FROM %1 WHERE item_id = :id").arg(m_items.table))
             .Bind(QStringLiteral("id"), itemId)
             .Exec();
 }
 
-void BindAll(SqlQuery& query, const QVariantHash& bindings)
-{
-    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
-        query.Bind(binding.key(), binding.value());
-}
-
-QString ItemSelect(const QString& condition)
+QCborArray TemplateStore::ItemRows(CallContext& context, const QString& condition, const QVariantHash& bindings) const
 {
     QString columns;
-    for (const EditableColumn& column : PrescTemplateItemsTable().columns)
+    for (const EditableColumn& column : m_items.columns)
         columns += QStringLiteral("i.%1 AS %2, ").arg(column.column, column.field.name);
-    return QStringLiteral("SELECT %1l.user_id AS UserID FROM presc_template_items i "
-                          "JOIN presc_template_lists l ON l.list_id = i.list_id WHERE %2 ORDER BY i.item_id")
-        .arg(columns, condition);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1l.user_id AS UserID FROM %2 i JOIN %3 l ON l.list_id = i.list_id "
+                                                "WHERE %4 ORDER BY i.item_id")
+                                     .arg(columns, m_items.table, m_lists.table, condition));
+    BindAll(query, bindings);
+    return RowsResult(query, m_items.Fields() << IntegerField(QStringLiteral("UserID")));
 }
 
-QCborArray ItemRows(CallContext& context, const QString& condition, const QVariantHash& bindings = {})
+QCborArray TemplateStore::ListRows(CallContext& context, const QString& condition, const QVariantHash& bindings) const
 {
-    SqlQuery query(context.Db(), ItemSelect(condition));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY list_id")
+                                     .arg(m_lists.SelectList(), m_lists.table, condition));
     BindAll(query, bindings);
-    return RowsResult(query, PrescTemplateItemsTable().Fields() << IntegerField(QStringLiteral("UserID")));
+    return RowsResult(query, m_lists.Fields());
 }
 
-QCborArray ListRows(CallContext& context, const QString& condition, const QVariantHash& bindings = {})
-{
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM presc_template_lists WHERE %2 ORDER BY list_id")
-                                     .arg(PrescTemplateListsTable().SelectList(), condition));
-    BindAll(query, bindings);
-    return RowsResult(query, PrescTemplateListsTable().Fields());
-}
+namespace {
 
 QList<qint64> ListIdsOf(const QString& text)
 {
@@ -168,8 +162,10 @@ void RequireName(const QVariant& name)
         throw FacadeError(kTemplateNameMissingCode);
 }
 
-// A parent is none (null or 0) or a subgroup of the same list that does not lie below the item.
-void RequireValidParent(Database& database, const QVariant& parentId, qint64 listId, const QVariant& itemId)
+} // namespace
+
+void TemplateStore::RequireValidParent(Database& database, const QVariant& parentId, qint64 listId,
+                                       const QVariant& itemId) const
 {
     if (parentId.isNull() || parentId.toLongLong() == 0)
         return;
@@ -182,27 +178,27 @@ void RequireValidParent(Database& database, const QVariant& parentId, qint64 lis
         throw FacadeError(kTemplateGroupInvalidCode);
 }
 
-} // namespace
+TemplateStore::TemplateStore(const EditableTable& lists, const EditableTable& items) : m_lists(lists), m_items(items) {}
 
-QCborArray TemplateListsResult(CallContext& context, int userId)
+QCborArray TemplateStore::TemplateListsResult(CallContext& context, int userId) const
 {
     RequireReadable(context, userId);
     return ListRows(context, QStringLiteral("user_id = 0 OR user_id = :user"), {{QStringLiteral("user"), userId}});
 }
 
-QCborArray TemplateListResult(CallContext& context, int listId)
+QCborArray TemplateStore::TemplateListResult(CallContext& context, int listId) const
 {
     if (const std::optional<int> owner = ListOwner(context.Db(), listId))
         RequireReadable(context, *owner);
     return ListRows(context, QStringLiteral("list_id = :id"), {{QStringLiteral("id"), listId}});
 }
 
-QCborArray NewTemplateListResult(CallContext& context)
+QCborArray TemplateStore::NewTemplateListResult(CallContext& context) const
 {
     return ListRows(context, QStringLiteral("1 = 0"));
 }
 
-int StoreTemplateList(CallContext& context, const DataSet& delta)
+int TemplateStore::StoreTemplateList(CallContext& context, const DataSet& delta) const
 {
     const DeltaRow row = TheOneDeltaRow(delta);
     if (row.status == RowStatus::Deleted)
@@ -211,22 +207,22 @@ int StoreTemplateList(CallContext& context, const DataSet& delta)
         RequireWritable(context, RequireListOwner(context.Db(), ValueOf(delta, row.originals, "ListID")));
     RequireName(ValueOf(delta, row.values, "Name"));
     RequireWritable(context, ValueOf(delta, row.values, "UserID").toInt());
-    const QList<qint64> newIds = ApplyEditedRows(context.Db(), PrescTemplateListsTable(), delta);
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), m_lists, delta);
     return int(newIds.isEmpty() ? ValueOf(delta, row.values, "ListID").toLongLong() : newIds.first());
 }
 
-void RemoveTemplateList(CallContext& context, int listId)
+void TemplateStore::RemoveTemplateList(CallContext& context, int listId) const
 {
     RequireWritable(context, RequireListOwner(context.Db(), listId));
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM presc_template_items WHERE list_id = :id"))
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE list_id = :id").arg(m_items.table))
         .Bind(QStringLiteral("id"), listId)
         .Exec();
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM presc_template_lists WHERE list_id = :id"))
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE list_id = :id").arg(m_lists.table))
         .Bind(QStringLiteral("id"), listId)
         .Exec();
 }
 
-QCborArray TemplateItemsResult(CallContext& context, const QString& listIds)
+QCborArray TemplateStore::TemplateItemsResult(CallContext& context, const QString& listIds) const
 {
     QStringList placeholders;
     QVariantHash bindings;
@@ -242,19 +238,19 @@ QCborArray TemplateItemsResult(CallContext& context, const QString& listIds)
     return ItemRows(context, QStringLiteral("i.list_id IN (%1)").arg(placeholders.join(QLatin1Char(','))), bindings);
 }
 
-QCborArray TemplateItemResult(CallContext& context, int itemId)
+QCborArray TemplateStore::TemplateItemResult(CallContext& context, int itemId) const
 {
     if (const std::optional<StoredItem> item = StoredItemOf(context.Db(), itemId))
         RequireReadable(context, RequireListOwner(context.Db(), item->listId));
     return ItemRows(context, QStringLiteral("i.item_id = :id"), {{QStringLiteral("id"), itemId}});
 }
 
-QCborArray NewTemplateItemResult(CallContext& context)
+QCborArray TemplateStore::NewTemplateItemResult(CallContext& context) const
 {
     return ItemRows(context, QStringLiteral("1 = 0"));
 }
 
-int StoreTemplateItem(CallContext& context, const DataSet& delta)
+int TemplateStore::StoreTemplateItem(CallContext& context, const DataSet& delta) const
 {
     Database& database = context.Db();
     const DeltaRow row = TheOneDeltaRow(delta);
@@ -276,18 +272,46 @@ int StoreTemplateItem(CallContext& context, const DataSet& delta)
         RequireName(ValueOf(delta, row.values, "Name"));
         RequireValidParent(database, ValueOf(delta, row.values, "ParentItemID"), listId.toLongLong(), storedId);
     }
-    const QList<qint64> newIds = ApplyEditedRows(database, PrescTemplateItemsTable(), delta);
+    const QList<qint64> newIds = ApplyEditedRows(database, m_items, delta);
     DeleteItems(database, below);
     return int(newIds.isEmpty() ? storedId.toLongLong() : newIds.first());
 }
 
-void RemoveTemplateGroup(CallContext& context, int itemId)
+void TemplateStore::RemoveTemplateGroup(CallContext& context, int itemId) const
+{
+    if (!RequireStoredItem(context.Db(), itemId).folder)
+        throw FacadeError(kTemplateGroupInvalidCode);
+    RemoveTemplateItem(context, itemId);
+}
+
+void TemplateStore::RemoveTemplateItem(CallContext& context, int itemId) const
 {
     const StoredItem item = RequireStoredItem(context.Db(), itemId);
-    if (!item.folder)
-        throw FacadeError(kTemplateGroupInvalidCode);
     RequireWritable(context, RequireListOwner(context.Db(), item.listId));
     DeleteItems(context.Db(), DescendantsOf(context.Db(), itemId) << itemId);
+}
+
+void RegisterTemplateStore(Dispatcher& dispatcher, const TemplateStore& store, const TemplateStoreOperations& operations)
+{
+    dispatcher.Register(operations.getTemplateLists,
+                        [&store](CallContext& context, int userId) { return store.TemplateListsResult(context, userId); });
+    dispatcher.Register(operations.getTemplateList,
+                        [&store](CallContext& context, int listId) { return store.TemplateListResult(context, listId); });
+    dispatcher.Register(operations.newTemplateList, [&store](CallContext& context) { return store.NewTemplateListResult(context); });
+    dispatcher.Register(operations.saveTemplateList, [&store](CallContext& context, const FacadeDataSet& delta) {
+        return store.StoreTemplateList(context, *delta);
+    });
+    dispatcher.Register(operations.deleteTemplateList,
+                        [&store](CallContext& context, int listId) { store.RemoveTemplateList(context, listId); });
+    dispatcher.Register(operations.getTemplateItems, [&store](CallContext& context, const QString& listIds) {
+        return store.TemplateItemsResult(context, listIds);
+    });
+    dispatcher.Register(operations.getTemplateItem,
+                        [&store](CallContext& context, int itemId) { return store.TemplateItemResult(context, itemId); });
+    dispatcher.Register(operations.newTemplateItem, [&store](CallContext& context) { return store.NewTemplateItemResult(context); });
+    dispatcher.Register(operations.saveTemplateItem, [&store](CallContext& context, const FacadeDataSet& delta) {
+        return store.StoreTemplateItem(context, *delta);
+    });
 }
 
 } // namespace qor

@@ -5,13 +5,37 @@
 
 namespace qor {
 
+EditableTable TemplateListsTableNamed(const QString& table)
+{
+    return {table,
+            {{QStringLiteral("list_id"), IntegerField(QStringLiteral("ListID"))},
+             {QStringLiteral("name"), TextField(QStringLiteral("Name"), 150), {}, true},
+             {QStringLiteral("user_id"), IntegerField(QStringLiteral("UserID")), 0}}};
+}
+
+QList<EditableColumn> TemplateItemKeyColumns(const QString& listsTable)
+{
+    return {{QStringLiteral("item_id"), IntegerField(QStringLiteral("ItemID"))},
+            {QStringLiteral("list_id"), IntegerField(QStringLiteral("ListID")), {}, true, listsTable + QStringLiteral(" (list_id)")},
+            {QStringLiteral("parent_item_id"), IntegerField(QStringLiteral("ParentItemID"))},
+            {QStringLiteral("name"), TextField(QStringLiteral("Name"), 150), {}, true},
+            {QStringLiteral("folder"), BooleanField(QStringLiteral("Folder")), false}};
+}
+
+QStringList TemplateTablesStatements(const EditableTable& lists, const EditableTable& items)
+{
+    return {
+        lists.CreateTableStatement(),
+        QStringLiteral("CREATE INDEX %1_by_user ON %1 (user_id)").arg(lists.table),
+        items.CreateTableStatement(),
+        QStringLiteral("CREATE INDEX %1_by_list ON %1 (list_id)").arg(items.table),
+        QStringLiteral("CREATE INDEX %1_by_parent ON %1 (parent_item_id)").arg(items.table),
+    };
+}
+
 const EditableTable& PrescTemplateListsTable()
 {
-    static const EditableTable table = {
-        QStringLiteral("presc_template_lists"),
-        {{QStringLiteral("list_id"), IntegerField(QStringLiteral("ListID"))},
-         {QStringLiteral("name"), TextField(QStringLiteral("Name"), 150), {}, true},
-         {QStringLiteral("user_id"), IntegerField(QStringLiteral("UserID")), 0}}};
+    static const EditableTable table = TemplateListsTableNamed(QStringLiteral("presc_template_lists"));
     return table;
 }
 
@@ -19,12 +43,7 @@ const EditableTable& PrescTemplateItemsTable()
 {
     static const EditableTable table = {
         QStringLiteral("presc_template_items"),
-        {{QStringLiteral("item_id"), IntegerField(QStringLiteral("ItemID"))},
-         {QStringLiteral("list_id"), IntegerField(QStringLiteral("ListID")), {}, true,
-          QStringLiteral("presc_template_lists (list_id)")},
-         {QStringLiteral("parent_item_id"), IntegerField(QStringLiteral("ParentItemID"))},
-         {QStringLiteral("name"), TextField(QStringLiteral("Name"), 150), {}, true},
-         {QStringLiteral("folder"), BooleanField(QStringLiteral("Folder")), false},
+        TemplateItemKeyColumns(QStringLiteral("presc_template_lists")) + QList<EditableColumn>{
          {QStringLiteral("npl_id"), TextField(QStringLiteral("NplID"), 40)},
          {QStringLiteral("drug_id"), TextField(QStringLiteral("DrugID"), 40)},
          {QStringLiteral("drug_name"), TextField(QStringLiteral("DrugName"), 200)},
@@ -48,14 +67,8 @@ const EditableTable& PrescTemplateItemsTable()
 
 QList<Migration> PrescTemplatesMigrations()
 {
-    const QStringList tables = {
-        PrescTemplateListsTable().CreateTableStatement(),
-        QStringLiteral("CREATE INDEX presc_template_lists_by_user ON presc_template_lists (user_id)"),
-        PrescTemplateItemsTable().CreateTableStatement(),
-        QStringLiteral("CREATE INDEX presc_template_items_by_list ON presc_template_items (list_id)"),
-        QStringLiteral("CREATE INDEX presc_template_items_by_parent ON presc_template_items (parent_item_id)"),
-    };
-    return {{QString(kPrescTemplatesSchemaArea), 1, QStringLiteral("prescription templates"), tables, {}}};
+    return {{QString(kPrescTemplatesSchemaArea), 1, QStringLiteral("prescription templates"),
+             TemplateTablesStatements(PrescTemplateListsTable(), PrescTemplateItemsTable()), {}}};
 }
 
 } // namespace qor

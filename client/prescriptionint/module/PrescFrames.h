@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ModuleFrameTable.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace qor {
+
+class TZVOpenModuleCommand;
+class TZVPrescData;
+
+// The frames of the international prescription module. Each is built in its own library, which
+// installs its maker at start; the module makes a frame only when its maker is installed.
+enum class TPrescFrame {
+    Settings,   // mcSettings
+    OverView,   // mcOverView
+    Graph,      // mcOverView with the parameters "graph"
+    Edit,       // mcNew, and mcEdit with the parameters "Edit"
+    DoseChange, // mcEdit with the parameters "DoseCh"
+    View,       // mcView
+};
+
+using TPrescFrameMaker =
+    std::function<QWidget*(TZVPrescData& module, QWidget* owner, const TZVOpenModuleCommand& command)>;
+
+// Installs the maker for the process, replacing an earlier one; an empty maker removes it.
+void SetPrescFrameMaker(TPrescFrame frame, TPrescFrameMaker make);
+const TPrescFrameMaker* PrescFrameMaker(TPrescFrame frame);
+
+// The mini panel of the module.
+void SetPrescMiniMaker(TModuleFrameTable::TMiniFactory make);
+const TModuleFrameTable::TMiniFactory& PrescMiniMaker();
+
+} // namespace qor

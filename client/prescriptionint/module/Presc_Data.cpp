@@ -1,0 +1,246 @@
+#include "Presc_Data.h"
+
+#include "DataRowFacadeProxy.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "IDataRow.h"
+#include "ImageModules.h"
+#include "MessageDialogs.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "PrescFacade.h"
+#include "PrescRowTexts.h"
+#include "PrescriptionPreviews.h"
+#include "QorMessage.h"
+#include "SendModuleMessage.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescFacade::Fields;
+
+const QString kGraphParams = QStringLiteral("graph");
+const QString kEditParams = QStringLiteral("Edit");
+const QString kDoseChangeParams = QStringLiteral("DoseCh");
+
+QString ParamsOf(const TZVOpenModuleCommand& command)
+{
+    return command.ParamCommand().GetParamsText();
+}
+
+} // namespace
+
+TZVPrescData::TZVPrescData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_newPresc(AddModuleAction(QStringLiteral("act07NewPresc"), tr("Prescription"), kPrescriptionImageIndex,
+                                 [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+      m_viewPresc(AddModuleAction(QStringLiteral("act07ViewPresc"), tr("Overview"), kPrescriptionImageIndex,
+                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPresc"), tr("Graph"), kGraphImageIndex, [this] {
+          TZVOpenModuleCommand command;
+          command.SetModuleID(ModuleIDToInt(kModuleID));
+          command.SetCommand(TModuleCommand::mcOverView);
+          command.ParamCommand().SetParamsText(kGraphParams);
+          ExecuteCommand(this, command.ToString());
+      })),
+      m_prescMenu(AddModuleAction(QStringLiteral("act00Prescription"), tr("Prescription"), kPrescriptionImageIndex, [] {}))
+{
+    m_newPresc->setToolTip(tr("New prescription"));
+    m_viewPresc->setToolTip(tr("Prescriptions overview"));
+    m_viewGraph->setToolTip(tr("Prescriptions graphical overview"));
+    m_newPresc->setProperty("Category", QStringLiteral("catNew"));
+    for (QAction* action : {m_viewPresc, m_viewGraph, m_prescMenu})
+        action->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newPresc, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPrescriptionImageIndex);
+    SetCaption(tr("Prescription"));
+    AddMenus();
+    AddFrames();
+}
+
+TZVPrescData::~TZVPrescData() = default;
+
+void TZVPrescData::AddMenus()
+{
+    QAction* newItem = MenuCreate().addAction(m_newPresc->icon(), m_newPresc->text());
+    newItem->setObjectName(QStringLiteral("muNewPrescription"));
+    connect(newItem, &QAction::triggered, m_newPresc, &QAction::trigger);
+    QMenu* prescriptions = MenuVisa().addMenu(m_prescMenu->icon(), m_prescMenu->text());
+    prescriptions->setObjectName(QStringLiteral("muViewPrescription"));
+    prescriptions->menuAction()->setObjectName(QStringLiteral("muViewPrescription"));
+    for (auto [action, name] : {std::pair{m_viewPresc, "Overview1"}, std::pair{m_viewGraph, "Graph1"}}) {
+        QAction* item = prescriptions->addAction(action->icon(), action->text());
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+    }
+}
+
+void TZVPrescData::AddFrames()
+{
+    TModuleFrameTable& frames = Frames();
+    const auto frame = [this](TPrescFrame kind) {
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+            return MakeFrame(kind, owner, command);
+        };
+    };
+    frames.AddFrame(TModuleCommand::mcSettings, frame(TPrescFrame::Settings));
+    frames.AddFrame(TModuleCommand::mcNew, frame(TPrescFrame::Edit));
+    frames.AddFrame(TModuleCommand::mcView, frame(TPrescFrame::View));
+    frames.AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return MakeFrame(ParamsOf(command) == kGraphParams ? TPrescFrame::Graph : TPrescFrame::OverView, owner, command);
+    });
+    frames.AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        const QString params = ParamsOf(command);
+        if (params == kEditParams)
+            return MakeFrame(TPrescFrame::Edit, owner, command);
+        if (params == kDoseChangeParams)
+            return MakeFrame(TPrescFrame::DoseChange, owner, command);
+        return static_cast<QWidget*>(nullptr);
+    });
+    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return MakePreview(owner, command.ParamCommand().DataRowID());
+    });
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel(QStringLiteral("1"), tr("Current medication"),
+                        [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+                            const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker();
+                            return make ? make(owner, bus) : nullptr;
+                        });
+}
+
+QWidget* TZVPrescData::MakeFrame(TPrescFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
+{
+    const TPrescFrameMaker* make = PrescFrameMaker(frame);
+    return make ? (*make)(*this, owner, command) : nullptr;
+}
+
+QWidget* TZVPrescData::MakePreview(QWidget* owner, int dataRowId)
+{
+    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+    LoadPrescriptionPreview(*preview, dataRowId, TPrescPreviewMode::Preview, -1);
+    return preview.release();
+}
+
+FacadeSession TZVPrescData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The prescription module has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+std::unique_ptr<DataSet> TZVPrescData::Prescription(int dataRowId) const
+{
+    return FirstRowOf(FacadeProxy::Call(Session(), PrescFacade::GetPrescription, dataRowId));
+}
+
+std::unique_ptr<DataSet> TZVPrescData::LoadPrescriptionPreview(TfrmDataRowPreViewRich& preview, int dataRowId,
+                                                               TPrescPreviewMode mode, int version) const
+{
+    std::unique_ptr<DataSet> row =
+        version == -1 ? Prescription(dataRowId)
+                      : FirstRowOf(FacadeProxy::Call(Session(), PrescFacade::GetPrescriptionVersion, dataRowId, version));
+    preview.BeginLoad();
+    preview.SetImages(ImageModule2().cxModules_16().Icons());
+    preview.SetImageIndex(OrgImageIndex());
+    preview.SetCaption(tr("Prescription"));
+    if (!row->IsEmpty()) {
+        preview.LoadHeaderFromDataSet(*row);
+        int index = 0;
+        for (const TPrescTextRow& text : PrescPreviewRows(*row, mode))
+            preview.SetTextRow(index++, text.caption, text.text);
+    }
+    preview.EndLoad();
+    return row;
+}
+
+bool TZVPrescData::PrintPrescriptions(const QString& reportName, DataSet& rows, bool directPrint,
+                                      const TPrintoutCommentAsker& askComment)
+{
+    if (!Party())
+        throw Exception(QStringLiteral("The prescription module prints for a party"));
+    const TPrintoutCommentAsker noComment = [] { return std::optional<QString>(); };
+    return PrintPrescRows(*Party(), reportName, rows, directPrint, askComment ? askComment : noComment);
+}
+
+QMenu* TZVPrescData::GetMainMenu()
+{
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVPrescData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Prescription"), m_viewPresc, 0, m_newPresc);
+}
+
+QString TZVPrescData::GetCommandCaption(const QString& commandText) const
+{
+    TZVOpenModuleCommand command;
+    command.Parse(commandText);
+    if (ParamsOf(command) == kGraphParams)
+        return Caption() + u'-' + tr("Graph");
+    return Caption();
+}
+
+TModuleImage TZVPrescData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVPrescData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    TZVdaModule::GetModuleCommands(kind, list);
+    const int index = list.Add(tr("Graph"), TModuleCommand::mcOverView);
+    list.GetItem(index).command->ParamCommand().SetParamsText(kGraphParams);
+}
+
+void TZVPrescData::RenderDataRowPreview(IDataRow& target)
+{
+    const std::unique_ptr<DataSet> row = Prescription(target.GetDataRowID());
+    if (row->IsEmpty())
+        return;
+    for (const TPrescJournalLine& line : PrescJournalLines(*row))
+        target.AddTextItem(line.caption, line.level, line.text);
+}
+
+bool TZVPrescData::SendDataRow(int dataRowID)
+{
+    const std::unique_ptr<DataSet> row = Prescription(dataRowID);
+    if (row->IsEmpty())
+        return false;
+    if (row->FieldByName(kAddressID).AsInteger() <= 0) {
+        ShowMessageDlg(tr("Address missing"), MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    QorMessage::TXMLQorMessage envelope = QorMessage::NewQorMessage();
+    QorMessage::FillQorPrescriptionInt(envelope.Body().QorPrescriptionInt(), PrescMessageOf(*row));
+    const FacadeSession session = Session();
+    TZVFrameData* frameData = FrameData();
+    const int ownerDataId = row->FieldByName(QStringLiteral("OwnedBy")).AsInteger();
+    const int ownerUserId = frameData ? frameData->GetUserByDataID(ownerDataId).ID() : ownerDataId;
+    const std::unique_ptr<IDRMsgOut> msgOut = CreateDRMsgOut(PrescFacade::PrescriptionModule(), session.serverName);
+    SendModuleMessage(*msgOut, session.ticket, dataRowID, row->FieldByName(QStringLiteral("Version")).AsInteger(),
+                      envelope.XML(), row->FieldByName(kAddressID).AsInteger(),
+                      row->FieldByName(QStringLiteral("UnitID")).AsInteger(),
+                      row->FieldByName(QStringLiteral("PatientID")).AsInteger(), ownerUserId, 0, tr("Prescription form"));
+    return true;
+}
+
+bool RegisterPrescModule()
+{
+    return RegisterModuleClass<TZVPrescData>();
+}
+
+} // namespace qor

@@ -1,0 +1,202 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "PrescFacade.h"
+#include "PrescIntWorld.h"
+#include "PrescSearch.h"
+#include "PrescSettings.h"
+#include "SqlQuery.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+using namespace PrescFacade::Fields;
+
+std::unique_ptr<DataSet> TemplateItems(const QList<std::tuple<int, int, bool, const char*>>& rows)
+{
+    auto items = std::make_unique<DataSet>();
+    for (const FieldDef& field : PrescFacade::TemplateItemFields())
+        items->AddFieldDef(field);
+    for (const auto& [itemId, parent, folder, name] : rows) {
+        items->Append();
+        items->FieldByName(kItemID).SetAsInteger(itemId);
+        if (parent)
+            items->FieldByName(kParentItemID).SetAsInteger(parent);
+        items->FieldByName(kFolder).SetAsBoolean(folder);
+        items->FieldByName(kName).SetAsString(QString::fromLatin1(name));
+        items->FieldByName(kDosage).SetAsString(QStringLiteral("1 tablet\r\ndaily"));
+        items->Post();
+    }
+    return items;
+}
+
+QStringList Names(const QList<TTemplateNode>& nodes, const QString& indent = QString())
+{
+    QStringList names;
+    for (const TTemplateNode& node : nodes)
+        names << indent + node.name << Names(node.children, indent + u' ');
+    return names;
+}
+
+TEST(PrescSearchRulesTest, SearchTextsInformationLinksAndCosts)
+{
+    const struct {
+        const char* text;
+        bool search;
+        bool atc;
+    } texts[] = {{"pa", false, false}, {"par", true, false}, {"N02", true, true}, {"N0B", true, false}, {"A10BA", true, true}};
+    for (const auto& test : texts) {
+        EXPECT_EQ(IsSearchText(QString::fromLatin1(test.text)), test.search) << test.text;
+        EXPECT_EQ(IsAtcSearchText(QString::fromLatin1(test.text)), test.atc) << test.text;
+    }
+    EXPECT_EQ(InfoUrlOf(QStringLiteral("<a href=\"http://127.0.0.1/paramol\">Paramol</a>")),
+              QStringLiteral("http://127.0.0.1/paramol"));
+    EXPECT_EQ(InfoUrlOf(QStringLiteral("http://127.0.0.1/x")), QStringLiteral("http://127.0.0.1/x"));
+    EXPECT_EQ(CostText(QString()), QString());
+    EXPECT_EQ(CostText(QStringLiteral("4.5")), QLocale().toCurrencyString(4.5, QString(), 2).trimmed());
+    EXPECT_EQ(OneLineDosage(QStringLiteral("1 tablet\r\ndaily")), QStringLiteral("1 tablet daily"));
+}
+
+TEST(PrescSearchRulesTest, TemplatesAreATreeWithoutEmptyGroupsOrAFlatListOfTemplates)
+{
+    // Pain (1) holds Paramol and the group Strong (3) with Ibufen; Empty (2) and Hollow (5)
+    // below it hold nothing; Lost lies in a group that is not there.
+    const auto items = TemplateItems({{1, 0, true, "Pain"},
+                                      {2, 0, true, "Empty"},
+                                      {3, 1, true, "Strong"},
+                                      {4, 1, false, "Paramol"},
+                                      {5, 2, true, "Hollow"},
+                                      {6, 3, false, "Ibufen"},
+                                      {7, 99, false, "Lost"},
+                                      {8, 0, false, "Amoxal"}});
+    EXPECT_EQ(Names(TemplateTree(*items, true)), (QStringList{"Pain", " Strong", "  Ibufen", " Paramol", "Amoxal"}));
+    const QList<TTemplateNode> flat = TemplateTree(*items, false);
+    EXPECT_EQ(Names(flat), (QStringList{"Amoxal", "Ibufen", "Lost", "Paramol"}));
+    EXPECT_EQ(flat[0].dosage, QStringLiteral("1 tablet daily"));
+}
+
+using PrescSearchTest = PrescIntWorld;
+
+TEST_P(PrescSearchTest, ARegisterIsSearchedByNameOrAtcAndTheChosenItemGoesToTheEditor)
+{
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    search.FillRegisters();
+    QList<int> chosen;
+    search.SetOnRegisterItemChosen([&chosen](int itemId) { chosen << itemId; });
+    auto* text = search.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+    auto* registers = search.findChild<QComboBox*>(QStringLiteral("cbRegister"));
+    auto* results = search.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    EXPECT_FALSE(text->isEnabled()) << "no register chosen";
+    text->setText(QStringLiteral("paramol"));
+    search.Search();
+    EXPECT_EQ(results->topLevelItemCount(), 0);
+
+    registers->setCurrentIndex(registers->findData(m_register));
+    EXPECT_TRUE(text->isEnabled());
+    const struct {
+        const char* text;
+        QStringList names;
+    } searches[] = {{"pa", {}}, {"par", {"Paramol", "Paramol", "PARAMOL forte"}}, {"N02BE0", {"Paramol", "Paramol"}}};
+    for (const auto& test : searches) {
+        results->clear();
+        text->setText(QString::fromLatin1(test.text));
+        search.Search();
+        QStringList names;
+        for (int i = 0; i < results->topLevelItemCount(); ++i)
+            names << results->topLevelItem(i)->text(0);
+        names.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(names, test.names) << test.text;
+    }
+    ASSERT_GE(search.FocusedRegisterItem(), 0);
+    emit results->itemActivated(results->currentItem(), 0);
+    EXPECT_EQ(chosen, QList<int>{search.FocusedRegisterItem()});
+
+    auto* timer = search.findChild<QTimer*>(QStringLiteral("TimerNodeChange"));
+    EXPECT_TRUE(timer->isActive()) << "the focus change starts the summary";
+    timer->start(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
+}
+
+TEST_P(PrescSearchTest, TheSettingsChooseTheRegisterAndTheTemplatePage)
+{
+    TRegItem tree;
+    TZVPrescSettings settings(PrescSettingsRoot(tree));
+    const struct {
+        bool remember;
+        int last;
+        int preferred;
+        int chosenId;
+    } cases[] = {{true, m_register, 0, m_register}, {true, m_register + 50, 0, -1}, {false, m_register + 50, m_register, m_register},
+                 {false, 0, 0, 0}};
+    for (const auto& test : cases) {
+        settings.SetRememberRegister(test.remember);
+        settings.SetLastRegisterID(test.last);
+        settings.SetPreferedRegisterID(test.preferred);
+        TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+        search.FillRegisters();
+        search.ApplySettings(settings);
+        auto* registers = search.findChild<QComboBox*>(QStringLiteral("cbRegister"));
+        EXPECT_EQ(registers->currentIndex() < 0 ? -1 : registers->currentData().toInt(), test.chosenId)
+            << test.remember << " " << test.last;
+    }
+    settings.SetStartWithTemplate(true);
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    search.ApplySettings(settings);
+    EXPECT_EQ(search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 1);
+    search.StoreSettings(settings);
+    EXPECT_EQ(tree.Find(QStringLiteral("dbUser\\Module\\miPresc\\LastRegisterID"))->GetValueText(), QStringLiteral("0"));
+}
+
+TEST_P(PrescSearchTest, SelectedTemplatesGoToTheEditorOneByOne)
+{
+    const int list = SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_template_lists (name, user_id) "
+                                                   "VALUES ('Mine', :user) RETURNING list_id"))
+                         .Bind(QStringLiteral("user"), m_annaUserId)
+                         .ExecScalar()
+                         .toInt();
+    const auto add = [&](const char* name, bool folder, const QVariant& parent) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO presc_int_template_items (list_id, parent_item_id, name, folder) "
+                                             "VALUES (:list, :parent, :name, :folder) RETURNING item_id"))
+            .Bind(QStringLiteral("list"), list)
+            .Bind(QStringLiteral("parent"), parent)
+            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+            .Bind(QStringLiteral("folder"), folder)
+            .ExecScalar()
+            .toInt();
+    };
+    const int group = add("Pain", true, QVariant(QMetaType::fromType<int>()));
+    const int first = add("Ibufen", false, group);
+    const int second = add("Paramol", false, group);
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    QList<int> chosen;
+    search.SetOnTemplateChosen([&chosen](int itemId) { chosen << itemId; });
+    search.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    auto* templates = search.findChild<QTreeWidget*>(QStringLiteral("cxTreeListTemplate"));
+    ASSERT_EQ(templates->topLevelItemCount(), 1);
+    QTreeWidgetItem* pain = templates->topLevelItem(0);
+    ASSERT_EQ(pain->childCount(), 2);
+    templates->expandAll();
+    templates->selectAll();
+    EXPECT_FALSE(templates->selectedItems().contains(pain)) << "a group is never selected";
+    emit templates->itemActivated(pain->child(0), 0);
+    QList<int> expected{second, first};
+    EXPECT_EQ(chosen.size(), 2);
+    std::sort(chosen.begin(), chosen.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(chosen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescSearchTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
+
+} // namespace
+} // namespace qor::test

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qor {
+
+class Database;
+
+// What a new user meets in the international prescription module: a small made-up drug register
+// with its preparation forms, a common template list with two groups, a pharmacy taking
+// international prescriptions, the first demo patient's diagnoses and prescription rows (one
+// continuous, one when necessary, one discontinued). Adds nothing on a second run; the number of
+// rows added.
+int AddPrescIntDemoData(Database& database);
+
+} // namespace qor
