@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GraphBarColors.h"
 #include "MedicationGraph.h"
 #include "ZVSlideFrame.h"
 
@@ -15,16 +16,6 @@ class QScrollArea;
 namespace qor {
 
 class DataSet;
-
-// The six "GrafBarColor" settings of an edition's settings object, in their order.
-template <typename Settings>
-std::array<int, 6> GraphBarColorsOf(const Settings& settings)
-{
-    std::array<int, 6> colors{};
-    for (size_t index = 0; index < colors.size(); ++index)
-        colors[index] = settings.GetGrafBarColor(int(index) + 1);
-    return colors;
-}
 
 // A bar of the medication graph; with the arrow mark its right end is drawn as a point.
 class TArrowShape : public QWidget {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GraphSettingsPage.h"
 #include "ZVSettingsFrame.h"
 
 #include <QList>
@@ -52,8 +53,8 @@ public:
     QWidget& SubPage(int index) const { return *m_pages[size_t(index)]; }
     QComboBox& PrescriberType() const { return *m_prescriberType; }
     QComboBox& Region() const { return *m_region; }
-    QComboBox& BarColor(int index) const { return *m_colors[size_t(index - 1)]; }
-    QRadioButton& ZoomButton(int index) const { return *m_zoom[size_t(index)]; }
+    QComboBox& BarColor(int index) const { return *m_graph->BarColor(index); }
+    QRadioButton& ZoomButton(int index) const { return *m_graph->ZoomButton(index); }
     QRadioButton& AccountButton(int index) const { return *m_account[size_t(index)]; }
     QSpinBox& Fee() const { return *m_fee; }
     QCheckBox& TemplateTab() const { return *m_templateTab; }
@@ -63,7 +64,6 @@ private:
     QWidget* BuildPrescribePage();
     QWidget* BuildGraphPage();
     QWidget* BuildPrescriptionPage();
-    QComboBox* ColorCombo(QWidget* parent, int index);
     TRegItem& SettingsItem() const;
     void Load();
     void LoadPrescriberCodes();
@@ -80,8 +80,7 @@ private:
     QCheckBox* m_checkCurrent = nullptr;
     QCheckBox* m_templateTab = nullptr;
     QComboBox* m_region = nullptr;
-    std::array<QComboBox*, 6> m_colors{};
-    std::array<QRadioButton*, 3> m_zoom{};
+    TGraphSettingsPage* m_graph = nullptr;
     QComboBox* m_prescriberType = nullptr;
     std::array<QLabel*, 4> m_codes{};
     QSpinBox* m_fee = nullptr;
