@@ -30,7 +30,7 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 
-constexpr std::array<int, 3> kHelpContexts{1006, 1007, 1008};
+const QList<int> kHelpContexts{1006, 1007, 1008};
 
 struct PrescriberTypeEntry {
     const char* name;
@@ -63,17 +63,11 @@ void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
     RegionSource() = std::move(source);
 }
 
-TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
+TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
+    : TSubPagedSettingsFrame(owner, bus)
 {
     SetModuleId(TModuleID::miPrescription);
-    SetSubPageCount(3);
-    m_pages = {BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()};
-    auto* layout = new QVBoxLayout(this);
-    for (size_t index = 0; index < m_pages.size(); ++index) {
-        SetHelpContext(m_pages[index], kHelpContexts[index]);
-        layout->addWidget(m_pages[index]);
-    }
-    SelectSubPage(0);
+    SetSubPages({BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()}, kHelpContexts);
 }
 
 TZVPrescriptionSettingsFrame::~TZVPrescriptionSettingsFrame() = default;
@@ -170,22 +164,6 @@ QString TZVPrescriptionSettingsFrame::GetPageCaption(int index) const
     case 2: return tr("e-Prescription");
     default: return QString();
     }
-}
-
-void TZVPrescriptionSettingsFrame::SelectSubPage(int index)
-{
-    TZVSettingsFrame::SelectSubPage(index);
-    for (size_t page = 0; page < m_pages.size(); ++page)
-        m_pages[page]->setVisible(int(page) == index);
-    if (index >= 0 && index < int(m_pages.size()))
-        SetHelpContext(this, kHelpContexts[size_t(index)]);
-}
-
-void TZVPrescriptionSettingsFrame::ActivatePage()
-{
-    if (!IsLoaded())
-        Load();
-    TZVSettingsFrame::ActivatePage();
 }
 
 TRegItem& TZVPrescriptionSettingsFrame::SettingsItem() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GraphSettingsPage.h"
-#include "ZVSettingsFrame.h"
+#include "SubPagedSettingsFrame.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +34,7 @@ void SetPrescriptionRegionSource(TPrescriptionRegionSource source);
 // checks and region), "Graph" (the six bar colours and the zoom) and "e-Prescription" (prescriber
 // type, the codes the server keeps for the user and unit, fee, account and print reminder). Values
 // load at the first activation; OK writes them all when anything changed and tells the module.
-class TZVPrescriptionSettingsFrame : public TZVSettingsFrame {
+class TZVPrescriptionSettingsFrame : public TSubPagedSettingsFrame {
     Q_OBJECT
 
 public:
@@ -45,12 +45,9 @@ public:
     ~TZVPrescriptionSettingsFrame() override;
 
     QString GetPageCaption(int index) const override;
-    void SelectSubPage(int index) override;
-    void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override {}
 
-    QWidget& SubPage(int index) const { return *m_pages[size_t(index)]; }
     QComboBox& PrescriberType() const { return *m_prescriberType; }
     QComboBox& Region() const { return *m_region; }
     QComboBox& BarColor(int index) const { return *m_graph->BarColor(index); }
@@ -65,11 +62,10 @@ private:
     QWidget* BuildGraphPage();
     QWidget* BuildPrescriptionPage();
     TRegItem& SettingsItem() const;
-    void Load();
+    void Load() override;
     void LoadPrescriberCodes();
     void MarkChanged() { SetModified(true); }
 
-    std::array<QWidget*, 3> m_pages{};
     QRadioButton* m_sortByName = nullptr;
     QRadioButton* m_sortByClass = nullptr;
     QCheckBox* m_showAB = nullptr;

@@ -28,7 +28,7 @@ namespace {
 
 using namespace PrescDkFacade::Fields;
 
-constexpr std::array<int, 2> kHelpContexts{27006, 27007};
+const QList<int> kHelpContexts{27006, 27007};
 
 struct PrescriberTypeEntry {
     const char* name;
@@ -39,20 +39,13 @@ constexpr std::array<PrescriberTypeEntry, 3> kPrescriberTypes{{{"", ""}, {"Læge
 } // namespace
 
 TZVPrescriptionDkSettingsFrame::TZVPrescriptionDkSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSettingsFrame(owner, bus)
+    : TSubPagedSettingsFrame(owner, bus)
 {
     SetModuleId(TModuleID::miPrescriptionDk);
     SetCaption(tr("Prescription (DK)"));
-    SetSubPageCount(2);
     m_graph = new TGraphSettingsPage(this, {1, 3, 4, 6}, TGraphSettingsPage::TZoomChoice::Shown);
     connect(m_graph, &TGraphSettingsPage::Changed, this, &TZVPrescriptionDkSettingsFrame::MarkChanged);
-    m_pages = {BuildPrescribePage(), m_graph};
-    auto* layout = new QVBoxLayout(this);
-    for (size_t index = 0; index < m_pages.size(); ++index) {
-        SetHelpContext(m_pages[index], kHelpContexts[index]);
-        layout->addWidget(m_pages[index]);
-    }
-    SelectSubPage(0);
+    SetSubPages({BuildPrescribePage(), m_graph}, kHelpContexts);
 }
 
 TZVPrescriptionDkSettingsFrame::~TZVPrescriptionDkSettingsFrame() = default;
@@ -101,19 +94,9 @@ QString TZVPrescriptionDkSettingsFrame::GetPageCaption(int index) const
 
 void TZVPrescriptionDkSettingsFrame::SelectSubPage(int index)
 {
-    if (index < 0 || index >= int(m_pages.size()))
+    if (!HasSubPage(index))
         throw Exception(QStringLiteral("Index out of range"));
-    TZVSettingsFrame::SelectSubPage(index);
-    for (size_t page = 0; page < m_pages.size(); ++page)
-        m_pages[page]->setVisible(int(page) == index);
-    SetHelpContext(this, kHelpContexts[size_t(index)]);
-}
-
-void TZVPrescriptionDkSettingsFrame::ActivatePage()
-{
-    if (!IsLoaded())
-        Load();
-    TZVSettingsFrame::ActivatePage();
+    TSubPagedSettingsFrame::SelectSubPage(index);
 }
 
 TRegItem& TZVPrescriptionDkSettingsFrame::SettingsItem() const

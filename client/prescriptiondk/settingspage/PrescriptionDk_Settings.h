@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVSettingsFrame.h"
+#include "SubPagedSettingsFrame.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class TRegItem;
 // articles in the search, prescriber type, the user's authorisation id and workplace code as the
 // server keeps them, print reminder) and "Graph" (four bar colours and the zoom). Values load at
 // the first activation; OK writes them all when anything changed and tells the module.
-class TZVPrescriptionDkSettingsFrame : public TZVSettingsFrame {
+class TZVPrescriptionDkSettingsFrame : public TSubPagedSettingsFrame {
     Q_OBJECT
 
 public:
@@ -29,12 +29,9 @@ public:
     QString GetPageCaption(int index) const override;
     // qor::Exception "Index out of range" for an index without a sub-page.
     void SelectSubPage(int index) override;
-    // Loads the first time; a facade error reading the user's codes passes out, the codes empty.
-    void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override {}
 
-    QWidget& SubPage(int index) const { return *m_pages.at(size_t(index)); }
     QComboBox& Output() const { return *m_output; }
     QCheckBox& ShowPrinterSettings() const { return *m_showPrinter; }
     QCheckBox& ShowArticles() const { return *m_showArticles; }
@@ -47,11 +44,11 @@ public:
 private:
     QWidget* BuildPrescribePage();
     TRegItem& SettingsItem() const;
-    void Load();
+    // A facade error reading the user's codes passes out, the codes empty.
+    void Load() override;
     void LoadUserCodes();
     void MarkChanged() { SetModified(true); }
 
-    std::array<QWidget*, 2> m_pages{};
     QComboBox* m_output = nullptr;
     QCheckBox* m_showPrinter = nullptr;
     QCheckBox* m_showArticles = nullptr;
