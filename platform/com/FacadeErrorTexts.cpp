@@ -101,6 +101,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {387, "The medication belongs to another casebook"},
     {388, "Patient settings are saved one row at a time"},
     {389, "User not found"},
+    // The ATC code register.
+    {500, "The ATC code register has no such level"},
     // The user pickers.
     {445, "Only the user's own units can be listed"},
     // Dictations.
@@ -111,6 +113,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Waiting-list entries.
     {454, "The priority of a waiting-list entry is H, N or L"},
     {455, "Book before has to be larger then call/reserve from."},
+    // Danish prescription forms and patient information.
+    {510, "A prescription form holds at most 99 drugs"},
+    {511, "A package line belongs to no drug record"},
+    {512, "A drug record needs a name and a sort order of its own"},
+    {513, "The prescription belongs to another casebook"},
+    {514, "Patient information is saved one row at a time"},
     // International prescriptions.
     {530, "The data row is no prescription"},
     {531, "The prescription was discontinued or its dosage changed"},

@@ -4,6 +4,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
+#include "ATCCodeFacade.h"
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
@@ -22,6 +23,7 @@
 #include "JournalFacade.h"
 #include "LabFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescDkFacade.h"
 #include "PrescFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVTemplatesFacade.h"
@@ -81,7 +83,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
+    add(ATCCodeFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(PrescDkFacade::kOperations);
+    add(DRMsgOutOperations(PrescDkFacade::kCoClass).All());
     add(PrescFacade::kOperations);
     add(DRMsgOutOperations(PrescFacade::kCoClass).All());
     add(TimeSerieFacade::kOperations);

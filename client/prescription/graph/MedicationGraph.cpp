@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cmath>
+
 namespace qor {
 
 namespace {
@@ -35,28 +37,33 @@ QDate StartOf(const DataSet& row)
     return start.isValid() ? start : DateOf(row, kDataDate);
 }
 
+constexpr double kDaysPerMonth = 30.4375;
+
 bool IsExpired(TGraphBarKind kind)
 {
     return kind == TGraphBarKind::ExpiredContinuous || kind == TGraphBarKind::ExpiredTemporary ||
            kind == TGraphBarKind::ExpiredWhenNecessary;
 }
 
-QString StrengthText(const DataSet& row)
+} // namespace
+
+QString TMedicationGraph::StrengthText(const DataSet& row) const
 {
     const QString strength = row.FieldByName(kStrength).AsString();
-    if (!strength.trimmed().isEmpty())
+    if (!strength.trimmed().isEmpty() || !m_rules.strengthFromNumber)
         return strength;
     return QLocale().toString(row.FieldByName(kStrengthNum).AsFloat(), 'g', QLocale::FloatingPointShortest) + u' ' +
            row.FieldByName(kStrengthUnit).AsString();
 }
 
 // "<name>, <form>, <strength>\n<dosage>, From <start> <how it ends>".
-QString HintOf(const DataSet& row, TGraphBarKind kind)
+QString TMedicationGraph::HintOf(const DataSet& row, TGraphBarKind kind) const
 {
     const QDate start = DateOf(row, kStartDate);
     QString text = row.FieldByName(kName).AsString() + QStringLiteral(", ") + row.FieldByName(kForm).AsString() +
-                   QStringLiteral(", ") + StrengthText(row) + u'\n' + row.FieldByName(kShortDosage).AsString() +
-                   QStringLiteral(", ") + Tr("From") + u' ' + (start.isValid() ? DateText(start) : Tr("not stated")) + u' ';
+                   QStringLiteral(", ") + StrengthText(row) + u'\n' + row.FieldByName(m_rules.dosageField).AsString() +
+                   QStringLiteral(", ") + Tr(m_rules.fromCaption) + u' ' +
+                   (start.isValid() ? DateText(start) : Tr("not stated")) + u' ';
     const auto dated = [&row](const char* caption, const QString& field) {
         return Tr(caption) + u' ' + DateText(DateOf(row, field));
     };
@@ -68,8 +75,6 @@ QString HintOf(const DataSet& row, TGraphBarKind kind)
         return text + dated("to", kEndDate);
     return text;
 }
-
-} // namespace
 
 int GraphColorSetting(TGraphBarKind kind)
 {
@@ -105,21 +110,22 @@ void TMedicationGraph::Build(DataSet& medications, const QDate& today)
     }
     if (medications.IsEmpty())
         return;
-    const QDate last = runsToToday ? today : latestEnd;
-    BuildAxis(first, last);
-    const QDate openEnd = last.addDays(kOpenEndDays);
+    const QDate openEnd = (runsToToday ? today : latestEnd).addDays(m_rules.openEndDays);
+    BuildAxis(first, openEnd);
     for (medications.First(); !medications.Eof(); medications.Next())
         AddBar(medications, openEnd);
 }
 
-void TMedicationGraph::BuildAxis(const QDate& first, const QDate& last)
+void TMedicationGraph::BuildAxis(const QDate& first, const QDate& openEnd)
 {
     m_axisStart = QDate(first.year(), first.month(), 1);
-    const QDate endMonth = last.addDays(kOpenEndDays);
-    m_axisEnd = QDate(endMonth.year(), endMonth.month(), endMonth.daysInMonth());
+    m_axisEnd = m_rules.wholeMonths ? QDate(openEnd.year(), openEnd.month(), openEnd.daysInMonth()) : openEnd;
+    const int count = m_rules.wholeMonths ? (openEnd.year() - first.year()) * 12 + openEnd.month() - first.month() + 1
+                                          : int(std::ceil(double(m_axisStart.daysTo(openEnd)) / kDaysPerMonth));
     int x = 4;
     int namedYear = 0;
-    for (QDate month = m_axisStart; month <= m_axisEnd; month = month.addMonths(1)) {
+    for (int index = 0; index < count; ++index) {
+        const QDate month = m_axisStart.addMonths(index);
         const int days = month.daysInMonth();
         const bool yearHeading = (month.month() == 1 || month.month() == 7) && month.year() != namedYear;
         if (yearHeading)
@@ -137,8 +143,10 @@ void TMedicationGraph::AddBar(const DataSet& row, const QDate& openEnd)
     const QDate end = DateOf(row, kEndDate);
     const QDate canceled = DateOf(row, kCanceledDate);
     const QDate doseChanged = DateOf(row, kDoseChangedDate);
-    const bool whenNecessary = row.FieldByName(kWhenNecessary).AsBoolean();
-    const bool current = !canceled.isValid() && !doseChanged.isValid() && (!end.isValid() || end >= m_today);
+    const bool whenNecessary =
+        !m_rules.whenNecessaryField.isEmpty() && row.FieldByName(m_rules.whenNecessaryField).AsBoolean();
+    const bool runsToday = !end.isValid() || end > m_today || (m_rules.currentOnItsEndDate && end == m_today);
+    const bool current = !canceled.isValid() && !doseChanged.isValid() && runsToday;
     if (current) {
         bar.kind = whenNecessary      ? TGraphBarKind::CurrentWhenNecessary
                    : !end.isValid() ? TGraphBarKind::CurrentContinuous

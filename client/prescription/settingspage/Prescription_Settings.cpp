@@ -4,6 +4,8 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "GraphBarColors.h"
+#include "GraphSettingsPage.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "PrescSVFacade.h"
@@ -28,7 +30,7 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 
-constexpr std::array<int, 3> kHelpContexts{1006, 1007, 1008};
+const QList<int> kHelpContexts{1006, 1007, 1008};
 
 struct PrescriberTypeEntry {
     const char* name;
@@ -54,17 +56,6 @@ TPrescriptionRegionSource& RegionSource()
     return source;
 }
 
-// Windows RGB values (0x00BBGGRR) and colours.
-int WindowsColor(const QColor& color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
-QColor ColorOf(int bgr)
-{
-    return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
-}
-
 } // namespace
 
 void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
@@ -72,17 +63,11 @@ void SetPrescriptionRegionSource(TPrescriptionRegionSource source)
     RegionSource() = std::move(source);
 }
 
-TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVSettingsFrame(owner, bus)
+TZVPrescriptionSettingsFrame::TZVPrescriptionSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
+    : TSubPagedSettingsFrame(owner, bus)
 {
     SetModuleId(TModuleID::miPrescription);
-    SetSubPageCount(3);
-    m_pages = {BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()};
-    auto* layout = new QVBoxLayout(this);
-    for (size_t index = 0; index < m_pages.size(); ++index) {
-        SetHelpContext(m_pages[index], kHelpContexts[index]);
-        layout->addWidget(m_pages[index]);
-    }
-    SelectSubPage(0);
+    SetSubPages({BuildPrescribePage(), BuildGraphPage(), BuildPrescriptionPage()}, kHelpContexts);
 }
 
 TZVPrescriptionSettingsFrame::~TZVPrescriptionSettingsFrame() = default;
@@ -127,36 +112,11 @@ QWidget* TZVPrescriptionSettingsFrame::BuildPrescribePage()
     return page;
 }
 
-QComboBox* TZVPrescriptionSettingsFrame::ColorCombo(QWidget* parent, int index)
-{
-    auto* combo = Named(new QComboBox(parent), QStringLiteral("cbColor%1").arg(index));
-    combo->addItem(tr("No color choosed"), palette().color(QPalette::Button));
-    for (const QString& name : QColor::colorNames())
-        combo->addItem(name, QColor::fromString(name));
-    connect(combo, &QComboBox::activated, this, &TZVPrescriptionSettingsFrame::MarkChanged);
-    return combo;
-}
-
 QWidget* TZVPrescriptionSettingsFrame::BuildGraphPage()
 {
-    auto* page = Named(new QWidget(this), QStringLiteral("tsGraph"));
-    auto* layout = new QFormLayout(page);
-    const char* kinds[] = {QT_TR_NOOP("Continuous:"), QT_TR_NOOP("When necessary:"), QT_TR_NOOP("Temporary:")};
-    for (int index = 1; index <= 6; ++index) {
-        if (index == 1 || index == 4)
-            layout->addRow(new QLabel(index == 1 ? tr("Current:") : tr("Expired:"), page));
-        m_colors[size_t(index - 1)] = ColorCombo(page, index);
-        layout->addRow(tr(kinds[(index - 1) % 3]), m_colors[size_t(index - 1)]);
-    }
-    auto* zoom = new QGroupBox(tr("Zoom"), page);
-    auto* zoomLayout = new QVBoxLayout(zoom);
-    for (int index = 0; index < 3; ++index) {
-        m_zoom[size_t(index)] = Named(new QRadioButton(tr("x %1").arg(index + 1), zoom), QStringLiteral("rbZoom%1").arg(index + 1));
-        zoomLayout->addWidget(m_zoom[size_t(index)]);
-        connect(m_zoom[size_t(index)], &QRadioButton::clicked, this, &TZVPrescriptionSettingsFrame::MarkChanged);
-    }
-    layout->addRow(zoom);
-    return page;
+    m_graph = new TGraphSettingsPage(this, {1, 2, 3, 4, 5, 6}, TGraphSettingsPage::TZoomChoice::Shown);
+    connect(m_graph, &TGraphSettingsPage::Changed, this, &TZVPrescriptionSettingsFrame::MarkChanged);
+    return m_graph;
 }
 
 QWidget* TZVPrescriptionSettingsFrame::BuildPrescriptionPage()
@@ -206,22 +166,6 @@ QString TZVPrescriptionSettingsFrame::GetPageCaption(int index) const
     }
 }
 
-void TZVPrescriptionSettingsFrame::SelectSubPage(int index)
-{
-    TZVSettingsFrame::SelectSubPage(index);
-    for (size_t page = 0; page < m_pages.size(); ++page)
-        m_pages[page]->setVisible(int(page) == index);
-    if (index >= 0 && index < int(m_pages.size()))
-        SetHelpContext(this, kHelpContexts[size_t(index)]);
-}
-
-void TZVPrescriptionSettingsFrame::ActivatePage()
-{
-    if (!IsLoaded())
-        Load();
-    TZVSettingsFrame::ActivatePage();
-}
-
 TRegItem& TZVPrescriptionSettingsFrame::SettingsItem() const
 {
     TZVFrameData* frameData = FrameData();
@@ -259,22 +203,8 @@ void TZVPrescriptionSettingsFrame::Load()
     m_sortByClass->setChecked(settings.GetInteractionSort() == 1);
     m_templateTab->setChecked(settings.GetSelectedSearchTab() == 1);
     m_fee->setValue(settings.GetPrescriberFee());
-    for (int index = 1; index <= TZVPrescriptionSettings::kGrafBarColorCount; ++index) {
-        QComboBox& combo = BarColor(index);
-        const QColor color = ColorOf(settings.GetGrafBarColor(index));
-        int found = -1;
-        for (int item = 1; item < combo.count() && found < 0; ++item)
-            if (combo.itemData(item).value<QColor>() == color)
-                found = item;
-        if (found < 0) {
-            combo.addItem(color.name(), color);
-            found = combo.count() - 1;
-        }
-        combo.setCurrentIndex(found);
-    }
-    const int zoom = settings.GetGrafZoom();
-    if (zoom >= 0 && zoom < 3)
-        m_zoom[size_t(zoom)]->setChecked(true);
+    m_graph->ShowColors(GraphBarColorsOf(settings));
+    m_graph->ShowZoom(settings.GetGrafZoom());
     LoadPrescriberCodes();
     const int accountType = settings.GetAccountType();
     m_account[0]->setChecked(true);
@@ -323,10 +253,9 @@ void TZVPrescriptionSettingsFrame::SavePage()
     settings.SetPrescriberFee(m_fee->value());
     settings.SetSelectedSearchTab(m_templateTab->isChecked() ? 1 : 0);
     for (int index = 1; index <= TZVPrescriptionSettings::kGrafBarColorCount; ++index)
-        settings.SetGrafBarColor(index, WindowsColor(BarColor(index).currentData().value<QColor>()));
-    for (int index = 0; index < 3; ++index)
-        if (m_zoom[size_t(index)]->isChecked())
-            settings.SetGrafZoom(index);
+        settings.SetGrafBarColor(index, m_graph->ChosenColor(index));
+    if (const std::optional<int> zoom = m_graph->ChosenZoom())
+        settings.SetGrafZoom(*zoom);
     for (int index = 0; index < 3; ++index)
         if (m_account[size_t(index)]->isChecked())
             settings.SetAccountType(index);

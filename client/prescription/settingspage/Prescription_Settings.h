@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ZVSettingsFrame.h"
+#include "GraphSettingsPage.h"
+#include "SubPagedSettingsFrame.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +34,7 @@ void SetPrescriptionRegionSource(TPrescriptionRegionSource source);
 // checks and region), "Graph" (the six bar colours and the zoom) and "e-Prescription" (prescriber
 // type, the codes the server keeps for the user and unit, fee, account and print reminder). Values
 // load at the first activation; OK writes them all when anything changed and tells the module.
-class TZVPrescriptionSettingsFrame : public TZVSettingsFrame {
+class TZVPrescriptionSettingsFrame : public TSubPagedSettingsFrame {
     Q_OBJECT
 
 public:
@@ -44,16 +45,13 @@ public:
     ~TZVPrescriptionSettingsFrame() override;
 
     QString GetPageCaption(int index) const override;
-    void SelectSubPage(int index) override;
-    void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override {}
 
-    QWidget& SubPage(int index) const { return *m_pages[size_t(index)]; }
     QComboBox& PrescriberType() const { return *m_prescriberType; }
     QComboBox& Region() const { return *m_region; }
-    QComboBox& BarColor(int index) const { return *m_colors[size_t(index - 1)]; }
-    QRadioButton& ZoomButton(int index) const { return *m_zoom[size_t(index)]; }
+    QComboBox& BarColor(int index) const { return *m_graph->BarColor(index); }
+    QRadioButton& ZoomButton(int index) const { return *m_graph->ZoomButton(index); }
     QRadioButton& AccountButton(int index) const { return *m_account[size_t(index)]; }
     QSpinBox& Fee() const { return *m_fee; }
     QCheckBox& TemplateTab() const { return *m_templateTab; }
@@ -63,13 +61,11 @@ private:
     QWidget* BuildPrescribePage();
     QWidget* BuildGraphPage();
     QWidget* BuildPrescriptionPage();
-    QComboBox* ColorCombo(QWidget* parent, int index);
     TRegItem& SettingsItem() const;
-    void Load();
+    void Load() override;
     void LoadPrescriberCodes();
     void MarkChanged() { SetModified(true); }
 
-    std::array<QWidget*, 3> m_pages{};
     QRadioButton* m_sortByName = nullptr;
     QRadioButton* m_sortByClass = nullptr;
     QCheckBox* m_showAB = nullptr;
@@ -80,8 +76,7 @@ private:
     QCheckBox* m_checkCurrent = nullptr;
     QCheckBox* m_templateTab = nullptr;
     QComboBox* m_region = nullptr;
-    std::array<QComboBox*, 6> m_colors{};
-    std::array<QRadioButton*, 3> m_zoom{};
+    TGraphSettingsPage* m_graph = nullptr;
     QComboBox* m_prescriberType = nullptr;
     std::array<QLabel*, 4> m_codes{};
     QSpinBox* m_fee = nullptr;

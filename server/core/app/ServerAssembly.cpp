@@ -5,6 +5,9 @@
 #include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "AtcCodeDemoData.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
 #include "CardReadDemoData.h"
 #include "CardReadFacadeOperations.h"
 #include "CardReadSchema.h"
@@ -66,6 +69,10 @@
 #include "PrescTemplatesDemoData.h"
 #include "PrescTemplatesFacadeOperations.h"
 #include "PrescTemplatesSchema.h"
+#include "PrescDkDemoData.h"
+#include "PrescDkFacadeOperations.h"
+#include "PrescDkRows.h"
+#include "PrescDkSchema.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescriptionDemoData.h"
 #include "PrescriptionSchema.h"
@@ -183,6 +190,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
+         .addDemoData = AddPrescriptionDkDemoData},
+        {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
@@ -218,6 +228,7 @@ QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
+                                  << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module()
                                   << PrescIntEngine().Module()
                                   << LabOrderEngine().Module() << LabResultEngine().Module();
 }
