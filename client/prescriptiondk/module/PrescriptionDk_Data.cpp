@@ -11,7 +11,9 @@
 #include "FormPrComm.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkPreviews.h"
+#include "MessageDialogs.h"
 #include "PrescriptionDkPrint.h"
+#include "PrescriptionDkSending.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -213,6 +215,18 @@ void TZVPrescriptionDkData::GetModuleCommands(ContainerType kind, TZVOpenModuleC
     TZVdaModule::GetModuleCommands(kind, list);
     const int index = list.Add(tr("Graph"), TModuleCommand::mcCustom1);
     list.GetItem(index).command->ParamCommand().SetParamsText(GraphParams());
+}
+
+bool TZVPrescriptionDkData::SendDataRow(int dataRowID)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return false;
+    const QString problems = SendPrescriptionFormDk(*frameData, dataRowID, true);
+    if (problems.isEmpty())
+        return true;
+    ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+    return false;
 }
 
 bool RegisterPrescriptionDkModule()

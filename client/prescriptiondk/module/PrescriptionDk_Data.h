@@ -68,6 +68,9 @@ public:
     TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
+    // Sends the stored form after its prescriber check; the problems found are shown and
+    // answer false.
+    bool SendDataRow(int dataRowID) override;
 
 private:
     void AddFrames();
