@@ -9,6 +9,7 @@
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "FormPrComm.h"
+#include "FormPrescDkPatInfo.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkPreviews.h"
 #include "MessageDialogs.h"
@@ -173,6 +174,18 @@ void TZVPrescriptionDkData::LoadPatientInfo(bool reload)
     if (m_patientInfo && !reload)
         return;
     m_patientInfo = FacadeProxy::Call(Session(), PrescDkFacade::GetPatientInfo, Party()->Patient().ID());
+}
+
+void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
+{
+    TZVPrescDkPatientInfo dialog(Session(), Party()->Patient().ID(), toolBar);
+    dialog.Load();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    LoadPatientInfo(true);
+    if (toolBar)
+        toolBar->update();
+    PostModuleNotify(kPatientInfoSaved);
 }
 
 QString TZVPrescriptionDkData::GraphCommandText()
