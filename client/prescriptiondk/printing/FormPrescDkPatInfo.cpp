@@ -1,6 +1,7 @@
 #include "FormPrescDkPatInfo.h"
 
 #include "DataSet.h"
+#include "DialogButtons.h"
 #include "FacadeProxy.h"
 #include "PrescDkFacade.h"
 
@@ -34,8 +35,7 @@ TZVPrescDkPatientInfo::TZVPrescDkPatientInfo(FacadeSession session, int patientI
       m_session(std::move(session)),
       m_patientId(patientId),
       m_edtInfo(Named(new QLineEdit(this), QStringLiteral("edtInfo"))),
-      m_cmbReciver(Named(new QComboBox(this), QStringLiteral("cmbReciver"))),
-      m_btnOK(Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOK")))
+      m_cmbReciver(Named(new QComboBox(this), QStringLiteral("cmbReciver")))
 {
     setWindowTitle(tr("Patient settings"));
     SetHelpContext(kHelpContext);
@@ -43,19 +43,11 @@ TZVPrescDkPatientInfo::TZVPrescDkPatientInfo(FacadeSession session, int patientI
     auto* fields = new QFormLayout;
     fields->addRow(tr("Information:"), m_edtInfo);
     fields->addRow(tr("Default receiver:"), m_cmbReciver);
-    auto* buttons = new QDialogButtonBox(this);
-    m_btnOK->setDefault(true);
-    buttons->addButton(m_btnOK, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    QPushButton* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("btnHelp"));
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("btnOK"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
-    connect(m_btnOK, &QPushButton::clicked, this, &TZVPrescDkPatientInfo::Save);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TZVPrescDkPatientInfo::Save);
 }
 
 void TZVPrescDkPatientInfo::Load()

@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace qor {
 
@@ -29,7 +28,6 @@ private:
     int m_patientId;
     QLineEdit* m_edtInfo;
     QComboBox* m_cmbReciver;
-    QPushButton* m_btnOK;
 };
 
 } // namespace qor

@@ -75,10 +75,9 @@ TEST_P(PatientInfoDialogTest, ShowsTheReceiversByNameAndStoresTheChoice)
     EXPECT_TRUE(cleared->FieldByName(kAddressID).IsNull()) << "the empty first receiver stores none";
 }
 
-TEST_P(PatientInfoDialogTest, TheModuleReloadsAndNotifiesAfterOK)
+TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAfterOKOnly)
 {
     m_module.LoadPatientInfo(false);
-    QStringList notified;
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TZVPrescDkPatientInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
