@@ -25,7 +25,7 @@ QString ShortDateOf(const DataSet& row, const QString& field)
     return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
 }
 
-QString UserInitials(int userDataId)
+QString InitialsOfUser(int userDataId)
 {
     TZVFrameData* frameData = FrameData();
     return frameData ? frameData->GetUserByDataID(userDataId).Initial() : QString();
@@ -52,7 +52,7 @@ QString MarkNote(const QString& note, const DataSet& row, const QString& dateFie
                  const QString& before)
 {
     return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescriptionOverView", "by") +
-           u' ' + UserInitials(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;
+           u' ' + InitialsOfUser(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;
 }
 
 void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data)

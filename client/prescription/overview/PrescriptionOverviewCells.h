@@ -14,7 +14,7 @@ class TZVTreeListRow;
 // A date field in the short date form; empty for null.
 QString ShortDateOf(const DataSet& row, const QString& field);
 // The initials of the user with that user data id; empty without frame data.
-QString UserInitials(int userDataId);
+QString InitialsOfUser(int userDataId);
 // The text of a row's cell; empty without the row or cell.
 QString CellText(const TZVTreeListRow* row, int column);
 void SetCellText(TZVTreeListRow& row, int column, const QString& text);

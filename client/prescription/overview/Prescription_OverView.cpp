@@ -305,7 +305,7 @@ void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSe
     SetCellText(row, colComment, data.FieldByName(kComment).AsString());
     SetCellText(row, colFullDosage, data.FieldByName(kDosage).AsString());
     SetCellText(row, colSortOrder, QStringLiteral("-1"));
-    SetCellText(row, colInit, UserInitials(owner));
+    SetCellText(row, colInit, InitialsOfUser(owner));
     SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());
     SetCellText(row, colKind, MedicationGroupOf(data, Today()).expired ? kExpiredKind : kCurrentKind);
     if (data.FieldByName(kExternalPrescription).AsBoolean())
@@ -345,7 +345,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         SetCellText(row, colFrom, tr("Iteration: ") + line.FieldByName(kIteration).AsString());
         SetCellText(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
         if (dataRowId != previousForm) {
-            SetCellText(row, colInit, UserInitials(owner));
+            SetCellText(row, colInit, InitialsOfUser(owner));
             SetCellText(row, colDate, ShortDateOf(line, kDataDate));
             SetCellText(row, colVersion, line.FieldByName(kVersion).AsString());
             SetSignStateCell(row, colSign, line);

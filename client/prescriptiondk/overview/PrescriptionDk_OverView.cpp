@@ -308,7 +308,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
                 QLocale().toString(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays),
                                    QLocale::ShortFormat));
     SetCellText(row, colIndication, data.FieldByName(kIndication).AsString());
-    SetCellText(row, colInit, UserInitials(owner));
+    SetCellText(row, colInit, InitialsOfUser(owner));
     SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());
     SetCellText(row, colComment, data.FieldByName(kComment).AsString());
     SetCellText(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
@@ -350,7 +350,7 @@ void TfrmPrescriptionDkOverView::LoadForms(TZVTreeListRow& group)
         if (line.FieldByName(kIteration).AsInteger() > 1)
             SetCellText(row, colIndication, tr("Dispenses: ") + line.FieldByName(kIteration).AsString());
         if (dataRowId != previousForm) {
-            SetCellText(row, colInit, UserInitials(owner));
+            SetCellText(row, colInit, InitialsOfUser(owner));
             SetCellText(row, colFrom, ShortDateOf(line, kDataDate));
             SetCellText(row, colVersion, line.FieldByName(kVersion).AsString());
             SetSignStateCell(row, colSign, line);
