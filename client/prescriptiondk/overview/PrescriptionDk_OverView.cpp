@@ -20,6 +20,7 @@
 #include "PrescriptionDkFrames.h"
 #include "PrescriptionDkPrint.h"
 #include "PrescriptionDk_Data.h"
+#include "PrescriptionDk_Mini.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -628,6 +629,8 @@ bool RegisterPrescriptionDkOverviewFrames()
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkOverView(owner);
                                 });
+    SetPrescriptionDkMiniMaker(
+        [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionDkMini(owner, bus); });
     return true;
 }
 

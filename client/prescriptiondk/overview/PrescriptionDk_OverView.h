@@ -95,7 +95,7 @@ private:
     int m_previewRowId = -1;
 };
 
-// Installs the overview as the module's mcOverView frame; true.
+// Installs the overview as the module's mcOverView frame and the mini panels; true.
 bool RegisterPrescriptionDkOverviewFrames();
 
 } // namespace qor
