@@ -623,6 +623,18 @@ void TfrmPrescriptionDkOverView::DoWorkForChanged(const TZVParty* party)
     UpdateButtons();
 }
 
+void TfrmPrescriptionDkOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TfrmPrescriptionDkOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
+}
+
 bool RegisterPrescriptionDkOverviewFrames()
 {
     SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::OverView,

@@ -138,6 +138,26 @@ TEST_P(PrescriptionDkOverViewTest, DiscontinueSignAndDeleteReachTheServer)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetPrescriptions, m_soren, m_primary)->IsEmpty());
 }
 
+TEST_P(PrescriptionDkOverViewTest, ADoseChangedAndDiscontinuedRowTellsTheDiscontinuationFirst)
+{
+    const int first = PrescriptionOf(QStringLiteral("Simvastatin"), 0);
+    const FacadeDataSet second = NewPrescriptionRow({QStringLiteral("Simvastatin")});
+    const int changed = FacadeProxy::Call(Anna(), dk::SaveDoseChange, *second, first);
+    SqlQuery(Db(), QStringLiteral("UPDATE prescdk_prescriptions SET m_canceleddate = m_dosechangeddate, "
+                                  "m_canceledby = m_dosechangedby WHERE data_row_id = :id AND version = 2"))
+        .Bind(QStringLiteral("id"), first)
+        .Exec();
+    auto overview = Open();
+    const TZVTreeListRow* row = Row(*overview, first);
+    ASSERT_NE(row, nullptr);
+    const QString comment = Text(row, Overview::colComment);
+    EXPECT_TRUE(comment.startsWith(QStringLiteral("Discontinued "))) << comment.toStdString();
+    EXPECT_TRUE(comment.contains(QStringLiteral("/ Dosage changed "))) << comment.toStdString();
+    EXPECT_EQ(GroupPath(row), QStringLiteral("Expired/Continuous"));
+    EXPECT_TRUE(row->GetCell(Overview::colDosage)->GetFont().strikeOut());
+    EXPECT_EQ(GroupPath(Row(*overview, changed)), QStringLiteral("Continuous"));
+}
+
 TEST_P(PrescriptionDkOverViewTest, NewFormCopyHandsTheCheckedRowsToTheEditor)
 {
     const int metformin = PrescriptionOf(QStringLiteral("Metformin"), 0);
