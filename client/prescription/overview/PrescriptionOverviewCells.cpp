@@ -1,5 +1,7 @@
 #include "PrescriptionOverviewCells.h"
 
+#include "CopyPrescList.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "SignState.h"
 #include "ZVFrameData.h"
@@ -73,6 +75,49 @@ QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn)
             rows << row;
     }
     return rows;
+}
+
+int FocusedDataRowID(const TZVTreeList& list, int idColumn)
+{
+    const TZVTreeListRow* row = list.GetRow(list.GetSelectedIndex());
+    if (!row || row->GetIsGroup() || CellText(row, idColumn).isEmpty())
+        return -1;
+    return CellText(row, idColumn).toInt();
+}
+
+QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
+{
+    const QList<TZVTreeListRow*> checked = CheckedDataRows(list, idColumn);
+    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
+    if (rows.isEmpty() && FocusedDataRowID(list, idColumn) >= 0)
+        rows << list.GetRow(list.GetSelectedIndex());
+    return rows;
+}
+
+void FillCopyList(TCopyPrescList& copies, const TZVTreeList& list, int idColumn, int sortOrderColumn, int kindColumn)
+{
+    copies.Clear();
+    const auto add = [&](const TZVTreeListRow* row) {
+        copies.Add(CellText(row, idColumn).toInt(), CellText(row, sortOrderColumn).toInt(), CellText(row, kindColumn));
+    };
+    const QList<TZVTreeListRow*> checked = CheckedDataRows(list, idColumn);
+    for (TZVTreeListRow* row : checked) {
+        row->SetChecked(false);
+        add(row);
+    }
+    if (checked.isEmpty() && FocusedDataRowID(list, idColumn) > 0)
+        add(list.GetRow(list.GetSelectedIndex()));
+}
+
+void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
+                 int patientId)
+{
+    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn)) {
+        TZVDataRowLink& link = links.AddLink();
+        link.DataRowID = CellText(row, idColumn).toInt();
+        link.JournalTypeID = CellText(row, journalTypeColumn).toInt();
+        link.PatientID = patientId;
+    }
 }
 
 TZVTreeListRow* RowOfKind(const TZVTreeList& list, int kindColumn, const QString& kind)

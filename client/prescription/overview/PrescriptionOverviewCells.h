@@ -6,6 +6,8 @@
 namespace qor {
 
 class DataSet;
+class TCopyPrescList;
+class TZVDataRowLinkList;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -28,6 +30,17 @@ QString MarkNote(const QString& note, const DataSet& row, const QString& dateFie
 void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data);
 // The checked rows that are no group rows and carry a data row id in that column.
 QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn);
+// The data row id of the focused row; -1 for none, a group row or a row without one.
+int FocusedDataRowID(const TZVTreeList& list, int idColumn);
+// The checked data rows, else the focused one when it has a data row id.
+QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn);
+// Empties the copy list and adds the checked rows (their checks removed), else the focused row
+// when its id is above 0: (DataRowID, SortOrder, kind) from the columns given.
+void FillCopyList(TCopyPrescList& copies, const TZVTreeList& list, int idColumn, int sortOrderColumn, int kindColumn);
+// A link per row to act on, of the patient.
+void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
+                 int patientId);
+
 // The last row whose kind column holds the kind; nullptr for none.
 TZVTreeListRow* RowOfKind(const TZVTreeList& list, int kindColumn, const QString& kind);
 

@@ -400,10 +400,7 @@ const TZVTreeListRow* TfrmPrescriptionOverView::SelectedRow() const
 
 int TfrmPrescriptionOverView::SelectedRowID() const
 {
-    const TZVTreeListRow* row = SelectedRow();
-    if (!row || row->GetIsGroup() || CellText(row, colDataRowID).isEmpty())
-        return -1;
-    return CellText(row, colDataRowID).toInt();
+    return FocusedDataRowID(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionOverView::UpdateButtons()
@@ -458,11 +455,7 @@ QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
 
 QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
 {
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
-    if (rows.isEmpty() && SelectedRowID() >= 0)
-        rows << SelectedRow();
-    return rows;
+    return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
@@ -552,14 +545,7 @@ void TfrmPrescriptionOverView::DiscontinueSelected()
 void TfrmPrescriptionOverView::NewFormCopy()
 {
     TCopyPrescList& copies = Module().CopyList();
-    copies.Clear();
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    for (TZVTreeListRow* row : checked) {
-        row->SetChecked(false);
-        copies.Add(CellText(row, colDataRowID).toInt(), CellText(row, colSortOrder).toInt(), CellText(row, colKind));
-    }
-    if (checked.isEmpty() && SelectedRowID() > 0)
-        copies.Add(SelectedRowID(), CellText(SelectedRow(), colSortOrder).toInt(), CellText(SelectedRow(), colKind));
+    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
     if (copies.Count() > 0)
         Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
 }
@@ -576,12 +562,7 @@ void TfrmPrescriptionOverView::Print()
 void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    for (const TZVTreeListRow* row : RowsToActOn()) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = CellText(row, colDataRowID).toInt();
-        link.JournalTypeID = CellText(row, colJournalTypeID).toInt();
-        link.PatientID = Party() ? Party()->Patient().ID() : 0;
-    }
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
 }
 
 void TfrmPrescriptionOverView::RefreshData()

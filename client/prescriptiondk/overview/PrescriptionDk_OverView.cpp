@@ -405,10 +405,7 @@ const TZVTreeListRow* TfrmPrescriptionDkOverView::SelectedRow() const
 
 int TfrmPrescriptionDkOverView::SelectedRowID() const
 {
-    const TZVTreeListRow* row = SelectedRow();
-    if (!row || row->GetIsGroup() || CellText(row, colDataRowID).isEmpty())
-        return -1;
-    return CellText(row, colDataRowID).toInt();
+    return FocusedDataRowID(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionDkOverView::UpdateButtons()
@@ -469,11 +466,7 @@ QList<TZVTreeListRow*> TfrmPrescriptionDkOverView::CheckedRows() const
 
 QList<const TZVTreeListRow*> TfrmPrescriptionDkOverView::RowsToActOn() const
 {
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
-    if (rows.isEmpty() && SelectedRowID() >= 0)
-        rows << SelectedRow();
-    return rows;
+    return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionDkOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,
@@ -565,14 +558,7 @@ void TfrmPrescriptionDkOverView::DiscontinueSelected()
 void TfrmPrescriptionDkOverView::NewFormCopy()
 {
     TCopyPrescList& copies = Module().CopyList();
-    copies.Clear();
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    for (TZVTreeListRow* row : checked) {
-        row->SetChecked(false);
-        copies.Add(CellText(row, colDataRowID).toInt(), CellText(row, colSortOrder).toInt(), CellText(row, colKind));
-    }
-    if (checked.isEmpty() && SelectedRowID() > 0)
-        copies.Add(SelectedRowID(), CellText(SelectedRow(), colSortOrder).toInt(), CellText(SelectedRow(), colKind));
+    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
     if (copies.Count() > 0)
         Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
 }
@@ -586,12 +572,7 @@ void TfrmPrescriptionDkOverView::Print()
 void TfrmPrescriptionDkOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    for (const TZVTreeListRow* row : RowsToActOn()) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = CellText(row, colDataRowID).toInt();
-        link.JournalTypeID = CellText(row, colJournalTypeID).toInt();
-        link.PatientID = Party() ? Party()->Patient().ID() : 0;
-    }
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
 }
 
 void TfrmPrescriptionDkOverView::RefreshData()
