@@ -8,10 +8,14 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PrescriptionModuleMenus.h"
 #include "FormPrComm.h"
+#include "FormPrescDkPatInfo.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkPreviews.h"
+#include "MessageDialogs.h"
 #include "PrescriptionDkPrint.h"
+#include "PrescriptionDkSending.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -74,17 +78,8 @@ TZVPrescriptionDkData::~TZVPrescriptionDkData() = default;
 
 void TZVPrescriptionDkData::AddMenus()
 {
-    QAction* newItem = MenuCreate().addAction(m_newPrescription->icon(), m_newPrescription->text());
-    newItem->setObjectName(QStringLiteral("muNewPrescriptionDk"));
-    connect(newItem, &QAction::triggered, m_newPrescription, &QAction::trigger);
-    QMenu* prescriptions = MenuVisa().addMenu(m_prescriptionMenu->icon(), m_prescriptionMenu->text());
-    prescriptions->setObjectName(QStringLiteral("PrecriptionDK1"));
-    prescriptions->menuAction()->setObjectName(QStringLiteral("PrecriptionDK1"));
-    for (auto [action, name] : {std::pair{m_viewPrescription, "Overview1"}, std::pair{m_viewGraph, "Graph1"}}) {
-        QAction* item = prescriptions->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
+    AddPrescriptionMenus(MenuCreate(), MenuVisa(), {*m_newPrescription, *m_prescriptionMenu, *m_viewPrescription, *m_viewGraph},
+                         QStringLiteral("muNewPrescriptionDk"), QStringLiteral("PrecriptionDK1"));
 }
 
 void TZVPrescriptionDkData::AddFrames()
@@ -175,6 +170,18 @@ void TZVPrescriptionDkData::LoadPatientInfo(bool reload)
     m_patientInfo = FacadeProxy::Call(Session(), PrescDkFacade::GetPatientInfo, Party()->Patient().ID());
 }
 
+void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
+{
+    TZVPrescDkPatientInfo dialog(Session(), Party()->Patient().ID(), toolBar);
+    dialog.Load();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    LoadPatientInfo(true);
+    if (toolBar)
+        toolBar->update();
+    PostModuleNotify(kPatientInfoSaved);
+}
+
 QString TZVPrescriptionDkData::GraphCommandText()
 {
     TZVOpenModuleCommand command;
@@ -215,6 +222,18 @@ void TZVPrescriptionDkData::GetModuleCommands(ContainerType kind, TZVOpenModuleC
     TZVdaModule::GetModuleCommands(kind, list);
     const int index = list.Add(tr("Graph"), TModuleCommand::mcCustom1);
     list.GetItem(index).command->ParamCommand().SetParamsText(GraphParams());
+}
+
+bool TZVPrescriptionDkData::SendDataRow(int dataRowID)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return false;
+    const QString problems = SendPrescriptionFormDk(*frameData, dataRowID, true);
+    if (problems.isEmpty())
+        return true;
+    ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+    return false;
 }
 
 bool RegisterPrescriptionDkModule()
