@@ -11,16 +11,12 @@
 
 namespace qor {
 
-namespace {
-constexpr int kHelpContext = 1013;
-}
-
-TZVFormPrComm::TZVFormPrComm(QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVFormPrComm")),
+TZVFormPrComm::TZVFormPrComm(QWidget* owner, const TPrintoutCommentDialog& dialog)
+    : TZVStoredPosForm(owner, dialog.positionName),
       m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment")))
 {
     setWindowTitle(tr("Printout comment"));
-    SetHelpContext(kHelpContext);
+    SetHelpContext(dialog.helpContext);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
@@ -50,9 +46,9 @@ bool TZVFormPrComm::eventFilter(QObject* watched, QEvent* event)
     return TZVStoredPosForm::eventFilter(watched, event);
 }
 
-std::optional<QString> AskPrintoutComment(QWidget* owner)
+std::optional<QString> AskPrintoutComment(QWidget* owner, const TPrintoutCommentDialog& dialog)
 {
-    TZVFormPrComm form(owner);
+    TZVFormPrComm form(owner, dialog);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return form.Comment();

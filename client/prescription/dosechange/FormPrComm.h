@@ -8,13 +8,19 @@ class QPlainTextEdit;
 
 namespace qor {
 
+// Where an edition's printout comment dialog keeps its position and which help it shows.
+struct TPrintoutCommentDialog {
+    QString positionName = QStringLiteral("ZVFormPrComm");
+    int helpContext = 1013;
+};
+
 // "Printout comment": a comment memo with "OK", "Cancel" and "Help". Escape in the memo cancels;
 // other keys there go to the auto-correction.
 class TZVFormPrComm : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
-    explicit TZVFormPrComm(QWidget* owner = nullptr);
+    explicit TZVFormPrComm(QWidget* owner = nullptr, const TPrintoutCommentDialog& dialog = {});
 
     QString Comment() const;
 
@@ -26,6 +32,6 @@ private:
 };
 
 // Shows the dialog modally: the comment on "OK", none when cancelled.
-std::optional<QString> AskPrintoutComment(QWidget* owner);
+std::optional<QString> AskPrintoutComment(QWidget* owner, const TPrintoutCommentDialog& dialog = {});
 
 } // namespace qor

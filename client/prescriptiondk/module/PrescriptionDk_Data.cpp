@@ -38,6 +38,8 @@ QString ParamsOf(const TZVOpenModuleCommand& command)
     return command.ParamCommand().GetParamsText();
 }
 
+constexpr int kPrintoutCommentHelpContext = 27013;
+
 QString GraphParams()
 {
     return TZVPrescriptionDkData::tr("Graph");
@@ -150,7 +152,7 @@ void TZVPrescriptionDkData::RenderDataRowPreview(IDataRow& target)
 bool TZVPrescriptionDkData::PrintPrescriptions(const QString& reportName, DataSet& prescriptions, bool directPrint)
 {
     return PrintPrescriptionsDk(*Party(), reportName, prescriptions, directPrint,
-                                [] { return AskPrintoutComment(nullptr); });
+                                [] { return AskPrintoutComment(nullptr, {QStringLiteral("ZVFormPrescDkComm"), kPrintoutCommentHelpContext}); });
 }
 
 FacadeSession TZVPrescriptionDkData::Session() const

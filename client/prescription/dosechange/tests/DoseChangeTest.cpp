@@ -274,6 +274,10 @@ TEST(PrintoutCommentTest, OkGivesTheCommentAndEscapeInTheMemoCancels)
     QTest::keyClick(escaped.findChild<QPlainTextEdit*>(QStringLiteral("memComment")), Qt::Key_Escape);
     EXPECT_EQ(escaped.result(), QDialog::Rejected);
     EXPECT_FALSE(escaped.isVisible());
+
+    EXPECT_EQ(ok.HelpContext(), 1013);
+    const TZVFormPrComm danish(nullptr, {QStringLiteral("ZVFormPrescDkComm"), 27013});
+    EXPECT_EQ(danish.HelpContext(), 27013) << "each edition's dialog shows its own help";
 }
 
 } // namespace

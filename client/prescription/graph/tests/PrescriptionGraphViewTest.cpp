@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "ManualClock.h"
+#include "MedicationGraphTesting.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionFixture.h"
 #include "PrescriptionFrames.h"
@@ -36,16 +37,7 @@ protected:
     {
         TZVOpenModuleCommand command;
         command.Parse(TZVPrescriptionData::GraphCommandText());
-        QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<TfrmPrescriptionGraphView> graph(qobject_cast<TfrmPrescriptionGraphView*>(frame));
-        EXPECT_NE(graph, nullptr) << "the module makes the graph through its maker";
-        if (!graph)
-            return graph;
-        graph->SetParty(&m_party);
-        graph->SetDataModule(&m_module);
-        graph->InitializeFrame();
-        return graph;
+        return OpenGraphFrame<TfrmPrescriptionGraphView>(m_module, m_party, command);
     }
 
     static QStringList MonthTexts(const TfrmPrescriptionGraphView& graph)

@@ -1,7 +1,7 @@
 #include "BusMessages.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "GraphBars.h"
+#include "MedicationGraphTesting.h"
 #include "ManualClock.h"
 #include "OpenModuleCommand.h"
 #include "PrescDkFacade.h"
@@ -61,16 +61,7 @@ protected:
     {
         TZVOpenModuleCommand command;
         command.Parse(TZVPrescriptionDkData::GraphCommandText());
-        QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<TfrmPrescriptionDkGraphView> graph(qobject_cast<TfrmPrescriptionDkGraphView*>(frame));
-        EXPECT_NE(graph, nullptr) << "the module makes the graph through its maker";
-        if (!graph)
-            return graph;
-        graph->SetParty(&m_party);
-        graph->SetDataModule(&m_module);
-        graph->InitializeFrame();
-        return graph;
+        return OpenGraphFrame<TfrmPrescriptionDkGraphView>(m_module, m_party, command);
     }
 
     static QList<TArrowShape*> Shapes(const TfrmPrescriptionDkGraphView& graph)

@@ -1,6 +1,6 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "GraphBars.h"
+#include "MedicationGraphTesting.h"
 #include "ManualClock.h"
 #include "OpenModuleCommand.h"
 #include "PrescCasebookTest.h"
@@ -65,16 +65,7 @@ protected:
         TZVOpenModuleCommand command;
         command.SetCommand(TModuleCommand::mcOverView);
         command.ParamCommand().SetParamsText(QStringLiteral("graph"));
-        QWidget* frame = nullptr;
-        m_client.module.CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<TfrmPrescGraphView> graph(qobject_cast<TfrmPrescGraphView*>(frame));
-        EXPECT_NE(graph, nullptr) << "the module makes the graph through its maker";
-        if (!graph)
-            return graph;
-        graph->SetParty(&m_client.party);
-        graph->SetDataModule(&m_client.module);
-        graph->InitializeFrame();
-        return graph;
+        return OpenGraphFrame<TfrmPrescGraphView>(m_client.module, m_client.party, command);
     }
 
     // The drug's bar; a test failure when there is none.
