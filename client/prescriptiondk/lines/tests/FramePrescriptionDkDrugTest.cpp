@@ -1,6 +1,7 @@
 #include "FramePrescriptionDkDrug.h"
 
 #include "DataSetField.h"
+#include "DkCatalogueSource.h"
 #include "DispenseControls.h"
 #include "DkLineFixture.h"
 #include "OptionalDateEdit.h"
