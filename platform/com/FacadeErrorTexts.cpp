@@ -111,6 +111,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Waiting-list entries.
     {454, "The priority of a waiting-list entry is H, N or L"},
     {455, "Book before has to be larger then call/reserve from."},
+    // Danish prescription forms and patient information.
+    {510, "A prescription form holds at most 99 drugs"},
+    {511, "A package line belongs to no drug record"},
+    {512, "A drug record needs a name and a sort order of its own"},
+    {513, "The prescription belongs to another casebook"},
+    {514, "Patient information is saved one row at a time"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

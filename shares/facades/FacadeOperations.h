@@ -21,6 +21,7 @@
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "PatientAttributesContainerFacade.h"
+#include "PrescDkFacade.h"
 #include "PrescSVFacade.h"
 #include "PrescSVTemplatesFacade.h"
 #include "PrescSVWatchFacade.h"
@@ -79,6 +80,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
+    add(PrescDkFacade::kOperations);
+    add(DRMsgOutOperations(PrescDkFacade::kCoClass).All());
     return operations;
 }
 

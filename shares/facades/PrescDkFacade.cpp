@@ -35,12 +35,6 @@ QList<FieldDef> RowKey()
     return {Integer(kDataRowID), Integer(kVersion), Integer(kSortOrder)};
 }
 
-QList<FieldDef> SignalFields(const QString& idField)
-{
-    return {Integer(idField), Text(kText, kTextSize),    Text(kATCCode, kATCCodeSize),
-            Memo(kComment),   Text(kCategory, kLetterSize), Integer(kCancelDataRowID)};
-}
-
 } // namespace
 
 DataRowModule PrescriptionDkModule()
@@ -102,31 +96,6 @@ QList<FieldDef> PrescriberFields()
             Text(kWorkplaceCode, kCodeSize),
             Memo(kCentralPharmacyList),
             Memo(kDelegatePharmacyList)};
-}
-
-QList<FieldDef> WarningFields()
-{
-    return SignalFields(kWarningID);
-}
-
-QList<FieldDef> AttentionFields()
-{
-    return SignalFields(kAttentionID);
-}
-
-QList<FieldDef> ReceiverFields()
-{
-    return {Integer(kAddressID), Text(kName, kTextSize), Text(kEID, kTextSize)};
-}
-
-QList<FieldDef> DrugServerFields()
-{
-    return {Memo(kURLList), Flag(kRandomize)};
-}
-
-QList<FieldDef> RowMessageFields()
-{
-    return {Integer(kMessageID), Integer(kVersion), Moment(kCreated)};
 }
 
 } // namespace qor::PrescDkFacade

@@ -90,18 +90,10 @@ inline const QString kWorkplaceCode = QStringLiteral("WorkplaceCode");
 inline const QString kCentralPharmacyList = QStringLiteral("CentralPharmacyList");
 inline const QString kDelegatePharmacyList = QStringLiteral("DelegatePharmacyList");
 // Warnings and attention signals of the patient.
-inline const QString kWarningID = QStringLiteral("WarningID");
-inline const QString kAttentionID = QStringLiteral("AttentionID");
-inline const QString kText = QStringLiteral("Text");
 inline const QString kCategory = QStringLiteral("Category");
-// Message receivers (pharmacies of the address register).
-inline const QString kEID = QStringLiteral("EID");
 // The drug-source addresses.
 inline const QString kURLList = QStringLiteral("URLList");
 inline const QString kRandomize = QStringLiteral("Randomize");
-// The messages sent for a data row.
-inline const QString kMessageID = QStringLiteral("MessageID");
-inline const QString kCreated = QStringLiteral("Created");
 } // namespace Fields
 
 // The Danish prescription module's id in the client (miPrescriptionDk).
@@ -123,16 +115,14 @@ inline constexpr int kPrescribersCommentSize = 35;
 inline constexpr int kDeliveryLocationSize = 100;
 inline constexpr int kInformationSize = 50;
 
-// Server codes of the Danish prescription operations.
-inline constexpr int kTooManyDrugRecordsCode = 510;       // a form with more than 99 drug records
-inline constexpr int kPackageWithoutDrugCode = 511;       // a package line whose SortOrder names no drug record
-inline constexpr int kNotAPrescriptionCode = 512;         // the data row is no prescription row
-inline constexpr int kNotAPrescriptionFormCode = 513;     // the data row is no prescription form
-inline constexpr int kPrescriptionEndedCode = 514;        // a discontinued or dose-changed row changed again
-inline constexpr int kOneRowExpectedCode = 515;           // not exactly one head, prescription or info row sent
-inline constexpr int kDrugRecordRefusedCode = 516;        // a drug record without name or with a SortOrder twice
-inline constexpr int kPrescriptionOfOtherPatientCode = 517; // a drug record names another casebook's row
-inline constexpr int kUnknownUserCode = 518;              // a user id that names no user
+// Server codes of the form operations. The prescription rows keep the rules of the medication
+// rows of PrescSV and answer its codes: 382 no prescription row, 384 discontinued or dose-changed
+// already, 385 not exactly one row sent, 387 a dose change of another casebook, 389 an unknown user.
+inline constexpr int kTooManyDrugRecordsCode = 510;   // a form with more than 99 drug records
+inline constexpr int kPackageWithoutDrugCode = 511;   // a package line whose SortOrder names no drug record
+inline constexpr int kDrugRecordRefusedCode = 512;    // a drug record without name or with a SortOrder twice
+inline constexpr int kPrescriptionOfOtherPatientCode = 513; // a drug record names another casebook's row
+inline constexpr int kPatientInfoRowsCode = 514;      // not exactly one patient information row sent
 
 // The prescription rows: the common data row fields, then Name, Strength, StrengthNum,
 // StrengthUnit, Form, FormCode, ATCCode, DrugID, Dosage, DosageCode, Indication, IndicationCode,
@@ -159,16 +149,9 @@ QList<FieldDef> PatientInfoFields();
 // UserID, UnitID, AuthorizationID, WorkplaceCode, CentralPharmacyList and DelegatePharmacyList
 // (pharmacy address ids, one per line).
 QList<FieldDef> PrescriberFields();
-// WarningID, Text, ATCCode, Comment, Category, CancelDataRowID (0 while in force).
-QList<FieldDef> WarningFields();
-// AttentionID and the rest as WarningFields; Category "A" allergy, "P" pregnancy, "L" lactation.
-QList<FieldDef> AttentionFields();
-// AddressID, Name, EID.
-QList<FieldDef> ReceiverFields();
-// URLList (one address per line), Randomize.
-QList<FieldDef> DrugServerFields();
-// MessageID, Version, Created.
-QList<FieldDef> RowMessageFields();
+// Warnings, attention signals, receivers and drug-source addresses travel in the layouts of
+// PrescSV (WarningFields, AttentionFields, ReceiverFields, ServerListFields), the messages sent
+// of a row in its SentVersionFields.
 
 // A form version: the head, its drug records (by SortOrder) and their package lines.
 using FormRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
@@ -236,8 +219,7 @@ inline constexpr Op<FacadeDataSet()> GetDrugServerSettings{kCoClass, "GetDrugSer
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetWarnings{kCoClass, "GetWarnings", Read};
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{kCoClass,
                                                                                        "GetAttentionSignals", Read};
-// The messages sent for the data row, oldest first, with the version each was sent for (the
-// IDRMsgOut read).
+// The version each message sent of the row was sent for, oldest first (the IDRMsgOut read).
 inline constexpr Op<FacadeDataSet(int dataRowId)> GetRowMessages{kCoClass, "GetRowMessages", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {

@@ -10,8 +10,9 @@
 namespace qor::test {
 
 // The client side of a prescription test: the frame data of a session, a casebook party and the
-// prescription module on it, the commands it ran and scripted dialogs.
-class ClientCasebook {
+// prescription module (of either edition) on it, the commands it ran and scripted dialogs.
+template <typename Module>
+class TClientCasebook {
 public:
     struct Login {
         QString serverName;
@@ -46,9 +47,11 @@ public:
     FakeFrameDataServices frameData;
     TZVFrameData session;
     TZVParty party;
-    TZVPrescriptionData module{nullptr};
+    Module module{nullptr};
     QStringList executed;
     ScriptedDialogs dialogs;
 };
+
+using ClientCasebook = TClientCasebook<TZVPrescriptionData>;
 
 } // namespace qor::test

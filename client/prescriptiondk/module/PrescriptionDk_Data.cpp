@@ -1,5 +1,6 @@
 #include "PrescriptionDk_Data.h"
 
+#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -7,7 +8,10 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "FormPrComm.h"
 #include "PrescDkFacade.h"
+#include "PrescriptionDkPreviews.h"
+#include "PrescriptionDkPrint.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -94,6 +98,9 @@ void TZVPrescriptionDkData::AddFrames()
     frames.AddFrame(TModuleCommand::mcNew, frame(TPrescriptionDkFrame::Edit));
     frames.AddFrame(TModuleCommand::mcView, frame(TPrescriptionDkFrame::View));
     frames.AddFrame(TModuleCommand::mcCustom1, frame(TPrescriptionDkFrame::Graph));
+    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return MakePreview(owner, command.ParamCommand().DataRowID());
+    });
     frames.AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         const QString params = ParamsOf(command);
         if (params == kEditParams)
@@ -115,6 +122,40 @@ QWidget* TZVPrescriptionDkData::MakeFrame(TPrescriptionDkFrame frame, QWidget* o
 {
     const TPrescriptionDkFrameMaker* make = PrescriptionDkFrameMaker(frame);
     return make ? (*make)(*this, owner, command) : nullptr;
+}
+
+QWidget* TZVPrescriptionDkData::MakePreview(QWidget* owner, int dataRowId)
+{
+    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+    FillPreview(*preview, dataRowId, -1);
+    return preview.release();
+}
+
+TPrescriptionDkPreviews TZVPrescriptionDkData::Previews() const
+{
+    return TPrescriptionDkPreviews(Session(), OrgImageIndex(), kFormImageIndex);
+}
+
+std::unique_ptr<DataSet> TZVPrescriptionDkData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version)
+{
+    return Previews().LoadPreview(preview, dataRowId, version);
+}
+
+void TZVPrescriptionDkData::SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row,
+                                             bool isPrescription) const
+{
+    Previews().SetPreviewHeader(preview, row, isPrescription);
+}
+
+void TZVPrescriptionDkData::RenderDataRowPreview(IDataRow& target)
+{
+    Previews().RenderDataRow(target);
+}
+
+bool TZVPrescriptionDkData::PrintPrescriptions(const QString& reportName, DataSet& prescriptions, bool directPrint)
+{
+    return PrintPrescriptionsDk(*Party(), reportName, prescriptions, directPrint,
+                                [] { return AskPrintoutComment(nullptr); });
 }
 
 FacadeSession TZVPrescriptionDkData::Session() const

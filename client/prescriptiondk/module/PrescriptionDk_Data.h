@@ -12,6 +12,7 @@ class QAction;
 namespace qor {
 
 class DataSet;
+class TPrescriptionDkPreviews;
 class TfrmDataRowPreViewRich;
 
 // The Danish prescription module (miPrescriptionDk): a patient's medication list (prescription
@@ -44,6 +45,16 @@ public:
     TCopyPrescList& CopyList() { return m_copyList; }
     int FormImageIndex() const { return kFormImageIndex; }
 
+    // Fills the preview with the prescription row or form (version -1 for the newest) in one
+    // load and answers the loaded row, or the form's head. Facade errors pass.
+    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version);
+    // The preview's header from the row: image and caption of a prescription or a form.
+    void SetPreviewHeader(TfrmDataRowPreViewRich& preview, const DataSet& row, bool isPrescription) const;
+    // Prints the prescription rows (a GetPrescriptions recordset) with that printout:
+    // "PrescriptionDk_Card1" directly when asked, "PrescriptionDk_ListAll" every row,
+    // "PrescriptionDk_ListCurrent" the current rows after the printout comment.
+    bool PrintPrescriptions(const QString& reportName, DataSet& prescriptions, bool directPrint);
+
     // Loads the patient information record on first use, and again when asked.
     void LoadPatientInfo(bool reload);
     // None or one row; nullptr before the first load.
@@ -56,12 +67,16 @@ public:
     QString GetCommandCaption(const QString& commandText) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    void RenderDataRowPreview(IDataRow& target) override;
 
 private:
     void AddFrames();
     void AddMenus();
     // The made frame, or nullptr when that frame's library installed no maker.
     QWidget* MakeFrame(TPrescriptionDkFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
+    // The preview frame; freed again when filling it fails.
+    QWidget* MakePreview(QWidget* owner, int dataRowId);
+    TPrescriptionDkPreviews Previews() const;
 
     QAction* m_newPrescription;
     QAction* m_viewPrescription;

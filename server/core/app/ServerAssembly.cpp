@@ -58,6 +58,10 @@
 #include "PrescTemplatesDemoData.h"
 #include "PrescTemplatesFacadeOperations.h"
 #include "PrescTemplatesSchema.h"
+#include "PrescDkDemoData.h"
+#include "PrescDkFacadeOperations.h"
+#include "PrescDkRows.h"
+#include "PrescDkSchema.h"
 #include "PrescSVFacadeOperations.h"
 #include "PrescriptionDemoData.h"
 #include "PrescriptionSchema.h"
@@ -172,6 +176,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterJournalExportFacade},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
+        {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
+         .addDemoData = AddPrescriptionDkDemoData},
     };
 }
 
@@ -202,7 +208,8 @@ QList<DataRowModule> ServerDataRowModules()
 QList<DataRowModule> ServerJournalModules()
 {
     return ServerDataRowModules() << CaseBookNoteEngine().Module() << DocumentEngine().Module()
-                                  << MedicationEngine().Module() << PrescriptionEngine().Module();
+                                  << MedicationEngine().Module() << PrescriptionEngine().Module()
+                                  << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module();
 }
 
 QList<Migration> ServerMigrations()

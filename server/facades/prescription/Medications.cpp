@@ -21,14 +21,9 @@ using namespace PrescSVFacade;
 using namespace PrescSVFacade::Fields;
 using PrescriptionRows::DeltaRowValues;
 
-const QList<FieldDef>& Layout()
+const QVariant& ValueOf(const MedicationRows& rows, const DataRowValues& row, const QString& field)
 {
-    return MedicationTable().FieldDefs();
-}
-
-const QVariant& ValueOf(const DataRowValues& row, const QString& field)
-{
-    return row[PrescriptionRows::FieldIndex(Layout(), field)];
+    return row[PrescriptionRows::FieldIndex(rows.table.FieldDefs(), field)];
 }
 
 // The marks only the server's own operations set.
@@ -39,16 +34,17 @@ const QStringList& ServerMarks()
     return marks;
 }
 
-void SetMark(Database& database, int dataRowId, int version, const QString& field, const QVariant& stored)
+void SetMark(const MedicationRows& rows, Database& database, int dataRowId, int version, const QString& field,
+             const QVariant& stored)
 {
-    PrescriptionRows::SetVersionColumn(database, MedicationTable(), dataRowId, version, field, stored);
+    PrescriptionRows::SetVersionColumn(database, rows.table, dataRowId, version, field, stored);
 }
 
 // The newest version of a medication row the caller may read: 250 for no row, 382 for a row of
 // another module.
-DataRowValues ReadableMedication(CallContext& context, int dataRowId)
+DataRowValues ReadableMedication(const MedicationRows& rows, CallContext& context, int dataRowId)
 {
-    const std::optional<DataRowValues> newest = MedicationTable().Newest(context.Db(), dataRowId);
+    const std::optional<DataRowValues> newest = rows.table.Newest(context.Db(), dataRowId);
     if (!newest) {
         if (PrescriptionRows::ModuleTableOf(context.Db(), dataRowId).isEmpty())
             throw DataRowNotFound();
@@ -60,14 +56,14 @@ DataRowValues ReadableMedication(CallContext& context, int dataRowId)
     return *newest;
 }
 
-bool HasEnded(const DataRowValues& row)
+bool HasEnded(const MedicationRows& rows, const DataRowValues& row)
 {
-    return !ValueOf(row, kCanceledDate).isNull() || !ValueOf(row, kDoseChangedDate).isNull();
+    return !ValueOf(rows, row, kCanceledDate).isNull() || !ValueOf(rows, row, kDoseChangedDate).isNull();
 }
 
-void RequireNotEnded(const DataRowValues& row)
+void RequireNotEnded(const MedicationRows& rows, const DataRowValues& row)
 {
-    if (HasEnded(row))
+    if (HasEnded(rows, row))
         throw FacadeError(kMedicationEndedCode, QStringLiteral("The medication was discontinued or its dosage changed"));
 }
 
@@ -78,9 +74,10 @@ int IntOfSaved(const DataSet& saved, const QString& field)
 
 // Saves the newest version again unchanged, as the next version, under the concurrency check of
 // `version`; answers the new version.
-int SaveNextVersion(CallContext& context, int dataRowId, int version, const QString& comment)
+int SaveNextVersion(const MedicationRows& rows, CallContext& context, int dataRowId, int version,
+                    const QString& comment)
 {
-    const FacadeDataSet row = MedicationEngine().GetDataRow(context, dataRowId);
+    const FacadeDataSet row = rows.engine.GetDataRow(context, dataRowId);
     row->First();
     if (IntOfSaved(*row, kVersion) != version)
         throw ConcurrencyError(QStringLiteral("data row %1 has a newer version").arg(dataRowId));
@@ -88,7 +85,7 @@ int SaveNextVersion(CallContext& context, int dataRowId, int version, const QStr
     row->FieldByName(kComment).SetAsString(comment);
     row->Post();
     row->MarkModified();
-    return IntOfSaved(*MedicationEngine().SaveRecordset(context, *row), kVersion);
+    return IntOfSaved(*rows.engine.SaveRecordset(context, *row), kVersion);
 }
 
 int CurrentUserDataId(Database& database, int userId)
@@ -123,59 +120,65 @@ const DataRowEngine& MedicationEngine()
     return engine;
 }
 
+MedicationRows SwedishMedicationRows()
+{
+    return {MedicationTable(), MedicationEngine()};
+}
+
 namespace Medications {
 
-FacadeDataSet Current(CallContext& context, int patientId, int journalTypeId, const QDate& today)
+FacadeDataSet Current(const MedicationRows& rows, CallContext& context, int patientId, int journalTypeId,
+                      const QDate& today)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     const qint64 startOfToday = WallClockMs(today.startOfDay());
     QList<LayoutValues> current;
-    for (const DataRowValues& row : MedicationTable().NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                                     context.CurrentSession().unitId, std::nullopt)) {
-        const QVariant& end = ValueOf(row, kEndDate);
-        if (!HasEnded(row) && (end.isNull() || end.toLongLong() >= startOfToday))
+    for (const DataRowValues& row : rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId,
+                                                              context.CurrentSession().unitId, std::nullopt)) {
+        const QVariant& end = ValueOf(rows, row, kEndDate);
+        if (!HasEnded(rows, row) && (end.isNull() || end.toLongLong() >= startOfToday))
             current << row;
     }
-    return LayoutRowsToDataSet(Layout(), current);
+    return LayoutRowsToDataSet(rows.table.FieldDefs(), current);
 }
 
-int Save(CallContext& context, const DataSet& medication)
+int Save(const MedicationRows& rows, CallContext& context, const DataSet& medication)
 {
-    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, Layout(), kPrescriptionRowsCode);
-    const FacadeDataSet saved = MedicationEngine().SaveRecordset(context, medication);
+    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, rows.table.FieldDefs(), kPrescriptionRowsCode);
+    const FacadeDataSet saved = rows.engine.SaveRecordset(context, medication);
     const int dataRowId = IntOfSaved(*saved, kDataRowID);
     const int version = IntOfSaved(*saved, kVersion);
     if (row.status == RowStatus::Deleted)
         return dataRowId;
     Database& database = context.Db();
     const std::optional<DataRowValues> madeFrom =
-        row.status == RowStatus::Modified ? MedicationTable().Version(database, dataRowId, version - 1) : std::nullopt;
+        row.status == RowStatus::Modified ? rows.table.Version(database, dataRowId, version - 1) : std::nullopt;
     for (const QString& mark : ServerMarks()) {
-        QVariant kept = madeFrom ? ValueOf(*madeFrom, mark) : QVariant();
+        QVariant kept = madeFrom ? ValueOf(rows, *madeFrom, mark) : QVariant();
         if (!madeFrom && mark == kOriginDataRowID)
             kept = dataRowId;
-        SetMark(database, dataRowId, version, mark, kept);
+        SetMark(rows, database, dataRowId, version, mark, kept);
     }
-    PrescriptionRows::SignWhenAsked(context, MedicationEngine(), row, dataRowId, version);
+    PrescriptionRows::SignWhenAsked(context, rows.engine, row, dataRowId, version);
     return dataRowId;
 }
 
-void Discontinue(CallContext& context, int dataRowId, int version, int canceledByUserId, const QDateTime& canceledDate,
-                 const QString& comment)
+void Discontinue(const MedicationRows& rows, CallContext& context, int dataRowId, int version, int canceledByUserId,
+                 const QDateTime& canceledDate, const QString& comment)
 {
-    RequireNotEnded(ReadableMedication(context, dataRowId));
+    RequireNotEnded(rows, ReadableMedication(rows, context, dataRowId));
     const qint64 when = StoredMoment(canceledDate);
     const int canceledBy = CurrentUserDataId(context.Db(), canceledByUserId);
-    const int next = SaveNextVersion(context, dataRowId, version, comment);
-    SetMark(context.Db(), dataRowId, next, kCanceledDate, when);
-    SetMark(context.Db(), dataRowId, next, kCanceledBy, canceledBy);
+    const int next = SaveNextVersion(rows, context, dataRowId, version, comment);
+    SetMark(rows, context.Db(), dataRowId, next, kCanceledDate, when);
+    SetMark(rows, context.Db(), dataRowId, next, kCanceledBy, canceledBy);
 }
 
-int SaveDoseChange(CallContext& context, const DataSet& medication, int oldDataRowId)
+int SaveDoseChange(const MedicationRows& rows, CallContext& context, const DataSet& medication, int oldDataRowId)
 {
-    const DataRowValues old = ReadableMedication(context, oldDataRowId);
-    RequireNotEnded(old);
-    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, Layout(), kPrescriptionRowsCode);
+    const DataRowValues old = ReadableMedication(rows, context, oldDataRowId);
+    RequireNotEnded(rows, old);
+    const DeltaRowValues row = PrescriptionRows::TheOnlyRow(medication, rows.table.FieldDefs(), kPrescriptionRowsCode);
     if (row.status != RowStatus::New)
         throw FacadeError(kPrescriptionRowsCode, QStringLiteral("One row is saved at a time"));
     for (DataRowColumn column : {DataRowColumn::PatientID, DataRowColumn::JournalTypeID}) {
@@ -183,40 +186,43 @@ int SaveDoseChange(CallContext& context, const DataSet& medication, int oldDataR
             throw FacadeError(kMedicationOfOtherPatientCode,
                               QStringLiteral("The medication belongs to another casebook"));
     }
-    const FacadeDataSet saved = MedicationEngine().SaveRecordset(context, medication);
+    const FacadeDataSet saved = rows.engine.SaveRecordset(context, medication);
     const int newId = IntOfSaved(*saved, kDataRowID);
     const int newVersion = IntOfSaved(*saved, kVersion);
     Database& database = context.Db();
     for (const QString& mark : ServerMarks())
-        SetMark(database, newId, newVersion, mark, QVariant());
-    const QVariant& origin = ValueOf(old, kOriginDataRowID);
-    SetMark(database, newId, newVersion, kOriginDataRowID, origin.isNull() ? QVariant(oldDataRowId) : origin);
+        SetMark(rows, database, newId, newVersion, mark, QVariant());
+    const QVariant& origin = ValueOf(rows, old, kOriginDataRowID);
+    SetMark(rows, database, newId, newVersion, kOriginDataRowID, origin.isNull() ? QVariant(oldDataRowId) : origin);
 
     const int oldVersion = IntOf(old, DataRowColumn::Version);
-    const int replaced = SaveNextVersion(context, oldDataRowId, oldVersion, ValueOf(old, kComment).toString());
-    SetMark(database, oldDataRowId, replaced, kDoseChangedDate, saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
-    SetMark(database, oldDataRowId, replaced, kDoseChangedBy, saved->FieldByName(QStringLiteral("OwnedBy")).Value());
-    SetMark(database, oldDataRowId, replaced, kDoseChangedDataRowID, newId);
-    PrescriptionRows::SignWhenAsked(context, MedicationEngine(), row, newId, newVersion);
+    const int replaced =
+        SaveNextVersion(rows, context, oldDataRowId, oldVersion, ValueOf(rows, old, kComment).toString());
+    SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDate,
+            saved->FieldByName(QStringLiteral("DataDate")).AsDateTime());
+    SetMark(rows, database, oldDataRowId, replaced, kDoseChangedBy,
+            saved->FieldByName(QStringLiteral("OwnedBy")).Value());
+    SetMark(rows, database, oldDataRowId, replaced, kDoseChangedDataRowID, newId);
+    PrescriptionRows::SignWhenAsked(context, rows.engine, row, newId, newVersion);
     return newId;
 }
 
-FacadeDataSet DoseHistory(CallContext& context, int patientId, int journalTypeId, int dataRowId)
+FacadeDataSet DoseHistory(const MedicationRows& rows, const QList<FieldDef>& fields, CallContext& context,
+                          int patientId, int journalTypeId, int dataRowId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    const std::optional<DataRowValues> shown = MedicationTable().Newest(context.Db(), dataRowId);
+    const std::optional<DataRowValues> shown = rows.table.Newest(context.Db(), dataRowId);
     QList<LayoutValues> history;
     if (!shown)
-        return LayoutRowsToDataSet(DoseHistoryFields(), history);
-    const QVariant origin = ValueOf(*shown, kOriginDataRowID);
-    const QList<FieldDef> fields = DoseHistoryFields();
-    for (const DataRowValues& row : MedicationTable().NewestOfPatient(context.Db(), patientId, journalTypeId,
-                                                                     context.CurrentSession().unitId, std::nullopt)) {
-        if (ValueOf(row, kOriginDataRowID) != origin || ValueOf(row, kDoseChangedDataRowID).isNull())
+        return LayoutRowsToDataSet(fields, history);
+    const QVariant origin = ValueOf(rows, *shown, kOriginDataRowID);
+    for (const DataRowValues& row : rows.table.NewestOfPatient(context.Db(), patientId, journalTypeId,
+                                                              context.CurrentSession().unitId, std::nullopt)) {
+        if (ValueOf(rows, row, kOriginDataRowID) != origin || ValueOf(rows, row, kDoseChangedDataRowID).isNull())
             continue;
         LayoutValues values;
         for (const FieldDef& field : fields)
-            values << row[PrescriptionRows::FieldIndex(Layout(), field.name)];
+            values << row[PrescriptionRows::FieldIndex(rows.table.FieldDefs(), field.name)];
         history << values;
     }
     return LayoutRowsToDataSet(fields, history);

@@ -79,16 +79,22 @@ void RegisterMedications(Dispatcher& dispatcher)
         return medications.GetDataRows(context, patientId, journalTypeId);
     });
     dispatcher.Register(GetCurrentDrugs, [](CallContext& context, int patientId, int journalTypeId) {
-        return Medications::Current(context, patientId, journalTypeId, Now().date());
+        return Medications::Current(SwedishMedicationRows(), context, patientId, journalTypeId, Now().date());
     });
     dispatcher.Register(SaveMedication, [](CallContext& context, const FacadeDataSet& medication) {
-        return Medications::Save(context, *medication);
+        return Medications::Save(SwedishMedicationRows(), context, *medication);
     });
-    dispatcher.Register(DiscontinueMedication, Medications::Discontinue);
+    dispatcher.Register(DiscontinueMedication, [](CallContext& context, int dataRowId, int version, int userId,
+                                                  const QDateTime& canceledDate, const QString& comment) {
+        Medications::Discontinue(SwedishMedicationRows(), context, dataRowId, version, userId, canceledDate, comment);
+    });
     dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& medication, int oldDataRowId) {
-        return Medications::SaveDoseChange(context, *medication, oldDataRowId);
+        return Medications::SaveDoseChange(SwedishMedicationRows(), context, *medication, oldDataRowId);
     });
-    dispatcher.Register(GetDoseHistory, Medications::DoseHistory);
+    dispatcher.Register(GetDoseHistory, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+        return Medications::DoseHistory(SwedishMedicationRows(), DoseHistoryFields(), context, patientId,
+                                        journalTypeId, dataRowId);
+    });
 }
 
 void RegisterPrescriptions(Dispatcher& dispatcher)

@@ -84,7 +84,7 @@ const DemoMedication kEnalapril = {"Enalapril", 10, "mg", "Tablett", "TAB", "1x1
 // A version of a demo row: the values by field name, null elsewhere.
 class DemoRow {
 public:
-    explicit DemoRow(const DataRowTable& table) : m_table(table), m_values(table.FieldDefs().size()) {}
+    DemoRow(const DataRowTable& table, DataRowValues values) : m_table(table), m_values(std::move(values)) {}
 
     DemoRow& Set(const QString& field, const QVariant& value)
     {
@@ -223,25 +223,8 @@ private:
 
     DemoRow CommonRow(const DataRowTable& table, int dataRowId, int version, qint64 at) const
     {
-        DemoRow row(table);
-        const QList<FieldDef>& common = CommonDataRowFields();
-        const auto set = [&](DataRowColumn column, const QVariant& value) { row.Set(common[Col(column)].name, value); };
-        set(DataRowColumn::DataRowID, dataRowId);
-        set(DataRowColumn::Version, version);
-        set(DataRowColumn::PatientID, m_patient);
-        set(DataRowColumn::JournalTypeID, m_type);
-        set(DataRowColumn::UnitID, m_unit);
-        set(DataRowColumn::OwnedBy, m_owner);
-        set(DataRowColumn::DataDate, at);
-        for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
-                                   DataRowColumn::Deleted})
-            set(flag, false);
-        set(DataRowColumn::Created, at);
-        set(DataRowColumn::CreatedBy, m_owner);
-        set(DataRowColumn::SignedBy, m_owner);
-        set(DataRowColumn::SignedDate, at);
-        set(DataRowColumn::FirstSignedVersion, 1);
-        return row;
+        return DemoRow(table, PrescriptionRows::SignedDemoVersion(table, {m_patient, m_type, m_unit, m_owner}, dataRowId,
+                                                                  version, at));
     }
 
     static constexpr int Col(DataRowColumn column) { return int(column); }

@@ -73,6 +73,29 @@ QString ModuleTableOf(Database& database, int dataRowId)
         .toString();
 }
 
+DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
+                                qint64 at)
+{
+    DataRowValues row(table.FieldDefs().size());
+    const auto set = [&](DataRowColumn column, const QVariant& value) { row[Col(column)] = value; };
+    set(DataRowColumn::DataRowID, dataRowId);
+    set(DataRowColumn::Version, version);
+    set(DataRowColumn::PatientID, casebook.patient);
+    set(DataRowColumn::JournalTypeID, casebook.journalType);
+    set(DataRowColumn::UnitID, casebook.unit);
+    set(DataRowColumn::OwnedBy, casebook.owner);
+    set(DataRowColumn::DataDate, at);
+    for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft,
+                               DataRowColumn::Deleted})
+        set(flag, false);
+    set(DataRowColumn::Created, at);
+    set(DataRowColumn::CreatedBy, casebook.owner);
+    set(DataRowColumn::SignedBy, casebook.owner);
+    set(DataRowColumn::SignedDate, at);
+    set(DataRowColumn::FirstSignedVersion, 1);
+    return row;
+}
+
 std::unique_ptr<DataSet> SentVersions(Database& database, const QString& coClass, int dataRowId)
 {
     SqlQuery query(database, QStringLiteral("SELECT version AS Version FROM out_messages WHERE data_row_id = :id "

@@ -40,6 +40,18 @@ void SignWhenAsked(CallContext& context, const DataRowEngine& engine, const Delt
 // The data row's module table ("" for no such row).
 QString ModuleTableOf(Database& database, int dataRowId);
 
+// Where demo rows are written: the casebook's ids and the owner's user data id.
+struct DemoCasebook {
+    QVariant patient;
+    QVariant journalType;
+    QVariant unit;
+    QVariant owner;
+};
+// A demo version of a row of the table in the casebook, made, owned and signed by the owner at
+// `at`; the module's fields null.
+DataRowValues SignedDemoVersion(const DataRowTable& table, const DemoCasebook& casebook, int dataRowId, int version,
+                                qint64 at);
+
 // The versions of the row sent as messages of the co-class, oldest first; the caller has read
 // the row.
 std::unique_ptr<DataSet> SentVersions(Database& database, const QString& coClass, int dataRowId);

@@ -1,6 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
-#include "IDataRow.h"
+#include "PreviewRecording.h"
 #include "PatientCardView.h"
 #include "PrescriptionFixture.h"
 #include "PrescriptionPreviews.h"
@@ -16,31 +16,7 @@ namespace qor::test {
 namespace {
 
 using namespace PrescSVFacade::Fields;
-using Line = std::tuple<QString, int, QString>;
-
-QString CellText(const QTextTable& table, int row, int column)
-{
-    const QTextTableCell cell = table.cellAt(row, column);
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-}
-
-class RecordedLines final : public IDataRow {
-public:
-    explicit RecordedLines(int dataRowId) : m_dataRowId(dataRowId) {}
-    int GetDataRowID() const override { return m_dataRowId; }
-    void AddRichItem(const QString& caption, int level, const QTextDocumentFragment& view) override
-    {
-        lines.append({caption, level, view.toPlainText()});
-    }
-    void AddTextItem(const QString& caption, int level, const QString& text) override { lines.append({caption, level, text}); }
-
-    QList<Line> lines;
-
-private:
-    int m_dataRowId;
-};
+using Line = RecordedLines::Line;
 
 QString Date(const QDate& date)
 {

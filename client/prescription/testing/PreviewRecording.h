@@ -1,0 +1,45 @@
+#pragma once
+
+#include "IDataRow.h"
+
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+#include <tuple>
+
+namespace qor::test {
+
+// The plain text of a cell of a preview's layout table, line breaks as "\n".
+inline QString CellText(const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+// The journal lines a module renders for one data row: (caption, level, text).
+class RecordedLines final : public IDataRow {
+public:
+    using Line = std::tuple<QString, int, QString>;
+
+    explicit RecordedLines(int dataRowId) : m_dataRowId(dataRowId) {}
+    int GetDataRowID() const override { return m_dataRowId; }
+    void AddRichItem(const QString& caption, int level, const QTextDocumentFragment& view) override
+    {
+        lines.append({caption, level, view.toPlainText()});
+    }
+    void AddTextItem(const QString& caption, int level, const QString& text) override
+    {
+        lines.append({caption, level, text});
+    }
+
+    QList<Line> lines;
+
+private:
+    int m_dataRowId;
+};
+
+} // namespace qor::test

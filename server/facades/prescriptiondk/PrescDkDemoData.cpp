@@ -1,0 +1,256 @@
+#include "PrescDkDemoData.h"
+
+#include "Clock.h"
+#include "DataRowLayout.h"
+#include "DataRowTable.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
+#include "NoteChildRows.h"
+#include "PrescDkForms.h"
+#include "PrescDkRows.h"
+#include "PrescriptionRows.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+using namespace PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+
+struct DemoPharmacy {
+    const char* name;
+    const char* address1;
+    const char* eid;
+};
+
+const DemoPharmacy kPharmacies[] = {
+    {"Aarhus Løve Apotek", "Store Torv 5", "5790000170012"},
+    {"Frederiksbjerg Apotek", "Jægergårdsgade 60", "5790000170029"},
+};
+
+struct DemoDrug {
+    const char* name;
+    double strengthNum;
+    const char* strengthUnit;
+    const char* form;
+    const char* formCode;
+    const char* atcCode;
+    const char* dosage;
+    const char* indication;
+    int startedDaysAgo;
+    int endedDaysAgo; // 0: continuous
+};
+
+const DemoDrug kMetformin = {"Metformin", 500, "mg", "Tabletter", "TAB", "A10BA02", "1 tablet 2 gange daglig",
+                             "mod sukkersyge", 800, 0};
+const DemoDrug kSimvastatinBefore = {"Simvastatin", 20, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten",
+                                     "mod forhøjet kolesterol", 500, 0};
+const DemoDrug kSimvastatin = {"Simvastatin", 40, "mg", "Tabletter", "TAB", "C10AA01", "1 tablet til natten",
+                               "mod forhøjet kolesterol", 120, 0};
+const DemoDrug kIbuprofen = {"Ibuprofen", 400, "mg", "Filmovertrukne tabletter", "FITAB", "M01AE01",
+                             "1 tablet 3 gange daglig", "mod smerter", 60, 45};
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A version of a demo row, the values set by field name.
+class DemoValues {
+public:
+    explicit DemoValues(const QList<FieldDef>& layout) : m_layout(layout), m_values(layout.size()) {}
+    DemoValues(const QList<FieldDef>& layout, QList<QVariant> values) : m_layout(layout), m_values(std::move(values)) {}
+
+    DemoValues& Set(const QString& field, const QVariant& value)
+    {
+        m_values[PrescriptionRows::FieldIndex(m_layout, field)] = value;
+        return *this;
+    }
+    const QList<QVariant>& Values() const { return m_values; }
+
+private:
+    QList<FieldDef> m_layout;
+    QList<QVariant> m_values;
+};
+
+class PrescriptionDkDemo {
+public:
+    explicit PrescriptionDkDemo(Database& database) : m_database(database), m_rows(database) {}
+
+    int Added() const { return m_rows.Added() + m_added; }
+
+    QList<int> AddPharmacies()
+    {
+        QList<int> ids;
+        for (const DemoPharmacy& pharmacy : kPharmacies) {
+            const QVariant id = m_rows.Ensure(
+                QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
+                QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) "
+                               "VALUES (:name, :address1, '8000', 'Aarhus C', 'DK', :eid, TRUE)"),
+                {{QStringLiteral("name"), Utf8(pharmacy.name)},
+                 {QStringLiteral("address1"), Utf8(pharmacy.address1)},
+                 {QStringLiteral("eid"), Utf8(pharmacy.eid)}});
+            m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
+                                         "AND msg_type = :type"),
+                          QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
+                          {{QStringLiteral("address"), id}, {QStringLiteral("type"), QString(kPrescriptionDkMessageType)}});
+            ids << id.toInt();
+        }
+        return ids;
+    }
+
+    bool FindCasebook()
+    {
+        m_patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
+        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
+        m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
+                             {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
+        m_user = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'"), {});
+        m_owner = m_rows.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                              {{QStringLiteral("user"), m_user}});
+        return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
+    }
+
+    void AddPrescriberAndPatientInfo(const QList<int>& pharmacies)
+    {
+        m_rows.Ensure(QStringLiteral("SELECT user_id FROM prescdk_prescribers WHERE user_id = :user AND unit_id = :unit"),
+                      QStringLiteral("INSERT INTO prescdk_prescribers (user_id, unit_id, authorization_id, "
+                                     "workplace_code, central_pharmacy_list, delegate_pharmacy_list) "
+                                     "VALUES (:user, :unit, 'C4T21', '081501', :central, '')"),
+                      {{QStringLiteral("user"), m_user},
+                       {QStringLiteral("unit"), m_unit},
+                       {QStringLiteral("central"), QString::number(pharmacies.last())}});
+        m_rows.Ensure(QStringLiteral("SELECT patient_id FROM prescdk_patient_info WHERE patient_id = :patient"),
+                      QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information, address_id) "
+                                     "VALUES (:patient, :information, :address)"),
+                      {{QStringLiteral("patient"), m_patient},
+                       {QStringLiteral("information"), Utf8("Ønsker billigste præparat")},
+                       {QStringLiteral("address"), pharmacies.first()}});
+    }
+
+    void AddPrescriptionsAndForm()
+    {
+        if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM prescdk_prescriptions")).ExecScalar().toInt() > 0)
+            return;
+        const int metformin = AddPrescription(kMetformin, {});
+        AddPrescription(kIbuprofen, {});
+        const int before = AddPrescription(kSimvastatinBefore, {});
+        const int simvastatin = AddPrescription(kSimvastatin, before);
+        MarkDoseChanged(before, simvastatin);
+        AddForm({{metformin, kMetformin}, {simvastatin, kSimvastatin}});
+    }
+
+private:
+    qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }
+
+    DemoValues Common(const DataRowTable& table, int dataRowId, int version, qint64 at) const
+    {
+        return DemoValues(table.FieldDefs(), PrescriptionRows::SignedDemoVersion(
+                                                 table, {m_patient, m_type, m_unit, m_owner}, dataRowId, version, at));
+    }
+
+    static void SetDrug(DemoValues& row, const DemoDrug& drug)
+    {
+        row.Set(kName, Utf8(drug.name))
+            .Set(kStrength, QStringLiteral("%1 %2").arg(drug.strengthNum).arg(Utf8(drug.strengthUnit)))
+            .Set(kStrengthNum, drug.strengthNum)
+            .Set(kStrengthUnit, Utf8(drug.strengthUnit))
+            .Set(kForm, Utf8(drug.form))
+            .Set(kFormCode, Utf8(drug.formCode))
+            .Set(kATCCode, Utf8(drug.atcCode))
+            .Set(kDosage, Utf8(drug.dosage))
+            .Set(kIndication, Utf8(drug.indication))
+            .Set(kComment, QString())
+            .Set(kDosdispense, false);
+    }
+
+    DemoValues PrescriptionRow(int dataRowId, int version, const DemoDrug& drug, const QVariant& origin) const
+    {
+        const qint64 started = DaysAgo(drug.startedDaysAgo);
+        DemoValues row = Common(PrescriptionDkTable(), dataRowId, version, started);
+        SetDrug(row, drug);
+        row.Set(kStartDate, started)
+            .Set(kEndDate, drug.endedDaysAgo == 0 ? QVariant() : QVariant(DaysAgo(drug.endedDaysAgo)))
+            .Set(kPrescStatus, drug.endedDaysAgo == 0 ? 0 : 1)
+            .Set(kExternalPrescription, false)
+            .Set(kOriginDataRowID, origin.isNull() ? QVariant(dataRowId) : origin);
+        return row;
+    }
+
+    int AddPrescription(const DemoDrug& drug, const QVariant& origin)
+    {
+        const int dataRowId = PrescriptionDkTable().AddRow(m_database);
+        PrescriptionDkTable().InsertVersion(m_database, PrescriptionRow(dataRowId, 1, drug, origin).Values());
+        ++m_added;
+        return dataRowId;
+    }
+
+    // The old row's second version names the row that replaced it.
+    void MarkDoseChanged(int oldDataRowId, int newDataRowId)
+    {
+        DemoValues row = PrescriptionRow(oldDataRowId, 2, kSimvastatinBefore, oldDataRowId);
+        row.Set(kDoseChangedDate, DaysAgo(kSimvastatin.startedDaysAgo))
+            .Set(kDoseChangedBy, m_owner)
+            .Set(kDoseChangedDataRowID, newDataRowId);
+        PrescriptionDkTable().AdvanceNewest(m_database, oldDataRowId, 1, 2);
+        PrescriptionDkTable().InsertVersion(m_database, row.Values());
+        ++m_added;
+    }
+
+    void AddForm(const QList<std::pair<int, DemoDrug>>& drugs)
+    {
+        const int dataRowId = PrescriptionDkFormTable().AddRow(m_database);
+        DemoValues head = Common(PrescriptionDkFormTable(), dataRowId, 1, DaysAgo(kSimvastatin.startedDaysAgo));
+        head.Set(kDeliveryType, QStringLiteral("P")).Set(kDeliveryLocationType, QStringLiteral("P"));
+        PrescriptionDkFormTable().InsertVersion(m_database, head.Values());
+        QList<LayoutValues> drugRows;
+        QList<LayoutValues> packageRows;
+        for (const auto& [prescription, drug] : drugs) {
+            const int sortOrder = int(drugRows.size()) + 1;
+            DemoValues record(PrescDkForms::DrugTable().Fields());
+            SetDrug(record, drug);
+            record.Set(kSortOrder, sortOrder)
+                .Set(kPrescDataRowID, prescription)
+                .Set(kIteration, 1)
+                .Set(kSubstitute, 0)
+                .Set(kBenefit, true)
+                .Set(kFormRenew, false)
+                .Set(kNarcotic, false);
+            drugRows << record.Values();
+            packageRows << DemoValues(PrescDkForms::PackageTable().Fields())
+                               .Set(kSortOrder, sortOrder)
+                               .Set(kArticleNo, QStringLiteral("0%1").arg(473400 + sortOrder))
+                               .Set(kQuantity, 1)
+                               .Set(kPackage, QStringLiteral("100 stk."))
+                               .Values();
+        }
+        PrescDkForms::DrugTable().Insert(m_database, dataRowId, 1, drugRows);
+        PrescDkForms::PackageTable().Insert(m_database, dataRowId, 1, packageRows);
+        m_added += 1 + int(drugRows.size() + packageRows.size());
+    }
+
+    Database& m_database;
+    DemoWriter m_rows;
+    int m_added = 0;
+    QVariant m_patient;
+    QVariant m_type;
+    QVariant m_unit;
+    QVariant m_user;
+    QVariant m_owner;
+};
+
+} // namespace
+
+int AddPrescriptionDkDemoData(Database& database)
+{
+    PrescriptionDkDemo demo(database);
+    const QList<int> pharmacies = demo.AddPharmacies();
+    if (demo.FindCasebook()) {
+        demo.AddPrescriberAndPatientInfo(pharmacies);
+        demo.AddPrescriptionsAndForm();
+    }
+    return demo.Added();
+}
+
+} // namespace qor

@@ -1,0 +1,114 @@
+#include "PrescDkFacadeOperations.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataRowAccess.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "Medications.h"
+#include "PrescDkForms.h"
+#include "PrescDkSettings.h"
+#include "PrescDkRows.h"
+#include "PrescriptionRows.h"
+#include "PrescriptionSettings.h"
+
+#include <memory>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescDkFacade;
+
+// Whether the row is a prescription row (else a form) the caller may read; 250 for neither.
+bool IsPrescriptionRow(CallContext& context, int dataRowId)
+{
+    const QString moduleTable = PrescriptionRows::ModuleTableOf(context.Db(), dataRowId);
+    for (const DataRowTable* table : {&PrescriptionDkTable(), &PrescriptionDkFormTable()}) {
+        if (table->Module().table != moduleTable)
+            continue;
+        RequireReadable(context, *table->Newest(context.Db(), dataRowId));
+        return table == &PrescriptionDkTable();
+    }
+    throw DataRowNotFound();
+}
+
+const DataRowEngine& EngineOf(CallContext& context, int dataRowId)
+{
+    return IsPrescriptionRow(context, dataRowId) ? PrescriptionDkEngine() : PrescriptionDkFormEngine();
+}
+
+void RegisterPrescriptionRows(Dispatcher& dispatcher)
+{
+    const DataRowEngine& rows = PrescriptionDkEngine();
+    dispatcher.Register(GetNewPrescription, [&rows](CallContext&) { return rows.NewRecordset(); });
+    dispatcher.Register(GetPrescription,
+                        [&rows](CallContext& context, int dataRowId) { return rows.GetDataRow(context, dataRowId); });
+    dispatcher.Register(GetPrescriptionVersion, [&rows](CallContext& context, int dataRowId, int version) {
+        return rows.GetDataRowVersion(context, dataRowId, version);
+    });
+    dispatcher.Register(GetPrescriptions, [&rows](CallContext& context, int patientId, int journalTypeId) {
+        return rows.GetDataRows(context, patientId, journalTypeId);
+    });
+    dispatcher.Register(GetCurrentDrugs, [](CallContext& context, int patientId, int journalTypeId) {
+        return Medications::Current(DanishPrescriptionRows(), context, patientId, journalTypeId, Now().date());
+    });
+    dispatcher.Register(SavePrescription, [](CallContext& context, const FacadeDataSet& prescription) {
+        return Medications::Save(DanishPrescriptionRows(), context, *prescription);
+    });
+    dispatcher.Register(CancelPrescription, [](CallContext& context, int dataRowId, int version, int userId,
+                                               const QDateTime& canceledDate, const QString& comment) {
+        Medications::Discontinue(DanishPrescriptionRows(), context, dataRowId, version, userId, canceledDate, comment);
+    });
+    dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
+        return Medications::SaveDoseChange(DanishPrescriptionRows(), context, *prescription, oldDataRowId);
+    });
+    dispatcher.Register(GetDoseChanges, [](CallContext& context, int patientId, int journalTypeId, int dataRowId) {
+        return Medications::DoseHistory(DanishPrescriptionRows(), PrescriptionDkTable().FieldDefs(), context, patientId,
+                                        journalTypeId, dataRowId);
+    });
+}
+
+void RegisterForms(Dispatcher& dispatcher)
+{
+    dispatcher.Register(GetNewPrescriptionForm, [](CallContext&) { return PrescDkForms::New(); });
+    dispatcher.Register(GetPrescriptionForm, PrescDkForms::Get);
+    dispatcher.Register(GetPrescriptionFormVersion, PrescDkForms::GetVersion);
+    dispatcher.Register(SavePrescriptionForm, [](CallContext& context, const FacadeDataSet& head,
+                                                 const FacadeDataSet& drugs, const FacadeDataSet& packages) {
+        return PrescDkForms::Save(context, *head, *drugs, *packages);
+    });
+    dispatcher.Register(GetPrescriptionForms, PrescDkForms::Lines);
+    dispatcher.Register(GetFormsOfPrescription, PrescDkForms::OfPrescription);
+    dispatcher.Register(GetRowMessages, [](CallContext& context, int dataRowId) {
+        IsPrescriptionRow(context, dataRowId);
+        return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
+    });
+    DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionDkFormModule())).Register(dispatcher);
+}
+
+} // namespace
+
+void RegisterPrescDkFacade(Dispatcher& dispatcher)
+{
+    RegisterPrescriptionRows(dispatcher);
+    RegisterForms(dispatcher);
+    dispatcher.Register(IsPrescription, IsPrescriptionRow);
+    dispatcher.Register(SignDataRow, [](CallContext& context, int dataRowId, int version) {
+        EngineOf(context, dataRowId).SignDataRow(context, dataRowId, version);
+    });
+    dispatcher.Register(GetPatientInfo, PrescDkSettings::PatientInfo);
+    dispatcher.Register(SavePatientInfo, [](CallContext& context, const FacadeDataSet& info) {
+        PrescDkSettings::SavePatientInfo(context, *info);
+    });
+    dispatcher.Register(GetPrescriptionSettings, PrescDkSettings::Prescribers);
+    dispatcher.Register(GetReceivers, PrescriptionSettings::MessageReceivers);
+    dispatcher.Register(GetDrugServerSettings, PrescDkSettings::DrugSources);
+    dispatcher.Register(GetWarnings, PrescriptionSettings::PatientWarnings);
+    dispatcher.Register(GetAttentionSignals, PrescriptionSettings::PatientAttentions);
+}
+
+} // namespace qor

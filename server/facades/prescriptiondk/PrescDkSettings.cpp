@@ -1,0 +1,96 @@
+#include "PrescDkSettings.h"
+
+#include "CallContext.h"
+#include "DataSet.h"
+#include "EditPatientRecord.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "PrescriptionRows.h"
+#include "QueryToDataSet.h"
+#include "LayoutRows.h"
+#include "PrescSVFacade.h"
+#include "Rights.h"
+#include "ServerSettings.h"
+#include "SqlQuery.h"
+#include "SqlValues.h"
+
+namespace qor::PrescDkSettings {
+
+namespace {
+
+using namespace PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+
+constexpr int kAllUsers = -1;
+
+QVariant PharmacyOf(Database& database, const QVariant& addressId)
+{
+    if (addressId.isNull() || addressId.toInt() <= 0)
+        return {};
+    const QVariant found = SqlQuery(database, QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
+                               .Bind(QStringLiteral("id"), addressId)
+                               .ExecScalar();
+    if (found.isNull())
+        throw FacadeProtocolError(QStringLiteral("The pharmacy is no address of the register"));
+    return found.toInt();
+}
+
+} // namespace
+
+FacadeDataSet PatientInfo(CallContext& context, int patientId)
+{
+    RequirePatient(context.Db(), patientId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT patient_id AS PatientID, information AS Information, "
+                                                "address_id AS AddressID FROM prescdk_patient_info "
+                                                "WHERE patient_id = :patient"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, PatientInfoFields());
+}
+
+void SavePatientInfo(CallContext& context, const DataSet& info)
+{
+    const QList<FieldDef> layout = PatientInfoFields();
+    const PrescriptionRows::DeltaRowValues row = PrescriptionRows::TheOnlyRow(info, layout, kPatientInfoRowsCode);
+    if (row.status == RowStatus::Deleted)
+        throw FacadeError(kPatientInfoRowsCode, QStringLiteral("Patient information is saved one row at a time"));
+    const auto value = [&](const QString& field) { return row.values[PrescriptionRows::FieldIndex(layout, field)]; };
+    const QVariant patientId = value(kPatientID);
+    if (patientId.isNull())
+        throw FacadeProtocolError(QStringLiteral("The patient information needs PatientID"));
+    Database& database = context.Db();
+    RequirePatient(database, patientId.toInt());
+    const QVariant pharmacy = PharmacyOf(database, value(kAddressID));
+    SqlQuery(database, QStringLiteral("DELETE FROM prescdk_patient_info WHERE patient_id = :patient"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+    SqlQuery(database, QStringLiteral("INSERT INTO prescdk_patient_info (patient_id, information, address_id) "
+                                      "VALUES (:patient, :information, :address)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("information"), SqlParameter(value(kInformation)))
+        .Bind(QStringLiteral("address"), SqlParameter(pharmacy))
+        .Exec();
+}
+
+FacadeDataSet Prescribers(CallContext& context, int userId, int unitId)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT user_id AS UserID, unit_id AS UnitID, authorization_id AS AuthorizationID, "
+                                  "workplace_code AS WorkplaceCode, central_pharmacy_list AS CentralPharmacyList, "
+                                  "delegate_pharmacy_list AS DelegatePharmacyList FROM prescdk_prescribers "
+                                  "WHERE unit_id = :unit AND (:everyone OR user_id = :user) ORDER BY user_id"));
+    query.Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("everyone"), userId == kAllUsers)
+        .Bind(QStringLiteral("user"), userId);
+    return ExecToDataSet(query, PrescriberFields());
+}
+
+FacadeDataSet DrugSources(CallContext& context)
+{
+    return LayoutRowsToDataSet(PrescSVFacade::ServerListFields(),
+                               {{ServerSetting(context.Db(), QString(kDrugSourceURLsSetting)),
+                                 ServerSetting(context.Db(), QString(kDrugSourceRandomizeSetting)) ==
+                                     QLatin1StringView("1")}});
+}
+
+} // namespace qor::PrescDkSettings

@@ -1,0 +1,112 @@
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DemoData.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "PrescDkDemoData.h"
+#include "PrescDkFacade.h"
+#include "PrescDkFacadeOperations.h"
+#include "PrescDkSchema.h"
+#include "PrescriptionSchema.h"
+#include "ReportDemoData.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace dk = PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+// The demo installation as a new user meets it: "mads" at Lægehuset Østerby opens Søren
+// Kjærgaard's casebook.
+class PrescDkDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
+               PrescriptionMigrations() + PrescriptionDkMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescDkFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddReportDemoData(Db());
+        m_added = AddPrescriptionDkDemoData(Db());
+        m_madsUserId = IdOf("SELECT user_id FROM users WHERE login_name = 'mads'");
+        m_osterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
+        m_session = {kEmbeddedServerName, OpenSession(m_madsUserId, m_osterby)};
+        m_soren = IdOf("SELECT patient_id FROM patients WHERE code_number = '0503721961'");
+        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+
+    int m_added = 0;
+    int m_madsUserId = 0;
+    int m_osterby = 0;
+    int m_soren = 0;
+    int m_primaryCare = 0;
+    FacadeSession m_session;
+};
+
+TEST_P(PrescDkDemoDataTest, SorensCasebookHasPrescriptionsAndAPrintedForm)
+{
+    FacadeDataSet current = FacadeProxy::Call(m_session, dk::GetCurrentDrugs, m_soren, m_primaryCare);
+    current->SetSort(QStringLiteral("Name"));
+    EXPECT_EQ(Column(*current, kName), (QStringList{"Metformin", "Simvastatin"}));
+    FacadeDataSet all = FacadeProxy::Call(m_session, dk::GetPrescriptions, m_soren, m_primaryCare);
+    EXPECT_EQ(all->RecordCount(), 4) << "with the ended ibuprofen and the replaced simvastatin";
+
+    auto [lines, packages] = FacadeProxy::Call(m_session, dk::GetPrescriptionForms, m_soren, m_primaryCare);
+    EXPECT_EQ(Column(*lines, kName), (QStringList{"Metformin", "Simvastatin"}));
+    EXPECT_EQ(packages->RecordCount(), 2);
+}
+
+TEST_P(PrescDkDemoDataTest, PharmaciesPrescriberAndPatientInformationAreThere)
+{
+    FacadeDataSet receivers = FacadeProxy::Call(m_session, dk::GetReceivers, QString(dk::kPrescriptionDkMessageType));
+    EXPECT_EQ(receivers->RecordCount(), 2);
+    FacadeDataSet prescriber = FacadeProxy::Call(m_session, dk::GetPrescriptionSettings, m_madsUserId, m_osterby);
+    ASSERT_EQ(prescriber->RecordCount(), 1);
+    EXPECT_FALSE(prescriber->FieldByName(kAuthorizationID).AsString().isEmpty());
+    FacadeDataSet info = FacadeProxy::Call(m_session, dk::GetPatientInfo, m_soren);
+    ASSERT_EQ(info->RecordCount(), 1);
+    EXPECT_FALSE(info->FieldByName(kAddressID).IsNull());
+}
+
+TEST_P(PrescDkDemoDataTest, ASecondRunAddsNothing)
+{
+    EXPECT_GT(m_added, 0);
+    EXPECT_EQ(AddPrescriptionDkDemoData(Db()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
