@@ -1,10 +1,10 @@
 #include "DkCatalogueSource.h"
 
+#include "VexSearchKey.h"
+
 namespace qor::test {
 
 namespace {
-
-QString Prefix(const QString& key) { return key.endsWith(QLatin1Char('%')) ? key.chopped(1) : key; }
 
 QString Logged(const char* operation, const QString& key)
 {
@@ -17,7 +17,7 @@ vex::ArrayOfDrug TDkCatalogueSource::DrugsWhere(const QString& key, QString vex:
 {
     vex::ArrayOfDrug found;
     for (const vex::Drug& drug : drugs)
-        if ((drug.*field).startsWith(Prefix(key), Qt::CaseInsensitive))
+        if (vex::MatchesSearchKey(key, drug.*field))
             found.append(drug);
     return found;
 }

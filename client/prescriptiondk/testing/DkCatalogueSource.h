@@ -8,8 +8,8 @@
 namespace qor::test {
 
 // A drug source for tests answering from the drugs, packages and patterns a test puts in, and
-// recording each search as "operation(key)". Name and ATC keys match as prefixes before their
-// "%"; the generic searches answer what the test put under the drug id; the rest find nothing.
+// recording each search as "operation(key)". Name and ATC keys match as the drug sources match
+// them; the generic searches answer what the test put under the drug id; the rest find nothing.
 class TDkCatalogueSource : public vex::vexWebSoap {
 public:
     QList<vex::Drug> drugs;

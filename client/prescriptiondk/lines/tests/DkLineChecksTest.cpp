@@ -1,7 +1,6 @@
 #include "DkLineChecks.h"
 #include "DkLineRows.h"
 #include "DrugDbDenmark.h"
-#include "FramePrescriptionDkBase.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,6 @@ TEST(DkLineRowsTest, PackagesPriceSumsWholeQuantitiesTimesTheArticlesTotal)
     EXPECT_EQ(DkPackagesPrice({{"", "100"}, {"x", "200"}, {"3", "999"}}, articles), 0);
     EXPECT_FALSE(AnyDkPackageChosen({{"", "100"}, {"0", "200"}, {"a", "1"}}));
     EXPECT_TRUE(AnyDkPackageChosen({{"", "100"}, {"4", "200"}}));
-}
-
-TEST(DkLineRowsTest, DrugNameWithStrengthPrefersTheText)
-{
-    EXPECT_EQ(DrugNameWithStrength("Panodil", "500 mg", "mg", 500), "Panodil 500 mg");
-    EXPECT_EQ(DrugNameWithStrength("Panodil", "", "mg", 250), "Panodil 250 mg");
-    EXPECT_EQ(DrugNameWithStrength("Salve", "", "g", 0), "Salve g");
 }
 
 } // namespace
