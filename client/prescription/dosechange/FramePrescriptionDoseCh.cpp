@@ -283,15 +283,7 @@ void TfrmPrescritionDoseCh::UpdateToolBar()
 {
     if (!Party())
         return;
-    const TZVParty& party = *Party();
-    const ToolButtonStates states = UpdateNoteToolBar({.party = party.Rights(),
-                                                       .partyJournalTypeId = party.JournalTypeID(),
-                                                       .partyCareLiableId = party.CareLiable().ID(),
-                                                       .strip = std::nullopt,
-                                                       .modified = IsModified(),
-                                                       .viewState = ViewState(),
-                                                       .moduleId = ModuleId()})
-                                        .buttons;
+    const ToolButtonStates states = EditorToolBarButtons(*Party(), IsModified(), ViewState(), ModuleId());
     for (const auto [button, tag] : {std::pair{m_btnSave, kSaveTag}, std::pair{m_btnSign, kSignTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled);

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "DrugDbDenmark.h"
+#include "ZVToolFrame.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace qor {
+
+class DataSet;
+class TZVParty;
+class TZVPrescriptionDkBase;
+class TZVPrescriptionDkData;
+class TZVPrescriptionDkSearch;
+
+// Gives the drug source the editor works with, or nullptr when none answers (the source has
+// told the user why).
+using TDkDrugSourceConnector = std::function<vex::DrugDatabase()>;
+// Prints a prescription form: the print rows, the head with PrescribersComment, whether to show
+// the printer settings; false when nothing was printed.
+using TDkFormPrinter = std::function<bool(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)>;
+
+// The connector and printer the process installs; none until installed.
+void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect);
+void SetPrescriptionDkFormPrinter(TDkFormPrinter print);
+const TDkDrugSourceConnector& PrescriptionDkDrugSource();
+const TDkFormPrinter& PrescriptionDkFormPrinter();
+
+// The Danish prescription editor: a new prescription form with its drugs from the drug search
+// or typed in, an edited prescription row or form, or a new form from the rows copied in the
+// overview. Saving stores one prescription row per new drug and the form, and prints it.
+class TfrmPrescriptionDkEdit : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 27002;
+
+    explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr,
+                                    TDkDrugSourceConnector connect = PrescriptionDkDrugSource(),
+                                    TDkFormPrinter print = PrescriptionDkFormPrinter(),
+                                    TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmPrescriptionDkEdit() override;
+
+    // Closes at once without a drug source or when the row to edit does not load.
+    void InitializeFrame() override;
+    void LoadUserSettings(TRegItem& item) override;
+    // False without drugs, with a line that is not valid or a print that failed.
+    bool Save() override;
+    void Print() override;
+    bool MarkModified() override;
+    void ClearModified() override;
+
+    // A drug of the drug source with the package chosen in the search, or a typed one.
+    void AddChosenDrug(const QString& drugId, const QString& articleNo);
+    void AddFreeDrug();
+    void DeleteFocusedDrug();
+    // "Si&gn": saves a modified frame, signs an unmodified one, and closes.
+    void Sign();
+
+    QList<TZVPrescriptionDkBase*> Lines() const;
+    // The sum of the lines' prices in ten-thousandths.
+    qint64 TotalPrice() const;
+
+protected:
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    enum class Panel { Line, Search };
+
+    TZVPrescriptionDkData& Module() const;
+    void BuildForm();
+    bool LoadStoredRow(int dataRowId, int sortOrder, const QString& statusLetter);
+    bool TakeCopyList();
+    void AddDrugLine(const QString& drugId, const QString& articleNo, quint8 mode, DataSet* drugs, DataSet* packages,
+                     DataSet* prescriptions);
+    void AddFreeLine(quint8 mode, DataSet* drugs, DataSet* packages, DataSet* prescriptions);
+    void AddLineNode(TZVPrescriptionDkBase* line, const QString& caption);
+    void ConnectLine(TZVPrescriptionDkBase& line);
+    void ShowPanel(Panel panel);
+    void ShowFocusedLine();
+    void FillOutputCombo(bool noEPrescription);
+    void OutputChanged();
+    quint8 SelectedOutput() const;
+    bool HasFreeLine() const;
+    void UpdateCost();
+    bool HasWarning(const QString& atcCode);
+    bool HasAllergy(const QString& atcCode);
+    void ComputePregnancy();
+    bool PrintForm();
+    void FillJournalFields(DataSet& row) const;
+    void SaveNew();
+    void SaveEditedPrescription();
+    void SaveEditedForm();
+    void UpdateToolBar();
+    TZVPrescriptionDkBase* LineOf(const QTreeWidgetItem* node) const;
+
+    TDkDrugSourceConnector m_connect;
+    TDkFormPrinter m_print;
+    vex::DrugDatabase m_drugDatabase;
+    std::unique_ptr<DataSet> m_prescription;
+    std::unique_ptr<DataSet> m_formHead;
+    std::unique_ptr<DataSet> m_formDrugs;
+    std::unique_ptr<DataSet> m_formPackages;
+    std::unique_ptr<DataSet> m_warnings;
+    std::unique_ptr<DataSet> m_attentionSignals;
+    TRegItem* m_settingsRoot = nullptr;
+    int m_dataRowId = -1;
+    int m_version = 0;
+    bool m_isForm = false;
+    bool m_pregnant = false;
+    bool m_breastFeeding = false;
+    bool m_signOnSave = false;
+    int m_receiverAddressId = 0;
+    QString m_deliveryLocation;
+
+    QToolButton* btnAvbryt;
+    QToolButton* btnSave;
+    QToolButton* btnSign;
+    QToolButton* btnSearch;
+    QToolButton* btnPrescribe;
+    QToolButton* btnFree;
+    QToolButton* btnDelete;
+    QGroupBox* GroupBox1;
+    QTreeWidget* TreeListDrugArt;
+    QWidget* pnlContainer;
+    QLineEdit* EditInfo;
+    QLabel* lblCost;
+    QLineEdit* cxCurrencyAmount;
+    QLabel* lblPharmacy;
+    QComboBox* cmbOutput;
+    QCheckBox* cbShowPSettings;
+    TZVPrescriptionDkSearch* m_search;
+};
+
+} // namespace qor
