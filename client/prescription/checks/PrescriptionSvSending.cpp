@@ -13,7 +13,7 @@
 #include "RegItem.h"
 #include "SendModuleMessage.h"
 #include "ZVFrameData.h"
-#include "ZVSettings.h"
+#include "UserModuleSettings.h"
 
 namespace qor {
 
@@ -133,17 +133,7 @@ QStringList ArticleNumbers(DataSet& articles)
 
 std::unique_ptr<TRegItem> GetUserPrescriptionSettings(TZVFrameData& frameData, int userDataId, int unitId)
 {
-    const int userId = frameData.GetUserByDataID(userDataId).ID();
-    if (userId == frameData.LoginUser().ID() && frameData.Settings())
-        return frameData.Settings()->CloneOrEmpty(PrescriptionSettingsFolder());
-    TUserRec user;
-    user.server = frameData.ServerName();
-    user.ticket = frameData.Ticket();
-    user.userDataId = userDataId;
-    user.unitId = unitId;
-    user.userId = userId;
-    std::unique_ptr<TRegItem> settings = LoadSettings(user, PrescriptionSettingsFolder());
-    return settings ? std::move(settings) : std::make_unique<TRegItem>();
+    return LoadUserModuleSettings(frameData, userDataId, unitId, PrescriptionSettingsFolder());
 }
 
 TPrescriptionSvSending::TPrescriptionSvSending(TZVFrameData& frameData, AidArticleClassifier classifier)

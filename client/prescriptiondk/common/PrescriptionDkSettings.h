@@ -21,6 +21,9 @@ public:
 
     explicit TZVPrescriptionDkSettings(TRegItem* item) : TZVCustomSettings(item) {}
 
+    // The printer of prescription forms (in the workstation's folder); empty until chosen.
+    QString GetDrugDkPrinter() const { return ReadString(QStringLiteral("DrugDkPrinter"), QString()); }
+    void SetDrugDkPrinter(const QString& value) { WriteString(QStringLiteral("DrugDkPrinter"), value); }
     bool GetCheckCurrentPrescriptions() const { return ReadBool(QStringLiteral("CheckCurrentPrescriptions"), false); }
     // index 1 to kGrafBarColorCount; a Windows RGB value 0x00BBGGRR. qor::Exception for another
     // index.

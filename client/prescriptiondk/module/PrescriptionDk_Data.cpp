@@ -9,9 +9,12 @@
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "FormPrComm.h"
+#include "FormPrescDkPatInfo.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkPreviews.h"
+#include "MessageDialogs.h"
 #include "PrescriptionDkPrint.h"
+#include "PrescriptionDkSending.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -173,6 +176,18 @@ void TZVPrescriptionDkData::LoadPatientInfo(bool reload)
     m_patientInfo = FacadeProxy::Call(Session(), PrescDkFacade::GetPatientInfo, Party()->Patient().ID());
 }
 
+void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
+{
+    TZVPrescDkPatientInfo dialog(Session(), Party()->Patient().ID(), toolBar);
+    dialog.Load();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    LoadPatientInfo(true);
+    if (toolBar)
+        toolBar->update();
+    PostModuleNotify(kPatientInfoSaved);
+}
+
 QString TZVPrescriptionDkData::GraphCommandText()
 {
     TZVOpenModuleCommand command;
@@ -213,6 +228,18 @@ void TZVPrescriptionDkData::GetModuleCommands(ContainerType kind, TZVOpenModuleC
     TZVdaModule::GetModuleCommands(kind, list);
     const int index = list.Add(tr("Graph"), TModuleCommand::mcCustom1);
     list.GetItem(index).command->ParamCommand().SetParamsText(GraphParams());
+}
+
+bool TZVPrescriptionDkData::SendDataRow(int dataRowID)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return false;
+    const QString problems = SendPrescriptionFormDk(*frameData, dataRowID, true);
+    if (problems.isEmpty())
+        return true;
+    ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+    return false;
 }
 
 bool RegisterPrescriptionDkModule()

@@ -59,6 +59,9 @@ public:
     void LoadPatientInfo(bool reload);
     // None or one row; nullptr before the first load.
     DataSet* GetPatientInfo() const { return m_patientInfo.get(); }
+    // Shows the patient information dialog for the party's patient; after OK reloads the record,
+    // refreshes the tool bar (when given) and posts notification 69.
+    void ShowPatientInfoDialog(QWidget* toolBar);
     // The command mcCustom1 with the parameters "Graph".
     static QString GraphCommandText();
 
@@ -68,6 +71,9 @@ public:
     TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
+    // Sends the stored form after its prescriber check; the problems found are shown and
+    // answer false.
+    bool SendDataRow(int dataRowID) override;
 
 private:
     void AddFrames();

@@ -50,7 +50,7 @@ protected:
     };
     int SaveForm(const QList<Record>& records, int packageSortOrder = 0);
 
-    // A register address.
+    // A register address taking "QorPrescriptionDk".
     int AddPharmacy(const QString& name);
     // The values of a field over every row, in order, as text.
     static QStringList Column(DataSet& rows, const QString& field);
