@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFree.h"
+#include "FormPrescDkPrint.h"
 #include "FramePrescriptionDkSearch.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -19,6 +20,7 @@
 #include "PrescriptionDkSettings.h"
 #include "PrescriptionDk_Data.h"
 #include "PrescriptionTexts.h"
+#include "PrinterCatalog.h"
 #include "RegItem.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -56,12 +58,6 @@ TDkDrugSourceConnector& InstalledDrugSource()
     return connect;
 }
 
-TDkFormPrinter& InstalledFormPrinter()
-{
-    static TDkFormPrinter print;
-    return print;
-}
-
 // A record of a patient's warnings or attention signals in force whose ATC code matches.
 bool AnyMatchingSignal(DataSet& rows, const QString& atcCode, const QString& category)
 {
@@ -88,9 +84,22 @@ bool AnySignalOfCategory(DataSet& rows, const QString& category)
 } // namespace
 
 void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect) { InstalledDrugSource() = std::move(connect); }
-void SetPrescriptionDkFormPrinter(TDkFormPrinter print) { InstalledFormPrinter() = std::move(print); }
 const TDkDrugSourceConnector& PrescriptionDkDrugSource() { return InstalledDrugSource(); }
-const TDkFormPrinter& PrescriptionDkFormPrinter() { return InstalledFormPrinter(); }
+
+bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings() || !party.FrameData())
+        return false;
+    const SystemPrinterCatalog printers;
+    TZVFormPrescDkPrint dialog(nullptr, printers, *frameData->Settings(),
+                               {party.FrameData()->Facade(), party.CareLiable().ID(), party.FrameData()->UnitID()},
+                               ReportManagerDkFormPrinter(&party));
+    dialog.SetRows(&rows);
+    dialog.SetHead(&head);
+    dialog.SetShowDialog(showDialog);
+    return dialog.Execute();
+}
 
 TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConnector connect, TDkFormPrinter print,
                                                TZVBusDispatcher& bus)
@@ -548,10 +557,6 @@ bool TfrmPrescriptionDkEdit::PrintForm()
     const QList<TZVPrescriptionDkBase*> lines = Lines();
     if (std::none_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) { return line->OnPrescriptionForm; }))
         return true;
-    if (!m_print) {
-        ShowMessageDlg(tr("No printout is installed for the prescription form."), MsgDlgType::mtError, mbOK);
-        return false;
-    }
     DataSet head;
     head.AddFieldDef({kPrescribersComment, FieldType::Memo});
     head.Append();
@@ -559,7 +564,7 @@ bool TfrmPrescriptionDkEdit::PrintForm()
     head.Post();
     DataSet rows;
     for (const char* field : {"Name", "Form", "FormCode", "Strength", "Dosage", "Indication", "IterationInterval",
-                              "ArticleNo", "AmountTreatment"})
+                              "ArticleNo", "AmountTreatment", "PrintStatus"})
         rows.AddFieldDef({QLatin1String(field)});
     for (const char* field : {"DosageCode", "IndicationCode", "Iteration", "Substitute", "PrescriptionType"})
         rows.AddFieldDef({QLatin1String(field), FieldType::Integer});

@@ -31,11 +31,12 @@ using TDkDrugSourceConnector = std::function<vex::DrugDatabase()>;
 // the printer settings; false when nothing was printed.
 using TDkFormPrinter = std::function<bool(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)>;
 
-// The connector and printer the process installs; none until installed.
+// The connector the process installs; none until installed.
 void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect);
-void SetPrescriptionDkFormPrinter(TDkFormPrinter print);
 const TDkDrugSourceConnector& PrescriptionDkDrugSource();
-const TDkFormPrinter& PrescriptionDkFormPrinter();
+// The print dialog of prescription forms on the print system's printers, printing through the
+// report manager.
+bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog);
 
 // The Danish prescription editor: a new prescription form with its drugs from the drug search
 // or typed in, an edited prescription row or form, or a new form from the rows copied in the
@@ -48,7 +49,7 @@ public:
 
     explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr,
                                     TDkDrugSourceConnector connect = PrescriptionDkDrugSource(),
-                                    TDkFormPrinter print = PrescriptionDkFormPrinter(),
+                                    TDkFormPrinter print = PrintFormWithDialog,
                                     TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionDkEdit() override;
 

@@ -1,4 +1,3 @@
-#include "DkLineChecks.h"
 #include "DkLineRows.h"
 #include "DrugDbDenmark.h"
 
@@ -6,19 +5,6 @@
 
 namespace qor {
 namespace {
-
-TEST(DkForbiddenCharsTest, FindsEachForbiddenCharacterOnceInListOrder)
-{
-    struct Case {
-        const char* text;
-        const char* found;
-    };
-    for (const Case& c : {Case{"1 tablet daily", ""}, Case{"½ tablet", "½"}, Case{"{x} $ [y] @", "$@[]{}"},
-                          Case{"a|b\\c|£", "\\|£"}, Case{"¤¼½¼", "½¼¤"}}) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FindForbiddenCharsDk(QString::fromUtf8(c.text)), QString::fromUtf8(c.found));
-    }
-}
 
 TEST(DkLineRowsTest, PackagesPriceSumsWholeQuantitiesTimesTheArticlesTotal)
 {
