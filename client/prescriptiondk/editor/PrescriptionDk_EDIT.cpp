@@ -9,6 +9,7 @@
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFree.h"
 #include "FormPrescDkPrint.h"
+#include "FormPrescDkSend.h"
 #include "FramePrescriptionDkSearch.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -17,6 +18,7 @@
 #include "PartyToolBars.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkCommon.h"
+#include "PrescriptionDkSending.h"
 #include "PrescriptionDkSettings.h"
 #include "PrescriptionDk_Data.h"
 #include "PrescriptionTexts.h"
@@ -101,9 +103,38 @@ bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool sho
     return dialog.Execute();
 }
 
+TDkFormSending SessionFormSending()
+{
+    return {.check = [](TZVParty& party, bool) -> QString {
+                TZVFrameData* frameData = FrameData();
+                return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID())
+                                 : QString();
+            },
+            .chooseReceiver = [](TZVParty& party, const QList<QString>& drugs,
+                                 const QString& comment) -> std::optional<TDkSendChoice> {
+                TZVFrameData* frameData = FrameData();
+                if (!frameData || !frameData->Settings() || !party.FrameData())
+                    return std::nullopt;
+                TZVPrescDkSend dialog(party.FrameData()->Facade(), party.Patient().ID(), *frameData->Settings());
+                QList<TPrescDkSendLine> lines;
+                for (const QString& drug : drugs)
+                    lines.append({drug, false});
+                dialog.SetLines(lines);
+                dialog.SetComment(comment);
+                dialog.Load();
+                if (dialog.exec() != QDialog::Accepted)
+                    return std::nullopt;
+                return TDkSendChoice{dialog.ReceiverAddressID(), dialog.Comment()};
+            },
+            .send = [](int formDataRowId) -> QString {
+                TZVFrameData* frameData = FrameData();
+                return frameData ? SendPrescriptionFormDk(*frameData, formDataRowId, false) : QString();
+            }};
+}
+
 TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConnector connect, TDkFormPrinter print,
-                                               TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_connect(std::move(connect)), m_print(std::move(print))
+                                               TDkFormSending sending, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_connect(std::move(connect)), m_print(std::move(print)), m_sending(std::move(sending))
 {
     SetCaption(tr("New Prescription (DK)"));
     CaptionLabel()->setText(Caption());
@@ -330,6 +361,10 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
             const int index = cmbOutput->findData(DeliveryTypeToOutputType(m_formHead->FieldByName(kDeliveryType).AsString()));
             cmbOutput->setCurrentIndex(std::max(0, index));
             EditInfo->setText(m_formHead->FieldByName(kPrescribersComment).AsString());
+            if (SelectedOutput() == dkEPrescription) {
+                m_receiverAddressId = m_formHead->FieldByName(kAddressID).AsInteger();
+                m_deliveryLocation = m_formHead->FieldByName(kDeliveryLocation).AsString();
+            }
         }
     }
     for (m_formDrugs->First(); !m_formDrugs->Eof(); m_formDrugs->Next()) {
@@ -613,24 +648,34 @@ bool TfrmPrescriptionDkEdit::Save()
             ShowPanel(Panel::Line);
             return false;
         }
+    m_sendPrepared = false;
+    const bool onForm =
+        std::any_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) { return line->OnPrescriptionForm; });
+    const bool isNew = ViewState() == TViewState::vsNew;
     if (SelectedOutput() == dkPrinter) {
-        const bool onForm =
-            std::any_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) { return line->OnPrescriptionForm; });
-        if (ViewState() == TViewState::vsNew && onForm && !PrintForm())
+        if (isNew && onForm && !PrintForm())
             return false;
-        if (ViewState() == TViewState::vsEdit && m_isForm &&
+        if (!isNew && m_isForm &&
             ShowMessageDlg(tr("Would you like to print modified prescriptions ?"), MsgDlgType::mtConfirmation,
                            mbYesNo) == mrYes &&
             !PrintForm())
             return false;
+    } else if (SelectedOutput() == dkEPrescription && ((isNew && onForm) || (!isNew && m_isForm))) {
+        if ((isNew || AgreeToSendEditedForm()) && !PrepareSending())
+            return false;
     }
     TZVToolFrame::Save();
-    if (ViewState() == TViewState::vsNew)
-        SaveNew();
-    else if (m_isForm)
+    int formDataRowId = 0;
+    if (isNew) {
+        formDataRowId = SaveNew();
+    } else if (m_isForm) {
         SaveEditedForm();
-    else
+        formDataRowId = m_dataRowId;
+    } else {
         SaveEditedPrescription();
+    }
+    if (m_sendPrepared && formDataRowId > 0)
+        SendForm(formDataRowId);
     if (ViewState() == TViewState::vsEdit)
         PostDataRowChanged(m_dataRowId);
     else
@@ -639,7 +684,67 @@ bool TfrmPrescriptionDkEdit::Save()
     return true;
 }
 
-void TfrmPrescriptionDkEdit::SaveNew()
+bool TfrmPrescriptionDkEdit::AgreeToSendEditedForm()
+{
+    switch (GetRowSentState(Module().Session(), m_dataRowId, m_version)) {
+    case 1:
+        return ShowMessageDlg(tr("Previous version has been sent.") + QStringLiteral("\r\n") +
+                                  tr("Do you wish to resend this version ?"),
+                              MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
+    case 2:
+        return ShowMessageDlg(tr("Would you like to send modified prescriptions ?"), MsgDlgType::mtConfirmation,
+                              mbYesNo) == mrYes;
+    default:
+        return true;
+    }
+}
+
+bool TfrmPrescriptionDkEdit::PrepareSending()
+{
+    const QList<TZVPrescriptionDkBase*> lines = Lines();
+    const bool narcotic = std::any_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) {
+        return line->OnPrescriptionForm && line->Narcotic;
+    });
+    const QString problems = m_sending.check ? m_sending.check(*Party(), narcotic) : QString();
+    if (!problems.isEmpty()) {
+        ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    QList<QString> drugs;
+    for (const TZVPrescriptionDkBase* line : lines)
+        if (line->OnPrescriptionForm)
+            drugs.append(line->DisplayName);
+    const std::optional<TDkSendChoice> choice =
+        m_sending.chooseReceiver ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text()) : std::nullopt;
+    if (!choice)
+        return false;
+    m_receiverAddressId = choice->receiverAddressId;
+    EditInfo->setText(choice->comment);
+    m_sendPrepared = true;
+    return true;
+}
+
+void TfrmPrescriptionDkEdit::SendForm(int formDataRowId)
+{
+    const QList<TZVPrescriptionDkBase*> lines = Lines();
+    const bool narcotic = std::any_of(lines.begin(), lines.end(), [](const TZVPrescriptionDkBase* line) {
+        return line->OnPrescriptionForm && line->Narcotic;
+    });
+    if (const QString problems = m_sending.check ? m_sending.check(*Party(), narcotic) : QString(); !problems.isEmpty())
+        ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+    if (const QString problems = m_sending.send ? m_sending.send(formDataRowId) : QString(); !problems.isEmpty())
+        ShowMessageDlg(problems, MsgDlgType::mtError, mbOK);
+}
+
+void TfrmPrescriptionDkEdit::WriteReceiver(DataSet& head) const
+{
+    if (SelectedOutput() == dkEPrescription && m_receiverAddressId > 0)
+        head.FieldByName(kAddressID).SetAsInteger(m_receiverAddressId);
+    if (!m_deliveryLocation.isEmpty())
+        head.FieldByName(kDeliveryLocation).SetAsString(m_deliveryLocation);
+}
+
+int TfrmPrescriptionDkEdit::SaveNew()
 {
     const FacadeSession session = Module().Session();
     bool formStarted = false;
@@ -662,6 +767,7 @@ void TfrmPrescriptionDkEdit::SaveNew()
             m_formHead->FieldByName(kDeliveryType).SetAsString(OutputTypeToDeliveryType(SelectedOutput()));
             if (!EditInfo->text().isEmpty())
                 m_formHead->FieldByName(kPrescribersComment).SetAsString(EditInfo->text());
+            WriteReceiver(*m_formHead);
             m_formHead->Post();
             formStarted = true;
         }
@@ -669,8 +775,9 @@ void TfrmPrescriptionDkEdit::SaveNew()
         m_formDrugs->Append();
         line->SaveToFormRows(*m_formDrugs, *m_formPackages);
     }
-    if (formStarted)
-        FacadeProxy::Call(session, dk::SavePrescriptionForm, *m_formHead, *m_formDrugs, *m_formPackages);
+    if (!formStarted)
+        return 0;
+    return FacadeProxy::Call(session, dk::SavePrescriptionForm, *m_formHead, *m_formDrugs, *m_formPackages);
 }
 
 void TfrmPrescriptionDkEdit::SaveEditedPrescription()
@@ -705,6 +812,7 @@ void TfrmPrescriptionDkEdit::SaveEditedForm()
         m_formHead->FieldByName(kPrescribersComment).Clear();
     else
         m_formHead->FieldByName(kPrescribersComment).SetAsString(EditInfo->text());
+    WriteReceiver(*m_formHead);
     m_formHead->Post();
     // A new version is made even when only the drugs changed.
     m_formHead->MarkModified();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,23 @@ using TDkDrugSourceConnector = std::function<vex::DrugDatabase()>;
 // the printer settings; false when nothing was printed.
 using TDkFormPrinter = std::function<bool(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)>;
 
+// What the receiver dialog of an e-prescription answers.
+struct TDkSendChoice {
+    int receiverAddressId = 0;
+    QString comment;
+};
+// Sending an e-prescription form: the checks before it (the problems as text, empty when none),
+// the receiver dialog (nothing when cancelled) and the sending of the stored form (the problems
+// as text).
+struct TDkFormSending {
+    std::function<QString(TZVParty& party, bool narcotic)> check;
+    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<QString>& drugs, const QString& comment)>
+        chooseReceiver;
+    std::function<QString(int formDataRowId)> send;
+};
+// The prescriber check, the dialog "Send prescription forms" and the sending of the session.
+TDkFormSending SessionFormSending();
+
 // The connector the process installs; none until installed.
 void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect);
 const TDkDrugSourceConnector& PrescriptionDkDrugSource();
@@ -50,6 +68,7 @@ public:
     explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr,
                                     TDkDrugSourceConnector connect = PrescriptionDkDrugSource(),
                                     TDkFormPrinter print = PrintFormWithDialog,
+                                    TDkFormSending sending = SessionFormSending(),
                                     TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionDkEdit() override;
 
@@ -99,8 +118,14 @@ private:
     bool HasAllergy(const QString& atcCode);
     void ComputePregnancy();
     bool PrintForm();
+    bool PrepareSending();
+    bool AgreeToSendEditedForm();
+    void SendForm(int formDataRowId);
+    // AddressID of an e-prescription's receiver and the kept DeliveryLocation of the head.
+    void WriteReceiver(DataSet& head) const;
     void FillJournalFields(DataSet& row) const;
-    void SaveNew();
+    // The form's DataRowID, 0 when no line was on the form.
+    int SaveNew();
     void SaveEditedPrescription();
     void SaveEditedForm();
     void UpdateToolBar();
@@ -108,6 +133,7 @@ private:
 
     TDkDrugSourceConnector m_connect;
     TDkFormPrinter m_print;
+    TDkFormSending m_sending;
     vex::DrugDatabase m_drugDatabase;
     std::unique_ptr<DataSet> m_prescription;
     std::unique_ptr<DataSet> m_formHead;
@@ -124,6 +150,7 @@ private:
     bool m_signOnSave = false;
     int m_receiverAddressId = 0;
     QString m_deliveryLocation;
+    bool m_sendPrepared = false;
 
     QToolButton* btnAvbryt;
     QToolButton* btnSave;

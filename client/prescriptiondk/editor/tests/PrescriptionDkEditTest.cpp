@@ -52,6 +52,7 @@ protected:
         source->drugs = {DrugOf("1", "Panodil"), DrugOf("2", "Ibumetin")};
         source->articles[QStringLiteral("1")] = {ArticleOf("1", 101, 25.5f)};
         source->articles[QStringLiteral("2")] = {ArticleOf("2", 201, 40)};
+        source->dosagePatterns[QStringLiteral("1")] = {{7, QStringLiteral("1 tablet daily"), {}, 1}};
     }
 
     std::unique_ptr<TfrmPrescriptionDkEdit> Open(TViewState viewState, int dataRowId = -1, const QString& params = {},
@@ -65,7 +66,19 @@ protected:
                 printed << rows.FieldByName(kName).AsString();
             return printAnswer;
         };
-        auto frame = std::make_unique<TfrmPrescriptionDkEdit>(nullptr, connect, print);
+        TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
+                               .chooseReceiver = [this](TZVParty&, const QList<QString>& drugs,
+                                                        const QString& comment) -> std::optional<TDkSendChoice> {
+                                   offeredToSend = drugs;
+                                   if (!receiver)
+                                       return std::nullopt;
+                                   return TDkSendChoice{*receiver, comment + QStringLiteral(" (sent)")};
+                               },
+                               .send = [this](int formDataRowId) {
+                                   sentForms << formDataRowId;
+                                   return QString();
+                               }};
+        auto frame = std::make_unique<TfrmPrescriptionDkEdit>(nullptr, connect, print, sending);
         TZVModuleParamCommand command;
         command.SetViewState(viewState);
         command.SetDataRowID(dataRowId);
@@ -93,6 +106,10 @@ protected:
     std::shared_ptr<TDkCatalogueSource> source = std::make_shared<TDkCatalogueSource>();
     QStringList printed;
     bool printAnswer = true;
+    QString sendProblems;
+    std::optional<int> receiver;
+    QList<QString> offeredToSend;
+    QList<int> sentForms;
 };
 
 TEST_P(PrescriptionDkEditTest, WithoutADrugSourceTheFrameCloses)
@@ -259,6 +276,37 @@ TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
         FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(), m_party.JournalTypeID());
     EXPECT_EQ(Column(*drugs, kName), QStringList({"Zinksalve"}));
     EXPECT_EQ(Column(*drugs, kFormRenew), QStringList({"True"}));
+}
+
+TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfterSaving)
+{
+    const int pharmacy = AddPharmacy(QStringLiteral("Apoteket"));
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkEPrescription);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->setText(QStringLiteral("Call me"));
+
+    sendProblems = QStringLiteral("No authorization.\r\n");
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(frame->Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, sendProblems);
+    EXPECT_TRUE(offeredToSend.isEmpty());
+
+    sendProblems.clear();
+    EXPECT_FALSE(frame->Save()) << "the receiver dialog was cancelled";
+    EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg"}));
+    EXPECT_TRUE(Prescriptions()->IsEmpty());
+
+    receiver = pharmacy;
+    ASSERT_TRUE(frame->Save());
+    ASSERT_EQ(sentForms.size(), 1);
+    const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, sentForms.first());
+    head->First();
+    EXPECT_EQ(head->FieldByName(kAddressID).AsInteger(), pharmacy);
+    EXPECT_EQ(head->FieldByName(kDeliveryType).AsString(), "E");
+    EXPECT_EQ(head->FieldByName(kPrescribersComment).AsString(), "Call me (sent)");
+    EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
