@@ -34,6 +34,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -207,6 +208,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     connect(btnFree, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::AddFreeDrug);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::DeleteFocusedDrug);
     connect(TreeListDrugArt, &QTreeWidget::currentItemChanged, this, [this] { ShowFocusedLine(); });
+    TreeListDrugArt->installEventFilter(this);
     connect(EditInfo, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     connect(cmbOutput, &QComboBox::currentIndexChanged, this, &TfrmPrescriptionDkEdit::OutputChanged);
     m_search->SetButtons(btnSearch, btnPrescribe);
@@ -501,8 +503,13 @@ void TfrmPrescriptionDkEdit::DeleteFocusedDrug()
     if (!node)
         return;
     const int index = TreeListDrugArt->indexOfTopLevelItem(node);
-    delete LineOf(node);
-    delete node;
+    TZVPrescriptionDkBase* line = LineOf(node);
+    {
+        // The node goes first, so that no focus change meets its line half gone.
+        const QSignalBlocker blocker(TreeListDrugArt);
+        delete node;
+    }
+    delete line;
     if (TreeListDrugArt->topLevelItemCount() == 0) {
         ShowPanel(Panel::Search);
         ClearModified();
@@ -585,6 +592,36 @@ void TfrmPrescriptionDkEdit::ComputePregnancy()
         line->ShowPregnancy();
         line->ShowBreastFeeding();
     }
+}
+
+void TfrmPrescriptionDkEdit::SignalsChanged(TModuleID senderModuleID)
+{
+    if (senderModuleID == TModuleID::miWarning) {
+        m_warnings.reset();
+        for (TZVPrescriptionDkBase* line : Lines())
+            line->ShowWarning();
+    } else if (senderModuleID == TModuleID::miAttention) {
+        m_attentionSignals.reset();
+        ComputePregnancy();
+        for (TZVPrescriptionDkBase* line : Lines())
+            line->ShowAttention();
+    }
+}
+
+void TfrmPrescriptionDkEdit::DoDataRowChanged(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+
+void TfrmPrescriptionDkEdit::DoDataRowAdded(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+
+void TfrmPrescriptionDkEdit::DoDataRowDeleted(TModuleID senderModuleID, int) { SignalsChanged(senderModuleID); }
+
+bool TfrmPrescriptionDkEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TreeListDrugArt && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && btnDelete->isEnabled()) {
+        DeleteFocusedDrug();
+        return true;
+    }
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 bool TfrmPrescriptionDkEdit::PrintForm()

@@ -88,12 +88,18 @@ public:
     // "Si&gn": saves a modified frame, signs an unmodified one, and closes.
     void Sign();
 
+    // Changes of the warnings (module 3) and attention signals (module 9) are read again.
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+
     QList<TZVPrescriptionDkBase*> Lines() const;
     // The sum of the lines' prices in ten-thousandths.
     qint64 TotalPrice() const;
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Panel { Line, Search };
@@ -117,6 +123,8 @@ private:
     bool HasWarning(const QString& atcCode);
     bool HasAllergy(const QString& atcCode);
     void ComputePregnancy();
+    // A change of the patient's warnings or attention signals: they are read again when asked.
+    void SignalsChanged(TModuleID senderModuleID);
     bool PrintForm();
     bool PrepareSending();
     bool AgreeToSendEditedForm();

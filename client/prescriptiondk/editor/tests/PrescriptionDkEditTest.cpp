@@ -9,10 +9,12 @@
 #include "ModuleParamCommand.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkServerFixture.h"
+#include "SqlQuery.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -307,6 +309,36 @@ TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfte
     EXPECT_EQ(head->FieldByName(kDeliveryType).AsString(), "E");
     EXPECT_EQ(head->FieldByName(kPrescribersComment).AsString(), "Call me (sent)");
     EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil"}));
+}
+
+TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesThem)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->WarningFound);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code) "
+                                  "VALUES (:p, :j, 'Paracetamol', 'N02BE')"))
+        .Bind(QStringLiteral("p"), m_party.Patient().ID())
+        .Bind(QStringLiteral("j"), m_party.JournalTypeID())
+        .Exec();
+    line->ShowWarning();
+    EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
+    frame->DoDataRowAdded(TModuleID::miWarning, 0);
+    EXPECT_TRUE(line->WarningFound);
+}
+
+TEST_P(PrescriptionDkEditTest, TheDeleteKeyDeletesTheFocusedDrug)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
+    QTest::keyClick(tree, Qt::Key_Delete);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Panodil 500 mg");
+    EXPECT_EQ(frame->TotalPrice(), 255000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
