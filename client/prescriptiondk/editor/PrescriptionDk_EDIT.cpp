@@ -24,6 +24,7 @@
 #include "PrescriptionTexts.h"
 #include "PrinterCatalog.h"
 #include "RegItem.h"
+#include "ZVAddressFormList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
@@ -159,6 +160,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnPrescribe = AddTextToolButton(toolBar, QStringLiteral("btnPrescribe"), tr("Prescribe"));
     btnFree = AddTextToolButton(toolBar, QStringLiteral("btnFree"), tr("Precscribe Free"));
     btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     btnSave->setEnabled(false);
     btnSave->setProperty("Tag", kSaveTag);
     btnSign->setProperty("Tag", kSignTag);
@@ -207,6 +209,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     });
     connect(btnFree, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::AddFreeDrug);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::DeleteFocusedDrug);
+    connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().ShowPatientInfoDialog(ToolBar()); });
     connect(TreeListDrugArt, &QTreeWidget::currentItemChanged, this, [this] { ShowFocusedLine(); });
     TreeListDrugArt->installEventFilter(this);
     connect(EditInfo, &QLineEdit::textEdited, this, [this] { MarkModified(); });
@@ -255,11 +258,8 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
                                 QStringLiteral("IniUser\\Module\\") + ModuleIDToStr(TModuleID::miPrescriptionDk));
     ComputePregnancy();
     Module().LoadPatientInfo(false);
-    if (ViewState() == TViewState::vsNew && Module().GetPatientInfo() && !Module().GetPatientInfo()->IsEmpty()) {
-        DataSet& info = *Module().GetPatientInfo();
-        info.First();
-        EditInfo->setText(info.FieldByName(kInformation).AsString());
-    }
+    if (ViewState() == TViewState::vsNew)
+        ShowPatientInformation();
     UpdateToolBar();
 }
 
@@ -592,6 +592,27 @@ void TfrmPrescriptionDkEdit::ComputePregnancy()
         line->ShowPregnancy();
         line->ShowBreastFeeding();
     }
+}
+
+void TfrmPrescriptionDkEdit::ShowPatientInformation()
+{
+    DataSet* info = Module().GetPatientInfo();
+    if (!info || info->IsEmpty())
+        return;
+    info->First();
+    EditInfo->setText(info->FieldByName(kInformation).AsString());
+    const Field& pharmacy = info->FieldByName(kAddressID);
+    const QString name =
+        pharmacy.IsNull() ? QString() : TZVAddressFormList().GetAddressField(pharmacy.AsInteger(), QStringLiteral("Name"));
+    lblPharmacy->setText(name);
+    lblPharmacy->setToolTip(name);
+}
+
+void TfrmPrescriptionDkEdit::DoModuleNotify(int value)
+{
+    TZVToolFrame::DoModuleNotify(value);
+    if (value == TZVPrescriptionDkData::kPatientInfoSaved)
+        ShowPatientInformation();
 }
 
 void TfrmPrescriptionDkEdit::SignalsChanged(TModuleID senderModuleID)

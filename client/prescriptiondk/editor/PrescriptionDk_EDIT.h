@@ -88,6 +88,8 @@ public:
     // "Si&gn": saves a modified frame, signs an unmodified one, and closes.
     void Sign();
 
+    // 69: the patient information changed; the comment and pharmacy are shown again.
+    void DoModuleNotify(int value) override;
     // Changes of the warnings (module 3) and attention signals (module 9) are read again.
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
@@ -123,6 +125,8 @@ private:
     bool HasWarning(const QString& atcCode);
     bool HasAllergy(const QString& atcCode);
     void ComputePregnancy();
+    // The patient's standing note into the comment, the default pharmacy's name beside it.
+    void ShowPatientInformation();
     // A change of the patient's warnings or attention signals: they are read again when asked.
     void SignalsChanged(TModuleID senderModuleID);
     bool PrintForm();
@@ -167,6 +171,7 @@ private:
     QToolButton* btnPrescribe;
     QToolButton* btnFree;
     QToolButton* btnDelete;
+    QToolButton* btnPatInfo;
     QGroupBox* GroupBox1;
     QTreeWidget* TreeListDrugArt;
     QWidget* pnlContainer;

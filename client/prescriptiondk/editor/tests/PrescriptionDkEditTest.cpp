@@ -1,5 +1,6 @@
 #include "PrescriptionDk_EDIT.h"
 
+#include "AddressFacadeOperations.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DkCatalogueSource.h"
@@ -12,6 +13,7 @@
 #include "SqlQuery.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -49,6 +51,12 @@ vex::Article ArticleOf(const char* drugId, int articleNo, float price)
 
 class PrescriptionDkEditTest : public PrescriptionDkServerCasebookTest {
 protected:
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        PrescriptionDkServerCasebookTest::RegisterFacades(dispatcher);
+        RegisterAddressFacade(dispatcher);
+    }
+
     PrescriptionDkEditTest()
     {
         source->drugs = {DrugOf("1", "Panodil"), DrugOf("2", "Ibumetin")};
@@ -339,6 +347,22 @@ TEST_P(PrescriptionDkEditTest, TheDeleteKeyDeletesTheFocusedDrug)
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "Panodil 500 mg");
     EXPECT_EQ(frame->TotalPrice(), 255000);
+}
+
+TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
+{
+    const int pharmacy = AddPharmacy(QStringLiteral("Apoteket Nord"));
+    FacadeDataSet info = FacadeProxy::Call(Anna(), dk::GetPatientInfo, m_party.Patient().ID());
+    info->Append();
+    info->FieldByName(kPatientID).SetAsInteger(m_party.Patient().ID());
+    info->FieldByName(kInformation).SetAsString(QStringLiteral("Deliver at home"));
+    info->FieldByName(kAddressID).SetAsInteger(pharmacy);
+    info->Post();
+    FacadeProxy::Call(Anna(), dk::SavePatientInfo, *info);
+
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->text(), "Deliver at home");
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPharmacy"))->text(), "Apoteket Nord");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
