@@ -16,17 +16,16 @@
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PrescSVFacade.h"
+#include "PrescriptionOverviewCells.h"
 #include "PrescriptionOverviewRules.h"
 #include "PrescriptionPreviews.h"
 #include "PrescriptionPrint.h"
 #include "Prescription_Data.h"
 #include "RegItem.h"
-#include "SignState.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVParty.h"
-#include "ZVPerson.h"
 #include "ZVShadowPanel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVSlidePanel.h"
@@ -39,7 +38,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
@@ -56,7 +54,6 @@ using namespace PrescSVFacade::Fields;
 using Column = TfrmPrescriptionOverView::TColumn;
 
 constexpr int kExternalImage = 6;
-constexpr int kNoSignImage = 3;
 constexpr int kApoDosImage = 0;
 constexpr int kPreviewTop = 20;
 
@@ -80,52 +77,6 @@ constexpr GroupRow kGroups[] = {
 };
 constexpr int kExpiredGroupsStart = 4;
 constexpr int kFormsGroupIndex = 7;
-
-QString ShortDate(const DataSet& row, const QString& field)
-{
-    const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
-}
-
-QString Initials(int userDataId)
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->GetUserByDataID(userDataId).Initial() : QString();
-}
-
-QString Cell(const TZVTreeListRow* row, int column)
-{
-    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
-}
-
-void SetCell(TZVTreeListRow& row, int column, const QString& text)
-{
-    row.GetCell(column)->SetText(text);
-}
-
-void StrikeOut(TZVTreeListRow& row, int column)
-{
-    QFont font = row.GetFont();
-    font.setStrikeOut(true);
-    row.GetCell(column)->SetFont(font);
-}
-
-// "<note> <date> by <initials>/ <text before>" of a dose change or discontinuation.
-QString NoteBefore(const QString& note, const DataSet& row, const QString& dateField, const QString& byField,
-                   const QString& before)
-{
-    return note + u' ' + ShortDate(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescriptionOverView", "by") +
-           u' ' + Initials(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;
-}
-
-void SetSignImage(TZVTreeListRow& row, const DataSet& data)
-{
-    const int sign = GetSignStateImageIndex(data.FieldByName(kVersion).AsInteger(),
-                                            data.FieldByName(kFirstSignedVersion).AsInteger(),
-                                            data.FieldByName(kSignedBy).AsInteger(), data.FieldByName(kDraft).AsBoolean());
-    if (sign != kNoSignImage)
-        row.GetCell(Column::colSign)->SetImageIndex(sign);
-}
 
 } // namespace
 
@@ -206,7 +157,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
         }
     });
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
-        if (row.GetChildCount() == 0 && Cell(&row, colKind) == kFormsGroupKind)
+        if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
             ReportingFailures([this, &row] { LoadFormLines(row); });
     });
     m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
@@ -317,7 +268,7 @@ void TfrmPrescriptionOverView::FillList()
         groups << row;
     }
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
-    SetCell(formsGroup, colKind, kFormsGroupKind);
+    SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
     rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
@@ -343,31 +294,31 @@ void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSe
 {
     TZVTreeListRow& row = *group.AddChildRow(QString());
     const int owner = data.FieldByName(kOwnedBy).AsInteger();
-    SetCell(row, colDate, ShortDate(data, kDataDate));
-    SetCell(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
-    SetCell(row, colJournalTypeID, data.FieldByName(kJournalTypeID).AsString());
-    SetCell(row, colOwnedBy, QString::number(owner));
-    SetCell(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
-    SetCell(row, colDosage, data.FieldByName(kShortDosage).AsString());
-    SetCell(row, colFrom, ShortDate(data, kStartDate));
-    SetCell(row, colTo, ShortDate(data, kEndDate));
-    SetCell(row, colComment, data.FieldByName(kComment).AsString());
-    SetCell(row, colFullDosage, data.FieldByName(kDosage).AsString());
-    SetCell(row, colSortOrder, QStringLiteral("-1"));
-    SetCell(row, colInit, Initials(owner));
-    SetCell(row, colVersion, data.FieldByName(kVersion).AsString());
-    SetCell(row, colKind, MedicationGroupOf(data, Today()).expired ? kExpiredKind : kCurrentKind);
+    SetCellText(row, colDate, ShortDateOf(data, kDataDate));
+    SetCellText(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
+    SetCellText(row, colJournalTypeID, data.FieldByName(kJournalTypeID).AsString());
+    SetCellText(row, colOwnedBy, QString::number(owner));
+    SetCellText(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
+    SetCellText(row, colDosage, data.FieldByName(kShortDosage).AsString());
+    SetCellText(row, colFrom, ShortDateOf(data, kStartDate));
+    SetCellText(row, colTo, ShortDateOf(data, kEndDate));
+    SetCellText(row, colComment, data.FieldByName(kComment).AsString());
+    SetCellText(row, colFullDosage, data.FieldByName(kDosage).AsString());
+    SetCellText(row, colSortOrder, QStringLiteral("-1"));
+    SetCellText(row, colInit, InitialsOfUser(owner));
+    SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());
+    SetCellText(row, colKind, MedicationGroupOf(data, Today()).expired ? kExpiredKind : kCurrentKind);
     if (data.FieldByName(kExternalPrescription).AsBoolean())
         row.GetCell(colExternal)->SetImageIndex(kExternalImage);
     if (!data.FieldByName(kDoseChangedDate).IsNull()) {
-        StrikeOut(row, colDosage);
-        StrikeOut(row, colTo);
-        SetCell(row, colComment,
-                NoteBefore(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, Cell(&row, colComment)));
+        StrikeOutCell(row, colDosage);
+        StrikeOutCell(row, colTo);
+        SetCellText(row, colComment,
+                MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
     }
     if (!data.FieldByName(kCanceledDate).IsNull())
-        SetCell(row, colComment, NoteBefore(tr("Discontinued"), data, kCanceledDate, kCanceledBy, Cell(&row, colComment)));
-    SetSignImage(row, data);
+        SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
+    SetSignStateCell(row, colSign, data);
     row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
 }
 
@@ -384,20 +335,20 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         TZVTreeListRow& row = *group.AddChildRow(QString());
         const int dataRowId = line.FieldByName(kDataRowID).AsInteger();
         const int owner = line.FieldByName(kOwnedBy).AsInteger();
-        SetCell(row, colKind, kFormLineKind);
-        SetCell(row, colDataRowID, QString::number(dataRowId));
-        SetCell(row, colJournalTypeID, line.FieldByName(kJournalTypeID).AsString());
-        SetCell(row, colOwnedBy, QString::number(owner));
-        SetCell(row, colDosage, line.FieldByName(kShortDosage).AsString());
-        SetCell(row, colComment, line.FieldByName(kComment).AsString());
-        SetCell(row, colFullDosage, line.FieldByName(kDosage).AsString());
-        SetCell(row, colFrom, tr("Iteration: ") + line.FieldByName(kIteration).AsString());
-        SetCell(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
+        SetCellText(row, colKind, kFormLineKind);
+        SetCellText(row, colDataRowID, QString::number(dataRowId));
+        SetCellText(row, colJournalTypeID, line.FieldByName(kJournalTypeID).AsString());
+        SetCellText(row, colOwnedBy, QString::number(owner));
+        SetCellText(row, colDosage, line.FieldByName(kShortDosage).AsString());
+        SetCellText(row, colComment, line.FieldByName(kComment).AsString());
+        SetCellText(row, colFullDosage, line.FieldByName(kDosage).AsString());
+        SetCellText(row, colFrom, tr("Iteration: ") + line.FieldByName(kIteration).AsString());
+        SetCellText(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
         if (dataRowId != previousForm) {
-            SetCell(row, colInit, Initials(owner));
-            SetCell(row, colDate, ShortDate(line, kDataDate));
-            SetCell(row, colVersion, line.FieldByName(kVersion).AsString());
-            SetSignImage(row, line);
+            SetCellText(row, colInit, InitialsOfUser(owner));
+            SetCellText(row, colDate, ShortDateOf(line, kDataDate));
+            SetCellText(row, colVersion, line.FieldByName(kVersion).AsString());
+            SetSignStateCell(row, colSign, line);
             previousForm = dataRowId;
         }
         QString name = line.FieldByName(kName).AsString() + u' ' + line.FieldByName(kStrength).AsString();
@@ -410,7 +361,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
             const int quantity = articles->FieldByName(kQuantity).AsInteger();
             name += QStringLiteral(", ") + (quantity < 2 && !package.isEmpty() ? package : QString::number(quantity) + u'x' + package);
         }
-        SetCell(row, colName, name);
+        SetCellText(row, colName, name);
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
     m_list->EndUpdate();
@@ -418,10 +369,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
 
 TZVTreeListRow* TfrmPrescriptionOverView::FormsGroup() const
 {
-    for (int index = m_list->GetRowCount() - 1; index >= 0; --index)
-        if (Cell(m_list->GetRow(index), colKind) == kFormsGroupKind)
-            return m_list->GetRow(index);
-    return nullptr;
+    return RowOfKind(*m_list, colKind, kFormsGroupKind);
 }
 
 void TfrmPrescriptionOverView::OpenForms()
@@ -452,10 +400,7 @@ const TZVTreeListRow* TfrmPrescriptionOverView::SelectedRow() const
 
 int TfrmPrescriptionOverView::SelectedRowID() const
 {
-    const TZVTreeListRow* row = SelectedRow();
-    if (!row || row->GetIsGroup() || Cell(row, colDataRowID).isEmpty())
-        return -1;
-    return Cell(row, colDataRowID).toInt();
+    return FocusedDataRowID(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionOverView::UpdateButtons()
@@ -480,7 +425,7 @@ void TfrmPrescriptionOverView::UpdateButtons()
     apply(m_btnDiscont, tagDiscontinue);
     apply(m_btnNewForm, tagRowAction);
     apply(m_btnDoseCh, tagRowAction);
-    const QString kind = Cell(row, colKind);
+    const QString kind = CellText(row, colKind);
     if (kind == kExpiredKind || kind == kFormLineKind) {
         m_btnDiscont->setEnabled(false);
         m_btnDoseCh->setEnabled(false);
@@ -505,22 +450,12 @@ void TfrmPrescriptionOverView::UpdatePreview()
 
 QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
 {
-    QList<TZVTreeListRow*> rows;
-    for (int index = 0; index < m_list->GetRowCount(); ++index) {
-        TZVTreeListRow* row = m_list->GetRow(index);
-        if (row->GetChecked() && !row->GetIsGroup() && !Cell(row, colDataRowID).isEmpty())
-            rows << row;
-    }
-    return rows;
+    return CheckedDataRows(*m_list, colDataRowID);
 }
 
 QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
 {
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
-    if (rows.isEmpty() && SelectedRowID() >= 0)
-        rows << SelectedRow();
-    return rows;
+    return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
@@ -538,10 +473,10 @@ void TfrmPrescriptionOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
     for (const TZVTreeListRow* row : RowsToActOn()) {
-        const QString version = Cell(row, colVersion);
+        const QString version = CellText(row, colVersion);
         if (version.isEmpty())
             continue;
-        const int id = Cell(row, colDataRowID).toInt();
+        const int id = CellText(row, colDataRowID).toInt();
         if (id > 0 && version.toInt() > 0)
             FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version.toInt());
         PostDataRowSigned(id);
@@ -561,7 +496,7 @@ void TfrmPrescriptionOverView::DeleteRows()
         return;
     std::set<int> ids;
     for (const TZVTreeListRow* row : rows)
-        ids.insert(Cell(row, colDataRowID).toInt());
+        ids.insert(CellText(row, colDataRowID).toInt());
     const FacadeSession session = Module().Session();
     for (const int id : ids) {
         if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
@@ -590,10 +525,10 @@ void TfrmPrescriptionOverView::DiscontinueSelected()
     const int id = SelectedRowID();
     if (id < 0)
         return;
-    const int version = Cell(row, colVersion).toInt();
+    const int version = CellText(row, colVersion).toInt();
     TZVFormCancelDrug dialog(this);
-    dialog.SetComment(Cell(row, colComment));
-    dialog.SetMedication(Cell(row, colName), Cell(row, colFullDosage), Cell(row, colFrom));
+    dialog.SetComment(CellText(row, colComment));
+    dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
     if (dialog.exec() != QDialog::Accepted)
         return;
     TZVFrameData* frameData = FrameData();
@@ -610,14 +545,7 @@ void TfrmPrescriptionOverView::DiscontinueSelected()
 void TfrmPrescriptionOverView::NewFormCopy()
 {
     TCopyPrescList& copies = Module().CopyList();
-    copies.Clear();
-    const QList<TZVTreeListRow*> checked = CheckedRows();
-    for (TZVTreeListRow* row : checked) {
-        row->SetChecked(false);
-        copies.Add(Cell(row, colDataRowID).toInt(), Cell(row, colSortOrder).toInt(), Cell(row, colKind));
-    }
-    if (checked.isEmpty() && SelectedRowID() > 0)
-        copies.Add(SelectedRowID(), Cell(SelectedRow(), colSortOrder).toInt(), Cell(SelectedRow(), colKind));
+    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
     if (copies.Count() > 0)
         Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
 }
@@ -634,12 +562,7 @@ void TfrmPrescriptionOverView::Print()
 void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    for (const TZVTreeListRow* row : RowsToActOn()) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = Cell(row, colDataRowID).toInt();
-        link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
-        link.PatientID = Party() ? Party()->Patient().ID() : 0;
-    }
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
 }
 
 void TfrmPrescriptionOverView::RefreshData()

@@ -11,9 +11,11 @@
 #include "PrescSVFacade.h"
 #include "PrescriptionSvCommon.h"
 #include "RowFields.h"
+#include "ZVFrameData.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 
 namespace qor {
 
@@ -50,6 +52,19 @@ QString PackagesText(DataSet& articles, int sortOrder, const QString& separator,
     return packages.join(separator);
 }
 
+QString InitialsOf(int userDataId)
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData && userDataId > 0 ? frameData->GetUserByDataID(userDataId).Initial() : QString();
+}
+
+// "<date> <initials> <dosage>" of a history or prescription row.
+QString DatedDosageLine(const DataSet& row)
+{
+    return RowDateText(row, kDataDate) + u' ' + InitialsOf(row.FieldByName(kOwnedBy).AsInteger()) + u' ' +
+           row.FieldByName(kDosage).AsString();
+}
+
 QString QuantityAndPackage(int quantity, const QString& package)
 {
     return QString::number(quantity) + u'x' + package;
@@ -66,6 +81,32 @@ QString RowDateText(const DataSet& row, const QString& field)
 QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField)
 {
     return RowDateText(row, dateField) + u' ' + Tr("by") + u' ' + UserNameOf(row.FieldByName(byField).AsInteger());
+}
+
+QString DoseHistoryText(DataSet& history, int dataRowId)
+{
+    history.SetSort(QStringLiteral("DataDate DESC"));
+    QString text;
+    QSet<int> visited{dataRowId};
+    for (int current = dataRowId; history.Locate(kDoseChangedDataRowID, current);) {
+        current = history.FieldByName(kDataRowID).AsInteger();
+        // A chain that loops back ends where it would repeat.
+        if (visited.contains(current))
+            break;
+        visited.insert(current);
+        text += DatedDosageLine(history) + u'\n';
+    }
+    return text;
+}
+
+QString FormsOfMedicationText(DataSet& forms)
+{
+    forms.SetSort(QStringLiteral("DataDate DESC"));
+    QString text;
+    for (forms.First(); !forms.Eof(); forms.Next())
+        text += DatedDosageLine(forms) + u'\n' + Tr("Dispenses:") + u' ' + DispensesText(forms, TPreviewStyle::ViewLetters) +
+                u'\n';
+    return text;
 }
 
 std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows)

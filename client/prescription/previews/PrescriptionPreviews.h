@@ -27,6 +27,14 @@ QString MedicationPeriodText(const DataSet& medication);
 QString RowDateText(const DataSet& row, const QString& field);
 // "<date> by <user>" of a dose change or discontinuation: the date field and the user data id field.
 QString DoneByText(const DataSet& row, const QString& dateField, const QString& byField);
+// The dosages a medication row replaced, newest first: from dataRowId, each row of history whose
+// DoseChangedDataRowID is the current one, as "<date> <initials> <dosage>" lines; history is
+// sorted by DataDate descending.
+QString DoseHistoryText(DataSet& history, int dataRowId);
+// Two lines per drug row written for a medication, newest first: "<date> <initials> <dosage>"
+// and its dispenses with the period letter; forms is sorted by DataDate descending.
+QString FormsOfMedicationText(DataSet& forms);
+
 // The rows, on the first one when there is any.
 std::unique_ptr<DataSet> FirstRowOf(std::unique_ptr<DataSet> rows);
 

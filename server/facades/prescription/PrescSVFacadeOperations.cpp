@@ -17,7 +17,9 @@
 #include "Prescriptions.h"
 #include "SessionFacadeOperations.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace qor {
 
@@ -50,8 +52,20 @@ bool IsMedicationRow(CallContext& context, int dataRowId)
     return &ReadableTableOf(context, dataRowId, PrescSVTables()) == &MedicationTable();
 }
 
+std::vector<const DataRowEngine*>& OtherSignedEngines()
+{
+    static std::vector<const DataRowEngine*> engines;
+    return engines;
+}
+
 void SignPrescSVRow(CallContext& context, int dataRowId, int version)
 {
+    const QString moduleTable = PrescriptionRows::ModuleTableOf(context.Db(), dataRowId);
+    for (const DataRowEngine* engine : OtherSignedEngines())
+        if (engine->Module().table == moduleTable) {
+            engine->SignDataRow(context, dataRowId, version);
+            return;
+        }
     if (IsMedicationRow(context, dataRowId))
         MedicationEngine().SignDataRow(context, dataRowId, version);
     else
@@ -161,6 +175,13 @@ void RegisterAidProv(Dispatcher& dispatcher)
 }
 
 } // namespace
+
+void AddPrescSVSignedEngine(const DataRowEngine& engine)
+{
+    std::vector<const DataRowEngine*>& engines = OtherSignedEngines();
+    if (std::find(engines.begin(), engines.end(), &engine) == engines.end())
+        engines.push_back(&engine);
+}
 
 void RegisterPrescriptionFacades(Dispatcher& dispatcher)
 {

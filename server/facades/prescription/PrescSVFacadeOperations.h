@@ -2,6 +2,7 @@
 
 namespace qor {
 
+class DataRowEngine;
 class Dispatcher;
 
 // The co-classes of the prescription module: "PrescSV" (medications, prescriptions, settings
@@ -10,5 +11,9 @@ class Dispatcher;
 // settings, the outgoing messages of aid forms). The template operations of "PrescSV" are
 // registered apart.
 void RegisterPrescriptionFacades(Dispatcher& dispatcher);
+
+// The rows of another engine that PrescSV's SignDataRow signs as well (the Danish edition's, whose
+// overview signs through PrescSV); an area adds its engines when it registers its facade.
+void AddPrescSVSignedEngine(const DataRowEngine& engine);
 
 } // namespace qor

@@ -11,6 +11,7 @@
 #include "Medications.h"
 #include "PrescDkForms.h"
 #include "PrescDkSettings.h"
+#include "PrescSVFacadeOperations.h"
 #include "PrescDkRows.h"
 #include "PrescriptionRows.h"
 #include "PrescriptionSettings.h"
@@ -94,6 +95,8 @@ void RegisterForms(Dispatcher& dispatcher)
 
 void RegisterPrescDkFacade(Dispatcher& dispatcher)
 {
+    AddPrescSVSignedEngine(PrescriptionDkEngine());
+    AddPrescSVSignedEngine(PrescriptionDkFormEngine());
     RegisterPrescriptionRows(dispatcher);
     RegisterForms(dispatcher);
     dispatcher.Register(IsPrescription, IsPrescriptionRow);

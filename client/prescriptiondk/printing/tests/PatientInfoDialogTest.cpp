@@ -1,8 +1,10 @@
+#include "BusMessages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FormPrescDkPatInfo.h"
 #include "PrescriptionDkServerFixture.h"
 #include "SqlQuery.h"
+#include "ZVBusDispatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,9 +77,16 @@ TEST_P(PatientInfoDialogTest, ShowsTheReceiversByNameAndStoresTheChoice)
     EXPECT_TRUE(cleared->FieldByName(kAddressID).IsNull()) << "the empty first receiver stores none";
 }
 
-TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAfterOKOnly)
+TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAndNotifiesAfterOKOnly)
 {
     m_module.LoadPatientInfo(false);
+    QList<std::pair<uint, qintptr>> notified;
+    QObject listener;
+    QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &listener,
+                     [&](uint message, quintptr wParam, qintptr lParam) {
+                         if (message == WM_MODULE_NOTIFY && TModuleID(wParam) == TModuleID::miPrescriptionDk)
+                             notified.append({message, lParam});
+                     });
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TZVPrescDkPatientInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -88,6 +97,8 @@ TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAfterOKOnly)
     ASSERT_EQ(m_module.GetPatientInfo()->RecordCount(), 1);
     m_module.GetPatientInfo()->First();
     EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notified, (QList<std::pair<uint, qintptr>>{{WM_MODULE_NOTIFY, TZVPrescriptionDkData::kPatientInfoSaved}}));
 
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TZVPrescDkPatientInfo*>(QApplication::activeModalWidget());
@@ -98,6 +109,8 @@ TEST_P(PatientInfoDialogTest, TheModuleReloadsTheRecordAfterOKOnly)
     m_module.ShowPatientInfoDialog(nullptr);
     m_module.GetPatientInfo()->First();
     EXPECT_EQ(m_module.GetPatientInfo()->FieldByName(kInformation).AsString(), QStringLiteral("Dosisdispensering"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notified.size(), 1) << "cancel notifies nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PatientInfoDialogTest, ::testing::ValuesIn(test::AllBackends()),

@@ -147,6 +147,16 @@ TEST_P(PrescriptionDkSendingTest, AStoredFormIsSentOnceItsPrescriberPasses)
     EXPECT_TRUE(xml.contains(QStringLiteral("<OurRef>%1</OurRef>").arg(form))) << xml.toStdString();
 }
 
+TEST_P(PrescriptionDkSendingTest, TheModuleShowsWhatKeepsAStoredFormFromBeingSent)
+{
+    const int form = SaveForm({{QStringLiteral("Metformin"), 1}});
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(m_module.SendDataRow(form));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Settings for prescriber code")));
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), dk::GetRowMessages, form)->IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkSendingTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -77,6 +77,21 @@ TEST_P(PrescDkTest, AFormKeepsItsDrugsAndPackagesPerVersionAndListsThem)
     EXPECT_EQ(signedHead->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
 }
 
+TEST_P(PrescDkTest, TheSwedishFacadeSignsDanishRowsAsTheOverviewAsks)
+{
+    const int id = SavePrescription({QStringLiteral("Metformin")});
+    const int form = SaveForm({{QStringLiteral("Metformin"), 1, id}});
+    for (const int row : {id, form})
+        FacadeProxy::Call(Anna(), PrescSVFacade::SignDataRow, row, 1);
+    EXPECT_EQ(Field(id, QStringLiteral("SignedBy")).toInt(), m_annaDataId);
+    auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
+    EXPECT_EQ(head->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+    const int unsignedRow = SavePrescription({QStringLiteral("Ibuprofen")});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), PrescSVFacade::SignDataRow, unsignedRow, 1); }),
+              kNoSignAccessCode)
+        << "rights stay the engine's";
+}
+
 TEST_P(PrescDkTest, RefusedFormsLeaveNothingStored)
 {
     const int mettes = SavePrescription({QStringLiteral("Mette's"), {}, m_mette});

@@ -8,6 +8,7 @@
 #include "PatientSchema.h"
 #include "PrescDkFacadeOperations.h"
 #include "PrescDkSchema.h"
+#include "PrescSVFacadeOperations.h"
 #include "PrescriptionSchema.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
@@ -27,6 +28,7 @@ QList<Migration> PrescDkServer::Migrations() const
 
 void PrescDkServer::RegisterFacades(Dispatcher& dispatcher) const
 {
+    RegisterPrescriptionFacades(dispatcher);
     RegisterPrescDkFacade(dispatcher);
 }
 

@@ -1,0 +1,630 @@
+#include "PrescriptionDk_OverView.h"
+
+#include "ControlHelpers.h"
+#include "CopyPrescList.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "FormCancelDrug.h"
+#include "HelpService.h"
+#include "ImageModules.h"
+#include "MessageDialogs.h"
+#include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
+#include "PreViewSlide.h"
+#include "PrescDkFacade.h"
+#include "PrescriptionOverviewCells.h"
+#include "PrescSVFacade.h"
+#include "PrescriptionDkFrames.h"
+#include "PrescriptionDkPrint.h"
+#include "PrescriptionDk_Data.h"
+#include "PrescriptionDk_Mini.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetColor.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescDkFacade::Fields;
+using Column = TfrmPrescriptionDkOverView::TColumn;
+
+constexpr int kPreviewTop = 20;
+constexpr int kConsumedDays = 10;
+constexpr int kHelpContext = 27001;
+
+enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
+
+// The group rows in display order: caption, level, band colour index, and whether they open
+// after filling.
+struct GroupRow {
+    const char* caption;
+    int level;
+    int band;
+    bool open;
+};
+constexpr GroupRow kGroups[] = {
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Continuous"), 0, 0, true},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Temporary - time limited"), 0, 2, true},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Expired"), 0, 3, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Continuous"), 1, 4, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Temporary - time limited"), 1, 6, false},
+    {QT_TRANSLATE_NOOP("TfrmPrescriptionDkOverView", "Prescription forms"), 0, 7, false},
+};
+constexpr int kExpiredGroup = 2;
+constexpr int kEndedGroupsStart = 3;
+constexpr int kFormsGroupIndex = 5;
+
+// One line: CR removed, LF a blank.
+QString SingleLine(const QString& text)
+{
+    QString line = text;
+    return line.remove(u'\r').replace(u'\n', u' ');
+}
+
+bool IsEnded(const DataSet& row)
+{
+    return !row.FieldByName(kCanceledDate).IsNull() || !row.FieldByName(kDoseChangedDate).IsNull();
+}
+
+} // namespace
+
+TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus),
+      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(new TfrmDataRowPreViewRich(this))
+{
+    SetCaption(tr("Prescriptions (DK)"));
+    CaptionLabel()->setText(Caption());
+    SetModuleId(TModuleID::miPrescriptionDk);
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(true);
+    SetCanRefresh(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Close"));
+    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
+    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
+    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
+    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->addWidget(m_list);
+    WorkSpace()->setWidgetResizable(true);
+    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    SetupColumns();
+    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PreViewSlide()->SetContent(m_preview);
+    m_list->GetGrid().SetSelectRowTimer(true);
+    m_list->GetGrid().SetKeyColumn(colDataRowID);
+
+    const auto withSelected = [this](auto run) {
+        return [this, run] {
+            if (SelectedRowID() >= 0)
+                run(SelectedRowID());
+        };
+    };
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnEdit, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
+    connect(m_btnView, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
+    connect(m_btnDoseCh, &QToolButton::clicked, this,
+            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    connect(m_btnGraph, &QToolButton::clicked, this,
+            withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionDkData::GraphCommandText()); }));
+    connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
+    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    m_list->SetOnClick([this] { UpdateButtons(); });
+    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
+    const auto openView = withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
+    m_list->SetOnDblClick(openView);
+    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openView();
+            key = 0;
+        }
+    });
+    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
+        if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
+            ReportingFailures([this, &row] { LoadForms(row); });
+    });
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
+    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        m_list->GetGrid().SetSelectRowTimer(!miniMized);
+        ReportingFailures([this] { UpdatePreview(); });
+    });
+}
+
+TfrmPrescriptionDkOverView::~TfrmPrescriptionDkOverView() = default;
+
+QWidget* TfrmPrescriptionDkOverView::BuildOptions()
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* printouts = new QGroupBox(tr("Printouts"), panel);
+    m_cbxPrints = Named(new QComboBox(printouts), QStringLiteral("cbxPrints"));
+    m_cbxPrints->addItem(tr("All prescriptions"), kAllPrescriptionsDkReport);
+    m_cbxPrints->addItem(tr("Current prescriptions"), kCurrentPrescriptionsDkReport);
+    m_cbxPrints->setCurrentIndex(0);
+    (new QVBoxLayout(printouts))->addWidget(m_cbxPrints);
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdoDescending"));
+    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdoAscending"));
+    m_rdoDescending->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(m_rdoDescending);
+    sortLayout->addWidget(m_rdoAscending);
+    layout->addWidget(printouts);
+    layout->addWidget(sort);
+    layout->addStretch();
+    for (QRadioButton* order : {m_rdoDescending, m_rdoAscending})
+        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
+    return panel;
+}
+
+void TfrmPrescriptionDkOverView::SetupColumns()
+{
+    m_list->SetColCount(kColumnCount);
+    const std::tuple<int, QString, int> columns[] = {
+        {colFrom, tr("From"), 106},          {colTo, tr("To"), 62},
+        {colName, tr("Medicine name"), 150}, {colDosage, tr("Dosage"), 145},
+        {colConsumed, tr("Consumed"), 62},   {colIndication, tr("Indication"), 100},
+        {colDelivery, QString(), 22},        {colDoseDispense, QString(), 34},
+        {colInit, tr("Init"), 30},           {colSign, tr("Sign"), 30},
+        {colComment, tr("Status/Comment"), 130},
+    };
+    for (const auto& [index, caption, width] : columns) {
+        TZVTreeListColumn& column = *m_list->GetColumn(index);
+        column.SetCaption(caption);
+        column.SetWidth(width);
+    }
+    for (int hidden : {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind),
+                       int(colSortOrder)})
+        m_list->GetColumn(hidden)->SetVisible(false);
+    m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    m_list->SetOptions(tgoChecked);
+}
+
+TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
+{
+    auto* module = qobject_cast<TZVPrescriptionDkData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The Danish prescription overview belongs to no Danish prescription module"));
+    return *module;
+}
+
+void TfrmPrescriptionDkOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
+    FillList();
+    m_list->SelectFirstRow();
+    UpdateButtons();
+    m_list->FitColumns();
+}
+
+std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const
+{
+    return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, Party()->Patient().ID(),
+                             Party()->JournalTypeID());
+}
+
+void TfrmPrescriptionDkOverView::FillList()
+{
+    const TZVFrameBusyScope busy(*this);
+    const int selectedId = SelectedRowID();
+    const int selectedIndex = m_list->GetSelectedIndex();
+    const TZVTreeListRow* forms = FormsGroup();
+    const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
+    m_list->BeginUpdate();
+    m_previewRowId = -1;
+    m_list->Clear();
+    FacadeDataSet rows = Prescriptions();
+    m_btnGraph->setEnabled(!rows->IsEmpty());
+    QList<TZVTreeListRow*> groups;
+    TZVFrameData* frameData = FrameData();
+    for (const GroupRow& group : kGroups) {
+        TZVTreeListRow* row = group.level == 0 ? m_list->AddRow(0, group.open, tr(group.caption))
+                                               : groups[kExpiredGroup]->AddChildRow(tr(group.caption));
+        row->SetIsGroup(true);
+        row->SetExpanded(group.open);
+        QFont bold = row->GetFont();
+        bold.setBold(true);
+        row->SetFont(bold);
+        if (frameData) {
+            const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+            row->SetColor(schema.GetGroupRowBandColor(group.band));
+            row->SetFontColor(schema.GetGroupRowTextColor());
+        }
+        groups << row;
+    }
+    TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
+    SetCellText(formsGroup, colKind, kFormsGroupKind);
+    formsGroup.SetHasChildren(true);
+    rows->SetSort(m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const int period = rows->FieldByName(kPrescStatus).AsInteger() == 0 ? 0 : 1;
+        AddPrescription(*groups[(IsEnded(*rows) ? kEndedGroupsStart : 0) + period], *rows);
+    }
+    if (formsOpen) {
+        LoadForms(formsGroup);
+        formsGroup.SetExpanded(true);
+    }
+    m_list->ExpandMarkedRows();
+    m_list->SpanGroupRows();
+    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
+    if (found >= 0)
+        m_list->SetSelectedIndex(found);
+    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
+        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    m_list->EndUpdate();
+}
+
+void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const DataSet& data)
+{
+    TZVTreeListRow& row = *group.AddChildRow(QString());
+    const int owner = data.FieldByName(kOwnedBy).AsInteger();
+    SetCellText(row, colFrom, data.FieldByName(kStartDate).AsString());
+    SetCellText(row, colTo, ShortDateOf(data, kEndDate));
+    SetCellText(row, colName, data.FieldByName(kName).AsString() + u' ' + data.FieldByName(kStrength).AsString());
+    SetCellText(row, colDosage, data.FieldByName(kDosage).AsString());
+    if (!data.FieldByName(kStartDate).IsNull())
+        SetCellText(row, colConsumed,
+                QLocale().toString(data.FieldByName(kStartDate).AsDateTime().date().addDays(kConsumedDays),
+                                   QLocale::ShortFormat));
+    SetCellText(row, colIndication, data.FieldByName(kIndication).AsString());
+    SetCellText(row, colInit, InitialsOfUser(owner));
+    SetCellText(row, colVersion, data.FieldByName(kVersion).AsString());
+    SetCellText(row, colComment, data.FieldByName(kComment).AsString());
+    SetCellText(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
+    SetCellText(row, colJournalTypeID, data.FieldByName(kJournalTypeID).AsString());
+    SetCellText(row, colOwnedBy, QString::number(owner));
+    SetCellText(row, colKind, IsEnded(data) ? kEndedKind : kCurrentKind);
+    SetCellText(row, colSortOrder, QStringLiteral("-1"));
+    if (!data.FieldByName(kDoseChangedDate).IsNull()) {
+        StrikeOutCell(row, colDosage);
+        StrikeOutCell(row, colTo);
+        SetCellText(row, colComment,
+                MarkNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, CellText(&row, colComment)));
+    }
+    if (!data.FieldByName(kCanceledDate).IsNull())
+        SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
+    SetCellText(row, colComment, SingleLine(CellText(&row, colComment)));
+    SetSignStateCell(row, colSign, data);
+    row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
+}
+
+void TfrmPrescriptionDkOverView::LoadForms(TZVTreeListRow& group)
+{
+    m_list->BeginUpdate();
+    auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms,
+                                               Party()->Patient().ID(), Party()->JournalTypeID());
+    lines->SetSort(QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
+    int previousForm = -1;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const DataSet& line = *lines;
+        TZVTreeListRow& row = *group.AddChildRow(QString());
+        const int dataRowId = line.FieldByName(kDataRowID).AsInteger();
+        const int owner = line.FieldByName(kOwnedBy).AsInteger();
+        SetCellText(row, colKind, kFormLineKind);
+        SetCellText(row, colDataRowID, QString::number(dataRowId));
+        SetCellText(row, colJournalTypeID, line.FieldByName(kJournalTypeID).AsString());
+        SetCellText(row, colOwnedBy, QString::number(owner));
+        SetCellText(row, colComment, SingleLine(line.FieldByName(kComment).AsString()));
+        SetCellText(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
+        if (line.FieldByName(kIteration).AsInteger() > 1)
+            SetCellText(row, colIndication, tr("Dispenses: ") + line.FieldByName(kIteration).AsString());
+        if (dataRowId != previousForm) {
+            SetCellText(row, colInit, InitialsOfUser(owner));
+            SetCellText(row, colFrom, ShortDateOf(line, kDataDate));
+            SetCellText(row, colVersion, line.FieldByName(kVersion).AsString());
+            SetSignStateCell(row, colSign, line);
+            previousForm = dataRowId;
+        }
+        SetCellText(row, colName, line.FieldByName(kName).AsString() + u' ' + line.FieldByName(kStrength).AsString());
+        QStringList packageTexts;
+        for (packages->First(); !packages->Eof(); packages->Next()) {
+            if (packages->FieldByName(kDataRowID).AsInteger() != dataRowId ||
+                packages->FieldByName(kVersion).AsInteger() != line.FieldByName(kVersion).AsInteger() ||
+                packages->FieldByName(kSortOrder).AsInteger() != line.FieldByName(kSortOrder).AsInteger())
+                continue;
+            packageTexts << packages->FieldByName(kQuantity).AsString() + u'x' + packages->FieldByName(kPackage).AsString();
+        }
+        SetCellText(row, colDosage, packageTexts.join(QStringLiteral(", ")));
+        row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
+    }
+    m_list->EndUpdate();
+}
+
+TZVTreeListRow* TfrmPrescriptionDkOverView::FormsGroup() const
+{
+    return RowOfKind(*m_list, colKind, kFormsGroupKind);
+}
+
+void TfrmPrescriptionDkOverView::OpenForms()
+{
+    TZVTreeListRow* forms = FormsGroup();
+    if (!forms)
+        return;
+    if (forms->GetChildCount() == 0)
+        LoadForms(*forms);
+    forms->SetExpanded(true);
+    m_list->ExpandMarkedRows();
+}
+
+void TfrmPrescriptionDkOverView::Refill()
+{
+    if (!IsIdle())
+        return;
+    FillList();
+    UpdatePreview();
+    m_list->setFocus();
+    UpdateButtons();
+}
+
+const TZVTreeListRow* TfrmPrescriptionDkOverView::SelectedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+int TfrmPrescriptionDkOverView::SelectedRowID() const
+{
+    return FocusedDataRowID(*m_list, colDataRowID);
+}
+
+void TfrmPrescriptionDkOverView::UpdateButtons()
+{
+    const TZVTreeListRow* row = SelectedRow();
+    const bool hasRows = m_list->GetRowCount() > 0;
+    const QString kind = CellText(row, colKind);
+    m_btnNewForm->setEnabled(false);
+    const bool current = hasRows && kind == kCurrentKind;
+    for (QToolButton* button : {m_btnDiscont, m_btnDoseCh, m_btnNewForm})
+        button->setEnabled(current);
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = TModuleID::miPrescriptionDk;
+    input.canEdit = hasRows && row && row->GetEnabled();
+    input.rowId = hasRows ? SelectedRowID() : -1;
+    const OverviewToolBarState state = UpdateOverviewToolBar(input);
+    const auto apply = [&state](QToolButton* button, int tag) {
+        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    };
+    apply(m_btnNew, tagNew);
+    apply(m_btnEdit, tagEdit);
+    apply(m_btnView, tagView);
+    apply(m_btnSign, tagSign);
+    apply(m_btnDelete, tagDelete);
+    if (current) {
+        apply(m_btnDiscont, tagEdit);
+        apply(m_btnDoseCh, tagEdit);
+    }
+    if (kind == kEndedKind || kind == kFormLineKind) {
+        m_btnDiscont->setEnabled(false);
+        m_btnDoseCh->setEnabled(false);
+        m_btnNewForm->setEnabled(true);
+    }
+    SetCanCopyLink(hasRows && SelectedRowID() >= 0);
+}
+
+void TfrmPrescriptionDkOverView::UpdatePreview()
+{
+    const int id = SelectedRowID();
+    if (PreViewSlide()->IsMiniMized() || id < 0) {
+        m_preview->Clear();
+        m_previewRowId = -1;
+        return;
+    }
+    if (id == m_previewRowId)
+        return;
+    m_previewRowId = id;
+    const TZVFrameBusyScope busy(*this);
+    Module().FillPreview(*m_preview, id, -1);
+}
+
+QList<TZVTreeListRow*> TfrmPrescriptionDkOverView::CheckedRows() const
+{
+    return CheckedDataRows(*m_list, colDataRowID);
+}
+
+QList<const TZVTreeListRow*> TfrmPrescriptionDkOverView::RowsToActOn() const
+{
+    return qor::RowsToActOn(*m_list, colDataRowID);
+}
+
+void TfrmPrescriptionDkOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,
+                                     const QString& params)
+{
+    TZVOpenModuleCommand text;
+    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescriptionDk));
+    text.SetCommand(command);
+    text.ParamCommand().SetViewState(viewState);
+    text.ParamCommand().SetDataRowID(dataRowId);
+    text.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, text.ToString());
+}
+
+void TfrmPrescriptionDkOverView::SignRows()
+{
+    const FacadeSession session = Module().Session();
+    for (const TZVTreeListRow* row : RowsToActOn()) {
+        const QString version = CellText(row, colVersion);
+        if (version.isEmpty())
+            continue;
+        const int id = CellText(row, colDataRowID).toInt();
+        if (id <= 0 || version.toInt() <= 0)
+            continue;
+        FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version.toInt());
+        PostDataRowSigned(id);
+    }
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::DeleteRows()
+{
+    const bool anyChecked = !CheckedRows().isEmpty();
+    const QList<const TZVTreeListRow*> rows = RowsToActOn();
+    if (rows.isEmpty())
+        return;
+    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
+                                        : tr("Do you want to delete selected registration?");
+    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        return;
+    std::set<int> ids;
+    for (const TZVTreeListRow* row : rows)
+        ids.insert(CellText(row, colDataRowID).toInt());
+    const FacadeSession session = Module().Session();
+    for (const int id : ids) {
+        if (FacadeProxy::Call(session, PrescDkFacade::IsPrescription, id)) {
+            FacadeDataSet prescription = FacadeProxy::Call(session, PrescDkFacade::GetPrescription, id);
+            if (prescription->IsEmpty())
+                continue;
+            prescription->First();
+            prescription->Delete();
+            FacadeProxy::Call(session, PrescDkFacade::SavePrescription, *prescription);
+        } else {
+            auto [head, drugs, packages] = FacadeProxy::Call(session, PrescDkFacade::GetPrescriptionForm, id);
+            if (head->IsEmpty())
+                continue;
+            head->First();
+            head->Delete();
+            FacadeProxy::Call(session, PrescDkFacade::SavePrescriptionForm, *head, *drugs, *packages);
+        }
+        PostDataRowDeleted(id);
+    }
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::DiscontinueSelected()
+{
+    const TZVTreeListRow* row = SelectedRow();
+    const int id = SelectedRowID();
+    if (id < 0 || CellText(row, colKind) != kCurrentKind)
+        return;
+    const int version = CellText(row, colVersion).toInt();
+    TZVFormCancelDrug dialog(this);
+    dialog.SetComment(CellText(row, colComment));
+    dialog.SetMedication(CellText(row, colName), CellText(row, colDosage), CellText(row, colFrom));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TZVFrameData* frameData = FrameData();
+    const int careLiable = Party()->CareLiable().ID() > 0 ? Party()->CareLiable().ID()
+                           : frameData                      ? frameData->LoginUser().ID()
+                                                            : 0;
+    FacadeProxy::Call(Module().Session(), PrescDkFacade::CancelPrescription, id, version, careLiable,
+                      Party()->GetDataDate(), dialog.Comment());
+    PostDataRowChanged(id);
+    PostDataRowAdded();
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::NewFormCopy()
+{
+    TCopyPrescList& copies = Module().CopyList();
+    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
+    if (copies.Count() > 0)
+        Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
+}
+
+void TfrmPrescriptionDkOverView::Print()
+{
+    FacadeDataSet rows = Prescriptions();
+    Module().PrintPrescriptions(m_cbxPrints->currentData().toString(), *rows, false);
+}
+
+void TfrmPrescriptionDkOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+}
+
+void TfrmPrescriptionDkOverView::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
+{
+    Refill();
+    m_previewRowId = -1;
+    UpdatePreview();
+}
+
+void TfrmPrescriptionDkOverView::DoDataRowSigned(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::DoDataRowAdded(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescriptionDkOverView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVSlideFrame::DoWorkForChanged(party);
+    UpdateButtons();
+}
+
+void TfrmPrescriptionDkOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TfrmPrescriptionDkOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
+}
+
+bool RegisterPrescriptionDkOverviewFrames()
+{
+    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::OverView,
+                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                    return new TfrmPrescriptionDkOverView(owner);
+                                });
+    SetPrescriptionDkMiniMaker(
+        [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionDkMini(owner, bus); });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ZVSlideFrame.h"
+
+#include <memory>
+
+class QComboBox;
+class QRadioButton;
+class QToolButton;
+
+namespace qor {
+
+class DataSet;
+class TfrmDataRowPreViewRich;
+class TZVPrescriptionDkData;
+class TZVTreeList;
+class TZVTreeListRow;
+
+// "Prescriptions (DK)": the patient's prescription rows grouped by current and expired, and
+// within them by continuous and temporary; below them "Prescription forms", which loads the
+// drugs of the patient's forms when opened. Checked rows (else the focused one) are signed,
+// deleted or copied for a new form; a current prescription is discontinued with a comment; the
+// medication list prints.
+class TfrmPrescriptionDkOverView : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    enum TColumn {
+        colFrom = 0, colTo = 1, colName = 2, colDosage = 3, colConsumed = 4, colIndication = 5, colDelivery = 6,
+        colDoseDispense = 7, colInit = 8, colSign = 9, colVersion = 10, colComment = 11, colDataRowID = 12,
+        colJournalTypeID = 13, colOwnedBy = 14, colKind = 15, colSortOrder = 16
+    };
+    static constexpr int kColumnCount = 17;
+    static inline const QString kCurrentKind = QStringLiteral("A");
+    static inline const QString kEndedKind = QStringLiteral("E");
+    static inline const QString kFormLineKind = QStringLiteral("F");
+    static inline const QString kFormsGroupKind = QStringLiteral("G");
+
+    explicit TfrmPrescriptionDkOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmPrescriptionDkOverView() override;
+
+    void InitializeFrame() override;
+    void RefreshData() override;
+    void Print() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // The preview slide's minimized state, "PreView".
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
+
+    TZVTreeList* List() const { return m_list; }
+    // The DataRowID of the focused row; -1 for none or a group row.
+    int SelectedRowID() const;
+    TZVTreeListRow* FormsGroup() const;
+    // Opens "Prescription forms", loading its drugs the first time.
+    void OpenForms();
+
+    void SignRows();
+    void DeleteRows();
+    void DiscontinueSelected();
+    void NewFormCopy();
+
+protected:
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    TZVPrescriptionDkData& Module() const;
+    QWidget* BuildOptions();
+    void SetupColumns();
+    std::unique_ptr<DataSet> Prescriptions() const;
+    void FillList();
+    void Refill();
+    void AddPrescription(TZVTreeListRow& group, const DataSet& row);
+    void LoadForms(TZVTreeListRow& group);
+    void UpdateButtons();
+    void UpdatePreview();
+    QList<TZVTreeListRow*> CheckedRows() const;
+    QList<const TZVTreeListRow*> RowsToActOn() const;
+    const TZVTreeListRow* SelectedRow() const;
+    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+
+    TZVTreeList* m_list;
+    TfrmDataRowPreViewRich* m_preview;
+    QToolButton* m_btnNew;
+    QToolButton* m_btnEdit;
+    QToolButton* m_btnView;
+    QToolButton* m_btnNewForm;
+    QToolButton* m_btnDoseCh;
+    QToolButton* m_btnDiscont;
+    QToolButton* m_btnGraph;
+    QToolButton* m_btnSign;
+    QToolButton* m_btnDelete;
+    QRadioButton* m_rdoDescending;
+    QRadioButton* m_rdoAscending;
+    QComboBox* m_cbxPrints;
+    int m_previewRowId = -1;
+};
+
+// Installs the overview as the module's mcOverView frame and the mini panels; true.
+bool RegisterPrescriptionDkOverviewFrames();
+
+} // namespace qor

@@ -1,0 +1,153 @@
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "MacroCommand.h"
+#include "ModuleParamCommand.h"
+#include "PreviewRecording.h"
+#include "PrescriptionDkFrames.h"
+#include "PrescriptionDkServerFixture.h"
+#include "PrescriptionDk_View.h"
+#include "SqlQuery.h"
+#include "frmNotatInfo.h"
+
+#include <QLocale>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+namespace dk = PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+using Rows = QList<QPair<QString, QString>>;
+
+QString Date(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+class PrescriptionDkViewTest : public PrescriptionDkServerCasebookTest {
+protected:
+    void SetUp() override
+    {
+        PrescriptionDkServerCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterPrescriptionDkViewFrames();
+        // The client keeps the users it read, so it starts again once Anna has her initials.
+        m_client.End();
+        SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_soren, m_primary);
+    }
+    void TearDown() override
+    {
+        SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::View, {});
+        PrescriptionDkServerCasebookTest::TearDown();
+    }
+
+    std::unique_ptr<TfrmPrescriptionDkView> Open(int dataRowId, TViewState viewState = TViewState::vsView)
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPrescriptionDk));
+        command.SetCommand(TModuleCommand::mcView);
+        command.ParamCommand().SetViewState(viewState);
+        command.ParamCommand().SetDataRowID(dataRowId);
+        QWidget* frame = nullptr;
+        m_module.CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<TfrmPrescriptionDkView> view(qobject_cast<TfrmPrescriptionDkView*>(frame));
+        EXPECT_NE(view, nullptr) << "the module makes the view through its maker";
+        if (!view)
+            return view;
+        view->SetParty(&m_party);
+        view->SetDataModule(&m_module);
+        view->SetParams(command.ParamCommand().ToString());
+        view->InitializeFrame();
+        return view;
+    }
+
+    static Rows PreviewRows(const TfrmPrescriptionDkView& view)
+    {
+        const QTextTable& table = *view.Preview().LayoutTable();
+        Rows rows;
+        for (int row = 0; row < table.rows(); ++row)
+            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn),
+                         CellText(table, row, TfrmPreViewRich::ValueColumn)});
+        return rows;
+    }
+
+    static QString RowText(const Rows& rows, const QString& caption)
+    {
+        for (const auto& [rowCaption, text] : rows)
+            if (rowCaption == caption)
+                return text;
+        return QString();
+    }
+
+    int ChangeDose(int dataRowId, const QString& dosage)
+    {
+        FacadeDataSet row = NewPrescriptionRow({QStringLiteral("Simvastatin")});
+        row->Edit();
+        row->FieldByName(kDosage).SetAsString(dosage);
+        row->Post();
+        return FacadeProxy::Call(Anna(), dk::SaveDoseChange, *row, dataRowId);
+    }
+
+    QString ByAnnaToday() const { return Date(QDate::currentDate()) + QStringLiteral(" AB "); }
+};
+
+TEST_P(PrescriptionDkViewTest, ADoseChangeChainListsTheReplacedDosagesNewestFirst)
+{
+    const int first = SavePrescription({QStringLiteral("Simvastatin")});
+    const int second = ChangeDose(first, QStringLiteral("2 daglig"));
+    const int third = ChangeDose(second, QStringLiteral("3 daglig"));
+
+    const Rows latest = PreviewRows(*Open(third));
+    EXPECT_TRUE(latest.value(0).second.startsWith(QStringLiteral("Simvastatin, 3 daglig\n")));
+    EXPECT_EQ(RowText(latest, QStringLiteral("Dosage history")),
+              ByAnnaToday() + QStringLiteral("2 daglig\n") + ByAnnaToday() + QStringLiteral("1 tablet daglig\n"));
+    for (const auto& row : PreviewRows(*Open(first)))
+        EXPECT_NE(row.first, QStringLiteral("Dosage history")) << "the first of a chain replaced nothing";
+}
+
+TEST_P(PrescriptionDkViewTest, AFormShowsEachDrugWithTheViewsWords)
+{
+    const int metformin = SavePrescription({QStringLiteral("Metformin")});
+    const int form = SaveForm({{QStringLiteral("Metformin"), 1, metformin, {"0x100 stk.", "2x50 stk."}}});
+    const Rows rows = PreviewRows(*Open(form));
+    EXPECT_EQ(RowText(rows, QStringLiteral("Package")), QStringLiteral("100 stk.\n2x50 stk."));
+    EXPECT_EQ(RowText(rows, QStringLiteral("Dispenses:")), QStringLiteral("1, Not interchangeable"));
+    EXPECT_EQ(RowText(rows, QStringLiteral("Interchangeable")), QStringLiteral("No"));
+
+    const Rows prescription = PreviewRows(*Open(metformin));
+    EXPECT_EQ(RowText(prescription, QStringLiteral("Prescription forms")),
+              ByAnnaToday() + QStringLiteral("\nDispenses: 1\n"));
+}
+
+TEST_P(PrescriptionDkViewTest, OnlyAViewStateOfViewLoadsAndEditReplacesTheView)
+{
+    const int id = SavePrescription({QStringLiteral("Metformin")});
+    auto empty = Open(id, TViewState::vsEdit);
+    EXPECT_TRUE(empty->NoteStrip().isHidden());
+    auto view = Open(id);
+    EXPECT_FALSE(view->NoteStrip().isHidden());
+    EXPECT_EQ(view->Version(), 1);
+    view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
+    ASSERT_FALSE(m_client.executed.isEmpty());
+    TZVMacroCommand command;
+    command.Parse(m_client.executed.last());
+    EXPECT_TRUE(command.Close());
+    EXPECT_EQ(command.Module().GetCommand(), TModuleCommand::mcEdit);
+    EXPECT_EQ(command.Module().ParamCommand().DataRowID(), id);
+    EXPECT_EQ(command.Module().ParamCommand().GetParamsText(), QStringLiteral("Edit"));
+
+    view->Sign();
+    EXPECT_EQ(FacadeProxy::Call(Anna(), dk::GetPrescription, id)->FieldByName(QStringLiteral("SignedBy")).AsInteger(),
+              m_annaDataId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkViewTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor::test
