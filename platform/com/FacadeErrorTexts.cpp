@@ -101,6 +101,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {387, "The medication belongs to another casebook"},
     {388, "Patient settings are saved one row at a time"},
     {389, "User not found"},
+    // The ATC code register.
+    {500, "The ATC code register has no such level"},
     // The user pickers.
     {445, "Only the user's own units can be listed"},
     // Dictations.

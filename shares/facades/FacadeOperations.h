@@ -4,6 +4,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
+#include "ATCCodeFacade.h"
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
 #include "ClassAdminFacade.h"
@@ -79,6 +80,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(PrescSVFacade::kCoClass).All());
     add(PrescSVWatchFacade::kOperations);
     add(AidProvFacade::kOperations);
+    add(ATCCodeFacade::kOperations);
     add(DRMsgOutOperations(AidProvFacade::kCoClass).All());
     add(PrescDkFacade::kOperations);
     add(DRMsgOutOperations(PrescDkFacade::kCoClass).All());

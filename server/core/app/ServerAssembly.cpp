@@ -5,6 +5,9 @@
 #include "AddressSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
+#include "AtcCodeDemoData.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
 #include "CardReadDemoData.h"
 #include "CardReadFacadeOperations.h"
 #include "CardReadSchema.h"
@@ -178,6 +181,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddPrescTemplatesDemoData},
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
          .addDemoData = AddPrescriptionDkDemoData},
+        {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
     };
 }
 

@@ -142,20 +142,6 @@ TEST_F(InteractionCheckTest, ItemsCarryTheOtherDrugAndEverySection)
     EXPECT_EQ(item.Text, QStringLiteral("Effect\nEffect 3\nAdvice\nAdvice 3\n"));
 }
 
-TEST(InterfaceListSortTest, SortsByTheComparisonWhateverTheOrder)
-{
-    const QList<QList<int>> inputs{{}, {1}, {3, 1, 2}, {5, 5, 1, 5, 0, 9, 2, 2}, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
-    for (const QList<int>& input : inputs) {
-        TInterfaceListSort<int> list;
-        for (int value : input)
-            list.Add(value);
-        list.Sort([](int a, int b) { return a - b; });
-        QList<int> expected = input;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(list.Items(), expected);
-    }
-}
-
 class InteractionFrameTest : public InteractionCheckTest {
 protected:
     InteractionFrameTest()

@@ -1,6 +1,8 @@
 #include "VexWebClient.h"
 
 #include "LoopbackPorts.h"
+#include "Registry.h"
+#include "ScopedEnv.h"
 #include "ScriptedDialogs.h"
 #include "VexStandIn.h"
 #include "VexWire.h"
@@ -202,6 +204,18 @@ TEST(GetvexWebSoapTest, AddressesTakeTheDefaultAndDropTheWsdlQuery)
     EXPECT_EQ(GetvexWebSoap(false, QStringLiteral("http://127.0.0.1:81/x"), fallback)->EndpointUrl(),
               QStringLiteral("http://127.0.0.1:81/x"));
     EXPECT_THROW(GetvexWebSoap(false, QString(), QString()), SoapTransportError);
+}
+
+TEST(VexDefaultEndpointTest, IsTheConfiguredHostOnTheServicePort)
+{
+    QTemporaryDir folder;
+    const test::ScopedEnv config("XDG_CONFIG_DIRS", folder.path().toLocal8Bit());
+    EXPECT_TRUE(ConfiguredVexDefaultEndpoint().isEmpty()) << "none unless configured";
+
+    Registry(RegistryRoot::LocalMachine)
+        .WriteString(QStringLiteral("\\software\\Kavlen\\Qor\\PrescriptionDk"), QStringLiteral("VexDefaultHost"),
+                     QStringLiteral(" drugs.example.invalid "));
+    EXPECT_EQ(ConfiguredVexDefaultEndpoint(), QStringLiteral("http://drugs.example.invalid:2000/wsvex/vexweb.asmx"));
 }
 
 } // namespace
