@@ -5,9 +5,11 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "DkFormPrintRows.h"
+#include "DrugSources.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFree.h"
+#include "FramePrescriptionDkInteraction.h"
 #include "FormPrescDkPrint.h"
 #include "FormPrescDkSend.h"
 #include "FramePrescriptionDkSearch.h"
@@ -56,12 +58,6 @@ constexpr int kLineRole = Qt::UserRole;
 const QString kNewFreeCaption = QStringLiteral("[New]");
 const QString kNewFormCopy = QStringLiteral("NewFormCopy");
 
-TDkDrugSourceConnector& InstalledDrugSource()
-{
-    static TDkDrugSourceConnector connect;
-    return connect;
-}
-
 // A record of a patient's warnings or attention signals in force whose ATC code matches.
 bool AnyMatchingSignal(DataSet& rows, const QString& atcCode, const QString& category)
 {
@@ -85,10 +81,25 @@ bool AnySignalOfCategory(DataSet& rows, const QString& category)
     return false;
 }
 
+// The interaction page's drug list as the lines use it.
+class TDkInteractionPageList final : public IDkInteractionList {
+public:
+    explicit TDkInteractionPageList(vex::TZVPrescriptionDkInteraction& page) : m_page(page) {}
+
+    void AddDrug(const QString& drugId, const QString& name, const QString& atcCode) override
+    {
+        m_page.DrugList().Add(drugId, name, atcCode);
+    }
+    // The line's own question is not put to the drug source: the page answers it when shown.
+    bool CheckLineInteractions(const QString&) override { return false; }
+
+private:
+    vex::TZVPrescriptionDkInteraction& m_page;
+};
+
 } // namespace
 
-void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect) { InstalledDrugSource() = std::move(connect); }
-const TDkDrugSourceConnector& PrescriptionDkDrugSource() { return InstalledDrugSource(); }
+vex::DrugDatabase ConnectDanishDrugSource() { return vex::DanishDrugSources().GetDrugDatabase(); }
 
 bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog)
 {
@@ -159,6 +170,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnSearch = AddTextToolButton(toolBar, QStringLiteral("btnSearch"), tr("See&k"));
     btnPrescribe = AddTextToolButton(toolBar, QStringLiteral("btnPrescribe"), tr("Prescribe"));
     btnFree = AddTextToolButton(toolBar, QStringLiteral("btnFree"), tr("Precscribe Free"));
+    btnInter = AddTextToolButton(toolBar, QStringLiteral("btnInter"), tr("&Interaction"));
     btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
     btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     btnSave->setEnabled(false);
@@ -191,6 +203,10 @@ void TfrmPrescriptionDkEdit::BuildForm()
     m_search = Named(new TZVPrescriptionDkSearch(pnlContainer), QStringLiteral("FramePrescriptionDkSearch"));
     m_search->hide();
     containerLayout->addWidget(m_search);
+    m_interaction = Named(new vex::TZVPrescriptionDkInteraction(pnlContainer), QStringLiteral("FramePrescriptionDkInteraction"));
+    m_interaction->hide();
+    containerLayout->addWidget(m_interaction);
+    m_interactionList = std::make_unique<TDkInteractionPageList>(*m_interaction);
     auto* layout = new QHBoxLayout(BackPanel());
     layout->addWidget(GroupBox1, 1);
     layout->addWidget(pnlContainer, 2);
@@ -208,6 +224,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
             AddChosenDrug(m_search->FocusedDrugID(), m_search->FocusedArticleNo());
     });
     connect(btnFree, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::AddFreeDrug);
+    connect(btnInter, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::ShowInteractions);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::DeleteFocusedDrug);
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().ShowPatientInfoDialog(ToolBar()); });
     connect(TreeListDrugArt, &QTreeWidget::currentItemChanged, this, [this] { ShowFocusedLine(); });
@@ -231,10 +248,13 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
         return;
     }
     m_search->SetDrugDatabase(m_drugDatabase);
+    m_interaction->SetDrugDatabase(m_drugDatabase);
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_dataRowId = command.DataRowID();
     TZVToolFrame::InitializeFrame();
+    m_interaction->SetCurrentPrescriptions(
+        FacadeProxy::Call(Module().Session(), dk::GetCurrentDrugs, Party()->Patient().ID(), Party()->JournalTypeID()));
     if (ViewState() == TViewState::vsEdit) {
         bool loaded = false;
         {
@@ -272,6 +292,7 @@ void TfrmPrescriptionDkEdit::LoadUserSettings(TRegItem& item)
     cmbOutput->setCurrentIndex(index >= 0 ? index : 0);
     cbShowPSettings->setChecked(settings.GetShowPrinterSettings());
     m_search->SetShowArticles(settings.GetShowArticles());
+    m_interaction->LoadInteractionSettings(m_settingsRoot);
 }
 
 void TfrmPrescriptionDkEdit::FillOutputCombo(bool noEPrescription)
@@ -430,6 +451,7 @@ void TfrmPrescriptionDkEdit::AddDrugLine(const QString& drugId, const QString& a
     auto* line = new TZVPrescriptionDkDrug(pnlContainer);
     line->Mode = mode;
     ConnectLine(*line);
+    line->InteractionFrame = m_interactionList.get();
     line->OnHasWarning = [this](const QString& atc) { return HasWarning(atc); };
     line->OnHasAttention = [this](const QString& atc) { return HasAllergy(atc); };
     line->PatientPregnant = m_pregnant;
@@ -444,6 +466,8 @@ void TfrmPrescriptionDkEdit::AddDrugLine(const QString& drugId, const QString& a
     }
     line->Initialize();
     AddLineNode(line, line->DisplayName);
+    for (TZVPrescriptionDkBase* each : Lines())
+        each->CheckInteractions(each->DrugId());
 }
 
 void TfrmPrescriptionDkEdit::AddFreeLine(quint8 mode, DataSet* drugs, DataSet* packages, DataSet* prescriptions)
@@ -504,6 +528,7 @@ void TfrmPrescriptionDkEdit::DeleteFocusedDrug()
         return;
     const int index = TreeListDrugArt->indexOfTopLevelItem(node);
     TZVPrescriptionDkBase* line = LineOf(node);
+    m_interaction->DrugList().Remove(line->DrugId());
     {
         // The node goes first, so that no focus change meets its line half gone.
         const QSignalBlocker blocker(TreeListDrugArt);
@@ -529,16 +554,30 @@ void TfrmPrescriptionDkEdit::ShowPanel(Panel panel)
     for (TZVPrescriptionDkBase* line : Lines())
         line->hide();
     m_search->hide();
+    m_interaction->hide();
     const bool line = panel == Panel::Line;
     btnDelete->setEnabled(line && ViewState() == TViewState::vsNew);
     btnSave->setEnabled(line && IsModified());
     btnSign->setEnabled(line);
-    if (!line) {
+    if (panel == Panel::Search)
         m_search->show();
+    if (panel == Panel::Interaction)
+        m_interaction->show();
+    if (!line)
         return;
-    }
     if (TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem()))
         focused->show();
+}
+
+void TfrmPrescriptionDkEdit::ShowInteractions()
+{
+    const TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem());
+    const QString drugId = m_search->isVisible() ? m_search->FocusedDrugID() : focused ? focused->DrugId() : QString();
+    if (drugId.isEmpty())
+        return;
+    m_interaction->SetCheckMode(vex::TZVDkInteractionCheck::AgainstList);
+    m_interaction->SetCheckDrug(drugId);
+    ShowPanel(Panel::Interaction);
 }
 
 void TfrmPrescriptionDkEdit::ShowFocusedLine()

@@ -19,11 +19,16 @@ class QWidget;
 
 namespace qor {
 
+namespace vex {
+class TZVPrescriptionDkInteraction;
+}
+
 class DataSet;
 class TZVParty;
 class TZVPrescriptionDkBase;
 class TZVPrescriptionDkData;
 class TZVPrescriptionDkSearch;
+class IDkInteractionList;
 
 // Gives the drug source the editor works with, or nullptr when none answers (the source has
 // told the user why).
@@ -49,9 +54,8 @@ struct TDkFormSending {
 // The prescriber check, the dialog "Send prescription forms" and the sending of the session.
 TDkFormSending SessionFormSending();
 
-// The connector the process installs; none until installed.
-void SetPrescriptionDkDrugSource(TDkDrugSourceConnector connect);
-const TDkDrugSourceConnector& PrescriptionDkDrugSource();
+// The process's drug source, chosen from the application server's address list.
+vex::DrugDatabase ConnectDanishDrugSource();
 // The print dialog of prescription forms on the print system's printers, printing through the
 // report manager.
 bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool showDialog);
@@ -66,7 +70,7 @@ public:
     static constexpr int kHelpContext = 27002;
 
     explicit TfrmPrescriptionDkEdit(QWidget* owner = nullptr,
-                                    TDkDrugSourceConnector connect = PrescriptionDkDrugSource(),
+                                    TDkDrugSourceConnector connect = ConnectDanishDrugSource,
                                     TDkFormPrinter print = PrintFormWithDialog,
                                     TDkFormSending sending = SessionFormSending(),
                                     TZVBusDispatcher& bus = ApplicationBus());
@@ -104,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Panel { Line, Search };
+    enum class Panel { Line, Search, Interaction };
 
     TZVPrescriptionDkData& Module() const;
     void BuildForm();
@@ -117,6 +121,8 @@ private:
     void ConnectLine(TZVPrescriptionDkBase& line);
     void ShowPanel(Panel panel);
     void ShowFocusedLine();
+    // "&Interaction": the drug focused in the search, else the focused line's, against the list.
+    void ShowInteractions();
     void FillOutputCombo(bool noEPrescription);
     void OutputChanged();
     quint8 SelectedOutput() const;
@@ -181,7 +187,10 @@ private:
     QLabel* lblPharmacy;
     QComboBox* cmbOutput;
     QCheckBox* cbShowPSettings;
+    QToolButton* btnInter;
     TZVPrescriptionDkSearch* m_search;
+    vex::TZVPrescriptionDkInteraction* m_interaction;
+    std::unique_ptr<IDkInteractionList> m_interactionList;
 };
 
 } // namespace qor

@@ -1,12 +1,15 @@
 #include "PrescriptionDk_EDIT.h"
 
 #include "AddressFacadeOperations.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DkCatalogueSource.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFree.h"
+#include "FramePrescriptionDkInteraction.h"
 #include "ModuleParamCommand.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkServerFixture.h"
@@ -51,10 +54,15 @@ vex::Article ArticleOf(const char* drugId, int articleNo, float price)
 
 class PrescriptionDkEditTest : public PrescriptionDkServerCasebookTest {
 protected:
+    QList<Migration> Migrations() const override
+    {
+        return PrescriptionDkServerCasebookTest::Migrations() + AtcCodeMigrations();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescriptionDkServerCasebookTest::RegisterFacades(dispatcher);
         RegisterAddressFacade(dispatcher);
+        RegisterAtcCodeFacade(dispatcher);
     }
 
     PrescriptionDkEditTest()
@@ -363,6 +371,21 @@ TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
     auto frame = Open(TViewState::vsNew);
     EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->text(), "Deliver at home");
     EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPharmacy"))->text(), "Apoteket Nord");
+}
+
+TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* page = frame->findChild<vex::TZVPrescriptionDkInteraction*>();
+    ASSERT_NE(page, nullptr);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1", "2"}));
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    EXPECT_FALSE(page->isHidden());
+    EXPECT_TRUE(frame->Lines().last()->isHidden());
+    frame->DeleteFocusedDrug();
+    EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
