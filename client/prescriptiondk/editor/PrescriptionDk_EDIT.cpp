@@ -8,6 +8,7 @@
 #include "DrugSources.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
+#include "FramePrescriptionDkFass.h"
 #include "FramePrescriptionDkFree.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "FormPrescDkPrint.h"
@@ -170,6 +171,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnSearch = AddTextToolButton(toolBar, QStringLiteral("btnSearch"), tr("See&k"));
     btnPrescribe = AddTextToolButton(toolBar, QStringLiteral("btnPrescribe"), tr("Prescribe"));
     btnFree = AddTextToolButton(toolBar, QStringLiteral("btnFree"), tr("Precscribe Free"));
+    btnFass = AddTextToolButton(toolBar, QStringLiteral("btnFass"), tr("&FASS"));
     btnInter = AddTextToolButton(toolBar, QStringLiteral("btnInter"), tr("&Interaction"));
     btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
     btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
@@ -207,6 +209,9 @@ void TfrmPrescriptionDkEdit::BuildForm()
     m_interaction->hide();
     containerLayout->addWidget(m_interaction);
     m_interactionList = std::make_unique<TDkInteractionPageList>(*m_interaction);
+    m_productText = Named(new TZVPrescriptionDkFass(pnlContainer), QStringLiteral("FramePrescriptionDkFass"));
+    m_productText->hide();
+    containerLayout->addWidget(m_productText);
     auto* layout = new QHBoxLayout(BackPanel());
     layout->addWidget(GroupBox1, 1);
     layout->addWidget(pnlContainer, 2);
@@ -225,6 +230,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     });
     connect(btnFree, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::AddFreeDrug);
     connect(btnInter, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::ShowInteractions);
+    connect(btnFass, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::ShowProductText);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::DeleteFocusedDrug);
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().ShowPatientInfoDialog(ToolBar()); });
     connect(TreeListDrugArt, &QTreeWidget::currentItemChanged, this, [this] { ShowFocusedLine(); });
@@ -249,6 +255,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     }
     m_search->SetDrugDatabase(m_drugDatabase);
     m_interaction->SetDrugDatabase(m_drugDatabase);
+    m_productText->SetDrugDatabase(m_drugDatabase);
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_dataRowId = command.DataRowID();
@@ -555,6 +562,7 @@ void TfrmPrescriptionDkEdit::ShowPanel(Panel panel)
         line->hide();
     m_search->hide();
     m_interaction->hide();
+    m_productText->hide();
     const bool line = panel == Panel::Line;
     btnDelete->setEnabled(line && ViewState() == TViewState::vsNew);
     btnSave->setEnabled(line && IsModified());
@@ -563,16 +571,34 @@ void TfrmPrescriptionDkEdit::ShowPanel(Panel panel)
         m_search->show();
     if (panel == Panel::Interaction)
         m_interaction->show();
+    if (panel == Panel::ProductText)
+        m_productText->show();
     if (!line)
         return;
     if (TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem()))
         focused->show();
 }
 
+QString TfrmPrescriptionDkEdit::PanelDrugId() const
+{
+    if (m_search->isVisible())
+        return m_search->FocusedDrugID();
+    const TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem());
+    return focused ? focused->DrugId() : QString();
+}
+
+void TfrmPrescriptionDkEdit::ShowProductText()
+{
+    const QString drugId = PanelDrugId();
+    if (drugId.isEmpty())
+        return;
+    m_productText->SetDrugId(drugId);
+    ShowPanel(Panel::ProductText);
+}
+
 void TfrmPrescriptionDkEdit::ShowInteractions()
 {
-    const TZVPrescriptionDkBase* focused = LineOf(TreeListDrugArt->currentItem());
-    const QString drugId = m_search->isVisible() ? m_search->FocusedDrugID() : focused ? focused->DrugId() : QString();
+    const QString drugId = PanelDrugId();
     if (drugId.isEmpty())
         return;
     m_interaction->SetCheckMode(vex::TZVDkInteractionCheck::AgainstList);

@@ -27,6 +27,7 @@ class DataSet;
 class TZVParty;
 class TZVPrescriptionDkBase;
 class TZVPrescriptionDkData;
+class TZVPrescriptionDkFass;
 class TZVPrescriptionDkSearch;
 class IDkInteractionList;
 
@@ -108,7 +109,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Panel { Line, Search, Interaction };
+    enum class Panel { Line, Search, ProductText, Interaction };
 
     TZVPrescriptionDkData& Module() const;
     void BuildForm();
@@ -123,6 +124,9 @@ private:
     void ShowFocusedLine();
     // "&Interaction": the drug focused in the search, else the focused line's, against the list.
     void ShowInteractions();
+    // "&FASS": the product text of the same drug.
+    void ShowProductText();
+    QString PanelDrugId() const;
     void FillOutputCombo(bool noEPrescription);
     void OutputChanged();
     quint8 SelectedOutput() const;
@@ -188,8 +192,10 @@ private:
     QComboBox* cmbOutput;
     QCheckBox* cbShowPSettings;
     QToolButton* btnInter;
+    QToolButton* btnFass;
     TZVPrescriptionDkSearch* m_search;
     vex::TZVPrescriptionDkInteraction* m_interaction;
+    TZVPrescriptionDkFass* m_productText;
     std::unique_ptr<IDkInteractionList> m_interactionList;
 };
 

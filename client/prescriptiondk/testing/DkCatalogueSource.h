@@ -18,6 +18,7 @@ public:
     QHash<QString, vex::ArrayOfIndicationPattern> indicationPatterns;
     QHash<QString, vex::ArrayOfDrug> genericBySubstance;
     QHash<QString, vex::ArrayOfDrug> genericByStrength;
+    QHash<QString, vex::ArrayOfFassText> fassTexts;
     QStringList searches;
 
     std::optional<vex::VEXVersion> getVEXVersion() override { return std::nullopt; }
@@ -33,7 +34,7 @@ public:
         return indicationPatterns.value(sDrugId);
     }
     QList<std::optional<vex::Drug>> getDrugsByDrugIdList(const vex::ArrayOfString&) override { return {}; }
-    vex::ArrayOfFassText getFassTextsByDrugId(const QString&) override { return {}; }
+    vex::ArrayOfFassText getFassTextsByDrugId(const QString& sDrugId) override { return fassTexts.value(sDrugId); }
     vex::ArrayOfDrug getDrugsGenericBySubstance(const QString& sDrugId) override;
     vex::ArrayOfDrug getDrugsGenericByStrength(const QString& sDrugId) override;
     vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const vex::ArrayOfString&) override

@@ -8,6 +8,7 @@
 #include "DkCatalogueSource.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
+#include "FramePrescriptionDkFass.h"
 #include "FramePrescriptionDkFree.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "ModuleParamCommand.h"
@@ -386,6 +387,22 @@ TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
     EXPECT_TRUE(frame->Lines().last()->isHidden());
     frame->DeleteFocusedDrug();
     EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1"}));
+}
+
+TEST_P(PrescriptionDkEditTest, ProductTextOfTheDrugFocusedInTheSearchOrTheList)
+{
+    vex::FassText text;
+    text.FassTextId = QStringLiteral("t2");
+    text.TradeName = QStringLiteral("Ibumetin");
+    source->fassTexts[QStringLiteral("2")] = {text};
+    auto frame = Open(TViewState::vsNew);
+    auto* productText = frame->findChild<TZVPrescriptionDkFass*>();
+    ASSERT_NE(productText, nullptr);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    EXPECT_FALSE(productText->isHidden());
+    EXPECT_EQ(productText->LastTextId(), "t2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
