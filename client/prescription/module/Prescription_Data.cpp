@@ -10,6 +10,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PrescriptionModuleMenus.h"
 #include "PatientCardView.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionPreviews.h"
@@ -99,17 +100,8 @@ TZVPrescriptionData::~TZVPrescriptionData() = default;
 
 void TZVPrescriptionData::AddMenus()
 {
-    QAction* newItem = MenuCreate().addAction(m_newPrescription->icon(), m_newPrescription->text());
-    newItem->setObjectName(QStringLiteral("muNewPrescription"));
-    connect(newItem, &QAction::triggered, m_newPrescription, &QAction::trigger);
-    QMenu* prescriptions = MenuVisa().addMenu(m_prescriptionMenu->icon(), m_prescriptionMenu->text());
-    prescriptions->setObjectName(QStringLiteral("PrescriptionSV1"));
-    prescriptions->menuAction()->setObjectName(QStringLiteral("PrescriptionSV1"));
-    for (auto [action, name] : {std::pair{m_viewPrescription, "Overview1"}, std::pair{m_viewGraph, "Graph1"}}) {
-        QAction* item = prescriptions->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
+    AddPrescriptionMenus(MenuCreate(), MenuVisa(), {*m_newPrescription, *m_prescriptionMenu, *m_viewPrescription, *m_viewGraph},
+                         QStringLiteral("muNewPrescription"), QStringLiteral("PrescriptionSV1"));
 }
 
 void TZVPrescriptionData::AddFrames()

@@ -3,7 +3,11 @@
 #include "CopyPrescList.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
+#include "MessageDialogs.h"
 #include "SignState.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
+#include "ZVParty.h"
 #include "ZVFrameData.h"
 #include "ZVPerson.h"
 #include "ZVTreeList.h"
@@ -118,6 +122,48 @@ void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColum
         link.JournalTypeID = CellText(row, journalTypeColumn).toInt();
         link.PatientID = patientId;
     }
+}
+
+std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
+{
+    const bool anyChecked = !CheckedDataRows(list, idColumn).isEmpty();
+    const QList<const TZVTreeListRow*> rows = RowsToActOn(list, idColumn);
+    if (rows.isEmpty())
+        return {};
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TfrmPrescriptionOverView", text); };
+    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
+                                        : tr("Do you want to delete selected registration?");
+    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        return {};
+    std::set<int> ids;
+    for (const TZVTreeListRow* row : rows)
+        ids.insert(CellText(row, idColumn).toInt());
+    return ids;
+}
+
+int DiscontinuingUserId(const TZVParty& party)
+{
+    if (party.CareLiable().ID() > 0)
+        return party.CareLiable().ID();
+    TZVFrameData* frameData = FrameData();
+    return frameData ? frameData->LoginUser().ID() : 0;
+}
+
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
+                            bool open)
+{
+    TZVTreeListRow* row = parent ? parent->AddChildRow(caption) : list.AddRow(0, open, caption);
+    row->SetIsGroup(true);
+    row->SetExpanded(open);
+    QFont bold = row->GetFont();
+    bold.setBold(true);
+    row->SetFont(bold);
+    if (TZVFrameData* frameData = FrameData()) {
+        const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
+        row->SetColor(schema.GetGroupRowBandColor(bandIndex));
+        row->SetFontColor(schema.GetGroupRowTextColor());
+    }
+    return row;
 }
 
 TZVTreeListRow* RowOfKind(const TZVTreeList& list, int kindColumn, const QString& kind)

@@ -3,11 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <set>
+
 namespace qor {
 
 class DataSet;
 class TCopyPrescList;
 class TZVDataRowLinkList;
+class TZVParty;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -40,6 +43,18 @@ void FillCopyList(TCopyPrescList& copies, const TZVTreeList& list, int idColumn,
 // A link per row to act on, of the patient.
 void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
                  int patientId);
+
+// The distinct data row ids of the rows to act on once the user confirmed deleting them ("Do you
+// want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
+// registration?", OK and Cancel, Cancel the default); none after Cancel.
+std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
+// The user id a discontinuation is made in the name of: the party's care liable, else the
+// logged-in user.
+int DiscontinuingUserId(const TZVParty& party);
+// A bold group row in the band colour of that index of the workspace colours, under parent or,
+// without one, at the top level.
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
+                            bool open);
 
 // The last row whose kind column holds the kind; nullptr for none.
 TZVTreeListRow* RowOfKind(const TZVTreeList& list, int kindColumn, const QString& kind);

@@ -22,9 +22,7 @@
 #include "PrescriptionPrint.h"
 #include "Prescription_Data.h"
 #include "RegItem.h"
-#include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
-#include "ZVFramesetColor.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVCustomcxTreeList.h"
@@ -251,22 +249,9 @@ void TfrmPrescriptionOverView::FillList()
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
-    TZVFrameData* frameData = FrameData();
-    for (const GroupRow& group : kGroups) {
-        TZVTreeListRow* row = group.level == 0 ? m_list->AddRow(0, group.open, tr(group.caption))
-                                               : groups[kExpiredGroupsStart - 1]->AddChildRow(tr(group.caption));
-        row->SetIsGroup(true);
-        row->SetExpanded(group.open);
-        QFont bold = row->GetFont();
-        bold.setBold(true);
-        row->SetFont(bold);
-        if (frameData) {
-            const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
-            row->SetColor(schema.GetGroupRowBandColor(int(groups.size())));
-            row->SetFontColor(schema.GetGroupRowTextColor());
-        }
-        groups << row;
-    }
+    for (const GroupRow& group : kGroups)
+        groups << AddGroupRow(*m_list, group.level == 0 ? nullptr : groups[kExpiredGroupsStart - 1], tr(group.caption),
+                              int(groups.size()), group.open);
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
@@ -486,17 +471,9 @@ void TfrmPrescriptionOverView::SignRows()
 
 void TfrmPrescriptionOverView::DeleteRows()
 {
-    const bool anyChecked = !CheckedRows().isEmpty();
-    const QList<const TZVTreeListRow*> rows = RowsToActOn();
-    if (rows.isEmpty())
+    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    if (ids.empty())
         return;
-    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
-                                        : tr("Do you want to delete selected registration?");
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
-        return;
-    std::set<int> ids;
-    for (const TZVTreeListRow* row : rows)
-        ids.insert(CellText(row, colDataRowID).toInt());
     const FacadeSession session = Module().Session();
     for (const int id : ids) {
         if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
@@ -531,10 +508,7 @@ void TfrmPrescriptionOverView::DiscontinueSelected()
     dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TZVFrameData* frameData = FrameData();
-    const int careLiable = Party()->CareLiable().ID() > 0 ? Party()->CareLiable().ID()
-                           : frameData                      ? frameData->LoginUser().ID()
-                                                            : 0;
+    const int careLiable = DiscontinuingUserId(*Party());
     FacadeProxy::Call(Module().Session(), PrescSVFacade::DiscontinueMedication, id, version, careLiable,
                       Party()->GetDataDate(), dialog.Comment());
     PostDataRowChanged(id);

@@ -8,6 +8,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PrescriptionModuleMenus.h"
 #include "FormPrComm.h"
 #include "FormPrescDkPatInfo.h"
 #include "PrescDkFacade.h"
@@ -75,17 +76,8 @@ TZVPrescriptionDkData::~TZVPrescriptionDkData() = default;
 
 void TZVPrescriptionDkData::AddMenus()
 {
-    QAction* newItem = MenuCreate().addAction(m_newPrescription->icon(), m_newPrescription->text());
-    newItem->setObjectName(QStringLiteral("muNewPrescriptionDk"));
-    connect(newItem, &QAction::triggered, m_newPrescription, &QAction::trigger);
-    QMenu* prescriptions = MenuVisa().addMenu(m_prescriptionMenu->icon(), m_prescriptionMenu->text());
-    prescriptions->setObjectName(QStringLiteral("PrecriptionDK1"));
-    prescriptions->menuAction()->setObjectName(QStringLiteral("PrecriptionDK1"));
-    for (auto [action, name] : {std::pair{m_viewPrescription, "Overview1"}, std::pair{m_viewGraph, "Graph1"}}) {
-        QAction* item = prescriptions->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
+    AddPrescriptionMenus(MenuCreate(), MenuVisa(), {*m_newPrescription, *m_prescriptionMenu, *m_viewPrescription, *m_viewGraph},
+                         QStringLiteral("muNewPrescriptionDk"), QStringLiteral("PrecriptionDK1"));
 }
 
 void TZVPrescriptionDkData::AddFrames()

@@ -21,9 +21,7 @@
 #include "PrescriptionDkPrint.h"
 #include "PrescriptionDk_Data.h"
 #include "PrescriptionDk_Mini.h"
-#include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
-#include "ZVFramesetColor.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -258,22 +256,9 @@ void TfrmPrescriptionDkOverView::FillList()
     FacadeDataSet rows = Prescriptions();
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
-    TZVFrameData* frameData = FrameData();
-    for (const GroupRow& group : kGroups) {
-        TZVTreeListRow* row = group.level == 0 ? m_list->AddRow(0, group.open, tr(group.caption))
-                                               : groups[kExpiredGroup]->AddChildRow(tr(group.caption));
-        row->SetIsGroup(true);
-        row->SetExpanded(group.open);
-        QFont bold = row->GetFont();
-        bold.setBold(true);
-        row->SetFont(bold);
-        if (frameData) {
-            const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
-            row->SetColor(schema.GetGroupRowBandColor(group.band));
-            row->SetFontColor(schema.GetGroupRowTextColor());
-        }
-        groups << row;
-    }
+    for (const GroupRow& group : kGroups)
+        groups << AddGroupRow(*m_list, group.level == 0 ? nullptr : groups[kExpiredGroup], tr(group.caption), group.band,
+                              group.open);
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
@@ -499,17 +484,9 @@ void TfrmPrescriptionDkOverView::SignRows()
 
 void TfrmPrescriptionDkOverView::DeleteRows()
 {
-    const bool anyChecked = !CheckedRows().isEmpty();
-    const QList<const TZVTreeListRow*> rows = RowsToActOn();
-    if (rows.isEmpty())
+    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    if (ids.empty())
         return;
-    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
-                                        : tr("Do you want to delete selected registration?");
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
-        return;
-    std::set<int> ids;
-    for (const TZVTreeListRow* row : rows)
-        ids.insert(CellText(row, colDataRowID).toInt());
     const FacadeSession session = Module().Session();
     for (const int id : ids) {
         if (FacadeProxy::Call(session, PrescDkFacade::IsPrescription, id)) {
@@ -544,10 +521,7 @@ void TfrmPrescriptionDkOverView::DiscontinueSelected()
     dialog.SetMedication(CellText(row, colName), CellText(row, colDosage), CellText(row, colFrom));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TZVFrameData* frameData = FrameData();
-    const int careLiable = Party()->CareLiable().ID() > 0 ? Party()->CareLiable().ID()
-                           : frameData                      ? frameData->LoginUser().ID()
-                                                            : 0;
+    const int careLiable = DiscontinuingUserId(*Party());
     FacadeProxy::Call(Module().Session(), PrescDkFacade::CancelPrescription, id, version, careLiable,
                       Party()->GetDataDate(), dialog.Comment());
     PostDataRowChanged(id);
