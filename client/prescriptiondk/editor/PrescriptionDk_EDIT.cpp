@@ -174,6 +174,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnFass = AddTextToolButton(toolBar, QStringLiteral("btnFass"), tr("&FASS"));
     btnInter = AddTextToolButton(toolBar, QStringLiteral("btnInter"), tr("&Interaction"));
     btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    btnVEXVersion = AddTextToolButton(toolBar, QStringLiteral("btnVEXVersion"), tr("VEX Version"));
     btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     btnSave->setEnabled(false);
     btnSave->setProperty("Tag", kSaveTag);
@@ -232,6 +233,10 @@ void TfrmPrescriptionDkEdit::BuildForm()
     connect(btnInter, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::ShowInteractions);
     connect(btnFass, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::ShowProductText);
     connect(btnDelete, &QToolButton::clicked, this, &TfrmPrescriptionDkEdit::DeleteFocusedDrug);
+    connect(btnVEXVersion, &QToolButton::clicked, this, [this] {
+        if (m_drugDatabase)
+            vex::ShowDrugDatabaseVersion(*m_drugDatabase);
+    });
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().ShowPatientInfoDialog(ToolBar()); });
     connect(TreeListDrugArt, &QTreeWidget::currentItemChanged, this, [this] { ShowFocusedLine(); });
     TreeListDrugArt->installEventFilter(this);

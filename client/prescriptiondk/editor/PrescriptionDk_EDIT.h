@@ -182,6 +182,7 @@ private:
     QToolButton* btnFree;
     QToolButton* btnDelete;
     QToolButton* btnPatInfo;
+    QToolButton* btnVEXVersion;
     QGroupBox* GroupBox1;
     QTreeWidget* TreeListDrugArt;
     QWidget* pnlContainer;

@@ -19,9 +19,10 @@ public:
     QHash<QString, vex::ArrayOfDrug> genericBySubstance;
     QHash<QString, vex::ArrayOfDrug> genericByStrength;
     QHash<QString, vex::ArrayOfFassText> fassTexts;
+    std::optional<vex::VEXVersion> version;
     QStringList searches;
 
-    std::optional<vex::VEXVersion> getVEXVersion() override { return std::nullopt; }
+    std::optional<vex::VEXVersion> getVEXVersion() override { return version; }
     vex::ArrayOfDrug getDrugsByTradeName(const QString& sTradeName) override;
     vex::ArrayOfDrug getDrugsByAtcCode(const QString& sAtcCode) override;
     std::optional<vex::Drug> getDrugByDrugId(const QString& sDrugId) override;

@@ -405,6 +405,19 @@ TEST_P(PrescriptionDkEditTest, ProductTextOfTheDrugFocusedInTheSearchOrTheList)
     EXPECT_EQ(productText->LastTextId(), "t2");
 }
 
+TEST_P(PrescriptionDkEditTest, TheDrugDataVersionIsShownWhenTheSourceGivesOne)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* button = frame->findChild<QToolButton*>(QStringLiteral("btnVEXVersion"));
+    button->click();
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    source->version = vex::VEXVersion{QStringLiteral("42"), QStringLiteral("7.1"), {}, {}, {}};
+    m_dialogs.AnswerMessage(mrOk);
+    button->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.contains("VEX version : 7.1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
