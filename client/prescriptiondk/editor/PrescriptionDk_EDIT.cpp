@@ -18,7 +18,6 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "PartyServices.h"
-#include "PartyToolBars.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkSending.h"
@@ -53,8 +52,6 @@ namespace {
 namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-constexpr int kSignTag = 4;
-constexpr int kSaveTag = 7;
 constexpr int kLineRole = Qt::UserRole;
 const QString kNewFreeCaption = QStringLiteral("[New]");
 const QString kNewFormCopy = QStringLiteral("NewFormCopy");
@@ -148,7 +145,7 @@ TDkFormSending SessionFormSending()
 
 TfrmPrescriptionDkEdit::TfrmPrescriptionDkEdit(QWidget* owner, TDkDrugSourceConnector connect, TDkFormPrinter print,
                                                TDkFormSending sending, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_connect(std::move(connect)), m_print(std::move(print)), m_sending(std::move(sending))
+    : TZVNoteEditFrame(owner, bus), m_connect(std::move(connect)), m_print(std::move(print)), m_sending(std::move(sending))
 {
     SetCaption(tr("New Prescription (DK)"));
     CaptionLabel()->setText(Caption());
@@ -177,8 +174,7 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnVEXVersion = AddTextToolButton(toolBar, QStringLiteral("btnVEXVersion"), tr("VEX Version"));
     btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     btnSave->setEnabled(false);
-    btnSave->setProperty("Tag", kSaveTag);
-    btnSign->setProperty("Tag", kSignTag);
+    SetNoteButtons(btnSave, btnSign);
 
     GroupBox1 = Named(new QGroupBox(tr("&Prescribed medicine"), BackPanel()), QStringLiteral("GroupBox1"));
     TreeListDrugArt = Named(new QTreeWidget(GroupBox1), QStringLiteral("TreeListDrugArt"));
@@ -264,7 +260,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     TZVModuleParamCommand command;
     command.Parse(Params());
     m_dataRowId = command.DataRowID();
-    TZVToolFrame::InitializeFrame();
+    TZVNoteEditFrame::InitializeFrame();
     m_interaction->SetCurrentPrescriptions(
         FacadeProxy::Call(Module().Session(), dk::GetCurrentDrugs, Party()->Patient().ID(), Party()->JournalTypeID()));
     if (ViewState() == TViewState::vsEdit) {
@@ -292,12 +288,12 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     Module().LoadPatientInfo(false);
     if (ViewState() == TViewState::vsNew)
         ShowPatientInformation();
-    UpdateToolBar();
+    UpdateNoteButtons();
 }
 
 void TfrmPrescriptionDkEdit::LoadUserSettings(TRegItem& item)
 {
-    TZVToolFrame::LoadUserSettings(item);
+    TZVNoteEditFrame::LoadUserSettings(item);
     m_settingsRoot = PrescriptionDkSettingsRoot(item);
     const TZVPrescriptionDkSettings settings(m_settingsRoot);
     const int index = cmbOutput->findData(std::max(0, settings.GetOutputType()));
@@ -680,7 +676,7 @@ void TfrmPrescriptionDkEdit::ShowPatientInformation()
 
 void TfrmPrescriptionDkEdit::DoModuleNotify(int value)
 {
-    TZVToolFrame::DoModuleNotify(value);
+    TZVNoteEditFrame::DoModuleNotify(value);
     if (value == TZVPrescriptionDkData::kPatientInfoSaved)
         ShowPatientInformation();
 }
@@ -712,7 +708,7 @@ bool TfrmPrescriptionDkEdit::eventFilter(QObject* watched, QEvent* event)
         DeleteFocusedDrug();
         return true;
     }
-    return TZVToolFrame::eventFilter(watched, event);
+    return TZVNoteEditFrame::eventFilter(watched, event);
 }
 
 bool TfrmPrescriptionDkEdit::PrintForm()
@@ -748,9 +744,8 @@ void TfrmPrescriptionDkEdit::Print()
     PrintForm();
 }
 
-void TfrmPrescriptionDkEdit::FillJournalFields(DataSet& row) const
+void FillDkJournalFields(DataSet& row, const TZVParty& party, bool sign)
 {
-    const TZVParty& party = *Party();
     row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(party.Patient().ID());
     row.FieldByName(kJournalTypeID).SetAsInteger(party.JournalTypeID());
     if (party.FrameData())
@@ -759,7 +754,7 @@ void TfrmPrescriptionDkEdit::FillJournalFields(DataSet& row) const
     row.FieldByName(kDataDate).SetAsDateTime(party.GetDataDate());
     row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
     row.FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
-    if (m_signOnSave)
+    if (sign)
         row.FieldByName(kSignedBy).SetAsInteger(party.CareLiable().DataID());
     else
         row.FieldByName(kSignedBy).Clear();
@@ -792,7 +787,7 @@ bool TfrmPrescriptionDkEdit::Save()
         if ((isNew || AgreeToSendEditedForm()) && !PrepareSending())
             return false;
     }
-    TZVToolFrame::Save();
+    TZVNoteEditFrame::Save();
     int formDataRowId = 0;
     if (isNew) {
         formDataRowId = SaveNew();
@@ -881,7 +876,7 @@ int TfrmPrescriptionDkEdit::SaveNew()
         if (line->Mode == dlmNew || line->Mode == dlmCopyOfFormDrug || line->Mode == dlmCopyOfEndedPrescription) {
             m_prescription = FacadeProxy::Call(session, dk::GetNewPrescription);
             m_prescription->Append();
-            FillJournalFields(*m_prescription);
+            FillDkJournalFields(*m_prescription, *Party(), m_signOnSave);
             m_prescription->Post();
             line->SaveToPrescriptionRow(*m_prescription);
             madeRow = FacadeProxy::Call(session, dk::SavePrescription, *m_prescription);
@@ -891,7 +886,7 @@ int TfrmPrescriptionDkEdit::SaveNew()
         if (!formStarted) {
             std::tie(m_formHead, m_formDrugs, m_formPackages) = FacadeProxy::Call(session, dk::GetNewPrescriptionForm);
             m_formHead->Append();
-            FillJournalFields(*m_formHead);
+            FillDkJournalFields(*m_formHead, *Party(), m_signOnSave);
             m_formHead->FieldByName(kDeliveryType).SetAsString(OutputTypeToDeliveryType(SelectedOutput()));
             if (!EditInfo->text().isEmpty())
                 m_formHead->FieldByName(kPrescribersComment).SetAsString(EditInfo->text());
@@ -972,35 +967,6 @@ void TfrmPrescriptionDkEdit::Sign()
         PostDataRowSigned(m_dataRowId);
     }
     CloseFrame();
-}
-
-bool TfrmPrescriptionDkEdit::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    UpdateToolBar();
-    return changed;
-}
-
-void TfrmPrescriptionDkEdit::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmPrescriptionDkEdit::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
-void TfrmPrescriptionDkEdit::UpdateToolBar()
-{
-    if (!Party())
-        return;
-    const ToolButtonStates states = EditorToolBarButtons(*Party(), IsModified(), ViewState(), ModuleId());
-    for (const auto [button, tag] : {std::pair{btnSave, kSaveTag}, std::pair{btnSign, kSignTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled && !Lines().isEmpty());
 }
 
 } // namespace qor

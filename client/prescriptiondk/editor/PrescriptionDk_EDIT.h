@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DrugDbDenmark.h"
-#include "ZVToolFrame.h"
+#include "ZVNoteEditFrame.h"
 
 #include <functional>
 #include <memory>
@@ -55,6 +55,10 @@ struct TDkFormSending {
 // The prescriber check, the dialog "Send prescription forms" and the sending of the session.
 TDkFormSending SessionFormSending();
 
+// The journal fields of a new row: patient, casebook, the session's unit, the party's care
+// provider as owner, its data date, use-time and private marks, and SignedBy when signing.
+void FillDkJournalFields(DataSet& row, const TZVParty& party, bool sign);
+
 // The process's drug source, chosen from the application server's address list.
 vex::DrugDatabase ConnectDanishDrugSource();
 // The print dialog of prescription forms on the print system's printers, printing through the
@@ -64,7 +68,7 @@ bool PrintFormWithDialog(DataSet& rows, DataSet& head, TZVParty& party, bool sho
 // The Danish prescription editor: a new prescription form with its drugs from the drug search
 // or typed in, an edited prescription row or form, or a new form from the rows copied in the
 // overview. Saving stores one prescription row per new drug and the form, and prints it.
-class TfrmPrescriptionDkEdit : public TZVToolFrame {
+class TfrmPrescriptionDkEdit : public TZVNoteEditFrame {
     Q_OBJECT
 
 public:
@@ -83,8 +87,6 @@ public:
     // False without drugs, with a line that is not valid or a print that failed.
     bool Save() override;
     void Print() override;
-    bool MarkModified() override;
-    void ClearModified() override;
 
     // A drug of the drug source with the package chosen in the search, or a typed one.
     void AddChosenDrug(const QString& drugId, const QString& articleNo);
@@ -105,7 +107,7 @@ public:
     qint64 TotalPrice() const;
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
+    bool NoteButtonsAllowed() const override { return !Lines().isEmpty(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,12 +147,10 @@ private:
     void SendForm(int formDataRowId);
     // AddressID of an e-prescription's receiver and the kept DeliveryLocation of the head.
     void WriteReceiver(DataSet& head) const;
-    void FillJournalFields(DataSet& row) const;
     // The form's DataRowID, 0 when no line was on the form.
     int SaveNew();
     void SaveEditedPrescription();
     void SaveEditedForm();
-    void UpdateToolBar();
     TZVPrescriptionDkBase* LineOf(const QTreeWidgetItem* node) const;
 
     TDkDrugSourceConnector m_connect;
