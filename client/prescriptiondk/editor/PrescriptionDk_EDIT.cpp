@@ -291,6 +291,22 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     UpdateNoteButtons();
 }
 
+bool TfrmPrescriptionDkEdit::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (ViewState() == TViewState::vsNew && command.ViewState() == TViewState::vsNew)
+        return true;
+    return TZVNoteEditFrame::IsSameCommand(paramCommand);
+}
+
+void TfrmPrescriptionDkEdit::SetInitialFocus()
+{
+    if (IsInitialized() && ViewState() == TViewState::vsNew && Module().CopyList().Count() > 0)
+        TakeCopyList();
+    TZVNoteEditFrame::SetInitialFocus();
+}
+
 void TfrmPrescriptionDkEdit::LoadUserSettings(TRegItem& item)
 {
     TZVNoteEditFrame::LoadUserSettings(item);

@@ -87,6 +87,10 @@ public:
     // False without drugs, with a line that is not valid or a print that failed.
     bool Save() override;
     void Print() override;
+    // A new-form command reaching this new form reuses it: the copy list is added when the
+    // container shows it again.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    void SetInitialFocus() override;
 
     // A drug of the drug source with the package chosen in the search, or a typed one.
     void AddChosenDrug(const QString& drugId, const QString& articleNo);

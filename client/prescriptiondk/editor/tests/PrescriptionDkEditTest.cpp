@@ -418,6 +418,26 @@ TEST_P(PrescriptionDkEditTest, TheDrugDataVersionIsShownWhenTheSourceGivesOne)
     EXPECT_TRUE(m_dialogs.Calls().front().text.contains("VEX version : 7.1"));
 }
 
+TEST_P(PrescriptionDkEditTest, ANewFormCommandReusesTheOpenNewFormWithTheCopiedRows)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    TZVModuleParamCommand newForm;
+    newForm.SetViewState(TViewState::vsNew);
+    newForm.ParamList().AddLine(QStringLiteral("NewFormCopy"));
+    TZVModuleParamCommand edit;
+    edit.SetViewState(TViewState::vsEdit);
+    edit.SetDataRowID(5);
+    EXPECT_TRUE(frame->IsSameCommand(newForm.ToString()));
+    EXPECT_FALSE(frame->IsSameCommand(edit.ToString()));
+
+    m_module.CopyList().Add(SavePrescription({QStringLiteral("Zinksalve")}), -1, QStringLiteral("A"));
+    frame->SetInitialFocus();
+    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_EQ(frame->Lines().last()->Name, "Zinksalve");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
