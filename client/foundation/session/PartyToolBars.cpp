@@ -1,6 +1,7 @@
 #include "PartyToolBars.h"
 
 #include "JournalModule.h"
+#include "ZVParty.h"
 
 namespace qor {
 
@@ -92,6 +93,18 @@ NoteToolBarState UpdateNoteToolBar(const NoteToolBarInput& input)
     state.buttons.SetEnabled(7, permitted && modified && partysJournalType);
     state.buttons.SetEnabled(8, input.party.allowNew);
     return state;
+}
+
+ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TViewState viewState, TModuleID moduleId)
+{
+    return UpdateNoteToolBar({.party = party.Rights(),
+                              .partyJournalTypeId = party.JournalTypeID(),
+                              .partyCareLiableId = party.CareLiable().ID(),
+                              .strip = std::nullopt,
+                              .modified = modified,
+                              .viewState = viewState,
+                              .moduleId = moduleId})
+        .buttons;
 }
 
 } // namespace qor

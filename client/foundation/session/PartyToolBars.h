@@ -64,4 +64,9 @@ struct NoteToolBarState {
 };
 NoteToolBarState UpdateNoteToolBar(const NoteToolBarInput& input);
 
+class TZVParty;
+// The note tool bar of an editor without a header strip: the party's rights, journal type and
+// care provider, whether the frame is modified, its view state and module.
+ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TViewState viewState, TModuleID moduleId);
+
 } // namespace qor

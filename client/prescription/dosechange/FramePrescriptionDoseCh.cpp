@@ -8,7 +8,6 @@
 #include "ModuleParamCommand.h"
 #include "OptionalDateEdit.h"
 #include "PartyServices.h"
-#include "PartyToolBars.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionTexts.h"
 #include "Prescription_Data.h"
@@ -39,8 +38,6 @@ namespace {
 using namespace PrescSVFacade::Fields;
 
 constexpr int kHelpContext = 1009;
-constexpr int kSignTag = 4;
-constexpr int kSaveTag = 7;
 const QString kWhenNecessaryText = QStringLiteral("when necessary");
 
 // What the new row takes over from the row whose dosage changes.
@@ -68,7 +65,7 @@ std::shared_ptr<SilDB2> ConnectPrescriptionSil()
 }
 
 TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector connectSil, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_connectSil(std::move(connectSil)),
+    : TZVNoteEditFrame(owner, bus), m_connectSil(std::move(connectSil)),
       m_lblDrug(Named(new QLabel(BackPanel()), QStringLiteral("lblDrug"))),
       m_edtShortDosage(Named(new QLineEdit(BackPanel()), QStringLiteral("edtShortDosage"))),
       m_chkWhenNecessary(Named(new QCheckBox(tr("&When necessary"), BackPanel()), QStringLiteral("chkWhenNecessary"))),
@@ -85,6 +82,7 @@ TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector conne
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnSave->setEnabled(false);
+    SetNoteButtons(m_btnSave, m_btnSign);
 
     m_lblDrug->setWordWrap(true);
     m_lblDrug->setStyleSheet(QStringLiteral("color: palette(link);"));
@@ -144,10 +142,10 @@ void TfrmPrescritionDoseCh::InitializeFrame()
             LoadOldRow(m_oldDataRowId);
             FillControls();
         }
-        UpdateToolBar();
+        UpdateNoteButtons();
         m_edtShortDosage->setFocus();
     }
-    TZVToolFrame::InitializeFrame();
+    TZVNoteEditFrame::InitializeFrame();
 }
 
 void TfrmPrescritionDoseCh::LoadOldRow(int oldDataRowId)
@@ -189,7 +187,7 @@ bool TfrmPrescritionDoseCh::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonPress) {
         setFocus();
     }
-    return TZVToolFrame::eventFilter(watched, event);
+    return TZVNoteEditFrame::eventFilter(watched, event);
 }
 
 void TfrmPrescritionDoseCh::ShortDosageLeft()
@@ -227,7 +225,7 @@ bool TfrmPrescritionDoseCh::Save()
 {
     if (!m_row)
         return false;
-    TZVToolFrame::Save();
+    TZVNoteEditFrame::Save();
     const TZVParty& party = *Party();
     const auto set = [this](const QString& field, const QVariant& value) { m_row->FieldByName(field).SetValue(value); };
     m_row->Edit();
@@ -251,43 +249,6 @@ void TfrmPrescritionDoseCh::SaveAndClose(bool sign)
     m_signOnSave = sign;
     if (Save())
         CloseFrame();
-}
-
-bool TfrmPrescritionDoseCh::MarkModified()
-{
-    const bool changed = TZVToolFrame::MarkModified();
-    UpdateToolBar();
-    return changed;
-}
-
-void TfrmPrescritionDoseCh::ClearModified()
-{
-    TZVToolFrame::ClearModified();
-    UpdateToolBar();
-}
-
-void TfrmPrescritionDoseCh::DoWorkForChanged(const TZVParty* party)
-{
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
-void TfrmPrescritionDoseCh::UpdateToolBar()
-{
-    if (!Party())
-        return;
-    const TZVParty& party = *Party();
-    const ToolButtonStates states = UpdateNoteToolBar({.party = party.Rights(),
-                                                       .partyJournalTypeId = party.JournalTypeID(),
-                                                       .partyCareLiableId = party.CareLiable().ID(),
-                                                       .strip = std::nullopt,
-                                                       .modified = IsModified(),
-                                                       .viewState = ViewState(),
-                                                       .moduleId = ModuleId()})
-                                        .buttons;
-    for (const auto [button, tag] : {std::pair{m_btnSave, kSaveTag}, std::pair{m_btnSign, kSignTag}})
-        if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled);
 }
 
 } // namespace qor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SilRecords.h"
-#include "ZVToolFrame.h"
+#include "ZVNoteEditFrame.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ std::shared_ptr<SilDB2> ConnectPrescriptionSil();
 // DataRowID (view state vsNew), the new short dosage, dosage text, when-necessary mark, period and
 // comment; saved as the old row's successor, which the server marks dose-changed. Leaving an
 // edited short dosage fills the dosage text from the dosage codes and the drug form's units.
-class TfrmPrescritionDoseCh : public TZVToolFrame {
+class TfrmPrescritionDoseCh : public TZVNoteEditFrame {
     Q_OBJECT
 
 public:
@@ -42,15 +42,12 @@ public:
     // Sends the row with SaveDoseChange; false when no row was loaded. Facade errors pass out
     // and leave the edits.
     bool Save() override;
-    bool MarkModified() override;
-    void ClearModified() override;
     void Print() override {}
 
     // "&Save" (sign false) and "Si&gn": saves, and closes when saved.
     void SaveAndClose(bool sign);
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,7 +56,6 @@ private:
     void FillControls();
     void ShortDosageLeft();
     void WhenNecessaryToggled(bool checked);
-    void UpdateToolBar();
 
     TSilConnector m_connectSil;
     std::shared_ptr<SilDB2> m_proxy;

@@ -8,14 +8,13 @@
 
 namespace qor {
 
-TZVFormFassItem::TZVFormFassItem(const QList<sil::FassText>& texts, QWidget* owner)
+TZVFormFassItem::TZVFormFassItem(const QStringList& items, int helpContext, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("FormFassItem")), m_list(new QListWidget(this))
 {
     setWindowTitle(tr("FASS description items"));
-    SetHelpContext(kHelpContext);
+    SetHelpContext(helpContext);
     m_list->setObjectName(QStringLiteral("ListBox1"));
-    for (const sil::FassText& text : texts)
-        m_list->addItem(text.tradeName + QStringLiteral(", ") + text.manufacturerCompanyName);
+    m_list->addItems(items);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
 
@@ -50,10 +49,23 @@ void TZVFormFassItem::Select()
         accept();
 }
 
+QString FassItemText(const QString& tradeName, const QString& companyName)
+{
+    return tradeName + QStringLiteral(", ") + companyName;
+}
+
+int ChooseFassItem(const QStringList& items, int helpContext, QWidget* owner)
+{
+    TZVFormFassItem dialog(items, helpContext, owner);
+    return dialog.exec() == QDialog::Accepted ? dialog.SelectedIndex() : -1;
+}
+
 int ChooseFassText(const QList<sil::FassText>& texts, QWidget* owner)
 {
-    TZVFormFassItem dialog(texts, owner);
-    return dialog.exec() == QDialog::Accepted ? dialog.SelectedIndex() : -1;
+    QStringList items;
+    for (const sil::FassText& text : texts)
+        items.append(FassItemText(text.tradeName, text.manufacturerCompanyName));
+    return ChooseFassItem(items, TZVFormFassItem::kHelpContext, owner);
 }
 
 } // namespace qor

@@ -8,14 +8,15 @@ class QPushButton;
 
 namespace qor {
 
-// Picks one of several FASS texts of a drug: one line per text, trade name and manufacturer.
+// Picks one of several product texts of a drug: one line per text, its trade name and
+// manufacturer.
 class TZVFormFassItem : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
     static constexpr int kHelpContext = 1012;
 
-    TZVFormFassItem(const QList<sil::FassText>& texts, QWidget* owner = nullptr);
+    TZVFormFassItem(const QStringList& items, int helpContext = kHelpContext, QWidget* owner = nullptr);
 
     // The selected line; -1 when none is selected.
     int SelectedIndex() const;
@@ -26,7 +27,10 @@ private:
     QListWidget* m_list;
 };
 
-// The index of the text the user picks with the dialog; -1 when the dialog is cancelled.
+// The line of a text in the dialog.
+QString FassItemText(const QString& tradeName, const QString& companyName);
+// The index of the item the user picks with the dialog; -1 when the dialog is cancelled.
+int ChooseFassItem(const QStringList& items, int helpContext, QWidget* owner);
 int ChooseFassText(const QList<sil::FassText>& texts, QWidget* owner);
 
 } // namespace qor

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "SilDB2.h"
-#include "SilRichStyles.h"
 
 #include <QFrame>
 #include <functional>
 #include <memory>
 
-class QTextBrowser;
 
 namespace qor {
 
-class TZVTempFile;
+class TFassTextPanes;
 
 // Shows the FASS text of a drug: a head with trade name, manufacturer, form, prescription
 // requirement, characteristic and ATC code, and the text below it, optionally at a named
@@ -44,16 +42,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowHead(const sil::FassText& text);
-    void ShowNoText();
-    void ShowDocument(const QString& html, const QString& anchor);
-
-    SilRichStyles m_styles;
     std::shared_ptr<SilDB2> m_proxy;
     TextChooser m_chooser;
-    QTextBrowser* m_head;
-    QTextBrowser* m_browser;
-    std::unique_ptr<TZVTempFile> m_file;
+    std::unique_ptr<TFassTextPanes> m_panes;
     QString m_drugId;
     QString m_shownDrugId;
     int m_shownTextId = 0;

@@ -126,7 +126,7 @@ TZVPreViewSlide* MakeInfoSlide(QWidget* page, const char* slideName, const char*
 
 TZVPrescriptionSearch::TZVPrescriptionSearch(QWidget* parent)
     : QFrame(parent), m_styles(EnsureSilRichStyles(RichViewStyle().RVStyle())),
-      m_pages(Named(new QTabWidget(this), "PageControl1")), m_infoTimer(new Timer(this))
+      m_pages(Named(new QTabWidget(this), "PageControl1")), m_bar(this), m_infoTimer(new Timer(this))
 {
     auto* tsSearch = Named(new QWidget, "tsSearch");
     m_pages->addTab(tsSearch, tr("Search in SIL"));
@@ -367,42 +367,17 @@ int TZVPrescriptionSearch::FocusedTemplateItemID() const
 
 void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
 {
-    auto* label = new QLabel(tr("&Text:"), page);
-    m_searchText = Named(new QLineEdit(page), "SearchTextDrug");
-    label->setBuddy(m_searchText);
-    m_showArticles = Named(new QCheckBox(tr("Show articles"), page), "cbSearchArticle");
-    m_search = Named(new QPushButton(tr("Search"), page), "btnSearchDrug");
-    m_sameAtc = Named(new QPushButton(tr("Same ATC"), page), "btnSameAtcDrug");
-    m_interchangeable = Named(new QToolButton(page), "btnInterCh");
-    m_interchangeable->setText(tr("Interchangeable"));
-    m_interchangeable->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* menu = Named(new QMenu(m_interchangeable), "pmInterchange");
-    auto* group = new QActionGroup(menu);
-    m_bySubstance = Named(menu->addAction(tr("Substance")), "miSubstance");
-    m_byForm = Named(menu->addAction(tr("Form")), "miForm");
-    m_byStrength = Named(menu->addAction(tr("Strength")), "miStrength");
-    for (QAction* action : {m_bySubstance, m_byForm, m_byStrength}) {
-        action->setCheckable(true);
-        group->addAction(action);
-    }
-    m_bySubstance->setChecked(true);
-    m_interchangeable->setMenu(menu);
-
-    auto* top = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{label, m_searchText, m_showArticles, m_search, m_sameAtc,
-                                                           m_interchangeable})
-        top->addWidget(widget);
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addLayout(top);
+    pageLayout->addLayout(m_bar.Layout);
 
-    connect(m_searchText, &QLineEdit::textChanged, this, &TZVPrescriptionSearch::UpdateButtons);
-    connect(m_searchText, &QLineEdit::returnPressed, this, [this] {
-        if (m_search->isEnabled())
+    connect(m_bar.SearchText, &QLineEdit::textChanged, this, &TZVPrescriptionSearch::UpdateButtons);
+    connect(m_bar.SearchText, &QLineEdit::returnPressed, this, [this] {
+        if (m_bar.Search->isEnabled())
             SearchDrugs();
     });
-    connect(m_search, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchDrugs);
-    connect(m_sameAtc, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchSameAtc);
-    connect(m_interchangeable, &QToolButton::clicked, this, &TZVPrescriptionSearch::SearchInterchangeable);
+    connect(m_bar.Search, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchDrugs);
+    connect(m_bar.SameAtc, &QPushButton::clicked, this, &TZVPrescriptionSearch::SearchSameAtc);
+    connect(m_bar.Interchangeable, &QToolButton::clicked, this, &TZVPrescriptionSearch::SearchInterchangeable);
 }
 
 void TZVPrescriptionSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
@@ -421,7 +396,7 @@ void TZVPrescriptionSearch::LoadSettings(TRegItem* settingsRoot)
     } depth{m_settingsLoadDepth};
     m_settingsRoot = settingsRoot;
     TZVPrescriptionSettings settings(settingsRoot);
-    m_showArticles->setChecked(settings.GetShowArticles());
+    m_bar.ShowArticles->setChecked(settings.GetShowArticles());
     m_showTemplateTree->setChecked(settings.GetShowTemplateGroups());
     const int listId = settings.GetSelectedTemplateList();
     if (listId != -1 && m_templateLists->findData(listId, kListIdRole) >= 0)
@@ -443,7 +418,7 @@ SilDB2& TZVPrescriptionSearch::Proxy() const
 
 void TZVPrescriptionSearch::SearchDrugs()
 {
-    const QString text = m_searchText->text();
+    const QString text = m_bar.SearchText->text();
     if (text.size() < kMinimumSearchLength && m_interchangeableDrug.isEmpty())
         return;
     m_infoTimer->Stop();
@@ -470,21 +445,21 @@ void TZVPrescriptionSearch::SearchDrugs()
 void TZVPrescriptionSearch::FindRows()
 {
     const int region = GetPrescriptionRegionID();
-    const QString text = m_searchText->text();
+    const QString text = m_bar.SearchText->text();
     m_filling = true;
     if (!m_interchangeableDrug.isEmpty()) {
         const std::optional<sil::Drug> drug = Proxy().getDrugByDrugId(m_interchangeableDrug, false, -1);
         if (!drug)
             return;
         const QList<sil::Drug> drugs =
-            m_byForm->isChecked()     ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true, region)
-            : m_byStrength->isChecked() ? Proxy().getDrugsByStrengthGroupId(drug->strengthGroupId, true, region)
+            m_bar.ByForm->isChecked()     ? Proxy().getDrugsByPharmaceuticalFormGroupId(drug->pharmaceuticalFormGroupId, true, region)
+            : m_bar.ByStrength->isChecked() ? Proxy().getDrugsByStrengthGroupId(drug->strengthGroupId, true, region)
                                         : Proxy().getDrugsBySubstanceGroupId(drug->substanceGroupId, true, region);
         FillRows(DrugRows(Proxy(), drugs, region), nullptr);
     } else if (!IsAtcCode(text)) {
         const QString pattern = text + QLatin1Char('%');
         const QList<sil::Drug> drugs = Proxy().getDrugsByDistributedDrugTradeName(pattern, true, region);
-        if (m_showArticles->isChecked()) {
+        if (m_bar.ShowArticles->isChecked()) {
             m_tree->headerItem()->setText(ColSubstance, tr("Size"));
             FillRows(ArticleRows(drugs, Proxy().getDrugArticlesByDistributedDrugTradeName(pattern, true, region)),
                      nullptr);
@@ -492,7 +467,7 @@ void TZVPrescriptionSearch::FindRows()
             FillRows(DrugRows(Proxy(), drugs, region), nullptr);
         }
     } else {
-        m_showArticles->setChecked(false);
+        m_bar.ShowArticles->setChecked(false);
         const QString pattern = text.size() < 7 ? text + QLatin1Char('%') : text;
         FillRows(DrugRows(Proxy(), Proxy().getDrugsByAtcCode(pattern, true, region), region), nullptr);
     }
@@ -557,7 +532,7 @@ void TZVPrescriptionSearch::SearchSameAtc()
     const QList<sil::Atc> atcs = Proxy().getAtcsByDrugId(drugId);
     if (atcs.isEmpty())
         return;
-    m_searchText->setText(atcs.first().atcCode);
+    m_bar.SearchText->setText(atcs.first().atcCode);
     SearchDrugs();
 }
 
@@ -662,10 +637,10 @@ void TZVPrescriptionSearch::UpdateButtons()
 {
     const bool hasRows = m_tree->topLevelItemCount() > 0;
     const QTreeWidgetItem* focused = m_tree->currentItem();
-    m_search->setEnabled(m_searchText->text().size() >= kMinimumSearchLength);
-    m_search->setDefault(true);
-    m_sameAtc->setEnabled(hasRows);
-    m_interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
+    m_bar.Search->setEnabled(m_bar.SearchText->text().size() >= kMinimumSearchLength);
+    m_bar.Search->setDefault(true);
+    m_bar.SameAtc->setEnabled(hasRows);
+    m_bar.Interchangeable->setEnabled(focused && focused->data(ColInterch, kFlagRole).toBool());
     if (m_prescribe && isVisible())
         m_prescribe->setEnabled(focused != nullptr);
 }
@@ -676,7 +651,7 @@ void TZVPrescriptionSearch::showEvent(QShowEvent* event)
     if (m_seek)
         m_seek->setEnabled(false);
     UpdateButtons();
-    m_searchText->setFocus();
+    m_bar.SearchText->setFocus();
 }
 
 void TZVPrescriptionSearch::hideEvent(QHideEvent* event)

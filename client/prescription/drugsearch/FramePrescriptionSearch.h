@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrugSearchBar.h"
 #include "DrugSearchRows.h"
 #include "SilRichStyles.h"
 #include "TemplateSource.h"
@@ -146,14 +147,7 @@ private:
     bool m_filling = false;
 
     QTabWidget* m_pages;
-    QLineEdit* m_searchText;
-    QCheckBox* m_showArticles;
-    QPushButton* m_search;
-    QPushButton* m_sameAtc;
-    QToolButton* m_interchangeable;
-    QAction* m_bySubstance;
-    QAction* m_byForm;
-    QAction* m_byStrength;
+    TDrugSearchBar m_bar;
     QTreeWidget* m_tree;
     QCheckBox* m_showTemplateTree;
     QComboBox* m_templateLists;

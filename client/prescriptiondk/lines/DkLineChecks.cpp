@@ -1,22 +1,13 @@
 #include "DkLineChecks.h"
 
 #include "OptionalDateEdit.h"
+#include "PrescriptionDkSending.h"
 
 namespace qor {
 
 namespace {
-constexpr char16_t kForbiddenChars[] = u"$@[\\]{}|£½¼¤";
 constexpr int kDoseDispenseYears = 2;
 } // namespace
-
-QString FindForbiddenCharsDk(const QString& text)
-{
-    QString found;
-    for (const char16_t c : std::u16string_view(kForbiddenChars))
-        if (text.contains(QChar(c)))
-            found += QChar(c);
-    return found;
-}
 
 void TDkLineChecks::CheckInstructionGiven(const QString& dosage)
 {

@@ -4,9 +4,6 @@
 
 namespace qor {
 
-// The characters an e-prescription may not carry, each once, in the order of the forbidden list.
-QString FindForbiddenCharsDk(const QString& text);
-
 // The checks of a Danish line before it is saved: each failure shows an error box with an OK
 // button and the checks go on.
 class TDkLineChecks : public TLineChecks {

@@ -8,16 +8,6 @@
 
 namespace qor {
 
-QString DrugNameWithStrength(const QString& name, const QString& strengthText, const QString& strengthUnit,
-                             double strengthNumeric)
-{
-    if (!strengthText.isEmpty())
-        return name + QLatin1Char(' ') + strengthText;
-    if (strengthNumeric > 0)
-        return name + QLatin1Char(' ') + QString::number(strengthNumeric) + QLatin1Char(' ') + strengthUnit;
-    return name + QLatin1Char(' ') + strengthUnit;
-}
-
 TZVPrescriptionDkBase::TZVPrescriptionDkBase(TDkLineKind kind, QWidget* parent) : QFrame(parent), Kind(kind)
 {
     setObjectName(MakeUniqueComponentName(QStringLiteral("P")));

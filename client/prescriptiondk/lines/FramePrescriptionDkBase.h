@@ -28,14 +28,6 @@ enum TDkLineMode : quint8 {
     dlmCopyOfCurrentPrescription = 6,
 };
 
-// The output type of an e-prescription (0 none, 1 printer).
-constexpr quint8 kDkOutputEPrescription = 2;
-
-// Name and strength as the editor's tree shows them: the name and the strength text, or the
-// name, the number and the unit for a number above 0, else the name and the unit.
-QString DrugNameWithStrength(const QString& name, const QString& strengthText, const QString& strengthUnit,
-                             double strengthNumeric);
-
 // What a line is.
 enum TDkLineKind : quint8 {
     dlkDrug = 0,

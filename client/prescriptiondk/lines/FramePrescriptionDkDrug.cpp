@@ -10,6 +10,8 @@
 #include "LineRows.h"
 #include "ModuleIds.h"
 #include "OptionalDateEdit.h"
+#include "PrescriptionDkCommon.h"
+#include "PrescriptionTexts.h"
 #include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
@@ -216,7 +218,7 @@ void TZVPrescriptionDkDrug::SetFromDrug(const Drug& drug)
         ImagePrescriptionRequired->setPixmap(required);
         ImagePrescriptionRequired->setToolTip(tr("Prescription required"));
     }
-    DisplayName = DrugNameWithStrength(Name, StrengthText, StrengthUnit, StrengthNumeric);
+    DisplayName = DrugLabelText(Name, StrengthText, StrengthUnit, StrengthNumeric);
     Label7->setText(DisplayName + QLatin1Char(' ') + Form);
     FillPatterns();
     lblConsumedDate->clear();
@@ -459,7 +461,7 @@ bool TZVPrescriptionDkDrug::Validate()
         if (!AnyDkPackageChosen(PackageChoices()))
             checks.Fail(tr("No package selected."));
         checks.CheckDispenses(Common.Dispensing->Dispenses());
-        if (OutputType() == kDkOutputEPrescription) {
+        if (OutputType() == dkEPrescription) {
             checks.CheckInstructionGiven(cmbDosage->currentText());
             checks.CheckAllowedCharacters(tr("Dosage"), cmbDosage->currentText());
             checks.CheckAllowedCharacters(tr("Indication"), cmbIndication->currentText());

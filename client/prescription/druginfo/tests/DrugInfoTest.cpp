@@ -142,7 +142,10 @@ TEST_F(DrugInfoTest, BrowserLoadsNothingTheTextRefersTo)
 
 TEST(FormFassItemTest, ListsEveryTextWithTheFirstSelectedAndNeedsASelection)
 {
-    TZVFormFassItem dialog({TextOf(1, QStringLiteral("A")), TextOf(2, QStringLiteral("B")), TextOf(3, QStringLiteral("C"))});
+    QStringList items;
+    for (const FassText& text : {TextOf(1, QStringLiteral("A")), TextOf(2, QStringLiteral("B")), TextOf(3, QStringLiteral("C"))})
+        items.append(FassItemText(text.tradeName, text.manufacturerCompanyName));
+    TZVFormFassItem dialog(items);
     auto* list = test::Control<QListWidget>(dialog, "ListBox1");
 
     ASSERT_EQ(list->count(), 3);

@@ -60,12 +60,4 @@ TDkWrittenForm WriteAsFormDrug(TZVPrescriptionDkBase& line, int recordNumber)
     return written;
 }
 
-std::optional<vex::Drug> TDkCatalogueSource::getDrugByDrugId(const QString& sDrugId)
-{
-    for (const vex::Drug& drug : drugs)
-        if (drug.VEXDrugId == sDrugId)
-            return drug;
-    return std::nullopt;
-}
-
 } // namespace qor::test

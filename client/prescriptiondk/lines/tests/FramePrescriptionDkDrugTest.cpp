@@ -1,10 +1,12 @@
 #include "FramePrescriptionDkDrug.h"
 
 #include "DataSetField.h"
+#include "DkCatalogueSource.h"
 #include "DispenseControls.h"
 #include "DkLineFixture.h"
 #include "OptionalDateEdit.h"
 #include "PrescDkFacade.h"
+#include "PrescriptionDkCommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,7 +175,7 @@ TEST_F(DkDrugLineTest, DosageCodeIsThePatternsOnlyWhileItsTextIsChosen)
 TEST_F(DkDrugLineTest, EPrescriptionValidationNamesTheForbiddenCharacters)
 {
     auto line = NewLine(Panodil());
-    line->SetOutputType(kDkOutputEPrescription);
+    line->SetOutputType(dkEPrescription);
     line->cmbDosage->setEditText(QString::fromUtf8("½ tablet"));
     line->cmbIndication->setEditText(QStringLiteral("pain {acute}"));
     bool passed = true;
@@ -188,7 +190,7 @@ TEST_F(DkDrugLineTest, EPrescriptionValidationNamesTheForbiddenCharacters)
     EXPECT_TRUE(test::MessagesOfValidate(*line, passed).isEmpty());
     EXPECT_TRUE(passed);
 
-    line->SetOutputType(kDkOutputEPrescription);
+    line->SetOutputType(dkEPrescription);
     line->cmbDosage->setEditText(QString());
     line->Common.CalendarTo->SetDate(kToday.addDays(-1));
     EXPECT_EQ(test::MessagesOfValidate(*line, passed),
@@ -205,7 +207,7 @@ TEST_F(DkDrugLineTest, DoseDispensingFillsTheEndAndMakesOneDispense)
     EXPECT_TRUE(line->IsDoseDispensed());
     EXPECT_FALSE(line->Common.Dispensing->SpinEditRepeat->isEnabled());
 
-    line->SetOutputType(kDkOutputEPrescription);
+    line->SetOutputType(dkEPrescription);
     line->Common.CalendarTo->SetDate(kToday.addYears(2).addDays(1));
     bool passed = true;
     EXPECT_EQ(test::MessagesOfValidate(*line, passed),

@@ -1,0 +1,52 @@
+#include "ZVNoteEditFrame.h"
+
+#include "PartyToolBars.h"
+#include "ZVParty.h"
+
+#include <QToolButton>
+
+namespace qor {
+
+namespace {
+constexpr int kSignTag = 4;
+constexpr int kSaveTag = 7;
+} // namespace
+
+bool TZVNoteEditFrame::MarkModified()
+{
+    const bool changed = TZVToolFrame::MarkModified();
+    UpdateNoteButtons();
+    return changed;
+}
+
+void TZVNoteEditFrame::ClearModified()
+{
+    TZVToolFrame::ClearModified();
+    UpdateNoteButtons();
+}
+
+void TZVNoteEditFrame::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateNoteButtons();
+}
+
+void TZVNoteEditFrame::SetNoteButtons(QToolButton* save, QToolButton* sign)
+{
+    m_save = save;
+    m_sign = sign;
+    m_save->setProperty("Tag", kSaveTag);
+    m_sign->setProperty("Tag", kSignTag);
+}
+
+void TZVNoteEditFrame::UpdateNoteButtons()
+{
+    if (!Party() || !m_save)
+        return;
+    const ToolButtonStates states = EditorToolBarButtons(*Party(), IsModified(), ViewState(), ModuleId());
+    for (const auto [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
+        if (const std::optional<bool> enabled = states.Enabled(tag))
+            button->setEnabled(*enabled && NoteButtonsAllowed());
+}
+
+} // namespace qor

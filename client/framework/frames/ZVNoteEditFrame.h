@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ZVToolFrame.h"
+
+class QToolButton;
+
+namespace qor {
+
+// A tool frame that edits one journal row: its "&Save" (tag 7) and "Si&gn" (tag 4) buttons
+// follow the note tool-bar rule of the party, the modified mark and the view state, after every
+// change of the mark and of the party's work-for user.
+class TZVNoteEditFrame : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    using TZVToolFrame::TZVToolFrame;
+
+    bool MarkModified() override;
+    void ClearModified() override;
+
+protected:
+    void DoWorkForChanged(const TZVParty* party) override;
+
+    void SetNoteButtons(QToolButton* save, QToolButton* sign);
+    // Whether the buttons may be enabled at all; true unless a frame says otherwise.
+    virtual bool NoteButtonsAllowed() const { return true; }
+    void UpdateNoteButtons();
+
+private:
+    QToolButton* m_save = nullptr;
+    QToolButton* m_sign = nullptr;
+};
+
+} // namespace qor

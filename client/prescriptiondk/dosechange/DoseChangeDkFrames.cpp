@@ -1,0 +1,17 @@
+#include "DoseChangeDkFrames.h"
+
+#include "FramePrescriptionDkDoseCh.h"
+#include "PrescriptionDkFrames.h"
+
+namespace qor {
+
+bool RegisterPrescriptionDkDoseChangeFrames()
+{
+    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::DoseChange,
+                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                    return new TfrmPrescriptionDkDoseCh(owner);
+                                });
+    return true;
+}
+
+} // namespace qor

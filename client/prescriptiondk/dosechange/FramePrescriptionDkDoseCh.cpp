@@ -1,0 +1,182 @@
+#include "FramePrescriptionDkDoseCh.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "HelpService.h"
+#include "LineRows.h"
+#include "ModuleParamCommand.h"
+#include "OptionalDateEdit.h"
+#include "PrescDkFacade.h"
+#include "PrescriptionDk_Data.h"
+#include "PrescriptionTexts.h"
+#include "ZVAutoCorrection.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVPerson.h"
+#include "ZVShadowPanel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qor {
+
+namespace {
+
+namespace dk = PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+
+// What the new row takes over from the row whose dosage changes.
+const QStringList kCopiedFields{kName,        kStrength,  kStrengthNum, kStrengthUnit,  kForm,
+                                kFormCode,    kDosage,    kDosageCode,  kIndication,    kIndicationCode,
+                                kStartDate,   kEndDate,   kATCCode,     kComment,       kDrugID,
+                                kExternalPrescription, kOriginDataRowID, kPrescStatus};
+
+} // namespace
+
+TfrmPrescriptionDkDoseCh::TfrmPrescriptionDkDoseCh(QWidget* owner, TDkDrugSourceConnector connectSource, TZVBusDispatcher& bus)
+    : TZVNoteEditFrame(owner, bus), m_connect(std::move(connectSource)),
+      m_lblName(Named(new QLabel(BackPanel()), QStringLiteral("lblName"))),
+      m_cmbDosage(Named(new QComboBox(BackPanel()), QStringLiteral("cmbDosage"))),
+      m_calendarFrom(Named(new TOptionalDateEdit(BackPanel()), QStringLiteral("CalendarFrom"))),
+      m_calendarTo(Named(new TOptionalDateEdit(BackPanel()), QStringLiteral("CalendarTo"))),
+      m_memComment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
+{
+    SetCaption(tr("Change dosage"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, kHelpContext);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnCancel = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSave->setEnabled(false);
+    SetNoteButtons(m_btnSave, m_btnSign);
+    m_cmbDosage->setEditable(true);
+    m_lblName->setWordWrap(true);
+    auto* period = new QHBoxLayout;
+    period->addWidget(m_calendarFrom);
+    period->addWidget(m_calendarTo);
+    auto* layout = new QFormLayout(BackPanel());
+    layout->addRow(m_lblName);
+    layout->addRow(tr("Dosage:"), m_cmbDosage);
+    layout->addRow(tr("Treatment periode:"), period);
+    layout->addRow(tr("Comment:"), m_memComment);
+    AutoCorrection().Attach(m_memComment);
+
+    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
+    connect(m_cmbDosage, &QComboBox::currentTextChanged, this, &TfrmPrescriptionDkDoseCh::DosageChanged);
+}
+
+TfrmPrescriptionDkDoseCh::~TfrmPrescriptionDkDoseCh() = default;
+
+TZVPrescriptionDkData& TfrmPrescriptionDkDoseCh::Module() const
+{
+    return *qobject_cast<TZVPrescriptionDkData*>(DataModule());
+}
+
+void TfrmPrescriptionDkDoseCh::InitializeFrame()
+{
+    TZVNoteEditFrame::InitializeFrame();
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    if (command.ViewState() != TViewState::vsNew)
+        return;
+    m_oldDataRowId = command.DataRowID();
+    {
+        const TZVFrameBusyScope busy(*this);
+        LoadOldRow(m_oldDataRowId);
+        FillControls();
+    }
+    UpdateNoteButtons();
+    m_cmbDosage->setFocus();
+}
+
+void TfrmPrescriptionDkDoseCh::LoadOldRow(int oldDataRowId)
+{
+    const FacadeSession session = Module().Session();
+    m_row = FacadeProxy::Call(session, dk::GetNewPrescription);
+    const std::unique_ptr<DataSet> old = FacadeProxy::Call(session, dk::GetPrescription, oldDataRowId);
+    old->First();
+    m_row->Append();
+    for (const QString& field : kCopiedFields)
+        m_row->FieldByName(field).SetValue(old->FieldByName(field).Value());
+    m_row->Post();
+}
+
+void TfrmPrescriptionDkDoseCh::FillDosagePatterns()
+{
+    m_cmbDosage->clear();
+    const vex::DrugDatabase database = m_connect ? m_connect() : nullptr;
+    m_patterns = database ? database->getDosagePattern(m_row->FieldByName(kDrugID).AsString()) : vex::ArrayOfDosagePattern();
+    for (const vex::DosagePattern& pattern : m_patterns)
+        m_cmbDosage->addItem(pattern.DosageText);
+}
+
+void TfrmPrescriptionDkDoseCh::FillControls()
+{
+    const DataSet& row = *m_row;
+    FillDosagePatterns();
+    m_lblName->setText(DrugLabelText(row.FieldByName(kName).AsString(), row.FieldByName(kStrength).AsString(),
+                                     row.FieldByName(kStrengthUnit).AsString(), row.FieldByName(kStrengthNum).AsFloat()) +
+                       QLatin1Char(' ') + row.FieldByName(kForm).AsString());
+    const QString dosage = row.FieldByName(kDosage).AsString();
+    m_cmbDosage->setCurrentIndex(m_cmbDosage->findText(dosage, Qt::MatchFixedString));
+    m_cmbDosage->setEditText(m_cmbDosage->currentIndex() >= 0 ? m_cmbDosage->currentText() : dosage);
+    m_loadedDosage = m_cmbDosage->currentText();
+    m_calendarFrom->SetDate(DateOf(row.FieldByName(kStartDate)));
+    m_calendarTo->SetDate(DateOf(row.FieldByName(kEndDate)));
+    m_memComment->setPlainText(row.FieldByName(kComment).AsString());
+}
+
+void TfrmPrescriptionDkDoseCh::DosageChanged()
+{
+    if (!m_row)
+        return;
+    if (m_cmbDosage->currentText().compare(m_loadedDosage, Qt::CaseInsensitive) != 0)
+        MarkModified();
+    else
+        ClearModified();
+}
+
+bool TfrmPrescriptionDkDoseCh::Save()
+{
+    if (!m_row)
+        return false;
+    TZVNoteEditFrame::Save();
+    DataSet& row = *m_row;
+    row.Edit();
+    FillDkJournalFields(row, *Party(), m_signOnSave);
+    const int index = m_cmbDosage->currentIndex();
+    const bool chosen = index >= 0 && index < m_patterns.size() && m_cmbDosage->currentText() == m_cmbDosage->itemText(index);
+    if (chosen)
+        row.FieldByName(kDosageCode).SetAsInteger(m_patterns[index].DosageId);
+    else
+        row.FieldByName(kDosageCode).Clear();
+    row.FieldByName(kDosage).SetAsString(m_cmbDosage->currentText());
+    SetDateField(row.FieldByName(kStartDate), m_calendarFrom->Date());
+    SetDateField(row.FieldByName(kEndDate), m_calendarTo->Date());
+    row.FieldByName(kComment).SetAsString(m_memComment->toPlainText());
+    row.Post();
+    FacadeProxy::Call(Module().Session(), dk::SaveDoseChange, row, m_oldDataRowId);
+    PostDataRowAdded();
+    PostDataRowChanged(m_oldDataRowId);
+    ClearModified();
+    return true;
+}
+
+void TfrmPrescriptionDkDoseCh::SaveAndClose(bool sign)
+{
+    m_signOnSave = sign;
+    if (Save())
+        CloseFrame();
+}
+
+} // namespace qor

@@ -1,0 +1,17 @@
+#include "EditorFrames.h"
+
+#include "PrescriptionDkFrames.h"
+#include "PrescriptionDk_EDIT.h"
+
+namespace qor {
+
+bool RegisterPrescriptionDkEditorFrames()
+{
+    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Edit,
+                                [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                                    return new TfrmPrescriptionDkEdit(owner);
+                                });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,445 @@
+#include "PrescriptionDk_EDIT.h"
+
+#include "AddressFacadeOperations.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DkCatalogueSource.h"
+#include "FacadeProxy.h"
+#include "FramePrescriptionDkDrug.h"
+#include "FramePrescriptionDkFass.h"
+#include "FramePrescriptionDkFree.h"
+#include "FramePrescriptionDkInteraction.h"
+#include "ModuleParamCommand.h"
+#include "PrescriptionDkCommon.h"
+#include "PrescriptionDkServerFixture.h"
+#include "SqlQuery.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+namespace dk = PrescDkFacade;
+using namespace PrescDkFacade::Fields;
+
+vex::Drug DrugOf(const char* id, const char* name)
+{
+    vex::Drug drug;
+    drug.VEXDrugId = QLatin1String(id);
+    drug.TradeName = QLatin1String(name);
+    drug.StrengthText = QStringLiteral("500 mg");
+    drug.FormText = QStringLiteral("tabletter");
+    drug.AtcCode = QStringLiteral("N02BE01");
+    return drug;
+}
+
+vex::Article ArticleOf(const char* drugId, int articleNo, float price)
+{
+    vex::Article article;
+    article.VEXDrugId = QLatin1String(drugId);
+    article.ArticleNo = articleNo;
+    article.PackageSizeText = QStringLiteral("20 stk");
+    article.PriceTotal = price;
+    return article;
+}
+
+class PrescriptionDkEditTest : public PrescriptionDkServerCasebookTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return PrescriptionDkServerCasebookTest::Migrations() + AtcCodeMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        PrescriptionDkServerCasebookTest::RegisterFacades(dispatcher);
+        RegisterAddressFacade(dispatcher);
+        RegisterAtcCodeFacade(dispatcher);
+    }
+
+    PrescriptionDkEditTest()
+    {
+        source->drugs = {DrugOf("1", "Panodil"), DrugOf("2", "Ibumetin")};
+        source->articles[QStringLiteral("1")] = {ArticleOf("1", 101, 25.5f)};
+        source->articles[QStringLiteral("2")] = {ArticleOf("2", 201, 40)};
+        source->dosagePatterns[QStringLiteral("1")] = {{7, QStringLiteral("1 tablet daily"), {}, 1}};
+    }
+
+    std::unique_ptr<TfrmPrescriptionDkEdit> Open(TViewState viewState, int dataRowId = -1, const QString& params = {},
+                                                 bool sourceAnswers = true)
+    {
+        TDkDrugSourceConnector connect = [this, sourceAnswers]() -> vex::DrugDatabase {
+            return sourceAnswers ? source : nullptr;
+        };
+        TDkFormPrinter print = [this](DataSet& rows, DataSet&, TZVParty&, bool) {
+            for (rows.First(); !rows.Eof(); rows.Next())
+                printed << rows.FieldByName(kName).AsString();
+            return printAnswer;
+        };
+        TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
+                               .chooseReceiver = [this](TZVParty&, const QList<QString>& drugs,
+                                                        const QString& comment) -> std::optional<TDkSendChoice> {
+                                   offeredToSend = drugs;
+                                   if (!receiver)
+                                       return std::nullopt;
+                                   return TDkSendChoice{*receiver, comment + QStringLiteral(" (sent)")};
+                               },
+                               .send = [this](int formDataRowId) {
+                                   sentForms << formDataRowId;
+                                   return QString();
+                               }};
+        auto frame = std::make_unique<TfrmPrescriptionDkEdit>(nullptr, connect, print, sending);
+        TZVModuleParamCommand command;
+        command.SetViewState(viewState);
+        command.SetDataRowID(dataRowId);
+        if (!params.isEmpty())
+            command.ParamList().AddLine(params);
+        frame->SetParty(&m_party);
+        frame->SetDataModule(&m_module);
+        frame->SetModuleId(TModuleID::miPrescriptionDk);
+        frame->SetParams(command.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    static void SelectOutput(TfrmPrescriptionDkEdit& frame, int output)
+    {
+        auto* combo = frame.findChild<QComboBox*>(QStringLiteral("cmbOutput"));
+        combo->setCurrentIndex(combo->findData(output));
+    }
+
+    FacadeDataSet Prescriptions()
+    {
+        return FacadeProxy::Call(Anna(), dk::GetPrescriptions, m_party.Patient().ID(), m_party.JournalTypeID());
+    }
+
+    std::shared_ptr<TDkCatalogueSource> source = std::make_shared<TDkCatalogueSource>();
+    QStringList printed;
+    bool printAnswer = true;
+    QString sendProblems;
+    std::optional<int> receiver;
+    QList<QString> offeredToSend;
+    QList<int> sentForms;
+};
+
+TEST_P(PrescriptionDkEditTest, WithoutADrugSourceTheFrameCloses)
+{
+    QPointer<TfrmPrescriptionDkEdit> closed(Open(TViewState::vsNew, -1, {}, false).release());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_P(PrescriptionDkEditTest, SavingWithoutDrugsStoresNothing)
+{
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_TRUE(Prescriptions()->IsEmpty());
+}
+
+TEST_P(PrescriptionDkEditTest, NewFormStoresARowPerDrugAndTheFormLinkingThem)
+{
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkNone);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    EXPECT_EQ(frame->TotalPrice(), 655000);
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("cxCurrencyAmount"))->text(), "65.50");
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Ibumetin 500 mg");
+    frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->setText(QStringLiteral("Call me"));
+
+    ASSERT_TRUE(frame->Save());
+    const FacadeDataSet rows = Prescriptions();
+    EXPECT_EQ(Column(*rows, kName), QStringList({"Panodil", "Ibumetin"}));
+    QStringList rowIds;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        rowIds << rows->FieldByName(kDataRowID).AsString();
+    const auto [drugs, packages] =
+        FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(), m_party.JournalTypeID());
+    EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil", "Ibumetin"}));
+    EXPECT_EQ(Column(*drugs, kPrescDataRowID), rowIds);
+    EXPECT_EQ(Column(*drugs, kDeliveryType), QStringList({"N", "N"}));
+    EXPECT_EQ(Column(*packages, kArticleNo), QStringList({"101", "201"}));
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_FALSE(frame->IsModified());
+}
+
+TEST_P(PrescriptionDkEditTest, PrinterOutputPrintsBeforeStoringAndAFailedPrintStoresNothing)
+{
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkPrinter);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    printAnswer = false;
+    EXPECT_FALSE(frame->Save());
+    EXPECT_EQ(printed, QStringList({"Panodil"}));
+    EXPECT_TRUE(Prescriptions()->IsEmpty());
+
+    printAnswer = true;
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(Column(*Prescriptions(), kName), QStringList({"Panodil"}));
+}
+
+TEST_P(PrescriptionDkEditTest, AnInvalidLineStopsTheSave)
+{
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkNone);
+    frame->AddChosenDrug(QStringLiteral("1"), QString());
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(frame->Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, "No package selected.");
+    EXPECT_TRUE(Prescriptions()->IsEmpty());
+}
+
+TEST_P(PrescriptionDkEditTest, FreeDrugsKeepEPrescriptionOutOfTheOutputs)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* output = frame->findChild<QComboBox*>(QStringLiteral("cmbOutput"));
+    EXPECT_EQ(output->count(), 3);
+    frame->AddFreeDrug();
+    EXPECT_EQ(output->findData(dkEPrescription), -1);
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "[New]");
+    frame->findChild<TZVPrescriptionDkFree*>()->edtName->setText(QStringLiteral("Zinksalve"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Zinksalve");
+    frame->DeleteFocusedDrug();
+    EXPECT_EQ(output->findData(dkEPrescription), 2);
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_FALSE(frame->IsModified());
+
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    SelectOutput(*frame, dkEPrescription);
+    m_dialogs.AnswerMessage(mrOk);
+    frame->AddFreeDrug();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, "Wrong type of prescription form output.");
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+}
+
+TEST_P(PrescriptionDkEditTest, EditedFormIsStoredAgainWithItsDrugs)
+{
+    const int form = SaveForm({{QStringLiteral("Panodil"), 1, 0, {QStringLiteral("2x101")}}});
+    FacadeDataSet head;
+    FacadeDataSet drugs;
+    FacadeDataSet packages;
+    std::tie(head, drugs, packages) = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
+    drugs->First();
+    drugs->Edit();
+    drugs->FieldByName(kDrugID).SetAsString(QStringLiteral("1"));
+    drugs->Post();
+    packages->First();
+    packages->Edit();
+    packages->FieldByName(kArticleNo).SetAsString(QStringLiteral("101"));
+    packages->Post();
+    head->MarkModified();
+    FacadeProxy::Call(Anna(), dk::SavePrescriptionForm, *head, *drugs, *packages);
+
+    auto frame = Open(TViewState::vsEdit, form);
+    EXPECT_EQ(frame->Caption(), "Edit Prescription (DK)");
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_EQ(frame->Lines().first()->Mode, dlmEditedFormDrug);
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->TreeListArticle->topLevelItem(0)->text(TZVPrescriptionDkDrug::ColQuantity), "2");
+    line->TreeListArticle->topLevelItem(0)->setText(TZVPrescriptionDkDrug::ColQuantity, QStringLiteral("3"));
+    EXPECT_TRUE(frame->IsModified());
+    m_dialogs.AnswerMessage(mrNo);
+    ASSERT_TRUE(frame->Save());
+
+    std::tie(head, drugs, packages) = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
+    EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil"}));
+    EXPECT_EQ(Column(*packages, kQuantity), QStringList({"3"}));
+    EXPECT_EQ(Column(*head, kVersion), QStringList({"3"}));
+}
+
+TEST_P(PrescriptionDkEditTest, AStoredDrugMissingFromTheSourceClosesTheEditor)
+{
+    const int row = SavePrescription({QStringLiteral("Unknown")});
+    FacadeDataSet prescription = FacadeProxy::Call(Anna(), dk::GetPrescription, row);
+    prescription->First();
+    prescription->Edit();
+    prescription->FieldByName(kDrugID).SetAsString(QStringLiteral("404"));
+    prescription->Post();
+    FacadeProxy::Call(Anna(), dk::SavePrescription, *prescription);
+    m_dialogs.AnswerMessage(mrOk);
+    QPointer<TfrmPrescriptionDkEdit> closed(Open(TViewState::vsEdit, row).release());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, "Drug Unknown not found.");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_P(PrescriptionDkEditTest, RenewedCurrentPrescriptionGetsNoNewRow)
+{
+    const int current = SavePrescription({QStringLiteral("Zinksalve")});
+    m_module.CopyList().Add(current, -1, QStringLiteral("A"));
+    auto frame = Open(TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
+    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_EQ(frame->Lines().first()->Mode, dlmCopyOfCurrentPrescription);
+    EXPECT_TRUE(frame->IsModified());
+    SelectOutput(*frame, dkNone);
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(Prescriptions()->RecordCount(), 1);
+    const auto [drugs, packages] =
+        FacadeProxy::Call(Anna(), dk::GetPrescriptionForms, m_party.Patient().ID(), m_party.JournalTypeID());
+    EXPECT_EQ(Column(*drugs, kName), QStringList({"Zinksalve"}));
+    EXPECT_EQ(Column(*drugs, kFormRenew), QStringList({"True"}));
+}
+
+TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfterSaving)
+{
+    const int pharmacy = AddPharmacy(QStringLiteral("Apoteket"));
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkEPrescription);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->setText(QStringLiteral("Call me"));
+
+    sendProblems = QStringLiteral("No authorization.\r\n");
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(frame->Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, sendProblems);
+    EXPECT_TRUE(offeredToSend.isEmpty());
+
+    sendProblems.clear();
+    EXPECT_FALSE(frame->Save()) << "the receiver dialog was cancelled";
+    EXPECT_EQ(offeredToSend, QList<QString>({"Panodil 500 mg"}));
+    EXPECT_TRUE(Prescriptions()->IsEmpty());
+
+    receiver = pharmacy;
+    ASSERT_TRUE(frame->Save());
+    ASSERT_EQ(sentForms.size(), 1);
+    const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, sentForms.first());
+    head->First();
+    EXPECT_EQ(head->FieldByName(kAddressID).AsInteger(), pharmacy);
+    EXPECT_EQ(head->FieldByName(kDeliveryType).AsString(), "E");
+    EXPECT_EQ(head->FieldByName(kPrescribersComment).AsString(), "Call me (sent)");
+    EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil"}));
+}
+
+TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesThem)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->WarningFound);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code) "
+                                  "VALUES (:p, :j, 'Paracetamol', 'N02BE')"))
+        .Bind(QStringLiteral("p"), m_party.Patient().ID())
+        .Bind(QStringLiteral("j"), m_party.JournalTypeID())
+        .Exec();
+    line->ShowWarning();
+    EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
+    frame->DoDataRowAdded(TModuleID::miWarning, 0);
+    EXPECT_TRUE(line->WarningFound);
+}
+
+TEST_P(PrescriptionDkEditTest, TheDeleteKeyDeletesTheFocusedDrug)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
+    QTest::keyClick(tree, Qt::Key_Delete);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Panodil 500 mg");
+    EXPECT_EQ(frame->TotalPrice(), 255000);
+}
+
+TEST_P(PrescriptionDkEditTest, ANewFormStartsWithThePatientsNoteAndPharmacy)
+{
+    const int pharmacy = AddPharmacy(QStringLiteral("Apoteket Nord"));
+    FacadeDataSet info = FacadeProxy::Call(Anna(), dk::GetPatientInfo, m_party.Patient().ID());
+    info->Append();
+    info->FieldByName(kPatientID).SetAsInteger(m_party.Patient().ID());
+    info->FieldByName(kInformation).SetAsString(QStringLiteral("Deliver at home"));
+    info->FieldByName(kAddressID).SetAsInteger(pharmacy);
+    info->Post();
+    FacadeProxy::Call(Anna(), dk::SavePatientInfo, *info);
+
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("EditInfo"))->text(), "Deliver at home");
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("lblPharmacy"))->text(), "Apoteket Nord");
+}
+
+TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* page = frame->findChild<vex::TZVPrescriptionDkInteraction*>();
+    ASSERT_NE(page, nullptr);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1", "2"}));
+    frame->findChild<QToolButton*>(QStringLiteral("btnInter"))->click();
+    EXPECT_FALSE(page->isHidden());
+    EXPECT_TRUE(frame->Lines().last()->isHidden());
+    frame->DeleteFocusedDrug();
+    EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1"}));
+}
+
+TEST_P(PrescriptionDkEditTest, ProductTextOfTheDrugFocusedInTheSearchOrTheList)
+{
+    vex::FassText text;
+    text.FassTextId = QStringLiteral("t2");
+    text.TradeName = QStringLiteral("Ibumetin");
+    source->fassTexts[QStringLiteral("2")] = {text};
+    auto frame = Open(TViewState::vsNew);
+    auto* productText = frame->findChild<TZVPrescriptionDkFass*>();
+    ASSERT_NE(productText, nullptr);
+    frame->show();
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    frame->findChild<QToolButton*>(QStringLiteral("btnFass"))->click();
+    EXPECT_FALSE(productText->isHidden());
+    EXPECT_EQ(productText->LastTextId(), "t2");
+}
+
+TEST_P(PrescriptionDkEditTest, TheDrugDataVersionIsShownWhenTheSourceGivesOne)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* button = frame->findChild<QToolButton*>(QStringLiteral("btnVEXVersion"));
+    button->click();
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    source->version = vex::VEXVersion{QStringLiteral("42"), QStringLiteral("7.1"), {}, {}, {}};
+    m_dialogs.AnswerMessage(mrOk);
+    button->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.contains("VEX version : 7.1"));
+}
+
+TEST_P(PrescriptionDkEditTest, ANewFormCommandReusesTheOpenNewFormWithTheCopiedRows)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    TZVModuleParamCommand newForm;
+    newForm.SetViewState(TViewState::vsNew);
+    newForm.ParamList().AddLine(QStringLiteral("NewFormCopy"));
+    TZVModuleParamCommand edit;
+    edit.SetViewState(TViewState::vsEdit);
+    edit.SetDataRowID(5);
+    EXPECT_TRUE(frame->IsSameCommand(newForm.ToString()));
+    EXPECT_FALSE(frame->IsSameCommand(edit.ToString()));
+
+    m_module.CopyList().Add(SavePrescription({QStringLiteral("Zinksalve")}), -1, QStringLiteral("A"));
+    frame->SetInitialFocus();
+    EXPECT_EQ(m_module.CopyList().Count(), 0);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_EQ(frame->Lines().last()->Name, "Zinksalve");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor::test
