@@ -22,7 +22,7 @@ void FillDrugRegisterCombo(QComboBox& combo, bool withNone, const FacadeSession&
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
 }
 
-bool AtcCodesMatch(const QString& a, const QString& b)
+bool TrimmedAtcCodesMatch(const QString& a, const QString& b)
 {
     const QString first = a.trimmed();
     const QString second = b.trimmed();

@@ -18,7 +18,7 @@ void FillDrugRegisterCombo(QComboBox& combo, bool withNone, const FacadeSession&
 
 // Whether the trimmed codes are both given and agree over the shorter one's length, as given and
 // with letter case: "A10" matches "A10BA02" and the other way round, "A10B" does not match "A10A".
-bool AtcCodesMatch(const QString& a, const QString& b);
+bool TrimmedAtcCodesMatch(const QString& a, const QString& b);
 
 // The PrescItemID of the register's first item of that name whose strength and package are
 // exactly these (letter case counts); -1 for none.

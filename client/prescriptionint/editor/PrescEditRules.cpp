@@ -62,7 +62,7 @@ bool AtcSignalsMatch(DataSet& signalRows, const QString& atcText, bool allergies
             (allergiesOnly && signalRows.FieldByName(kCategory).AsString() != QLatin1String("A")))
             continue;
         for (const QString& code : codes)
-            if (AtcCodesMatch(code, signal))
+            if (TrimmedAtcCodesMatch(code, signal))
                 return true;
     }
     return false;

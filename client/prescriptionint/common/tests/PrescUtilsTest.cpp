@@ -21,7 +21,7 @@ TEST(PrescUtilsTest, AtcCodesMatchOverTheShorterCode)
         {"A10", "  ", false},       {" N02 ", "N02BE01", true}, {"n02", "N02BE01", false},
     };
     for (const auto& test : cases)
-        EXPECT_EQ(AtcCodesMatch(QString::fromLatin1(test.a), QString::fromLatin1(test.b)), test.match)
+        EXPECT_EQ(TrimmedAtcCodesMatch(QString::fromLatin1(test.a), QString::fromLatin1(test.b)), test.match)
             << test.a << " / " << test.b;
 }
 
