@@ -5,13 +5,17 @@
 #include "FrameManageTemplateInt.h"
 #include "MessageDialogs.h"
 #include "ModuleMessage.h"
+#include "PrescDiagnosisList.h"
 #include "PrescFacade.h"
 #include "PrescLineRules.h"
 #include "StrUtils.h"
 #include "ZVDosCode.h"
+#include "ZVFrameData.h"
+#include "ZVdaModule.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -49,10 +53,21 @@ QString WhenNecessaryWords()
     return u' ' + QCoreApplication::translate("TZVPrescDrug", "when necessary");
 }
 
-// Field n (from 1) between the "|" signs of a diagnosis entry.
-QString DiagnosisField(const QString& text, int n)
+constexpr int kDropDownMargin = 14;
+
+// The image of the open data module with that id, from the first frameset container's modules;
+// nothing when none is open.
+void SetModuleGlyph(QAbstractButton& button, TModuleID moduleId)
 {
-    return text.section(u'|', n, n).trimmed();
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    for (const TZVdaModule* module : frameData->GetMainContainerModules()) {
+        if (module && module->ModuleID() == moduleId) {
+            button.setIcon(QIcon(module->GetCommandBitmap(QString(), button.iconSize())));
+            return;
+        }
+    }
 }
 
 void SetOrClear(DataSet& row, const QString& field, const QString& value)
@@ -155,6 +170,7 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     auto* diagnosisForm = new QFormLayout(diagnosis);
     m_comboDiagnosis = Named(new QComboBox(diagnosis), "ComboDiagnosis");
     m_comboDiagnosis->setMaxVisibleItems(16);
+    m_comboDiagnosis->setItemDelegate(new TPrescDiagnosisDelegate(m_comboDiagnosis));
     m_editDiagnosisCode = Named(new QLineEdit(diagnosis), "EditDiagnosisCode");
     m_editDiagnosisText = Named(new QLineEdit(diagnosis), "EditDiagnosisText");
     diagnosisForm->addRow(m_comboDiagnosis);
@@ -280,6 +296,10 @@ void TZVPrescDrug::FillDiagnoses(const QList<TPrescDiagnosisEntry>& entries, con
     for (const TPrescDiagnosisEntry& entry : entries)
         m_comboDiagnosis->addItem(entry.text, entry.kind);
     m_comboDiagnosis->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+    int widest = 0;
+    for (const TPrescDiagnosisEntry& entry : entries)
+        widest = std::max(widest, m_comboDiagnosis->fontMetrics().horizontalAdvance(entry.text));
+    m_comboDiagnosis->view()->setMinimumWidth(std::max(m_comboDiagnosis->width(), widest + kDropDownMargin));
     if (!m_selTodayDiagnose)
         return;
     QList<const TPrescDiagnosisEntry*> today;
@@ -532,6 +552,8 @@ void TZVPrescDrug::RefreshAttentions()
 
 void TZVPrescDrug::AfterLoad()
 {
+    SetModuleGlyph(*m_sbWarning, TModuleID::miWarning);
+    SetModuleGlyph(*m_sbAttention, TModuleID::miAttention);
     RefreshWarnings();
     RefreshAttentions();
     FocusFirst();
@@ -682,6 +704,7 @@ bool TZVPrescDrug::IsExternal() const
     return m_checkExternal->isChecked();
 }
 
+// The printout's text fields are as wide as the row's, so no stored text is refused.
 std::unique_ptr<DataSet> NewDrugPrintData()
 {
     auto data = std::make_unique<DataSet>();
@@ -689,12 +712,12 @@ std::unique_ptr<DataSet> NewDrugPrintData()
                                                  {kStrength, FieldType::String, PrescFacade::kStrengthSize},
                                                  {kForm, FieldType::String, PrescFacade::kFormSize},
                                                  {kShortForm, FieldType::String, PrescFacade::kShortFormSize},
-                                                 {kPrintedAtc, FieldType::String, 23},
-                                                 {kDrugID, FieldType::String, 20},
+                                                 {kPrintedAtc, FieldType::String, PrescFacade::kATCSize},
+                                                 {kDrugID, FieldType::String, PrescFacade::kIdentifierSize},
                                                  {kDosage, FieldType::Memo},
                                                  {kShortDosage, FieldType::String, PrescFacade::kShortDosageSize},
-                                                 {kPackageID, FieldType::String, 20},
-                                                 {kPackage, FieldType::String, 10},
+                                                 {kPackageID, FieldType::String, PrescFacade::kIdentifierSize},
+                                                 {kPackage, FieldType::String, PrescFacade::kPackageSize},
                                                  {kPackageNum, FieldType::Integer},
                                                  {kStartDate, FieldType::DateTime},
                                                  {kEndDate, FieldType::DateTime},

@@ -1,5 +1,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ModuleMessage.h"
+#include "PrescDiagnosisList.h"
 #include "PrescDrugLine.h"
 #include "PrescFacade.h"
 #include "ScriptedDialogs.h"
@@ -141,6 +143,62 @@ TEST_F(PrescDrugLineTest, ARegisterItemFillsTheLineAndTheTypedCodeIsExpanded)
     EXPECT_EQ(row->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 4, 2));
     EXPECT_TRUE(row->FieldByName(kReimbursment).IsNull()) << "\"0\" percent is stored as none";
     EXPECT_TRUE(row->FieldByName(kComment).IsNull());
+}
+
+TEST_F(PrescDrugLineTest, TheSavedRowGoesIntoTheModuleMessageAndTheDrugPrintout)
+{
+    LoadItem();
+    Child<QSpinBox>("SpinEditPeriod")->setValue(10);
+    Child<QLineEdit>("EditDiagnosisCode")->setText(QStringLiteral("J06"));
+    auto row = Rows(ModuleFields(PrescFacade::PrescriptionModule()));
+    row->Append();
+    ModuleMessage::TXMLQorModuleMessage document = ModuleMessage::NewQorModuleMessage();
+    ModuleMessage::TXMLPrescriptionList items = document.Module().Prescription();
+    m_line.SaveToRow(*row, &items);
+    m_line.SaveToRow(*row);
+    ASSERT_EQ(items.Count(), 1) << "only the call with the list adds an item";
+    ModuleMessage::TXMLPrescription item = items.Item(0);
+    EXPECT_EQ(item.Name(), QStringLiteral("Paramol"));
+    EXPECT_EQ(item.Form(), QStringLiteral("Tablet"));
+    EXPECT_EQ(item.AtcCode(), QStringLiteral("N02BE01"));
+    EXPECT_EQ(item.Quantity(), 1);
+    EXPECT_EQ(item.DiagnoseCode(), QStringLiteral("J06"));
+    EXPECT_FALSE(item.EndDate().isEmpty());
+    EXPECT_FALSE(document.OwnerDocument().ToString().contains(QStringLiteral("DrugID"))) << "an empty DrugID is left out";
+
+    std::unique_ptr<DataSet> print = NewDrugPrintData();
+    m_line.AddToPrintData(*print);
+    ASSERT_EQ(print->RecordCount(), 1);
+    print->First();
+    EXPECT_EQ(print->FieldByName(QStringLiteral("ATCcode")).AsString(), QStringLiteral("N02BE01"));
+    EXPECT_EQ(print->FieldByName(kShortForm).AsString(), QStringLiteral("TAB"));
+    EXPECT_EQ(print->FieldByName(QStringLiteral("AmountTreatment")).AsString(),
+              QStringLiteral("10 ") + Child<QComboBox>("cmbPeriod")->currentText());
+    EXPECT_EQ(print->FieldByName(kEndDate).AsDateTime().date(), row->FieldByName(kEndDate).AsDateTime().date());
+    EXPECT_EQ(print->FieldByName(kReimbursment).AsInteger(), 0);
+}
+
+TEST(PrescDiagnosisListTest, EachKindShowsItsFieldsAtTheirOffsets)
+{
+    using Parts = QList<TDiagnosisItemPart>;
+    const struct {
+        const char* text;
+        int kind;
+        int index;
+        bool bold;
+        Parts parts;
+    } cases[] = {
+        {"[Choose from patient´s diagnoses]", 2, 0, false, Parts{{2, QStringLiteral("[Choose from patient´s diagnoses]")}}},
+        {"Chronic diagnoses", 1, 1, true, Parts{{2, QStringLiteral("Chronic diagnoses")}}},
+        {"|2026-03-01|J06 | Cold|", 0, 2, false,
+         Parts{{6, QStringLiteral("2026-03-01")}, {76, QStringLiteral("J06")}, {120, QStringLiteral("Cold")}}},
+        {"||R05|Cough|", -1, 3, false, Parts{{76, QStringLiteral("R05")}, {120, QStringLiteral("Cough")}}},
+    };
+    for (const auto& test : cases) {
+        const TDiagnosisItemLook look = DiagnosisItemLook(QString::fromUtf8(test.text), test.kind, test.index);
+        EXPECT_EQ(look.bold, test.bold) << test.text;
+        EXPECT_EQ(look.parts, test.parts) << test.text;
+    }
 }
 
 TEST_F(PrescDrugLineTest, AStoredRowLoadsItsPeriodAndARenewalItsRegistersPackage)
