@@ -121,6 +121,23 @@ protected:
         return FacadeProxy::Call(Anna(), presc::SavePrescription, *row);
     }
 
+    // A template of Anna's list for that drug of the test register.
+    int SaveTemplate(const QString& drugName, const QString& strength)
+    {
+        const int listId = SaveAnnasTemplateList(QStringLiteral("Mine"));
+        FacadeDataSet item = FacadeProxy::Call(Anna(), presc::GetNewTemplateItem);
+        item->Append();
+        item->FieldByName(kListID).SetAsInteger(listId);
+        item->FieldByName(kName).SetAsString(drugName + QStringLiteral(" template"));
+        item->FieldByName(kDrugName).SetAsString(drugName);
+        item->FieldByName(kStrength).SetAsString(strength);
+        item->FieldByName(kShortForm).SetAsString(QStringLiteral("TAB"));
+        item->FieldByName(kPrescRegID).SetAsInteger(m_register);
+        item->FieldByName(kFolder).SetAsBoolean(false);
+        item->Post();
+        return FacadeProxy::Call(Anna(), presc::SaveTemplateItem, *item);
+    }
+
     ScriptedDialogs m_dialogs;
     int m_harbour = 0;
 };
@@ -230,6 +247,63 @@ TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
     EXPECT_EQ(editor->Line(0).SourceDataRowID(), id);
     EXPECT_TRUE(m_client.module.RenewList().isEmpty());
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(PrescEditTest, ATemplateMissingFromTheRegisterBecomesAFreeLineOnlyWhenTheUserSaysSo)
+{
+    const int known = SaveTemplate(QStringLiteral("Paramol"), QStringLiteral("500 mg"));
+    const int unknown = SaveTemplate(QStringLiteral("Nosuchdrug"), QStringLiteral("5 mg"));
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    editor->AddTemplateLine(known);
+    ASSERT_EQ(editor->LineCount(), 1);
+    EXPECT_GT(editor->Line(0).ItemID(), 0) << "found in the register";
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+
+    m_dialogs.AnswerMessage(mrNo);
+    editor->AddTemplateLine(unknown);
+    EXPECT_EQ(editor->LineCount(), 1);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Template not found in register. Continue as free ordination?"));
+    m_dialogs.AnswerMessage(mrYes);
+    editor->AddTemplateLine(unknown);
+    ASSERT_EQ(editor->LineCount(), 2);
+    EXPECT_TRUE(editor->Line(1).IsFreeLine());
+    EXPECT_EQ(Child<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(1)->text(0), QStringLiteral("Nosuchdrug 5 mg"));
+}
+
+TEST_P(PrescEditTest, ARenewalOfADrugNoLongerInTheRegisterAsksBeforeCopyingTheRow)
+{
+    FacadeDataSet row = NewRow(QStringLiteral("Oldpill"));
+    row->Edit();
+    row->FieldByName(kPrescRegID).SetAsInteger(m_register);
+    row->Post();
+    const int id = FacadeProxy::Call(Anna(), presc::SavePrescription, *row);
+    m_client.module.RenewList() = {id};
+    m_dialogs.AnswerMessage(mrNo);
+    std::unique_ptr<TfrmPrescEdit> declined = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+    ASSERT_NE(declined, nullptr);
+    EXPECT_EQ(declined->LineCount(), 0);
+    EXPECT_TRUE(declined->SearchShown()) << "a declined renewal starts at the search";
+    EXPECT_TRUE(m_dialogs.Calls().back().text.startsWith(QStringLiteral("Drug with same strength and package not found")));
+
+    m_client.module.RenewList() = {id};
+    m_dialogs.AnswerMessage(mrYes);
+    std::unique_ptr<TfrmPrescEdit> copied = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->LineCount(), 1);
+    EXPECT_EQ(copied->Line(0).Caption(), QStringLiteral("Oldpill "));
+    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+}
+
+TEST_P(PrescEditTest, SigningAnUnchangedRowSignsItsVersion)
+{
+    const int id = SavedRow(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->IsModified());
+    editor->Sign();
+    FacadeDataSet saved = FacadeProxy::Call(Anna(), presc::GetPrescription, id);
+    EXPECT_EQ(saved->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
 }
 
 TEST_P(PrescEditTest, TheEditFrameAsTheDoctorSeesIt)
