@@ -240,6 +240,18 @@ void TfrmPrescOverView::LoadUserSettings(TRegItem& item)
     ApplyColumnSettings();
 }
 
+void TfrmPrescOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TfrmPrescOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
+}
+
 void TfrmPrescOverView::FillList()
 {
     const TZVFrameBusyScope busy(*this);

@@ -38,6 +38,8 @@ public:
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void LoadUserSettings(TRegItem& item) override;
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     int FocusedRowID() const;
@@ -46,12 +48,13 @@ public:
     void DeleteRows();
     void DiscontinueFocused();
     void NewCopy();
+    // The module's settings were saved: the column switches apply and the list is built again.
+    void DoModuleNotify(int value) override;
 
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:

@@ -4,11 +4,13 @@
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
 #include "PrescOverviewRules.h"
+#include "PrescSettings.h"
 #include "Presc_Mini.h"
 #include "Presc_OverView.h"
 #include "ScriptedDialogs.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,20 @@ TEST_P(PrescOverViewTest, SigningAndDeletingActOnTheCheckedRows)
     overview->DeleteRows();
     EXPECT_LT(overview->List()->FindRow(Column::colDataRowID, QString::number(gone)), 0);
     EXPECT_GE(overview->List()->FindRow(Column::colDataRowID, QString::number(kept)), 0);
+}
+
+TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnce)
+{
+    Save(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colAmount)->GetVisible());
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colReimbursment)->GetVisible());
+    TZVPrescSettings settings(PrescSettingsRoot(*m_client.session.Settings()));
+    settings.SetAmountShow(true);
+    overview->DoModuleNotify(0);
+    EXPECT_TRUE(overview->List()->GetColumn(Column::colAmount)->GetVisible());
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colReimbursment)->GetVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescOverViewTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
