@@ -4,10 +4,16 @@
 #include "PrescDiagnosisList.h"
 #include "PrescDrugLine.h"
 #include "PrescFacade.h"
+#include "IFramesetContainer.h"
 #include "ScriptedDialogs.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVdaModule.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QPixmap>
+#include <QToolButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +182,48 @@ TEST_F(PrescDrugLineTest, TheSavedRowGoesIntoTheModuleMessageAndTheDrugPrintout)
               QStringLiteral("10 ") + Child<QComboBox>("cmbPeriod")->currentText());
     EXPECT_EQ(print->FieldByName(kEndDate).AsDateTime().date(), row->FieldByName(kEndDate).AsDateTime().date());
     EXPECT_EQ(print->FieldByName(kReimbursment).AsInteger(), 0);
+}
+
+// The warning module with its one image, open in the only frameset container.
+class TWarningModule final : public TZVdaModuleOf<TWarningModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miWarning;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TWarningModule(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        m_images << QIcon(red);
+    }
+    TModuleImage GetModuleImage(const QString&) const override { return {&m_images, 0}; }
+
+private:
+    QList<QIcon> m_images;
+};
+
+class TWarningContainer final : public IFramesetContainer {
+public:
+    ContainerType Kind() const override { return ContainerType::ctCasebook; }
+    QList<TZVdaModule*> Modules() const override { return {module}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+    const TZVParty& Party() const override { return party; }
+    void ExecuteCommand(const QString&) override {}
+
+    TZVParty party;
+    TZVdaModule* module = nullptr;
+};
+
+TEST_F(PrescDrugLineTest, TheSignalButtonsShowThePicturesOfTheOpenModules)
+{
+    TZVFrameData frameData;
+    TWarningModule warnings(nullptr);
+    TWarningContainer container;
+    container.module = &warnings;
+    frameData.SetOnGetContainers([&container] { return QList<IFramesetContainer*>{&container}; });
+    LoadItem();
+    EXPECT_FALSE(Child<QToolButton>("sbWarning")->icon().isNull());
+    EXPECT_TRUE(Child<QToolButton>("sbAttention")->icon().isNull()) << "no attention module is open";
 }
 
 TEST(PrescDiagnosisListTest, EachKindShowsItsFieldsAtTheirOffsets)
