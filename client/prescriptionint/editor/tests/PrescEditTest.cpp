@@ -1,3 +1,4 @@
+#include "BusMessages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "OpenModuleCommand.h"
@@ -7,10 +8,12 @@
 #include "PrescSettings.h"
 #include "Presc_Edit.h"
 #include "ScriptedDialogs.h"
+#include "ZVBusDispatcher.h"
 #include "SqlQuery.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -187,7 +190,18 @@ TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInL
     AddFreeLine(*editor, QStringLiteral("Kodein"));
     ChooseHarbour(*editor);
     Child<QCheckBox>(*editor, "cbSend")->setChecked(true);
+    QString posted;
+    TZVBusDispatcher& bus = ApplicationBus();
+    const QMetaObject::Connection listening =
+        QObject::connect(&bus, &TZVBusDispatcher::WindowMessage, [&](uint msg, quintptr, qintptr lParam) {
+            if (msg == WM_NEW_WITH_DATA)
+                posted = bus.Messages().Text(int(lParam));
+        });
     ASSERT_TRUE(editor->Save());
+    QCoreApplication::sendPostedEvents(&bus);
+    QObject::disconnect(listening);
+    EXPECT_EQ(posted.count(QStringLiteral("<Prescription>")), 3) << posted.toStdString();
+    EXPECT_TRUE(posted.contains(QStringLiteral("<Name>Ibufen</Name>")));
 
     FacadeDataSet rows = Rows();
     QStringList names = Column(*rows, kName);
