@@ -234,6 +234,9 @@ void TfrmPrescEdit::ApplySettings()
     m_maxIterations = settings.GetMaxIterations();
     m_defaultIterations = settings.GetDefaultIterations();
     m_checkRememberPrinter->setChecked(settings.GetRememberPrinter());
+    m_rememberedReceiver = settings.GetLastAddressID();
+    for (TZVPrescDrug* line : m_lines)
+        line->SetIterationLimits(m_defaultIterations, m_maxIterations, m_selTodayDiagnose, m_remindNoDiagnosis);
     if (m_search)
         m_search->ApplySettings(settings);
 }
@@ -304,8 +307,9 @@ void TfrmPrescEdit::FillReceivers()
     m_comboAddress->clear();
     for (const TPrescReceiver& receiver : ReceiverEntries(*receivers))
         m_comboAddress->addItem(receiver.name, receiver.addressId);
-    m_comboAddress->setCurrentIndex(0);
-    m_receiverId = 0;
+    const int remembered = m_comboAddress->findData(m_rememberedReceiver);
+    m_comboAddress->setCurrentIndex(std::max(0, remembered));
+    m_receiverId = m_comboAddress->currentData().toInt();
 }
 
 void TfrmPrescEdit::RebuildDiagnoses()
@@ -781,6 +785,24 @@ void TfrmPrescEdit::UpdateToolBar()
     if (!Party())
         return;
     UpdatePrescNoteToolBar(*Party(), *m_noteStrip, IsModified(), ViewState(), {{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}});
+}
+
+void TfrmPrescEdit::SaveUserSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveUserSettings(item);
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings())
+        return;
+    TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));
+    settings.SetRememberPrinter(m_checkRememberPrinter->isChecked());
+    settings.SetLastAddressID(m_receiverId);
+    settings.SetSaveSend(m_cbSend->isChecked());
+}
+
+void TfrmPrescEdit::DoModuleNotify(int value)
+{
+    TZVToolFrame::DoModuleNotify(value);
+    ApplySettings();
 }
 
 bool TfrmPrescEdit::IsSameCommand(const QString& paramCommand) const

@@ -39,6 +39,10 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    // The last printer, "Remember printer", the receiver and "Send" into the module's settings.
+    void SaveUserSettings(TRegItem& item) override;
+    // The module's settings were saved: the diagnosis and iteration settings reach every line.
+    void DoModuleNotify(int value) override;
 
     // Adds a line of the register item, -1 a free line.
     void AddItemLine(int prescItemId);
@@ -105,6 +109,7 @@ private:
     int m_sentState = 0;
     bool m_signing = false;
     int m_receiverId = 0;
+    int m_rememberedReceiver = 0;
     bool m_useSearchFrame = true;
     bool m_remindNoDiagnosis = true;
     bool m_selTodayDiagnose = true;

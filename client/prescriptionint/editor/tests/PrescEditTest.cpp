@@ -6,6 +6,7 @@
 #include "PrescFacade.h"
 #include "PrescSearch.h"
 #include "PrescSettings.h"
+#include "RegItem.h"
 #include "Presc_Edit.h"
 #include "ScriptedDialogs.h"
 #include "ZVBusDispatcher.h"
@@ -179,6 +180,31 @@ TEST_P(PrescEditTest, SendingNeedsAReceiverAndALineThatIsNotExternal)
     EXPECT_TRUE(print->isEnabled());
     Child<QComboBox>(*editor, "ComboAddress")->setCurrentIndex(0);
     EXPECT_FALSE(send->isEnabled()) << "[None] chosen";
+}
+
+TEST_P(PrescEditTest, TheLastReceiverAndTheSendChoiceAreRemembered)
+{
+    std::unique_ptr<TfrmPrescEdit> first = OpenNew();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*first, "ComboAddress")->currentData().toInt(), 0) << "[None] at first";
+    ChooseHarbour(*first);
+    AddFreeLine(*first, QStringLiteral("Paramol"));
+    Child<QCheckBox>(*first, "cbSend")->setChecked(true);
+    TRegItem frameItem(QStringLiteral("frame"));
+    first->SaveUserSettings(frameItem);
+
+    std::unique_ptr<TfrmPrescEdit> next = OpenNew();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*next, "ComboAddress")->currentData().toInt(), m_harbour);
+    EXPECT_TRUE(Child<QCheckBox>(*next, "cbSend")->isChecked());
+
+    SqlQuery(Db(), QStringLiteral("UPDATE addresses SET eid = '' WHERE address_id = :id"))
+        .Bind(QStringLiteral("id"), m_harbour)
+        .Exec();
+    std::unique_ptr<TfrmPrescEdit> withoutEid = OpenNew();
+    ASSERT_NE(withoutEid, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*withoutEid, "ComboAddress")->currentData().toInt(), 0)
+        << "a remembered receiver no longer listed gives [None]";
 }
 
 TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInLineOrder)
