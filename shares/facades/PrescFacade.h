@@ -211,6 +211,9 @@ inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetWarnings
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetAttentionSignals{
     kCoClass, "GetAttentionSignals", Read};
 
+// The versions of the row sent as messages, oldest first (PrescSVFacade::SentVersionFields).
+inline constexpr Op<FacadeDataSet(int dataRowId)> GetRowMessages{kCoClass, "GetRowMessages", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetNewPrescription, GetPrescription,     GetPrescriptionVersion, GetPrescriptions,
     GetLatestPrescriptions, SavePrescription, SignPrescription,     CancelPrescription,
@@ -219,7 +222,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplateLists,   GetTemplateList,     GetNewTemplateList,     SaveTemplateList,
     DeleteTemplateList, GetTemplateItems,    GetTemplateItem,        GetNewTemplateItem,
     SaveTemplateItem,   DeleteTemplateItem,  GetReceivers,           GetPatientDiagnoses,
-    GetWarnings,        GetAttentionSignals,
+    GetWarnings,        GetAttentionSignals, GetRowMessages,
 };
 
 } // namespace qor::PrescFacade

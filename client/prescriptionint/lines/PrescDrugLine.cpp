@@ -4,13 +4,18 @@
 #include "DataSetField.h"
 #include "FrameManageTemplateInt.h"
 #include "MessageDialogs.h"
+#include "ModuleMessage.h"
+#include "PrescDiagnosisList.h"
 #include "PrescFacade.h"
 #include "PrescLineRules.h"
 #include "StrUtils.h"
 #include "ZVDosCode.h"
+#include "ZVFrameData.h"
+#include "ZVdaModule.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,6 +34,9 @@ namespace {
 
 using namespace PrescFacade::Fields;
 
+const QString kPrintedAtc = QStringLiteral("ATCcode");
+const QString kAmountTreatment = QStringLiteral("AmountTreatment");
+
 constexpr int kMaxAtcLength = 23;
 constexpr int kMaxPackages = 10;
 constexpr int kMaxPeriod = 100;
@@ -45,10 +53,21 @@ QString WhenNecessaryWords()
     return u' ' + QCoreApplication::translate("TZVPrescDrug", "when necessary");
 }
 
-// Field n (from 1) between the "|" signs of a diagnosis entry.
-QString DiagnosisField(const QString& text, int n)
+constexpr int kDropDownMargin = 14;
+
+// The image of the open data module with that id, from the first frameset container's modules;
+// nothing when none is open.
+void SetModuleGlyph(QAbstractButton& button, TModuleID moduleId)
 {
-    return text.section(u'|', n, n).trimmed();
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    for (const TZVdaModule* module : frameData->GetMainContainerModules()) {
+        if (module && module->ModuleID() == moduleId) {
+            button.setIcon(QIcon(module->GetCommandBitmap(QString(), button.iconSize())));
+            return;
+        }
+    }
 }
 
 void SetOrClear(DataSet& row, const QString& field, const QString& value)
@@ -151,6 +170,7 @@ void TZVPrescDrug::BuildControls(int adminLevel)
     auto* diagnosisForm = new QFormLayout(diagnosis);
     m_comboDiagnosis = Named(new QComboBox(diagnosis), "ComboDiagnosis");
     m_comboDiagnosis->setMaxVisibleItems(16);
+    m_comboDiagnosis->setItemDelegate(new TPrescDiagnosisDelegate(m_comboDiagnosis));
     m_editDiagnosisCode = Named(new QLineEdit(diagnosis), "EditDiagnosisCode");
     m_editDiagnosisText = Named(new QLineEdit(diagnosis), "EditDiagnosisText");
     diagnosisForm->addRow(m_comboDiagnosis);
@@ -276,6 +296,10 @@ void TZVPrescDrug::FillDiagnoses(const QList<TPrescDiagnosisEntry>& entries, con
     for (const TPrescDiagnosisEntry& entry : entries)
         m_comboDiagnosis->addItem(entry.text, entry.kind);
     m_comboDiagnosis->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+    int widest = 0;
+    for (const TPrescDiagnosisEntry& entry : entries)
+        widest = std::max(widest, m_comboDiagnosis->fontMetrics().horizontalAdvance(entry.text));
+    m_comboDiagnosis->view()->setMinimumWidth(std::max(m_comboDiagnosis->width(), widest + kDropDownMargin));
     if (!m_selTodayDiagnose)
         return;
     QList<const TPrescDiagnosisEntry*> today;
@@ -528,6 +552,8 @@ void TZVPrescDrug::RefreshAttentions()
 
 void TZVPrescDrug::AfterLoad()
 {
+    SetModuleGlyph(*m_sbWarning, TModuleID::miWarning);
+    SetModuleGlyph(*m_sbAttention, TModuleID::miAttention);
     RefreshWarnings();
     RefreshAttentions();
     FocusFirst();
@@ -568,7 +594,7 @@ double TZVPrescDrug::GetCost() const
     return LineCost(m_cost, m_spinEditPackageNum->value());
 }
 
-void TZVPrescDrug::SaveToRow(DataSet& row) const
+void TZVPrescDrug::SaveToRow(DataSet& row, ModuleMessage::TXMLPrescriptionList* messageItems) const
 {
     row.Edit();
     SetOrClear(row, kName, m_drugName);
@@ -612,6 +638,99 @@ void TZVPrescDrug::SaveToRow(DataSet& row) const
     row.FieldByName(kExternalPrescription).SetAsBoolean(m_checkExternal->isChecked());
     row.FieldByName(kIteration).SetAsInteger(m_spinIterations->value());
     row.Post();
+    if (messageItems)
+        AddMessageItem(row, *messageItems);
+}
+
+void TZVPrescDrug::AddMessageItem(const DataSet& row, ModuleMessage::TXMLPrescriptionList& items) const
+{
+    const auto dateText = [&row](const QString& field) {
+        return row.FieldByName(field).IsNull() ? QString() : row.FieldByName(field).AsString();
+    };
+    ModuleMessage::TXMLPrescription item = items.Add();
+    item.SetName(m_drugName);
+    item.SetStrength(m_strength);
+    item.SetForm(m_formSingular);
+    item.SetAtcCode(row.FieldByName(kATC).AsString());
+    item.SetDosage(m_memDosage->toPlainText());
+    item.SetStartDate(dateText(kStartDate));
+    item.SetEndDate(dateText(kEndDate));
+    item.SetQuantity(m_spinEditPackageNum->value());
+    item.SetPackage(m_edtPackage->text());
+    item.SetComment(m_memComment->toPlainText());
+    item.SetDiagnoseCode(m_editDiagnosisCode->text());
+    item.SetExternal(m_checkExternal->isChecked());
+    if (!m_drugId.isEmpty())
+        item.SetDrugID(m_drugId);
+    if (!m_packageId.isEmpty())
+        item.SetPackageID(m_packageId);
+}
+
+void TZVPrescDrug::AddToPrintData(DataSet& printData) const
+{
+    printData.Append();
+    printData.FieldByName(kForm).SetAsString(m_formSingular);
+    printData.FieldByName(kShortForm).SetAsString(m_shortForm);
+    printData.FieldByName(kStrength).SetAsString(m_strength);
+    printData.FieldByName(kName).SetAsString(m_drugName);
+    printData.FieldByName(kDosage).SetAsString(m_memDosage->toPlainText());
+    printData.FieldByName(kShortDosage).SetAsString(m_edtDosage->text());
+    printData.FieldByName(kPrintedAtc).SetAsString(m_edtATCcode->text());
+    printData.FieldByName(kDrugID).SetAsString(m_drugId);
+    printData.FieldByName(kPackageID).SetAsString(m_packageId);
+    printData.FieldByName(kPackage).SetAsString(m_edtPackage->text());
+    printData.FieldByName(kPackageNum).SetAsInteger(m_spinEditPackageNum->value());
+    if (!m_calendarFrom->IsDateEmpty())
+        printData.FieldByName(kStartDate).SetAsDateTime(m_calendarFrom->GetDate().startOfDay());
+    printData.FieldByName(kWhenNecessary).SetAsBoolean(m_cbNecessary->isChecked());
+    printData.FieldByName(kComment).SetAsString(m_memComment->toPlainText());
+    printData.FieldByName(kDiagnoseCode).SetAsString(m_editDiagnosisCode->text());
+    printData.FieldByName(kDiagnose).SetAsString(m_editDiagnosisText->text());
+    printData.FieldByName(kIteration).SetAsInteger(m_spinIterations->value());
+    printData.FieldByName(kSubstitute).SetAsBoolean(m_checkSubstitute->isChecked());
+    printData.FieldByName(kReimbursment).SetAsInteger(m_comboReimbursment->currentText().toInt());
+    if (m_spinEditPeriod->value() > 0) {
+        printData.FieldByName(kAmountTreatment)
+            .SetAsString(QString::number(m_spinEditPeriod->value()) + u' ' + m_cmbPeriod->currentText());
+        if (!m_calendarFrom->IsDateEmpty())
+            printData.FieldByName(kEndDate).SetAsDateTime(
+                EndDateFor(m_spinEditPeriod->value(), PeriodUnitOf(), m_calendarFrom->GetDate()).startOfDay());
+    }
+    printData.Post();
+}
+
+bool TZVPrescDrug::IsExternal() const
+{
+    return m_checkExternal->isChecked();
+}
+
+// The printout's text fields are as wide as the row's, so no stored text is refused.
+std::unique_ptr<DataSet> NewDrugPrintData()
+{
+    auto data = std::make_unique<DataSet>();
+    for (const FieldDef& field : QList<FieldDef>{{kName, FieldType::String, PrescFacade::kNameSize},
+                                                 {kStrength, FieldType::String, PrescFacade::kStrengthSize},
+                                                 {kForm, FieldType::String, PrescFacade::kFormSize},
+                                                 {kShortForm, FieldType::String, PrescFacade::kShortFormSize},
+                                                 {kPrintedAtc, FieldType::String, PrescFacade::kATCSize},
+                                                 {kDrugID, FieldType::String, PrescFacade::kIdentifierSize},
+                                                 {kDosage, FieldType::Memo},
+                                                 {kShortDosage, FieldType::String, PrescFacade::kShortDosageSize},
+                                                 {kPackageID, FieldType::String, PrescFacade::kIdentifierSize},
+                                                 {kPackage, FieldType::String, PrescFacade::kPackageSize},
+                                                 {kPackageNum, FieldType::Integer},
+                                                 {kStartDate, FieldType::DateTime},
+                                                 {kEndDate, FieldType::DateTime},
+                                                 {kAmountTreatment, FieldType::String, 50},
+                                                 {kWhenNecessary, FieldType::Boolean},
+                                                 {kComment, FieldType::Memo},
+                                                 {kDiagnoseCode, FieldType::String, PrescFacade::kDiagnoseCodeSize},
+                                                 {kDiagnose, FieldType::String, PrescFacade::kDiagnoseSize},
+                                                 {kIteration, FieldType::Integer},
+                                                 {kSubstitute, FieldType::Boolean},
+                                                 {kReimbursment, FieldType::Integer}})
+        data->AddFieldDef(field);
+    return data;
 }
 
 IZVPrescTemplateInt TZVPrescDrug::FillTemplate() const

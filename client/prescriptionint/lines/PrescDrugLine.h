@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,13 @@ class QSpinBox;
 class QToolButton;
 
 namespace qor {
+
+namespace ModuleMessage {
+class TXMLPrescription;
+template <class ItemType>
+class TXMLList;
+using TXMLPrescriptionList = TXMLList<TXMLPrescription>;
+} // namespace ModuleMessage
 
 class DataSet;
 class TZVCustomDropDownMonthCalendar;
@@ -92,14 +100,21 @@ public:
     // False, with its message, for a line without name, or without diagnosis code when the user
     // aborts at the reminder.
     bool Validate();
-    // Writes the line into the current record of the prescription rows, which is posted.
-    void SaveToRow(DataSet& row) const;
+    // Writes the line into the current record of the prescription rows, which is posted; with a
+    // module message list also one "Prescription" item of what the row now holds.
+    void SaveToRow(DataSet& row, ModuleMessage::TXMLPrescriptionList* messageItems = nullptr) const;
+    // Appends the line to the "Prescription" data set of the drug printout and posts it.
+    void AddToPrintData(DataSet& printData) const;
     // One package's cost times the count, a count of 0 counted as 1.
     double GetCost() const;
     // The line as a drug template, in the place of the template it came from.
     IZVPrescTemplateInt FillTemplate() const;
 
     QString Caption() const { return m_drugName + u' ' + m_strength; }
+    bool IsExternal() const;
+    // The warning and attention marks asked again.
+    void RefreshWarnings();
+    void RefreshAttentions();
     bool Warning() const { return m_warning; }
     bool Attention() const { return m_attention; }
 
@@ -118,12 +133,11 @@ private:
     void StartPeriod(const QDate& start, int days);
     void FillPeriodUnits(int count);
     void CalculateDdd();
-    void RefreshWarnings();
-    void RefreshAttentions();
     void NotifyModified() const;
     void FocusFirst();
     int PeriodUnitOf() const;
     QString FormBoxText() const;
+    void AddMessageItem(const DataSet& row, ModuleMessage::TXMLPrescriptionList& items) const;
 
     TPrescLineEvents m_events;
     TPrescLineMode m_lineMode = TPrescLineMode::New;
@@ -181,5 +195,8 @@ private:
     QPlainTextEdit* m_memComment;
     TZVFrameManageTemplateInt* m_templateLinks;
 };
+
+// The empty "Prescription" data set of the drug printout "Presc_Drug".
+std::unique_ptr<DataSet> NewDrugPrintData();
 
 } // namespace qor

@@ -2,13 +2,20 @@
 
 #include "ModuleFrameTable.h"
 
-#include <functional>
+#include "ViewStates.h"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
 class QWidget;
 
 namespace qor {
 
+class TfrmNotatInfo;
 class TZVOpenModuleCommand;
+class TZVParty;
 class TZVPrescData;
 
 // The frames of the international prescription module. Each is built in its own library, which
@@ -32,5 +39,10 @@ const TPrescFrameMaker* PrescFrameMaker(TPrescFrame frame);
 // The mini panel of the module.
 void SetPrescMiniMaker(TModuleFrameTable::TMiniFactory make);
 const TModuleFrameTable::TMiniFactory& PrescMiniMaker();
+
+// The note tool bar of the module's frames: each button by its tag from the party, the note strip
+// and the modified state; the strip takes the mode it gives.
+void UpdatePrescNoteToolBar(const TZVParty& party, TfrmNotatInfo& strip, bool modified, TViewState viewState,
+                            std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons);
 
 } // namespace qor

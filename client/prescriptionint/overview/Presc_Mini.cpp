@@ -1,5 +1,7 @@
 #include "Presc_Mini.h"
 
+#include "Presc_OverView.h"
+
 #include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -106,6 +108,10 @@ void TfrmPrescMini::Fill()
 bool RegisterPrescOverviewFrames()
 {
     SetPrescMiniMaker([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
+    SetPrescFrameMaker(TPrescFrame::OverView,
+                       [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+                           return new TfrmPrescOverView(owner);
+                       });
     return true;
 }
 

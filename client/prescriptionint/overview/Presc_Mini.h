@@ -39,7 +39,7 @@ private:
     TZVMiniStringGrid* m_grid;
 };
 
-// Installs the mini panel of the international prescription module; true once done.
+// Installs the mini panel and the overview of the international prescription module; true once done.
 bool RegisterPrescOverviewFrames();
 
 } // namespace qor

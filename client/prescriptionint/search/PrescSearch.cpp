@@ -224,6 +224,11 @@ void TZVPrescSearch::Search()
     }
 }
 
+bool TZVPrescSearch::RegisterPageShown() const
+{
+    return m_pageControl1->currentIndex() == 0;
+}
+
 int TZVPrescSearch::FocusedRegisterItem() const
 {
     const QTreeWidgetItem* focused = m_cxTreeList->currentItem();

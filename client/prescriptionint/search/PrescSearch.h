@@ -53,6 +53,8 @@ public:
 
     // The register search of the text; nothing without a register or with 2 characters or less.
     void Search();
+    // Whether the "Search" page is shown rather than the templates.
+    bool RegisterPageShown() const;
     // The PrescItemID of the focused result, -1 without one.
     int FocusedRegisterItem() const;
     // The ItemIDs of the selected templates in selection order (the focused one when none is

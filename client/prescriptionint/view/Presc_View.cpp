@@ -103,17 +103,7 @@ void TfrmPrescView::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.strip = m_noteStrip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = TModuleID::miPresc;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnSign, kSignTag}, std::pair{m_btnEdit, kEditTag}})
-        button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled()));
-    m_noteStrip->ApplyMode(state.stripMode);
+    UpdatePrescNoteToolBar(*Party(), *m_noteStrip, IsModified(), ViewState(), {{m_btnSign, kSignTag}, {m_btnEdit, kEditTag}});
     SetCanCopyLink(m_noteStrip->IsLatestVersion());
 }
 

@@ -11,6 +11,7 @@
 #include "PrescIntRows.h"
 #include "PrescIntSchema.h"
 #include "PrescTemplateStore.h"
+#include "PrescriptionRows.h"
 #include "PrescriptionSettings.h"
 
 #include <memory>
@@ -43,6 +44,10 @@ void RegisterPrescriptionRows(Dispatcher& dispatcher)
     dispatcher.Register(CancelPrescription, PrescIntRows::Cancel);
     dispatcher.Register(SaveDoseChange, [](CallContext& context, const FacadeDataSet& prescription, int oldDataRowId) {
         return PrescIntRows::SaveDoseChange(context, *prescription, oldDataRowId);
+    });
+    dispatcher.Register(GetRowMessages, [&rows](CallContext& context, int dataRowId) {
+        rows.GetDataRow(context, dataRowId);
+        return PrescriptionRows::SentVersions(context.Db(), QString::fromLatin1(kCoClass.name), dataRowId);
     });
     DataRowMsgOut(std::make_shared<const DataRowTable>(PrescriptionModule())).Register(dispatcher);
 }

@@ -1,11 +1,19 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ModuleMessage.h"
+#include "PrescDiagnosisList.h"
 #include "PrescDrugLine.h"
 #include "PrescFacade.h"
+#include "IFramesetContainer.h"
 #include "ScriptedDialogs.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVdaModule.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QPixmap>
+#include <QToolButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +149,104 @@ TEST_F(PrescDrugLineTest, ARegisterItemFillsTheLineAndTheTypedCodeIsExpanded)
     EXPECT_EQ(row->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 4, 2));
     EXPECT_TRUE(row->FieldByName(kReimbursment).IsNull()) << "\"0\" percent is stored as none";
     EXPECT_TRUE(row->FieldByName(kComment).IsNull());
+}
+
+TEST_F(PrescDrugLineTest, TheSavedRowGoesIntoTheModuleMessageAndTheDrugPrintout)
+{
+    LoadItem();
+    Child<QSpinBox>("SpinEditPeriod")->setValue(10);
+    Child<QLineEdit>("EditDiagnosisCode")->setText(QStringLiteral("J06"));
+    auto row = Rows(ModuleFields(PrescFacade::PrescriptionModule()));
+    row->Append();
+    ModuleMessage::TXMLQorModuleMessage document = ModuleMessage::NewQorModuleMessage();
+    ModuleMessage::TXMLPrescriptionList items = document.Module().Prescription();
+    m_line.SaveToRow(*row, &items);
+    m_line.SaveToRow(*row);
+    ASSERT_EQ(items.Count(), 1) << "only the call with the list adds an item";
+    ModuleMessage::TXMLPrescription item = items.Item(0);
+    EXPECT_EQ(item.Name(), QStringLiteral("Paramol"));
+    EXPECT_EQ(item.Form(), QStringLiteral("Tablet"));
+    EXPECT_EQ(item.AtcCode(), QStringLiteral("N02BE01"));
+    EXPECT_EQ(item.Quantity(), 1);
+    EXPECT_EQ(item.DiagnoseCode(), QStringLiteral("J06"));
+    EXPECT_FALSE(item.EndDate().isEmpty());
+    EXPECT_FALSE(document.OwnerDocument().ToString().contains(QStringLiteral("DrugID"))) << "an empty DrugID is left out";
+
+    std::unique_ptr<DataSet> print = NewDrugPrintData();
+    m_line.AddToPrintData(*print);
+    ASSERT_EQ(print->RecordCount(), 1);
+    print->First();
+    EXPECT_EQ(print->FieldByName(QStringLiteral("ATCcode")).AsString(), QStringLiteral("N02BE01"));
+    EXPECT_EQ(print->FieldByName(kShortForm).AsString(), QStringLiteral("TAB"));
+    EXPECT_EQ(print->FieldByName(QStringLiteral("AmountTreatment")).AsString(),
+              QStringLiteral("10 ") + Child<QComboBox>("cmbPeriod")->currentText());
+    EXPECT_EQ(print->FieldByName(kEndDate).AsDateTime().date(), row->FieldByName(kEndDate).AsDateTime().date());
+    EXPECT_EQ(print->FieldByName(kReimbursment).AsInteger(), 0);
+}
+
+// The warning module with its one image, open in the only frameset container.
+class TWarningModule final : public TZVdaModuleOf<TWarningModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miWarning;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TWarningModule(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        m_images << QIcon(red);
+    }
+    TModuleImage GetModuleImage(const QString&) const override { return {&m_images, 0}; }
+
+private:
+    QList<QIcon> m_images;
+};
+
+class TWarningContainer final : public IFramesetContainer {
+public:
+    ContainerType Kind() const override { return ContainerType::ctCasebook; }
+    QList<TZVdaModule*> Modules() const override { return {module}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+    const TZVParty& Party() const override { return party; }
+    void ExecuteCommand(const QString&) override {}
+
+    TZVParty party;
+    TZVdaModule* module = nullptr;
+};
+
+TEST_F(PrescDrugLineTest, TheSignalButtonsShowThePicturesOfTheOpenModules)
+{
+    TZVFrameData frameData;
+    TWarningModule warnings(nullptr);
+    TWarningContainer container;
+    container.module = &warnings;
+    frameData.SetOnGetContainers([&container] { return QList<IFramesetContainer*>{&container}; });
+    LoadItem();
+    EXPECT_FALSE(Child<QToolButton>("sbWarning")->icon().isNull());
+    EXPECT_TRUE(Child<QToolButton>("sbAttention")->icon().isNull()) << "no attention module is open";
+}
+
+TEST(PrescDiagnosisListTest, EachKindShowsItsFieldsAtTheirOffsets)
+{
+    using Parts = QList<TDiagnosisItemPart>;
+    const struct {
+        const char* text;
+        int kind;
+        int index;
+        bool bold;
+        Parts parts;
+    } cases[] = {
+        {"[Choose from patient´s diagnoses]", 2, 0, false, Parts{{2, QStringLiteral("[Choose from patient´s diagnoses]")}}},
+        {"Chronic diagnoses", 1, 1, true, Parts{{2, QStringLiteral("Chronic diagnoses")}}},
+        {"|2026-03-01|J06 | Cold|", 0, 2, false,
+         Parts{{6, QStringLiteral("2026-03-01")}, {76, QStringLiteral("J06")}, {120, QStringLiteral("Cold")}}},
+        {"||R05|Cough|", -1, 3, false, Parts{{76, QStringLiteral("R05")}, {120, QStringLiteral("Cough")}}},
+    };
+    for (const auto& test : cases) {
+        const TDiagnosisItemLook look = DiagnosisItemLook(QString::fromUtf8(test.text), test.kind, test.index);
+        EXPECT_EQ(look.bold, test.bold) << test.text;
+        EXPECT_EQ(look.parts, test.parts) << test.text;
+    }
 }
 
 TEST_F(PrescDrugLineTest, AStoredRowLoadsItsPeriodAndARenewalItsRegistersPackage)

@@ -187,12 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, DrugRegisterTest, ::testing::ValuesIn(test::A
 
 TEST_P(PrescIntFacadeTest, TemplatesTravelInTheirLayoutAndAnItemIsDeletedWithWhatLiesBelow)
 {
-    FacadeDataSet list = FacadeProxy::Call(Anna(), presc::GetNewTemplateList);
-    list->Append();
-    list->FieldByName(kName).SetAsString(QStringLiteral("Mine"));
-    list->FieldByName(kUserID).SetAsInteger(m_annaUserId);
-    list->Post();
-    const int listId = FacadeProxy::Call(Anna(), presc::SaveTemplateList, *list);
+    const int listId = SaveAnnasTemplateList(QStringLiteral("Mine"));
     const auto saveItem = [&](const QString& name, bool folder, int parent) {
         FacadeDataSet item = FacadeProxy::Call(Anna(), presc::GetNewTemplateItem);
         item->Append();

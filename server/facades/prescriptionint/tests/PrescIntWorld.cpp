@@ -74,6 +74,16 @@ FacadeDataSet PrescIntWorld::NewRow(const QString& name, int patient)
     return row;
 }
 
+int PrescIntWorld::SaveAnnasTemplateList(const QString& name)
+{
+    FacadeDataSet list = FacadeProxy::Call(Anna(), PrescFacade::GetNewTemplateList);
+    list->Append();
+    list->FieldByName(kName).SetAsString(name);
+    list->FieldByName(PrescFacade::Fields::kUserID).SetAsInteger(m_annaUserId);
+    list->Post();
+    return FacadeProxy::Call(Anna(), PrescFacade::SaveTemplateList, *list);
+}
+
 QStringList PrescIntWorld::Column(DataSet& rows, const QString& field)
 {
     QStringList values;

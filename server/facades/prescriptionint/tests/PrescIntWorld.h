@@ -30,6 +30,9 @@ protected:
     // A new row of Märta's (or the patient's) "Primary care" casebook.
     FacadeDataSet NewRow(const QString& name, int patient = 0);
 
+    // A template list of Anna's; answers its ListID.
+    int SaveAnnasTemplateList(const QString& name);
+
     // The values of a field over every row, in order, as text.
     static QStringList Column(DataSet& rows, const QString& field);
 

@@ -1,0 +1,365 @@
+#include "BusMessages.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "OpenModuleCommand.h"
+#include "PrescCasebookTest.h"
+#include "PrescFacade.h"
+#include "PrescSearch.h"
+#include "PrescSettings.h"
+#include "RegItem.h"
+#include "Presc_Edit.h"
+#include "ScriptedDialogs.h"
+#include "ZVBusDispatcher.h"
+#include "SqlQuery.h"
+#include "frmNotatInfo.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+using namespace PrescFacade::Fields;
+namespace presc = PrescFacade;
+
+// Norrby has its EID and the pharmacy "Harbour" takes prescriptions; the settings ask for no
+// diagnosis and print nothing after saving.
+class PrescEditTest : public PrescCasebookTest {
+protected:
+    void SetUp() override
+    {
+        PrescCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterPrescEditFrames();
+        m_client.party.CareLiable().SetDataID(m_annaDataId);
+        SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, eid) VALUES (:unit, 'Storgatan 1', "
+                                      "'7350000000017')"))
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+        m_harbour = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid, active) VALUES ('Harbour', "
+                                                  "'5790000000029', TRUE) RETURNING address_id"))
+                        .ExecScalar()
+                        .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :t)"))
+            .Bind(QStringLiteral("id"), m_harbour)
+            .Bind(QStringLiteral("t"), QString(presc::kPrescriptionMessageType))
+            .Exec();
+        TZVPrescSettings settings(PrescSettingsRoot(*m_client.session.Settings()));
+        settings.SetRemindNoDiagnosis(false);
+        settings.SetSavePrint(false);
+    }
+    void TearDown() override
+    {
+        SetPrescFrameMaker(TPrescFrame::Edit, {});
+        PrescCasebookTest::TearDown();
+    }
+
+    std::unique_ptr<TfrmPrescEdit> Open(TModuleCommand kind, TViewState viewState, int dataRowId = 0,
+                                        const QString& params = QString())
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
+        command.SetCommand(kind);
+        command.ParamCommand().SetViewState(viewState);
+        command.ParamCommand().SetDataRowID(dataRowId);
+        command.ParamCommand().SetParamsText(params);
+        QWidget* frame = nullptr;
+        m_client.module.CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<TfrmPrescEdit> editor(qobject_cast<TfrmPrescEdit*>(frame));
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return editor;
+        editor->SetParty(&m_client.party);
+        editor->SetDataModule(&m_client.module);
+        editor->SetParams(command.ParamCommand().ToString());
+        editor->InitializeFrame();
+        return editor;
+    }
+    std::unique_ptr<TfrmPrescEdit> OpenNew() { return Open(TModuleCommand::mcNew, TViewState::vsNew); }
+
+    template <class T>
+    static T* Child(const QWidget& parent, const char* name)
+    {
+        T* child = parent.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // A free line typed with that name.
+    static TZVPrescDrug& AddFreeLine(TfrmPrescEdit& editor, const QString& name, bool external = false)
+    {
+        editor.AddItemLine(-1);
+        TZVPrescDrug& line = editor.Line(editor.LineCount() - 1);
+        QTest::keyClicks(Child<QLineEdit>(line, "edtName"), name);
+        Child<QCheckBox>(line, "CheckExternal")->setChecked(external);
+        return line;
+    }
+
+    void ChooseHarbour(TfrmPrescEdit& editor)
+    {
+        auto* receivers = Child<QComboBox>(editor, "ComboAddress");
+        receivers->setCurrentIndex(receivers->findData(m_harbour));
+    }
+
+    FacadeDataSet Rows() { return FacadeProxy::Call(Anna(), presc::GetPrescriptions, m_marta, m_primary); }
+    FacadeDataSet Sent(int dataRowId) { return FacadeProxy::Call(Anna(), presc::GetRowMessages, dataRowId); }
+
+    int SavedRow(const QString& name)
+    {
+        FacadeDataSet row = NewRow(name);
+        row->Edit();
+        row->FieldByName(kAddressID).SetAsInteger(m_harbour);
+        row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_annaDataId);
+        row->Post();
+        return FacadeProxy::Call(Anna(), presc::SavePrescription, *row);
+    }
+
+    // A template of Anna's list for that drug of the test register.
+    int SaveTemplate(const QString& drugName, const QString& strength)
+    {
+        const int listId = SaveAnnasTemplateList(QStringLiteral("Mine"));
+        FacadeDataSet item = FacadeProxy::Call(Anna(), presc::GetNewTemplateItem);
+        item->Append();
+        item->FieldByName(kListID).SetAsInteger(listId);
+        item->FieldByName(kName).SetAsString(drugName + QStringLiteral(" template"));
+        item->FieldByName(kDrugName).SetAsString(drugName);
+        item->FieldByName(kStrength).SetAsString(strength);
+        item->FieldByName(kShortForm).SetAsString(QStringLiteral("TAB"));
+        item->FieldByName(kPrescRegID).SetAsInteger(m_register);
+        item->FieldByName(kFolder).SetAsBoolean(false);
+        item->Post();
+        return FacadeProxy::Call(Anna(), presc::SaveTemplateItem, *item);
+    }
+
+    ScriptedDialogs m_dialogs;
+    int m_harbour = 0;
+};
+
+TEST_P(PrescEditTest, ANewPrescriptionStartsAtTheSearchAndSavesNothingWithoutLines)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->SearchShown());
+    EXPECT_FALSE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
+    EXPECT_FALSE(editor->Save());
+    EXPECT_TRUE(Rows()->IsEmpty());
+
+    AddFreeLine(*editor, QStringLiteral("Paramol"));
+    EXPECT_FALSE(editor->SearchShown());
+    EXPECT_TRUE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
+    EXPECT_EQ(Child<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(0)->text(0), QStringLiteral("Paramol "));
+    editor->DeleteFocusedLine();
+    EXPECT_EQ(editor->LineCount(), 0);
+    EXPECT_TRUE(editor->SearchShown()) << "deleting the only line shows the search page";
+    EXPECT_FALSE(Child<QPushButton>(*editor, "btnDelete")->isEnabled());
+}
+
+TEST_P(PrescEditTest, SendingNeedsAReceiverAndALineThatIsNotExternal)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    auto* send = Child<QCheckBox>(*editor, "cbSend");
+    auto* print = Child<QCheckBox>(*editor, "cbPrint");
+    TZVPrescDrug& line = AddFreeLine(*editor, QStringLiteral("Paramol"), true);
+    EXPECT_FALSE(print->isEnabled()) << "every line external";
+    ChooseHarbour(*editor);
+    EXPECT_FALSE(send->isEnabled());
+    Child<QCheckBox>(line, "CheckExternal")->setChecked(false);
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
+    Child<QComboBox>(*editor, "ComboAddress")->setCurrentIndex(0);
+    EXPECT_FALSE(send->isEnabled()) << "[None] chosen";
+}
+
+TEST_P(PrescEditTest, TheLastReceiverAndTheSendChoiceAreRemembered)
+{
+    std::unique_ptr<TfrmPrescEdit> first = OpenNew();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*first, "ComboAddress")->currentData().toInt(), 0) << "[None] at first";
+    ChooseHarbour(*first);
+    AddFreeLine(*first, QStringLiteral("Paramol"));
+    Child<QCheckBox>(*first, "cbSend")->setChecked(true);
+    TRegItem frameItem(QStringLiteral("frame"));
+    first->SaveUserSettings(frameItem);
+
+    std::unique_ptr<TfrmPrescEdit> next = OpenNew();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*next, "ComboAddress")->currentData().toInt(), m_harbour);
+    EXPECT_TRUE(Child<QCheckBox>(*next, "cbSend")->isChecked());
+
+    SqlQuery(Db(), QStringLiteral("UPDATE addresses SET eid = '' WHERE address_id = :id"))
+        .Bind(QStringLiteral("id"), m_harbour)
+        .Exec();
+    std::unique_ptr<TfrmPrescEdit> withoutEid = OpenNew();
+    ASSERT_NE(withoutEid, nullptr);
+    EXPECT_EQ(Child<QComboBox>(*withoutEid, "ComboAddress")->currentData().toInt(), 0)
+        << "a remembered receiver no longer listed gives [None]";
+}
+
+TEST_P(PrescEditTest, SavingThreeLinesStoresThreeRowsAndSendsThoseNotExternalInLineOrder)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    AddFreeLine(*editor, QStringLiteral("Paramol"));
+    AddFreeLine(*editor, QStringLiteral("Ibufen"), true);
+    AddFreeLine(*editor, QStringLiteral("Kodein"));
+    ChooseHarbour(*editor);
+    Child<QCheckBox>(*editor, "cbSend")->setChecked(true);
+    QString posted;
+    TZVBusDispatcher& bus = ApplicationBus();
+    const QMetaObject::Connection listening =
+        QObject::connect(&bus, &TZVBusDispatcher::WindowMessage, [&](uint msg, quintptr, qintptr lParam) {
+            if (msg == WM_NEW_WITH_DATA)
+                posted = bus.Messages().Text(int(lParam));
+        });
+    ASSERT_TRUE(editor->Save());
+    QCoreApplication::sendPostedEvents(&bus);
+    QObject::disconnect(listening);
+    EXPECT_EQ(posted.count(QStringLiteral("<Prescription>")), 3) << posted.toStdString();
+    EXPECT_TRUE(posted.contains(QStringLiteral("<Name>Ibufen</Name>")));
+
+    FacadeDataSet rows = Rows();
+    QStringList names = Column(*rows, kName);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ibufen"), QStringLiteral("Kodein"), QStringLiteral("Paramol")}));
+    QMap<int, QString> nameOf;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        EXPECT_EQ(rows->FieldByName(kAddressID).AsInteger(), m_harbour);
+        nameOf[rows->FieldByName(QStringLiteral("DataRowID")).AsInteger()] = rows->FieldByName(kName).AsString();
+    }
+    SqlQuery messages(Db(), QStringLiteral("SELECT data_row_id FROM out_messages WHERE state = 'S' ORDER BY message_id"));
+    messages.Exec();
+    QStringList sent;
+    while (messages.Next())
+        sent << nameOf.value(messages.Value(0).toInt());
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("Paramol"), QStringLiteral("Kodein")}));
+}
+
+TEST_P(PrescEditTest, EditingASentRowSaysSoAndAsksBeforeSendingTheChange)
+{
+    const int id = SavedRow(QStringLiteral("Paramol"));
+    EXPECT_TRUE(Sent(id)->IsEmpty());
+    ASSERT_TRUE(m_client.module.SendDataRow(id));
+    ASSERT_EQ(Column(*Sent(id), QStringLiteral("Version")), QStringList{QStringLiteral("1")});
+
+    m_dialogs.AnswerMessage(mrOk);
+    std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->SentState(), 2);
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("This prescription has been sent."));
+    EXPECT_FALSE(Child<QPushButton>(*editor, "btnNew")->isVisibleTo(editor.get()));
+    ASSERT_EQ(editor->LineCount(), 1);
+
+    QTest::keyClicks(Child<QLineEdit>(editor->Line(0), "edtName"), QStringLiteral(" forte"));
+    Child<QCheckBox>(*editor, "cbSend")->setChecked(true);
+    m_dialogs.AnswerMessage(mrNo);
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Would you like to send modified prescription?"));
+    EXPECT_EQ(Column(*Sent(id), QStringLiteral("Version")), QStringList{QStringLiteral("1")}) << "No sends nothing";
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    FacadeDataSet saved = FacadeProxy::Call(Anna(), presc::GetPrescription, id);
+    EXPECT_EQ(saved->FieldByName(kName).AsString(), QStringLiteral("Paramol forte"));
+    EXPECT_EQ(saved->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+}
+
+TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
+{
+    const int id = SavedRow(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    m_client.module.RenewList() = {id};
+    TZVModuleParamCommand again;
+    again.SetViewState(TViewState::vsNew);
+    EXPECT_TRUE(editor->IsSameCommand(again.ToString()));
+    ASSERT_EQ(editor->LineCount(), 1);
+    EXPECT_EQ(editor->Line(0).SourceDataRowID(), id);
+    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(PrescEditTest, ATemplateMissingFromTheRegisterBecomesAFreeLineOnlyWhenTheUserSaysSo)
+{
+    const int known = SaveTemplate(QStringLiteral("Paramol"), QStringLiteral("500 mg"));
+    const int unknown = SaveTemplate(QStringLiteral("Nosuchdrug"), QStringLiteral("5 mg"));
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    editor->AddTemplateLine(known);
+    ASSERT_EQ(editor->LineCount(), 1);
+    EXPECT_GT(editor->Line(0).ItemID(), 0) << "found in the register";
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+
+    m_dialogs.AnswerMessage(mrNo);
+    editor->AddTemplateLine(unknown);
+    EXPECT_EQ(editor->LineCount(), 1);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Template not found in register. Continue as free ordination?"));
+    m_dialogs.AnswerMessage(mrYes);
+    editor->AddTemplateLine(unknown);
+    ASSERT_EQ(editor->LineCount(), 2);
+    EXPECT_TRUE(editor->Line(1).IsFreeLine());
+    EXPECT_EQ(Child<QTreeWidget>(*editor, "TreeListDrugArt")->topLevelItem(1)->text(0), QStringLiteral("Nosuchdrug 5 mg"));
+}
+
+TEST_P(PrescEditTest, ARenewalOfADrugNoLongerInTheRegisterAsksBeforeCopyingTheRow)
+{
+    FacadeDataSet row = NewRow(QStringLiteral("Oldpill"));
+    row->Edit();
+    row->FieldByName(kPrescRegID).SetAsInteger(m_register);
+    row->Post();
+    const int id = FacadeProxy::Call(Anna(), presc::SavePrescription, *row);
+    m_client.module.RenewList() = {id};
+    m_dialogs.AnswerMessage(mrNo);
+    std::unique_ptr<TfrmPrescEdit> declined = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+    ASSERT_NE(declined, nullptr);
+    EXPECT_EQ(declined->LineCount(), 0);
+    EXPECT_TRUE(declined->SearchShown()) << "a declined renewal starts at the search";
+    EXPECT_TRUE(m_dialogs.Calls().back().text.startsWith(QStringLiteral("Drug with same strength and package not found")));
+
+    m_client.module.RenewList() = {id};
+    m_dialogs.AnswerMessage(mrYes);
+    std::unique_ptr<TfrmPrescEdit> copied = Open(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->LineCount(), 1);
+    EXPECT_EQ(copied->Line(0).Caption(), QStringLiteral("Oldpill "));
+    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+}
+
+TEST_P(PrescEditTest, SigningAnUnchangedRowSignsItsVersion)
+{
+    const int id = SavedRow(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescEdit> editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->IsModified());
+    editor->Sign();
+    FacadeDataSet saved = FacadeProxy::Call(Anna(), presc::GetPrescription, id);
+    EXPECT_EQ(saved->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(PrescEditTest, TheEditFrameAsTheDoctorSeesIt)
+{
+    std::unique_ptr<TfrmPrescEdit> editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    AddFreeLine(*editor, QStringLiteral("Paramol"));
+    ChooseHarbour(*editor);
+    editor->resize(1100, 700);
+    editor->show();
+    const QImage image = editor->grab().toImage();
+    ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("presc-edit.png"))));
+    EXPECT_GE(image.width(), 713);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescEditTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
+
+} // namespace
+} // namespace qor::test

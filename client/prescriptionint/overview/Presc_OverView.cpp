@@ -1,0 +1,494 @@
+#include "Presc_OverView.h"
+
+#include "Clock.h"
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "FormCancelDrug.h"
+#include "HelpService.h"
+#include "ImageModules.h"
+#include "MessageDialogs.h"
+#include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
+#include "PreViewSlide.h"
+#include "PrescFacade.h"
+#include "PrescOverviewRules.h"
+#include "PrescPrint.h"
+#include "PrescRowTexts.h"
+#include "PrescSettings.h"
+#include "Presc_Data.h"
+#include "PrescriptionOverviewCells.h"
+#include "PrescriptionOverviewRules.h"
+#include "RegItem.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace qor {
+
+namespace {
+
+using namespace PrescFacade::Fields;
+using Column = TfrmPrescOverView::TColumn;
+
+constexpr int kHelpContext = 16001;
+constexpr int kExternalImage = 6;
+constexpr int kPreviewTop = 20;
+
+enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+
+struct GroupRow {
+    const char* caption;
+    bool open;
+};
+// The current groups, then "Expired" with the ended groups below it.
+constexpr GroupRow kPeriodGroups[] = {
+    {QT_TRANSLATE_NOOP("TfrmPrescOverView", "Continuous"), true},
+    {QT_TRANSLATE_NOOP("TfrmPrescOverView", "When necessary"), true},
+    {QT_TRANSLATE_NOOP("TfrmPrescOverView", "Temporary - time limited"), true},
+};
+
+// "<note> <date> by <initials>/<text before>"
+QString StatusNote(const QString& note, const DataSet& row, const QString& dateField, const QString& byField,
+                   const QString& before)
+{
+    return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescOverView", "by") +
+           u' ' + InitialsOfUser(row.FieldByName(byField).AsInteger()) + u'/' + before;
+}
+
+} // namespace
+
+TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(new TfrmDataRowPreViewRich(this))
+{
+    SetCaption(tr("Prescriptions"));
+    CaptionLabel()->setText(Caption());
+    SetModuleId(TModuleID::miPresc);
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(true);
+    SetCanRefresh(true);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
+    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    m_btnRenNew = AddTextToolButton(toolBar, QStringLiteral("btnRenNew"), tr("New copy..."));
+    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("&Change dosage..."));
+    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("D&iscontinue..."));
+    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Grap&h"));
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
+    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->addWidget(m_list);
+    WorkSpace()->setWidgetResizable(true);
+    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    SetupColumns();
+    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PreViewSlide()->SetContent(m_preview);
+    m_list->GetGrid().SetSelectRowTimer(true);
+    m_list->GetGrid().SetKeyColumn(colDataRowID);
+
+    const auto withFocused = [this](auto run) {
+        return [this, run] {
+            if (FocusedRowID() >= 0)
+                run(FocusedRowID());
+        };
+    };
+    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnEdit, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
+    connect(m_btnView, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
+    connect(m_btnDoseCh, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    connect(m_btnGraph, &QToolButton::clicked, this,
+            withFocused([this](int) { Run(TModuleCommand::mcOverView, TViewState::vsView, -1, QStringLiteral("graph")); }));
+    connect(m_btnRenNew, &QToolButton::clicked, this, &TfrmPrescOverView::NewCopy);
+    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueFocused(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    m_list->SetOnClick([this] { UpdateButtons(); });
+    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
+    const auto openView = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
+    m_list->SetOnDblClick(openView);
+    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openView();
+            key = 0;
+        }
+    });
+    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
+    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        m_list->GetGrid().SetSelectRowTimer(!miniMized);
+        ReportingFailures([this] { UpdatePreview(); });
+    });
+}
+
+TfrmPrescOverView::~TfrmPrescOverView() = default;
+
+QWidget* TfrmPrescOverView::BuildOptions()
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
+    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
+    m_rdTimeDec->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(m_rdTimeDec);
+    sortLayout->addWidget(m_rdTimeInc);
+    auto* printouts = new QGroupBox(tr("Printouts"), panel);
+    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
+    m_cbPrintouts->addItem(tr("All prescriptions"), kPrescAllReport);
+    m_cbPrintouts->addItem(tr("Current prescriptions"), kPrescCurrentReport);
+    m_cbPrintouts->setCurrentIndex(0);
+    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
+    layout->addWidget(sort);
+    layout->addWidget(printouts);
+    layout->addStretch();
+    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
+        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
+    return panel;
+}
+
+void TfrmPrescOverView::SetupColumns()
+{
+    m_list->SetColCount(kColumnCount);
+    const std::tuple<int, QString, int> columns[] = {
+        {colDate, tr("Date"), 110},     {colName, tr("Medicine name, Strength"), 170}, {colDosage, tr("Dosage"), 90},
+        {colFrom, tr("From"), 63},      {colTo, tr("To"), 63},                         {colDiagnose, tr("Diagnose"), 50},
+        {colAmount, tr("Amount"), 50},  {colReimbursment, tr("%"), 25},                {colExternal, QString(), 28},
+        {colInit, tr("Init"), 26},      {colSign, tr("Sign"), 28},                     {colComment, tr("Status/Comment"), 130},
+    };
+    for (const auto& [index, caption, width] : columns) {
+        TZVTreeListColumn& column = *m_list->GetColumn(index);
+        column.SetCaption(caption);
+        column.SetWidth(width);
+    }
+    for (int hidden : {int(colVersion), int(colDataRowID), int(colJournalTypeID), int(colOwnedBy), int(colKind),
+                       int(colFullDosage)})
+        m_list->GetColumn(hidden)->SetVisible(false);
+    m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->GetColumn(colExternal)->SetImages(ImageModule2().Common_Images16().Icons());
+    m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
+    m_list->GetColumn(colAmount)->SetVisible(false);
+    m_list->GetColumn(colReimbursment)->SetVisible(false);
+    m_list->SetOptions(tgoChecked);
+}
+
+void TfrmPrescOverView::ApplyColumnSettings()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData || !frameData->Settings())
+        return;
+    const TZVPrescSettings settings(PrescSettingsRoot(*frameData->Settings()));
+    m_list->GetColumn(colReimbursment)->SetVisible(settings.GetReimbursmentShow());
+    m_list->GetColumn(colAmount)->SetVisible(settings.GetAmountShow());
+    m_list->FitColumns();
+}
+
+TZVPrescData& TfrmPrescOverView::Module() const
+{
+    auto* module = qobject_cast<TZVPrescData*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The prescription overview belongs to no international prescription module"));
+    return *module;
+}
+
+void TfrmPrescOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
+    ApplyColumnSettings();
+    FillList();
+    m_list->SelectFirstRow();
+    UpdateButtons();
+    m_list->FitColumns();
+}
+
+void TfrmPrescOverView::LoadUserSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadUserSettings(item);
+    ApplyColumnSettings();
+}
+
+void TfrmPrescOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    LoadPreviewState(item);
+}
+
+void TfrmPrescOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(item);
+}
+
+void TfrmPrescOverView::FillList()
+{
+    const TZVFrameBusyScope busy(*this);
+    const int focusedId = FocusedRowID();
+    const int focusedIndex = m_list->GetSelectedIndex();
+    m_list->BeginUpdate();
+    m_list->Clear();
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
+                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+    m_btnGraph->setEnabled(!rows->IsEmpty());
+    QList<TZVTreeListRow*> current;
+    for (const GroupRow& group : kPeriodGroups)
+        current << AddGroupRow(*m_list, nullptr, tr(group.caption), 0, group.open);
+    TZVTreeListRow* expired = AddGroupRow(*m_list, nullptr, tr("Expired"), 0, false);
+    QList<TZVTreeListRow*> ended;
+    for (const GroupRow& group : kPeriodGroups)
+        ended << AddGroupRow(*m_list, expired, tr(group.caption), 0, true);
+    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    const QDate today = Today();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const TMedicationGroup place = MedicationGroupOf(*rows, today);
+        AddPrescription(*(place.expired ? ended : current)[int(place.period)], *rows);
+    }
+    m_list->ExpandMarkedRows();
+    m_list->SpanGroupRows();
+    const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
+    if (found >= 0)
+        m_list->SetSelectedIndex(found);
+    else if (focusedIndex >= 0 && m_list->GetRowCount() > 0)
+        m_list->SetSelectedIndex(std::min(focusedIndex, m_list->GetRowCount() - 1));
+    m_list->EndUpdate();
+}
+
+void TfrmPrescOverView::AddPrescription(TZVTreeListRow& group, const DataSet& data)
+{
+    TZVTreeListRow& row = *group.AddChildRow(QString());
+    const int owner = data.FieldByName(QStringLiteral("OwnedBy")).AsInteger();
+    SetCellText(row, colDate, ShortDateOf(data, kDataDate));
+    SetCellText(row, colName, data.FieldByName(kName).AsString() + QStringLiteral(", ") + data.FieldByName(kStrength).AsString());
+    SetCellText(row, colDosage, data.FieldByName(kShortDosage).AsString());
+    SetCellText(row, colFrom, ShortDateOf(data, kStartDate));
+    SetCellText(row, colTo, ShortDateOf(data, kEndDate));
+    SetCellText(row, colDiagnose, data.FieldByName(kDiagnoseCode).AsString());
+    SetCellText(row, colAmount, PrescAmountText(data.FieldByName(kPackage).AsString(), data.FieldByName(kPackageNum).AsInteger()));
+    SetCellText(row, colReimbursment, data.FieldByName(kReimbursment).AsString());
+    if (data.FieldByName(kExternalPrescription).AsBoolean())
+        row.GetCell(colExternal)->SetImageIndex(kExternalImage);
+    SetCellText(row, colInit, InitialsOfUser(owner));
+    SetSignStateCell(row, colSign, data);
+    SetCellText(row, colVersion, data.FieldByName(QStringLiteral("Version")).AsString());
+    QString status = data.FieldByName(kComment).AsString();
+    if (!data.FieldByName(kDoseChangedDate).IsNull()) {
+        StrikeOutCell(row, colDosage);
+        StrikeOutCell(row, colTo);
+        status = StatusNote(tr("Dosage changed"), data, kDoseChangedDate, kDoseChangedBy, status);
+    }
+    if (!data.FieldByName(kCanceledDate).IsNull())
+        status = StatusNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, status);
+    SetCellText(row, colComment, status);
+    SetCellText(row, colDataRowID, data.FieldByName(kDataRowID).AsString());
+    SetCellText(row, colJournalTypeID, data.FieldByName(QStringLiteral("JournalTypeID")).AsString());
+    SetCellText(row, colOwnedBy, QString::number(owner));
+    SetCellText(row, colKind, MedicationGroupOf(data, Today()).expired ? kEndedKind : kCurrentKind);
+    SetCellText(row, colFullDosage, data.FieldByName(kDosage).AsString());
+    row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
+}
+
+void TfrmPrescOverView::Refill()
+{
+    if (!IsIdle())
+        return;
+    FillList();
+    UpdatePreview();
+    UpdateButtons();
+}
+
+const TZVTreeListRow* TfrmPrescOverView::FocusedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+int TfrmPrescOverView::FocusedRowID() const
+{
+    return FocusedDataRowID(*m_list, colDataRowID);
+}
+
+void TfrmPrescOverView::UpdateButtons()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const bool hasRows = m_list->GetRowCount() > 0;
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = TModuleID::miPresc;
+    input.canEdit = hasRows && row && row->GetEnabled();
+    input.rowId = hasRows ? FocusedRowID() : -1;
+    const OverviewToolBarState state = UpdateOverviewToolBar(input);
+    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
+                               std::pair{m_btnSign, tagSign}, std::pair{m_btnDelete, tagDelete},
+                               std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
+                               std::pair{m_btnDoseCh, tagRowAction}})
+        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    if (CellText(row, colKind) != kCurrentKind) {
+        m_btnDiscont->setEnabled(false);
+        m_btnDoseCh->setEnabled(false);
+    }
+    SetCanCopyLink(hasRows && FocusedRowID() >= 0);
+}
+
+void TfrmPrescOverView::UpdatePreview()
+{
+    const int id = FocusedRowID();
+    if (PreViewSlide()->IsMiniMized() || id < 0) {
+        m_preview->Clear();
+        return;
+    }
+    const TZVFrameBusyScope busy(*this);
+    Module().LoadPrescriptionPreview(*m_preview, id, TPrescPreviewMode::Preview, -1);
+}
+
+void TfrmPrescOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
+{
+    TZVOpenModuleCommand text;
+    text.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
+    text.SetCommand(command);
+    text.ParamCommand().SetViewState(viewState);
+    text.ParamCommand().SetDataRowID(dataRowId);
+    text.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, text.ToString());
+}
+
+void TfrmPrescOverView::SignRows()
+{
+    const FacadeSession session = Module().Session();
+    for (const TZVTreeListRow* row : RowsToActOn(*m_list, colDataRowID)) {
+        const int id = CellText(row, colDataRowID).toInt();
+        FacadeProxy::Call(session, PrescFacade::SignPrescription, id, CellText(row, colVersion).toInt());
+        PostDataRowSigned(id);
+    }
+    Refill();
+}
+
+void TfrmPrescOverView::DeleteRows()
+{
+    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
+    const FacadeSession session = Module().Session();
+    for (const int id : ids) {
+        std::unique_ptr<DataSet> row = FacadeProxy::Call(session, PrescFacade::GetPrescription, id);
+        if (row->IsEmpty())
+            continue;
+        row->First();
+        row->Delete();
+        FacadeProxy::Call(session, PrescFacade::SavePrescription, *row);
+        PostDataRowDeleted(id);
+    }
+    if (!ids.empty())
+        Refill();
+}
+
+void TfrmPrescOverView::DiscontinueFocused()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const int id = FocusedRowID();
+    if (id < 0)
+        return;
+    TZVFormCancelDrug dialog(this);
+    dialog.SetComment(CellText(row, colComment).trimmed());
+    dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FacadeProxy::Call(Module().Session(), PrescFacade::CancelPrescription, id, CellText(row, colVersion).toInt(),
+                      DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
+    PostDataRowChanged(id);
+    PostDataRowAdded();
+    Refill();
+}
+
+void TfrmPrescOverView::NewCopy()
+{
+    QList<int>& renewals = Module().RenewList();
+    renewals.clear();
+    for (TZVTreeListRow* checked : CheckedDataRows(*m_list, colDataRowID)) {
+        checked->SetChecked(false);
+        renewals.append(CellText(checked, colDataRowID).toInt());
+    }
+    if (renewals.isEmpty() && FocusedRowID() > 0)
+        renewals.append(FocusedRowID());
+    Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("Renew"));
+}
+
+void TfrmPrescOverView::Print()
+{
+    if (!CheckedDataRows(*m_list, colDataRowID).isEmpty())
+        return;
+    std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
+                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+    Module().PrintPrescriptions(m_cbPrintouts->currentData().toString(), *rows, false);
+}
+
+void TfrmPrescOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+}
+
+void TfrmPrescOverView::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    Refill();
+}
+
+void TfrmPrescOverView::DoDataRowChanged(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescOverView::DoDataRowSigned(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescOverView::DoDataRowAdded(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmPrescOverView::DoModuleNotify(int value)
+{
+    TZVSlideFrame::DoModuleNotify(value);
+    ApplyColumnSettings();
+    Refill();
+}
+
+void TfrmPrescOverView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVSlideFrame::DoWorkForChanged(party);
+    UpdateButtons();
+}
+
+} // namespace qor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ZVSlideFrame.h"
+
+class QComboBox;
+class QRadioButton;
+class QToolButton;
+
+namespace qor {
+
+class DataSet;
+class TfrmDataRowPreViewRich;
+class TZVPrescData;
+class TZVTreeList;
+class TZVTreeListRow;
+
+// "Prescriptions": the patient's international prescription rows grouped by current and
+// expired, within them by continuous, when necessary and temporary. Checked rows (else the
+// focused one) are signed, deleted or renewed; a current row is discontinued with a comment or
+// its dosage changed; the list prints as all or current prescriptions.
+class TfrmPrescOverView : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    enum TColumn {
+        colDate = 0, colName, colDosage, colFrom, colTo, colDiagnose, colAmount, colReimbursment, colExternal,
+        colInit, colSign, colVersion, colComment, colDataRowID, colJournalTypeID, colOwnedBy, colKind, colFullDosage
+    };
+    static constexpr int kColumnCount = 18;
+    static inline const QString kCurrentKind = QStringLiteral("A");
+    static inline const QString kEndedKind = QStringLiteral("T");
+
+    explicit TfrmPrescOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmPrescOverView() override;
+
+    void InitializeFrame() override;
+    void RefreshData() override;
+    void Print() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    void LoadUserSettings(TRegItem& item) override;
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
+
+    TZVTreeList* List() const { return m_list; }
+    int FocusedRowID() const;
+
+    void SignRows();
+    void DeleteRows();
+    void DiscontinueFocused();
+    void NewCopy();
+    // The module's settings were saved: the column switches apply and the list is built again.
+    void DoModuleNotify(int value) override;
+
+protected:
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    TZVPrescData& Module() const;
+    QWidget* BuildOptions();
+    void SetupColumns();
+    void ApplyColumnSettings();
+    void FillList();
+    void Refill();
+    void AddPrescription(TZVTreeListRow& group, const DataSet& row);
+    void UpdateButtons();
+    void UpdatePreview();
+    const TZVTreeListRow* FocusedRow() const;
+    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+
+    TZVTreeList* m_list;
+    TfrmDataRowPreViewRich* m_preview;
+    QToolButton* m_btnNew;
+    QToolButton* m_btnEdit;
+    QToolButton* m_btnView;
+    QToolButton* m_btnRenNew;
+    QToolButton* m_btnDoseCh;
+    QToolButton* m_btnDiscont;
+    QToolButton* m_btnGraph;
+    QToolButton* m_btnSign;
+    QToolButton* m_btnDelete;
+    QRadioButton* m_rdTimeDec;
+    QRadioButton* m_rdTimeInc;
+    QComboBox* m_cbPrintouts;
+};
+
+} // namespace qor

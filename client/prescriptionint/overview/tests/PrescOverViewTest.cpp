@@ -1,0 +1,198 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "OpenModuleCommand.h"
+#include "PrescCasebookTest.h"
+#include "PrescFacade.h"
+#include "PrescOverviewRules.h"
+#include "PrescSettings.h"
+#include "Presc_Mini.h"
+#include "Presc_OverView.h"
+#include "ScriptedDialogs.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+namespace {
+
+using namespace PrescFacade::Fields;
+using Column = TfrmPrescOverView::TColumn;
+
+TEST(PrescAmountTextTest, TheFirstNumberOfThePackageAndTheCountAboveOne)
+{
+    const struct {
+        const char* package;
+        int count;
+        const char* text;
+    } cases[] = {{"10 tablets", 3, "10x3"}, {"10 tablets", 1, "10"}, {"Bottle 250 ml, 2 pcs", 0, "250"},
+                 {"tablets", 3, ""},        {"0 tablets", 2, ""},    {"", 2, ""}};
+    for (const auto& test : cases)
+        EXPECT_EQ(PrescAmountText(QString::fromUtf8(test.package), test.count), QString::fromUtf8(test.text))
+            << test.package << " x " << test.count;
+}
+
+class PrescOverViewTest : public PrescCasebookTest {
+protected:
+    void SetUp() override
+    {
+        PrescCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterPrescOverviewFrames();
+    }
+    void TearDown() override
+    {
+        SetPrescFrameMaker(TPrescFrame::OverView, {});
+        SetPrescMiniMaker({});
+        PrescCasebookTest::TearDown();
+    }
+
+    int Save(const QString& name, const QDate& end = {}, bool whenNecessary = false)
+    {
+        FacadeDataSet row = NewRow(name);
+        row->Edit();
+        if (end.isValid())
+            row->FieldByName(kEndDate).SetAsDateTime(end.startOfDay());
+        row->FieldByName(kWhenNecessary).SetAsBoolean(whenNecessary);
+        row->FieldByName(kPackage).SetAsString(QStringLiteral("100 tablets"));
+        row->FieldByName(kPackageNum).SetAsInteger(2);
+        row->Post();
+        return FacadeProxy::Call(Anna(), PrescFacade::SavePrescription, *row);
+    }
+
+    std::unique_ptr<TfrmPrescOverView> Open()
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
+        command.SetCommand(TModuleCommand::mcOverView);
+        command.ParamCommand().SetViewState(TViewState::vsView);
+        QWidget* frame = nullptr;
+        m_client.module.CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<TfrmPrescOverView> overview(qobject_cast<TfrmPrescOverView*>(frame));
+        EXPECT_NE(overview, nullptr);
+        if (!overview)
+            return overview;
+        overview->SetParty(&m_client.party);
+        overview->SetDataModule(&m_client.module);
+        overview->SetParams(command.ParamCommand().ToString());
+        overview->InitializeFrame();
+        return overview;
+    }
+
+    // The group captions above the row of the prescription, outermost first.
+    static QStringList GroupsOf(const TfrmPrescOverView& overview, int dataRowId)
+    {
+        const int index = overview.List()->FindRow(Column::colDataRowID, QString::number(dataRowId));
+        QStringList groups;
+        if (index < 0)
+            return groups;
+        for (const TZVTreeListRow* parent = overview.List()->GetRow(index)->GetParent(); parent;
+             parent = parent->GetParent())
+            groups.prepend(parent->GetCell(Column::colDate)->GetText());
+        return groups;
+    }
+
+    static QString Cell(const TfrmPrescOverView& overview, int dataRowId, int column)
+    {
+        const int index = overview.List()->FindRow(Column::colDataRowID, QString::number(dataRowId));
+        return index < 0 ? QString() : overview.List()->GetRow(index)->GetCell(column)->GetText();
+    }
+
+    ScriptedDialogs m_dialogs;
+};
+
+TEST_P(PrescOverViewTest, RowsGoToTheirGroupsByStateAndKind)
+{
+    const QDate today = QDate::currentDate();
+    const int continuous = Save(QStringLiteral("Continuous drug"));
+    const int endsToday = Save(QStringLiteral("Ends today"), today);
+    const int whenNecessary = Save(QStringLiteral("When needed"), today.addDays(5), true);
+    const int ended = Save(QStringLiteral("Ended"), today.addDays(-1));
+    const int discontinued = Save(QStringLiteral("Stopped"));
+    FacadeProxy::Call(Anna(), PrescFacade::CancelPrescription, discontinued, 1, m_annaUserId,
+                      QDateTime(today, QTime()), QStringLiteral("Rash"));
+
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(GroupsOf(*overview, continuous), QStringList{QStringLiteral("Continuous")});
+    EXPECT_EQ(GroupsOf(*overview, endsToday), QStringList{QStringLiteral("Temporary - time limited")});
+    EXPECT_EQ(GroupsOf(*overview, whenNecessary), QStringList{QStringLiteral("When necessary")});
+    EXPECT_EQ(GroupsOf(*overview, ended), (QStringList{QStringLiteral("Expired"), QStringLiteral("Temporary - time limited")}));
+    EXPECT_EQ(GroupsOf(*overview, discontinued), (QStringList{QStringLiteral("Expired"), QStringLiteral("Continuous")}));
+    EXPECT_EQ(Cell(*overview, continuous, Column::colAmount), QStringLiteral("100x2"));
+    EXPECT_EQ(Cell(*overview, continuous, Column::colKind), TfrmPrescOverView::kCurrentKind);
+    EXPECT_EQ(Cell(*overview, discontinued, Column::colKind), TfrmPrescOverView::kEndedKind);
+    const QString status = Cell(*overview, discontinued, Column::colComment);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Discontinued "))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("/Rash"))) << "no blank after the slash: " << status.toStdString();
+}
+
+TEST_P(PrescOverViewTest, NewCopyRenewsTheCheckedRowsOrOpensAnEmptyRenewal)
+{
+    const int first = Save(QStringLiteral("Paramol"));
+    const int second = Save(QStringLiteral("Ibufen"));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    overview->List()->SetSelectedIndex(0);
+    ASSERT_EQ(overview->FocusedRowID(), -1) << "a group row is focused";
+    overview->NewCopy();
+    EXPECT_TRUE(m_client.module.RenewList().isEmpty());
+    ASSERT_FALSE(m_client.executed.isEmpty());
+    TZVOpenModuleCommand command;
+    command.Parse(m_client.executed.last());
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().GetParamsText(), QStringLiteral("Renew"));
+
+    for (int id : {first, second})
+        overview->List()->GetRow(overview->List()->FindRow(Column::colDataRowID, QString::number(id)))->SetChecked(true);
+    overview->NewCopy();
+    QList<int> renewed = m_client.module.RenewList();
+    std::sort(renewed.begin(), renewed.end());
+    EXPECT_EQ(renewed, (QList<int>{first, second}));
+}
+
+TEST_P(PrescOverViewTest, SigningAndDeletingActOnTheCheckedRows)
+{
+    const int kept = Save(QStringLiteral("Paramol"));
+    const int gone = Save(QStringLiteral("Ibufen"));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    overview->List()->GetRow(overview->List()->FindRow(Column::colDataRowID, QString::number(kept)))->SetChecked(true);
+    overview->SignRows();
+    FacadeDataSet signedRow = FacadeProxy::Call(Anna(), PrescFacade::GetPrescription, kept);
+    EXPECT_FALSE(signedRow->FieldByName(QStringLiteral("SignedBy")).IsNull());
+    FacadeDataSet unsignedRow = FacadeProxy::Call(Anna(), PrescFacade::GetPrescription, gone);
+    EXPECT_TRUE(unsignedRow->FieldByName(QStringLiteral("SignedBy")).IsNull());
+
+    overview->List()->GetRow(overview->List()->FindRow(Column::colDataRowID, QString::number(gone)))->SetChecked(true);
+    overview->List()->GetRow(overview->List()->FindRow(Column::colDataRowID, QString::number(kept)))->SetChecked(false);
+    m_dialogs.AnswerMessage(mrCancel);
+    overview->DeleteRows();
+    EXPECT_GE(overview->List()->FindRow(Column::colDataRowID, QString::number(gone)), 0) << "Cancel keeps the row";
+    m_dialogs.AnswerMessage(mrOk);
+    overview->DeleteRows();
+    EXPECT_LT(overview->List()->FindRow(Column::colDataRowID, QString::number(gone)), 0);
+    EXPECT_GE(overview->List()->FindRow(Column::colDataRowID, QString::number(kept)), 0);
+}
+
+TEST_P(PrescOverViewTest, SavedSettingsShowTheAmountAndReimbursementColumnsAtOnce)
+{
+    Save(QStringLiteral("Paramol"));
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colAmount)->GetVisible());
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colReimbursment)->GetVisible());
+    TZVPrescSettings settings(PrescSettingsRoot(*m_client.session.Settings()));
+    settings.SetAmountShow(true);
+    overview->DoModuleNotify(0);
+    EXPECT_TRUE(overview->List()->GetColumn(Column::colAmount)->GetVisible());
+    EXPECT_FALSE(overview->List()->GetColumn(Column::colReimbursment)->GetVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrescOverViewTest, ::testing::Values(TestBackend::SQLite), BackendParamName);
+
+} // namespace
+} // namespace qor::test
