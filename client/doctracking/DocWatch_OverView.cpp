@@ -121,6 +121,7 @@ TfrmDocWatchOverView::TfrmDocWatchOverView(QWidget* owner, TZVBusDispatcher& bus
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
+    KeepPreviewState();
     SetCaption(tr("Document tracking"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
@@ -919,18 +920,6 @@ void TfrmDocWatchOverView::SaveUserSettings(TRegItem& item)
     settings.SetSortOrder(m_rdoSDesc->isChecked());
     if (!m_viewByCommand)
         settings.SetViewOrder(int(View()));
-}
-
-void TfrmDocWatchOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDocWatchOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

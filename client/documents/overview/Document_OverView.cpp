@@ -77,6 +77,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this)), m_popupNew(new QMenu(this)), m_popHeading(new QMenu(this))
 {
+    KeepPreviewState();
     SetCaption(tr("Documents"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
@@ -869,18 +870,6 @@ void TfrmDocumentOverView::SaveUserSettings(TRegItem& item)
     TZVDocumentSettings settings(&item);
     settings.SetSortOrder(m_rbDescending->isChecked());
     settings.SetViewMode(int(ViewMode()));
-}
-
-void TfrmDocumentOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDocumentOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

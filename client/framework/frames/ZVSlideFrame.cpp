@@ -35,6 +35,8 @@ void TZVSlideFrame::LoadLocalSettings(TRegItem& item)
     TZVToolFrame::LoadLocalSettings(item);
     const TZVCustomSettings settings(&item);
     m_slidePanel->SetPanelState(StrToPanelState(settings.ReadString(SlideKey(), PanelStateToStr(TPanelState::spSlide))));
+    if (!m_previewStateName.isEmpty())
+        LoadPreviewState(item);
 }
 
 void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
@@ -42,20 +44,22 @@ void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
     TZVToolFrame::SaveLocalSettings(item);
     TZVCustomSettings settings(&item);
     settings.WriteString(SlideKey(), PanelStateToStr(m_slidePanel->PanelState()));
+    if (!m_previewStateName.isEmpty())
+        SavePreviewState(item);
 }
 
-void TZVSlideFrame::LoadPreviewState(TRegItem& item, const QString& name)
+void TZVSlideFrame::LoadPreviewState(TRegItem& item)
 {
-    const QString value = TZVCustomSettings(&item).ReadString(name, QString());
+    const QString value = TZVCustomSettings(&item).ReadString(m_previewStateName, QString());
     if (value.isEmpty())
         return;
     const bool open = value == QLatin1StringView("0") || value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0;
     m_preview->Button()->SetMiniMized(!open);
 }
 
-void TZVSlideFrame::SavePreviewState(TRegItem& item, const QString& name) const
+void TZVSlideFrame::SavePreviewState(TRegItem& item) const
 {
-    TZVCustomSettings(&item).WriteString(name, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    TZVCustomSettings(&item).WriteString(m_previewStateName, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void TZVSlideFrame::TogglePreview()

@@ -9,7 +9,8 @@ class TZVSlidePanel;
 
 // A tool frame with the slide panel "ZVSlidePanel" at the right (sliding when created) and the
 // preview slide "PreViewSlide" below the work space. Base of the overview frames. The panel
-// state is kept in the local item under the settings prefix + "Slide".
+// state is kept in the local item under the settings prefix + "Slide", the preview's state too
+// when the frame asks for it with KeepPreviewState.
 class TZVSlideFrame : public TZVToolFrame {
     Q_OBJECT
 
@@ -19,7 +20,8 @@ public:
     TZVSlidePanel* SlidePanel() const { return m_slidePanel; }
     TZVPreViewSlide* PreViewSlide() const { return m_preview; }
 
-    // The inherited step, then the panel state ("spSlide" or "spFixed"; sliding when absent).
+    // The inherited step, then the panel state ("spSlide" or "spFixed"; sliding when absent) and
+    // the kept preview state.
     void LoadLocalSettings(TRegItem& item) override;
     void SaveLocalSettings(TRegItem& item) override;
     // Minimises or restores the preview slide.
@@ -28,16 +30,20 @@ public:
     void ToggleSlide() override;
 
 protected:
-    // The preview slide's minimised state as Boolean text ("-1" minimised, "0" open) in the
-    // string value `name` of item; an absent or empty value leaves the state as it is.
-    void LoadPreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView"));
-    void SavePreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView")) const;
+    // The local settings keep the preview slide's minimised state as Boolean text ("-1"
+    // minimised, "0" open) in the string value `name`; an absent or empty value leaves the state
+    // as it is.
+    void KeepPreviewState(const QString& name = QStringLiteral("PreView")) { m_previewStateName = name; }
 
 private:
     QString SlideKey() const;
+    void LoadPreviewState(TRegItem& item);
+    void SavePreviewState(TRegItem& item) const;
 
     TZVSlidePanel* m_slidePanel;
     TZVPreViewSlide* m_preview;
+    // Empty: the preview state is not kept.
+    QString m_previewStateName;
 };
 
 } // namespace qor

@@ -134,6 +134,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
       m_preview(new TfrmDataRowPreViewRich(this)),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
+    KeepPreviewState();
     SetCaption(tr("Prescriptions (SV)"));
     CaptionLabel()->setText(Caption());
     SetCanPrint(true);
@@ -682,18 +683,6 @@ void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
-}
-
-void TfrmPrescriptionOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmPrescriptionOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -144,6 +144,21 @@ TEST_F(FrameSettingsTest, ThePreviewStateIsSavedAsMinusOneOrZero)
     }
 }
 
+TEST_F(FrameSettingsTest, AFrameThatKeepsNoPreviewStateNeitherReadsNorWritesIt)
+{
+    const QString path = kLocalPath + QStringLiteral("\\PreView");
+    TZVCustomSettings(&Settings()).WriteString(path, QStringLiteral("0"));
+    TTestFrame* frame = NewFrame(TModuleID::miLab, 0, false);
+    frame->PreViewSlide()->Button()->SetMiniMized(true);
+
+    frame->InitializeFrame();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    frame->SaveSettings();
+
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadString(path, QString()), QStringLiteral("0"));
+    delete frame;
+}
+
 class ToolFrameGradientTest : public FrameFixture, public testing::WithParamInterface<bool> {};
 
 TEST_P(ToolFrameGradientTest, TheWorkspaceGetsItsGradientUnlessTheSchemaIsFlat)
