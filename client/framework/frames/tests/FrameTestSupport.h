@@ -51,6 +51,9 @@ class TTestFrame final : public TZVSlideFrame {
 public:
     explicit TTestFrame(TZVBusDispatcher& bus, QWidget* owner = nullptr, bool keepsPreviewState = true);
 
+    using TZVSlideFrame::ConnectOverviewRows;
+    using TZVSlideFrame::PlaceOverviewList;
+
     QString GetSettingsPrefix() const override { return QStringLiteral("Lab_"); }
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
