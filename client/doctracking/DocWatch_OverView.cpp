@@ -121,29 +121,19 @@ TfrmDocWatchOverView::TfrmDocWatchOverView(QWidget* owner, TZVBusDispatcher& bus
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
-    SetCaption(tr("Document tracking"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Document tracking"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("Edit"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnWatch = AddTextToolButton(toolBar, QStringLiteral("btnWatch"), tr("&Tracking..."));
     m_btnOpenJrnl = AddTextToolButton(toolBar, QStringLiteral("btnOpenJrnl"), tr("&Open casebook..."));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetupColumns();
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnView, &QToolButton::clicked, this,
             [this] { ReportingFailures([this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); }); });
     connect(m_btnEdit, &QToolButton::clicked, this,
@@ -153,27 +143,16 @@ TfrmDocWatchOverView::TfrmDocWatchOverView(QWidget* owner, TZVBusDispatcher& bus
     });
     connect(m_btnWatch, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditFollowUp(); }); });
     connect(m_btnOpenJrnl, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenCasebook(); }); });
-    m_list->SetOnClick([this] { UpdateToolBar(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateToolBar(); });
-    m_list->SetOnDblClick([this] {
-        if (GetSelectedDataRowID() > 0)
-            m_btnView->click();
-    });
-    m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && GetSelectedDataRowID() > 0) {
-            m_btnView->click();
-            key = 0;
-        }
-    });
-    m_list->SetOnSelectRow([this](int) { RefreshPreview(); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        if (miniMized) {
-            m_list->GetGrid().PauseSelectionReports();
-        } else {
-            m_list->GetGrid().ResumeSelectionReports();
-            RefreshPreview();
-        }
-    });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },
+                                  .open =
+                                      [this] {
+                                          if (GetSelectedDataRowID() <= 0)
+                                              return false;
+                                          m_btnView->click();
+                                          return true;
+                                      },
+                                  .showPreview = [this] { RefreshPreview(); },
+                                  .selection = TPreviewSelection::PauseWhileMinimised});
     m_spinHits->setText(m_defaultRowLimit);
 }
 
@@ -919,18 +898,6 @@ void TfrmDocWatchOverView::SaveUserSettings(TRegItem& item)
     settings.SetSortOrder(m_rdoSDesc->isChecked());
     if (!m_viewByCommand)
         settings.SetViewOrder(int(View()));
-}
-
-void TfrmDocWatchOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDocWatchOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

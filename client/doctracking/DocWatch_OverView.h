@@ -46,8 +46,6 @@ public:
     void TogglePreview() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     // The open overview serves every command of the module.
     bool IsSameCommand(const QString& paramCommand) const override;

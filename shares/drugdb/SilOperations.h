@@ -27,6 +27,8 @@ inline const QString kGetDrugArticlesByDistributedDrugTradeName = QStringLiteral
 inline const QString kGetDrugFormByDrugFormCode = QStringLiteral("getDrugFormByDrugFormCode");
 inline const QString kGetInteractionsByDrugIdAgainstAll = QStringLiteral("getInteractionsByDrugIdAgainstAll");
 inline const QString kGetInteractionsByDrugIdAgainstList = QStringLiteral("getInteractionsByDrugIdAgainstList");
+inline const QString kGetLactationGroupInfos = QStringLiteral("getLactationGroupInfos");
+inline const QString kGetPregnancyCategoryInfos = QStringLiteral("getPregnancyCategoryInfos");
 inline const QString kGetShortInteractionsByInteractionIdList = QStringLiteral("getShortInteractionsByInteractionIdList");
 
 } // namespace qor::sil::op

@@ -141,6 +141,20 @@ struct ShortInteraction {
     QList<InteractionSection> sections;
 };
 
+// The text of a lactation group ("I", "II", "III", "IVa", "IVb").
+struct LactationGroupInfo {
+    QString lactGroup;
+    int seriousnessLevel = 0;
+    QString text;
+};
+
+// The text of a pregnancy category ("A", "B:1", "B:2", "B:3", "C", "D").
+struct PregnancyCategoryInfo {
+    QString category;
+    int seriousnessLevel = 0;
+    QString text;
+};
+
 // The service's fault record.
 struct SilExceptionRecord {
     int errorCode = 0;

@@ -79,6 +79,10 @@ QOR_SIL_LAYOUT(DrugInteraction, {"docClassification", &R::docClassification}, {"
                {"interactionId", &R::interactionId}, {"sevClassification", &R::sevClassification})
 QOR_SIL_LAYOUT(InteractionSection, {"sectionText", &R::sectionText}, {"sectionTitle", &R::sectionTitle})
 QOR_SIL_LAYOUT(ShortInteraction, {"interactionId", &R::interactionId}, {"sections", &R::sections})
+QOR_SIL_LAYOUT(LactationGroupInfo, {"lactGroup", &R::lactGroup}, {"seriousnessLevel", &R::seriousnessLevel},
+               {"text", &R::text})
+QOR_SIL_LAYOUT(PregnancyCategoryInfo, {"category", &R::category}, {"seriousnessLevel", &R::seriousnessLevel},
+               {"text", &R::text})
 QOR_SIL_LAYOUT(SilExceptionRecord, {"errorCode", &R::errorCode}, {"errorMsg", &R::errorMsg})
 
 #undef QOR_SIL_LAYOUT
@@ -226,6 +230,8 @@ QOR_SIL_RECORD(NoneDrugArticle)
 QOR_SIL_RECORD(DrugInteraction)
 QOR_SIL_RECORD(InteractionSection)
 QOR_SIL_RECORD(ShortInteraction)
+QOR_SIL_RECORD(LactationGroupInfo)
+QOR_SIL_RECORD(PregnancyCategoryInfo)
 QOR_SIL_RECORD(SilExceptionRecord)
 template SoapValue ToSoapArray<FassTextHead>(const QList<FassTextHead>&, const QString&);
 

@@ -47,6 +47,10 @@ void SilCatalogue::AddInteraction(const CatalogueInteraction& interaction) { m_i
 
 void SilCatalogue::AddDrugForm(const DrugForm& form) { m_forms.append(form); }
 
+void SilCatalogue::AddLactationGroupInfo(const LactationGroupInfo& info) { m_lactationGroups.append(info); }
+
+void SilCatalogue::AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info) { m_pregnancyCategories.append(info); }
+
 QList<Drug> SilCatalogue::DrugsByTradeName(const QString& pattern) const
 {
     return Where(m_drugs, [&](const Drug& drug) { return Matches(drug.tradeName, pattern); });

@@ -28,6 +28,8 @@ public:
     void AddFassText(const QString& drugId, const FassText& text);
     void AddInteraction(const CatalogueInteraction& interaction);
     void AddDrugForm(const DrugForm& form);
+    void AddLactationGroupInfo(const LactationGroupInfo& info);
+    void AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info);
 
     // Patterns end in "%", matched case-insensitively; a text without "%" matches itself only.
     QList<Drug> DrugsByTradeName(const QString& pattern) const;
@@ -53,6 +55,8 @@ public:
     QList<DrugInteraction> InteractionsAgainstAll(const QString& drugId, const QString& severity) const;
     QList<DrugInteraction> InteractionsAgainstList(const QString& drugId, const QStringList& drugIds) const;
     QList<ShortInteraction> ShortInteractions(const QList<int>& interactionIds) const;
+    const QList<LactationGroupInfo>& LactationGroupInfos() const { return m_lactationGroups; }
+    const QList<PregnancyCategoryInfo>& PregnancyCategoryInfos() const { return m_pregnancyCategories; }
 
 private:
     QList<Drug> m_drugs;
@@ -63,6 +67,8 @@ private:
     QHash<QString, QList<FassText>> m_fassTexts;
     QList<CatalogueInteraction> m_interactions;
     QList<DrugForm> m_forms;
+    QList<LactationGroupInfo> m_lactationGroups;
+    QList<PregnancyCategoryInfo> m_pregnancyCategories;
 };
 
 } // namespace qor::sil

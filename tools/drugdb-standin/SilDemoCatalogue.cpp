@@ -45,6 +45,36 @@ const DemoDrug kDrugs[] = {
     {"Amoxicillin", "Fictia", "J01CA04", "500 mg", 500, "mg", "KAPS", 17, 18, true, "", "II", "A", 20, 66.0f},
 };
 
+struct DemoClassText {
+    const char* code;
+    int seriousnessLevel;
+    const char* text;
+};
+
+const DemoClassText kLactationGroups[] = {
+    {"I", 0, "Går inte över i bröstmjölk."},
+    {"II", 1, "Går över i bröstmjölk; vid vanliga doser påverkas barnet sannolikt inte."},
+    {"III", 3, "Går över i bröstmjölk i sådan mängd att barnet kan påverkas även vid vanliga doser."},
+    {"IVa", 2, "Uppgift om övergång till bröstmjölk saknas."},
+    {"IVb", 2, "Uppgifterna räcker inte för att bedöma risken för barnet."},
+};
+
+const DemoClassText kPregnancyCategories[] = {
+    {"A", 0, "Använt av många gravida utan tecken på skada på fostret."},
+    {"B:1", 1, "Få erfarenheter hos gravida; djurstudier visar ingen ökad risk."},
+    {"B:2", 1, "Få erfarenheter hos gravida; djurstudier saknas eller räcker inte."},
+    {"B:3", 2, "Få erfarenheter hos gravida; djurstudier visar ökad risk för fosterskador."},
+    {"C", 2, "Kan ge farmakologiska biverkningar hos fostret eller det nyfödda barnet."},
+    {"D", 3, "Har gett ökad risk för fosterskador hos människa."},
+};
+
+template <typename Info, std::size_t Count>
+void AddClassTexts(SilCatalogue& catalogue, const DemoClassText (&texts)[Count], void (SilCatalogue::*add)(const Info&))
+{
+    for (const DemoClassText& entry : texts)
+        (catalogue.*add)({QLatin1String(entry.code), entry.seriousnessLevel, QString::fromUtf8(entry.text)});
+}
+
 struct DemoForm {
     const char* code;
     const char* text;
@@ -231,6 +261,8 @@ SilCatalogue SilCatalogue::Demo()
                                QLatin1String(form.code),
                                QString::fromUtf8(form.text),
                                QString::fromUtf8(form.text)});
+    AddClassTexts(catalogue, kLactationGroups, &SilCatalogue::AddLactationGroupInfo);
+    AddClassTexts(catalogue, kPregnancyCategories, &SilCatalogue::AddPregnancyCategoryInfo);
     int interactionId = 0;
     for (const DemoInteraction& demo : kInteractions) {
         QList<InteractionSection> sections{{QString::fromUtf8(demo.effect), QStringLiteral("Effect")}};

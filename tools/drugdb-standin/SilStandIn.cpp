@@ -87,6 +87,8 @@ const QHash<QString, Answerer>& Answerers()
          }},
         {op::kGetInteractionsByDrugIdAgainstList,
          [](C c, A a) { return ToSoapArray(c.InteractionsAgainstList(TextArg(a, 0), TextsArg(a, 1))); }},
+        {op::kGetLactationGroupInfos, [](C c, A) { return ToSoapArray(c.LactationGroupInfos()); }},
+        {op::kGetPregnancyCategoryInfos, [](C c, A) { return ToSoapArray(c.PregnancyCategoryInfos()); }},
         {op::kGetShortInteractionsByInteractionIdList,
          [](C c, A a) { return ToSoapArray(c.ShortInteractions(IntsArg(a, 0))); }},
     };

@@ -41,6 +41,7 @@ constexpr int kPreviewTop = 20;
 
 TfrmBookMemoOverView::TfrmBookMemoOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
 {
+    KeepPreviewState();
     SetCaption(tr("Casebook note"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miBookMemo);
@@ -413,18 +414,6 @@ void TfrmBookMemoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int)
     }
     if (const TZVTreeListRow* selected = SelectedNoteLine(); !anyChecked && selected)
         links.AddLink().DataRowID = Number(*selected, colDataRowID);
-}
-
-void TfrmBookMemoOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmBookMemoOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -51,8 +51,6 @@ public:
     bool CanCopy(bool& decided) override;
     QString FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     void BuildControls();

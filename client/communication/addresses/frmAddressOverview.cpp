@@ -49,6 +49,7 @@ QToolButton* AddActionButton(QToolBar& toolBar, QAction* action)
 TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(new TZVAddressListFrame(BackPanel())), m_preview(new TfrmPreViewRich(this))
 {
+    KeepPreviewState();
     SetCaption(tr("Addresses"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
@@ -203,18 +204,6 @@ void TfrmAddressOverview::DoModuleNotify(int value)
     const int groupId = m_list->GetFocusedGroupID();
     m_list->GroupTree()->Refresh();
     m_list->GroupTree()->FocusGroup(groupId);
-}
-
-void TfrmAddressOverview::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmAddressOverview::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -36,8 +36,6 @@ protected:
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     // 1 after a group change on the settings page: the group tree is built again.
     void DoModuleNotify(int value) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     void AddressChanged(int addressId);

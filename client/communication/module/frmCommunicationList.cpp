@@ -19,6 +19,7 @@ TfrmCommunicationList::TfrmCommunicationList(QWidget* owner, TZVBusDispatcher& b
       m_preview(new TfrmPreViewRich(this)),
       m_filters(new QVBoxLayout(SlidePanel()->Client()))
 {
+    KeepPreviewState();
     SetModuleId(TModuleID::miCommunication);
     SetCaption(caption);
     CaptionLabel()->setText(Caption());
@@ -46,18 +47,6 @@ void TfrmCommunicationList::DoStyleChanged(TModuleID)
 {
     m_shownId = -1;
     UpdatePreview();
-}
-
-void TfrmCommunicationList::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmCommunicationList::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -30,8 +30,6 @@ protected:
     void SetShownPreviewId(int id) { m_shownId = id; }
 
     void DoStyleChanged(TModuleID moduleID) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     QTreeWidget* m_list;

@@ -108,6 +108,7 @@ QComboBox* AddChoice(QFormLayout& form, const QString& name, const QString& capt
 TfrmCommunicationToSend::TfrmCommunicationToSend(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(new QTreeWidget(BackPanel())), m_previewHolder(new QWidget(this))
 {
+    KeepPreviewState();
     SetModuleId(TModuleID::miCommunication);
     SetCaption(tr("To send"));
     SetCanPrint(false);
@@ -695,18 +696,6 @@ void TfrmCommunicationToSend::SaveUserSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveUserSettings(item);
     TZVCommunicationSettings(SessionFrameData().Settings()).SetOutBoxSortDateIndex(int(Order()));
-}
-
-void TfrmCommunicationToSend::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmCommunicationToSend::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

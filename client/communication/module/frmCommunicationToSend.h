@@ -61,8 +61,6 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     void Fill();

@@ -50,6 +50,7 @@ void SortByCreated(DataSet& records, bool ascending)
 TfrmSMSOverView::TfrmSMSOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))), m_preview(new TfrmPreViewRich(this))
 {
+    KeepPreviewState();
     SetCaption(tr("SMS"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
@@ -304,18 +305,6 @@ void TfrmSMSOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateToolBar();
-}
-
-void TfrmSMSOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmSMSOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 void TfrmSMSOverView::NewSMS()

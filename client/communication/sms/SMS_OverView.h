@@ -34,8 +34,6 @@ public:
     void InitializeFrame() override;
     void RefreshData() override;
     void TogglePreview() override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     TfrmPreViewRich* Preview() const { return m_preview; }

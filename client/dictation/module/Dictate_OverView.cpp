@@ -61,13 +61,10 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
-    SetCaption(tr("Dictation"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Dictation"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
@@ -75,22 +72,15 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnUse = AddTextToolButton(toolBar, QStringLiteral("btnUse"), QStringLiteral(" "));
     m_btnOpenJournal = AddTextToolButton(toolBar, QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(tr("Se&ttings..."));
     m_btnUse->setEnabled(false);
     ShowOnToolBar(m_btnUse, false);
     ShowOnToolBar(m_btnOpenJournal, false);
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetupColumns();
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)
@@ -103,7 +93,6 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
     connect(m_btnOpenJournal, &QToolButton::clicked, this, [this] { OpenCasebook(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
     connect(m_btnUse, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
             if (SelectedRowID() < 0)
@@ -112,24 +101,14 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
             LoadData();
         });
     });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    const auto openView = [this] {
-        if (!InUserContainer() && SelectedRowID() >= 0)
-            Run(TModuleCommand::mcView, TViewState::vsView, SelectedRowID());
-    };
-    m_list->SetOnDblClick(openView);
-    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openView();
-            key = 0;
-        }
-    });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { RowSelected(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        if (!miniMized)
-            ReportingFailures([this] { RowSelected(); });
-    });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [this] {
+                                          if (!InUserContainer() && SelectedRowID() >= 0)
+                                              Run(TModuleCommand::mcView, TViewState::vsView, SelectedRowID());
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { RowSelected(); }); }});
 }
 
 TfrmDictateOverView::~TfrmDictateOverView()
@@ -571,18 +550,6 @@ void TfrmDictateOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
-}
-
-void TfrmDictateOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDictateOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -42,8 +42,6 @@ public:
     void InitializeFrame() override;
     void RefreshData() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     TzvDictationTape* Tape() const { return m_tape; }

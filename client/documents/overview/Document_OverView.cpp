@@ -77,13 +77,10 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this)), m_popupNew(new QMenu(this)), m_popHeading(new QMenu(this))
 {
-    SetCaption(tr("Documents"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Documents"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnNewOther = AddTextToolButton(toolBar, QStringLiteral("btnNewOther"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
@@ -96,7 +93,7 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_btnMultiView = AddTextToolButton(toolBar, QStringLiteral("btnMultiView"), tr("&Multi view..."));
     ShowOnToolBar(m_btnMultiView, false);
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("&Settings..."));
+    AddSettingsButton(tr("&Settings..."));
     m_popupNew->setObjectName(QStringLiteral("PopupNew"));
     m_popHeading->setObjectName(QStringLiteral("PopMHeading"));
     m_btnNewOther->setMenu(m_popupNew);
@@ -104,19 +101,12 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     m_btnChHeading->setMenu(m_popHeading);
     m_btnChHeading->setPopupMode(QToolButton::InstantPopup);
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetUpColumns();
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
 
     const auto guarded = [this](void (TfrmDocumentOverView::*command)()) {
         return [this, command] { ReportingFailures([this, command] { (this->*command)(); }); };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::NewDocument));
     connect(m_btnEdit, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::EditDocument));
     connect(m_btnView, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::ViewDocument));
@@ -126,27 +116,16 @@ TfrmDocumentOverView::TfrmDocumentOverView(QWidget* owner, TZVBusDispatcher& bus
     connect(m_btnDelete, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::DeleteDocuments));
     connect(m_btnLincDoc, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::LinkDocuments));
     connect(m_btnMultiView, &QToolButton::clicked, this, guarded(&TfrmDocumentOverView::OpenMultiView));
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    m_list->SetOnDblClick([this] { ReportingFailures([this] { ViewDocument(); }); });
-    m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ReportingFailures([this] { ViewDocument(); });
-            key = 0;
-        }
-    });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [this] {
+                                          ReportingFailures([this] { ViewDocument(); });
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
+                                  .selection = TPreviewSelection::PauseWhileMinimised});
     m_list->SetOnExpanding(
         [this](TZVTreeListRow& row, bool&) { ReportingFailures([this, &row] { ExpandOnDemand(row); }); });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        if (miniMized) {
-            m_list->GetGrid().PauseSelectionReports();
-        } else {
-            m_list->GetGrid().ResumeSelectionReports();
-            ReportingFailures([this] { UpdatePreview(); });
-        }
-    });
 }
 
 TfrmDocumentOverView::~TfrmDocumentOverView() = default;
@@ -869,18 +848,6 @@ void TfrmDocumentOverView::SaveUserSettings(TRegItem& item)
     TZVDocumentSettings settings(&item);
     settings.SetSortOrder(m_rbDescending->isChecked());
     settings.SetViewMode(int(ViewMode()));
-}
-
-void TfrmDocumentOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDocumentOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -52,8 +52,6 @@ public:
     void TogglePreview() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     TZVTreeList* List() const { return m_list; }

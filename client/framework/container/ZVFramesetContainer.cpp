@@ -504,8 +504,7 @@ void TZVFramesetContainer::BindFrame(TZVFrame& frame)
     });
     frame.SetOnClose([this](TZVFrame& sender) { CloseFrameTab(sender); });
     frame.SetOnShowSettings([this](TZVFrame& sender, TModuleID moduleId, const QString& page) {
-        if (m_onShowSettings)
-            m_onShowSettings(sender, moduleId, page);
+        RelayNotification(&sender, moduleId, page);
     });
 }
 

@@ -74,7 +74,6 @@ public:
     void SetOnConfirmWorkingDate(TConfirmWorkingDateHandler handler) { m_onConfirmWorkingDate = std::move(handler); }
     void SetOnIsActive(TIsActiveHandler handler) { m_onIsActive = std::move(handler); }
     void SetOnMacroStateChange(TMacroStateHandler handler) { m_onMacroStateChange = std::move(handler); }
-    void SetOnShowSettings(TZVFrame::TShowSettingsHandler handler) { m_onShowSettings = std::move(handler); }
     // Moves the module strip into parent as the navigator.
     void SetImageViewParent(QWidget* parent);
     void SetFlatToolbars(bool flat);
@@ -118,7 +117,8 @@ public:
     // journal part goes to the open-journal handler; module steps open their frames. Errors are
     // logged.
     void ExecuteCommand(QObject* sender, const QString& commandText);
-    // Passes a module's notification on to the main window.
+    // Passes a module's notification on to the main window; a frame's request for its module's
+    // settings page (the page as text) comes this way.
     void RelayNotification(QObject* sender, TModuleID moduleId, const QString& text);
 
     // The data modules of the container's kind, created on first use, each with the party, the
@@ -283,7 +283,6 @@ private:
     TConfirmWorkingDateHandler m_onConfirmWorkingDate;
     TIsActiveHandler m_onIsActive;
     TMacroStateHandler m_onMacroStateChange;
-    TZVFrame::TShowSettingsHandler m_onShowSettings;
 };
 
 } // namespace qor

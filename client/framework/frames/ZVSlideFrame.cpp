@@ -1,10 +1,16 @@
 #include "ZVSlideFrame.h"
 
+#include "ControlHelpers.h"
 #include "PreViewSlide.h"
 #include "ZVCustomSettings.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +41,8 @@ void TZVSlideFrame::LoadLocalSettings(TRegItem& item)
     TZVToolFrame::LoadLocalSettings(item);
     const TZVCustomSettings settings(&item);
     m_slidePanel->SetPanelState(StrToPanelState(settings.ReadString(SlideKey(), PanelStateToStr(TPanelState::spSlide))));
+    if (!m_previewStateName.isEmpty())
+        LoadPreviewState(item);
 }
 
 void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
@@ -42,20 +50,84 @@ void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
     TZVToolFrame::SaveLocalSettings(item);
     TZVCustomSettings settings(&item);
     settings.WriteString(SlideKey(), PanelStateToStr(m_slidePanel->PanelState()));
+    if (!m_previewStateName.isEmpty())
+        SavePreviewState(item);
 }
 
-void TZVSlideFrame::LoadPreviewState(TRegItem& item, const QString& name)
+void TZVSlideFrame::LoadPreviewState(TRegItem& item)
 {
-    const QString value = TZVCustomSettings(&item).ReadString(name, QString());
+    const QString value = TZVCustomSettings(&item).ReadString(m_previewStateName, QString());
     if (value.isEmpty())
         return;
     const bool open = value == QLatin1StringView("0") || value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0;
     m_preview->Button()->SetMiniMized(!open);
 }
 
-void TZVSlideFrame::SavePreviewState(TRegItem& item, const QString& name) const
+void TZVSlideFrame::SavePreviewState(TRegItem& item) const
 {
-    TZVCustomSettings(&item).WriteString(name, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    TZVCustomSettings(&item).WriteString(m_previewStateName, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+QToolButton* TZVSlideFrame::StartOverview(const QString& caption, const QString& closeButtonName)
+{
+    KeepPreviewState();
+    SetCaption(caption);
+    CaptionLabel()->setText(Caption());
+    SetCanRefresh(true);
+    QToolButton* close = AddTextToolButton(*ToolBar(), closeButtonName, tr("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    return close;
+}
+
+QToolButton* TZVSlideFrame::AddSettingsButton(const QString& caption)
+{
+    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), caption);
+    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    return settings;
+}
+
+void TZVSlideFrame::PlaceOverviewList(TZVTreeList& list, QWidget* options, QWidget* preview)
+{
+    auto* back = new QVBoxLayout(BackPanel());
+    back->setContentsMargins(0, 0, 0, 0);
+    back->addWidget(&list);
+    WorkSpace()->setWidgetResizable(true);
+    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(options);
+    m_preview->SetContent(preview);
+    list.GetGrid().SetSelectRowTimer(true);
+}
+
+void TZVSlideFrame::ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows)
+{
+    list.SetOnClick(rows.updateButtons);
+    list.SetOnKeyUp([update = rows.updateButtons](int&, Qt::KeyboardModifiers) { update(); });
+    list.SetOnDblClick([open = rows.open] { open(); });
+    list.SetOnKeyDown([open = rows.open](int& key, Qt::KeyboardModifiers) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && open())
+            key = 0;
+    });
+    list.SetOnSelectRow([show = rows.showPreview](int) { show(); });
+    connect(m_preview, &TZVPreViewSlide::OnChangeState, this,
+            [&grid = list.GetGrid(), show = rows.showPreview, selection = rows.selection](TZVPreViewSlide*, bool miniMized) {
+                switch (selection) {
+                case TPreviewSelection::KeepReporting:
+                    if (!miniMized)
+                        show();
+                    break;
+                case TPreviewSelection::PauseWhileMinimised:
+                    if (miniMized) {
+                        grid.PauseSelectionReports();
+                    } else {
+                        grid.ResumeSelectionReports();
+                        show();
+                    }
+                    break;
+                case TPreviewSelection::TimerWhileOpen:
+                    grid.SetSelectRowTimer(!miniMized);
+                    show();
+                    break;
+                }
+            });
 }
 
 void TZVSlideFrame::TogglePreview()

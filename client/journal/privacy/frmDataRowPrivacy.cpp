@@ -58,6 +58,7 @@ QString DateText(const TZVDataRow& row)
 TfrmDataRowPrivacyOverView::TfrmDataRowPrivacyOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus)
 {
+    KeepPreviewState();
     SetCaption(tr("Casebook entries"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miJournal);
@@ -170,7 +171,6 @@ TZVJournalData* TfrmDataRowPrivacyOverView::JournalModule() const
     return qobject_cast<TZVJournalData*>(DataModule());
 }
 
-
 void TfrmDataRowPrivacyOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
@@ -208,18 +208,6 @@ void TfrmDataRowPrivacyOverView::DoStyleChanged(TModuleID moduleID)
     TZVSlideFrame::DoStyleChanged(moduleID);
     if (qobject_cast<TfrmPreViewRich*>(m_previewFrame.data()))
         ShowPreview();
-}
-
-void TfrmDataRowPrivacyOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmDataRowPrivacyOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 void TfrmDataRowPrivacyOverView::Reload()

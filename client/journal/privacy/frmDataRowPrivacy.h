@@ -52,8 +52,6 @@ public:
     void DoModuleNotify(int value) override;
     void DoPartyFilterChanged() override;
     void DoStyleChanged(TModuleID moduleID) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
 private:
     void BuildControls();

@@ -188,6 +188,7 @@ TfrmplannerOverView::TfrmplannerOverView(IPlannerOverviewHost& host, QWidget* ow
       m_pnlPlanner(Named(new QFrame(BackPanel()), QStringLiteral("pnlPlanner"))),
       m_previewTimer(Named(new Timer(this), QStringLiteral("PreViewTimer")))
 {
+    KeepPreviewState(GetSettingsPrefix() + QStringLiteral("PreView"));
     setObjectName(QStringLiteral("frmplannerOverView"));
     m_currentView.Clear();
     SetCaption(tr("Planner"));
@@ -1536,18 +1537,6 @@ void TfrmplannerOverView::DoStyleChanged(TModuleID moduleId)
     TZVSlideFrame::DoStyleChanged(moduleId);
     if (m_richPreview)
         m_richPreview->Reformat();
-}
-
-void TfrmplannerOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item, GetSettingsPrefix() + QStringLiteral("PreView"));
-}
-
-void TfrmplannerOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item, GetSettingsPrefix() + QStringLiteral("PreView"));
 }
 
 bool TfrmplannerOverView::IsSameCommand(const QString& paramCommand) const

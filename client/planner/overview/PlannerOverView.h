@@ -78,8 +78,6 @@ public:
     void RefreshData() override;
     void Print() override;
     void TogglePreview() override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
     bool IsSameCommand(const QString& paramCommand) const override;
     QMenu* GetModuleMenu(QMenu* popup) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;

@@ -96,7 +96,6 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
     SetCanPrint(true);
     SetCanRefresh(true);
     QToolButton* btnClose = nullptr;
-    QToolButton* btnSettings = nullptr;
     const std::tuple<QToolButton**, const char*, const char*> buttons[] = {
         {&btnClose, "btnClose", QT_TR_NOOP("Close")},
         {&m_btnNew, "btnNew", QT_TR_NOOP("&New")},
@@ -106,19 +105,13 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
         {&m_btnCall, "btnCall", QT_TR_NOOP("&Call")},
         {&m_btnDelete, "btnDelete", QT_TR_NOOP("&Delete")},
         {&m_btnOpenJournal, "btnOpenJournal", QT_TR_NOOP("&Open casebook...")},
-        {&btnSettings, "btnSettings", QT_TR_NOOP("Se&ttings..")},
     };
     for (const auto& [button, name, text] : buttons)
         *button = AddTextToolButton(*ToolBar(), QString::fromLatin1(name), tr(text));
+    AddSettingsButton(tr("Se&ttings.."));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetupColumns();
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
     m_list->GetGrid().SetKeyColumn(colEntryID);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
@@ -129,26 +122,19 @@ TfrmplannerWaitingList::TfrmplannerWaitingList(IWaitingListHost& host, QWidget* 
     connect(m_btnCall, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CallEntry(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteEntries(); }); });
     connect(m_btnOpenJournal, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenCasebook(); }); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    m_list->SetOnDblClick([this] { ReportingFailures([this] { RunDoubleClickAction(); }); });
-    m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ReportingFailures([this] { RunDoubleClickAction(); });
-            key = 0;
-        }
-    });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [this] {
+                                          ReportingFailures([this] { RunDoubleClickAction(); });
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { ShowEntryPreview(); }); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
     m_list->SetOnCopy([this] { CopyRows(); });
     m_list->GetGrid().SetOnDragData([this] { return EntryDragData(); });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { ShowEntryPreview(); }); });
     connect(m_list->GetGrid().header(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column >= 0 && column < int(std::size(kSortFields)))
             m_sortList->AddSortField(m_list->GetColumn(column)->GetCaption(), QString::fromLatin1(kSortFields[column]));
-    });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        m_list->GetGrid().SetSelectRowTimer(!miniMized);
-        ReportingFailures([this] { ShowEntryPreview(); });
     });
 }
 

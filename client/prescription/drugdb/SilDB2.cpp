@@ -160,4 +160,14 @@ QList<ShortInteraction> SilDB2::getShortInteractionsByInteractionIdList(const QL
                                                 {SoapValue::IntArray(QStringLiteral("in0"), interactionIds)}));
 }
 
+QList<LactationGroupInfo> SilDB2::getLactationGroupInfos()
+{
+    return FromSoapArray<LactationGroupInfo>(Call(op::kGetLactationGroupInfos, {}));
+}
+
+QList<PregnancyCategoryInfo> SilDB2::getPregnancyCategoryInfos()
+{
+    return FromSoapArray<PregnancyCategoryInfo>(Call(op::kGetPregnancyCategoryInfos, {}));
+}
+
 } // namespace qor

@@ -54,6 +54,8 @@ public:
     QList<sil::DrugInteraction> getInteractionsByDrugIdAgainstAll(const QString& drugId, const QString& severity);
     QList<sil::DrugInteraction> getInteractionsByDrugIdAgainstList(const QString& drugId, const QStringList& drugIds);
     QList<sil::ShortInteraction> getShortInteractionsByInteractionIdList(const QList<int>& interactionIds);
+    QList<sil::LactationGroupInfo> getLactationGroupInfos();
+    QList<sil::PregnancyCategoryInfo> getPregnancyCategoryInfos();
 
 private:
     SoapValue Call(const QString& operation, QList<SoapValue> parameters);

@@ -101,6 +101,7 @@ TfrmPrescriptionEdit::TfrmPrescriptionEdit(QWidget* owner, TDrugServiceConnector
     m_noteStrip->hide();
     m_noteStrip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     m_drugService = m_connect();
+    m_classTexts = TSilClassTexts(m_drugService);
     BuildPages();
 }
 

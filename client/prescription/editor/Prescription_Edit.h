@@ -3,6 +3,7 @@
 #include "FormPrescPrint.h"
 #include "FramePrescriptionSearch.h"
 #include "PrescriptionLineList.h"
+#include "SilClassTexts.h"
 #include "ZVToolFrame.h"
 
 #include <functional>
@@ -97,9 +98,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The drug-database proxy offers no lactation-group or pregnancy-category texts: empty.
-    QString LactationGroupText(const QString&) const override { return {}; }
-    QString PregnancyCategoryText(const QString&) const override { return {}; }
+    QString LactationGroupText(const QString& group) const override { return m_classTexts.LactationGroupText(group); }
+    QString PregnancyCategoryText(const QString& category) const override
+    {
+        return m_classTexts.PregnancyCategoryText(category);
+    }
 
     TZVPrescriptionData& Module() const;
     void BuildToolBar();
@@ -166,6 +169,7 @@ private:
 
     TDrugServiceConnector m_connect;
     std::shared_ptr<SilDB2> m_drugService;
+    TSilClassTexts m_classTexts;
     const PrinterCatalog* m_printers = nullptr;
     std::unique_ptr<PrinterCatalog> m_systemPrinters;
     TPrescFormPrinter m_printForm;

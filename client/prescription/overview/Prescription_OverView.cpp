@@ -83,12 +83,9 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
       m_preview(new TfrmDataRowPreViewRich(this)),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
-    SetCaption(tr("Prescriptions (SV)"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
     SetCanPrint(true);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Close"));
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
@@ -99,7 +96,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
     QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    AddSettingsButton(tr("Settings..."));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
     m_apoDos->setToolTip(tr("Apodos"));
     m_apoDos->setVisible(false);
@@ -111,15 +108,9 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     apoDosLayout->addWidget(m_apoDos);
     toolBar.addWidget(apoDosHolder);
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
-    SetupColumns();
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     const auto withSelected = [this](auto run) {
@@ -128,7 +119,6 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
                 run(SelectedRowID());
         };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
@@ -143,26 +133,20 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().EditPatientInfo(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [openView = withSelected([this](int id) {
+                                           Run(TModuleCommand::mcView, TViewState::vsView, id);
+                                       })] {
+                                          openView();
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
     m_list->SetOnContextPopup([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    const auto openView = withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
-    m_list->SetOnDblClick(openView);
-    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openView();
-            key = 0;
-        }
-    });
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
         if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
             ReportingFailures([this, &row] { LoadFormLines(row); });
-    });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        m_list->GetGrid().SetSelectRowTimer(!miniMized);
-        ReportingFailures([this] { UpdatePreview(); });
     });
 }
 
@@ -589,18 +573,6 @@ void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
-}
-
-void TfrmPrescriptionOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmPrescriptionOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 } // namespace qor

@@ -45,8 +45,6 @@ public:
     void RefreshData() override;
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }

@@ -63,6 +63,7 @@ private:
 TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList")))
 {
+    KeepPreviewState();
     SetCaption(tr("Telephone prescriptions (SV)"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, kHelpContext);
@@ -363,18 +364,6 @@ void TfrmPrescWatchOverView::DoStyleChanged(TModuleID moduleId)
     TZVSlideFrame::DoStyleChanged(moduleId);
     if (auto* preview = qobject_cast<TfrmPreViewRich*>(m_previewControl.data()))
         preview->Reformat();
-}
-
-void TfrmPrescWatchOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmPrescWatchOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 QList<const TZVTreeListRow*> TfrmPrescWatchOverView::RowsToLink() const

@@ -35,8 +35,6 @@ public:
     void InitializeFrame() override;
     void RefreshData() override;
     // "PreView": whether the preview slide is minimised.
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
     // The checked rows, else the selected one, each with the name of its module.
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     // The preview its module made for the selected row; nullptr when none shows.

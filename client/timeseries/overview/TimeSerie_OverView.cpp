@@ -94,6 +94,7 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
       m_model(new TTimeSerieGridModel(this)),
       m_timer(Named(new Timer(this), QStringLiteral("Timer1")))
 {
+    KeepPreviewState();
     SetCaption(tr("Timeseries"));
     CaptionLabel()->setText(Caption());
     SetCanPrint(true);
@@ -179,18 +180,6 @@ void TfrmTimeSerieOverView::LoadUserSettings(TRegItem& item)
     m_monthsBack = settings.GetGridStartFrom();
     m_printOuts->setCurrentIndex(settings.GetDefaPrintOut());
     m_storedTemplates = settings.GetTemplatesPrechoosen(Party() ? Party()->JournalTypeID() : -1);
-}
-
-void TfrmTimeSerieOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmTimeSerieOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 void TfrmTimeSerieOverView::InitializeFrame()

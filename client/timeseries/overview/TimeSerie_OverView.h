@@ -35,8 +35,6 @@ public:
     void Print() override;
     void RefreshData() override;
     void LoadUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     // Reloads the grid from the checked templates and the date window.
     void Update();

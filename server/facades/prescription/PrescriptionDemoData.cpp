@@ -9,6 +9,7 @@
 #include "PrescSVFacade.h"
 #include "PrescriptionRows.h"
 #include "Prescriptions.h"
+#include "SettingsDemoData.h"
 #include "SqlQuery.h"
 
 #include <QUuid>
@@ -39,10 +40,15 @@ const DemoPharmacy kPharmacies[] = {
 struct DemoPrescriber {
     const char* loginName;
     const char* prescriberCode;
+    const char* prescriberType;
     bool passwordRequired;
 };
 
-const DemoPrescriber kPrescribers[] = {{"anna", "1234567", true}, {"admin", "7654321", false}};
+const DemoPrescriber kPrescribers[] = {{"anna", "1234567", "LAK", true}, {"admin", "7654321", "LAK", false}};
+
+// Where the client keeps the user's prescriber type among the user's settings.
+const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescription"),
+                                            QStringLiteral("PrescriberType")};
 
 struct DemoDosageCode {
     const char* shortDosage;
@@ -154,7 +160,8 @@ public:
                           {{QStringLiteral("short"), Utf8(code.shortDosage)}, {QStringLiteral("mask"), Utf8(code.maskText)}});
     }
 
-    // The demo users of the Swedish unit; Anna is asked for her password before sending.
+    // The demo users of the Swedish unit with their codes and prescriber type, so they may send;
+    // Anna is asked for her password before sending.
     void AddPrescriberSettings(const QList<int>& pharmacies)
     {
         for (const DemoPrescriber& prescriber : kPrescribers) {
@@ -174,6 +181,8 @@ public:
                  {QStringLiteral("delegate"), QString::number(pharmacies.first())},
                  {QStringLiteral("central"), QString::number(pharmacies.last())},
                  {QStringLiteral("password"), prescriber.passwordRequired}});
+            if (AddDemoUserSetting(m_database, user.toInt(), kPrescriberTypeSetting, Utf8(prescriber.prescriberType)))
+                ++m_added;
         }
     }
 

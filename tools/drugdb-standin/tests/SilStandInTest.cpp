@@ -85,6 +85,26 @@ TEST_F(SilStandInTest, InteractionsAgainstAListNeedTheOtherDrugInIt)
     EXPECT_TRUE(against({warfarin, SilCatalogue::DemoDrugId(14)}).isEmpty());
 }
 
+TEST_F(SilStandInTest, EveryDemoDrugsLactationGroupAndPregnancyCategoryHasAText)
+{
+    QHash<QString, QString> lactation;
+    for (const LactationGroupInfo& info : FromSoapArray<LactationGroupInfo>(Ask(op::kGetLactationGroupInfos, {})))
+        lactation.insert(info.lactGroup, info.text);
+    QHash<QString, QString> pregnancy;
+    for (const PregnancyCategoryInfo& info : FromSoapArray<PregnancyCategoryInfo>(Ask(op::kGetPregnancyCategoryInfos, {})))
+        pregnancy.insert(info.category, info.text);
+    EXPECT_EQ(lactation.size(), 5);
+    EXPECT_EQ(pregnancy.size(), 6);
+
+    const QList<Drug> drugs =
+        FromSoapArray<Drug>(Ask(op::kGetDrugsByDistributedDrugTradeName, {SoapValue::Text(QStringLiteral("in0"), QStringLiteral("%"))}));
+    ASSERT_FALSE(drugs.isEmpty());
+    for (const Drug& drug : drugs) {
+        EXPECT_FALSE(lactation.value(drug.lactationGroup).isEmpty()) << drug.tradeName.toStdString();
+        EXPECT_FALSE(pregnancy.value(drug.pregnancyCategory).isEmpty()) << drug.tradeName.toStdString();
+    }
+}
+
 TEST_F(SilStandInTest, UnknownOperationAndMissingRecord)
 {
     EXPECT_THROW(Ask(QStringLiteral("dropEverything"), {}), SoapFault);

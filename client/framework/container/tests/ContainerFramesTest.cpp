@@ -128,6 +128,23 @@ TEST_F(ContainerTest, JournalCommandGoesToTheMainWindow)
     EXPECT_EQ(container->PageCount(), 0);
 }
 
+TEST_F(ContainerTest, AFramesSettingsRequestGoesToTheMainWindowWithItsModuleAndPage)
+{
+    auto container = NewContainer();
+    QObject* asking = nullptr;
+    QStringList handed;
+    container->SetOnNotify([&](QObject* sender, TModuleID moduleId, const QString& text) {
+        asking = sender;
+        handed.append(ModuleIDToStr(moduleId) + QLatin1Char(' ') + text);
+    });
+    container->ExecuteCommand(kLabOverview);
+    TZVFrame* frame = container->GetActiveFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->ShowSettings(QStringLiteral("Tab=2"));
+    EXPECT_EQ(handed, QStringList{QStringLiteral("miLab Tab=2")});
+    EXPECT_EQ(asking, frame);
+}
+
 TEST_F(ContainerTest, CloseAllTabsSavesAndFreesEveryFrame)
 {
     auto container = NewContainer();

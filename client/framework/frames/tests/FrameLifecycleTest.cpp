@@ -3,9 +3,11 @@
 #include "ModuleContexts.h"
 #include "RegItem.h"
 #include "SettingsPaths.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVCustomSettings.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 
 #include <QScrollArea>
 
@@ -140,6 +142,51 @@ TEST_F(FrameSettingsTest, ThePreviewStateIsSavedAsMinusOneOrZero)
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->DataType(), TRegDataType::dtString);
         EXPECT_EQ(stored->GetValueText(), minimised ? QStringLiteral("-1") : QStringLiteral("0"));
+        delete frame;
+    }
+}
+
+TEST_F(FrameSettingsTest, AFrameThatKeepsNoPreviewStateNeitherReadsNorWritesIt)
+{
+    const QString path = kLocalPath + QStringLiteral("\\PreView");
+    TZVCustomSettings(&Settings()).WriteString(path, QStringLiteral("0"));
+    TTestFrame* frame = NewFrame(TModuleID::miLab, 0, false);
+    frame->PreViewSlide()->Button()->SetMiniMized(true);
+
+    frame->InitializeFrame();
+    EXPECT_TRUE(frame->PreViewSlide()->IsMiniMized());
+    frame->SaveSettings();
+
+    EXPECT_EQ(TZVCustomSettings(&Settings()).ReadString(path, QString()), QStringLiteral("0"));
+    delete frame;
+}
+
+TEST_F(FrameSettingsTest, AnOverviewsPreviewSlideShowsTheRowAsItsSelectionModeSays)
+{
+    const struct {
+        const char* name;
+        TPreviewSelection selection;
+        int showsWhenMinimised;
+        bool timerWhenMinimised;
+    } cases[] = {{"keep reporting", TPreviewSelection::KeepReporting, 0, true},
+                 {"pause", TPreviewSelection::PauseWhileMinimised, 0, true},
+                 {"timer while open", TPreviewSelection::TimerWhileOpen, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestFrame* frame = NewFrame(TModuleID::miLab, 0, false);
+        auto* list = new TZVTreeList(frame);
+        frame->PlaceOverviewList(*list, new QWidget, new QWidget);
+        frame->PreViewSlide()->Button()->SetMiniMized(false);
+        int shows = 0;
+        frame->ConnectOverviewRows(*list, {.updateButtons = [] {}, .open = [] { return true; },
+                                           .showPreview = [&shows] { ++shows; }, .selection = c.selection});
+
+        frame->PreViewSlide()->Button()->SetMiniMized(true);
+        EXPECT_EQ(shows, c.showsWhenMinimised);
+        EXPECT_EQ(list->GetGrid().GetSelectRowTimer(), c.timerWhenMinimised);
+        frame->PreViewSlide()->Button()->SetMiniMized(false);
+        EXPECT_EQ(shows, c.showsWhenMinimised + 1);
+        EXPECT_TRUE(list->GetGrid().GetSelectRowTimer());
         delete frame;
     }
 }

@@ -24,7 +24,11 @@ bool TTestContainer::ConfirmWorkingDate(TZVParty& party)
     return confirms;
 }
 
-TTestFrame::TTestFrame(TZVBusDispatcher& bus, QWidget* owner) : TZVSlideFrame(owner, bus) {}
+TTestFrame::TTestFrame(TZVBusDispatcher& bus, QWidget* owner, bool keepsPreviewState) : TZVSlideFrame(owner, bus)
+{
+    if (keepsPreviewState)
+        KeepPreviewState();
+}
 
 void TTestFrame::LoadUserSettings(TRegItem& item)
 {
@@ -47,13 +51,6 @@ void TTestFrame::LoadLocalSettings(TRegItem& item)
 {
     localItemLoaded = true;
     TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TTestFrame::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 void TTestFrame::HandleEscape(bool& handled)
@@ -105,12 +102,12 @@ FrameFixture::FrameFixture()
     m_window.show();
 }
 
-TTestFrame* FrameFixture::NewFrame(TModuleID moduleId, qor::ModuleContexts contexts)
+TTestFrame* FrameFixture::NewFrame(TModuleID moduleId, qor::ModuleContexts contexts, bool keepsPreviewState)
 {
     m_modules.push_back(std::make_unique<TTestModule>(moduleId, contexts, m_bus));
     TTestModule& module = *m_modules.back();
     module.SetParty(&m_party);
-    auto* frame = new TTestFrame(m_bus, &m_window);
+    auto* frame = new TTestFrame(m_bus, &m_window, keepsPreviewState);
     frame->setObjectName(QStringLiteral("frmLab%1").arg(m_modules.size()));
     m_window.layout()->addWidget(frame);
     frame->BindToModule(TModuleFrameBinding{&m_party, QStringLiteral("vsEdit:12:"), QStringLiteral("miLab;mcEdit;vsEdit:12:"),

@@ -49,13 +49,15 @@ class TTestFrame final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    explicit TTestFrame(TZVBusDispatcher& bus, QWidget* owner = nullptr);
+    explicit TTestFrame(TZVBusDispatcher& bus, QWidget* owner = nullptr, bool keepsPreviewState = true);
+
+    using TZVSlideFrame::ConnectOverviewRows;
+    using TZVSlideFrame::PlaceOverviewList;
 
     QString GetSettingsPrefix() const override { return QStringLiteral("Lab_"); }
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
     void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
     void HandleEscape(bool& handled) override;
     bool CanCopy(bool& decided) override;
     bool CanPaste(bool& decided) override;
@@ -84,7 +86,8 @@ protected:
     FrameFixture();
 
     // A test frame of module id, bound to a module with contexts, placed but not initialized.
-    TTestFrame* NewFrame(TModuleID moduleId = TModuleID::miLab, qor::ModuleContexts contexts = 0);
+    TTestFrame* NewFrame(TModuleID moduleId = TModuleID::miLab, qor::ModuleContexts contexts = 0,
+                         bool keepsPreviewState = true);
     TTestModule& ModuleOf(const TTestFrame& frame);
     TRegItem& Settings() { return *m_frameData.Settings(); }
 

@@ -3,9 +3,11 @@
 #include "FacadeProxy.h"
 #include "FormPrescSend.h"
 #include "FramePrescriptionDrug.h"
+#include "ManualTimers.h"
 #include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "PrescriptionEditFrames.h"
 #include "PrescriptionFrames.h"
 #include "PrescriptionSending.h"
@@ -30,6 +32,7 @@
 #include <QTableWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -253,6 +256,28 @@ TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)
     ASSERT_EQ(frame->LineCount(), 1);
     EXPECT_EQ(frame->LineFrame(0).DrugID(), kIbuprofen);
     EXPECT_TRUE(frame->LineFrame(0).isVisibleTo(frame.get()));
+}
+
+TEST_P(PrescriptionEditTest, TheSearchStripShowsTheDrugDatabasesLactationAndPregnancyTexts)
+{
+    test::ManualTimers timers;
+    auto frame = Open(TViewState::vsNew);
+    frame->findChild<TZVPreViewSlide*>(QStringLiteral("PreViewSlideSearch"))->Button()->SetMiniMized(false);
+    frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->setText(QStringLiteral("Warfarin%"));
+    frame->SearchFrame()->SearchDrugs();
+    auto* found = frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    ASSERT_GT(found->topLevelItemCount(), 0);
+    found->setCurrentItem(nullptr);
+    found->setCurrentItem(found->topLevelItem(0));
+    timers.Advance(TZVPrescriptionSearch::kInfoDelayMs);
+
+    // The demo warfarin is of lactation group "II" and pregnancy category "D".
+    const QString text = frame->findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Lactation group:\nGår över i bröstmjölk; vid vanliga doser påverkas barnet sannolikt inte.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pregnancy category:\nHar gett ökad risk för fosterskador hos människa.")))
+        << text.toStdString();
 }
 
 TEST_P(PrescriptionEditTest, AWarningOfAMatchingAtcCodeAsksBeforeTheDrugIsAdded)

@@ -16,12 +16,15 @@
 #include "PrescriptionDemoData.h"
 #include "PrescriptionPreviews.h"
 #include "PrescriptionSchema.h"
+#include "RegItem.h"
 #include "Prescription_Mini.h"
 #include "ReportDemoData.h"
 #include "ReportSchema.h"
+#include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +39,15 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations();
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + SettingsMigrations() +
+               PrescriptionMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         RegisterPrescriptionFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
         RegisterAddressFacade(dispatcher);
+        RegisterSettingsFacade(dispatcher);
     }
 
     void SetUp() override
@@ -54,9 +59,9 @@ protected:
         AddFoundationDemoData(Db());
         AddReportDemoData(Db());
         AddPrescriptionDemoData(Db());
-        const int anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
-        const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        m_client.Start({kEmbeddedServerName, OpenSession(anna, norrby), anna, 0, norrby},
+        m_anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
+        m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_anna, 0, m_norrby},
                        IdOf("SELECT MIN(patient_id) FROM patients"),
                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
         m_client.party.SetAllowEdit(true);
@@ -90,6 +95,8 @@ protected:
     }
 
     ClientCasebook m_client;
+    int m_anna = 0;
+    int m_norrby = 0;
 };
 
 TEST_P(PrescriptionDemoTest, TheDemoCasebookShowsItsMedicationsAndForms)
@@ -126,6 +133,17 @@ TEST_P(PrescriptionDemoTest, TheMiniAndThePatientCardShowTheDemoPatient)
         .AddPatientPreview(view, m_client.party.Patient().ID());
     const QString section = view.document()->toPlainText();
     EXPECT_TRUE(section.startsWith(QStringLiteral("Prescription info (SV)"))) << section.toStdString();
+}
+
+TEST_P(PrescriptionDemoTest, AnnasStoredSettingsNameThePrescriberTypeSendingNeeds)
+{
+    const TUserRec anna{.server = QString(kEmbeddedServerName), .ticket = m_client.frameData.ticket, .unitId = m_norrby,
+                        .userId = m_anna};
+    const std::unique_ptr<TRegItem> type =
+        LoadSettings(anna, QStringLiteral("dbUser\\Module\\miPrescription\\PrescriberType"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->DataType(), TRegDataType::dtString);
+    EXPECT_EQ(type->Value().toString(), QStringLiteral("LAK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDemoTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

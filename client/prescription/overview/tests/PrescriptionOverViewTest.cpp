@@ -425,6 +425,17 @@ TEST_P(PrescriptionOverViewTest, TheButtonsRunTheirModuleCommandsForTheSelectedR
     }
 }
 
+TEST_P(PrescriptionOverViewTest, SettingsAsksForThePrescriptionModulesSettingsPage)
+{
+    auto overview = Open();
+    QList<TModuleID> asked;
+    overview->SetOnShowSettings([&](TZVFrame&, TModuleID moduleId, const QString&) { asked.append(moduleId); });
+    QToolButton* button = overview->findChild<QToolButton*>(QStringLiteral("btnSettings"));
+    ASSERT_TRUE(button && button->isEnabled());
+    button->click();
+    EXPECT_EQ(asked, QList<TModuleID>{TModuleID::miPrescription});
+}
+
 TEST_P(PrescriptionOverViewTest, LinksAreTheCheckedRowsElseTheSelectedOne)
 {
     AddMedication(1, QStringLiteral("Alvedon"), m_today.addDays(-30));

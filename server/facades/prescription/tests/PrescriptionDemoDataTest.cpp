@@ -17,8 +17,13 @@
 #include "PrescriptionSchema.h"
 #include "ReportDemoData.h"
 #include "ReportSchema.h"
+#include "SettingsFacade.h"
+#include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "XmlDocument.h"
+#include "XmlNode.h"
+#include "Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +48,13 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
                DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               PrescriptionMigrations();
+               SettingsMigrations() + PrescriptionMigrations();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescriptionFacades(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterPrescriptionFacades(dispatcher);
+        RegisterSettingsFacade(dispatcher);
+    }
 
     void SetUp() override
     {
@@ -108,6 +117,20 @@ TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
     EXPECT_FALSE(FacadeProxy::Call(m_session, presc::GetDosageCodes)->IsEmpty());
     FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, m_marta, m_primaryCare);
     EXPECT_EQ(Column(*warnings, kATCCode), QStringList{"J01C"});
+}
+
+TEST_P(PrescriptionDemoDataTest, AnnasSettingsNameHerPrescriberType)
+{
+    const std::optional<QByteArray> blob =
+        FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0, QStringLiteral("dbUser"));
+    ASSERT_TRUE(blob.has_value());
+    const XmlDocument settings = XmlDocument::Parse(ZlibDecompress(*blob));
+    EXPECT_EQ(settings.Root().Attribute(QStringLiteral("version")), QStringLiteral("1"));
+    const XmlNode type = settings.Root().SelectSingleNode(
+        QStringLiteral("item[@name='Module'][@type='4']/item[@name='miPrescription'][@type='4']"
+                       "/item[@name='PrescriberType'][@type='1']"));
+    ASSERT_FALSE(type.IsNull()) << settings.ToString().toStdString();
+    EXPECT_EQ(type.Text(), QStringLiteral("LAK"));
 }
 
 TEST_P(PrescriptionDemoDataTest, ASecondRunAddsNothing)
