@@ -95,6 +95,7 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
       m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
+    KeepPreviewState();
     SetCaption(tr("Prescriptions (DK)"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPrescriptionDk);
@@ -576,18 +577,6 @@ void TfrmPrescriptionDkOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
-}
-
-void TfrmPrescriptionDkOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmPrescriptionDkOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 bool RegisterPrescriptionDkOverviewFrames()

@@ -44,8 +44,6 @@ public:
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     // The preview slide's minimized state, "PreView".
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     // The DataRowID of the focused row; -1 for none or a group row.

@@ -83,6 +83,7 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
+    KeepPreviewState();
     SetCaption(tr("Prescriptions"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miPresc);
@@ -238,18 +239,6 @@ void TfrmPrescOverView::LoadUserSettings(TRegItem& item)
 {
     TZVSlideFrame::LoadUserSettings(item);
     ApplyColumnSettings();
-}
-
-void TfrmPrescOverView::LoadLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::LoadLocalSettings(item);
-    LoadPreviewState(item);
-}
-
-void TfrmPrescOverView::SaveLocalSettings(TRegItem& item)
-{
-    TZVSlideFrame::SaveLocalSettings(item);
-    SavePreviewState(item);
 }
 
 void TfrmPrescOverView::FillList()

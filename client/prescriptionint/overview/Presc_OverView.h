@@ -38,8 +38,6 @@ public:
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void LoadUserSettings(TRegItem& item) override;
-    void LoadLocalSettings(TRegItem& item) override;
-    void SaveLocalSettings(TRegItem& item) override;
 
     TZVTreeList* List() const { return m_list; }
     int FocusedRowID() const;
