@@ -4,6 +4,8 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <algorithm>
+
 namespace qor {
 
 TZVCustomcxTreeList::TZVCustomcxTreeList(TreeListModel& model, QWidget* parent)
@@ -42,6 +44,24 @@ int TZVCustomcxTreeList::CurrentRowIndex() const
 {
     const TZVTreeListRow* row = m_model.RowOf(currentIndex());
     return row ? row->GetAbsoluteIndex() : -1;
+}
+
+int TZVCustomcxTreeList::ContentWidth(int column) const
+{
+    return ContentWidth(column, QModelIndex(), rootIsDecorated() ? 1 : 0);
+}
+
+int TZVCustomcxTreeList::ContentWidth(int column, const QModelIndex& parent, int depth) const
+{
+    const int indent = column == 0 ? indentation() * depth : 0;
+    int widest = 0;
+    for (int row = 0; row < m_model.rowCount(parent); ++row) {
+        const QModelIndex first = m_model.index(row, 0, parent);
+        if (!isFirstColumnSpanned(row, parent))
+            widest = std::max(widest, indent + sizeHintForIndex(first.siblingAtColumn(column)).width());
+        widest = std::max(widest, ContentWidth(column, first, depth + 1));
+    }
+    return widest;
 }
 
 void TZVCustomcxTreeList::PauseSelectionReports()

@@ -41,6 +41,10 @@ public:
     // The absolute index of the focused row, -1 without one.
     int CurrentRowIndex() const;
 
+    // The width the column's widest cell needs over all rows, collapsed ones included, with the
+    // tree indentation in the first column; rows spanning all columns do not count.
+    int ContentWidth(int column) const;
+
     // While paused no selection is reported; resuming reports a changed selection (after the
     // delay when the timer is on).
     void PauseSelectionReports();
@@ -57,6 +61,7 @@ private:
         QString key;
     };
 
+    int ContentWidth(int column, const QModelIndex& parent, int depth) const;
     Selection CurrentSelection() const;
     bool SameSelection(const Selection& a, const Selection& b) const;
     void SelectionMoved();

@@ -214,6 +214,12 @@ void TZVCustomTreeList::ExpandAll()
     m_grid->expandAll();
 }
 
+void TZVCustomTreeList::FitColumnToContent(int column)
+{
+    if (TZVTreeListColumn* found = GetColumn(column))
+        found->SetWidth(std::max(m_grid->ContentWidth(column), m_grid->header()->sectionSizeHint(column)));
+}
+
 void TZVCustomTreeList::FitColumns()
 {
     int fixedWidth = 0;

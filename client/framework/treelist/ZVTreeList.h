@@ -101,6 +101,8 @@ public:
     // Expands every row whose expanded mark is set; their children keep their own state.
     void ExpandMarkedRows();
     void ExpandAll();
+    // Sizes the column to its caption and its widest cell (see TZVCustomcxTreeList::ContentWidth).
+    void FitColumnToContent(int column);
     // The visible auto-width columns share what the other visible columns leave of the width.
     void FitColumns();
 

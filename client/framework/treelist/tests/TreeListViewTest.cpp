@@ -85,6 +85,25 @@ TEST_F(TreeListViewTest, FitColumnsLeavesHiddenColumnsOut)
     EXPECT_EQ(tree.GetColumn(1)->GetWidth(), ViewportWidth() - 100);
 }
 
+TEST_F(TreeListViewTest, FitColumnToContentCountsCollapsedRowsAndTheCaptionButNoSpannedGroup)
+{
+    const QString child = QStringLiteral("a child under a collapsed row");
+    const QString caption = QStringLiteral("a caption wider than its cells");
+    tree.GetRow(1)->GetCell(0)->SetText(child);
+    TZVTreeListRow& group = *tree.GetRow(2);
+    group.SetIsGroup(true);
+    group.GetCell(0)->SetText(QString(120, u'W'));
+    tree.GetColumn(1)->SetCaption(caption);
+    tree.SpanGroupRows();
+    tree.GetGrid().collapseAll();
+    tree.FitColumnToContent(0);
+    tree.FitColumnToContent(1);
+    const QFontMetrics metrics(tree.GetGrid().font());
+    EXPECT_GE(HeaderWidth(0), 2 * tree.GetGrid().indentation() + metrics.horizontalAdvance(child));
+    EXPECT_LT(HeaderWidth(0), metrics.horizontalAdvance(group.GetCell(0)->GetText()));
+    EXPECT_GE(HeaderWidth(1), metrics.horizontalAdvance(caption));
+}
+
 TEST_F(TreeListViewTest, ResizingRefitsAutoWidthColumns)
 {
     tree.GetColumn(0)->SetWidth(100);
