@@ -287,6 +287,7 @@ void TfrmLabResultOverView::LoadList()
             }
         }
     }
+    m_list->FitColumnToContent(colDate);
     m_list->FitColumns();
 }
 

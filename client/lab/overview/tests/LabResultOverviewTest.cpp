@@ -1,8 +1,10 @@
 #include "LabCasebookTest.h"
 #include "Lab_ResultOverView.h"
 #include "OpenModuleCommand.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QToolButton>
@@ -70,6 +72,22 @@ TEST_P(LabResultOverviewTest, ResultsGiveOneRowEachAndSamplesTheirAnalysesBelow)
     EXPECT_TRUE(names.contains(QStringLiteral("   P-Glukos")));
     EXPECT_TRUE(names.contains(QStringLiteral("   B-Hb")));
     EXPECT_EQ(Column(*overview, Overview::colIsAnalysis).count(QStringLiteral("1")), 3);
+}
+
+TEST_P(LabResultOverviewTest, TheDateColumnFitsItsWidestDate)
+{
+    SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    auto overview = Open();
+    QFont large = overview->List().font();
+    large.setPointSize(3 * large.pointSize());
+    overview->List().setFont(large);
+    overview->Reload();
+    const QFontMetrics metrics(overview->List().GetGrid().font());
+    int widest = 0;
+    for (const QString& date : Column(*overview, Overview::colDate))
+        widest = std::max(widest, metrics.horizontalAdvance(date));
+    ASSERT_GT(widest, 0);
+    EXPECT_GT(overview->List().GetColumn(Overview::colDate)->GetWidth(), widest);
 }
 
 TEST_P(LabResultOverviewTest, SignWithCheckedRowsByResultSignsThemAndBySampleNothing)
