@@ -8,6 +8,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "TimeSerieGraphAxes.h"
 #include "TimeSerieGraphPoints.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -19,6 +20,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -126,7 +128,10 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnZ2, &QToolButton::clicked, this, thenFocus([this] { ZoomOut(); }));
     connect(btnZReset, &QToolButton::clicked, this, thenFocus([this] { ResetZoom(); }));
     connect(m_marks, &QComboBox::currentIndexChanged, this, [this] { ShowMarks(); });
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { PlaceDateMarks(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        FitDateLabels();
+        PlaceDateMarks();
+    });
     connect(m_bottomAxis, &QDateTimeAxis::rangeChanged, this, [this] { PlaceDateMarks(); });
     connect(m_leftAxis, &QValueAxis::rangeChanged, this, [this] { PlaceDateMarks(); });
 }
@@ -185,30 +190,35 @@ bool TfrmTSGraph1::Draw()
         return false;
     QList<QPointF> points;
     points.reserve(graph.points.size());
-    double low = graph.points.first().y;
-    double high = low;
-    for (const TTimeSeriePoint& point : graph.points) {
+    for (const TTimeSeriePoint& point : graph.points)
         points.append({double(point.x.toMSecsSinceEpoch()), point.y});
-        low = std::min(low, point.y);
-        high = std::max(high, point.y);
-    }
     m_series->replace(points);
     if (m_firstDraw) {
         m_from->SetDate(graph.first.date());
         m_to->SetDate(graph.last.date());
         m_firstDraw = false;
     }
-    const QDateTime firstX = PointTime(m_series->at(0));
-    m_bottomAxis->setRange(std::min(firstX, graph.first), std::max(graph.last, graph.first.addSecs(60)));
-    m_leftAxis->setRange(low, high > low ? high : low + 1);
+    m_axes = AxesOf(graph.points);
+    m_bottomAxis->setRange(m_axes.start, m_axes.end);
+    m_leftAxis->setRange(m_axes.low, m_axes.high);
     const QLocale locale;
     QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (graph.hasTimeOfDay)
+    if (graph.hasTimeOfDay && !m_axes.spansDays)
         format += u' ' + locale.timeFormat(QLocale::ShortFormat);
     m_bottomAxis->setFormat(format);
+    FitDateLabels();
     ShowAxes(true);
     ShowMarks();
     return true;
+}
+
+void TfrmTSGraph1::FitDateLabels()
+{
+    const QFontMetricsF metrics(m_bottomAxis->labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(m_axes.end.toString(m_bottomAxis->format()));
+    const int count = DateLabelCount(m_axes, m_chart->plotArea().width(), labelWidth);
+    if (count != m_bottomAxis->tickCount())
+        m_bottomAxis->setTickCount(count);
 }
 
 void TfrmTSGraph1::ZoomIn()

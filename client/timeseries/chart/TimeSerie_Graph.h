@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimeSerieGraphAxes.h"
 #include "ZVSlideFrame.h"
 
 class QChart;
@@ -69,6 +70,8 @@ private:
     void ShowMarks();
     // The date marks sit over their points; placed again when the plot area or a range changes.
     void PlaceDateMarks();
+    // As many date labels as fit the plot width.
+    void FitDateLabels();
 
     QChart* m_chart;
     QChartView* m_chartView;
@@ -81,6 +84,7 @@ private:
     QLineEdit* m_fake;
     QFrame* m_fakeFocusStrip;
     QList<QGraphicsSimpleTextItem*> m_dateMarks;
+    TTimeSerieAxes m_axes;
     int m_groupId = -1;
     int m_rowId = -1;
     QString m_document;

@@ -18,6 +18,10 @@
 #include "ZVParty.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QChart>
 #include <QLineSeries>
 #include <QSpinBox>
@@ -309,6 +313,45 @@ TEST_P(TimeSerieModuleTest, TheChartDrawsThePointsOfItsWindow)
     EXPECT_FALSE(chart->Draw());
     EXPECT_FALSE(chart->BottomAxis().isVisible());
     EXPECT_FALSE(chart->LeftAxis().isVisible());
+}
+
+TEST_P(TimeSerieModuleTest, AChartOfOneValueCentresItInAPaddedRangeNamedByDatesThatFit)
+{
+    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{5, 58}}));
+    chart->resize(800, 500);
+    chart->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(chart->LeftAxis().min(), 57);
+    EXPECT_GT(chart->LeftAxis().max(), 59);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis().min() + chart->LeftAxis().max(), 2 * 58);
+    const QDateTime point = Today().addDays(-5).startOfDay();
+    EXPECT_EQ(chart->BottomAxis().min().msecsTo(point), point.msecsTo(chart->BottomAxis().max()));
+    EXPECT_GT(chart->BottomAxis().min().msecsTo(point), 0);
+    EXPECT_FALSE(chart->BottomAxis().format().contains(u'h', Qt::CaseInsensitive));
+    const QFontMetricsF metrics(chart->BottomAxis().labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(chart->BottomAxis().max().toString(chart->BottomAxis().format()));
+    EXPECT_LE(chart->BottomAxis().tickCount(), 3);
+    EXPECT_LE(chart->BottomAxis().tickCount() * labelWidth, chart->Chart().plotArea().width());
+}
+
+TEST_P(TimeSerieModuleTest, TheChartAsTheUserSeesIt)
+{
+    const struct {
+        const char* file;
+        QList<std::pair<int, double>> values;
+    } charts[] = {
+        {"timeseries-chart-one-value.png", {{5, 58}}},
+        {"timeseries-chart.png", {{400, 61}, {300, 63.5}, {200, 60.2}, {120, 64}, {40, 66}, {20, 65}, {5, 58}}},
+    };
+    for (const auto& [file, values] : charts) {
+        auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), values));
+        chart->resize(800, 500);
+        chart->show();
+        QCoreApplication::processEvents();
+        const QImage image = chart->grab().toImage();
+        ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(file))));
+        EXPECT_EQ(image.width(), 800) << file;
+    }
 }
 
 TEST_P(TimeSerieModuleTest, TheZoomLevelStaysBetweenZeroAndOneHundred)
