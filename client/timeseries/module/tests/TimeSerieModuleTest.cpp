@@ -2,12 +2,15 @@
 #include "Clock.h"
 #include "FakeFrameDataServices.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "TSGraphDataXml.h"
 #include "TimeSerieDemoFixture.h"
 #include "TimeSerieGridLoader.h"
+#include "TimeSerieGridView.h"
+#include "Timer.h"
 #include "TimeSerieSettings.h"
 #include "TimeSerie_Data.h"
 #include "TimeSerie_Graph.h"
@@ -22,6 +25,10 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QChart>
 #include <QLineSeries>
 #include <QSpinBox>
@@ -235,6 +242,91 @@ TEST_P(TimeSerieModuleTest, GraphAndViewRunTheirCommandsForTheCurrentCell)
     EXPECT_EQ(view->GetModuleID(), ModuleIDToInt(TModuleID::miBookMemo));
     EXPECT_EQ(view->GetCommand(), TModuleCommand::mcView);
     EXPECT_EQ(view->ParamCommand().DataRowID(), overview->Grid().ValueAt(1, weight)->DataRowId);
+}
+
+TEST_P(TimeSerieModuleTest, TheFirstRowAndColumnStayWhileTheGridScrolls)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->resize(420, 220);
+    overview->show();
+    QCoreApplication::processEvents();
+    TTimeSerieGridView& grid = overview->StrGrid();
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    ASSERT_LT(grid.columnViewportPosition(0), 0);
+    ASSERT_LT(grid.rowViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedColumn().columnViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedRow().rowViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedColumn().rowViewportPosition(3), grid.rowViewportPosition(3));
+    EXPECT_EQ(grid.FixedRow().columnViewportPosition(2), grid.columnViewportPosition(2));
+    EXPECT_TRUE(grid.FixedColumn().isColumnHidden(1));
+    EXPECT_TRUE(grid.FixedRow().isRowHidden(1));
+    EXPECT_EQ(grid.FixedColumn().width(), grid.columnWidth(0));
+    EXPECT_EQ(grid.FixedRow().height(), grid.rowHeight(0));
+
+    // A cell under the fixed lines scrolls out from under them when it becomes current.
+    grid.setCurrentIndex(grid.model()->index(GridRow(*overview, QStringLiteral("B-HbA1c")), 1));
+    EXPECT_GE(grid.visualRect(grid.currentIndex()).left(), grid.columnWidth(0));
+    EXPECT_GE(grid.visualRect(grid.currentIndex()).top(), grid.rowHeight(0));
+}
+
+TEST_P(TimeSerieModuleTest, ACellsHintWaitsForTheMouseToRestOnIt)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->show();
+    QCoreApplication::processEvents();
+    TTimeSerieGridView& grid = overview->StrGrid();
+    const int weight = GridRow(*overview, QStringLiteral("Body weight"));
+    const int before = DateColumn(overview->Grid(), Today().addDays(-42));
+    const QModelIndex cell = grid.model()->index(weight, before);
+    const auto moveTo = [](QTableView& view, const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+    };
+    moveTo(grid, grid.visualRect(cell).center());
+    EXPECT_EQ(grid.HintCell(), cell);
+    EXPECT_TRUE(grid.HintTimer().IsActive());
+    EXPECT_EQ(grid.HintTimer().Interval(), TTimeSerieGridView::kHintDelay);
+    EXPECT_FALSE(QToolTip::isVisible());
+    grid.HintTimer().Fire();
+    EXPECT_EQ(QToolTip::text(), overview->Grid().HintOf(before, weight));
+
+    // The first column's own view gives the row's hint.
+    const QModelIndex name = grid.model()->index(weight, 0);
+    moveTo(grid.FixedColumn(), grid.FixedColumn().visualRect(name).center());
+    EXPECT_EQ(grid.HintCell(), name);
+    EXPECT_NE(QToolTip::text(), overview->Grid().HintOf(0, weight));
+    grid.HintTimer().Fire();
+    EXPECT_EQ(QToolTip::text(), overview->Grid().HintOf(0, weight));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(grid.FixedColumn().viewport(), &leave);
+    EXPECT_FALSE(grid.HintTimer().IsActive());
+    QToolTip::hideText();
+}
+
+TEST_P(TimeSerieModuleTest, AValueWhoseModuleGivesNoPreviewIsPreviewedByItsOwnText)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    const int weight = GridRow(*overview, QStringLiteral("Body weight"));
+    const int before = DateColumn(overview->Grid(), Today().addDays(-42));
+    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, before));
+    ASSERT_TRUE(overview->PreviewTimer().IsActive());
+    overview->PreviewTimer().Fire();
+    const auto* text = qobject_cast<const QLabel*>(overview->Preview());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), overview->Grid().HintOf(before, weight));
+    EXPECT_EQ(overview->PreviewDataRowId(), overview->Grid().ValueAt(before, weight)->DataRowId);
+
+    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, 0));
+    EXPECT_EQ(overview->Preview(), nullptr);
+    EXPECT_EQ(overview->PreviewDataRowId(), -1);
 }
 
 TEST_P(TimeSerieModuleTest, OpenedFromTheLabOnlyTheAdHocRowsAreCheckedAndShownEvenEmpty)
