@@ -8,6 +8,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "TimeSerieChartView.h"
 #include "TimeSerieGraphAxes.h"
 #include "TimeSerieGraphPoints.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -53,7 +54,7 @@ QDateTime PointTime(const QPointF& point)
 } // namespace
 
 TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_chart(new QChart), m_chartView(Named(new QChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))),
+    : TZVSlideFrame(owner, bus), m_chart(new QChart), m_chartView(Named(new TTimeSerieChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))),
       m_series(new QLineSeries(m_chart)), m_bottomAxis(new QDateTimeAxis(m_chart)), m_leftAxis(new QValueAxis(m_chart)),
       m_from(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDFrom"))),
       m_to(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDTo"))),
@@ -83,7 +84,6 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     m_series->attachAxis(m_bottomAxis);
     m_series->attachAxis(m_leftAxis);
-    m_chartView->setRubberBand(QChartView::RectangleRubberBand);
 
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -107,7 +107,7 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     m_fake->setFixedWidth(4);
     m_fakeFocusStrip->setFixedHeight(3);
     m_fake->installEventFilter(this);
-    m_chartView->installEventFilter(this);
+    m_chartView->viewport()->installEventFilter(this);
 
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -227,9 +227,15 @@ void TfrmTSGraph1::ZoomIn()
     m_chart->zoom((100.0 + m_zoomLevel) / 100.0);
 }
 
-void TfrmTSGraph1::ZoomOut()
+void TfrmTSGraph1::UndoZoom()
 {
     m_chart->zoomReset();
+    m_chartView->StopPanning();
+}
+
+void TfrmTSGraph1::ZoomOut()
+{
+    UndoZoom();
     m_zoomLevel = std::max(0, m_zoomLevel - kZoomStep);
     if (m_zoomLevel == 0) {
         ResetZoom();
@@ -240,7 +246,7 @@ void TfrmTSGraph1::ZoomOut()
 
 void TfrmTSGraph1::ResetZoom()
 {
-    m_chart->zoomReset();
+    UndoZoom();
     m_zoomLevel = 0;
 }
 
@@ -288,7 +294,7 @@ bool TfrmTSGraph1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         HandleKey(key->key(), key->modifiers());
         return true;
-    } else if (watched == m_chartView && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_chartView->viewport() && event->type() == QEvent::MouseButtonPress) {
         m_fake->setFocus();
     }
     return TZVSlideFrame::eventFilter(watched, event);

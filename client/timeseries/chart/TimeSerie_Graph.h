@@ -4,7 +4,6 @@
 #include "ZVSlideFrame.h"
 
 class QChart;
-class QChartView;
 class QComboBox;
 class QDateTimeAxis;
 class QFrame;
@@ -16,6 +15,7 @@ class QValueAxis;
 
 namespace qor {
 
+class TTimeSerieChartView;
 class TZVDropDownMonthCalendar;
 
 // The chart of one time series row: a line over time with zoom, keyboard scrolling, value or
@@ -49,7 +49,7 @@ public:
     int ZoomLevel() const { return m_zoomLevel; }
 
     QChart& Chart() const { return *m_chart; }
-    QChartView& ChartView() const { return *m_chartView; }
+    TTimeSerieChartView& ChartView() const { return *m_chartView; }
     QLineSeries& Series() const { return *m_series; }
     QDateTimeAxis& BottomAxis() const { return *m_bottomAxis; }
     QValueAxis& LeftAxis() const { return *m_leftAxis; }
@@ -67,6 +67,8 @@ private:
     QToolButton* AddImageButton(const QString& name, const QString& hint, int image);
     void HandleKey(int key, Qt::KeyboardModifiers modifiers);
     void ShowAxes(bool shown);
+    // Undoes every zoom of the chart; panning stops.
+    void UndoZoom();
     void ShowMarks();
     // The date marks sit over their points; placed again when the plot area or a range changes.
     void PlaceDateMarks();
@@ -74,7 +76,7 @@ private:
     void FitDateLabels();
 
     QChart* m_chart;
-    QChartView* m_chartView;
+    TTimeSerieChartView* m_chartView;
     QLineSeries* m_series;
     QDateTimeAxis* m_bottomAxis;
     QValueAxis* m_leftAxis;

@@ -13,6 +13,7 @@
 #include "Timer.h"
 #include "TimeSerieSettings.h"
 #include "TimeSerie_Data.h"
+#include "TimeSerieChartView.h"
 #include "TimeSerie_Graph.h"
 #include "TimeSerie_OverView.h"
 #include "TimeSerie_Settings.h"
@@ -443,6 +444,55 @@ TEST_P(TimeSerieModuleTest, TheChartAsTheUserSeesIt)
         const QImage image = chart->grab().toImage();
         ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(file))));
         EXPECT_EQ(image.width(), 800) << file;
+    }
+}
+
+void Drag(QWidget& widget, Qt::MouseButton button, const QPoint& from, const QPoint& to)
+{
+    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, button);
+    send(QEvent::MouseMove, (from + to) / 2, button);
+    send(QEvent::MouseMove, to, button);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST_P(TimeSerieModuleTest, AZoomByDraggingTurnsPanningOnUntilTheZoomIsUndone)
+{
+    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{40, 64}, {20, 66}, {10, 65}}));
+    chart->resize(800, 500);
+    chart->show();
+    QCoreApplication::processEvents();
+    QWidget& viewport = *chart->ChartView().viewport();
+    const QPoint middle = chart->Chart().plotArea().center().toPoint();
+    const auto shownFrom = [&] { return chart->BottomAxis().min(); };
+
+    const QDateTime unzoomed = shownFrom();
+    chart->Marks().setFocus();
+    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
+    EXPECT_EQ(shownFrom(), unzoomed) << "no panning before a zoom";
+    EXPECT_TRUE(chart->FakeFocus().hasFocus()) << "a click on the chart focuses the key strip";
+    Drag(viewport, Qt::MiddleButton, middle, middle + QPoint(2, 2));
+    EXPECT_FALSE(chart->Chart().isZoomed()) << "a click is no zoom";
+
+    Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
+    EXPECT_TRUE(chart->Chart().isZoomed());
+    EXPECT_TRUE(chart->ChartView().IsPanning());
+    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
+    const QDateTime zoomed = shownFrom();
+    EXPECT_GT(zoomed, unzoomed);
+    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
+    EXPECT_LT(shownFrom(), zoomed) << "dragging right shows earlier dates";
+    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
+
+    for (const auto undo : {&TfrmTSGraph1::ResetZoom, &TfrmTSGraph1::ZoomOut}) {
+        Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
+        ASSERT_TRUE(chart->ChartView().IsPanning());
+        (chart.get()->*undo)();
+        EXPECT_FALSE(chart->ChartView().IsPanning());
+        EXPECT_EQ(viewport.cursor().shape(), Qt::ArrowCursor);
     }
 }
 
