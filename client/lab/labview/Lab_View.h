@@ -66,8 +66,13 @@ public:
     TViewResult* FocusedResultView() const;
     QToolButton& Button(const QString& name) const;
 
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+    // The order's preview is laid out again in the new style.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     FacadeSession Session() const;
@@ -82,6 +87,8 @@ private:
     void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
                      DataSet& copyTo);
     void ShowFocusedNode();
+    // The note tool-bar rule over the tagged buttons and the strip.
+    void UpdateToolBar();
     void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, bool results, bool simple, bool close);
 
     QTreeWidget* m_tree;
