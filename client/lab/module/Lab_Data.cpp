@@ -17,6 +17,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QLocale>
@@ -391,6 +392,38 @@ void TZVLabData::RenderDataRowPreview(IDataRow& target)
         analyses << Text(*items, kAnalysis);
     if (!analyses.isEmpty())
         target.AddTextItem(tr("Analyses"), 1, analyses.join(QStringLiteral(", ")));
+}
+
+void AddOrderCardDataSets(TZVReportManager& report, LabFacade::OrderSet& set)
+{
+    auto& [order, items, addInfo, laboratory, medication, copyTo] = set;
+    report.AddMainDataSet(*order, QStringLiteral("Order"));
+    for (const auto& [data, name] : {std::pair{addInfo.get(), "AddInfo"}, std::pair{copyTo.get(), "CopyTo"},
+                                     std::pair{medication.get(), "Medication"}, std::pair{laboratory.get(), "LabAddress"},
+                                     std::pair{items.get(), "Items"}}) {
+        data->First();
+        report.AddXDataset(*data, QString::fromLatin1(name));
+    }
+    order->First();
+}
+
+bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint)
+{
+    if (reportName != kLabOrderCardReport)
+        return false;
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    AddOrderCardDataSets(report, set);
+    return RunReport(report, directPrint);
+}
+
+bool TZVLabData::RunReport(TZVReportManager& report, bool directPrint)
+{
+    if (m_reportRunner)
+        return m_reportRunner(report, directPrint);
+    report.SetDirectPrint(directPrint);
+    return report.SelectAndPrint();
 }
 
 bool TZVLabData::SendDataRow(int dataRowID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeOp.h"
 #include "ZVStoredPosForm.h"
 
 #include <QWidget>
@@ -11,8 +12,14 @@ class QTreeWidgetItem;
 
 namespace qor {
 
+class DataSet;
 class TZVLabData;
 class TZVParty;
+
+// The "LabOrder" dataset of the order list printout: the journal-row fields, AddressName,
+// Priority, Comment, ResultCount, ReferredById, ReplyToId, the names ReferredBy and ReplyTo,
+// ReferralComment and RequestedSampleTime of every order in its order.
+std::unique_ptr<DataSet> LabOrderListRows(DataSet& orders);
 
 // The list of the party's lab orders: date, priority, laboratory, results, owner, signing state
 // and comment, with the ids in hidden columns. Rows of another casebook type are not enabled.
@@ -42,6 +49,11 @@ public:
     void SignOrders();
     // Asks first; the server deletes each order whose row is handed back deleted.
     void DeleteOrders();
+    // The order card of each ticked order (the first letting the user choose the printout, the
+    // others on the same one), or the order list when none is ticked.
+    void PrintOrders();
+    // Every order of the party as the list printout "LabOrder_List1".
+    void PrintOrderList();
     void SetCheckable(bool checkable) { m_checkable = checkable; }
     bool SortAscending = false;
     QTreeWidget& List() const { return *m_list; }
@@ -52,8 +64,10 @@ public:
     std::function<void(int dataRowId)> OnOrderDeleted;
 
 private:
+    QList<QTreeWidgetItem*> TickedRows() const;
     // The ticked rows from the top down, or the focused one.
     QList<QTreeWidgetItem*> ActedRows() const;
+    FacadeDataSet Orders() const;
     void FillRow(QTreeWidgetItem& row, class DataSet& orders) const;
 
     QTreeWidget* m_list;

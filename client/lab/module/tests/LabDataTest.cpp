@@ -268,6 +268,32 @@ TEST_P(LabOrderSendingTest, WithoutSignalsBothRiskElementsAreFalse)
     EXPECT_TRUE(xml.contains(QStringLiteral("<Pregnant>false</Pregnant>"))) << xml.toStdString();
 }
 
+TEST_P(LabOrderSendingTest, OnlyTheOrderCardPrintsAnOrderWithItsSixDatasets)
+{
+    RecordReports();
+    lab::OrderSet set = FacadeProxy::Call(Anna(), lab::GetOrder, StoredOrder({}));
+    EXPECT_FALSE(m_module->PrintOrder(kLabOrderListReport, set, false));
+    EXPECT_TRUE(m_printed.isEmpty());
+    EXPECT_TRUE(m_module->PrintOrder(kLabOrderCardReport, set, true));
+    ASSERT_EQ(m_printed.size(), 1);
+    const test::TPrintedReport& card = m_printed[0];
+    EXPECT_TRUE(card.directPrint);
+    EXPECT_EQ(card.mainName, QStringLiteral("Order"));
+    EXPECT_EQ(card.mainRows.value(0).value(kAnamnesis), QStringLiteral("Trött"));
+    const QList<std::pair<QString, QStringList>> expected{
+        {QStringLiteral("AddInfo"), {kName, QStringLiteral("Fastande"), QStringLiteral("Vikt")}},
+        {QStringLiteral("Medication"), {kMedication, QStringLiteral("Metformin")}},
+        {QStringLiteral("Items"), {kAnalysis, QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}},
+        {QStringLiteral("LabAddress"), {kName, QStringLiteral("Klinlab")}},
+        {QStringLiteral("CopyTo"), {kName}}};
+    for (const auto& [dataset, column] : expected) {
+        QStringList values{column.first()};
+        for (const auto& row : card.extraRows.value(dataset))
+            values << row.value(column.first());
+        EXPECT_EQ(values, column) << dataset.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LabDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 INSTANTIATE_TEST_SUITE_P(Backends, LabOrderSendingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
