@@ -17,6 +17,7 @@ namespace qor {
 
 class DataSet;
 class TZVReportManager;
+class TfrmDataRowPreViewRich;
 
 inline const QString kLabOrderCardReport = QStringLiteral("Lab_OrderCard1");
 inline const QString kLabOrderListReport = QStringLiteral("LabOrder_List1");
@@ -80,6 +81,8 @@ public:
     // Sends the saved order as a "QorLabOrder" message to its laboratory; facade errors pass.
     bool SendDataRow(int dataRowID) override;
 
+    // The row's result or order preview; facade errors pass.
+    void RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId);
     // Prints the order set as the order card; any report name but kLabOrderCardReport prints
     // nothing. False when nothing was printed.
     bool PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint);

@@ -6,7 +6,9 @@
 #include "JournalRowFields.h"
 #include "ImageModules.h"
 #include "LabFacade.h"
+#include "DataRowPreViewRich.h"
 #include "Lab_Data.h"
+#include "PreViewSlide.h"
 #include "MessageDialogs.h"
 #include "SignState.h"
 #include "ZVFrameData.h"
@@ -90,18 +92,34 @@ std::unique_ptr<DataSet> LabOrderListRows(DataSet& orders)
     return rows;
 }
 
-TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner) : QWidget(owner), m_list(new QTreeWidget(this))
+TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
+    : QWidget(owner), m_list(new QTreeWidget(this)), m_slide(new TZVPreViewSlide(this)), m_preview(new TfrmDataRowPreViewRich)
 {
     m_list->setObjectName(QStringLiteral("TreeList"));
     m_list->setRootIsDecorated(false);
+    m_slide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
+    m_slide->SetContent(m_preview);
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(kPreviewDelayMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, [this] { ShowPreview(); });
+    connect(m_slide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {
+        if (minimized) {
+            m_previewTimer.stop();
+            return;
+        }
+        ShowPreview();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_slide);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OnOpen)
             OnOpen();
     });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_slide->IsMiniMized())
+            m_previewTimer.start();
         if (OnSelectionChange)
             OnSelectionChange();
     });
@@ -252,6 +270,16 @@ void TZVLincOrderFrame::DeleteOrders()
             OnOrderDeleted(dataRowId);
     }
     Reload();
+}
+
+void TZVLincOrderFrame::ShowPreview()
+{
+    const int dataRowId = GetSelectedDataRowID();
+    if (m_slide->IsMiniMized() || dataRowId < 0 || !m_labData) {
+        m_preview->Clear();
+        return;
+    }
+    m_labData->RenderPreview(*m_preview, dataRowId);
 }
 
 void TZVLincOrderFrame::PrintOrders()

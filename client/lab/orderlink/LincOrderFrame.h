@@ -3,6 +3,7 @@
 #include "FacadeOp.h"
 #include "ZVStoredPosForm.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,8 @@ namespace qor {
 
 class DataSet;
 class TZVLabData;
+class TZVPreViewSlide;
+class TfrmDataRowPreViewRich;
 class TZVParty;
 
 // The "LabOrder" dataset of the order list printout: the journal-row fields, AddressName,
@@ -57,6 +60,13 @@ public:
     void SetCheckable(bool checkable) { m_checkable = checkable; }
     bool SortAscending = false;
     QTreeWidget& List() const { return *m_list; }
+    // The focused order in the preview; cleared while the slide is minimized or none is focused.
+    // Runs when the focus has rested on a row for kPreviewDelayMs.
+    void ShowPreview();
+    static constexpr int kPreviewDelayMs = 250;
+    TZVPreViewSlide& PreviewSlide() const { return *m_slide; }
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+    const QTimer& PreviewTimer() const { return m_previewTimer; }
 
     std::function<void()> OnOpen;
     std::function<void()> OnSelectionChange;
@@ -71,6 +81,9 @@ private:
     void FillRow(QTreeWidgetItem& row, class DataSet& orders) const;
 
     QTreeWidget* m_list;
+    TZVPreViewSlide* m_slide;
+    TfrmDataRowPreViewRich* m_preview;
+    QTimer m_previewTimer;
     TZVParty* m_party = nullptr;
     TZVLabData* m_labData = nullptr;
     bool m_checkable = true;

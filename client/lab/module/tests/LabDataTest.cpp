@@ -1,3 +1,4 @@
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LabSettings.h"
@@ -8,6 +9,7 @@
 #include "XmlDocument.h"
 
 #include <QAction>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -292,6 +294,28 @@ TEST_P(LabOrderSendingTest, OnlyTheOrderCardPrintsAnOrderWithItsSixDatasets)
             values << row.value(column.first());
         EXPECT_EQ(values, column) << dataset.toStdString();
     }
+}
+
+TEST_P(LabOrderSendingTest, ThePreviewFrameShowsTheRowsOrderOrResult)
+{
+    const int orderId = StoredOrder({});
+    const int resultId = SaveResult(orderId, {QStringLiteral("P-Glukos=7.9"), QStringLiteral("B-Hb=141")});
+    const auto previewOf = [this](int dataRowId) {
+        TZVOpenModuleCommand command;
+        command.Parse(QStringLiteral("miLab;mcPreView;vsView:%1:").arg(dataRowId));
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(&m_owner, frame, command);
+        std::unique_ptr<QWidget> made(frame);
+        auto* preview = qobject_cast<TfrmDataRowPreViewRich*>(frame);
+        return preview ? preview->RichView()->toPlainText() : QStringLiteral("no preview");
+    };
+    const QString order = previewOf(orderId);
+    for (const char* shown : {"Order to", "Klinlab", "Routine", "P-Glukos", "B-Hb", "Trött", "Fastande", "Metformin"})
+        EXPECT_TRUE(order.contains(QString::fromUtf8(shown))) << shown << " in " << order.toStdString();
+    const QString result = previewOf(resultId);
+    for (const char* shown : {"Plasma", "P-Glukos", "7.9", "B-Hb", "141"})
+        EXPECT_TRUE(result.contains(QString::fromUtf8(shown))) << shown << " in " << result.toStdString();
+    EXPECT_FALSE(result.contains(QStringLiteral("Trött"))) << "a result shows no order details";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,9 +1,12 @@
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LincOrderFrame.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
 
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -146,6 +149,28 @@ TEST_P(LincOrderFrameTest, WithoutTickedOrdersTheListOfEveryOrderIsPrintedWithTh
     EXPECT_EQ(list.mainRows[2].value(kReferredBy), annaName);
     EXPECT_EQ(list.mainRows[2].value(kAddressName), QStringLiteral("Klinlab"));
     EXPECT_EQ(list.mainRows[1].value(kReferredBy), QString());
+}
+
+TEST_P(LincOrderFrameTest, ThePreviewShowsTheFocusedOrderOnceTheFocusRestsAndClearsWhenMinimized)
+{
+    const auto shown = [this] { return m_frame.Preview().RichView()->toPlainText(); };
+    m_frame.List().setCurrentItem(nullptr);
+    m_frame.ShowPreview();
+    EXPECT_FALSE(shown().contains(QStringLiteral("P-Glukos"))) << "nothing focused";
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(1));
+    EXPECT_TRUE(m_frame.PreviewTimer().isActive()) << "moving the focus waits before rendering";
+    m_frame.ShowPreview();
+    EXPECT_TRUE(shown().contains(QStringLiteral("P-Glukos"))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Klinlab")));
+
+    m_frame.PreviewSlide().Button()->SetMiniMized(true);
+    EXPECT_FALSE(m_frame.PreviewTimer().isActive());
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(2));
+    EXPECT_FALSE(m_frame.PreviewTimer().isActive()) << "no rendering while minimized";
+    m_frame.ShowPreview();
+    EXPECT_FALSE(shown().contains(QStringLiteral("P-Glukos"))) << "minimized clears";
+    m_frame.PreviewSlide().Button()->SetMiniMized(false);
+    EXPECT_TRUE(shown().contains(QStringLiteral("P-Glukos"))) << "opening renders the focused order";
 }
 
 TEST_P(LincOrderFrameTest, TheDialogGivesTheChosenOrderOrNone)
