@@ -215,15 +215,14 @@ QTreeWidgetItem* TfrmLabView::AddOrderNode(int orderId)
 
 void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
 {
-    auto [order, items, addInfo, labAddress, medication, copyTo] =
-        version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
-                      : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
-    m_orderRow = std::move(order);
+    m_orderSet = version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
+                               : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = m_orderSet;
     m_tracked = false;
-    if (m_orderRow->IsEmpty())
+    if (order->IsEmpty())
         return;
-    m_orderRow->First();
-    const int shown = m_orderRow->FieldByName(kVersion).AsInteger();
+    order->First();
+    const int shown = order->FieldByName(kVersion).AsInteger();
     if (version == -1)
         m_newestOrderVersion = shown;
     if (shown >= m_newestOrderVersion) {
@@ -232,7 +231,7 @@ void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
         m_tracked = tracked->Locate(kDataRowID, orderId);
     }
     node.setText(cxTLVer, QString::number(shown));
-    RenderOrder(*m_orderRow, *items, *addInfo, *labAddress, *medication, *copyTo);
+    RenderOrder(*order, *items, *addInfo, *labAddress, *medication, *copyTo);
 }
 
 void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
@@ -386,7 +385,7 @@ void TfrmLabView::ShowFocusedNode()
         WorkSpace()->setWidget(BackPanel());
     }
     BackPanel()->setVisible(order);
-    const DataSet* row = order ? m_orderRow.get() : view ? view->ResultRow() : nullptr;
+    const DataSet* row = order ? std::get<0>(m_orderSet).get() : view ? view->ResultRow() : nullptr;
     if (row && !row->IsEmpty()) {
         m_strip->SetParty(Party());
         m_strip->LoadFromRow(*row);
@@ -542,6 +541,8 @@ void TfrmLabView::Print()
 {
     if (TViewResult* view = FocusedResultView())
         view->Print(false);
+    else if (TZVLabData* module = LabModule(); module && FocusedIsOrder() && std::get<0>(m_orderSet))
+        module->PrintOrder(kLabOrderCardReport, m_orderSet, false);
 }
 
 void TfrmLabView::DoDataRowChanged(TModuleID senderModuleID, int dataRowID)

@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "FacadeSession.h"
+#include "LabFacade.h"
 #include "ZVToolFrame.h"
 
 #include <QList>
@@ -94,7 +95,8 @@ private:
     QTreeWidget* m_tree;
     TfrmDataRowPreViewRich* m_orderPreview;
     TfrmNotatInfo* m_strip;
-    FacadeDataSet m_orderRow;
+    // The shown version of the order: Order, Items, AddInfo, LabAddress, Medication, CopyTo.
+    LabFacade::OrderSet m_orderSet;
     QToolButton* m_btnSign;
     QToolButton* m_btnEdit;
     QToolButton* m_btnEditSimple;

@@ -2,6 +2,7 @@
 #include "DataRowPreViewRich.h"
 #include "FrameViewLabResult.h"
 #include "LabCasebookTest.h"
+#include "Lab_Data.h"
 #include "Lab_View.h"
 #include "LincOrderFrame.h"
 #include "ModalDialogs.h"
@@ -220,6 +221,21 @@ TEST_P(LabViewTest, TheDataRowLinkIsTheRowInTheStrip)
         EXPECT_EQ(links.GetLink(0).DataRowID, shown);
         EXPECT_EQ(links.GetLink(0).JournalTypeID, m_party.JournalTypeID());
     }
+}
+
+TEST_P(LabViewTest, TheOrderNodePrintsTheShownVersionsOrderCard)
+{
+    RecordReports();
+    const int order = SaveOrder({});
+    auto view = Open(order);
+    ASSERT_TRUE(view->FocusedIsOrder());
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kLabOrderCardReport);
+    EXPECT_FALSE(m_printed[0].directPrint);
+    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Order"));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(order));
+    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("Items")).value(0).value(kAnalysis), QStringLiteral("P-Glukos"));
 }
 
 TEST_P(LabViewTest, AStyleChangeLaysTheOrderOutAgain)
