@@ -189,7 +189,8 @@ FacadeDataSet TZVLincOrderFrame::Orders() const
     FacadeDataSet orders =
         FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(), m_party->JournalTypeID());
     if (orders)
-        orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+        orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC, DataRowID ASC")
+                                      : QStringLiteral("DataDate DESC, DataRowID DESC"));
     return orders;
 }
 

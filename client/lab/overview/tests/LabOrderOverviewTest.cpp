@@ -48,6 +48,7 @@ TEST_P(LabOrderOverviewTest, TheOrdersAreListedNewestFirstUntilTheSortTurns)
     auto overview = Open();
     const QStringList listed = ListedIds(*overview);
     ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed.first(), QString::number(newer)) << "orders of one moment: the later saved first";
     overview->SetSortAscending(true);
     QStringList reversed = listed;
     std::reverse(reversed.begin(), reversed.end());
