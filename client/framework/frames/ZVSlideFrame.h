@@ -32,6 +32,10 @@ protected:
     // string value `name` of item; an absent or empty value leaves the state as it is.
     void LoadPreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView"));
     void SavePreviewState(TRegItem& item, const QString& name = QStringLiteral("PreView")) const;
+    // The same for another slide, such as that of an embedded list.
+    static void LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
+    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item,
+                                 const QString& name = QStringLiteral("PreView"));
 
 private:
     QString SlideKey() const;
