@@ -56,16 +56,26 @@ void TZVSlideFrame::SaveLocalSettings(TRegItem& item)
 
 void TZVSlideFrame::LoadPreviewState(TRegItem& item)
 {
-    const QString value = TZVCustomSettings(&item).ReadString(m_previewStateName, QString());
-    if (value.isEmpty())
-        return;
-    const bool open = value == QLatin1StringView("0") || value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0;
-    m_preview->Button()->SetMiniMized(!open);
+    LoadPreviewState(*m_preview, item, m_previewStateName);
 }
 
 void TZVSlideFrame::SavePreviewState(TRegItem& item) const
 {
-    TZVCustomSettings(&item).WriteString(m_previewStateName, m_preview->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
+    SavePreviewState(*m_preview, item, m_previewStateName);
+}
+
+void TZVSlideFrame::LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name)
+{
+    const QString value = TZVCustomSettings(&item).ReadString(name, QString());
+    if (value.isEmpty())
+        return;
+    const bool open = value == QLatin1StringView("0") || value.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0;
+    slide.Button()->SetMiniMized(!open);
+}
+
+void TZVSlideFrame::SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item, const QString& name)
+{
+    TZVCustomSettings(&item).WriteString(name, slide.IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 QToolButton* TZVSlideFrame::StartOverview(const QString& caption, const QString& closeButtonName)

@@ -61,6 +61,10 @@ protected:
     // "Settings..." at the end of the tool bar, asking for the module's settings page.
     QToolButton* AddSettingsButton(const QString& caption);
     void ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows);
+    // The same state for another slide, such as that of an embedded list.
+    static void LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
+    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item,
+                                 const QString& name = QStringLiteral("PreView"));
 
 private:
     QString SlideKey() const;

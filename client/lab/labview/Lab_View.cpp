@@ -1,6 +1,7 @@
 #include "Lab_View.h"
 
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
@@ -16,6 +17,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
 #include "ParamList.h"
 #include "StrUtils.h"
 #include "ZVFrameData.h"
@@ -45,6 +47,8 @@ using namespace LabPreviewTexts;
 enum TNodeColumn { cxTLName = 0, cxTLIsOrder, cxTLDataRowId, cxTLVer, cxTLOrderId, kNodeColumns };
 constexpr int kViewIndexRole = Qt::UserRole;
 constexpr int kOrderImageIndex = 30;
+// The rights tag the note tool-bar rule knows a button by.
+constexpr char kTagProperty[] = "Tag";
 
 int NodeInt(const QTreeWidgetItem* node, TNodeColumn column)
 {
@@ -94,7 +98,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
                                std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2},
                                std::pair{m_btnRemTrack, 2}})
-        button->setProperty("Tag", tag);
+        button->setProperty(kTagProperty, tag);
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
                    QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
     AddLabModeMenu(*m_btnNewResult, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
@@ -211,15 +215,14 @@ QTreeWidgetItem* TfrmLabView::AddOrderNode(int orderId)
 
 void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
 {
-    auto [order, items, addInfo, labAddress, medication, copyTo] =
-        version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
-                      : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
-    m_orderRow = std::move(order);
+    m_orderSet = version == -1 ? FacadeProxy::Call(Session(), LabFacade::GetOrder, orderId)
+                               : FacadeProxy::Call(Session(), LabFacade::GetOrderVersion, orderId, version);
+    auto& [order, items, addInfo, labAddress, medication, copyTo] = m_orderSet;
     m_tracked = false;
-    if (m_orderRow->IsEmpty())
+    if (order->IsEmpty())
         return;
-    m_orderRow->First();
-    const int shown = m_orderRow->FieldByName(kVersion).AsInteger();
+    order->First();
+    const int shown = order->FieldByName(kVersion).AsInteger();
     if (version == -1)
         m_newestOrderVersion = shown;
     if (shown >= m_newestOrderVersion) {
@@ -228,7 +231,7 @@ void TfrmLabView::LoadOrder(QTreeWidgetItem& node, int orderId, int version)
         m_tracked = tracked->Locate(kDataRowID, orderId);
     }
     node.setText(cxTLVer, QString::number(shown));
-    RenderOrder(*m_orderRow, *items, *addInfo, *labAddress, *medication, *copyTo);
+    RenderOrder(*order, *items, *addInfo, *labAddress, *medication, *copyTo);
 }
 
 void TfrmLabView::RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
@@ -382,20 +385,60 @@ void TfrmLabView::ShowFocusedNode()
         WorkSpace()->setWidget(BackPanel());
     }
     BackPanel()->setVisible(order);
-    const DataSet* row = order ? m_orderRow.get() : view ? view->ResultRow() : nullptr;
+    const DataSet* row = order ? std::get<0>(m_orderSet).get() : view ? view->ResultRow() : nullptr;
     if (row && !row->IsEmpty()) {
         m_strip->SetParty(Party());
         m_strip->LoadFromRow(*row);
         m_strip->SetEditMode(false);
     }
-    const bool canEdit = Party() && Party()->AllowEdit();
     const std::pair<QToolButton*, bool> shown[] = {
         {m_btnNewResult, order}, {m_btnEditSimple, !order}, {m_btnLink, !order}, {m_btnRemTrack, order && m_tracked}, {m_btnEdit, order}, {m_btnTimeSerie, !order && m_timeSerieOpen}};
     for (const auto& [button, visible] : shown)
         button->setVisible(visible);
-    for (QToolButton* button : {m_btnEdit, m_btnEditSimple, m_btnLink, m_btnRemTrack})
-        button->setEnabled(canEdit);
-    m_btnNewResult->setEnabled(Party() && Party()->AllowNew());
+    UpdateToolBar();
+}
+
+void TfrmLabView::UpdateToolBar()
+{
+    if (!Party())
+        return;
+    NoteToolBarInput input;
+    input.party = Party()->Rights();
+    input.partyJournalTypeId = Party()->JournalTypeID();
+    input.partyCareLiableId = Party()->CareLiable().ID();
+    input.strip = m_strip->ToolBarInput();
+    input.modified = IsModified();
+    input.viewState = ViewState();
+    input.moduleId = TModuleID::miLab;
+    const NoteToolBarState state = UpdateNoteToolBar(input);
+    for (QToolButton* button : {m_btnSign, m_btnEdit, m_btnEditSimple, m_btnNewResult, m_btnLink, m_btnRemTrack}) {
+        if (const std::optional<bool> enabled = state.buttons.Enabled(button->property(kTagProperty).toInt()))
+            button->setEnabled(*enabled);
+    }
+    m_strip->ApplyMode(state.stripMode);
+    SetCanCopyLink(m_strip->IsLatestVersion());
+}
+
+void TfrmLabView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVToolFrame::GetDataRowLinks(links, param);
+    TZVDataRowLink& link = links.AddLink();
+    link.DataRowID = m_strip->DataRowID();
+    link.JournalTypeID = m_strip->JournalTypeID();
+}
+
+void TfrmLabView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
+}
+
+void TfrmLabView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    QTreeWidgetItem* root = m_tree->topLevelItem(0);
+    if (root && NodeInt(root, cxTLIsOrder) == 1)
+        ReportingFailures([&] { LoadOrder(*root, NodeInt(root, cxTLDataRowId), NodeInt(root, cxTLVer)); });
 }
 
 void TfrmLabView::Sign()
@@ -498,6 +541,8 @@ void TfrmLabView::Print()
 {
     if (TViewResult* view = FocusedResultView())
         view->Print(false);
+    else if (TZVLabData* module = LabModule(); module && FocusedIsOrder() && std::get<0>(m_orderSet))
+        module->PrintOrder(kLabOrderCardReport, m_orderSet, false);
 }
 
 void TfrmLabView::DoDataRowChanged(TModuleID senderModuleID, int dataRowID)

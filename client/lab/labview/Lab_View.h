@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "FacadeSession.h"
+#include "LabFacade.h"
 #include "ZVToolFrame.h"
 
 #include <QList>
@@ -66,8 +67,13 @@ public:
     TViewResult* FocusedResultView() const;
     QToolButton& Button(const QString& name) const;
 
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+    // The order's preview is laid out again in the new style.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     FacadeSession Session() const;
@@ -82,12 +88,15 @@ private:
     void RenderOrder(DataSet& order, DataSet& items, DataSet& addInfo, DataSet& labAddress, DataSet& medication,
                      DataSet& copyTo);
     void ShowFocusedNode();
+    // The note tool-bar rule over the tagged buttons and the strip.
+    void UpdateToolBar();
     void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, bool results, bool simple, bool close);
 
     QTreeWidget* m_tree;
     TfrmDataRowPreViewRich* m_orderPreview;
     TfrmNotatInfo* m_strip;
-    FacadeDataSet m_orderRow;
+    // The shown version of the order: Order, Items, AddInfo, LabAddress, Medication, CopyTo.
+    LabFacade::OrderSet m_orderSet;
     QToolButton* m_btnSign;
     QToolButton* m_btnEdit;
     QToolButton* m_btnEditSimple;

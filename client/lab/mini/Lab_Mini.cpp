@@ -15,7 +15,9 @@
 #include "ZVFramesetColor.h"
 #include "ZVParty.h"
 
+#include <QIcon>
 #include <QLocale>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -26,6 +28,8 @@ using namespace LabFacade::Fields;
 
 constexpr int kUrgentImage = 2;
 constexpr int kElectronicImage = 1;
+constexpr int kMarkColumn = 1;
+constexpr int kMarkImageSize = 16;
 constexpr int kColumnWidths[] = {67, 20, 210};
 
 QString ShortDate(const QDateTime& moment)
@@ -42,11 +46,36 @@ TfrmLabMini::TfrmLabMini(QWidget* owner, TZVBusDispatcher& bus) : TZVMiniFrame(o
     m_grid->setObjectName(QStringLiteral("ColorGrd"));
     m_grid->SetMoreText(QStringLiteral("more..."));
     m_grid->SetColCount(4);
-    m_grid->SetImages(ImageModule2().Common_Images16().Icons());
+    m_grid->SetOnDrawCell([this](QPainter& painter, int col, int row, const QRect& rect, QStyle::State, bool& defaultDraw) {
+        if (col == kMarkColumn) {
+            defaultDraw = false;
+            DrawMark(painter, row, rect);
+        }
+    });
     resize(401, 96);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+}
+
+int TfrmLabMini::MarkImage(int row) const
+{
+    const int visible = m_grid->CalcVisibleRows();
+    if (row < 0 || row >= m_grid->RowCount() || row >= visible || row == m_grid->MoreRow())
+        return -1;
+    if (m_grid->GetCell(kMarkColumn, row).ImageIndex() != 1)
+        return -1;
+    return Params() == kEventsVariant ? kUrgentImage : kElectronicImage;
+}
+
+void TfrmLabMini::DrawMark(QPainter& painter, int row, const QRect& rect) const
+{
+    painter.fillRect(rect, m_grid->palette().base());
+    const int image = MarkImage(row);
+    if (image < 0)
+        return;
+    const QIcon icon = ImageModule2().Common_Images16().Icons().value(image);
+    icon.paint(&painter, QRect(rect.left(), rect.top() + 1, kMarkImageSize, kMarkImageSize));
 }
 
 int TfrmLabMini::Variant() const
@@ -102,7 +131,7 @@ void TfrmLabMini::FillEvents(DataSet& events, int maxRows)
     for (events.First(); !events.Eof() && row < maxRows; events.Next(), ++row) {
         m_grid->SetRowCount(row + 1);
         m_grid->GetCell(0, row).SetText(ShortDate(events.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
-        m_grid->GetCell(1, row).SetImageIndex(events.FieldByName(kPriority).AsString() == QLatin1String("S") ? kUrgentImage : -1);
+        m_grid->GetCell(kMarkColumn, row).SetImageIndex(events.FieldByName(kPriority).AsString() == QLatin1String("S") ? 1 : 0);
         const QString kind = events.FieldByName(kIsResult).AsInteger() == 1 ? tr("Result from ") : tr("Order to ");
         m_grid->GetCell(2, row).SetText(kind + u' ' + events.FieldByName(kAddressName).AsString() + QStringLiteral(", ") +
                                         events.FieldByName(kAddress1).AsString());
@@ -118,7 +147,7 @@ void TfrmLabMini::FillResults(DataSet& results, int maxRows)
     for (results.First(); !results.Eof() && row < maxRows; results.Next(), ++row) {
         m_grid->SetRowCount(row + 1);
         m_grid->GetCell(0, row).SetText(ShortDate(results.FieldByName(kSampleTime).AsDateTime()));
-        m_grid->GetCell(1, row).SetImageIndex(results.FieldByName(kResultExtID).IsNull() ? -1 : kElectronicImage);
+        m_grid->GetCell(kMarkColumn, row).SetImageIndex(results.FieldByName(kResultExtID).IsNull() ? 0 : 1);
         const bool pathological = results.FieldByName(kPathological).AsBoolean();
         TZVCell& text = m_grid->GetCell(2, row);
         text.SetText((pathological ? QStringLiteral("*") : QString()) + results.FieldByName(kAnalysis).AsString() + u' ' +

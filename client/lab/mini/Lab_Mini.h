@@ -2,6 +2,9 @@
 
 #include "ZVMiniFrame.h"
 
+class QPainter;
+class QRect;
+
 namespace qor {
 
 class DataSet;
@@ -28,6 +31,9 @@ public:
 
     void LoadGrid();
     TZVMiniColorGrid* Grid() const { return m_grid; }
+    // The image the mark column shows in the row (urgent in the events, electronic in the
+    // results); -1 without a mark, beyond the visible lines and on the "more..." line.
+    int MarkImage(int row) const;
 
 protected:
     void DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam) override;
@@ -40,6 +46,8 @@ private:
     void RunLabCommand(TModuleCommand kind, TViewState viewState);
     void FillEvents(DataSet& events, int maxRows);
     void FillResults(DataSet& results, int maxRows);
+    // The frame draws the mark column itself.
+    void DrawMark(QPainter& painter, int row, const QRect& rect) const;
 
     TZVMiniColorGrid* m_grid;
     bool m_miniToOrder = true;

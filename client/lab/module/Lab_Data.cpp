@@ -1,6 +1,7 @@
 #include "Lab_Data.h"
 
 #include "ActionImage.h"
+#include "DataRowPreViewRich.h"
 #include "DataRowFacadeProxy.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -8,6 +9,7 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "LabFacade.h"
+#include "LabPreview.h"
 #include "LabSettings.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -17,6 +19,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QLocale>
@@ -203,6 +206,11 @@ void TZVLabData::AddFrames()
     };
     frames.AddFrame(TModuleCommand::mcNew, editor);
     frames.AddFrame(TModuleCommand::mcEdit, editor);
+    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+        RenderPreview(*preview, command.ParamCommand().DataRowID());
+        return static_cast<QWidget*>(preview.release());
+    });
 }
 
 QWidget* TZVLabData::Make(TLabFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
@@ -391,6 +399,50 @@ void TZVLabData::RenderDataRowPreview(IDataRow& target)
         analyses << Text(*items, kAnalysis);
     if (!analyses.isEmpty())
         target.AddTextItem(tr("Analyses"), 1, analyses.join(QStringLiteral(", ")));
+}
+
+void TZVLabData::RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId)
+{
+    const FacadeSession session = Session();
+    if (FacadeProxy::Call(session, LabFacade::IsResult, dataRowId)) {
+        LabFacade::ResultSet result = FacadeProxy::Call(session, LabFacade::GetResult, dataRowId);
+        LoadResultPreview(preview, result);
+    } else {
+        LabFacade::OrderSet order = FacadeProxy::Call(session, LabFacade::GetOrder, dataRowId);
+        LoadOrderPreview(preview, order);
+    }
+}
+
+void AddOrderCardDataSets(TZVReportManager& report, LabFacade::OrderSet& set)
+{
+    auto& [order, items, addInfo, laboratory, medication, copyTo] = set;
+    report.AddMainDataSet(*order, QStringLiteral("Order"));
+    for (const auto& [data, name] : {std::pair{addInfo.get(), "AddInfo"}, std::pair{copyTo.get(), "CopyTo"},
+                                     std::pair{medication.get(), "Medication"}, std::pair{laboratory.get(), "LabAddress"},
+                                     std::pair{items.get(), "Items"}}) {
+        data->First();
+        report.AddXDataset(*data, QString::fromLatin1(name));
+    }
+    order->First();
+}
+
+bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint)
+{
+    if (reportName != kLabOrderCardReport)
+        return false;
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    AddOrderCardDataSets(report, set);
+    return RunReport(report, directPrint);
+}
+
+bool TZVLabData::RunReport(TZVReportManager& report, bool directPrint)
+{
+    if (m_reportRunner)
+        return m_reportRunner(report, directPrint);
+    report.SetDirectPrint(directPrint);
+    return report.SelectAndPrint();
 }
 
 bool TZVLabData::SendDataRow(int dataRowID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "LabFacade.h"
 #include "LabFrames.h"
 #include "ZVActionManager.h"
 #include "ZVdaModule.h"
@@ -8,11 +9,25 @@
 #include <QDateTime>
 #include <QMenu>
 
+#include <functional>
+
 class QAction;
 
 namespace qor {
 
 class DataSet;
+class TZVReportManager;
+class TfrmDataRowPreViewRich;
+
+inline const QString kLabOrderCardReport = QStringLiteral("Lab_OrderCard1");
+inline const QString kLabOrderListReport = QStringLiteral("LabOrder_List1");
+
+// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
+using TLabReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
+
+// The order card's datasets: Order the main one, then AddInfo, CopyTo, Medication, LabAddress
+// and Items.
+void AddOrderCardDataSets(TZVReportManager& report, LabFacade::OrderSet& set);
 
 // Whether a version of a lab order was sent as a message.
 enum class TLabSentState {
@@ -66,6 +81,15 @@ public:
     // Sends the saved order as a "QorLabOrder" message to its laboratory; facade errors pass.
     bool SendDataRow(int dataRowID) override;
 
+    // The row's result or order preview; facade errors pass.
+    void RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId);
+    // Prints the order set as the order card; any report name but kLabOrderCardReport prints
+    // nothing. False when nothing was printed.
+    bool PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint);
+    // Runs a report of the party through the runner (the report manager's choice by default).
+    bool RunReport(TZVReportManager& report, bool directPrint);
+    void SetReportRunner(TLabReportRunner runner) { m_reportRunner = std::move(runner); }
+
 private:
     void AddFrames();
     void AddMenus();
@@ -88,6 +112,7 @@ private:
     bool m_showOrderNavItem = false;
     bool m_showResultNavItem = true;
     bool m_simpleResultMode = true;
+    TLabReportRunner m_reportRunner;
 };
 
 // Adds the module's class to the process's registry once; true when it was added.

@@ -3,13 +3,17 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "JournalRowFields.h"
 #include "ImageModules.h"
 #include "LabFacade.h"
+#include "DataRowPreViewRich.h"
 #include "Lab_Data.h"
+#include "PreViewSlide.h"
 #include "MessageDialogs.h"
 #include "SignState.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -37,20 +41,85 @@ QIcon CommonImage(int index)
     return QIcon(ImageModule2().Common_Images16().GetPixmap(index));
 }
 
+const QString kReferredById = QStringLiteral("ReferredById");
+const QString kReplyToId = QStringLiteral("ReplyToId");
+
+void AddListFields(DataSet& data)
+{
+    AddJournalRowFields(data);
+    const QList<FieldDef> fields{{kAddressName, FieldType::String, 50},  {kPriority, FieldType::String, 1},
+                                 {kComment, FieldType::Memo},             {kResultCount, FieldType::Integer},
+                                 {kReferredById, FieldType::Integer},     {kReplyToId, FieldType::Integer},
+                                 {kReferredBy, FieldType::String, 50},    {kReplyTo, FieldType::String, 50},
+                                 {kReferralComment, FieldType::Memo},     {kRequestedSampleTime, FieldType::DateTime}};
+    for (const FieldDef& field : fields)
+        data.AddFieldDef(field);
+}
+
+void CopyValue(DataSet& target, const DataSet& source, const QString& from, const QString& to)
+{
+    const Field& value = source.FieldByName(from);
+    if (value.IsNull())
+        target.FieldByName(to).Clear();
+    else
+        target.FieldByName(to).SetValue(value.Value());
+}
+
+// The name of the user with that data id; empty for none.
+QString UserName(const Field& dataId)
+{
+    TZVFrameData* frameData = FrameData();
+    return dataId.IsNull() || !frameData ? QString() : frameData->GetUserByDataID(dataId.AsInteger()).Name().left(50);
+}
+
 } // namespace
 
-TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner) : QWidget(owner), m_list(new QTreeWidget(this))
+std::unique_ptr<DataSet> LabOrderListRows(DataSet& orders)
+{
+    auto rows = std::make_unique<DataSet>();
+    AddListFields(*rows);
+    for (orders.First(); !orders.Eof(); orders.Next()) {
+        rows->Append();
+        for (const QString& field : {kAddressName, kPriority, kComment, kResultCount, kReferralComment, kRequestedSampleTime})
+            CopyValue(*rows, orders, field, field);
+        CopyValue(*rows, orders, kReferredBy, kReferredById);
+        CopyValue(*rows, orders, kReplyTo, kReplyToId);
+        rows->FieldByName(kReferredBy).SetAsString(UserName(orders.FieldByName(kReferredBy)));
+        rows->FieldByName(kReplyTo).SetAsString(UserName(orders.FieldByName(kReplyTo)));
+        FillJournalRowFields(*rows, orders);
+    }
+    rows->First();
+    return rows;
+}
+
+TZVLincOrderFrame::TZVLincOrderFrame(QWidget* owner)
+    : QWidget(owner), m_list(new QTreeWidget(this)), m_slide(new TZVPreViewSlide(this)), m_preview(new TfrmDataRowPreViewRich)
 {
     m_list->setObjectName(QStringLiteral("TreeList"));
     m_list->setRootIsDecorated(false);
+    m_slide->setObjectName(QStringLiteral("ZVPreViewSlide1"));
+    m_slide->SetContent(m_preview);
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(kPreviewDelayMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, [this] { ShowPreview(); });
+    connect(m_slide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {
+        if (minimized) {
+            m_previewTimer.stop();
+            return;
+        }
+        ShowPreview();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_slide);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OnOpen)
             OnOpen();
     });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!m_slide->IsMiniMized())
+            m_previewTimer.start();
         if (OnSelectionChange)
             OnSelectionChange();
     });
@@ -99,11 +168,9 @@ bool TZVLincOrderFrame::LoadOrders()
     m_list->clear();
     if (!m_labData || !m_party)
         return false;
-    const FacadeDataSet orders =
-        FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(), m_party->JournalTypeID());
+    const FacadeDataSet orders = Orders();
     if (!orders)
         return false;
-    orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     for (orders->First(); !orders->Eof(); orders->Next())
         FillRow(*new QTreeWidgetItem(m_list), *orders);
     QTreeWidgetItem* focus = nullptr;
@@ -115,6 +182,16 @@ bool TZVLincOrderFrame::LoadOrders()
     if (focus)
         m_list->setCurrentItem(focus);
     return true;
+}
+
+FacadeDataSet TZVLincOrderFrame::Orders() const
+{
+    FacadeDataSet orders =
+        FacadeProxy::Call(m_labData->Session(), lab::GetOrders, m_party->Patient().ID(), m_party->JournalTypeID());
+    if (orders)
+        orders->SetSort(SortAscending ? QStringLiteral("DataDate ASC, DataRowID ASC")
+                                      : QStringLiteral("DataDate DESC, DataRowID DESC"));
+    return orders;
 }
 
 void TZVLincOrderFrame::Reload()
@@ -144,12 +221,18 @@ bool TZVLincOrderFrame::IsSelectedEnabled() const
     return row && !row->isDisabled();
 }
 
-QList<QTreeWidgetItem*> TZVLincOrderFrame::ActedRows() const
+QList<QTreeWidgetItem*> TZVLincOrderFrame::TickedRows() const
 {
     QList<QTreeWidgetItem*> ticked;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         if (m_list->topLevelItem(i)->checkState(0) == Qt::Checked)
             ticked << m_list->topLevelItem(i);
+    return ticked;
+}
+
+QList<QTreeWidgetItem*> TZVLincOrderFrame::ActedRows() const
+{
+    QList<QTreeWidgetItem*> ticked = TickedRows();
     if (ticked.isEmpty() && m_list->currentItem())
         ticked << m_list->currentItem();
     return ticked;
@@ -188,6 +271,45 @@ void TZVLincOrderFrame::DeleteOrders()
             OnOrderDeleted(dataRowId);
     }
     Reload();
+}
+
+void TZVLincOrderFrame::ShowPreview()
+{
+    const int dataRowId = GetSelectedDataRowID();
+    if (m_slide->IsMiniMized() || dataRowId < 0 || !m_labData) {
+        m_preview->Clear();
+        return;
+    }
+    m_labData->RenderPreview(*m_preview, dataRowId);
+}
+
+void TZVLincOrderFrame::PrintOrders()
+{
+    const QList<QTreeWidgetItem*> rows = TickedRows();
+    if (rows.isEmpty()) {
+        PrintOrderList();
+        return;
+    }
+    const FacadeSession session = m_labData->Session();
+    bool directPrint = false;
+    for (const QTreeWidgetItem* row : rows) {
+        lab::OrderSet set = FacadeProxy::Call(session, lab::GetOrder, row->text(kDataRowIDColumn).toInt());
+        m_labData->PrintOrder(kLabOrderCardReport, set, directPrint);
+        directPrint = true;
+    }
+}
+
+void TZVLincOrderFrame::PrintOrderList()
+{
+    const FacadeDataSet orders = Orders();
+    if (!orders)
+        return;
+    const std::unique_ptr<DataSet> rows = LabOrderListRows(*orders);
+    TZVReportManager report;
+    report.Party = m_party;
+    report.ReportName = kLabOrderListReport;
+    report.AddMainDataSet(*rows, QStringLiteral("LabOrder"));
+    m_labData->RunReport(report, false);
 }
 
 TZVOrderLinc::TZVOrderLinc(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormOrderLinc")), m_frame(new TZVLincOrderFrame(this))

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "FacadeOp.h"
 #include "ZVStoredPosForm.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +13,16 @@ class QTreeWidgetItem;
 
 namespace qor {
 
+class DataSet;
 class TZVLabData;
+class TZVPreViewSlide;
+class TfrmDataRowPreViewRich;
 class TZVParty;
+
+// The "LabOrder" dataset of the order list printout: the journal-row fields, AddressName,
+// Priority, Comment, ResultCount, ReferredById, ReplyToId, the names ReferredBy and ReplyTo,
+// ReferralComment and RequestedSampleTime of every order in its order.
+std::unique_ptr<DataSet> LabOrderListRows(DataSet& orders);
 
 // The list of the party's lab orders: date, priority, laboratory, results, owner, signing state
 // and comment, with the ids in hidden columns. Rows of another casebook type are not enabled.
@@ -42,9 +52,21 @@ public:
     void SignOrders();
     // Asks first; the server deletes each order whose row is handed back deleted.
     void DeleteOrders();
+    // The order card of each ticked order (the first letting the user choose the printout, the
+    // others on the same one), or the order list when none is ticked.
+    void PrintOrders();
+    // Every order of the party as the list printout "LabOrder_List1".
+    void PrintOrderList();
     void SetCheckable(bool checkable) { m_checkable = checkable; }
     bool SortAscending = false;
     QTreeWidget& List() const { return *m_list; }
+    // The focused order in the preview; cleared while the slide is minimized or none is focused.
+    // Runs when the focus has rested on a row for kPreviewDelayMs.
+    void ShowPreview();
+    static constexpr int kPreviewDelayMs = 250;
+    TZVPreViewSlide& PreviewSlide() const { return *m_slide; }
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+    const QTimer& PreviewTimer() const { return m_previewTimer; }
 
     std::function<void()> OnOpen;
     std::function<void()> OnSelectionChange;
@@ -52,11 +74,16 @@ public:
     std::function<void(int dataRowId)> OnOrderDeleted;
 
 private:
+    QList<QTreeWidgetItem*> TickedRows() const;
     // The ticked rows from the top down, or the focused one.
     QList<QTreeWidgetItem*> ActedRows() const;
+    FacadeDataSet Orders() const;
     void FillRow(QTreeWidgetItem& row, class DataSet& orders) const;
 
     QTreeWidget* m_list;
+    TZVPreViewSlide* m_slide;
+    TfrmDataRowPreViewRich* m_preview;
+    QTimer m_previewTimer;
     TZVParty* m_party = nullptr;
     TZVLabData* m_labData = nullptr;
     bool m_checkable = true;

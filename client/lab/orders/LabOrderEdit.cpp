@@ -108,9 +108,12 @@ TfrmLabOrderEdit::TfrmLabOrderEdit(QWidget* owner, TZVBusDispatcher& bus)
               MarkModified();
       })
 {
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     m_cbSend = Named(new QCheckBox(tr("Se&nd"), &toolBar), QStringLiteral("cbSend"));
+    m_cbPrint = Named(new QCheckBox(tr("Print"), &toolBar), QStringLiteral("cbPrint"));
     toolBar.addWidget(m_cbSend);
+    toolBar.addWidget(m_cbPrint);
     m_cbSend->setEnabled(false);
     auto* layout = new QVBoxLayout(BackPanel());
     BuildHead();
@@ -350,6 +353,7 @@ void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
     const TZVLabSettings settings(&item);
     m_infoSlideExpanded = settings.GetInfoSlideExpanded();
     m_startInGroups = settings.GetStartInGroups();
+    m_savePrint = settings.GetSavePrint();
     m_saveSend = settings.GetSaveSend();
 }
 
@@ -400,6 +404,7 @@ void TfrmLabOrderEdit::Start()
         return;
     }
     m_order = FacadeProxy::Call(Session(), lab::NewOrder);
+    m_cbPrint->setChecked(m_savePrint);
     UpdateToolBar();
     if (!FillLabs(-1, true)) {
         DisableCatalog();
@@ -763,7 +768,7 @@ bool TfrmLabOrderEdit::Checked()
         AskWithCaption(tr("Send"), tr("Previous version has been sent.") + u'\n' + tr("Do You wish to continue?"),
                                   MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
-    if (m_addInfo.HasEmptyValue() &&
+    if (!m_printing && m_addInfo.HasEmptyValue() &&
         ShowMessageDlg(tr("There is empty additional info. Save anyway ?"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
         m_pgcAna->setCurrentWidget(m_tbsAddi);
         return false;
@@ -891,8 +896,35 @@ bool TfrmLabOrderEdit::Save()
 
 void TfrmLabOrderEdit::SaveAndClose()
 {
-    if (Save() || m_signRequested)
-        CloseFrame();
+    if (!Save() && !m_signRequested)
+        return;
+    if (m_cbPrint->isChecked() && m_dataRowId >= 0)
+        PrintStored();
+    CloseFrame();
+}
+
+void TfrmLabOrderEdit::PrintStored()
+{
+    lab::OrderSet set = FacadeProxy::Call(Session(), lab::GetOrder, m_dataRowId);
+    Module().PrintOrder(kLabOrderCardReport, set, false);
+}
+
+void TfrmLabOrderEdit::Print()
+{
+    if (!IsModified()) {
+        if (m_dataRowId >= 0)
+            PrintStored();
+        return;
+    }
+    m_printing = true;
+    const bool checked = Checked();
+    m_printing = false;
+    if (!checked)
+        return;
+    const bool isNew = ViewState() == TViewState::vsNew;
+    lab::OrderSet set = isNew ? FacadeProxy::Call(Session(), lab::NewOrder) : FacadeProxy::Call(Session(), lab::GetOrder, m_dataRowId);
+    FillOrderSet(set);
+    Module().PrintOrder(kLabOrderCardReport, set, false);
 }
 
 void TfrmLabOrderEdit::Sign()

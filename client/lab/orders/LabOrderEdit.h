@@ -52,6 +52,9 @@ public:
     // The checks, then the order set from the screen, stored; false when a check refuses.
     bool Save() override;
     bool MarkModified() override;
+    // The order on the screen as the order card, checked but not stored; an unchanged order
+    // prints as stored.
+    void Print() override;
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
 
@@ -89,8 +92,10 @@ private:
     void ShowReceiver();
     void SaveAndClose();
     void Sign();
+    void PrintStored();
 
     QCheckBox* m_cbSend;
+    QCheckBox* m_cbPrint;
     QComboBox* m_cmbPriority;
     QPlainTextEdit* m_memComment;
     QComboBox* m_cmbReferredBy;
@@ -131,6 +136,8 @@ private:
     int m_version = -1;
     int m_sentState = 0;
     bool m_sendOnly = true;
+    bool m_printing = false;
+    bool m_savePrint = false;
     bool m_saveSend = false;
     bool m_startInGroups = false;
     bool m_infoSlideExpanded = true;

@@ -1,5 +1,7 @@
 #include "Lab_OrderOverView.h"
 
+#include "PreViewSlide.h"
+
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "HelpService.h"
@@ -10,6 +12,7 @@
 #include "OpenModuleCommand.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
+#include "PreViewSlide.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -63,6 +66,8 @@ TfrmLabOrderOverView::TfrmLabOrderOverView(QWidget* owner, TZVBusDispatcher& bus
     back->addWidget(m_orders);
     WorkSpace()->setWidgetResizable(true);
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
+    // The list brings a preview slide of its own.
+    PreViewSlide()->hide();
 }
 
 TfrmLabOrderOverView::~TfrmLabOrderOverView() = default;
@@ -132,7 +137,10 @@ void TfrmLabOrderOverView::UpdateToolBar()
 void TfrmLabOrderOverView::RefreshIfIdle()
 {
     if (IsIdle())
-        ReportingFailures([this] { m_orders->Reload(); });
+        ReportingFailures([this] {
+            m_orders->Reload();
+            m_orders->ShowPreview();
+        });
 }
 
 void TfrmLabOrderOverView::SetSortAscending(bool ascending)
@@ -209,6 +217,43 @@ void TfrmLabOrderOverView::RefreshData()
 void TfrmLabOrderOverView::DoDataRowChanged(TModuleID, int)
 {
     RefreshIfIdle();
+    ShowPreview();
+}
+
+void TfrmLabOrderOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    ShowPreview();
+}
+
+void TfrmLabOrderOverView::ShowPreview()
+{
+    TZVFrameBusyScope busy(*this);
+    ReportingFailures([this] { m_orders->ShowPreview(); });
+}
+
+void TfrmLabOrderOverView::Print()
+{
+    m_orders->PrintOrders();
+}
+
+void TfrmLabOrderOverView::TogglePreview()
+{
+    TZVPreViewSlide& slide = m_orders->PreviewSlide();
+    slide.Button()->SetMiniMized(!slide.IsMiniMized());
+}
+
+void TfrmLabOrderOverView::LoadLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::LoadLocalSettings(item);
+    AttachList();
+    LoadPreviewState(m_orders->PreviewSlide(), item);
+}
+
+void TfrmLabOrderOverView::SaveLocalSettings(TRegItem& item)
+{
+    TZVSlideFrame::SaveLocalSettings(item);
+    SavePreviewState(m_orders->PreviewSlide(), item);
 }
 
 void TfrmLabOrderOverView::DoDataRowSigned(TModuleID, int)

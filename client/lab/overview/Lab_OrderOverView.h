@@ -22,6 +22,13 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The ticked orders' cards, or the order list with none ticked.
+    void Print() override;
+    // Minimises or opens the list's preview.
+    void TogglePreview() override;
+    // "PreView" holds whether the list's preview is minimised.
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     void NewOrder();
@@ -38,6 +45,7 @@ protected:
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     QWidget* BuildOptions();
@@ -45,6 +53,8 @@ private:
     void AttachList();
     void UpdateToolBar();
     void RefreshIfIdle();
+    // The focused order in the list's preview, busy meanwhile.
+    void ShowPreview();
     void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QList<std::pair<QString, QString>>& params);
 
     TZVLincOrderFrame* m_orders;

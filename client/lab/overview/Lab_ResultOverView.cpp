@@ -1,6 +1,8 @@
 #include "Lab_ResultOverView.h"
 
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
@@ -214,6 +216,7 @@ void TfrmLabResultOverView::InitializeFrame()
         for (TZVdaModule* module : frameData->GetMainContainerModules())
             timeSerie = timeSerie || module->ModuleID() == TModuleID::miTimeSerie;
     m_btnTimeSerie->setVisible(timeSerie);
+    m_list->ApplyWorkspaceColors();
     {
         TZVFrameBusyScope busy(*this);
         SetBySample(m_defaultBySample);
@@ -287,6 +290,7 @@ void TfrmLabResultOverView::LoadList()
             }
         }
     }
+    m_list->FitColumnToContent(colDate);
     m_list->FitColumns();
 }
 
@@ -423,17 +427,15 @@ void TfrmLabResultOverView::UpdatePreview()
     }
     if (dataRowId == m_previewDataRowId)
         return;
+    auto* module = qobject_cast<TZVLabData*>(DataModule());
+    if (!module)
+        return;
     TZVFrameBusyScope busy(*this);
-    auto* scroll = qobject_cast<QScrollArea*>(PreViewSlide()->Content());
-    if (!scroll) {
-        scroll = new QScrollArea(PreViewSlide());
-        PreViewSlide()->SetContent(scroll);
+    if (!m_preview) {
+        m_preview = new TfrmDataRowPreViewRich(PreViewSlide());
+        PreViewSlide()->SetContent(m_preview);
     }
-    m_preview = new TViewResult;
-    m_preview->SetParty(Party());
-    m_preview->SetDataRowID(dataRowId);
-    scroll->setWidget(m_preview);
-    m_preview->Load(true);
+    module->RenderPreview(*m_preview, dataRowId);
     m_previewDataRowId = dataRowId;
 }
 
@@ -640,6 +642,29 @@ void TfrmLabResultOverView::DoDataRowSigned(TModuleID, int)
 void TfrmLabResultOverView::DoDataRowAdded(TModuleID, int)
 {
     RefreshData();
+}
+
+void TfrmLabResultOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_previewDataRowId = -1;
+    ReportingFailures([this] { UpdatePreview(); });
+}
+
+void TfrmLabResultOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    QList<TZVTreeListRow*> rows = CheckedRows();
+    if (rows.isEmpty() && SelectedRow())
+        rows << SelectedRow();
+    for (const TZVTreeListRow* row : rows) {
+        const int id = CellInt(row, colDataRowID);
+        if (id < 0)
+            continue;
+        TZVDataRowLink& link = links.AddLink();
+        link.DataRowID = id;
+        link.JournalTypeID = CellInt(row, colJournalTypeID);
+    }
 }
 
 } // namespace qor

@@ -8,7 +8,7 @@ class QToolButton;
 
 namespace qor {
 
-class TViewResult;
+class TfrmDataRowPreViewRich;
 class TZVLabData;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -52,13 +52,20 @@ public:
     void SetBySample(bool bySample);
     // The DataRowID of the selected row; -1 for none.
     int SelectedRowID() const;
+    // Renders the selected row's preview unless it is shown already (the list runs it after its
+    // selection delay); clears it while the slide is minimised.
+    void UpdatePreview();
     QToolButton& Button(const QString& name) const;
-    TViewResult* PreviewView() const { return m_preview; }
+    // The selected result as the lab module previews it; null while the slide is minimised.
+    TfrmDataRowPreViewRich* PreviewView() const { return m_preview; }
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    // The preview is rendered again in the new style.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     FacadeSession Session() const;
@@ -70,7 +77,6 @@ private:
     void LoadAnalyses(TZVTreeListRow& sample);
     void FillCommonCells(TZVTreeListRow& row, DataSet& results);
     void UpdateButtons();
-    void UpdatePreview();
     QList<TZVTreeListRow*> CheckedRows() const;
     TZVTreeListRow* SelectedRow() const;
     QStringList AnalysesOf(int dataRowId) const;
@@ -89,7 +95,7 @@ private:
     QToolButton* m_btnUnLink;
     QToolButton* m_btnDelete;
     QToolButton* m_btnTimeSerie;
-    TViewResult* m_preview = nullptr;
+    TfrmDataRowPreViewRich* m_preview = nullptr;
     int m_previewDataRowId = -1;
     int m_nodesToExpand = 4;
     bool m_defaultBySample = false;

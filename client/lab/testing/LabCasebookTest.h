@@ -4,6 +4,8 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "Lab_Data.h"
 #include "LabWorld.h"
 #include "ScriptedDialogs.h"
@@ -11,8 +13,34 @@
 #include "TestPartyContainer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
+
+#include <QMap>
 
 namespace qor::test {
+
+// A report the lab module ran: its name, whether directly, and its datasets' rows by dataset
+// name, each row its fields' texts by field name.
+struct TPrintedReport {
+    using Rows = QList<QMap<QString, QString>>;
+    QString name;
+    bool directPrint = false;
+    QString mainName;
+    Rows mainRows;
+    QMap<QString, Rows> extraRows;
+};
+
+inline TPrintedReport::Rows RowsOf(DataSet& data)
+{
+    TPrintedReport::Rows rows;
+    for (data.First(); !data.Eof(); data.Next()) {
+        QMap<QString, QString> row;
+        for (const Field* field : data.Fields())
+            row.insert(field->FieldName(), field->AsString());
+        rows << row;
+    }
+    return rows;
+}
 
 // The lab server itself with Anna at Norrby in Märta's "Primary care" casebook on the client
 // side: the session's frame data, the casebook party, the lab module on it, the commands it ran
@@ -67,6 +95,20 @@ protected:
         LabWorld::TearDown();
     }
 
+    // Reports the module runs from now on are recorded in m_printed instead of printed.
+    void RecordReports()
+    {
+        m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            TPrintedReport printed{report.ReportName, directPrint, report.MainDataSet().name, {}, {}};
+            if (report.MainDataSet().data)
+                printed.mainRows = RowsOf(*report.MainDataSet().data);
+            for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+                printed.extraRows.insert(extra.name, RowsOf(*extra.data));
+            m_printed << printed;
+            return true;
+        });
+    }
+
     FakeFrameDataServices m_frameData;
     TestPartyContainer m_container{ContainerType::ctCasebook};
     TZVFrameData m_session;
@@ -74,6 +116,7 @@ protected:
     std::unique_ptr<TZVLabData> m_module;
     QStringList m_executed;
     ScriptedDialogs m_dialogs;
+    QList<TPrintedReport> m_printed;
 };
 
 } // namespace qor::test

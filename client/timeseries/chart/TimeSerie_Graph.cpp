@@ -8,6 +8,8 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "TimeSerieChartView.h"
+#include "TimeSerieGraphAxes.h"
 #include "TimeSerieGraphPoints.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -19,6 +21,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +54,7 @@ QDateTime PointTime(const QPointF& point)
 } // namespace
 
 TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_chart(new QChart), m_chartView(Named(new QChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))),
+    : TZVSlideFrame(owner, bus), m_chart(new QChart), m_chartView(Named(new TTimeSerieChartView(m_chart, BackPanel()), QStringLiteral("Chart1"))),
       m_series(new QLineSeries(m_chart)), m_bottomAxis(new QDateTimeAxis(m_chart)), m_leftAxis(new QValueAxis(m_chart)),
       m_from(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDFrom"))),
       m_to(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDTo"))),
@@ -81,7 +84,6 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
     m_series->attachAxis(m_bottomAxis);
     m_series->attachAxis(m_leftAxis);
-    m_chartView->setRubberBand(QChartView::RectangleRubberBand);
 
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
@@ -105,7 +107,7 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     m_fake->setFixedWidth(4);
     m_fakeFocusStrip->setFixedHeight(3);
     m_fake->installEventFilter(this);
-    m_chartView->installEventFilter(this);
+    m_chartView->viewport()->installEventFilter(this);
 
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +128,10 @@ TfrmTSGraph1::TfrmTSGraph1(QWidget* owner, TZVBusDispatcher& bus)
     connect(btnZ2, &QToolButton::clicked, this, thenFocus([this] { ZoomOut(); }));
     connect(btnZReset, &QToolButton::clicked, this, thenFocus([this] { ResetZoom(); }));
     connect(m_marks, &QComboBox::currentIndexChanged, this, [this] { ShowMarks(); });
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { PlaceDateMarks(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        FitDateLabels();
+        PlaceDateMarks();
+    });
     connect(m_bottomAxis, &QDateTimeAxis::rangeChanged, this, [this] { PlaceDateMarks(); });
     connect(m_leftAxis, &QValueAxis::rangeChanged, this, [this] { PlaceDateMarks(); });
 }
@@ -185,30 +190,35 @@ bool TfrmTSGraph1::Draw()
         return false;
     QList<QPointF> points;
     points.reserve(graph.points.size());
-    double low = graph.points.first().y;
-    double high = low;
-    for (const TTimeSeriePoint& point : graph.points) {
+    for (const TTimeSeriePoint& point : graph.points)
         points.append({double(point.x.toMSecsSinceEpoch()), point.y});
-        low = std::min(low, point.y);
-        high = std::max(high, point.y);
-    }
     m_series->replace(points);
     if (m_firstDraw) {
         m_from->SetDate(graph.first.date());
         m_to->SetDate(graph.last.date());
         m_firstDraw = false;
     }
-    const QDateTime firstX = PointTime(m_series->at(0));
-    m_bottomAxis->setRange(std::min(firstX, graph.first), std::max(graph.last, graph.first.addSecs(60)));
-    m_leftAxis->setRange(low, high > low ? high : low + 1);
+    m_axes = AxesOf(graph.points);
+    m_bottomAxis->setRange(m_axes.start, m_axes.end);
+    m_leftAxis->setRange(m_axes.low, m_axes.high);
     const QLocale locale;
     QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (graph.hasTimeOfDay)
+    if (graph.hasTimeOfDay && !m_axes.spansDays)
         format += u' ' + locale.timeFormat(QLocale::ShortFormat);
     m_bottomAxis->setFormat(format);
+    FitDateLabels();
     ShowAxes(true);
     ShowMarks();
     return true;
+}
+
+void TfrmTSGraph1::FitDateLabels()
+{
+    const QFontMetricsF metrics(m_bottomAxis->labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(m_axes.end.toString(m_bottomAxis->format()));
+    const int count = DateLabelCount(m_axes, m_chart->plotArea().width(), labelWidth);
+    if (count != m_bottomAxis->tickCount())
+        m_bottomAxis->setTickCount(count);
 }
 
 void TfrmTSGraph1::ZoomIn()
@@ -217,9 +227,15 @@ void TfrmTSGraph1::ZoomIn()
     m_chart->zoom((100.0 + m_zoomLevel) / 100.0);
 }
 
-void TfrmTSGraph1::ZoomOut()
+void TfrmTSGraph1::UndoZoom()
 {
     m_chart->zoomReset();
+    m_chartView->StopPanning();
+}
+
+void TfrmTSGraph1::ZoomOut()
+{
+    UndoZoom();
     m_zoomLevel = std::max(0, m_zoomLevel - kZoomStep);
     if (m_zoomLevel == 0) {
         ResetZoom();
@@ -230,7 +246,7 @@ void TfrmTSGraph1::ZoomOut()
 
 void TfrmTSGraph1::ResetZoom()
 {
-    m_chart->zoomReset();
+    UndoZoom();
     m_zoomLevel = 0;
 }
 
@@ -278,7 +294,7 @@ bool TfrmTSGraph1::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         HandleKey(key->key(), key->modifiers());
         return true;
-    } else if (watched == m_chartView && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == m_chartView->viewport() && event->type() == QEvent::MouseButtonPress) {
         m_fake->setFocus();
     }
     return TZVSlideFrame::eventFilter(watched, event);

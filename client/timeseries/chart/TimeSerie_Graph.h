@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TimeSerieGraphAxes.h"
 #include "ZVSlideFrame.h"
 
 class QChart;
-class QChartView;
 class QComboBox;
 class QDateTimeAxis;
 class QFrame;
@@ -15,6 +15,7 @@ class QValueAxis;
 
 namespace qor {
 
+class TTimeSerieChartView;
 class TZVDropDownMonthCalendar;
 
 // The chart of one time series row: a line over time with zoom, keyboard scrolling, value or
@@ -48,7 +49,7 @@ public:
     int ZoomLevel() const { return m_zoomLevel; }
 
     QChart& Chart() const { return *m_chart; }
-    QChartView& ChartView() const { return *m_chartView; }
+    TTimeSerieChartView& ChartView() const { return *m_chartView; }
     QLineSeries& Series() const { return *m_series; }
     QDateTimeAxis& BottomAxis() const { return *m_bottomAxis; }
     QValueAxis& LeftAxis() const { return *m_leftAxis; }
@@ -66,12 +67,16 @@ private:
     QToolButton* AddImageButton(const QString& name, const QString& hint, int image);
     void HandleKey(int key, Qt::KeyboardModifiers modifiers);
     void ShowAxes(bool shown);
+    // Undoes every zoom of the chart; panning stops.
+    void UndoZoom();
     void ShowMarks();
     // The date marks sit over their points; placed again when the plot area or a range changes.
     void PlaceDateMarks();
+    // As many date labels as fit the plot width.
+    void FitDateLabels();
 
     QChart* m_chart;
-    QChartView* m_chartView;
+    TTimeSerieChartView* m_chartView;
     QLineSeries* m_series;
     QDateTimeAxis* m_bottomAxis;
     QValueAxis* m_leftAxis;
@@ -81,6 +86,7 @@ private:
     QLineEdit* m_fake;
     QFrame* m_fakeFocusStrip;
     QList<QGraphicsSimpleTextItem*> m_dateMarks;
+    TTimeSerieAxes m_axes;
     int m_groupId = -1;
     int m_rowId = -1;
     QString m_document;

@@ -13,6 +13,7 @@
 #include "TimeSerieFacade.h"
 #include "TimeSerieGridLoader.h"
 #include "TimeSerieGridModel.h"
+#include "TimeSerieGridView.h"
 #include "Timer.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
@@ -90,7 +91,7 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
       m_to(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("ZVDropDownTo"))),
       m_colMode(Named(new QComboBox(this), QStringLiteral("cmbColMode"))),
       m_printOuts(Named(new QComboBox(this), QStringLiteral("cmbPrintOuts"))),
-      m_strGrid(Named(new QTableView(BackPanel()), QStringLiteral("StrGrid"))),
+      m_strGrid(Named(new TTimeSerieGridView(BackPanel()), QStringLiteral("StrGrid"))),
       m_model(new TTimeSerieGridModel(this)),
       m_timer(Named(new Timer(this), QStringLiteral("Timer1")))
 {
@@ -108,7 +109,7 @@ TfrmTimeSerieOverView::TfrmTimeSerieOverView(QWidget* owner, TZVBusDispatcher& b
     m_btnGraph->setEnabled(false);
 
     m_strGrid->setModel(m_model);
-    m_strGrid->setItemDelegate(new TTimeSerieGridDelegate(m_strGrid));
+    m_strGrid->SetCellDelegate(new TTimeSerieGridDelegate(m_strGrid));
     m_strGrid->horizontalHeader()->hide();
     m_strGrid->verticalHeader()->hide();
     m_strGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -320,23 +321,38 @@ void TfrmTimeSerieOverView::UpdatePreview()
     if (value->DataRowId == m_previewDataRowId)
         return;
     DropPreview();
-    const TModuleID module = TimeSerieTypeModule(value->Type);
+    QWidget* frame = ModulePreview(*value);
+    m_preview = frame ? frame : ValuePreview();
+    PreViewSlide()->SetContent(m_preview);
+    m_previewDataRowId = value->DataRowId;
+}
+
+QWidget* TfrmTimeSerieOverView::ModulePreview(const TTSItemRec& value)
+{
+    const TModuleID module = TimeSerieTypeModule(value.Type);
     for (TZVdaModule* dataModule : Party()->GetModules()) {
         if (dataModule->ModuleID() != module)
             continue;
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(module));
         command.SetCommand(TModuleCommand::mcPreView);
-        command.ParamCommand().SetDataRowID(value->DataRowId);
+        command.ParamCommand().SetDataRowID(value.DataRowId);
         QWidget* frame = nullptr;
         dataModule->CreateFrameForCommand(PreViewSlide(), frame, command);
-        if (!frame)
-            return;
-        m_preview = frame;
-        PreViewSlide()->SetContent(frame);
-        m_previewDataRowId = value->DataRowId;
-        return;
+        return frame;
     }
+    return nullptr;
+}
+
+QWidget* TfrmTimeSerieOverView::ValuePreview()
+{
+    auto* label = Named(new QLabel(m_grid.HintOf(m_selectedCol, m_selectedRow), PreViewSlide()),
+                        QStringLiteral("lblValuePreview"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(kValuePreviewMargin);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 void TfrmTimeSerieOverView::Print()

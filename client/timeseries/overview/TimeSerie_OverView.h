@@ -15,6 +15,7 @@ namespace qor {
 class DataSet;
 class Timer;
 class TTimeSerieGridModel;
+class TTimeSerieGridView;
 class TZVDropDownMonthCalendar;
 
 // The time series overview: a patient's values of the checked templates over time, one row per
@@ -27,6 +28,7 @@ class TfrmTimeSerieOverView : public TZVSlideFrame {
 public:
     static constexpr int kFirstColumnWidth = 130;
     static constexpr int kPreviewDelay = 500;
+    static constexpr int kValuePreviewMargin = 6;
 
     explicit TfrmTimeSerieOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmTimeSerieOverView() override;
@@ -44,7 +46,7 @@ public:
     void ViewSelected();
 
     const TTimeSerieGridData& Grid() const { return m_grid; }
-    QTableView& StrGrid() const { return *m_strGrid; }
+    TTimeSerieGridView& StrGrid() const { return *m_strGrid; }
     QListWidget& Templates() const { return *m_templates; }
     QComboBox& ColMode() const { return *m_colMode; }
     QComboBox& PrintOuts() const { return *m_printOuts; }
@@ -53,6 +55,8 @@ public:
     QToolButton& ViewButton() const { return *m_btnView; }
     QToolButton& GraphButton() const { return *m_btnGraph; }
     Timer& PreviewTimer() const { return *m_timer; }
+    // The preview shown (the value module's frame or the value's own text); null for none.
+    QWidget* Preview() const { return m_preview; }
     // The data row the preview shows; -1 for none.
     int PreviewDataRowId() const { return m_previewDataRowId; }
 
@@ -71,6 +75,10 @@ private:
     void OnCellSelected(int col, int row);
     void UpdatePreview();
     void DropPreview();
+    // The preview frame of the value's own module; null when it gives none.
+    QWidget* ModulePreview(const TTSItemRec& value);
+    // The selected value's hint text, for a module without a preview.
+    QWidget* ValuePreview();
     void ReloadFromModule(TModuleID senderModuleID);
 
     QToolButton* m_btnView;
@@ -80,7 +88,7 @@ private:
     TZVDropDownMonthCalendar* m_to;
     QComboBox* m_colMode;
     QComboBox* m_printOuts;
-    QTableView* m_strGrid;
+    TTimeSerieGridView* m_strGrid;
     TTimeSerieGridModel* m_model;
     Timer* m_timer;
     TTimeSerieGridData m_grid;

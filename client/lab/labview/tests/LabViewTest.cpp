@@ -1,6 +1,8 @@
+#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "FrameViewLabResult.h"
 #include "LabCasebookTest.h"
+#include "Lab_Data.h"
 #include "Lab_View.h"
 #include "LincOrderFrame.h"
 #include "ModalDialogs.h"
@@ -181,6 +183,70 @@ TEST_P(LabViewTest, AnOlderVersionPickedInTheStripIsShownInTheNode)
     EXPECT_EQ(view->FocusedResultView()->ShownVersion(), 1);
     EXPECT_EQ(view->FocusedResultView()->OrderDataRowId(), 0);
     EXPECT_EQ(view->Strip().GetVersion(), 1);
+}
+
+TEST_P(LabViewTest, TheButtonsFollowTheNoteRuleForTheVersionShown)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    FacadeProxy::Call(Anna(), LabFacade::LinkResultToOrder, order, result);
+    auto view = Open(result);
+    const QStringList buttons = {QStringLiteral("btnSign"), QStringLiteral("btnEditSimple"), QStringLiteral("btnLink")};
+    for (const QString& name : buttons)
+        EXPECT_TRUE(view->Button(name).isEnabled()) << name.toStdString();
+    EXPECT_TRUE(view->CanCopyLink());
+
+    view->ShowVersion(1);
+    for (const QString& name : buttons)
+        EXPECT_FALSE(view->Button(name).isEnabled()) << name.toStdString() << " on an older version";
+    EXPECT_FALSE(view->CanCopyLink());
+
+    m_party.SetAllowEdit(false);
+    view->ShowVersion(2);
+    EXPECT_TRUE(view->Button(QStringLiteral("btnSign")).isEnabled());
+    EXPECT_FALSE(view->Button(QStringLiteral("btnEditSimple")).isEnabled()) << "without the right to edit";
+}
+
+TEST_P(LabViewTest, TheDataRowLinkIsTheRowInTheStrip)
+{
+    const int order = SaveOrder({});
+    const int result = SaveResult(order, {QStringLiteral("P-Glukos=7.9")});
+    auto view = Open(result);
+    for (const int shown : {result, order}) {
+        if (shown == order)
+            view->Tree().setCurrentItem(view->Tree().topLevelItem(0));
+        TZVDataRowLinkList links;
+        view->GetDataRowLinks(links, 0);
+        ASSERT_EQ(links.Count(), 1);
+        EXPECT_EQ(links.GetLink(0).DataRowID, shown);
+        EXPECT_EQ(links.GetLink(0).JournalTypeID, m_party.JournalTypeID());
+    }
+}
+
+TEST_P(LabViewTest, TheOrderNodePrintsTheShownVersionsOrderCard)
+{
+    RecordReports();
+    const int order = SaveOrder({});
+    auto view = Open(order);
+    ASSERT_TRUE(view->FocusedIsOrder());
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kLabOrderCardReport);
+    EXPECT_FALSE(m_printed[0].directPrint);
+    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Order"));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(order));
+    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("Items")).value(0).value(kAnalysis), QStringLiteral("P-Glukos"));
+}
+
+TEST_P(LabViewTest, AStyleChangeLaysTheOrderOutAgain)
+{
+    const int order = SaveOrder({});
+    auto view = Open(order);
+    const QString shown = view->OrderPreview().RichView()->toPlainText();
+    ASSERT_TRUE(shown.contains(QStringLiteral("P-Glukos")));
+    view->OrderPreview().RichView()->clear();
+    static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miLab);
+    EXPECT_EQ(view->OrderPreview().RichView()->toPlainText(), shown);
 }
 
 TEST_P(LabViewTest, ATrackedOrderInItsCurrentVersionIsRemovedFromTheTracking)

@@ -4,6 +4,8 @@
 #include "OpenModuleCommand.h"
 #include "ZVColorGrid.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -64,8 +66,52 @@ TEST_P(LabMiniTest, TheResultsAskForOneLineMoreThanFits)
     EXPECT_EQ(mini->Grid()->RowCount(), visible + 1);
     EXPECT_EQ(mini->Grid()->MoreRow(), visible - 1);
     EXPECT_TRUE(mini->Grid()->GetCell(2, 0).Text().startsWith(QStringLiteral("P-Glukos ")));
-    EXPECT_LT(mini->Grid()->GetCell(1, 0).ImageIndex(), 0) << "a result entered by hand has no mark";
+    EXPECT_EQ(mini->Grid()->GetCell(1, 0).ImageIndex(), 0) << "a result entered by hand has no mark";
+    EXPECT_LT(mini->MarkImage(0), 0);
     EXPECT_EQ(mini->GetNewCaption(), QStringLiteral("lab result"));
+}
+
+// Whether anything is drawn in the mark cell of the row besides its background.
+bool MarkInked(TZVMiniColorGrid& grid, int row)
+{
+    QImage drawn(grid.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    grid.render(&drawn);
+    const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (drawn.pixelColor(x, y) != drawn.pixelColor(cell.topRight()))
+                return true;
+    return false;
+}
+
+TEST_P(LabMiniTest, TheFrameDrawsTheUrgentMarkOnlyOnTheLinesThatShowARow)
+{
+    auto mini = Open(TfrmLabMini::kEventsVariant);
+    TZVMiniColorGrid& grid = *mini->Grid();
+    const int visible = grid.CalcVisibleRows();
+    ASSERT_GT(visible, 1);
+    for (int index = 0; index <= visible; ++index)
+        SaveOrder({.priority = QStringLiteral("S")});
+    mini->LoadGrid();
+    ASSERT_EQ(grid.MoreRow(), visible - 1);
+    for (int row = 0; row < grid.MoreRow(); ++row) {
+        EXPECT_EQ(grid.GetCell(1, row).ImageIndex(), 1) << row;
+        EXPECT_EQ(mini->MarkImage(row), 2) << row;
+    }
+    EXPECT_EQ(grid.GetCell(1, grid.MoreRow()).ImageIndex(), 1);
+    EXPECT_EQ(mini->MarkImage(grid.MoreRow()), -1) << "the more... line";
+    EXPECT_EQ(mini->MarkImage(visible), -1) << "beyond the visible lines";
+    EXPECT_TRUE(MarkInked(grid, 0));
+}
+
+TEST_P(LabMiniTest, AResultEnteredByHandGetsNoMarkDrawn)
+{
+    SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    auto mini = Open(TfrmLabMini::kResultsVariant);
+    ASSERT_EQ(mini->Grid()->RowCount(), 1);
+    EXPECT_EQ(mini->MarkImage(0), -1);
+    EXPECT_FALSE(MarkInked(*mini->Grid(), 0));
 }
 
 TEST_P(LabMiniTest, WithMiniToOrderOffTheEventsOpenTheResults)

@@ -1,3 +1,4 @@
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LabSettings.h"
@@ -8,6 +9,7 @@
 #include "XmlDocument.h"
 
 #include <QAction>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -266,6 +268,54 @@ TEST_P(LabOrderSendingTest, WithoutSignalsBothRiskElementsAreFalse)
     const QString xml = SentBody();
     EXPECT_TRUE(xml.contains(QStringLiteral("<ContagiousBlood>false</ContagiousBlood>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<Pregnant>false</Pregnant>"))) << xml.toStdString();
+}
+
+TEST_P(LabOrderSendingTest, OnlyTheOrderCardPrintsAnOrderWithItsSixDatasets)
+{
+    RecordReports();
+    lab::OrderSet set = FacadeProxy::Call(Anna(), lab::GetOrder, StoredOrder({}));
+    EXPECT_FALSE(m_module->PrintOrder(kLabOrderListReport, set, false));
+    EXPECT_TRUE(m_printed.isEmpty());
+    EXPECT_TRUE(m_module->PrintOrder(kLabOrderCardReport, set, true));
+    ASSERT_EQ(m_printed.size(), 1);
+    const test::TPrintedReport& card = m_printed[0];
+    EXPECT_TRUE(card.directPrint);
+    EXPECT_EQ(card.mainName, QStringLiteral("Order"));
+    EXPECT_EQ(card.mainRows.value(0).value(kAnamnesis), QStringLiteral("Trött"));
+    const QList<std::pair<QString, QStringList>> expected{
+        {QStringLiteral("AddInfo"), {kName, QStringLiteral("Fastande"), QStringLiteral("Vikt")}},
+        {QStringLiteral("Medication"), {kMedication, QStringLiteral("Metformin")}},
+        {QStringLiteral("Items"), {kAnalysis, QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}},
+        {QStringLiteral("LabAddress"), {kName, QStringLiteral("Klinlab")}},
+        {QStringLiteral("CopyTo"), {kName}}};
+    for (const auto& [dataset, column] : expected) {
+        QStringList values{column.first()};
+        for (const auto& row : card.extraRows.value(dataset))
+            values << row.value(column.first());
+        EXPECT_EQ(values, column) << dataset.toStdString();
+    }
+}
+
+TEST_P(LabOrderSendingTest, ThePreviewFrameShowsTheRowsOrderOrResult)
+{
+    const int orderId = StoredOrder({});
+    const int resultId = SaveResult(orderId, {QStringLiteral("P-Glukos=7.9"), QStringLiteral("B-Hb=141")});
+    const auto previewOf = [this](int dataRowId) {
+        TZVOpenModuleCommand command;
+        command.Parse(QStringLiteral("miLab;mcPreView;vsView:%1:").arg(dataRowId));
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(&m_owner, frame, command);
+        std::unique_ptr<QWidget> made(frame);
+        auto* preview = qobject_cast<TfrmDataRowPreViewRich*>(frame);
+        return preview ? preview->RichView()->toPlainText() : QStringLiteral("no preview");
+    };
+    const QString order = previewOf(orderId);
+    for (const char* shown : {"Order to", "Klinlab", "Routine", "P-Glukos", "B-Hb", "Trött", "Fastande", "Metformin"})
+        EXPECT_TRUE(order.contains(QString::fromUtf8(shown))) << shown << " in " << order.toStdString();
+    const QString result = previewOf(resultId);
+    for (const char* shown : {"Plasma", "P-Glukos", "7.9", "B-Hb", "141"})
+        EXPECT_TRUE(result.contains(QString::fromUtf8(shown))) << shown << " in " << result.toStdString();
+    EXPECT_FALSE(result.contains(QStringLiteral("Trött"))) << "a result shows no order details";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,9 +1,12 @@
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LincOrderFrame.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
 
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -96,6 +99,78 @@ TEST_P(LincOrderFrameTest, DeletingAsksOnceForAllTickedRows)
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
     EXPECT_EQ(deleted, QList<int>({m_orders[2], m_orders[0]}));
     EXPECT_EQ(ListedIds(), QStringList({Id(1)}));
+}
+
+TEST_P(LincOrderFrameTest, TickedOrdersPrintTheirCardsFromTheTopTheFirstOneChoosingThePrintout)
+{
+    RecordReports();
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(1));
+    Tick(0);
+    Tick(2);
+    m_frame.PrintOrders();
+    ASSERT_EQ(m_printed.size(), 2);
+    for (const auto& [printed, id, direct] : {std::tuple{m_printed[0], Id(2), false}, std::tuple{m_printed[1], Id(0), true}}) {
+        EXPECT_EQ(printed.name, kLabOrderCardReport);
+        EXPECT_EQ(printed.directPrint, direct);
+        EXPECT_EQ(printed.mainName, QStringLiteral("Order"));
+        ASSERT_EQ(printed.mainRows.size(), 1);
+        EXPECT_EQ(printed.mainRows[0].value(kDataRowID), id);
+        EXPECT_EQ(printed.extraRows.value(QStringLiteral("Items")).size(), 1);
+        EXPECT_EQ(printed.extraRows.keys(), QStringList({QStringLiteral("AddInfo"), QStringLiteral("CopyTo"),
+                                                         QStringLiteral("Items"), QStringLiteral("LabAddress"),
+                                                         QStringLiteral("Medication")}));
+    }
+}
+
+TEST_P(LincOrderFrameTest, WithoutTickedOrdersTheListOfEveryOrderIsPrintedWithTheReferrersNames)
+{
+    lab::OrderSet set = NewOrderSet({});
+    auto& head = std::get<0>(set);
+    head->Edit();
+    head->FieldByName(kReferredBy).SetAsInteger(m_annaDataId);
+    head->Post();
+    const int referred = Save(set, Anna());
+    m_frame.Reload();
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(1));
+    RecordReports();
+    m_frame.PrintOrders();
+    ASSERT_EQ(m_printed.size(), 1);
+    const test::TPrintedReport& list = m_printed[0];
+    EXPECT_EQ(list.name, kLabOrderListReport);
+    EXPECT_FALSE(list.directPrint);
+    EXPECT_EQ(list.mainName, QStringLiteral("LabOrder"));
+    QStringList ids;
+    for (const auto& row : list.mainRows)
+        ids << row.value(QStringLiteral("DataRowId"));
+    EXPECT_EQ(ids, QStringList({Id(2), Id(1), QString::number(referred), Id(0)})) << "the fixture's later orders first";
+    const QString annaName = m_session.GetUserByDataID(m_annaDataId).Name();
+    ASSERT_FALSE(annaName.isEmpty());
+    EXPECT_EQ(list.mainRows[2].value(QStringLiteral("ReferredById")), QString::number(m_annaDataId));
+    EXPECT_EQ(list.mainRows[2].value(kReferredBy), annaName);
+    EXPECT_EQ(list.mainRows[2].value(kAddressName), QStringLiteral("Klinlab"));
+    EXPECT_EQ(list.mainRows[1].value(kReferredBy), QString());
+}
+
+TEST_P(LincOrderFrameTest, ThePreviewShowsTheFocusedOrderOnceTheFocusRestsAndClearsWhenMinimized)
+{
+    const auto shown = [this] { return m_frame.Preview().RichView()->toPlainText(); };
+    m_frame.List().setCurrentItem(nullptr);
+    m_frame.ShowPreview();
+    EXPECT_FALSE(shown().contains(QStringLiteral("P-Glukos"))) << "nothing focused";
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(1));
+    EXPECT_TRUE(m_frame.PreviewTimer().isActive()) << "moving the focus waits before rendering";
+    m_frame.ShowPreview();
+    EXPECT_TRUE(shown().contains(QStringLiteral("P-Glukos"))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Klinlab")));
+
+    m_frame.PreviewSlide().Button()->SetMiniMized(true);
+    EXPECT_FALSE(m_frame.PreviewTimer().isActive());
+    m_frame.List().setCurrentItem(m_frame.List().topLevelItem(2));
+    EXPECT_FALSE(m_frame.PreviewTimer().isActive()) << "no rendering while minimized";
+    m_frame.ShowPreview();
+    EXPECT_FALSE(shown().contains(QStringLiteral("P-Glukos"))) << "minimized clears";
+    m_frame.PreviewSlide().Button()->SetMiniMized(false);
+    EXPECT_TRUE(shown().contains(QStringLiteral("P-Glukos"))) << "opening renders the focused order";
 }
 
 TEST_P(LincOrderFrameTest, TheDialogGivesTheChosenOrderOrNone)

@@ -150,6 +150,71 @@ TEST_P(LabOrderEditTest, TickingAndUntickingSendAloneLeavesTheOrderUnchanged)
     EXPECT_FALSE(save->isEnabled());
 }
 
+// The analyses of each printed card's Items.
+QList<QStringList> PrintedAnalyses(const QList<test::TPrintedReport>& printed)
+{
+    QList<QStringList> analyses;
+    for (const test::TPrintedReport& report : printed) {
+        EXPECT_EQ(report.name, kLabOrderCardReport);
+        EXPECT_FALSE(report.directPrint);
+        QStringList names;
+        for (const auto& item : report.extraRows.value(QStringLiteral("Items")))
+            names << item.value(kAnalysis);
+        analyses << names;
+    }
+    return analyses;
+}
+
+TEST_P(LabOrderEditTest, PrintingTheScreensOrderChecksItButNeitherStoresItNorAsksAboutEmptyInformation)
+{
+    RecordReports();
+    auto frame = Open(TViewState::vsNew);
+    frame->MarkModified();
+    m_dialogs.AnswerMessage(mrOk);
+    frame->Print();
+    EXPECT_TRUE(m_printed.isEmpty()) << "an order without analyses is not printed";
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Analysis required"));
+
+    frame->AddAnalysis(0);
+    frame->Print();
+    EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
+    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("LabAddress")).value(0).value(kName), QStringLiteral("Klinlab"));
+    EXPECT_EQ(m_dialogs.Calls().size(), 1) << "no question about the empty additional information";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt(), 0);
+    EXPECT_TRUE(frame->IsModified());
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(Column(*std::get<0>(Stored(frame->DataRowID())), kDataRowID).size(), 1) << "printing added no head row";
+}
+
+TEST_P(LabOrderEditTest, AnUnchangedOrderPrintsAsStoredAndAChangedOneAsOnTheScreen)
+{
+    RecordReports();
+    const int id = SaveOrder({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
+    auto frame = Open(TViewState::vsEdit, id);
+    frame->Print();
+    frame->RemoveLine(0);
+    frame->Print();
+    EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos", "B-Hb"}, {"B-Hb"}}));
+    EXPECT_EQ(m_printed[1].mainRows.value(0).value(kDataRowID), QString::number(id));
+    EXPECT_EQ(Column(*std::get<1>(Stored(id)), kAnalysis).size(), 2) << "printing stored nothing";
+}
+
+TEST_P(LabOrderEditTest, SavingWithPrintTickedPrintsTheStoredOrdersCard)
+{
+    RecordReports();
+    for (const bool print : {false, true}) {
+        auto frame = Open(TViewState::vsNew);
+        frame->AddAnalysis(0);
+        frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+        ControlOf<QCheckBox>(*frame, "cbPrint")->setChecked(print);
+        Click(*frame, "btnSave");
+        ASSERT_EQ(m_printed.size(), print ? 1 : 0);
+    }
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(NewestOrderId()));
+    EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
+}
+
 TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
 {
     auto frame = Open(TViewState::vsNew);

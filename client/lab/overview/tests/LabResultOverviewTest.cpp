@@ -1,10 +1,19 @@
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
 #include "LabCasebookTest.h"
 #include "Lab_ResultOverView.h"
 #include "OpenModuleCommand.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVTreeListColors.h"
+#include "ZVTreeListColumn.h"
+#include "PreViewSlide.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 #include "ZVTreeListRow.h"
 
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -70,6 +79,81 @@ TEST_P(LabResultOverviewTest, ResultsGiveOneRowEachAndSamplesTheirAnalysesBelow)
     EXPECT_TRUE(names.contains(QStringLiteral("   P-Glukos")));
     EXPECT_TRUE(names.contains(QStringLiteral("   B-Hb")));
     EXPECT_EQ(Column(*overview, Overview::colIsAnalysis).count(QStringLiteral("1")), 3);
+}
+
+TEST_P(LabResultOverviewTest, TheDateColumnFitsItsWidestDate)
+{
+    SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    auto overview = Open();
+    QFont large = overview->List().font();
+    large.setPointSize(3 * large.pointSize());
+    overview->List().setFont(large);
+    overview->Reload();
+    const QFontMetrics metrics(overview->List().GetGrid().font());
+    int widest = 0;
+    for (const QString& date : Column(*overview, Overview::colDate))
+        widest = std::max(widest, metrics.horizontalAdvance(date));
+    ASSERT_GT(widest, 0);
+    EXPECT_GT(overview->List().GetColumn(Overview::colDate)->GetWidth(), widest);
+}
+
+TEST_P(LabResultOverviewTest, TheListTakesTheSchemasGridLinesAndBandedRows)
+{
+    m_session.FramesetColor().SetUseTableColor(true);
+    auto overview = Open();
+    const TZVDivWorkSpaceColor& schema = m_session.FramesetColor().GetDivWorkSpaceColor();
+    const TZVTreeListColors& colors = overview->List().GetColors();
+    EXPECT_TRUE(colors.bandedRows);
+    EXPECT_EQ(colors.bandRow, schema.GetTabulatorColor());
+    EXPECT_EQ(colors.gridLine, schema.GetGridLineColor());
+}
+
+TEST_P(LabResultOverviewTest, ThePreviewIsTheLabModulesAndFollowsTheSelectionAndStyle)
+{
+    SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    const int newest = SaveResult(QVariant(), {QStringLiteral("B-Hb=138")});
+    auto overview = Open();
+    overview->PreViewSlide()->Button()->SetMiniMized(true);
+    EXPECT_EQ(overview->PreviewView(), nullptr);
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    ASSERT_NE(overview->PreviewView(), nullptr);
+    QTextBrowser& text = *overview->PreviewView()->RichView();
+    ASSERT_EQ(overview->SelectedRowID(), newest);
+    EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("B-Hb"))) << text.toPlainText().toStdString();
+
+    overview->List().SetSelectedIndex(1);
+    overview->UpdatePreview();
+    EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("P-Glukos")));
+    EXPECT_FALSE(text.toPlainText().contains(QStringLiteral("B-Hb")));
+
+    const QString shown = text.toPlainText();
+    text.clear();
+    static_cast<TZVBusClient&>(*overview).DoStyleChanged(TModuleID::miLab);
+    EXPECT_EQ(text.toPlainText(), shown);
+
+    overview->PreViewSlide()->Button()->SetMiniMized(true);
+    EXPECT_EQ(overview->PreviewView(), nullptr);
+}
+
+TEST_P(LabResultOverviewTest, TheDataRowLinksAreTheCheckedResultsOrElseTheSelectedOne)
+{
+    const int first = SaveResult(QVariant(), {QStringLiteral("P-Glukos=7.9")});
+    const int second = SaveResult(QVariant(), {QStringLiteral("B-Hb=138")});
+    auto overview = Open();
+    const auto linked = [&] {
+        TZVDataRowLinkList links;
+        overview->GetDataRowLinks(links, 0);
+        QList<int> ids;
+        for (int index = 0; index < links.Count(); ++index) {
+            ids << links.GetLink(index).DataRowID;
+            EXPECT_EQ(links.GetLink(index).JournalTypeID, m_party.JournalTypeID());
+        }
+        return ids;
+    };
+    EXPECT_EQ(linked(), QList<int>({second}));
+    for (int index = 0; index < overview->List().GetRowCount(); ++index)
+        overview->List().GetRow(index)->SetChecked(true);
+    EXPECT_EQ(linked(), QList<int>({second, first}));
 }
 
 TEST_P(LabResultOverviewTest, SignWithCheckedRowsByResultSignsThemAndBySampleNothing)

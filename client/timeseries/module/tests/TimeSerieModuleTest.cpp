@@ -2,14 +2,18 @@
 #include "Clock.h"
 #include "FakeFrameDataServices.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "TSGraphDataXml.h"
 #include "TimeSerieDemoFixture.h"
 #include "TimeSerieGridLoader.h"
+#include "TimeSerieGridView.h"
+#include "Timer.h"
 #include "TimeSerieSettings.h"
 #include "TimeSerie_Data.h"
+#include "TimeSerieChartView.h"
 #include "TimeSerie_Graph.h"
 #include "TimeSerie_OverView.h"
 #include "TimeSerie_Settings.h"
@@ -18,6 +22,14 @@
 #include "ZVParty.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QChart>
 #include <QLineSeries>
 #include <QSpinBox>
@@ -233,6 +245,91 @@ TEST_P(TimeSerieModuleTest, GraphAndViewRunTheirCommandsForTheCurrentCell)
     EXPECT_EQ(view->ParamCommand().DataRowID(), overview->Grid().ValueAt(1, weight)->DataRowId);
 }
 
+TEST_P(TimeSerieModuleTest, TheFirstRowAndColumnStayWhileTheGridScrolls)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->resize(420, 220);
+    overview->show();
+    QCoreApplication::processEvents();
+    TTimeSerieGridView& grid = overview->StrGrid();
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    ASSERT_LT(grid.columnViewportPosition(0), 0);
+    ASSERT_LT(grid.rowViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedColumn().columnViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedRow().rowViewportPosition(0), 0);
+    EXPECT_EQ(grid.FixedColumn().rowViewportPosition(3), grid.rowViewportPosition(3));
+    EXPECT_EQ(grid.FixedRow().columnViewportPosition(2), grid.columnViewportPosition(2));
+    EXPECT_TRUE(grid.FixedColumn().isColumnHidden(1));
+    EXPECT_TRUE(grid.FixedRow().isRowHidden(1));
+    EXPECT_EQ(grid.FixedColumn().width(), grid.columnWidth(0));
+    EXPECT_EQ(grid.FixedRow().height(), grid.rowHeight(0));
+
+    // A cell under the fixed lines scrolls out from under them when it becomes current.
+    grid.setCurrentIndex(grid.model()->index(GridRow(*overview, QStringLiteral("B-HbA1c")), 1));
+    EXPECT_GE(grid.visualRect(grid.currentIndex()).left(), grid.columnWidth(0));
+    EXPECT_GE(grid.visualRect(grid.currentIndex()).top(), grid.rowHeight(0));
+}
+
+TEST_P(TimeSerieModuleTest, ACellsHintWaitsForTheMouseToRestOnIt)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->show();
+    QCoreApplication::processEvents();
+    TTimeSerieGridView& grid = overview->StrGrid();
+    const int weight = GridRow(*overview, QStringLiteral("Body weight"));
+    const int before = DateColumn(overview->Grid(), Today().addDays(-42));
+    const QModelIndex cell = grid.model()->index(weight, before);
+    const auto moveTo = [](QTableView& view, const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+    };
+    moveTo(grid, grid.visualRect(cell).center());
+    EXPECT_EQ(grid.HintCell(), cell);
+    EXPECT_TRUE(grid.HintTimer().IsActive());
+    EXPECT_EQ(grid.HintTimer().Interval(), TTimeSerieGridView::kHintDelay);
+    EXPECT_FALSE(QToolTip::isVisible());
+    grid.HintTimer().Fire();
+    EXPECT_EQ(QToolTip::text(), overview->Grid().HintOf(before, weight));
+
+    // The first column's own view gives the row's hint.
+    const QModelIndex name = grid.model()->index(weight, 0);
+    moveTo(grid.FixedColumn(), grid.FixedColumn().visualRect(name).center());
+    EXPECT_EQ(grid.HintCell(), name);
+    EXPECT_NE(QToolTip::text(), overview->Grid().HintOf(0, weight));
+    grid.HintTimer().Fire();
+    EXPECT_EQ(QToolTip::text(), overview->Grid().HintOf(0, weight));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(grid.FixedColumn().viewport(), &leave);
+    EXPECT_FALSE(grid.HintTimer().IsActive());
+    QToolTip::hideText();
+}
+
+TEST_P(TimeSerieModuleTest, AValueWhoseModuleGivesNoPreviewIsPreviewedByItsOwnText)
+{
+    Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
+    auto overview = OpenOverview();
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    const int weight = GridRow(*overview, QStringLiteral("Body weight"));
+    const int before = DateColumn(overview->Grid(), Today().addDays(-42));
+    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, before));
+    ASSERT_TRUE(overview->PreviewTimer().IsActive());
+    overview->PreviewTimer().Fire();
+    const auto* text = qobject_cast<const QLabel*>(overview->Preview());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), overview->Grid().HintOf(before, weight));
+    EXPECT_EQ(overview->PreviewDataRowId(), overview->Grid().ValueAt(before, weight)->DataRowId);
+
+    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, 0));
+    EXPECT_EQ(overview->Preview(), nullptr);
+    EXPECT_EQ(overview->PreviewDataRowId(), -1);
+}
+
 TEST_P(TimeSerieModuleTest, OpenedFromTheLabOnlyTheAdHocRowsAreCheckedAndShownEvenEmpty)
 {
     Settings().SetTemplatesPrechoosen(m_primaryCare, {m_vitalSigns});
@@ -309,6 +406,94 @@ TEST_P(TimeSerieModuleTest, TheChartDrawsThePointsOfItsWindow)
     EXPECT_FALSE(chart->Draw());
     EXPECT_FALSE(chart->BottomAxis().isVisible());
     EXPECT_FALSE(chart->LeftAxis().isVisible());
+}
+
+TEST_P(TimeSerieModuleTest, AChartOfOneValueCentresItInAPaddedRangeNamedByDatesThatFit)
+{
+    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{5, 58}}));
+    chart->resize(800, 500);
+    chart->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(chart->LeftAxis().min(), 57);
+    EXPECT_GT(chart->LeftAxis().max(), 59);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis().min() + chart->LeftAxis().max(), 2 * 58);
+    const QDateTime point = Today().addDays(-5).startOfDay();
+    EXPECT_EQ(chart->BottomAxis().min().msecsTo(point), point.msecsTo(chart->BottomAxis().max()));
+    EXPECT_GT(chart->BottomAxis().min().msecsTo(point), 0);
+    EXPECT_FALSE(chart->BottomAxis().format().contains(u'h', Qt::CaseInsensitive));
+    const QFontMetricsF metrics(chart->BottomAxis().labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(chart->BottomAxis().max().toString(chart->BottomAxis().format()));
+    EXPECT_LE(chart->BottomAxis().tickCount(), 3);
+    EXPECT_LE(chart->BottomAxis().tickCount() * labelWidth, chart->Chart().plotArea().width());
+}
+
+TEST_P(TimeSerieModuleTest, TheChartAsTheUserSeesIt)
+{
+    const struct {
+        const char* file;
+        QList<std::pair<int, double>> values;
+    } charts[] = {
+        {"timeseries-chart-one-value.png", {{5, 58}}},
+        {"timeseries-chart.png", {{400, 61}, {300, 63.5}, {200, 60.2}, {120, 64}, {40, 66}, {20, 65}, {5, 58}}},
+    };
+    for (const auto& [file, values] : charts) {
+        auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), values));
+        chart->resize(800, 500);
+        chart->show();
+        QCoreApplication::processEvents();
+        const QImage image = chart->grab().toImage();
+        ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(file))));
+        EXPECT_EQ(image.width(), 800) << file;
+    }
+}
+
+void Drag(QWidget& widget, Qt::MouseButton button, const QPoint& from, const QPoint& to)
+{
+    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, button);
+    send(QEvent::MouseMove, (from + to) / 2, button);
+    send(QEvent::MouseMove, to, button);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST_P(TimeSerieModuleTest, AZoomByDraggingTurnsPanningOnUntilTheZoomIsUndone)
+{
+    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{40, 64}, {20, 66}, {10, 65}}));
+    chart->resize(800, 500);
+    chart->show();
+    QCoreApplication::processEvents();
+    QWidget& viewport = *chart->ChartView().viewport();
+    const QPoint middle = chart->Chart().plotArea().center().toPoint();
+    const auto shownFrom = [&] { return chart->BottomAxis().min(); };
+
+    const QDateTime unzoomed = shownFrom();
+    chart->Marks().setFocus();
+    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
+    EXPECT_EQ(shownFrom(), unzoomed) << "no panning before a zoom";
+    EXPECT_TRUE(chart->FakeFocus().hasFocus()) << "a click on the chart focuses the key strip";
+    Drag(viewport, Qt::MiddleButton, middle, middle + QPoint(2, 2));
+    EXPECT_FALSE(chart->Chart().isZoomed()) << "a click is no zoom";
+
+    Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
+    EXPECT_TRUE(chart->Chart().isZoomed());
+    EXPECT_TRUE(chart->ChartView().IsPanning());
+    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
+    const QDateTime zoomed = shownFrom();
+    EXPECT_GT(zoomed, unzoomed);
+    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
+    EXPECT_LT(shownFrom(), zoomed) << "dragging right shows earlier dates";
+    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
+
+    for (const auto undo : {&TfrmTSGraph1::ResetZoom, &TfrmTSGraph1::ZoomOut}) {
+        Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
+        ASSERT_TRUE(chart->ChartView().IsPanning());
+        (chart.get()->*undo)();
+        EXPECT_FALSE(chart->ChartView().IsPanning());
+        EXPECT_EQ(viewport.cursor().shape(), Qt::ArrowCursor);
+    }
 }
 
 TEST_P(TimeSerieModuleTest, TheZoomLevelStaysBetweenZeroAndOneHundred)
