@@ -9,7 +9,9 @@
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
 #include "LabSettings.h"
+#include "CatalogInfoPanel.h"
 #include "Lab_Data.h"
+#include "PreViewSlide.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
@@ -20,6 +22,7 @@
 #include "OpenModuleCommand.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +48,8 @@ using namespace LabFacade::Fields;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMaxListRows = 20;
+// The index of a group node's group; its Qt::UserRole holds -1, an analysis node's its position.
+constexpr int kGroupIndexRole = Qt::UserRole + 1;
 constexpr int kMedicationColumns = 4;
 enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn };
 enum CopyToField { kCTName, kCTReceiver, kCTAddress1, kCTAddress2, kCTZip, kCTCity, kCTAddressId, kCTSortOrder };
@@ -202,10 +207,18 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     AddLabelledRow(*listLayout, tr("&Category:"), m_cmbSelCategory);
     AddLabelledRow(*listLayout, tr("S&pecimen:"), m_cmbSelSpeci);
     listLayout->addRow(m_dbgAnalysis);
+    m_slideList = Named(new TZVPreViewSlide(listPage), QStringLiteral("PreViewSlideList"));
+    listLayout->addRow(m_slideList);
     m_pgcAnaCat->addTab(listPage, tr("&Analyses and examinations"));
-    m_twAnaGroups = Named(new QTreeWidget(m_pgcAnaCat), QStringLiteral("twAnaGroups"));
+    auto* groupsPage = new QWidget(m_pgcAnaCat);
+    auto* groupsLayout = new QVBoxLayout(groupsPage);
+    m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
-    m_pgcAnaCat->addTab(m_twAnaGroups, tr("G&roups"));
+    m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
+    groupsLayout->addWidget(m_twAnaGroups, 1);
+    groupsLayout->addWidget(m_slideGroups);
+    m_pgcAnaCat->addTab(groupsPage, tr("G&roups"));
+    BuildInfoPanel();
     m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
     m_btnAddAna->setText(QStringLiteral(">>"));
     m_btnAddAna->setToolTip(tr("Add"));
@@ -227,6 +240,86 @@ void TfrmLabOrderEdit::BuildCatalogPages()
         if (m_cxTlOrderItem->currentRow() >= 0)
             RemoveLine(m_cxTlOrderItem->currentRow());
     });
+}
+
+void TfrmLabOrderEdit::BuildInfoPanel()
+{
+    // Each slide holds a place the panel moves into.
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups}) {
+        auto* place = new QWidget;
+        new QVBoxLayout(place);
+        slide->SetContent(place);
+    }
+    m_infoPanel = new TCatalogInfoPanel;
+    m_slideList->Content()->layout()->addWidget(m_infoPanel);
+    m_infoTimer.setSingleShot(true);
+    m_infoTimer.setInterval(kInfoDelayMs);
+    connect(&m_infoTimer, &QTimer::timeout, this, [this] { RefreshInfo(); });
+    connect(m_dbgAnalysis, &QTableWidget::currentCellChanged, this, [this] { StartInfoTimer(); });
+    connect(m_twAnaGroups, &QTreeWidget::currentItemChanged, this, [this] { StartInfoTimer(); });
+    connect(m_pgcAnaCat, &QTabWidget::currentChanged, this, [this] { CatalogPageChanged(); });
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups})
+        connect(slide, &TZVPreViewSlide::OnChangeState, this, [this] { m_infoTimer.start(); });
+}
+
+TZVPreViewSlide* TfrmLabOrderEdit::ActiveInfoSlide() const
+{
+    return m_pgcAnaCat->currentIndex() == 1 ? m_slideGroups : m_slideList;
+}
+
+void TfrmLabOrderEdit::StartInfoTimer()
+{
+    if (!m_catalog.Analyses().IsEmpty())
+        m_infoTimer.start();
+}
+
+// The panel moves into the new page's slide, which takes over the open or closed state.
+void TfrmLabOrderEdit::CatalogPageChanged()
+{
+    TZVPreViewSlide* slide = ActiveInfoSlide();
+    TZVPreViewSlide* left = slide == m_slideList ? m_slideGroups : m_slideList;
+    {
+        const QSignalBlocker blocker(slide);
+        slide->Button()->SetMiniMized(left->IsMiniMized());
+    }
+    slide->Content()->layout()->addWidget(m_infoPanel);
+    m_infoPanel->Clear();
+    m_infoTimer.start();
+    QWidget* focus = m_pgcAnaCat->currentIndex() == 1 ? static_cast<QWidget*>(m_twAnaGroups) : m_edtFind;
+    if (focus->isEnabled())
+        focus->setFocus();
+}
+
+void TfrmLabOrderEdit::RefreshInfo()
+{
+    m_infoTimer.stop();
+    m_infoPanel->Clear();
+    m_infoSlideExpanded = !ActiveInfoSlide()->IsMiniMized();
+    if (!m_infoSlideExpanded)
+        return;
+    if (m_pgcAnaCat->currentIndex() == 1) {
+        if (const QTreeWidgetItem* node = m_twAnaGroups->currentItem())
+            ShowGroupNodeInfo(*node);
+        return;
+    }
+    const int row = m_dbgAnalysis->currentRow();
+    if (row < 0 || row >= int(m_shownAnalyses.size()))
+        return;
+    m_catalog.GoTo(m_shownAnalyses[row]);
+    m_infoPanel->ShowAnalysis(m_catalog.Analyses());
+}
+
+void TfrmLabOrderEdit::ShowGroupNodeInfo(const QTreeWidgetItem& node)
+{
+    const int position = node.data(0, Qt::UserRole).toInt();
+    if (position >= 0) {
+        m_catalog.GoTo(position);
+        m_infoPanel->ShowAnalysis(m_catalog.Analyses());
+        return;
+    }
+    const int group = node.data(0, kGroupIndexRole).toInt();
+    if (group >= 0 && group < int(m_groupDescriptions.size()))
+        m_infoPanel->ShowDescription(m_groupDescriptions[group]);
 }
 
 void TfrmLabOrderEdit::BuildOrderPages()
@@ -366,6 +459,10 @@ void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
 void TfrmLabOrderEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups}) {
+        const QSignalBlocker blocker(slide);
+        slide->Button()->SetMiniMized(!m_infoSlideExpanded);
+    }
     m_tbsAddi->setEnabled(false);
     Start();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? 1 : 0);
@@ -468,9 +565,12 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
     m_twAnaGroups->clear();
+    m_groupDescriptions.clear();
     for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
         auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
         node->setData(0, Qt::UserRole, -1);
+        node->setData(0, kGroupIndexRole, int(m_groupDescriptions.size()));
+        m_groupDescriptions << group.description;
         for (int member : group.members) {
             m_catalog.GoTo(member);
             const QString specimen = TextOf(m_catalog.Analyses(), kSpecimen);

@@ -5,6 +5,7 @@
 #include "LabEditFrame.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -16,10 +17,13 @@ class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qor {
 
+class TCatalogInfoPanel;
 class TZVDropDownMonthCalendar;
+class TZVPreViewSlide;
 class TZVLabData;
 
 // One analysis line of an order.
@@ -65,11 +69,23 @@ public:
     // Adds the analysis at the position of the catalogue's Analyses as a line.
     void AddAnalysis(int position);
     void RemoveLine(int row);
+    // The info panel from the focused analysis or group node of the active catalogue page;
+    // runs once the focus has rested kInfoDelayMs.
+    void RefreshInfo();
+    static constexpr int kInfoDelayMs = 500;
+    const QTimer& InfoTimer() const { return m_infoTimer; }
+    const TCatalogInfoPanel& InfoPanel() const { return *m_infoPanel; }
+    bool InfoSlideExpanded() const { return m_infoSlideExpanded; }
 
 private:
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
+    void BuildInfoPanel();
+    TZVPreViewSlide* ActiveInfoSlide() const;
+    void CatalogPageChanged();
+    void StartInfoTimer();
+    void ShowGroupNodeInfo(const QTreeWidgetItem& node);
     void Start();
     void FillUsers();
     void LabChanged();
@@ -110,6 +126,10 @@ private:
     QComboBox* m_cmbSelSpeci;
     QTableWidget* m_dbgAnalysis;
     QTreeWidget* m_twAnaGroups;
+    TZVPreViewSlide* m_slideList;
+    TZVPreViewSlide* m_slideGroups;
+    TCatalogInfoPanel* m_infoPanel;
+    QTimer m_infoTimer;
     QToolButton* m_btnAddAna;
     QToolButton* m_btnRemoveAna;
     QTabWidget* m_pgcAna;
@@ -131,6 +151,7 @@ private:
     TAddInfoItems m_addInfo;
     QList<QList<QString>> m_copyTo; // Name, Receiver, Address1, Address2, ZipCode, City, AddressId, SortOrder
     QList<int> m_shownAnalyses;
+    QStringList m_groupDescriptions; // by the group index each group node holds
     double m_costTotal = 0;
     int m_dataRowId = -1;
     int m_version = -1;

@@ -1,13 +1,19 @@
+#include "CatalogInfoPanel.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LabOrderEdit.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
+#include "ZVHyperLinkLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -213,6 +219,55 @@ TEST_P(LabOrderEditTest, SavingWithPrintTickedPrintsTheStoredOrdersCard)
     }
     EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(NewestOrderId()));
     EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
+}
+
+TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlideIsOpen)
+{
+    Exec(QStringLiteral("UPDATE lab_analyses SET description = 'Fasting glucose', "
+                        "info_url = '<a href=\"https://lab.example/glukos\">Handbook</a>' WHERE analysis = 'P-Glukos'"));
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', 'Yearly check', TRUE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (%1, 1, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    const TCatalogInfoPanel& info = frame->InfoPanel();
+    const auto shown = [&] { return QStringList{info.Code(), info.Cost(), info.Description(), info.Link().Caption()}; };
+    EXPECT_TRUE(frame->InfoTimer().isActive()) << "the focused analysis refreshes once the focus rests";
+    frame->RefreshInfo();
+    EXPECT_FALSE(frame->InfoTimer().isActive());
+    EXPECT_EQ(shown(), QStringList({"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}));
+    EXPECT_EQ(info.Link().Url(), QStringLiteral("https://lab.example/glukos"));
+    EXPECT_TRUE(info.Link().isEnabled());
+
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAnaCat");
+    auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(shown(), QStringList({"", "", "", ""})) << "a page change empties the panel";
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideGroups")->isAncestorOf(&info));
+    ASSERT_EQ(groups->topLevelItemCount(), 1);
+    ASSERT_EQ(groups->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(frame->InfoTimer().isActive());
+    const struct {
+        QTreeWidgetItem* node;
+        QStringList shown;
+    } nodes[] = {{groups->topLevelItem(0), {"", "", "Yearly check", ""}},
+                 {groups->topLevelItem(0)->child(0), {"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}}};
+    for (const auto& node : nodes) {
+        groups->setCurrentItem(node.node);
+        frame->RefreshInfo();
+        EXPECT_EQ(shown(), node.shown) << node.node->text(0).toStdString();
+    }
+
+    auto* groupsSlide = ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideGroups");
+    groupsSlide->Button()->SetMiniMized(true);
+    EXPECT_TRUE(frame->InfoTimer().isActive()) << "closing a slide refreshes too";
+    frame->RefreshInfo();
+    EXPECT_EQ(shown(), QStringList({"", "", "", ""}));
+    EXPECT_FALSE(frame->InfoSlideExpanded());
+    pages->setCurrentIndex(0);
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->IsMiniMized()) << "the slide's state goes along";
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->isAncestorOf(&info));
 }
 
 TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
