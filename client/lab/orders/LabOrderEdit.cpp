@@ -10,6 +10,7 @@
 #include "LabSetRows.h"
 #include "LabSettings.h"
 #include "CatalogInfoPanel.h"
+#include "ZVAddressFormList.h"
 #include "Lab_Data.h"
 #include "PreViewSlide.h"
 #include "MessageDialogs.h"
@@ -392,9 +393,16 @@ void TfrmLabOrderEdit::BuildOrderPages()
         AddLabelledRow(*copyLayout, captions[field], edit);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { EditReceiver(field, text); });
     }
+    auto* btnCopyToAddr = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToAddr"));
+    btnCopyToAddr->setText(tr("Address..."));
     auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
     btnCopyToRem->setText(tr("Remove"));
-    copyLayout->addRow(btnCopyToRem);
+    auto* copyButtons = new QHBoxLayout;
+    copyButtons->addWidget(btnCopyToAddr);
+    copyButtons->addWidget(btnCopyToRem);
+    copyButtons->addStretch();
+    copyLayout->addRow(copyButtons);
+    connect(btnCopyToAddr, &QToolButton::clicked, this, [this] { AddReceiverFromAddressBook(); });
     m_pgcAna->addTab(copyTo, tr("Copy to"));
     connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
     connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
@@ -430,6 +438,27 @@ void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
     m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
     if (field == kCTName)
         m_cxtlCopyTo->currentItem()->setText(text);
+    MarkModified();
+}
+
+void TfrmLabOrderEdit::AddReceiverFromAddressBook()
+{
+    TZVAddressFormList addressBook(this);
+    if (addressBook.exec() != QDialog::Accepted)
+        return;
+    const int addressId = addressBook.SelectedAddressID();
+    const auto address = [&](const char* field) { return addressBook.GetAddressField(addressId, QString::fromLatin1(field)); };
+    const QString person =
+        addressBook.SelectedPersonID() > 0 ? addressBook.GetPersonField(addressBook.SelectedPersonID(), QStringLiteral("Name")) : QString();
+    m_copyTo << QList<QString>{address("Name"),    person,         address("Address1"),
+                               address("Address2"), address("ZipCode"), address("City"),
+                               QString::number(addressId), QString::number(m_copyTo.size() + 1)};
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_cxtlCopyTo->addItem(m_copyTo.last()[kCTName]);
+        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+    }
+    ShowReceiver();
     MarkModified();
 }
 

@@ -106,6 +106,8 @@ private:
     // none is focused adds one.
     void EditReceiver(int field, const QString& text);
     void ShowReceiver();
+    // "Address...": the address book's chosen address and person as a new receiver.
+    void AddReceiverFromAddressBook();
     void SaveAndClose();
     void Sign();
     void PrintStored();

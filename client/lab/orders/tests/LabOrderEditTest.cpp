@@ -1,5 +1,9 @@
 #include "CatalogInfoPanel.h"
 #include "DataSetField.h"
+#include "ModalDialogs.h"
+#include "ChildControls.h"
+#include "ZVAddressFormList.h"
+#include "ZVAddressListFrame.h"
 #include "LabCasebookTest.h"
 #include "LabOrderEdit.h"
 #include "ModuleParamCommand.h"
@@ -11,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -289,6 +295,31 @@ TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
     ControlOf<QLineEdit>(*edited, "edtCTName")->textEdited(QStringLiteral(" "));
     EXPECT_TRUE(edited->Save());
     EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "a receiver without a name is not stored";
+}
+
+TEST_P(LabOrderEditTest, AddressBookReceiversAreAddedWithTheirAddressAndACancelAddsNone)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    for (const char* search : {"", "Klinlab"}) {
+        test::OnNextModal<TZVAddressFormList>([search](TZVAddressFormList& dialog) {
+            dialog.ListFrame()->ApplySearch(QString::fromUtf8(search));
+            if (*search)
+                test::Control<QPushButton>(dialog, "btnOK")->click();
+            else
+                dialog.reject();
+        });
+        Click(*frame, "btnCopyToAddr");
+    }
+    EXPECT_EQ(ControlOf<QListWidget>(*frame, "cxtlCopyTo")->count(), 1) << "the cancelled address book added none";
+    EXPECT_EQ(ControlOf<QLineEdit>(*frame, "edtCTName")->text(), QStringLiteral("Klinlab"));
+    EXPECT_EQ(ControlOf<QLineEdit>(*frame, "edtCTAddr1")->text(), QStringLiteral("Provgatan 1"));
+    EXPECT_TRUE(frame->Save());
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*copyTo, kName), QStringList({"Klinlab"}));
+    EXPECT_EQ(Column(*copyTo, kAddressID), QStringList({QString::number(m_klinlab)}));
+    EXPECT_EQ(Column(*copyTo, kSortOrder), QStringList({"1"}));
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
