@@ -369,7 +369,19 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);
+    auto* details = new QFormLayout;
+    const std::pair<const char*, QString> detailLabels[] = {{"lblAddName", tr("Name:")},
+                                                            {"lblAddCode", tr("Code:")},
+                                                            {"lblAddUnit", tr("Unit:")},
+                                                            {"lblAddRange", tr("Range:")}};
+    for (const auto& [name, caption] : detailLabels) {
+        auto* label = Named(new QLabel(m_tbsAddi), QString::fromLatin1(name));
+        m_addInfoDetails << label;
+        AddLabelledRow(*details, caption, label);
+    }
+    addiLayout->addLayout(details);
     addiLayout->addWidget(btnDeleteAddInfo);
+    connect(m_strGrAddInfo, &QTableWidget::currentCellChanged, this, [this] { ShowAddInfoDetails(); });
     connect(btnDeleteAddInfo, &QToolButton::clicked, this, [this] {
         const int row = m_strGrAddInfo->currentRow();
         if (row < 0 || row >= m_addInfo.Count())
@@ -753,8 +765,20 @@ void TfrmLabOrderEdit::ShowAddInfo()
         m_strGrAddInfo->setItem(row, 1, new QTableWidgetItem(m_addInfo.Item(row).ShownValue()));
     }
     m_tbsAddi->setEnabled(m_addInfo.Count() > 0);
+    ShowAddInfoDetails();
     if (m_addInfo.Count() == 0 && m_lines.isEmpty())
         m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), false);
+}
+
+void TfrmLabOrderEdit::ShowAddInfoDetails()
+{
+    const int row = m_strGrAddInfo->currentRow();
+    const bool inGrid = row >= 0 && row < m_addInfo.Count();
+    const TZVAddInfoType* item = inGrid ? &m_addInfo.Item(row) : nullptr;
+    const QStringList texts = item ? QStringList{item->name, item->code, item->limitUnit, item->RangeText()}
+                                   : QStringList{QString(), QString(), QString(), QString()};
+    for (int i = 0; i < int(m_addInfoDetails.size()); ++i)
+        m_addInfoDetails[i]->setText(texts[i]);
 }
 
 void TfrmLabOrderEdit::ShowCost()

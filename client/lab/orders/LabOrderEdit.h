@@ -99,6 +99,8 @@ private:
     void AddSelected();
     void ShowLines();
     void ShowAddInfo();
+    // Name, code, unit and range of the current item of additional information; empty outside.
+    void ShowAddInfoDetails();
     void ShowCost();
     bool Checked();
     void FillOrderSet(LabFacade::OrderSet& set);
@@ -145,6 +147,7 @@ private:
     QTableWidget* m_advGrMedi;
     QWidget* m_tbsAddi;
     QTableWidget* m_strGrAddInfo;
+    QList<QLabel*> m_addInfoDetails; // Name, Code, Unit, Range
     QListWidget* m_cxtlCopyTo;
     QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
 

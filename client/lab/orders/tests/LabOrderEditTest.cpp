@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -320,6 +321,31 @@ TEST_P(LabOrderEditTest, AddressBookReceiversAreAddedWithTheirAddressAndACancelA
     EXPECT_EQ(Column(*copyTo, kName), QStringList({"Klinlab"}));
     EXPECT_EQ(Column(*copyTo, kAddressID), QStringList({QString::number(m_klinlab)}));
     EXPECT_EQ(Column(*copyTo, kSortOrder), QStringList({"1"}));
+}
+
+TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
+{
+    Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, limit_high, "
+                        "limit_unit) VALUES (%1, 2, 'Vikt', 'VIKT', 'V', ' 1 ', '300', 'kg')")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (%1, 'P-Glukos', 2)").arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    auto* grid = ControlOf<QTableWidget>(*frame, "StrGrAddInfo");
+    const auto details = [&] {
+        QStringList texts;
+        for (const char* name : {"lblAddName", "lblAddCode", "lblAddUnit", "lblAddRange"})
+            texts << ControlOf<QLabel>(*frame, name)->text();
+        return texts;
+    };
+    const struct {
+        int row;
+        QStringList shown;
+    } cases[] = {{1, {"Vikt", "VIKT", "kg", "1 - 300"}}, {0, {"Fastande", "FAST", "", ""}}, {-1, {"", "", "", ""}}};
+    for (const auto& c : cases) {
+        grid->setCurrentCell(c.row, 0);
+        EXPECT_EQ(details(), c.shown) << c.row;
+    }
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
