@@ -23,6 +23,7 @@
 #include "OpenModuleCommand.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QComboBox>
 #include <QFormLayout>
@@ -215,6 +216,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* groupsLayout = new QVBoxLayout(groupsPage);
     m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
+    m_twAnaGroups->installEventFilter(this);
     m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
     groupsLayout->addWidget(m_twAnaGroups, 1);
     groupsLayout->addWidget(m_slideGroups);
@@ -348,6 +350,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_memObsComment = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memObsComment"));
     m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
     m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
+    m_advGrMedi->installEventFilter(this);
     m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
     auto* calendar = new TZVCalLink(m_advGrMedi);
     m_advGrMedi->setItemDelegateForColumn(kStartColumn, calendar);
@@ -407,7 +410,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     }
     auto* btnCopyToAddr = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToAddr"));
     btnCopyToAddr->setText(tr("Address..."));
-    auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
+    auto* btnCopyToRem = m_btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
     btnCopyToRem->setText(tr("Remove"));
     auto* copyButtons = new QHBoxLayout;
     copyButtons->addWidget(btnCopyToAddr);
@@ -415,6 +418,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     copyButtons->addStretch();
     copyLayout->addRow(copyButtons);
     connect(btnCopyToAddr, &QToolButton::clicked, this, [this] { AddReceiverFromAddressBook(); });
+    m_cxtlCopyTo->installEventFilter(this);
     m_pgcAna->addTab(copyTo, tr("Copy to"));
     connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
     connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
@@ -442,15 +446,81 @@ void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
     if (m_cxtlCopyTo->currentRow() < 0) {
         if (field != kCTName)
             return;
-        m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
-        const TZVFrameBusyScope busy(*this);
-        m_cxtlCopyTo->addItem(QString());
-        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+        AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
     }
     m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
     if (field == kCTName)
         m_cxtlCopyTo->currentItem()->setText(text);
     MarkModified();
+}
+
+bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if ((watched == m_advGrMedi && MedicationKey(key)) || (watched == m_cxtlCopyTo && CopyToKey(key)) ||
+            (watched == m_twAnaGroups && GroupsKey(key)))
+            return true;
+    }
+    return TLabEditFrame::eventFilter(watched, event);
+}
+
+// Down in the last row appends a row; Tab leaves the last cell for the laboratory, Shift+Tab the
+// first for the anamnesis.
+bool TfrmLabOrderEdit::MedicationKey(const QKeyEvent& key)
+{
+    const bool lastRow = m_advGrMedi->currentRow() == m_advGrMedi->rowCount() - 1;
+    if (key.key() == Qt::Key_Down && !(key.modifiers() & Qt::AltModifier) && lastRow) {
+        m_advGrMedi->insertRow(m_advGrMedi->rowCount());
+        m_advGrMedi->setCurrentCell(m_advGrMedi->rowCount() - 1, m_advGrMedi->currentColumn());
+        return true;
+    }
+    if (key.key() == Qt::Key_Tab && lastRow && m_advGrMedi->currentColumn() == kMedicationColumns - 1) {
+        m_cmbLab->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key.key() == Qt::Key_Backtab && m_advGrMedi->currentRow() == 0 && m_advGrMedi->currentColumn() == 0) {
+        m_memAnamnes->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// Down on the last receiver appends an empty one; Delete presses "Remove".
+bool TfrmLabOrderEdit::CopyToKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Down && m_cxtlCopyTo->currentRow() == m_cxtlCopyTo->count() - 1) {
+        AppendEmptyReceiver();
+        return true;
+    }
+    if (key.key() == Qt::Key_Delete && m_btnCopyToRem->isEnabled()) {
+        m_btnCopyToRem->click();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    AddSelected();
+    return true;
+}
+
+void TfrmLabOrderEdit::AddReceiver(const QList<QString>& receiver)
+{
+    m_copyTo << receiver;
+    const TZVFrameBusyScope busy(*this);
+    m_cxtlCopyTo->addItem(receiver[kCTName]);
+    m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+}
+
+void TfrmLabOrderEdit::AppendEmptyReceiver()
+{
+    AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
+    ShowReceiver();
+    m_copyToEdits[kCTName]->setFocus();
 }
 
 void TfrmLabOrderEdit::AddReceiverFromAddressBook()
@@ -462,14 +532,8 @@ void TfrmLabOrderEdit::AddReceiverFromAddressBook()
     const auto address = [&](const char* field) { return addressBook.GetAddressField(addressId, QString::fromLatin1(field)); };
     const QString person =
         addressBook.SelectedPersonID() > 0 ? addressBook.GetPersonField(addressBook.SelectedPersonID(), QStringLiteral("Name")) : QString();
-    m_copyTo << QList<QString>{address("Name"),    person,         address("Address1"),
-                               address("Address2"), address("ZipCode"), address("City"),
-                               QString::number(addressId), QString::number(m_copyTo.size() + 1)};
-    {
-        const TZVFrameBusyScope busy(*this);
-        m_cxtlCopyTo->addItem(m_copyTo.last()[kCTName]);
-        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
-    }
+    AddReceiver({address("Name"), person, address("Address1"), address("Address2"), address("ZipCode"), address("City"),
+                 QString::number(addressId), QString::number(m_copyTo.size() + 1)});
     ShowReceiver();
     MarkModified();
 }

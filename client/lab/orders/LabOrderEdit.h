@@ -77,7 +77,17 @@ public:
     const TCatalogInfoPanel& InfoPanel() const { return *m_infoPanel; }
     bool InfoSlideExpanded() const { return m_infoSlideExpanded; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The keys of the medication grid, the copy-to list and the group tree; true when handled.
+    bool MedicationKey(const class QKeyEvent& key);
+    bool CopyToKey(const QKeyEvent& key);
+    bool GroupsKey(const QKeyEvent& key);
+    // Appends the receiver (CopyToField order) and focuses it.
+    void AddReceiver(const QList<QString>& receiver);
+    void AppendEmptyReceiver();
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
@@ -149,6 +159,7 @@ private:
     QTableWidget* m_strGrAddInfo;
     QList<QLabel*> m_addInfoDetails; // Name, Code, Unit, Range
     QListWidget* m_cxtlCopyTo;
+    QToolButton* m_btnCopyToRem;
     QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
 
     LabFacade::OrderSet m_order;

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -346,6 +348,44 @@ TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
         grid->setCurrentCell(c.row, 0);
         EXPECT_EQ(details(), c.shown) << c.row;
     }
+}
+
+void Press(QWidget& control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&control, &press);
+}
+
+TEST_P(LabOrderEditTest, DownAppendsMedicationRowsAndReceiversDeleteRemovesAReceiverReturnAddsAGroup)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (%1, 1, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setCurrentCell(0, 0);
+    Press(*medication, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(medication->rowCount(), 1) << "Alt+Down opens, it does not append";
+    Press(*medication, Qt::Key_Down);
+    EXPECT_EQ(medication->rowCount(), 2);
+    EXPECT_EQ(medication->currentRow(), 1);
+
+    auto* receivers = ControlOf<QListWidget>(*frame, "cxtlCopyTo");
+    Press(*receivers, Qt::Key_Down);
+    Press(*receivers, Qt::Key_Down);
+    EXPECT_EQ(receivers->count(), 2);
+    EXPECT_EQ(receivers->currentRow(), 1);
+    Press(*receivers, Qt::Key_Delete);
+    EXPECT_EQ(receivers->count(), 1);
+
+    auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+    ControlOf<QTabWidget>(*frame, "pgcAnaCat")->setCurrentIndex(1);
+    groups->setCurrentItem(groups->topLevelItem(0));
+    Press(*groups, Qt::Key_Return);
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_EQ(frame->Lines()[0].analysis, QStringLiteral("P-Glukos"));
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)
