@@ -198,8 +198,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* listPage = new QWidget(m_pgcAnaCat);
     auto* listLayout = new QFormLayout(listPage);
     m_edtFind = Named(new QLineEdit(listPage), QStringLiteral("edtFind"));
-    m_cmbSelCategory = Named(new QComboBox(listPage), QStringLiteral("cmbSelCategory"));
-    m_cmbSelSpeci = Named(new QComboBox(listPage), QStringLiteral("cmbSelSpeci"));
+    BuildCatalogFilters(listPage, [this] { ShowAnalyses(); });
     m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -231,11 +230,6 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     m_btnAddAna->setEnabled(false);
     m_btnRemoveAna->setEnabled(false);
     connect(m_edtFind, &QLineEdit::textChanged, this, [this] { ShowAnalyses(); });
-    for (QComboBox* list : {m_cmbSelCategory, m_cmbSelSpeci})
-        connect(list, &QComboBox::currentIndexChanged, this, [this] {
-            if (IsIdle())
-                ShowAnalyses();
-        });
     connect(m_dbgAnalysis, &QTableWidget::cellDoubleClicked, this, [this] { AddSelected(); });
     connect(m_twAnaGroups, &QTreeWidget::itemDoubleClicked, this, [this] { AddSelected(); });
     connect(m_btnAddAna, &QToolButton::clicked, this, [this] { AddSelected(); });
@@ -685,13 +679,7 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
         }
         node->setExpanded(true);
     }
-    m_cmbSelCategory->clear();
-    m_cmbSelCategory->addItem(tr("No selection"), 0);
-    for (const auto& [termId, termName] : m_catalog.Categories())
-        m_cmbSelCategory->addItem(termName, termId);
-    m_cmbSelSpeci->clear();
-    m_cmbSelSpeci->addItem(tr("No selection"));
-    m_cmbSelSpeci->addItems(m_catalog.Specimens());
+    FillCatalogFilters();
     m_edtFind->clear();
     ShowAnalyses();
     if (!m_catalog.Analyses().IsEmpty())
@@ -700,8 +688,7 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
 
 void TfrmLabOrderEdit::ShowAnalyses()
 {
-    const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
-    m_shownAnalyses = m_catalog.Matching(m_edtFind->text(), specimen, m_cmbSelCategory->currentData().toInt());
+    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
     m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
     for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
         m_catalog.GoTo(m_shownAnalyses[row]);

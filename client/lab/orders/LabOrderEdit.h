@@ -136,8 +136,6 @@ private:
     QLabel* m_lblOrderId;
     QTabWidget* m_pgcAnaCat;
     QLineEdit* m_edtFind;
-    QComboBox* m_cmbSelCategory;
-    QComboBox* m_cmbSelSpeci;
     QTableWidget* m_dbgAnalysis;
     QTreeWidget* m_twAnaGroups;
     TZVPreViewSlide* m_slideList;
