@@ -137,4 +137,34 @@ void TLabEditFrame::LoadCatalog(int catId)
     m_catalog.Load(FacadeProxy::Call(Session(), LabFacade::GetCatalog, catId));
 }
 
+void TLabEditFrame::BuildCatalogFilters(QWidget* parent, const std::function<void()>& refilter)
+{
+    m_cmbSelCategory = new QComboBox(parent);
+    m_cmbSelCategory->setObjectName(QStringLiteral("cmbSelCategory"));
+    m_cmbSelSpeci = new QComboBox(parent);
+    m_cmbSelSpeci->setObjectName(QStringLiteral("cmbSelSpeci"));
+    for (QComboBox* list : {m_cmbSelCategory, m_cmbSelSpeci})
+        connect(list, &QComboBox::currentIndexChanged, this, [this, refilter] {
+            if (IsIdle())
+                refilter();
+        });
+}
+
+void TLabEditFrame::FillCatalogFilters()
+{
+    m_cmbSelCategory->clear();
+    m_cmbSelCategory->addItem(tr("No selection"), 0);
+    for (const auto& [termId, termName] : m_catalog.Categories())
+        m_cmbSelCategory->addItem(termName, termId);
+    m_cmbSelSpeci->clear();
+    m_cmbSelSpeci->addItem(tr("No selection"));
+    m_cmbSelSpeci->addItems(m_catalog.Specimens());
+}
+
+QList<int> TLabEditFrame::FilteredAnalyses(const QString& find) const
+{
+    const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
+    return m_catalog.Matching(find, specimen, m_cmbSelCategory->currentData().toInt());
+}
+
 } // namespace qor

@@ -5,6 +5,8 @@
 #include "OrderCatalog.h"
 #include "ZVToolFrame.h"
 
+#include <functional>
+
 class QComboBox;
 class QToolButton;
 
@@ -49,10 +51,19 @@ protected:
     void TakeEntry(const TLabAndCatalog& entry);
     // Loads a catalogue; the editor then shows it.
     virtual void LoadCatalog(int catId);
+    // The "&Category:" and "S&pecimen:" lists of the catalogue search on that parent; a change
+    // while idle runs refilter.
+    void BuildCatalogFilters(QWidget* parent, const std::function<void()>& refilter);
+    // "No selection", then the catalogue's categories by TermId and its specimens.
+    void FillCatalogFilters();
+    // Positions in Analyses of the analyses matching find, the chosen specimen and category.
+    QList<int> FilteredAnalyses(const QString& find) const;
 
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;
     QComboBox* m_cmbLab;
+    QComboBox* m_cmbSelCategory = nullptr;
+    QComboBox* m_cmbSelSpeci = nullptr;
     QList<TLabAndCatalog> m_entries;
     TLabOrderCatalog m_catalog;
     FacadeDataSet m_labs;

@@ -9,7 +9,10 @@
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
 #include "LabSettings.h"
+#include "CatalogInfoPanel.h"
+#include "ZVAddressFormList.h"
 #include "Lab_Data.h"
+#include "PreViewSlide.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
@@ -20,6 +23,8 @@
 #include "OpenModuleCommand.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,6 +50,8 @@ using namespace LabFacade::Fields;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMaxListRows = 20;
+// The index of a group node's group; its Qt::UserRole holds -1, an analysis node's its position.
+constexpr int kGroupIndexRole = Qt::UserRole + 1;
 constexpr int kMedicationColumns = 4;
 enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn };
 enum CopyToField { kCTName, kCTReceiver, kCTAddress1, kCTAddress2, kCTZip, kCTCity, kCTAddressId, kCTSortOrder };
@@ -191,8 +198,7 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     auto* listPage = new QWidget(m_pgcAnaCat);
     auto* listLayout = new QFormLayout(listPage);
     m_edtFind = Named(new QLineEdit(listPage), QStringLiteral("edtFind"));
-    m_cmbSelCategory = Named(new QComboBox(listPage), QStringLiteral("cmbSelCategory"));
-    m_cmbSelSpeci = Named(new QComboBox(listPage), QStringLiteral("cmbSelSpeci"));
+    BuildCatalogFilters(listPage, [this] { ShowAnalyses(); });
     m_dbgAnalysis = Named(new QTableWidget(0, 2, listPage), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -202,10 +208,19 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     AddLabelledRow(*listLayout, tr("&Category:"), m_cmbSelCategory);
     AddLabelledRow(*listLayout, tr("S&pecimen:"), m_cmbSelSpeci);
     listLayout->addRow(m_dbgAnalysis);
+    m_slideList = Named(new TZVPreViewSlide(listPage), QStringLiteral("PreViewSlideList"));
+    listLayout->addRow(m_slideList);
     m_pgcAnaCat->addTab(listPage, tr("&Analyses and examinations"));
-    m_twAnaGroups = Named(new QTreeWidget(m_pgcAnaCat), QStringLiteral("twAnaGroups"));
+    auto* groupsPage = new QWidget(m_pgcAnaCat);
+    auto* groupsLayout = new QVBoxLayout(groupsPage);
+    m_twAnaGroups = Named(new QTreeWidget(groupsPage), QStringLiteral("twAnaGroups"));
     m_twAnaGroups->setHeaderHidden(true);
-    m_pgcAnaCat->addTab(m_twAnaGroups, tr("G&roups"));
+    m_twAnaGroups->installEventFilter(this);
+    m_slideGroups = Named(new TZVPreViewSlide(groupsPage), QStringLiteral("PreViewSlideGroups"));
+    groupsLayout->addWidget(m_twAnaGroups, 1);
+    groupsLayout->addWidget(m_slideGroups);
+    m_pgcAnaCat->addTab(groupsPage, tr("G&roups"));
+    BuildInfoPanel();
     m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
     m_btnAddAna->setText(QStringLiteral(">>"));
     m_btnAddAna->setToolTip(tr("Add"));
@@ -215,11 +230,6 @@ void TfrmLabOrderEdit::BuildCatalogPages()
     m_btnAddAna->setEnabled(false);
     m_btnRemoveAna->setEnabled(false);
     connect(m_edtFind, &QLineEdit::textChanged, this, [this] { ShowAnalyses(); });
-    for (QComboBox* list : {m_cmbSelCategory, m_cmbSelSpeci})
-        connect(list, &QComboBox::currentIndexChanged, this, [this] {
-            if (IsIdle())
-                ShowAnalyses();
-        });
     connect(m_dbgAnalysis, &QTableWidget::cellDoubleClicked, this, [this] { AddSelected(); });
     connect(m_twAnaGroups, &QTreeWidget::itemDoubleClicked, this, [this] { AddSelected(); });
     connect(m_btnAddAna, &QToolButton::clicked, this, [this] { AddSelected(); });
@@ -227,6 +237,86 @@ void TfrmLabOrderEdit::BuildCatalogPages()
         if (m_cxTlOrderItem->currentRow() >= 0)
             RemoveLine(m_cxTlOrderItem->currentRow());
     });
+}
+
+void TfrmLabOrderEdit::BuildInfoPanel()
+{
+    // Each slide holds a place the panel moves into.
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups}) {
+        auto* place = new QWidget;
+        new QVBoxLayout(place);
+        slide->SetContent(place);
+    }
+    m_infoPanel = new TCatalogInfoPanel;
+    m_slideList->Content()->layout()->addWidget(m_infoPanel);
+    m_infoTimer.setSingleShot(true);
+    m_infoTimer.setInterval(kInfoDelayMs);
+    connect(&m_infoTimer, &QTimer::timeout, this, [this] { RefreshInfo(); });
+    connect(m_dbgAnalysis, &QTableWidget::currentCellChanged, this, [this] { StartInfoTimer(); });
+    connect(m_twAnaGroups, &QTreeWidget::currentItemChanged, this, [this] { StartInfoTimer(); });
+    connect(m_pgcAnaCat, &QTabWidget::currentChanged, this, [this] { CatalogPageChanged(); });
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups})
+        connect(slide, &TZVPreViewSlide::OnChangeState, this, [this] { m_infoTimer.start(); });
+}
+
+TZVPreViewSlide* TfrmLabOrderEdit::ActiveInfoSlide() const
+{
+    return m_pgcAnaCat->currentIndex() == 1 ? m_slideGroups : m_slideList;
+}
+
+void TfrmLabOrderEdit::StartInfoTimer()
+{
+    if (!m_catalog.Analyses().IsEmpty())
+        m_infoTimer.start();
+}
+
+// The panel moves into the new page's slide, which takes over the open or closed state.
+void TfrmLabOrderEdit::CatalogPageChanged()
+{
+    TZVPreViewSlide* slide = ActiveInfoSlide();
+    TZVPreViewSlide* left = slide == m_slideList ? m_slideGroups : m_slideList;
+    {
+        const QSignalBlocker blocker(slide);
+        slide->Button()->SetMiniMized(left->IsMiniMized());
+    }
+    slide->Content()->layout()->addWidget(m_infoPanel);
+    m_infoPanel->Clear();
+    m_infoTimer.start();
+    QWidget* focus = m_pgcAnaCat->currentIndex() == 1 ? static_cast<QWidget*>(m_twAnaGroups) : m_edtFind;
+    if (focus->isEnabled())
+        focus->setFocus();
+}
+
+void TfrmLabOrderEdit::RefreshInfo()
+{
+    m_infoTimer.stop();
+    m_infoPanel->Clear();
+    m_infoSlideExpanded = !ActiveInfoSlide()->IsMiniMized();
+    if (!m_infoSlideExpanded)
+        return;
+    if (m_pgcAnaCat->currentIndex() == 1) {
+        if (const QTreeWidgetItem* node = m_twAnaGroups->currentItem())
+            ShowGroupNodeInfo(*node);
+        return;
+    }
+    const int row = m_dbgAnalysis->currentRow();
+    if (row < 0 || row >= int(m_shownAnalyses.size()))
+        return;
+    m_catalog.GoTo(m_shownAnalyses[row]);
+    m_infoPanel->ShowAnalysis(m_catalog.Analyses());
+}
+
+void TfrmLabOrderEdit::ShowGroupNodeInfo(const QTreeWidgetItem& node)
+{
+    const int position = node.data(0, Qt::UserRole).toInt();
+    if (position >= 0) {
+        m_catalog.GoTo(position);
+        m_infoPanel->ShowAnalysis(m_catalog.Analyses());
+        return;
+    }
+    const int group = node.data(0, kGroupIndexRole).toInt();
+    if (group >= 0 && group < int(m_groupDescriptions.size()))
+        m_infoPanel->ShowDescription(m_groupDescriptions[group]);
 }
 
 void TfrmLabOrderEdit::BuildOrderPages()
@@ -254,6 +344,7 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_memObsComment = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memObsComment"));
     m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
     m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
+    m_advGrMedi->installEventFilter(this);
     m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
     auto* calendar = new TZVCalLink(m_advGrMedi);
     m_advGrMedi->setItemDelegateForColumn(kStartColumn, calendar);
@@ -275,7 +366,19 @@ void TfrmLabOrderEdit::BuildOrderPages()
     auto* btnDeleteAddInfo = Named(new QToolButton(m_tbsAddi), QStringLiteral("btnDeleteAddInfo"));
     btnDeleteAddInfo->setText(tr("Delete"));
     addiLayout->addWidget(m_strGrAddInfo);
+    auto* details = new QFormLayout;
+    const std::pair<const char*, QString> detailLabels[] = {{"lblAddName", tr("Name:")},
+                                                            {"lblAddCode", tr("Code:")},
+                                                            {"lblAddUnit", tr("Unit:")},
+                                                            {"lblAddRange", tr("Range:")}};
+    for (const auto& [name, caption] : detailLabels) {
+        auto* label = Named(new QLabel(m_tbsAddi), QString::fromLatin1(name));
+        m_addInfoDetails << label;
+        AddLabelledRow(*details, caption, label);
+    }
+    addiLayout->addLayout(details);
     addiLayout->addWidget(btnDeleteAddInfo);
+    connect(m_strGrAddInfo, &QTableWidget::currentCellChanged, this, [this] { ShowAddInfoDetails(); });
     connect(btnDeleteAddInfo, &QToolButton::clicked, this, [this] {
         const int row = m_strGrAddInfo->currentRow();
         if (row < 0 || row >= m_addInfo.Count())
@@ -299,9 +402,17 @@ void TfrmLabOrderEdit::BuildOrderPages()
         AddLabelledRow(*copyLayout, captions[field], edit);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { EditReceiver(field, text); });
     }
-    auto* btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
+    auto* btnCopyToAddr = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToAddr"));
+    btnCopyToAddr->setText(tr("Address..."));
+    auto* btnCopyToRem = m_btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
     btnCopyToRem->setText(tr("Remove"));
-    copyLayout->addRow(btnCopyToRem);
+    auto* copyButtons = new QHBoxLayout;
+    copyButtons->addWidget(btnCopyToAddr);
+    copyButtons->addWidget(btnCopyToRem);
+    copyButtons->addStretch();
+    copyLayout->addRow(copyButtons);
+    connect(btnCopyToAddr, &QToolButton::clicked, this, [this] { AddReceiverFromAddressBook(); });
+    m_cxtlCopyTo->installEventFilter(this);
     m_pgcAna->addTab(copyTo, tr("Copy to"));
     connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
     connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
@@ -329,14 +440,95 @@ void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
     if (m_cxtlCopyTo->currentRow() < 0) {
         if (field != kCTName)
             return;
-        m_copyTo << QList<QString>{QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)};
-        const TZVFrameBusyScope busy(*this);
-        m_cxtlCopyTo->addItem(QString());
-        m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+        AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
     }
     m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
     if (field == kCTName)
         m_cxtlCopyTo->currentItem()->setText(text);
+    MarkModified();
+}
+
+bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if ((watched == m_advGrMedi && MedicationKey(key)) || (watched == m_cxtlCopyTo && CopyToKey(key)) ||
+            (watched == m_twAnaGroups && GroupsKey(key)))
+            return true;
+    }
+    return TLabEditFrame::eventFilter(watched, event);
+}
+
+// Down in the last row appends a row; Tab leaves the last cell for the laboratory, Shift+Tab the
+// first for the anamnesis.
+bool TfrmLabOrderEdit::MedicationKey(const QKeyEvent& key)
+{
+    const bool lastRow = m_advGrMedi->currentRow() == m_advGrMedi->rowCount() - 1;
+    if (key.key() == Qt::Key_Down && !(key.modifiers() & Qt::AltModifier) && lastRow) {
+        m_advGrMedi->insertRow(m_advGrMedi->rowCount());
+        m_advGrMedi->setCurrentCell(m_advGrMedi->rowCount() - 1, m_advGrMedi->currentColumn());
+        return true;
+    }
+    if (key.key() == Qt::Key_Tab && lastRow && m_advGrMedi->currentColumn() == kMedicationColumns - 1) {
+        m_cmbLab->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key.key() == Qt::Key_Backtab && m_advGrMedi->currentRow() == 0 && m_advGrMedi->currentColumn() == 0) {
+        m_memAnamnes->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+// Down on the last receiver appends an empty one; Delete presses "Remove".
+bool TfrmLabOrderEdit::CopyToKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Down && m_cxtlCopyTo->currentRow() == m_cxtlCopyTo->count() - 1) {
+        AppendEmptyReceiver();
+        return true;
+    }
+    if (key.key() == Qt::Key_Delete && m_btnCopyToRem->isEnabled()) {
+        m_btnCopyToRem->click();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    AddSelected();
+    return true;
+}
+
+void TfrmLabOrderEdit::AddReceiver(const QList<QString>& receiver)
+{
+    m_copyTo << receiver;
+    const TZVFrameBusyScope busy(*this);
+    m_cxtlCopyTo->addItem(receiver[kCTName]);
+    m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
+}
+
+void TfrmLabOrderEdit::AppendEmptyReceiver()
+{
+    AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
+    ShowReceiver();
+    m_copyToEdits[kCTName]->setFocus();
+}
+
+void TfrmLabOrderEdit::AddReceiverFromAddressBook()
+{
+    TZVAddressFormList addressBook(this);
+    if (addressBook.exec() != QDialog::Accepted)
+        return;
+    const int addressId = addressBook.SelectedAddressID();
+    const auto address = [&](const char* field) { return addressBook.GetAddressField(addressId, QString::fromLatin1(field)); };
+    const QString person =
+        addressBook.SelectedPersonID() > 0 ? addressBook.GetPersonField(addressBook.SelectedPersonID(), QStringLiteral("Name")) : QString();
+    AddReceiver({address("Name"), person, address("Address1"), address("Address2"), address("ZipCode"), address("City"),
+                 QString::number(addressId), QString::number(m_copyTo.size() + 1)});
+    ShowReceiver();
     MarkModified();
 }
 
@@ -366,6 +558,10 @@ void TfrmLabOrderEdit::SaveUserSettings(TRegItem& item)
 void TfrmLabOrderEdit::InitializeFrame()
 {
     TLabEditFrame::InitializeFrame();
+    for (TZVPreViewSlide* slide : {m_slideList, m_slideGroups}) {
+        const QSignalBlocker blocker(slide);
+        slide->Button()->SetMiniMized(!m_infoSlideExpanded);
+    }
     m_tbsAddi->setEnabled(false);
     Start();
     m_pgcAnaCat->setCurrentIndex(m_startInGroups ? 1 : 0);
@@ -468,9 +664,12 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
     m_twAnaGroups->clear();
+    m_groupDescriptions.clear();
     for (const TLabOrderCatalog::Group& group : m_catalog.OrderGroups()) {
         auto* node = new QTreeWidgetItem(m_twAnaGroups, {group.name});
         node->setData(0, Qt::UserRole, -1);
+        node->setData(0, kGroupIndexRole, int(m_groupDescriptions.size()));
+        m_groupDescriptions << group.description;
         for (int member : group.members) {
             m_catalog.GoTo(member);
             const QString specimen = TextOf(m_catalog.Analyses(), kSpecimen);
@@ -480,13 +679,7 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
         }
         node->setExpanded(true);
     }
-    m_cmbSelCategory->clear();
-    m_cmbSelCategory->addItem(tr("No selection"), 0);
-    for (const auto& [termId, termName] : m_catalog.Categories())
-        m_cmbSelCategory->addItem(termName, termId);
-    m_cmbSelSpeci->clear();
-    m_cmbSelSpeci->addItem(tr("No selection"));
-    m_cmbSelSpeci->addItems(m_catalog.Specimens());
+    FillCatalogFilters();
     m_edtFind->clear();
     ShowAnalyses();
     if (!m_catalog.Analyses().IsEmpty())
@@ -495,8 +688,7 @@ void TfrmLabOrderEdit::LoadCatalog(int catId)
 
 void TfrmLabOrderEdit::ShowAnalyses()
 {
-    const QString specimen = m_cmbSelSpeci->currentIndex() > 0 ? m_cmbSelSpeci->currentText() : QString();
-    m_shownAnalyses = m_catalog.Matching(m_edtFind->text(), specimen, m_cmbSelCategory->currentData().toInt());
+    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
     m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
     for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
         m_catalog.GoTo(m_shownAnalyses[row]);
@@ -624,8 +816,20 @@ void TfrmLabOrderEdit::ShowAddInfo()
         m_strGrAddInfo->setItem(row, 1, new QTableWidgetItem(m_addInfo.Item(row).ShownValue()));
     }
     m_tbsAddi->setEnabled(m_addInfo.Count() > 0);
+    ShowAddInfoDetails();
     if (m_addInfo.Count() == 0 && m_lines.isEmpty())
         m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), false);
+}
+
+void TfrmLabOrderEdit::ShowAddInfoDetails()
+{
+    const int row = m_strGrAddInfo->currentRow();
+    const bool inGrid = row >= 0 && row < m_addInfo.Count();
+    const TZVAddInfoType* item = inGrid ? &m_addInfo.Item(row) : nullptr;
+    const QStringList texts = item ? QStringList{item->name, item->code, item->limitUnit, item->RangeText()}
+                                   : QStringList{QString(), QString(), QString(), QString()};
+    for (int i = 0; i < int(m_addInfoDetails.size()); ++i)
+        m_addInfoDetails[i]->setText(texts[i]);
 }
 
 void TfrmLabOrderEdit::ShowCost()

@@ -5,6 +5,7 @@
 #include "LabEditFrame.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 class QCheckBox;
 class QComboBox;
@@ -16,10 +17,13 @@ class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qor {
 
+class TCatalogInfoPanel;
 class TZVDropDownMonthCalendar;
+class TZVPreViewSlide;
 class TZVLabData;
 
 // One analysis line of an order.
@@ -65,11 +69,33 @@ public:
     // Adds the analysis at the position of the catalogue's Analyses as a line.
     void AddAnalysis(int position);
     void RemoveLine(int row);
+    // The info panel from the focused analysis or group node of the active catalogue page;
+    // runs once the focus has rested kInfoDelayMs.
+    void RefreshInfo();
+    static constexpr int kInfoDelayMs = 500;
+    const QTimer& InfoTimer() const { return m_infoTimer; }
+    const TCatalogInfoPanel& InfoPanel() const { return *m_infoPanel; }
+    bool InfoSlideExpanded() const { return m_infoSlideExpanded; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys of the medication grid, the copy-to list and the group tree; true when handled.
+    bool MedicationKey(const class QKeyEvent& key);
+    bool CopyToKey(const QKeyEvent& key);
+    bool GroupsKey(const QKeyEvent& key);
+    // Appends the receiver (CopyToField order) and focuses it.
+    void AddReceiver(const QList<QString>& receiver);
+    void AppendEmptyReceiver();
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
+    void BuildInfoPanel();
+    TZVPreViewSlide* ActiveInfoSlide() const;
+    void CatalogPageChanged();
+    void StartInfoTimer();
+    void ShowGroupNodeInfo(const QTreeWidgetItem& node);
     void Start();
     void FillUsers();
     void LabChanged();
@@ -83,6 +109,8 @@ private:
     void AddSelected();
     void ShowLines();
     void ShowAddInfo();
+    // Name, code, unit and range of the current item of additional information; empty outside.
+    void ShowAddInfoDetails();
     void ShowCost();
     bool Checked();
     void FillOrderSet(LabFacade::OrderSet& set);
@@ -90,6 +118,8 @@ private:
     // none is focused adds one.
     void EditReceiver(int field, const QString& text);
     void ShowReceiver();
+    // "Address...": the address book's chosen address and person as a new receiver.
+    void AddReceiverFromAddressBook();
     void SaveAndClose();
     void Sign();
     void PrintStored();
@@ -106,10 +136,12 @@ private:
     QLabel* m_lblOrderId;
     QTabWidget* m_pgcAnaCat;
     QLineEdit* m_edtFind;
-    QComboBox* m_cmbSelCategory;
-    QComboBox* m_cmbSelSpeci;
     QTableWidget* m_dbgAnalysis;
     QTreeWidget* m_twAnaGroups;
+    TZVPreViewSlide* m_slideList;
+    TZVPreViewSlide* m_slideGroups;
+    TCatalogInfoPanel* m_infoPanel;
+    QTimer m_infoTimer;
     QToolButton* m_btnAddAna;
     QToolButton* m_btnRemoveAna;
     QTabWidget* m_pgcAna;
@@ -123,7 +155,9 @@ private:
     QTableWidget* m_advGrMedi;
     QWidget* m_tbsAddi;
     QTableWidget* m_strGrAddInfo;
+    QList<QLabel*> m_addInfoDetails; // Name, Code, Unit, Range
     QListWidget* m_cxtlCopyTo;
+    QToolButton* m_btnCopyToRem;
     QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
 
     LabFacade::OrderSet m_order;
@@ -131,6 +165,7 @@ private:
     TAddInfoItems m_addInfo;
     QList<QList<QString>> m_copyTo; // Name, Receiver, Address1, Address2, ZipCode, City, AddressId, SortOrder
     QList<int> m_shownAnalyses;
+    QStringList m_groupDescriptions; // by the group index each group node holds
     double m_costTotal = 0;
     int m_dataRowId = -1;
     int m_version = -1;

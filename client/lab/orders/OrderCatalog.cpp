@@ -112,7 +112,7 @@ QList<TLabOrderCatalog::Group> TLabOrderCatalog::OrderGroups() const
     ForEach(*m_groups, [&](DataSet& rows) {
         if (!rows.FieldByName(kActive).AsBoolean() || !rows.FieldByName(kOrderGroup).AsBoolean())
             return;
-        Group group{TextOf(rows, kName), {}};
+        Group group{TextOf(rows, kName), TextOf(rows, kDescription).trimmed(), {}};
         const int groupId = rows.FieldByName(kGroupID).AsInteger();
         ForEach(*m_groupMembers, [&](DataSet& members) {
             if (members.FieldByName(kGroupID).AsInteger() != groupId)

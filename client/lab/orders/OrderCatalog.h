@@ -14,6 +14,7 @@ class TLabOrderCatalog {
 public:
     struct Group {
         QString name;
+        QString description;
         QList<int> members; // positions in Analyses
     };
 

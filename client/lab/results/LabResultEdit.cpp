@@ -158,7 +158,12 @@ void TfrmLabResultEdit::BuildEditors()
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    catalog->addWidget(m_edtFind);
+    BuildCatalogFilters(BackPanel(), [this] { ShowAnalyses(); });
+    auto* search = new QFormLayout;
+    AddLabelledRow(*search, tr("&Find:"), m_edtFind);
+    AddLabelledRow(*search, tr("S&pecimen:"), m_cmbSelSpeci);
+    AddLabelledRow(*search, tr("&Category:"), m_cmbSelCategory);
+    catalog->addLayout(search);
     catalog->addWidget(m_dbgAnalysis);
     work->addLayout(catalog, 1);
     m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
@@ -292,6 +297,7 @@ void TfrmLabResultEdit::LoadCatalog(int catId)
 {
     const TZVFrameBusyScope busy(*this);
     TLabEditFrame::LoadCatalog(catId);
+    FillCatalogFilters();
     m_edtFind->clear();
     ShowAnalyses();
     m_btnAddAna->setEnabled(!m_catalog.Analyses().IsEmpty());
@@ -299,7 +305,7 @@ void TfrmLabResultEdit::LoadCatalog(int catId)
 
 void TfrmLabResultEdit::ShowAnalyses()
 {
-    m_shownAnalyses = m_catalog.Matching(m_edtFind->text(), QString(), 0);
+    m_shownAnalyses = FilteredAnalyses(m_edtFind->text());
     m_dbgAnalysis->setRowCount(int(m_shownAnalyses.size()));
     for (int row = 0; row < int(m_shownAnalyses.size()); ++row) {
         m_catalog.GoTo(m_shownAnalyses[row]);
@@ -428,14 +434,16 @@ void TfrmLabResultEdit::RemoveFocused()
     MarkModified();
 }
 
+QString TfrmLabResultEdit::SampleTimeText(const QDateTime& sampleTime)
+{
+    return sampleTime.isValid() ? QLocale().toString(sampleTime, QLocale::ShortFormat) : QString();
+}
+
 void TfrmLabResultEdit::ShowTree()
 {
     m_cxTlSample->clear();
-    const QLocale locale;
     for (const TSampleOrderRec& group : std::as_const(m_groups)) {
-        auto* node = new QTreeWidgetItem(m_cxTlSample, {group.specimen, group.location,
-                                                        group.sampleTime.isValid() ? locale.toString(group.sampleTime, QLocale::ShortFormat)
-                                                                                   : QString()});
+        auto* node = new QTreeWidgetItem(m_cxTlSample, {group.specimen, group.location, SampleTimeText(group.sampleTime)});
         for (const TAnaOrderRec& line : group.lines)
             new QTreeWidgetItem(node, {line.analysis, line.result, line.unit});
         node->setExpanded(true);
@@ -508,6 +516,7 @@ void TfrmLabResultEdit::StoreEditor()
     QTreeWidgetItem* node = m_cxTlSample->topLevelItem(m_focusedGroup);
     node->setText(0, group->specimen);
     node->setText(1, group->location);
+    node->setText(2, SampleTimeText(group->sampleTime));
     TAnaOrderRec* line = FocusedLine();
     if (!line)
         return;

@@ -55,6 +55,7 @@ private:
     void LoadResult();
     void LoadFromOrder(int orderId);
     void ShowTree();
+    static QString SampleTimeText(const QDateTime& sampleTime);
     void ShowNode();
     void StoreEditor();
     void Sign();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressFacadeOperations.h"
 #include "AdminTermFacadeOperations.h"
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
@@ -53,6 +54,7 @@ protected:
         LabWorld::RegisterFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
+        RegisterAddressFacade(dispatcher);
     }
 
     void SetUp() override

@@ -10,6 +10,8 @@
 
 #include <QUuid>
 
+#include <iterator>
+
 namespace qor {
 
 namespace {
@@ -56,6 +58,36 @@ const DemoAnalysis kMicrobiology[] = {
     {"Urinodling", "Urin", "U", "", 120, "MIK001", "Odling", 3},
     {"Svalgodling", "Svalg", "SV", "", 110, "MIK002", "Odling", 3},
 };
+
+// An analysis followed at every visit: its result group and reference range.
+struct DemoFollowed {
+    const DemoAnalysis* analysis;
+    int group;
+    double low;
+    double high;
+    const char* range;
+};
+
+const DemoFollowed kFollowed[] = {
+    {&kChemistry[0], 1, 117, 153, "117-153"},
+    {&kChemistry[4], 1, 27, 42, "27-42"},
+    {&kChemistry[1], 2, 4.0, 6.0, "4.0-6.0"},
+};
+
+// A diabetes check-up: the result's age in days and the value of each followed analysis.
+struct DemoVisit {
+    int daysAgo;
+    double values[std::size(kFollowed)];
+};
+
+// About every three months over two years, oldest first.
+const DemoVisit kVisits[] = {
+    {732, {131, 64, 9.1}}, {642, {127, 61, 8.6}}, {552, {114, 57, 7.8}}, {462, {119, 52, 7.0}}, {372, {126, 47, 6.2}},
+    {282, {133, 41, 5.6}}, {192, {136, 44, 5.9}}, {102, {140, 50, 6.6}}, {12, {138, 58, 7.9}},
+};
+
+// Days between a check-up's order and its result.
+constexpr int kOrderToResultDays = 2;
 
 QString Utf8(const char* text)
 {
@@ -153,13 +185,20 @@ public:
         return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
     }
 
-    // A signed order of three analyses with its result, and a newer unsigned order.
-    void AddOrdersAndResult(int labId)
+    // A signed order of the followed analyses with its result at every check-up, and a newer
+    // unsigned order.
+    void AddOrdersAndResults(int labId)
     {
         if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt() > 0)
             return;
-        const int order = AddOrder(labId, 14, true, {&kChemistry[0], &kChemistry[1], &kChemistry[4]});
-        AddResult(labId, order, 12);
+        QList<const DemoAnalysis*> followed;
+        for (const DemoFollowed& analysis : kFollowed)
+            followed << analysis.analysis;
+        int number = 0;
+        for (const DemoVisit& visit : kVisits) {
+            const int order = AddOrder(labId, visit.daysAgo + kOrderToResultDays, true, followed);
+            AddResult(labId, order, visit, ++number);
+        }
         AddOrder(labId, 1, false, {&kChemistry[3]});
     }
 
@@ -233,14 +272,15 @@ private:
         return dataRowId;
     }
 
-    void AddResult(int labId, int order, int daysAgo)
+    void AddResult(int labId, int order, const DemoVisit& visit, int number)
     {
+        const int daysAgo = visit.daysAgo;
         const DataRowTable& table = LabResultTable();
         const int dataRowId = table.AddRow(m_database);
         DataRowValues row = CommonRow(table, dataRowId, DaysAgo(daysAgo), true);
         const auto set = [&](const QString& field, const QVariant& value) { row[FieldIndex(table.FieldDefs(), field)] = value; };
         set(kOrderDataRowID, order);
-        set(kLID, QStringLiteral("L-2026-0412"));
+        set(kLID, QStringLiteral("L-%1-%2").arg(Now().addDays(-daysAgo).date().year()).arg(number, 4, 10, QChar(u'0')));
         set(kPriority, QStringLiteral("R"));
         set(kStatus, QStringLiteral("CO"));
         set(kComment, QString());
@@ -253,16 +293,18 @@ private:
                                       {{dataRowId, 1, 1, Utf8("Blod"), Utf8("Vårdcentral"), QString(), sampled, DaysAgo(daysAgo)},
                                        {dataRowId, 1, 2, Utf8("Plasma"), Utf8("Vårdcentral"), QString(), sampled,
                                         DaysAgo(daysAgo)}});
-        const auto line = [&](int group, const char* analysis, const char* code, const char* value, const char* unit,
-                              const char* range, bool pathological) {
-            return LayoutValues{dataRowId, 1, group, Utf8(analysis), Utf8(code), Utf8(value), Utf8(unit), Utf8(range),
-                                pathological, QStringLiteral("F"), QString(), QVariant(), QVariant(), QVariant()};
-        };
-        LabRows::ResultLines().Write(m_database, dataRowId, 1,
-                                     {line(1, "B-Hemoglobin", "NPU02319", "138", "g/L", "117-153", false),
-                                      line(1, "B-HbA1c", "NPU27300", "58", "mmol/mol", "27-42", true),
-                                      line(2, "P-Glukos", "NPU22089", "7.9", "mmol/L", "4.0-6.0", true)});
-        m_added += 5;
+        QList<LayoutValues> lines;
+        for (int i = 0; i < int(std::size(kFollowed)); ++i) {
+            const DemoFollowed& followed = kFollowed[i];
+            const double value = visit.values[i];
+            lines << LayoutValues{dataRowId, 1, followed.group, Utf8(followed.analysis->analysis),
+                                  Utf8(followed.analysis->externalCode), QString::number(value),
+                                  Utf8(followed.analysis->unit), Utf8(followed.range),
+                                  value < followed.low || value > followed.high, QStringLiteral("F"), QString(),
+                                  QVariant(), QVariant(), QVariant()};
+        }
+        LabRows::ResultLines().Write(m_database, dataRowId, 1, lines);
+        m_added += 2 + int(lines.size());
     }
 
     Database& m_database;
@@ -283,7 +325,7 @@ int AddLabDemoData(Database& database)
     demo.AddCatalog(labs[0], "Klinisk kemi", kChemistry);
     demo.AddCatalog(labs[1], "Mikrobiologi", kMicrobiology);
     if (demo.FindCasebook())
-        demo.AddOrdersAndResult(labs[0]);
+        demo.AddOrdersAndResults(labs[0]);
     return demo.Added();
 }
 

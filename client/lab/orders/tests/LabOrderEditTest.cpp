@@ -1,13 +1,28 @@
+#include "CatalogInfoPanel.h"
 #include "DataSetField.h"
+#include "ModalDialogs.h"
+#include "ChildControls.h"
+#include "ZVAddressFormList.h"
+#include "ZVAddressListFrame.h"
 #include "LabCasebookTest.h"
 #include "LabOrderEdit.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
+#include "ZVHyperLinkLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -215,6 +230,55 @@ TEST_P(LabOrderEditTest, SavingWithPrintTickedPrintsTheStoredOrdersCard)
     EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
 }
 
+TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlideIsOpen)
+{
+    Exec(QStringLiteral("UPDATE lab_analyses SET description = 'Fasting glucose', "
+                        "info_url = '<a href=\"https://lab.example/glukos\">Handbook</a>' WHERE analysis = 'P-Glukos'"));
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', 'Yearly check', TRUE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (%1, 1, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    const TCatalogInfoPanel& info = frame->InfoPanel();
+    const auto shown = [&] { return QStringList{info.Code(), info.Cost(), info.Description(), info.Link().Caption()}; };
+    EXPECT_TRUE(frame->InfoTimer().isActive()) << "the focused analysis refreshes once the focus rests";
+    frame->RefreshInfo();
+    EXPECT_FALSE(frame->InfoTimer().isActive());
+    EXPECT_EQ(shown(), QStringList({"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}));
+    EXPECT_EQ(info.Link().Url(), QStringLiteral("https://lab.example/glukos"));
+    EXPECT_TRUE(info.Link().isEnabled());
+
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAnaCat");
+    auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(shown(), QStringList({"", "", "", ""})) << "a page change empties the panel";
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideGroups")->isAncestorOf(&info));
+    ASSERT_EQ(groups->topLevelItemCount(), 1);
+    ASSERT_EQ(groups->topLevelItem(0)->childCount(), 1);
+    EXPECT_TRUE(frame->InfoTimer().isActive());
+    const struct {
+        QTreeWidgetItem* node;
+        QStringList shown;
+    } nodes[] = {{groups->topLevelItem(0), {"", "", "Yearly check", ""}},
+                 {groups->topLevelItem(0)->child(0), {"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}}};
+    for (const auto& node : nodes) {
+        groups->setCurrentItem(node.node);
+        frame->RefreshInfo();
+        EXPECT_EQ(shown(), node.shown) << node.node->text(0).toStdString();
+    }
+
+    auto* groupsSlide = ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideGroups");
+    groupsSlide->Button()->SetMiniMized(true);
+    EXPECT_TRUE(frame->InfoTimer().isActive()) << "closing a slide refreshes too";
+    frame->RefreshInfo();
+    EXPECT_EQ(shown(), QStringList({"", "", "", ""}));
+    EXPECT_FALSE(frame->InfoSlideExpanded());
+    pages->setCurrentIndex(0);
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->IsMiniMized()) << "the slide's state goes along";
+    EXPECT_TRUE(ControlOf<TZVPreViewSlide>(*frame, "PreViewSlideList")->isAncestorOf(&info));
+}
+
 TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
 {
     auto frame = Open(TViewState::vsNew);
@@ -234,6 +298,94 @@ TEST_P(LabOrderEditTest, CopyToReceiversAreTypedAndOnlyNamedOnesStored)
     ControlOf<QLineEdit>(*edited, "edtCTName")->textEdited(QStringLiteral(" "));
     EXPECT_TRUE(edited->Save());
     EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "a receiver without a name is not stored";
+}
+
+TEST_P(LabOrderEditTest, AddressBookReceiversAreAddedWithTheirAddressAndACancelAddsNone)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddInfo().Item(0).SetValue(QStringLiteral("True"));
+    for (const char* search : {"", "Klinlab"}) {
+        test::OnNextModal<TZVAddressFormList>([search](TZVAddressFormList& dialog) {
+            dialog.ListFrame()->ApplySearch(QString::fromUtf8(search));
+            if (*search)
+                test::Control<QPushButton>(dialog, "btnOK")->click();
+            else
+                dialog.reject();
+        });
+        Click(*frame, "btnCopyToAddr");
+    }
+    EXPECT_EQ(ControlOf<QListWidget>(*frame, "cxtlCopyTo")->count(), 1) << "the cancelled address book added none";
+    EXPECT_EQ(ControlOf<QLineEdit>(*frame, "edtCTName")->text(), QStringLiteral("Klinlab"));
+    EXPECT_EQ(ControlOf<QLineEdit>(*frame, "edtCTAddr1")->text(), QStringLiteral("Provgatan 1"));
+    EXPECT_TRUE(frame->Save());
+    auto [order, items, addInfo, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*copyTo, kName), QStringList({"Klinlab"}));
+    EXPECT_EQ(Column(*copyTo, kAddressID), QStringList({QString::number(m_klinlab)}));
+    EXPECT_EQ(Column(*copyTo, kSortOrder), QStringList({"1"}));
+}
+
+TEST_P(LabOrderEditTest, TheCurrentItemOfAdditionalInformationShowsItsDetails)
+{
+    Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, limit_high, "
+                        "limit_unit) VALUES (%1, 2, 'Vikt', 'VIKT', 'V', ' 1 ', '300', 'kg')")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (%1, 'P-Glukos', 2)").arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    auto* grid = ControlOf<QTableWidget>(*frame, "StrGrAddInfo");
+    const auto details = [&] {
+        QStringList texts;
+        for (const char* name : {"lblAddName", "lblAddCode", "lblAddUnit", "lblAddRange"})
+            texts << ControlOf<QLabel>(*frame, name)->text();
+        return texts;
+    };
+    const struct {
+        int row;
+        QStringList shown;
+    } cases[] = {{1, {"Vikt", "VIKT", "kg", "1 - 300"}}, {0, {"Fastande", "FAST", "", ""}}, {-1, {"", "", "", ""}}};
+    for (const auto& c : cases) {
+        grid->setCurrentCell(c.row, 0);
+        EXPECT_EQ(details(), c.shown) << c.row;
+    }
+}
+
+void Press(QWidget& control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&control, &press);
+}
+
+TEST_P(LabOrderEditTest, DownAppendsMedicationRowsAndReceiversDeleteRemovesAReceiverReturnAddsAGroup)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (%1, 1, 1, 'P-Glukos')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    medication->setCurrentCell(0, 0);
+    Press(*medication, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(medication->rowCount(), 1) << "Alt+Down opens, it does not append";
+    Press(*medication, Qt::Key_Down);
+    EXPECT_EQ(medication->rowCount(), 2);
+    EXPECT_EQ(medication->currentRow(), 1);
+
+    auto* receivers = ControlOf<QListWidget>(*frame, "cxtlCopyTo");
+    Press(*receivers, Qt::Key_Down);
+    Press(*receivers, Qt::Key_Down);
+    EXPECT_EQ(receivers->count(), 2);
+    EXPECT_EQ(receivers->currentRow(), 1);
+    Press(*receivers, Qt::Key_Delete);
+    EXPECT_EQ(receivers->count(), 1);
+
+    auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
+    ControlOf<QTabWidget>(*frame, "pgcAnaCat")->setCurrentIndex(1);
+    groups->setCurrentItem(groups->topLevelItem(0));
+    Press(*groups, Qt::Key_Return);
+    ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_EQ(frame->Lines()[0].analysis, QStringLiteral("P-Glukos"));
 }
 
 TEST_P(LabOrderEditTest, TheModuleMakesTheEditorOnceItsFramesAreRegistered)

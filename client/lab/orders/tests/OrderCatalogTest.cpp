@@ -27,8 +27,10 @@ protected:
                          {{"P-Glukos", "Arm", "ARM"}, {"P-Glukos", "Finger", "FIN"}});
         categories = Rows({Text(kAnalysis, 50), Integer(kTermID), Text(kTermName, 50)},
                           {{"p-glukos", 7, "Kemi"}, {"O'Brien test", 3, "Special"}});
-        groups = Rows({Integer(kGroupID), Text(kName, 50), Flag(kActive), Flag(kOrderGroup)},
-                      {{1, "Diabetes", true, true}, {2, "Blood only", true, true}, {3, "Results", true, false}});
+        groups = Rows({Integer(kGroupID), Text(kName, 50), Text(kDescription, 200), Flag(kActive), Flag(kOrderGroup)},
+                      {{1, "Diabetes", " Yearly check ", true, true},
+                       {2, "Blood only", "", true, true},
+                       {3, "Results", "", true, false}});
         members = Rows({Integer(kGroupID), Text(kAnalysis, 50)}, {{1, "P-Glukos"}, {2, "B-Hb"}, {3, "P-Glukos"}});
         m_catalog.Load(std::move(set));
     }
@@ -58,6 +60,7 @@ TEST_F(OrderCatalogTest, OrderGroupsHoldTheirOrderableMembersOnly)
     const QList<TLabOrderCatalog::Group> groups = m_catalog.OrderGroups();
     ASSERT_EQ(groups.size(), 2) << "the result group is not offered";
     EXPECT_EQ(groups[0].name, QStringLiteral("Diabetes"));
+    EXPECT_EQ(groups[0].description, QStringLiteral("Yearly check"));
     EXPECT_EQ(groups[0].members, QList<int>({0}));
     EXPECT_TRUE(groups[1].members.isEmpty()) << "a result-only member gets no node";
 }

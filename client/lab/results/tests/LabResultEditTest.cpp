@@ -4,7 +4,12 @@
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,58 @@ TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksTo
     EXPECT_EQ(Column(*medication, kMedication), QStringList({"Metformin"})) << "the order's medication comes along";
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), lab::GetOrderResults, order), kDataRowID),
               QStringList({QString::number(frame->DataRowID())}));
+}
+
+TEST_P(LabResultEditTest, TheCatalogueIsFilteredBySpecimenAndCategoryAndEditsEchoIntoTheTree)
+{
+    Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 35, FALSE), "
+                        "(%1, 4, 'U-Albumin', 'Urin', 'NPU19661', 40, FALSE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES "
+                        "(%1, 'P-Glukos', 2, 'Kemi'), (%1, 'U-Albumin', 2, 'Kemi'), (%1, 'P-Kreatinin', 5, 'Njure')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    auto* specimen = frame->findChild<QComboBox*>(QStringLiteral("cmbSelSpeci"));
+    auto* category = frame->findChild<QComboBox*>(QStringLiteral("cmbSelCategory"));
+    auto* grid = frame->findChild<QTableWidget*>(QStringLiteral("dbgAnalysis"));
+    ASSERT_TRUE(specimen && category && grid);
+    EXPECT_EQ(category->count(), 3) << "No selection, Kemi, Njure";
+    const auto listed = [&] {
+        QStringList analyses;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            analyses << grid->item(row, 0)->text();
+        return analyses;
+    };
+    const struct {
+        const char* specimen;
+        const char* category;
+        QStringList listed;
+    } cases[] = {{"Plasma", "", {"P-Glukos", "P-Kreatinin"}},
+                 {"Plasma", "Kemi", {"P-Glukos"}},
+                 {"", "Kemi", {"P-Glukos", "U-Albumin"}},
+                 {"Urin", "Njure", {}},
+                 {"", "", {"P-Glukos", "P-Kreatinin", "U-Albumin"}}};
+    for (const auto& c : cases) {
+        specimen->setCurrentIndex(*c.specimen ? specimen->findText(QString::fromLatin1(c.specimen)) : 0);
+        category->setCurrentIndex(*c.category ? category->findText(QString::fromLatin1(c.category)) : 0);
+        EXPECT_EQ(listed(), c.listed) << c.specimen << "/" << c.category;
+    }
+
+    frame->AddAnalysis(0);
+    frame->Focus(0, 0);
+    auto* value = frame->findChild<QLineEdit*>(QStringLiteral("edtAnaResult"));
+    ASSERT_TRUE(value);
+    value->setText(QStringLiteral("6.1"));
+    emit value->textEdited(value->text());
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("cxTlSample"));
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(1), QStringLiteral("6.1"));
+    auto* sampleTime = frame->findChild<QLineEdit*>(QStringLiteral("tpSpec"));
+    ASSERT_TRUE(sampleTime);
+    sampleTime->setText(QStringLiteral("07:45"));
+    emit sampleTime->textEdited(sampleTime->text());
+    EXPECT_TRUE(tree->topLevelItem(0)->text(2).contains(QLocale().toString(QTime(7, 45), QLocale::ShortFormat)))
+        << tree->topLevelItem(0)->text(2).toStdString();
 }
 
 TEST_P(LabResultEditTest, ANewResultNeedsALineAndTakesThemFromTheCatalogue)

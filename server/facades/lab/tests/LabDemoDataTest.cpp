@@ -71,19 +71,40 @@ protected:
     FacadeSession m_session;
 };
 
-TEST_P(LabDemoDataTest, MartaHasAnAnsweredOrderAndOneWaiting)
+TEST_P(LabDemoDataTest, MartaHasAnsweredCheckUpsOverTwoYearsAndOneOrderWaiting)
 {
     const FacadeDataSet orders = FacadeProxy::Call(m_session, lab::GetOrders, m_marta, m_primaryCare);
-    EXPECT_EQ(Column(*orders, kResultCount), QStringList({"0", "1"}));
-    orders->Last();
-    const int answered = orders->FieldByName(kDataRowID).AsInteger();
-    const FacadeDataSet results = FacadeProxy::Call(m_session, lab::GetOrderResults, answered);
-    ASSERT_EQ(results->RecordCount(), 1);
-    auto [result, groups, lines, address, medication, copyTo] =
-        FacadeProxy::Call(m_session, lab::GetResult, results->FieldByName(kDataRowID).AsInteger());
-    EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Blod", "Plasma"}));
-    EXPECT_EQ(Column(*lines, kPathological), QStringList({"False", "True", "True"}));
-    EXPECT_EQ(Column(*address, kName), QStringList({"Klinisk kemi Norrby"}));
+    orders->SetSort(QStringLiteral("DataDate DESC"));
+    QStringList expectedCounts{"0"};
+    for (int i = 0; i < 9; ++i)
+        expectedCounts << "1";
+    EXPECT_EQ(Column(*orders, kResultCount), expectedCounts);
+    QStringList hba1c;
+    QStringList pathological;
+    QDateTime previous;
+    for (orders->First(), orders->Next(); !orders->Eof(); orders->Next()) {
+        const int answered = orders->FieldByName(kDataRowID).AsInteger();
+        const FacadeDataSet results = FacadeProxy::Call(m_session, lab::GetOrderResults, answered);
+        ASSERT_EQ(results->RecordCount(), 1);
+        auto [result, groups, lines, address, medication, copyTo] =
+            FacadeProxy::Call(m_session, lab::GetResult, results->FieldByName(kDataRowID).AsInteger());
+        EXPECT_EQ(Column(*groups, kSpecimen), QStringList({"Blod", "Plasma"}));
+        EXPECT_EQ(Column(*lines, kAnalysis), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
+        EXPECT_EQ(Column(*address, kName), QStringList({"Klinisk kemi Norrby"}));
+        result->First();
+        const QDateTime answeredAt = result->FieldByName(QStringLiteral("DataDate")).AsDateTime();
+        EXPECT_GT(answeredAt, orders->FieldByName(QStringLiteral("DataDate")).AsDateTime()) << "the result follows its order";
+        if (previous.isValid())
+            EXPECT_GE(previous.daysTo(answeredAt), -100) << "about three months between check-ups";
+        previous = answeredAt;
+        hba1c << Column(*lines, kResult)[1];
+        pathological << Column(*lines, kPathological).join(u'/');
+    }
+    EXPECT_EQ(hba1c, QStringList({"58", "50", "44", "41", "47", "52", "57", "61", "64"})) << "newest first";
+    EXPECT_EQ(pathological.first(), QStringLiteral("False/True/True"));
+    EXPECT_TRUE(pathological.contains(QStringLiteral("False/False/False"))) << "one check-up within every range";
+    EXPECT_TRUE(pathological.contains(QStringLiteral("True/True/True"))) << "low haemoglobin once";
+    EXPECT_GE(previous.daysTo(QDateTime::currentDateTime()), 700) << "the oldest check-up two years back";
 }
 
 TEST_P(LabDemoDataTest, LaboratoriesOfferTheirCataloguesAndASecondRunAddsNothing)
