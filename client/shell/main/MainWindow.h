@@ -25,6 +25,8 @@ namespace qor {
 class SessionReportContext;
 class TStartList;
 class TModuleShortCuts;
+class TDesktopPanel;
+class TZVShortCutList;
 class TEdgeStrip;
 class TZVDropDownButton;
 class TfrmCloseFullScreen;
@@ -428,6 +430,14 @@ private:
     // The tool bars of the shown container, with its module actions on their buttons.
     void RefreshToolbars();
 
+    // Desktops: the tool bars and short cuts of the user's active desktop (MainWindowDesktops.cpp).
+    void BuildMainShortCuts();
+    void ToolbarsFromSettings();
+    void ApplyMainShortCuts();
+    void BuildToolpanelMenu();
+    void SelectDesktop(const QString& name);
+    void SaveToolbars();
+
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
     void ApplyLook();
@@ -525,6 +535,10 @@ private:
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
+    // The main actions with the short cuts they have without a desktop.
+    std::unique_ptr<TZVShortCutList> m_defaultMainShortCuts;
+    std::unique_ptr<TDesktopPanel> m_desktopPanel;
+    QMenu* m_toolpanelMenu = nullptr;
     TToolbarArea* m_toolbarArea = nullptr;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus or that a module

@@ -77,6 +77,11 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     return toolbar;
 }
 
+void TToolbarArea::RemoveToolbars()
+{
+    qDeleteAll(Toolbars());
+}
+
 void TToolbarArea::SetLargeButtons(bool large)
 {
     m_largeButtons = large;

@@ -42,6 +42,7 @@ public:
     explicit TToolbarArea(QWidget* parent = nullptr);
 
     TAreaToolbar* AddToolbar(const QString& name, int tag);
+    void RemoveToolbars();
     // Large tool buttons, for the tool bars there are and those added later.
     void SetLargeButtons(bool large);
     // The outer bevel: raised, or none.

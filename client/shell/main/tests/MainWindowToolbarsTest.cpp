@@ -1,3 +1,4 @@
+#include "DesktopFixture.h"
 #include "MainWindowFixture.h"
 #include "ToolbarArea.h"
 #include "ZVActionManager.h"
@@ -15,6 +16,8 @@ protected:
     {
         ContainerTest::SetUp();
         ShowAndLogIn(QStringLiteral("anna"));
+        StoreDesktop(FrameData()->Settings(), 0, QStringLiteral("Bare"));
+        LogInAgain(QStringLiteral("anna"));
         EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "without tool bars it takes no room";
         TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
         m_myWork = area.AddToolbar(QStringLiteral("tbMyWork"), TToolbarArea::kMyWorkTag);
@@ -113,9 +116,7 @@ TEST_F(ToolbarsTest, LargeToolButtonsTakeTheLargeIcons)
     const auto iconSide = [](QToolButton& button) { return button.iconSize().width(); };
     EXPECT_EQ(iconSide(*m_labOrder), TAreaToolbar::kSmallIcons);
     TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), true);
-    ASSERT_TRUE(Window().close());
-    m_window.reset();
-    ShowAndLogIn(QStringLiteral("anna"));
+    LogInAgain(QStringLiteral("anna"));
 
     TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
     QToolButton* later = Button(*area.AddToolbar(QStringLiteral("tbLater"), TToolbarArea::kAlwaysTag), "btnLater");
