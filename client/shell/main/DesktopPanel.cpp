@@ -6,6 +6,7 @@
 #include "ZVShortCutList.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace qor {
@@ -14,7 +15,7 @@ const QString TDesktopPanel::kStandardDesktop = QStringLiteral("Standard");
 
 namespace {
 
-const QString kButtonPrefix = QStringLiteral("btn");
+const QString kHostPrefix = QStringLiteral("comp_");
 
 struct ToolbarLayout {
     const char* name;
@@ -26,7 +27,7 @@ const ToolbarLayout kStandardToolbars[] = {
     {"tbMain", TToolbarArea::kAlwaysTag, "act03GetPatient;act03ClosePatient;act03Refresh;act02Print;act00Help"},
     {"tbMyWork", TToolbarArea::kMyWorkTag, "act01Macro;act03MakeRunList"},
     {"tbCasebook", TToolbarArea::kCasebookTag,
-     "act13SelectCareSupply;act03NoSplit;act03SplitH;act03SplitV;act03SendCaseBook"},
+     "comp_act13SelectCareSupply;act03NoSplit;act03SplitH;act03SplitV;act03SendCaseBook"},
 };
 
 QString Text(const TRegItem& parent, const QString& path)
@@ -76,7 +77,7 @@ QList<const TRegItem*> Children(const TRegItem& parent, const QString& baseName)
 QToolButton* NewButton(const QString& actionName, const TZVShortCutList& mainActions)
 {
     auto* button = new QToolButton;
-    button->setObjectName(kButtonPrefix + actionName);
+    button->setObjectName(kToolButtonPrefix + actionName);
     for (int index = 0; index < mainActions.Count(); ++index) {
         QAction* action = mainActions.GetItem(index).Action();
         if (action && action->objectName() == actionName) {
@@ -86,6 +87,15 @@ QToolButton* NewButton(const QString& actionName, const TZVShortCutList& mainAct
     }
     button->hide();
     return button;
+}
+
+QWidget* NewHost(const QString& name)
+{
+    auto* host = new QWidget;
+    host->setObjectName(name);
+    auto* row = new QHBoxLayout(host);
+    row->setContentsMargins(0, 0, 0, 0);
+    return host;
 }
 
 } // namespace
@@ -143,7 +153,9 @@ void TDesktopPanel::BuildToolbars(TToolbarArea& host, const TZVShortCutList& mai
         TAreaToolbar* toolbar = host.AddToolbar(Text(*layout, QStringLiteral("name")), tag ? tag->Value().toInt() : 0);
         const TRegItem* buttons = layout->Find(QStringLiteral("buttons"));
         for (const QString& actionName : buttons ? buttons->ReadArray() : QStringList()) {
-            if (!actionName.isEmpty())
+            if (actionName.startsWith(kHostPrefix))
+                toolbar->AddHost(*NewHost(actionName));
+            else if (!actionName.isEmpty())
                 toolbar->AddButton(*NewButton(actionName, mainActions));
         }
     }
@@ -188,12 +200,8 @@ void TDesktopPanel::StoreLayout(const TToolbarArea& host)
         return;
     for (const TRegItem* layout : Children(*desktop, QStringLiteral("Toolbar")))
         desktop->DeletePath(layout->Name());
-    for (const TAreaToolbar* toolbar : host.Toolbars()) {
-        QStringList buttons;
-        for (const QToolButton* button : toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-            buttons.append(button->objectName().mid(kButtonPrefix.size()));
-        AddToolbarItem(*desktop, toolbar->objectName(), TToolbarArea::TagOf(*toolbar), buttons);
-    }
+    for (const TAreaToolbar* toolbar : host.Toolbars())
+        AddToolbarItem(*desktop, toolbar->objectName(), TToolbarArea::TagOf(*toolbar), toolbar->Entries());
 }
 
 } // namespace qor

@@ -30,7 +30,8 @@ public:
 
     // Frees the host's tool bars (the handler runs first) and builds those of the active desktop:
     // a button "btn" + action name per action; a button of a main action runs it at once, a
-    // module action's button stays hidden until the shown container's modules are bound.
+    // module action's button stays hidden until the shown container's modules are bound. An
+    // entry beginning "comp_" is an empty host for the control its action builds.
     void BuildToolbars(TToolbarArea& host, const TZVShortCutList& mainActions);
     void SetOnBeforeRebuild(std::function<void()> handler) { m_onBeforeRebuild = std::move(handler); }
     // Items of the list named in the active desktop's short cuts take those.

@@ -29,6 +29,7 @@ class TDesktopPanel;
 class TZVShortCutList;
 class TEdgeStrip;
 class TZVDropDownButton;
+class TZVEditDropDown;
 class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
@@ -364,6 +365,11 @@ private:
     bool SelectWorkingDate(TWorkingDateRequest request);
     void PresetWorkingDateDialog(TfrmGetDate_WokFor& frame, const TWorkingDateRequest& request);
     void TakeWorkingDateAnswer(const TfrmGetDate_WokFor& frame, int index, ContainerType kind);
+    // The same in a drop-down on a tool bar (MainWindowCareSupplyDropDown.cpp).
+    void BindToolbarHosts();
+    void BuildCareSupplyDropDown(QWidget& host);
+    void OpenCareSupplyDropDown(TZVEditDropDown& editor);
+    void CloseCareSupplyDropDown(TZVEditDropDown& editor);
     bool ConfirmDateChange(const QDateTime& date);
     void SetPartyDate(int index, bool useTime, const QDateTime& date);
     void SetCareProvider(int index, const TZVPerson& person);

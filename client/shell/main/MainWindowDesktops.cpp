@@ -28,6 +28,7 @@ void TfrmMain::ToolbarsFromSettings()
 {
     m_desktopPanel = std::make_unique<TDesktopPanel>(m_frameData->Settings());
     m_desktopPanel->BuildToolbars(*m_toolbarArea, *m_defaultMainShortCuts);
+    BindToolbarHosts();
     BuildToolpanelMenu();
     ApplyMainShortCuts();
     RefreshToolbars();
@@ -70,6 +71,7 @@ void TfrmMain::SelectDesktop(const QString& name)
     }
     if (!m_desktopPanel->ActivateDesktop(name, *m_toolbarArea, *m_defaultMainShortCuts))
         return;
+    BindToolbarHosts();
     BuildToolpanelMenu();
     ApplyMainShortCuts();
     RefreshActions();

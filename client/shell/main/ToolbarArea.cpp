@@ -49,6 +49,25 @@ void TAreaToolbar::AddButton(QToolButton& button)
     layout()->addWidget(&button);
 }
 
+void TAreaToolbar::AddHost(QWidget& host)
+{
+    host.setParent(this);
+    layout()->addWidget(&host);
+}
+
+QStringList TAreaToolbar::Entries() const
+{
+    QStringList entries;
+    for (int index = 0; index < layout()->count(); ++index) {
+        const QWidget* entry = layout()->itemAt(index)->widget();
+        if (qobject_cast<const QToolButton*>(entry))
+            entries.append(entry->objectName().mid(kToolButtonPrefix.size()));
+        else if (entry)
+            entries.append(entry->objectName());
+    }
+    return entries;
+}
+
 void TAreaToolbar::SetLargeButtons(bool large)
 {
     m_largeButtons = large;
@@ -134,9 +153,9 @@ bool TToolbarArea::HasShownToolbars() const
 void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
 {
     int width = 0;
-    for (QToolButton* button : toolbar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        if (!button->isHidden())
-            width += button->sizeHint().width();
+    for (QWidget* entry : toolbar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!entry->isHidden())
+            width += entry->sizeHint().width();
     }
     const QMargins margins = toolbar.layout()->contentsMargins();
     toolbar.setFixedWidth(width + margins.left() + margins.right());
@@ -173,7 +192,7 @@ QToolButton* TToolbarArea::FindButton(const QString& actionName) const
 {
     if (actionName.isEmpty())
         return nullptr;
-    const QString name = QStringLiteral("btn") + actionName;
+    const QString name = kToolButtonPrefix + actionName;
     for (QToolButton* button : Buttons()) {
         if (button->objectName() == name)
             return button;

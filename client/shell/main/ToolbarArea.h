@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QToolButton;
@@ -11,6 +12,9 @@ class QToolButton;
 namespace qor {
 
 class TZVdaModule;
+
+// A tool button bound to an action is named this followed by the action's name.
+inline const QString kToolButtonPrefix = QStringLiteral("btn");
 
 // One tool bar of the area: its buttons side by side.
 class TAreaToolbar final : public QFrame {
@@ -22,6 +26,10 @@ public:
 
     explicit TAreaToolbar(QWidget* parent = nullptr);
     void AddButton(QToolButton& button);
+    // A control an action builds its own control in.
+    void AddHost(QWidget& host);
+    // The action names of the buttons and the host names, in their order.
+    QStringList Entries() const;
     void SetLargeButtons(bool large);
 
 private:
@@ -55,7 +63,7 @@ public:
     // without a container. A tool bar is sized to its buttons the first time it shows.
     void ShowByContext(bool workspaceHidden, bool containerShown, ContainerType kind);
     bool HasShownToolbars() const;
-    // A visible tool bar becomes as wide as its visible buttons.
+    // A visible tool bar becomes as wide as its visible buttons and hosts.
     static void SizeToolbar(TAreaToolbar& toolbar);
     // Buttons of patient-bound actions are hidden and their actions disabled; then each module
     // action with flags in its name is bound to the first button named after it. In the patient administration a button

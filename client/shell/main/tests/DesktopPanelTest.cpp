@@ -55,6 +55,11 @@ TEST_F(DesktopPanelTest, TheStandardDesktopStandsInForAUserWithoutDesktops)
     ASSERT_NE(ButtonOf("btnact03GetPatient"), nullptr);
     EXPECT_EQ(ButtonOf("btnact03GetPatient")->defaultAction(), nullptr) << "not among the main actions given";
     EXPECT_TRUE(ButtonOf("btnact03GetPatient")->isHidden());
+    const QStringList casebook = m_host.Toolbars().at(2)->Entries();
+    ASSERT_FALSE(casebook.isEmpty());
+    EXPECT_EQ(casebook.first(), "comp_act13SelectCareSupply");
+    EXPECT_EQ(ButtonOf("comp_act13SelectCareSupply"), nullptr) << "a host, not a button";
+    EXPECT_NE(m_host.findChild<QWidget*>(QStringLiteral("comp_act13SelectCareSupply")), nullptr);
 }
 
 // The active desktop is the stored name when it is one of the desktops, else the first; a rebuild
@@ -119,6 +124,7 @@ TEST_F(DesktopPanelTest, AStoredLayoutIsWhatTheNextLoadBuilds)
     EXPECT_EQ(names, (QStringList{"tbMain", "tbCasebook"}));
     EXPECT_EQ(rebuilt.findChild<QToolButton*>(QStringLiteral("btnact03Refresh")), nullptr);
     EXPECT_NE(rebuilt.findChild<QToolButton*>(QStringLiteral("btnact00Help")), nullptr);
+    EXPECT_EQ(rebuilt.Toolbars().at(1)->Entries(), m_host.Toolbars().at(1)->Entries()) << "hosts are kept too";
 }
 
 // A desktop stored while another was shown keeps its own tool bars when the shown layout is stored.
