@@ -106,7 +106,11 @@ void TfrmMain::RefreshToolbars()
     m_toolbarArea->parentWidget()->setVisible(m_toolbarArea->HasShownToolbars());
     if (!active)
         return;
-    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind());
+    // A container's bottom tool bars are added once, the first time it is shown.
+    const char* const bottomAdded = "BottomToolbarsAdded";
+    QWidget* bottomBar = active->property(bottomAdded).toBool() ? nullptr : &active->BottomBar();
+    active->setProperty(bottomAdded, true);
+    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), bottomBar);
     if (m_moduleShortCuts)
         m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
 }
