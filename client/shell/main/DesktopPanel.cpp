@@ -173,12 +173,52 @@ void TDesktopPanel::ApplyShortCuts(TZVShortCutList& list) const
 
 bool TDesktopPanel::ActivateDesktop(const QString& name, TToolbarArea& host, const TZVShortCutList& mainActions)
 {
+    if (!SetActiveDesktop(name))
+        return false;
+    BuildToolbars(host, mainActions);
+    return true;
+}
+
+bool TDesktopPanel::SetActiveDesktop(const QString& name)
+{
     if (!DesktopNames().contains(name))
         return false;
     bool create = true;
-    m_settingsRoot->FindOrAdd(FramesetSettingsPath() + QStringLiteral("\\Settings\\Active"), create)->SetValue(name);
-    BuildToolbars(host, mainActions);
+    SettingsForWriting().FindOrAdd(QStringLiteral("Active"), create)->SetValue(name);
     return true;
+}
+
+TRegItem& TDesktopPanel::SettingsForWriting()
+{
+    bool create = true;
+    TRegItem* settings = m_settingsRoot->FindOrAdd(FramesetSettingsPath() + QStringLiteral("\\Settings"), create);
+    settings->SetDataType(TRegDataType::dtKey);
+    return *settings;
+}
+
+bool TDesktopPanel::AddDesktop(const QString& name)
+{
+    if (name.trimmed().isEmpty() || DesktopNames().contains(name))
+        return false;
+    std::unique_ptr<TRegItem> copy = FindDesktop(ActiveDesktop())->Clone();
+    copy->SetName(QStringLiteral("Desktop[]"));
+    copy->SetChanged(true);
+    bool create = true;
+    copy->FindOrAdd(QStringLiteral("name"), create)->SetValue(name);
+    const bool standardOnly = FindDesktop(kStandardDesktop) == m_standard.get();
+    TRegItem& settings = SettingsForWriting();
+    if (standardOnly)
+        settings.Add(StandardDesktop());
+    settings.Add(std::move(copy));
+    return true;
+}
+
+bool TDesktopPanel::DeleteDesktop(const QString& name)
+{
+    TRegItem* desktop = FindDesktop(name);
+    if (!desktop || desktop == m_standard.get() || DesktopNames().size() < 2)
+        return false;
+    return Settings()->DeletePath(desktop->Name());
 }
 
 // The standard desktop is stored the first time its layout is.
@@ -187,10 +227,7 @@ TRegItem* TDesktopPanel::StoredBuiltDesktop()
     TRegItem* desktop = m_builtDesktop.isEmpty() ? nullptr : FindDesktop(m_builtDesktop);
     if (desktop != m_standard.get())
         return desktop;
-    bool create = true;
-    TRegItem* settings = m_settingsRoot->FindOrAdd(FramesetSettingsPath() + QStringLiteral("\\Settings"), create);
-    settings->SetDataType(TRegDataType::dtKey);
-    return settings->Add(StandardDesktop());
+    return SettingsForWriting().Add(StandardDesktop());
 }
 
 void TDesktopPanel::StoreLayout(const TToolbarArea& host)

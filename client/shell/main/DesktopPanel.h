@@ -38,6 +38,12 @@ public:
     void ApplyShortCuts(TZVShortCutList& list) const;
     // False, changing nothing, for a name that is no desktop.
     bool ActivateDesktop(const QString& name, TToolbarArea& host, const TZVShortCutList& mainActions);
+    // A new desktop of that name, a copy of the active one; false for an empty name or one taken.
+    bool AddDesktop(const QString& name);
+    // False for a name that is no stored desktop or for the last one.
+    bool DeleteDesktop(const QString& name);
+    // The desktop built at the next load; false, changing nothing, for a name that is no desktop.
+    bool SetActiveDesktop(const QString& name);
     // The host's tool bars go into the desktop they were built from, stored from then on; nothing
     // before a build or when that desktop is gone.
     void StoreLayout(const TToolbarArea& host);
@@ -46,6 +52,7 @@ private:
     TRegItem* Settings() const;
     TRegItem* FindDesktop(const QString& name) const;
     TRegItem* StoredBuiltDesktop();
+    TRegItem& SettingsForWriting();
 
     TRegItem* m_settingsRoot;
     std::unique_ptr<TRegItem> m_standard;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DesktopSettingsPage.h"
 #include "FrameSetSettingsPage.h"
 #include "HintHidePause.h"
 #include "ModuleContexts.h"
@@ -32,12 +33,16 @@ void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramTe
     dialog.setObjectName(QStringLiteral("frmSettings"));
     auto* general = new TfrmFrameSet_Settings(m_frameData->Settings(), HintHidePause(), &dialog);
     dialog.AddPage(general);
+    auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), &dialog);
+    dialog.AddPage(desktops);
     AddModuleSettingsPages(dialog, paramText);
-    if (dialog.Execute(startModule) != mrOk || !general->Modified())
+    if (dialog.Execute(startModule) != mrOk || !(general->Modified() || desktops->Modified()))
         return;
     SaveSettingsNow();
     ApplyFramesetSettings();
     ApplyTabSettings();
+    if (desktops->Modified())
+        ToolbarsFromSettings();
     RefreshActions();
 }
 

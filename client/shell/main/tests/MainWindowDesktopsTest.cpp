@@ -1,6 +1,10 @@
 #include "DesktopFixture.h"
 #include "MainWindowFixture.h"
+#include "DesktopSettingsPage.h"
+#include "SettingsDialog.h"
 #include "ToolbarArea.h"
+
+#include <QListWidget>
 
 #include <QMenu>
 #include <QToolButton>
@@ -9,11 +13,11 @@ namespace qor::test {
 namespace {
 
 // Two desktops of the user's: the first with the refresh key changed.
-class DesktopsTest : public ContainerTest {
+class DesktopsTest : public ModalDialogTest {
 protected:
     void SetUp() override
     {
-        ContainerTest::SetUp();
+        ModalDialogTest::SetUp();
         ShowAndLogIn(QStringLiteral("anna"));
         StoreDesktop(FrameData()->Settings(), 0, QStringLiteral("Reception"),
                      {{QStringLiteral("tbDesk"), TToolbarArea::kAlwaysTag, {QStringLiteral("act03GetPatient")}}});
@@ -82,6 +86,21 @@ TEST_F(DesktopsTest, ChoosingADesktopUnderToolpanelSwitchesToIt)
     EXPECT_TRUE(Control<QWidget>(Window(), "pnlControlBar")->isVisible());
     LogInAgain(QStringLiteral("anna"));
     EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
+}
+
+// The desktop chosen on the settings page is built as soon as the dialog closes with OK.
+TEST_F(DesktopsTest, TheSettingsPageChoosesTheDesktop)
+{
+    OnNextModal<TfrmSettings>([](TfrmSettings& dialog) {
+        auto* page = dialog.findChild<TfrmDesktopSettings*>();
+        ASSERT_NE(page, nullptr);
+        page->ActivatePage();
+        Control<QListWidget>(*page, "lstDesktops")->setCurrentRow(1);
+        dialog.accept();
+    });
+    Trigger("act00ModulSettings");
+    EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
+    EXPECT_EQ(Entries(), (QStringList{"Reception", "Ward (checked)"}));
 }
 
 } // namespace
