@@ -20,7 +20,9 @@
 #include "IncidentFacade.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
+#include "DesktopPanel.h"
 #include "ModuleShortCuts.h"
+#include "ZVShortCutList.h"
 #include "NotifyPolling.h"
 #include "SessionFacade.h"
 #include "SessionReportContext.h"
@@ -150,6 +152,7 @@ void TfrmMain::BuildControls()
     BuildFullScreen();
     BuildUnitFilters();
     BuildWorkspaceToggles();
+    BuildMainShortCuts();
     UpdateActions();
 }
 
@@ -345,6 +348,7 @@ void TfrmMain::LoadSettingsTree()
     m_serverPanel->setText(m_frameData->ServerName());
     RebuildToolsMenu();
     ApplyFramesetSettings();
+    ToolbarsFromSettings();
     ApplicationBus().Post(WM_SETTINGS_LOADED, 0, 0);
     m_tmrNotify->Start();
 }
@@ -392,6 +396,7 @@ void TfrmMain::SaveSettingsTree()
     TRegItem* tree = m_frameData->Settings();
     if (!tree)
         return;
+    SaveToolbars();
     if (!TZVFramesetSettings(tree).GetSaveOnExit()) {
         if (TRegItem* userBranch = tree->Find(QStringLiteral("User")))
             userBranch->SetChanged(false);

@@ -25,8 +25,11 @@ namespace qor {
 class SessionReportContext;
 class TStartList;
 class TModuleShortCuts;
+class TDesktopPanel;
+class TZVShortCutList;
 class TEdgeStrip;
 class TZVDropDownButton;
+class TZVEditDropDown;
 class TfrmCloseFullScreen;
 class TClickLabel;
 class TDimmerForm;
@@ -362,6 +365,11 @@ private:
     bool SelectWorkingDate(TWorkingDateRequest request);
     void PresetWorkingDateDialog(TfrmGetDate_WokFor& frame, const TWorkingDateRequest& request);
     void TakeWorkingDateAnswer(const TfrmGetDate_WokFor& frame, int index, ContainerType kind);
+    // The same in a drop-down on a tool bar (MainWindowCareSupplyDropDown.cpp).
+    void BindToolbarHosts();
+    void BuildCareSupplyDropDown(QWidget& host);
+    void OpenCareSupplyDropDown(TZVEditDropDown& editor);
+    void CloseCareSupplyDropDown(TZVEditDropDown& editor);
     bool ConfirmDateChange(const QDateTime& date);
     void SetPartyDate(int index, bool useTime, const QDateTime& date);
     void SetCareProvider(int index, const TZVPerson& person);
@@ -427,6 +435,14 @@ private:
     void RefreshActions();
     // The tool bars of the shown container, with its module actions on their buttons.
     void RefreshToolbars();
+
+    // Desktops: the tool bars and short cuts of the user's active desktop (MainWindowDesktops.cpp).
+    void BuildMainShortCuts();
+    void ToolbarsFromSettings();
+    void ApplyMainShortCuts();
+    void BuildToolpanelMenu();
+    void SelectDesktop(const QString& name);
+    void SaveToolbars();
 
     // The user's look and feel (MainWindowLook.cpp).
     void ApplyFramesetSettings();
@@ -525,6 +541,10 @@ private:
     QLabel* m_image2 = nullptr;
     std::unique_ptr<TStartList> m_startList;
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
+    // The main actions with the short cuts they have without a desktop.
+    std::unique_ptr<TZVShortCutList> m_defaultMainShortCuts;
+    std::unique_ptr<TDesktopPanel> m_desktopPanel;
+    QMenu* m_toolpanelMenu = nullptr;
     TToolbarArea* m_toolbarArea = nullptr;
     QPointer<TDimmerForm> m_dimmerForm;
     // The control the edit commands act on: the one that last had the focus or that a module

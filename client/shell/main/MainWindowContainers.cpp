@@ -9,6 +9,7 @@
 #include "MacroStorage.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
+#include "DesktopPanel.h"
 #include "ModuleShortCuts.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
@@ -255,6 +256,8 @@ void TfrmMain::SwitchModuleShortCuts(int from, int to)
     if (!m_moduleShortCuts) {
         m_moduleShortCuts = std::make_unique<TModuleShortCuts>();
         m_moduleShortCuts->Build(MyWorkContainer()->GetModules());
+        if (m_desktopPanel)
+            m_desktopPanel->ApplyShortCuts(m_moduleShortCuts->List());
     }
     if (from != to && from >= 0 && from < ContainerCount())
         TModuleShortCuts::Disable(m_containers[from]->GetModules(), m_containers[from]->Kind());

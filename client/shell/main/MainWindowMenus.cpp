@@ -55,6 +55,9 @@ void TfrmMain::BuildMenus()
     AddActionEntry(workspace, QStringLiteral("Sp&lit up"), *m_actions.act03SplitUp);
     AddActionEntry(workspace, QStringLiteral("&Refresh"), *m_actions.act03Refresh);
     workspace.addSeparator();
+    m_toolpanelMenu = workspace.addMenu(QStringLiteral("&Toolpanel"));
+    m_toolpanelMenu->setObjectName(QStringLiteral("mnuToolpanel"));
+    workspace.addSeparator();
     AddActionEntry(workspace, QStringLiteral("H&ide/show navigator"), *m_actions.act03NavigatorOnOff);
     AddActionEntry(workspace, QStringLiteral("Re&fresh navigator"), *m_actions.act03NavigatorRefresh);
     AddActionEntry(workspace, QStringLiteral("Toggle f&ullscreen"), *m_actions.act03TogleFullScreen);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DesktopSettingsPage.h"
 #include "FrameSetSettingsPage.h"
 #include "HintHidePause.h"
 #include "ModuleContexts.h"
@@ -32,12 +33,16 @@ void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramTe
     dialog.setObjectName(QStringLiteral("frmSettings"));
     auto* general = new TfrmFrameSet_Settings(m_frameData->Settings(), HintHidePause(), &dialog);
     dialog.AddPage(general);
+    auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), &dialog);
+    dialog.AddPage(desktops);
     AddModuleSettingsPages(dialog, paramText);
-    if (dialog.Execute(startModule) != mrOk || !general->Modified())
+    if (dialog.Execute(startModule) != mrOk || !(general->Modified() || desktops->Modified()))
         return;
     SaveSettingsNow();
     ApplyFramesetSettings();
     ApplyTabSettings();
+    if (desktops->Modified())
+        ToolbarsFromSettings();
     RefreshActions();
 }
 
@@ -106,7 +111,11 @@ void TfrmMain::RefreshToolbars()
     m_toolbarArea->parentWidget()->setVisible(m_toolbarArea->HasShownToolbars());
     if (!active)
         return;
-    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind());
+    // A container's bottom tool bars are added once, the first time it is shown.
+    const char* const bottomAdded = "BottomToolbarsAdded";
+    QWidget* bottomBar = active->property(bottomAdded).toBool() ? nullptr : &active->BottomBar();
+    active->setProperty(bottomAdded, true);
+    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), bottomBar);
     if (m_moduleShortCuts)
         m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
 }

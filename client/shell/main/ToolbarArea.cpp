@@ -1,5 +1,6 @@
 #include "ToolbarArea.h"
 
+#include "ActionHost.h"
 #include "ActionNames.h"
 #include "ModuleContexts.h"
 #include "ZVActionManager.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -16,6 +18,8 @@ namespace qor {
 namespace {
 
 constexpr unsigned kPatientBound = 0x04;
+constexpr unsigned kUserBound = 0x08;
+constexpr unsigned kBottomPanelGroup = 0x80;
 const char* const kTagProperty = "Tag";
 // Set once the tool bar was sized to its buttons.
 const char* const kSizedProperty = "Sized";
@@ -29,6 +33,40 @@ bool Applies(int tag, bool workspaceHidden, bool containerShown, ContainerType k
     if (workspaceHidden)
         return false;
     return tag == (kind == ContainerType::ctUser ? TToolbarArea::kMyWorkTag : TToolbarArea::kCasebookTag);
+}
+
+bool OfOwnKind(const QString& actionName, ContainerType kind)
+{
+    return ActionHasContext(actionName, kind == ContainerType::ctUser ? kUserBound : kPatientBound);
+}
+
+void BuildInHost(QAction& action, QWidget& host)
+{
+    host.setToolTip(action.toolTip().isEmpty() ? action.text() : action.toolTip());
+    BuildActionControl(action, host);
+}
+
+// A flat tool bar at the bottom bar's top left; freed when the action builds nothing in it.
+void AddBottomToolbar(QAction& action, QWidget& bottomBar)
+{
+    auto* toolbar = new QToolBar(&bottomBar);
+    toolbar->setObjectName(QStringLiteral("tbBottom_") + action.objectName());
+    toolbar->setMovable(false);
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; }"));
+    const std::optional<int> width = BuildActionControl(action, *toolbar);
+    if (!width) {
+        delete toolbar;
+        return;
+    }
+    toolbar->setFixedWidth(*width);
+    auto* row = qobject_cast<QBoxLayout*>(bottomBar.layout());
+    if (!row) {
+        row = new QHBoxLayout(&bottomBar);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch();
+    }
+    row->insertWidget(0, toolbar, 0, Qt::AlignLeft | Qt::AlignTop);
+    toolbar->show();
 }
 
 } // namespace
@@ -47,6 +85,25 @@ void TAreaToolbar::AddButton(QToolButton& button)
     const int side = m_largeButtons ? kLargeIcons : kSmallIcons;
     button.setIconSize(QSize(side, side));
     layout()->addWidget(&button);
+}
+
+void TAreaToolbar::AddHost(QWidget& host)
+{
+    host.setParent(this);
+    layout()->addWidget(&host);
+}
+
+QStringList TAreaToolbar::Entries() const
+{
+    QStringList entries;
+    for (int index = 0; index < layout()->count(); ++index) {
+        const QWidget* entry = layout()->itemAt(index)->widget();
+        if (qobject_cast<const QToolButton*>(entry))
+            entries.append(entry->objectName().mid(kToolButtonPrefix.size()));
+        else if (entry)
+            entries.append(entry->objectName());
+    }
+    return entries;
 }
 
 void TAreaToolbar::SetLargeButtons(bool large)
@@ -75,6 +132,11 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->count() - 1, toolbar);
     return toolbar;
+}
+
+void TToolbarArea::RemoveToolbars()
+{
+    qDeleteAll(Toolbars());
 }
 
 void TToolbarArea::SetLargeButtons(bool large)
@@ -129,15 +191,15 @@ bool TToolbarArea::HasShownToolbars() const
 void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
 {
     int width = 0;
-    for (QToolButton* button : toolbar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        if (!button->isHidden())
-            width += button->sizeHint().width();
+    for (QWidget* entry : toolbar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!entry->isHidden())
+            width += entry->sizeHint().width();
     }
     const QMargins margins = toolbar.layout()->contentsMargins();
     toolbar.setFixedWidth(width + margins.left() + margins.right());
 }
 
-void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind)
+void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QWidget* bottomBar)
 {
     for (QToolButton* button : Buttons()) {
         QAction* action = button->defaultAction();
@@ -152,12 +214,21 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
             continue;
         const bool shown = kind != ContainerType::ctPatientAdm || (module->ModuleContexts() & kContextPatientAdm);
         for (QAction* action : actions->Actions()) {
-            QToolButton* button = ActionNameToMenuGroups(action->objectName()) ? FindButton(action->objectName()) : nullptr;
-            if (!button)
+            const QString name = action->objectName();
+            const unsigned groups = ActionNameToMenuGroups(name);
+            if (!groups)
                 continue;
-            button->setDefaultAction(action);
-            button->setToolTip(action->toolTip().isEmpty() ? action->text() : action->toolTip());
-            button->setVisible(shown);
+            if (QToolButton* button = FindButton(name)) {
+                button->setDefaultAction(action);
+                button->setToolTip(action->toolTip().isEmpty() ? action->text() : action->toolTip());
+                button->setVisible(shown);
+            }
+            if (!OfOwnKind(name, kind))
+                continue;
+            if (QWidget* host = FindHost(name))
+                BuildInHost(*action, *host);
+            if (bottomBar && (groups & kBottomPanelGroup) && kind != ContainerType::ctPatientAdm)
+                AddBottomToolbar(*action, *bottomBar);
         }
     }
     for (TAreaToolbar* toolbar : Toolbars())
@@ -168,10 +239,22 @@ QToolButton* TToolbarArea::FindButton(const QString& actionName) const
 {
     if (actionName.isEmpty())
         return nullptr;
-    const QString name = QStringLiteral("btn") + actionName;
+    const QString name = kToolButtonPrefix + actionName;
     for (QToolButton* button : Buttons()) {
         if (button->objectName() == name)
             return button;
+    }
+    return nullptr;
+}
+
+QWidget* TToolbarArea::FindHost(const QString& actionName) const
+{
+    const QString part = QStringLiteral("comp_") + actionName;
+    for (TAreaToolbar* toolbar : Toolbars()) {
+        for (QWidget* entry : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QToolButton*>(entry) && entry->objectName().contains(part))
+                return entry;
+        }
     }
     return nullptr;
 }

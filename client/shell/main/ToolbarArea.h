@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QToolButton;
@@ -11,6 +12,9 @@ class QToolButton;
 namespace qor {
 
 class TZVdaModule;
+
+// A tool button bound to an action is named this followed by the action's name.
+inline const QString kToolButtonPrefix = QStringLiteral("btn");
 
 // One tool bar of the area: its buttons side by side.
 class TAreaToolbar final : public QFrame {
@@ -22,6 +26,10 @@ public:
 
     explicit TAreaToolbar(QWidget* parent = nullptr);
     void AddButton(QToolButton& button);
+    // A control an action builds its own control in.
+    void AddHost(QWidget& host);
+    // The action names of the buttons and the host names, in their order.
+    QStringList Entries() const;
     void SetLargeButtons(bool large);
 
 private:
@@ -42,6 +50,7 @@ public:
     explicit TToolbarArea(QWidget* parent = nullptr);
 
     TAreaToolbar* AddToolbar(const QString& name, int tag);
+    void RemoveToolbars();
     // Large tool buttons, for the tool bars there are and those added later.
     void SetLargeButtons(bool large);
     // The outer bevel: raised, or none.
@@ -54,17 +63,20 @@ public:
     // without a container. A tool bar is sized to its buttons the first time it shows.
     void ShowByContext(bool workspaceHidden, bool containerShown, ContainerType kind);
     bool HasShownToolbars() const;
-    // A visible tool bar becomes as wide as its visible buttons.
+    // A visible tool bar becomes as wide as its visible buttons and hosts.
     static void SizeToolbar(TAreaToolbar& toolbar);
     // Buttons of patient-bound actions are hidden and their actions disabled; then each module
     // action with flags in its name is bound to the first button named after it. In the patient administration a button
-    // shows only for a module that takes part in it.
-    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind);
+    // shows only for a module that takes part in it. An action of the container's own kind (user-bound in "My work",
+    // patient-bound elsewhere) builds its control in a host whose name holds "comp_" and its name; with a bottom bar
+    // given, a bottom-panel action of "My work" or a casebook gets a tool bar of its own there.
+    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QWidget* bottomBar = nullptr);
 
 private:
     bool m_largeButtons = false;
 
     QToolButton* FindButton(const QString& actionName) const;
+    QWidget* FindHost(const QString& actionName) const;
     QList<QToolButton*> Buttons() const;
 };
 

@@ -1,6 +1,8 @@
 #include "Clock.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
+#include "ZVEditDropDown.h"
+#include "ZVfrmPopUp.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmFrameInterface.h"
 #include "frmGetDate_WokFor.h"
@@ -126,6 +128,35 @@ TEST_F(CareSupplyTest, TheActionIsForMyWorkAndCasebooksOneMayWriteIn)
     EXPECT_TRUE(Action("act13SelectCareSupply").isEnabled());
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     EXPECT_FALSE(Action("act13SelectCareSupply").isEnabled()) << "read-only access";
+}
+
+// The standard desktop's casebook tool bar drops the same frame down: OK takes its date, Cancel
+// keeps the day; either way the day counts as confirmed.
+TEST_F(CareSupplyTest, TheToolBarDropDownTakesTheDateOnOkOnly)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    QCoreApplication::sendPostedEvents();
+    auto* editor = Window().findChild<TZVEditDropDown*>(QStringLiteral("edtCareSupply"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisibleTo(&Window()));
+    EXPECT_EQ(editor->placeholderText(), "Select date/care provider");
+    const auto answer = [editor](QDate date, int result) {
+        editor->DropDown();
+        ASSERT_NE(editor->PopUpForm()->Content(), nullptr);
+        Control<TZVDropDownMonthCalendar>(*editor->PopUpForm()->Content(), "edtDate")->SetDate(date);
+        editor->PopUpForm()->CloseWithResult(result);
+        QCoreApplication::sendPostedEvents();
+    };
+
+    answer(m_today.addDays(-2), kPopUpResultCancel);
+    EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today);
+    EXPECT_TRUE(Window().ActiveContainer()->Party().WorkingDateConfirmed());
+    EXPECT_EQ(editor->PopUpForm()->Content(), nullptr) << "the frame goes with the close";
+
+    answer(m_today.addDays(-2), kPopUpResultOk);
+    EXPECT_EQ(Window().ActiveContainer()->Party().DataDate().date(), m_today.addDays(-2));
+    EXPECT_EQ(Window().MyWorkContainer()->Party().DataDate().date(), m_today);
 }
 
 } // namespace

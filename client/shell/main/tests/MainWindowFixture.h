@@ -164,6 +164,14 @@ protected:
         ASSERT_TRUE(Window().IsLoggedIn());
     }
 
+    // Closes the window, which stores the settings, and logs in with a new one, which reads them.
+    void LogInAgain(const QString& userName)
+    {
+        ASSERT_TRUE(Window().close());
+        m_window.reset();
+        ShowAndLogIn(userName);
+    }
+
     // The server ends the session; the next facade call reports it through the normal handling.
     void ExpireTheSession()
     {

@@ -1,8 +1,13 @@
+#include "DesktopFixture.h"
 #include "MainWindowFixture.h"
 #include "ToolbarArea.h"
+#include "ZVFramesetContainer.h"
 #include "ZVActionManager.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace qor::test {
@@ -15,6 +20,8 @@ protected:
     {
         ContainerTest::SetUp();
         ShowAndLogIn(QStringLiteral("anna"));
+        StoreDesktop(FrameData()->Settings(), 0, QStringLiteral("Bare"));
+        LogInAgain(QStringLiteral("anna"));
         EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "without tool bars it takes no room";
         TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
         m_myWork = area.AddToolbar(QStringLiteral("tbMyWork"), TToolbarArea::kMyWorkTag);
@@ -23,6 +30,10 @@ protected:
         m_labOrder = Button(*m_casebook, "btnact44LabOrder");
         m_withoutFlags = Button(*m_casebook, "btnactLabPrint");
         Button(*m_always, "btnAbout");
+        m_chartHost = new QWidget;
+        m_chartHost->setObjectName(QStringLiteral("comp_act34LabChart"));
+        new QHBoxLayout(m_chartHost);
+        m_casebook->AddHost(*m_chartHost);
     }
 
     static QToolButton* Button(TAreaToolbar& toolbar, const char* name)
@@ -49,6 +60,7 @@ protected:
     TAreaToolbar* m_always = nullptr;
     QToolButton* m_labOrder = nullptr;
     QToolButton* m_withoutFlags = nullptr;
+    QWidget* m_chartHost = nullptr;
 };
 
 TEST_F(ToolbarsTest, EachContainerKindShowsItsToolBarsAndAHiddenWorkspaceOnlyTheGeneralOnes)
@@ -95,16 +107,41 @@ TEST_F(ToolbarsTest, AButtonNamedAfterAModuleActionRunsItWhileItsCasebookIsShown
     EXPECT_FALSE(m_labOrder->defaultAction()->isEnabled());
 }
 
-// Sized to its buttons once it shows; a button bound later shows and widens it.
+// A patient-bound action builds its control in the host named after it while a casebook is shown;
+// the casebook's first show gives its bottom-panel actions tool bars of their own, except those
+// that build nothing. No plain run of the action comes of it.
+TEST_F(ToolbarsTest, ActionsBuildTheirControlsInHostsAndOnTheBottomPanel)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    TShellTestModule& module = TestModuleOf(casebook);
+    EXPECT_EQ(m_chartHost->findChildren<QLabel*>(QStringLiteral("lblLabChart")).size(), 1);
+    EXPECT_EQ(m_chartHost->toolTip(), "Lab chart");
+    auto* bottom = casebook.BottomBar().findChild<QToolBar*>(QStringLiteral("tbBottom_act34LabChart"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->width(), TShellTestModule::kLabChartWidth);
+    EXPECT_NE(bottom->findChild<QLabel*>(QStringLiteral("lblLabChart")), nullptr);
+    EXPECT_EQ(casebook.BottomBar().findChild<QToolBar*>(QStringLiteral("tbBottom_act24LabNoBar")), nullptr);
+
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    EXPECT_EQ(m_chartHost->findChildren<QLabel*>(QStringLiteral("lblLabChart")).size(), 1) << "not in My work";
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(casebook.BottomBar().findChildren<QToolBar*>().size(), 1) << "added at the first show only";
+    EXPECT_EQ(module.plainChartRuns, 0);
+}
+
+// Sized to its buttons and hosts once it shows; a button bound later shows and widens it.
 TEST_F(ToolbarsTest, AToolBarIsAsWideAsItsVisibleButtons)
 {
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     const QMargins margins = m_casebook->layout()->contentsMargins();
-    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + m_withoutFlags->sizeHint().width() +
+    const int host = m_chartHost->sizeHint().width();
+    EXPECT_GT(host, 0);
+    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + m_withoutFlags->sizeHint().width() + host +
                                        margins.left() + margins.right());
     m_withoutFlags->hide();
     TToolbarArea::SizeToolbar(*m_casebook);
-    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + margins.left() + margins.right());
+    EXPECT_EQ(m_casebook->width(), m_labOrder->sizeHint().width() + host + margins.left() + margins.right());
 }
 
 // "Large tool buttons" reaches the tool bars there are and those built later.
@@ -113,9 +150,7 @@ TEST_F(ToolbarsTest, LargeToolButtonsTakeTheLargeIcons)
     const auto iconSide = [](QToolButton& button) { return button.iconSize().width(); };
     EXPECT_EQ(iconSide(*m_labOrder), TAreaToolbar::kSmallIcons);
     TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("LargeToolButtons"), true);
-    ASSERT_TRUE(Window().close());
-    m_window.reset();
-    ShowAndLogIn(QStringLiteral("anna"));
+    LogInAgain(QStringLiteral("anna"));
 
     TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
     QToolButton* later = Button(*area.AddToolbar(QStringLiteral("tbLater"), TToolbarArea::kAlwaysTag), "btnLater");

@@ -1,7 +1,11 @@
 #include "ShellTestModule.h"
 
+#include "ActionHost.h"
 #include "ModuleRegistry.h"
 #include "OpenModuleCommand.h"
+
+#include <QLabel>
+#include <QLayout>
 
 namespace qor::test {
 
@@ -35,6 +39,20 @@ TShellTestModule::TShellTestModule(QObject* owner)
 {
     SetCaption(QStringLiteral("Laboratory"));
     AddModuleAction(QStringLiteral("act44LabOrder"), QStringLiteral("Lab order"), -1, [this] { ++labOrders; });
+    QAction* chart = AddModuleAction(QStringLiteral("act34LabChart"), QStringLiteral("Lab chart"), -1, [] {});
+    QObject::connect(chart, &QAction::triggered, [this, chart] {
+        QWidget* host = ActionHost(*chart);
+        if (!host) {
+            ++plainChartRuns;
+            return;
+        }
+        auto* control = new QLabel(QStringLiteral("chart"), host);
+        control->setObjectName(QStringLiteral("lblLabChart"));
+        if (host->layout())
+            host->layout()->addWidget(control);
+        AnswerActionControl(*chart, kLabChartWidth);
+    });
+    AddModuleAction(QStringLiteral("act24LabNoBar"), QStringLiteral("Lab without a bar"), -1, [] {});
     QObject::connect(&overviewAction, &QAction::triggered, [this] { overviewTags.append(overviewAction.data().toInt()); });
     QObject::connect(&newItemAction, &QAction::triggered, [this] { newItemTags.append(newItemAction.data().toInt()); });
 }

@@ -80,6 +80,10 @@ public:
     int timerTicks = 0;
     // "act44LabOrder", the module's patient-bound action offered in "Send to".
     int labOrders = 0;
+    // "act34LabChart" builds a label in the host it is given, a tool bar's or the bottom panel's;
+    // "act24LabNoBar" builds nothing in the bottom panel.
+    static constexpr int kLabChartWidth = 40;
+    int plainChartRuns = 0;
     QAction overviewAction{QStringLiteral("Lab results")};
     QAction newItemAction{QStringLiteral("New lab result")};
     // The runs of each with the tag the action had then.

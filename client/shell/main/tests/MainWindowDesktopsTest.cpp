@@ -1,0 +1,107 @@
+#include "DesktopFixture.h"
+#include "MainWindowFixture.h"
+#include "DesktopSettingsPage.h"
+#include "SettingsDialog.h"
+#include "ToolbarArea.h"
+
+#include <QListWidget>
+
+#include <QMenu>
+#include <QToolButton>
+
+namespace qor::test {
+namespace {
+
+// Two desktops of the user's: the first with the refresh key changed.
+class DesktopsTest : public ModalDialogTest {
+protected:
+    void SetUp() override
+    {
+        ModalDialogTest::SetUp();
+        ShowAndLogIn(QStringLiteral("anna"));
+        StoreDesktop(FrameData()->Settings(), 0, QStringLiteral("Reception"),
+                     {{QStringLiteral("tbDesk"), TToolbarArea::kAlwaysTag, {QStringLiteral("act03GetPatient")}}});
+        StoreShortCut(FrameData()->Settings(), 0, QStringLiteral("act03Refresh"), QStringLiteral("Ctrl+Shift+R"));
+        StoreDesktop(FrameData()->Settings(), 1, QStringLiteral("Ward"),
+                     {{QStringLiteral("tbWard"), TToolbarArea::kCasebookTag, {QStringLiteral("act03ClosePatient")}}});
+        LogInAgain(QStringLiteral("anna"));
+    }
+
+    QMenu& Toolpanel() { return *Control<QMenu>(Window(), "mnuToolpanel"); }
+
+    QStringList Entries()
+    {
+        QStringList entries;
+        for (const QAction* entry : Toolpanel().actions())
+            entries.append(entry->text() + (entry->isChecked() ? QStringLiteral(" (checked)") : QString()));
+        return entries;
+    }
+
+    QAction& Entry(const QString& name)
+    {
+        for (QAction* entry : Toolpanel().actions()) {
+            if (entry->text() == name)
+                return *entry;
+        }
+        ADD_FAILURE() << name.toStdString();
+        return *Toolpanel().menuAction();
+    }
+
+    QStringList Toolbars()
+    {
+        QStringList names;
+        for (const TAreaToolbar* toolbar : Control<TToolbarArea>(Window(), "ControlBar_Top")->Toolbars())
+            names.append(toolbar->objectName());
+        return names;
+    }
+};
+
+// At login the first desktop is active: its tool bars, its keys, its entry checked.
+TEST_F(DesktopsTest, TheActiveDesktopBuildsTheToolBarsAndGivesTheKeys)
+{
+    EXPECT_EQ(Entries(), (QStringList{"Reception (checked)", "Ward"}));
+    EXPECT_EQ(Toolbars(), QStringList{"tbDesk"});
+    auto* getPatient = Window().findChild<QToolButton*>(QStringLiteral("btnact03GetPatient"));
+    ASSERT_NE(getPatient, nullptr);
+    EXPECT_EQ(getPatient->defaultAction(), &Action("act03GetPatient"));
+    EXPECT_TRUE(Control<QWidget>(Window(), "pnlControlBar")->isVisible());
+    EXPECT_EQ(Action("act03Refresh").shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+}
+
+// Another desktop rebuilds the tool bars and takes its keys back to the program's own; the
+// checked entry changes nothing. The choice outlives the session.
+TEST_F(DesktopsTest, ChoosingADesktopUnderToolpanelSwitchesToIt)
+{
+    const QKeySequence refreshDefault;
+    Entry(QStringLiteral("Reception")).trigger();
+    EXPECT_EQ(Toolbars(), QStringList{"tbDesk"});
+
+    Entry(QStringLiteral("Ward")).trigger();
+    EXPECT_EQ(Entries(), (QStringList{"Reception", "Ward (checked)"}));
+    EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
+    EXPECT_FALSE(Control<QWidget>(Window(), "pnlControlBar")->isVisible()) << "a casebook tool bar in My work";
+    EXPECT_EQ(Action("act03Refresh").shortcut(), refreshDefault);
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_TRUE(Control<QWidget>(Window(), "pnlControlBar")->isVisible());
+    LogInAgain(QStringLiteral("anna"));
+    EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
+}
+
+// The desktop chosen on the settings page is built as soon as the dialog closes with OK.
+TEST_F(DesktopsTest, TheSettingsPageChoosesTheDesktop)
+{
+    OnNextModal<TfrmSettings>([](TfrmSettings& dialog) {
+        auto* page = dialog.findChild<TfrmDesktopSettings*>();
+        ASSERT_NE(page, nullptr);
+        page->ActivatePage();
+        Control<QListWidget>(*page, "lstDesktops")->setCurrentRow(1);
+        dialog.accept();
+    });
+    Trigger("act00ModulSettings");
+    EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
+    EXPECT_EQ(Entries(), (QStringList{"Reception", "Ward (checked)"}));
+}
+
+} // namespace
+} // namespace qor::test
