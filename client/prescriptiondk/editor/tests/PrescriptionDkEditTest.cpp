@@ -17,6 +17,7 @@
 #include "SqlQuery.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -436,6 +437,24 @@ TEST_P(PrescriptionDkEditTest, ANewFormCommandReusesTheOpenNewFormWithTheCopiedR
     EXPECT_EQ(m_module.CopyList().Count(), 0);
     ASSERT_EQ(frame->Lines().size(), 2);
     EXPECT_EQ(frame->Lines().last()->Name, "Zinksalve");
+}
+
+TEST_P(PrescriptionDkEditTest, TheFrameAsThePrescriberSeesIt)
+{
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkEPrescription);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    frame->resize(1280, 820);
+    frame->show();
+    QCoreApplication::processEvents();
+    const QImage image = frame->grab().toImage();
+    ASSERT_TRUE(
+        image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("prescriptiondk-edit.png"))));
+    EXPECT_GE(image.width(), 1280);
+    ASSERT_EQ(frame->Lines().size(), 2);
+    EXPECT_TRUE(frame->Lines().back()->isVisible()) << "the last added line fills the work area";
+    EXPECT_FALSE(frame->Lines().front()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescriptionDkEditTest, ::testing::ValuesIn(test::AllBackends()),
