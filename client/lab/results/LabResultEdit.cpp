@@ -1,5 +1,7 @@
 #include "LabResultEdit.h"
 
+#include "frImgFrame.h"
+
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -16,6 +18,7 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,6 +42,8 @@ using namespace LabFacade::Fields;
 
 const QString kOrderParam = QStringLiteral("DataRowId");
 constexpr int kLinePage = 1;
+// The image page takes a picture file.
+constexpr int kPictureFileMode = 2;
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -226,6 +231,10 @@ void TfrmLabResultEdit::BuildEditors()
     AddLabelledRow(*analysisForm, tr("Comment:"), m_memAnaComm);
     AddLabelledRow(*analysisForm, tr("Text"), m_memTextResult);
     m_pgcSample->addTab(analysis, tr("Analysis"));
+    m_tbsImg = Named(new QWidget(m_pgcSample), QStringLiteral("tbsImg"));
+    new QVBoxLayout(m_tbsImg);
+    m_pgcSample->addTab(m_tbsImg, tr("Image - scan"));
+    RebuildImagePage();
     results->addWidget(m_pgcSample);
     work->addLayout(results, 1);
 
@@ -489,6 +498,8 @@ void TfrmLabResultEdit::ShowNode()
     m_memGroupComm->setPlainText(group->groupComment);
     const TAnaOrderRec* line = FocusedLine();
     m_pgcSample->setTabEnabled(kLinePage, line != nullptr);
+    m_pgcSample->setTabEnabled(m_pgcSample->indexOf(m_tbsImg), line != nullptr);
+    RebuildImagePage();
     if (!line) {
         m_pgcSample->setCurrentIndex(0);
         return;
@@ -500,7 +511,23 @@ void TfrmLabResultEdit::ShowNode()
     m_cmbAnaStatus->setCurrentText(CoExamCodes::GetResultStatusCodes()->FindName(line->status.isEmpty() ? QStringLiteral(" ") : line->status));
     m_memAnaComm->setPlainText(line->analysisComment);
     m_memTextResult->setPlainText(line->resultText);
+    if (!line->image.isEmpty())
+        m_imgFrame->LoadImage(&line->image);
     m_pgcSample->setCurrentIndex(kLinePage);
+}
+
+void TfrmLabResultEdit::RebuildImagePage()
+{
+    delete m_imgFrame;
+    m_imgFrame = Named(new TZVImgFrame(m_tbsImg), QStringLiteral("ImgFrame"));
+    m_imgFrame->SetMode(kPictureFileMode);
+    m_imgFrame->SetOnChange([this](bool) {
+        if (!IsIdle())
+            return;
+        StoreEditor();
+        MarkModified();
+    });
+    m_tbsImg->layout()->addWidget(m_imgFrame);
 }
 
 void TfrmLabResultEdit::StoreEditor()
@@ -527,6 +554,10 @@ void TfrmLabResultEdit::StoreEditor()
     line->status = CoExamCodes::GetResultStatusCodes()->GetValue(m_cmbAnaStatus->currentText()).trimmed();
     line->analysisComment = m_memAnaComm->toPlainText();
     line->resultText = m_memTextResult->toPlainText();
+    line->image.clear();
+    QBuffer image(&line->image);
+    image.open(QIODevice::WriteOnly);
+    m_imgFrame->SaveImageToStream(image);
     node->child(m_focusedLine)->setText(1, line->result);
     node->child(m_focusedLine)->setText(2, line->unit);
 }

@@ -3,6 +3,8 @@
 #include "LabEditFrame.h"
 #include "ResultGroups.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,6 +17,7 @@ namespace qor {
 
 class DataSet;
 class TZVDropDownMonthCalendar;
+class TZVImgFrame;
 class TZVLabData;
 
 // "New lab result" / "Edit lab result": the results of one laboratory reply entered by hand,
@@ -55,6 +58,8 @@ private:
     void LoadResult();
     void LoadFromOrder(int orderId);
     void ShowTree();
+    // An empty image frame on the image page.
+    void RebuildImagePage();
     static QString SampleTimeText(const QDateTime& sampleTime);
     void ShowNode();
     void StoreEditor();
@@ -89,6 +94,8 @@ private:
     TZVDropDownMonthCalendar* m_ddcRepoDate;
     QLineEdit* m_tpRepo;
     QPlainTextEdit* m_memGroupComm;
+    QWidget* m_tbsImg;
+    QPointer<TZVImgFrame> m_imgFrame;
 
     LabFacade::ResultSet m_result;
     TResultGroups m_groups;

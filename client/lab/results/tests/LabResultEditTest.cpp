@@ -1,10 +1,13 @@
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "LabResultEdit.h"
+#include "frImgFrame.h"
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
@@ -123,6 +126,45 @@ TEST_P(LabResultEditTest, TheCatalogueIsFilteredBySpecimenAndCategoryAndEditsEch
     emit sampleTime->textEdited(sampleTime->text());
     EXPECT_TRUE(tree->topLevelItem(0)->text(2).contains(QLocale().toString(QTime(7, 45), QLocale::ShortFormat)))
         << tree->topLevelItem(0)->text(2).toStdString();
+}
+
+// The picture the image page holds, as it would be stored.
+QByteArray ShownImage(QWidget& frame)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    frame.findChild<TZVImgFrame*>(QStringLiteral("ImgFrame"))->SaveImageToStream(buffer);
+    return bytes;
+}
+
+TEST_P(LabResultEditTest, APictureOnTheImagePageIsStoredWithItsLineOnly)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddAnalysis(0);
+    frame->Focus(0, 0);
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto* image = frame->findChild<TZVImgFrame*>(QStringLiteral("ImgFrame"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->LoadPictureFile(png, QStringLiteral("scan.png")), TZVImgFrame::TPictureFileResult::Taken);
+    EXPECT_FALSE(frame->Groups()[0].lines[0].image.isEmpty());
+    frame->Focus(0, 1);
+    EXPECT_TRUE(ShownImage(*frame).isEmpty()) << "another line gets an empty page";
+    EXPECT_TRUE(frame->Groups()[0].lines[1].image.isEmpty());
+    frame->Focus(0, 0);
+    EXPECT_FALSE(ShownImage(*frame).isEmpty()) << "the line's picture is shown again";
+    ASSERT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
+    QList<bool> withImage;
+    for (lines->First(); !lines->Eof(); lines->Next())
+        withImage << !lines->FieldByName(kResultImage).IsNull();
+    EXPECT_EQ(withImage, QList<bool>({true, false}));
 }
 
 TEST_P(LabResultEditTest, ANewResultNeedsALineAndTakesThemFromTheCatalogue)
