@@ -205,9 +205,10 @@ TEST_P(TimeSerieModuleTest, TheGridShowsTheStoredTemplatesRowsWithValuesByDay)
     EXPECT_EQ(Cell(*overview, after, pressure), QStringLiteral("136/84"));
     EXPECT_EQ(Cell(*overview, before, weight), QStringLiteral("64"));
     EXPECT_EQ(Cell(*overview, after, weight), QStringLiteral(" "));
-    const auto hba1c = std::find_if(grid.Values().begin(), grid.Values().end(),
+    // The latest of the demo's check-ups.
+    const auto hba1c = std::find_if(grid.Values().rbegin(), grid.Values().rend(),
                                     [](const TTSItemRec& value) { return value.Item == QLatin1String("B-HbA1c"); });
-    ASSERT_NE(hba1c, grid.Values().end());
+    ASSERT_NE(hba1c, grid.Values().rend());
     EXPECT_EQ(hba1c->Row, GridRow(*overview, QStringLiteral("B-HbA1c")));
     EXPECT_EQ(Cell(*overview, hba1c->Col, hba1c->Row), QStringLiteral("*58"));
     EXPECT_TRUE(grid.HintOf(hba1c->Col, hba1c->Row).contains(QStringLiteral("Value: 58 mmol/mol, (27-42)")));
@@ -224,7 +225,8 @@ TEST_P(TimeSerieModuleTest, GraphAndViewRunTheirCommandsForTheCurrentCell)
     overview->ShowGraph();
     EXPECT_TRUE(m_executed.isEmpty());
 
-    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, 1));
+    const int weighed = DateColumn(overview->Grid(), Today().addDays(-42));
+    overview->StrGrid().setCurrentIndex(overview->StrGrid().model()->index(weight, weighed));
     EXPECT_TRUE(overview->ViewButton().isEnabled());
     overview->ShowGraph();
     ASSERT_EQ(m_executed.size(), 1);
@@ -242,7 +244,7 @@ TEST_P(TimeSerieModuleTest, GraphAndViewRunTheirCommandsForTheCurrentCell)
     const auto view = LastCommand();
     EXPECT_EQ(view->GetModuleID(), ModuleIDToInt(TModuleID::miBookMemo));
     EXPECT_EQ(view->GetCommand(), TModuleCommand::mcView);
-    EXPECT_EQ(view->ParamCommand().DataRowID(), overview->Grid().ValueAt(1, weight)->DataRowId);
+    EXPECT_EQ(view->ParamCommand().DataRowID(), overview->Grid().ValueAt(weighed, weight)->DataRowId);
 }
 
 TEST_P(TimeSerieModuleTest, TheFirstRowAndColumnStayWhileTheGridScrolls)

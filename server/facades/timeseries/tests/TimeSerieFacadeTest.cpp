@@ -43,6 +43,9 @@ protected:
         return std::move(std::get<3>(values));
     }
 
+    // The demo's check-ups come every three months; only the latest lies within this window.
+    static QDate LatestCheckUpWindow() { return Now().date().addDays(-30); }
+
     FacadeSession m_session;
 };
 
@@ -88,7 +91,7 @@ TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
     const int bloodValues = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Blood values'");
     auto [lab, measurements, growth, keywords] =
         Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
-             QDate(), Now().date());
+             LatestCheckUpWindow(), Now().date());
     EXPECT_EQ(Column(*lab, kItem), QStringList({"B-Hemoglobin", "B-HbA1c", "P-Glukos"}));
     EXPECT_EQ(Column(*lab, kValue), QStringList({"138", "58", "7.9"}));
     EXPECT_EQ(Column(*lab, kPathological), QStringList({"False", "True", "True"}));
@@ -96,7 +99,7 @@ TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
     EXPECT_EQ(Column(*lab, kRange), QStringList({"117-153", "27-42", "4.0-6.0"}));
     EXPECT_EQ(Column(*lab, kGroupId), QStringList(3, QString::number(bloodValues)));
     EXPECT_EQ(Column(*lab, kType), QStringList(3, QStringLiteral("1")));
-    EXPECT_EQ(keywords->RecordCount(), 3);
+    EXPECT_EQ(Column(*keywords, kValue), QStringList({"136/84"}));
     for (DataSet* set : {measurements.get(), growth.get()}) {
         EXPECT_EQ(set->RecordCount(), 0);
         EXPECT_EQ(set->FieldDefs().size(), facade::ValueFields().size());
@@ -106,8 +109,9 @@ TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 TEST_P(TimeSerieFacadeTest, AdHocLabValuesAreEveryAnalysisOrThoseNamed)
 {
     const QDate today = Now().date();
-    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QString())->RecordCount(), 3);
-    const FacadeDataSet named = Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today,
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, QDate(), today, QString())->RecordCount(), 27);
+    EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, LatestCheckUpWindow(), today, QString())->RecordCount(), 3);
+    const FacadeDataSet named = Call(facade::GetLabValues, m_patientId, m_primaryCare, LatestCheckUpWindow(), today,
                                      QStringLiteral("<a>B-HbA1c</a><a>P-Glukos</a><a>Hb</a>"));
     EXPECT_EQ(Column(*named, kItem), QStringList({"B-HbA1c", "P-Glukos"}));
     EXPECT_EQ(Column(*named, kGroupId), QStringList({"0", "0"}));
