@@ -7,6 +7,7 @@
 #include "FrameSetSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FakeScanner.h"
 #include "Lab_Data.h"
 #include "LabWorld.h"
 #include "ScriptedDialogs.h"
@@ -119,6 +120,8 @@ protected:
     QStringList m_executed;
     ScriptedDialogs m_dialogs;
     QList<TPrintedReport> m_printed;
+    // The result editor's image page asks for scanners; none of the machine's is probed.
+    FakeScanner m_scanner;
 };
 
 } // namespace qor::test
