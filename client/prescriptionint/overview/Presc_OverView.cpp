@@ -83,15 +83,11 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
       m_preview(new TfrmDataRowPreViewRich(this))
 {
-    KeepPreviewState();
-    SetCaption(tr("Prescriptions"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Prescriptions"), QStringLiteral("btnAvbryt"));
     SetModuleId(TModuleID::miPresc);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
@@ -101,17 +97,11 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Grap&h"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddSettingsButton(tr("Se&ttings..."));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
-    SetupColumns();
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
+    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     const auto withFocused = [this](auto run) {
@@ -120,7 +110,6 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                 run(FocusedRowID());
         };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(m_btnEdit, &QToolButton::clicked, this,
             withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
@@ -134,22 +123,16 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueFocused(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    const auto openView = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
-    m_list->SetOnDblClick(openView);
-    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openView();
-            key = 0;
-        }
-    });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        m_list->GetGrid().SetSelectRowTimer(!miniMized);
-        ReportingFailures([this] { UpdatePreview(); });
-    });
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [openView = withFocused([this](int id) {
+                                           Run(TModuleCommand::mcView, TViewState::vsView, id);
+                                       })] {
+                                          openView();
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
 }
 
 TfrmPrescOverView::~TfrmPrescOverView() = default;
