@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "CopyPrescList.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -12,7 +11,6 @@
 #include "FormPrComm.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PrescSVFacade.h"
@@ -79,8 +77,7 @@ constexpr int kFormsGroupIndex = 7;
 } // namespace
 
 TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this)),
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescription, colDataRowID, colJournalTypeID),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
     StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
@@ -252,11 +249,7 @@ void TfrmPrescriptionOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(selectedId, selectedIndex);
     FitDateColumn();
     m_list->EndUpdate();
 }
@@ -437,17 +430,6 @@ QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
     return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
-void TfrmPrescriptionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
-}
-
 void TfrmPrescriptionOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
@@ -527,33 +509,6 @@ void TfrmPrescriptionOverView::Print()
                        [this] { return AskPrintoutComment(this); });
 }
 
-void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescriptionOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowChanged(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
-}
-
 void TfrmPrescriptionOverView::DoModuleNotify(int value)
 {
     if (value != TZVPrescriptionData::kPatientSettingsSaved)
@@ -567,12 +522,6 @@ void TfrmPrescriptionOverView::DoStyleChanged(TModuleID moduleID)
     TZVSlideFrame::DoStyleChanged(moduleID);
     m_previewRowId = -1;
     UpdatePreview();
-}
-
-void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 } // namespace qor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "MedicationOverView.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TZVTreeListRow;
 // which loads the drug lines of the patient's prescriptions when opened. Checked rows (else the
 // selected one) are signed, deleted or copied for a new form; a current medication is
 // discontinued with a comment; the medication list prints.
-class TfrmPrescriptionOverView : public TZVSlideFrame {
+class TfrmPrescriptionOverView : public TfrmMedicationOverView {
     Q_OBJECT
 
 public:
@@ -42,11 +42,8 @@ public:
     ~TfrmPrescriptionOverView() override;
 
     void InitializeFrame() override;
-    void RefreshData() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
-    TZVTreeList* List() const { return m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
     // The DataRowID of the selected row; -1 for none or a group row.
     int SelectedRowID() const;
@@ -61,33 +58,26 @@ public:
     void NewFormCopy();
 
 protected:
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoModuleNotify(int value) override;
     void DoStyleChanged(TModuleID moduleID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     TZVPrescriptionData& Module() const;
     QWidget* BuildOptions();
     void SetupColumns();
     void FillList();
-    void Refill();
+    void Refill() override;
     void AddMedication(TZVTreeListRow& group, const DataSet& row);
     void LoadFormLines(TZVTreeListRow& group);
     // The date column as wide as its widest date (group captions span the row), the comment column the rest.
     void FitDateColumn();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void UpdatePreview();
     QList<TZVTreeListRow*> CheckedRows() const;
     // The checked rows, else the selected one when it has a DataRowID.
     QList<const TZVTreeListRow*> RowsToActOn() const;
     const TZVTreeListRow* SelectedRow() const;
-    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
 
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew;
     QToolButton* m_btnEdit;
     QToolButton* m_btnView;

@@ -2,7 +2,6 @@
 
 #include "ControlHelpers.h"
 #include "CopyPrescList.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -91,9 +90,7 @@ bool IsEnded(const DataSet& row)
 } // namespace
 
 TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescriptionDk, colDataRowID, colJournalTypeID)
 {
     StartOverview(tr("Prescriptions (DK)"), QStringLiteral("btnCancel"));
     SetModuleId(TModuleID::miPrescriptionDk);
@@ -257,11 +254,7 @@ void TfrmPrescriptionDkOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(selectedId, selectedIndex);
     m_list->EndUpdate();
 }
 
@@ -438,18 +431,6 @@ QList<const TZVTreeListRow*> TfrmPrescriptionDkOverView::RowsToActOn() const
     return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
-void TfrmPrescriptionDkOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,
-                                     const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescriptionDk));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
-}
-
 void TfrmPrescriptionDkOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
@@ -527,39 +508,11 @@ void TfrmPrescriptionDkOverView::Print()
     Module().PrintPrescriptions(m_cbxPrints->currentData().toString(), *rows, false);
 }
 
-void TfrmPrescriptionDkOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescriptionDkOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
-}
-
 void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
 {
     Refill();
     m_previewRowId = -1;
     UpdatePreview();
-}
-
-void TfrmPrescriptionDkOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 bool RegisterPrescriptionDkOverviewFrames()

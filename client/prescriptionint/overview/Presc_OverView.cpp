@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "ControlHelpers.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -12,7 +11,6 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PrescFacade.h"
@@ -80,8 +78,7 @@ QString StatusNote(const QString& note, const DataSet& row, const QString& dateF
 } // namespace
 
 TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPresc, colDataRowID, colJournalTypeID)
 {
     StartOverview(tr("Prescriptions"), QStringLiteral("btnAvbryt"));
     SetModuleId(TModuleID::miPresc);
@@ -249,11 +246,7 @@ void TfrmPrescOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (focusedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(focusedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(focusedId, focusedIndex);
     m_list->EndUpdate();
 }
 
@@ -344,17 +337,6 @@ void TfrmPrescOverView::UpdatePreview()
     Module().LoadPrescriptionPreview(*m_preview, id, TPrescPreviewMode::Preview, -1);
 }
 
-void TfrmPrescOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
-}
-
 void TfrmPrescOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
@@ -423,44 +405,11 @@ void TfrmPrescOverView::Print()
     Module().PrintPrescriptions(m_cbPrintouts->currentData().toString(), *rows, false);
 }
 
-void TfrmPrescOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowChanged(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
-}
-
 void TfrmPrescOverView::DoModuleNotify(int value)
 {
     TZVSlideFrame::DoModuleNotify(value);
     ApplyColumnSettings();
     Refill();
-}
-
-void TfrmPrescOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 } // namespace qor

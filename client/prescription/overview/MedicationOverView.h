@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ZVSlideFrame.h"
+
+namespace qor {
+
+class TfrmDataRowPreViewRich;
+class TZVTreeList;
+
+// What the three editions' medication overviews share: the list of prescription rows with its
+// preview, the module commands run from the list, the row links and the refills after a data
+// row of the patient changed.
+class TfrmMedicationOverView : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    void RefreshData() override;
+    // The inherited links and one per row to act on.
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+
+    TZVTreeList* List() const { return m_list; }
+
+protected:
+    // idColumn and journalTypeColumn: the list's hidden DataRowID and JournalTypeID columns.
+    TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, int idColumn,
+                           int journalTypeColumn);
+
+    // Fills the list again and brings the preview and the buttons up to date.
+    virtual void Refill() = 0;
+    virtual void UpdateButtons() = 0;
+
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+
+    // Opens the frame's module with that command and view state on the data row.
+    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+    // After a refill: the row of that data row id again, else the row at that index (the last
+    // one past the end).
+    void ReselectRow(int dataRowId, int index);
+
+    TZVTreeList* const m_list;
+    TfrmDataRowPreViewRich* const m_preview;
+
+private:
+    const TModuleID m_moduleId;
+    const int m_idColumn;
+    const int m_journalTypeColumn;
+};
+
+} // namespace qor
