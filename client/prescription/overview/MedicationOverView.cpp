@@ -3,11 +3,18 @@
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionOverviewCells.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace qor {
 
@@ -70,6 +77,43 @@ void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
         m_list->SetSelectedIndex(found);
     else if (index >= 0 && m_list->GetRowCount() > 0)
         m_list->SetSelectedIndex(std::min(index, m_list->GetRowCount() - 1));
+}
+
+QWidget* TfrmMedicationOverView::BuildSortAndPrintouts(const TOptionNames& names, const QString& allReport,
+                                                       const QString& currentReport)
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    auto* descending = Named(new QRadioButton(tr("Date descending"), sort), names.descending);
+    m_sortAscending = Named(new QRadioButton(tr("Date ascending"), sort), names.ascending);
+    descending->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(descending);
+    sortLayout->addWidget(m_sortAscending);
+    auto* printouts = new QGroupBox(tr("Printouts"), panel);
+    m_printouts = Named(new QComboBox(printouts), names.printouts);
+    m_printouts->addItem(tr("All prescriptions"), allReport);
+    m_printouts->addItem(tr("Current prescriptions"), currentReport);
+    m_printouts->setCurrentIndex(0);
+    (new QVBoxLayout(printouts))->addWidget(m_printouts);
+    layout->addWidget(names.printoutsFirst ? printouts : sort);
+    layout->addWidget(names.printoutsFirst ? sort : printouts);
+    layout->addStretch();
+    for (QRadioButton* order : {descending, m_sortAscending})
+        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
+    return panel;
+}
+
+bool TfrmMedicationOverView::SortAscending() const
+{
+    return m_sortAscending && m_sortAscending->isChecked();
+}
+
+QString TfrmMedicationOverView::ChosenPrintout() const
+{
+    return m_printouts ? m_printouts->currentData().toString() : QString();
 }
 
 } // namespace qor

@@ -2,6 +2,9 @@
 
 #include "ZVSlideFrame.h"
 
+class QComboBox;
+class QRadioButton;
+
 namespace qor {
 
 class TfrmDataRowPreViewRich;
@@ -40,6 +43,20 @@ protected:
     // one past the end).
     void ReselectRow(int dataRowId, int index);
 
+    // The object names of the options' widgets; printoutsFirst puts "Printouts" above "Sort order".
+    struct TOptionNames {
+        QString descending;
+        QString ascending;
+        QString printouts;
+        bool printoutsFirst = false;
+    };
+    // The options panel: "Sort order" (date descending, the default, or ascending; a click
+    // refills) and "Printouts" (all or current prescriptions, the reports of those names).
+    QWidget* BuildSortAndPrintouts(const TOptionNames& names, const QString& allReport, const QString& currentReport);
+    bool SortAscending() const;
+    // The report name of the chosen printout.
+    QString ChosenPrintout() const;
+
     TZVTreeList* const m_list;
     TfrmDataRowPreViewRich* const m_preview;
 
@@ -47,6 +64,8 @@ private:
     const TModuleID m_moduleId;
     const int m_idColumn;
     const int m_journalTypeColumn;
+    QRadioButton* m_sortAscending = nullptr;
+    QComboBox* m_printouts = nullptr;
 };
 
 } // namespace qor

@@ -30,11 +30,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -106,7 +103,11 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     toolBar.addWidget(apoDosHolder);
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
+         .printouts = QStringLiteral("cbPrintouts")},
+        kAllPrescriptionsReport, kCurrentPrescriptionsReport);
+    PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
@@ -148,32 +149,6 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
 }
 
 TfrmPrescriptionOverView::~TfrmPrescriptionOverView() = default;
-
-QWidget* TfrmPrescriptionOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
-    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
-    m_rdTimeDec->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdTimeDec);
-    sortLayout->addWidget(m_rdTimeInc);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
-    m_cbPrintouts->addItem(tr("All prescriptions"), kAllPrescriptionsReport);
-    m_cbPrintouts->addItem(tr("Current prescriptions"), kCurrentPrescriptionsReport);
-    m_cbPrintouts->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
-    layout->addWidget(sort);
-    layout->addWidget(printouts);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescriptionOverView::SetupColumns()
 {
@@ -237,7 +212,7 @@ void TfrmPrescriptionOverView::FillList()
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
-    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const TMedicationGroup group = MedicationGroupOf(*rows, today);
@@ -297,7 +272,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
     m_list->BeginUpdate();
     auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
                                                Party()->Patient().ID(), Party()->JournalTypeID(), 0);
-    lines->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
+    lines->SetSort(SortAscending() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
                                             : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
     for (lines->First(); !lines->Eof(); lines->Next()) {
@@ -505,7 +480,7 @@ void TfrmPrescriptionOverView::Print()
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
-    PrintPrescriptions(*Party(), m_cbPrintouts->currentData().toString(), *rows,
+    PrintPrescriptions(*Party(), ChosenPrintout(), *rows,
                        [this] { return AskPrintoutComment(this); });
 }
 

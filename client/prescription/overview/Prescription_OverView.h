@@ -4,9 +4,7 @@
 
 #include <memory>
 
-class QComboBox;
 class QLabel;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -63,7 +61,6 @@ protected:
 
 private:
     TZVPrescriptionData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     void FillList();
     void Refill() override;
@@ -88,9 +85,6 @@ private:
     QToolButton* m_btnSign;
     QToolButton* m_btnDelete;
     QLabel* m_apoDos;
-    QRadioButton* m_rdTimeDec;
-    QRadioButton* m_rdTimeInc;
-    QComboBox* m_cbPrintouts;
     int m_previewRowId = -1;
 };
 

@@ -30,11 +30,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -109,7 +106,11 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     AddSettingsButton(tr("Settings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdoDescending"), .ascending = QStringLiteral("rdoAscending"),
+         .printouts = QStringLiteral("cbxPrints"), .printoutsFirst = true},
+        kAllPrescriptionsDkReport, kCurrentPrescriptionsDkReport);
+    PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
@@ -149,32 +150,6 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
 }
 
 TfrmPrescriptionDkOverView::~TfrmPrescriptionDkOverView() = default;
-
-QWidget* TfrmPrescriptionDkOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbxPrints = Named(new QComboBox(printouts), QStringLiteral("cbxPrints"));
-    m_cbxPrints->addItem(tr("All prescriptions"), kAllPrescriptionsDkReport);
-    m_cbxPrints->addItem(tr("Current prescriptions"), kCurrentPrescriptionsDkReport);
-    m_cbxPrints->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbxPrints);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdoDescending"));
-    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdoAscending"));
-    m_rdoDescending->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdoDescending);
-    sortLayout->addWidget(m_rdoAscending);
-    layout->addWidget(printouts);
-    layout->addWidget(sort);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdoDescending, m_rdoAscending})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescriptionDkOverView::SetupColumns()
 {
@@ -243,7 +218,7 @@ void TfrmPrescriptionDkOverView::FillList()
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
-    rows->SetSort(m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int period = rows->FieldByName(kPrescStatus).AsInteger() == 0 ? 0 : 1;
         AddPrescription(*groups[(IsEnded(*rows) ? kEndedGroupsStart : 0) + period], *rows);
@@ -505,7 +480,7 @@ void TfrmPrescriptionDkOverView::NewFormCopy()
 void TfrmPrescriptionDkOverView::Print()
 {
     FacadeDataSet rows = Prescriptions();
-    Module().PrintPrescriptions(m_cbxPrints->currentData().toString(), *rows, false);
+    Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 
 void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class QComboBox;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -59,7 +57,6 @@ protected:
 
 private:
     TZVPrescriptionDkData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     std::unique_ptr<DataSet> Prescriptions() const;
     void FillList();
@@ -81,9 +78,6 @@ private:
     QToolButton* m_btnGraph;
     QToolButton* m_btnSign;
     QToolButton* m_btnDelete;
-    QRadioButton* m_rdoDescending;
-    QRadioButton* m_rdoAscending;
-    QComboBox* m_cbxPrints;
     int m_previewRowId = -1;
 };
 

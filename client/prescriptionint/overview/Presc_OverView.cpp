@@ -32,10 +32,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -97,7 +94,11 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     AddSettingsButton(tr("Se&ttings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
+         .printouts = QStringLiteral("cbPrintouts")},
+        kPrescAllReport, kPrescCurrentReport);
+    PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
@@ -133,32 +134,6 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
 }
 
 TfrmPrescOverView::~TfrmPrescOverView() = default;
-
-QWidget* TfrmPrescOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
-    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
-    m_rdTimeDec->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdTimeDec);
-    sortLayout->addWidget(m_rdTimeInc);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
-    m_cbPrintouts->addItem(tr("All prescriptions"), kPrescAllReport);
-    m_cbPrintouts->addItem(tr("Current prescriptions"), kPrescCurrentReport);
-    m_cbPrintouts->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
-    layout->addWidget(sort);
-    layout->addWidget(printouts);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescOverView::SetupColumns()
 {
@@ -238,7 +213,7 @@ void TfrmPrescOverView::FillList()
     QList<TZVTreeListRow*> ended;
     for (const GroupRow& group : kPeriodGroups)
         ended << AddGroupRow(*m_list, expired, tr(group.caption), 0, true);
-    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const TMedicationGroup place = MedicationGroupOf(*rows, today);
@@ -402,7 +377,7 @@ void TfrmPrescOverView::Print()
         return;
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
-    Module().PrintPrescriptions(m_cbPrintouts->currentData().toString(), *rows, false);
+    Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 
 void TfrmPrescOverView::DoModuleNotify(int value)

@@ -2,8 +2,6 @@
 
 #include "MedicationOverView.h"
 
-class QComboBox;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -50,7 +48,6 @@ protected:
 
 private:
     TZVPrescData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     void ApplyColumnSettings();
     void FillList();
@@ -69,9 +66,6 @@ private:
     QToolButton* m_btnGraph;
     QToolButton* m_btnSign;
     QToolButton* m_btnDelete;
-    QRadioButton* m_rdTimeDec;
-    QRadioButton* m_rdTimeInc;
-    QComboBox* m_cbPrintouts;
 };
 
 } // namespace qor
