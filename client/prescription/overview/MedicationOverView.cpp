@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -77,6 +78,31 @@ void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
         m_list->SetSelectedIndex(found);
     else if (index >= 0 && m_list->GetRowCount() > 0)
         m_list->SetSelectedIndex(std::min(index, m_list->GetRowCount() - 1));
+}
+
+void TfrmMedicationOverView::ConnectOpenCommands(const TOpenButtons& buttons)
+{
+    const auto withFocused = [this](auto run) {
+        return [this, run] {
+            if (const int id = FocusedDataRowID(*m_list, m_idColumn); id >= 0)
+                run(id);
+        };
+    };
+    const auto view = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
+    connect(buttons.create, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(buttons.edit, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
+    connect(buttons.view, &QToolButton::clicked, this, view);
+    connect(buttons.doseChange, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [view] {
+                                          view();
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
 }
 
 QWidget* TfrmMedicationOverView::BuildSortAndPrintouts(const TOptionNames& names, const QString& allReport,

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QRadioButton;
+class QToolButton;
 
 namespace qor {
 
@@ -31,6 +32,7 @@ protected:
     // Fills the list again and brings the preview and the buttons up to date.
     virtual void Refill() = 0;
     virtual void UpdateButtons() = 0;
+    virtual void UpdatePreview() = 0;
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
@@ -42,6 +44,17 @@ protected:
     // After a refill: the row of that data row id again, else the row at that index (the last
     // one past the end).
     void ReselectRow(int dataRowId, int index);
+
+    struct TOpenButtons {
+        QToolButton* create;
+        QToolButton* edit;
+        QToolButton* view;
+        QToolButton* doseChange;
+    };
+    // New opens the module on a new row; Edit, View and Change dosage on the focused data row,
+    // none without one. A click or key on the list updates the buttons, Enter and a double click
+    // view the row, the preview follows the selection while it is open.
+    void ConnectOpenCommands(const TOpenButtons& buttons);
 
     // The object names of the options' widgets; printoutsFirst puts "Printouts" above "Sort order".
     struct TOptionNames {

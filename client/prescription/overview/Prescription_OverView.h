@@ -69,7 +69,7 @@ private:
     // The date column as wide as its widest date (group captions span the row), the comment column the rest.
     void FitDateColumn();
     void UpdateButtons() override;
-    void UpdatePreview();
+    void UpdatePreview() override;
     QList<TZVTreeListRow*> CheckedRows() const;
     // The checked rows, else the selected one when it has a DataRowID.
     QList<const TZVTreeListRow*> RowsToActOn() const;

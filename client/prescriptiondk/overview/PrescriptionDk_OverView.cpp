@@ -120,29 +120,13 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
                 run(SelectedRowID());
         };
     };
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(m_btnView, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
-    connect(m_btnDoseCh, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOpenCommands({.create = m_btnNew, .edit = m_btnEdit, .view = m_btnView, .doseChange = m_btnDoseCh});
     connect(m_btnGraph, &QToolButton::clicked, this,
             withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionDkData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open =
-                                      [openView = withSelected([this](int id) {
-                                           Run(TModuleCommand::mcView, TViewState::vsView, id);
-                                       })] {
-                                          openView();
-                                          return true;
-                                      },
-                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
-                                  .selection = TPreviewSelection::TimerWhileOpen});
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
         if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
             ReportingFailures([this, &row] { LoadForms(row); });

@@ -64,7 +64,7 @@ private:
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
     void LoadForms(TZVTreeListRow& group);
     void UpdateButtons() override;
-    void UpdatePreview();
+    void UpdatePreview() override;
     QList<TZVTreeListRow*> CheckedRows() const;
     QList<const TZVTreeListRow*> RowsToActOn() const;
     const TZVTreeListRow* SelectedRow() const;

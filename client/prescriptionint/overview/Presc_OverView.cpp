@@ -108,29 +108,13 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                 run(FocusedRowID());
         };
     };
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(m_btnView, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
-    connect(m_btnDoseCh, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOpenCommands({.create = m_btnNew, .edit = m_btnEdit, .view = m_btnView, .doseChange = m_btnDoseCh});
     connect(m_btnGraph, &QToolButton::clicked, this,
             withFocused([this](int) { Run(TModuleCommand::mcOverView, TViewState::vsView, -1, QStringLiteral("graph")); }));
     connect(m_btnRenNew, &QToolButton::clicked, this, &TfrmPrescOverView::NewCopy);
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueFocused(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open =
-                                      [openView = withFocused([this](int id) {
-                                           Run(TModuleCommand::mcView, TViewState::vsView, id);
-                                       })] {
-                                          openView();
-                                          return true;
-                                      },
-                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
-                                  .selection = TPreviewSelection::TimerWhileOpen});
 }
 
 TfrmPrescOverView::~TfrmPrescOverView() = default;

@@ -54,7 +54,7 @@ private:
     void Refill() override;
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
     void UpdateButtons() override;
-    void UpdatePreview();
+    void UpdatePreview() override;
     const TZVTreeListRow* FocusedRow() const;
 
     QToolButton* m_btnNew;
