@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,7 +81,25 @@ void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
         m_list->SetSelectedIndex(std::min(index, m_list->GetRowCount() - 1));
 }
 
-void TfrmMedicationOverView::ConnectOpenCommands(const TOpenButtons& buttons)
+void TfrmMedicationOverView::AddOpenButtons()
+{
+    QToolBar& toolBar = *ToolBar();
+    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+}
+
+void TfrmMedicationOverView::AddRowButtons(const TRowButtonCaptions& captions)
+{
+    QToolBar& toolBar = *ToolBar();
+    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), captions.doseChange);
+    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), captions.discontinue);
+    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), captions.graph);
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), captions.remove);
+}
+
+void TfrmMedicationOverView::ConnectOpenCommands()
 {
     const auto withFocused = [this](auto run) {
         return [this, run] {
@@ -89,11 +108,11 @@ void TfrmMedicationOverView::ConnectOpenCommands(const TOpenButtons& buttons)
         };
     };
     const auto view = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
-    connect(buttons.create, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(buttons.edit, &QToolButton::clicked, this,
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnEdit, &QToolButton::clicked, this,
             withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(buttons.view, &QToolButton::clicked, this, view);
-    connect(buttons.doseChange, &QToolButton::clicked, this,
+    connect(m_btnView, &QToolButton::clicked, this, view);
+    connect(m_btnDoseCh, &QToolButton::clicked, this,
             withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open =

@@ -45,16 +45,21 @@ protected:
     // one past the end).
     void ReselectRow(int dataRowId, int index);
 
-    struct TOpenButtons {
-        QToolButton* create;
-        QToolButton* edit;
-        QToolButton* view;
-        QToolButton* doseChange;
+    // "New", "Edit" and "View" on the tool bar.
+    void AddOpenButtons();
+    // The captions of the row buttons that differ between the editions.
+    struct TRowButtonCaptions {
+        QString doseChange;
+        QString discontinue;
+        QString graph;
+        QString remove;
     };
+    // Change dosage, Discontinue, Graph, "Si&gn" and Delete on the tool bar.
+    void AddRowButtons(const TRowButtonCaptions& captions);
     // New opens the module on a new row; Edit, View and Change dosage on the focused data row,
     // none without one. A click or key on the list updates the buttons, Enter and a double click
     // view the row, the preview follows the selection while it is open.
-    void ConnectOpenCommands(const TOpenButtons& buttons);
+    void ConnectOpenCommands();
 
     // The object names of the options' widgets; printoutsFirst puts "Printouts" above "Sort order".
     struct TOptionNames {
@@ -72,6 +77,14 @@ protected:
 
     TZVTreeList* const m_list;
     TfrmDataRowPreViewRich* const m_preview;
+    QToolButton* m_btnNew = nullptr;
+    QToolButton* m_btnEdit = nullptr;
+    QToolButton* m_btnView = nullptr;
+    QToolButton* m_btnDoseCh = nullptr;
+    QToolButton* m_btnDiscont = nullptr;
+    QToolButton* m_btnGraph = nullptr;
+    QToolButton* m_btnSign = nullptr;
+    QToolButton* m_btnDelete = nullptr;
 
 private:
     const TModuleID m_moduleId;

@@ -80,15 +80,10 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                   .graph = tr("Graph"), .remove = tr("Delete")});
     QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     AddSettingsButton(tr("Settings..."));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
@@ -117,7 +112,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
                 run(SelectedRowID());
         };
     };
-    ConnectOpenCommands({.create = m_btnNew, .edit = m_btnEdit, .view = m_btnView, .doseChange = m_btnDoseCh});
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });

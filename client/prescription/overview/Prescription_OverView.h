@@ -75,15 +75,7 @@ private:
     QList<const TZVTreeListRow*> RowsToActOn() const;
     const TZVTreeListRow* SelectedRow() const;
 
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
     QToolButton* m_btnNewForm;
-    QToolButton* m_btnDoseCh;
-    QToolButton* m_btnDiscont;
-    QToolButton* m_btnGraph;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
     QLabel* m_apoDos;
     int m_previewRowId = -1;
 };

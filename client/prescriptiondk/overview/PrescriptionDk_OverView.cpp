@@ -94,15 +94,10 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                   .graph = tr("Graph"), .remove = tr("Delete")});
     AddSettingsButton(tr("Settings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
@@ -120,7 +115,7 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
                 run(SelectedRowID());
         };
     };
-    ConnectOpenCommands({.create = m_btnNew, .edit = m_btnEdit, .view = m_btnView, .doseChange = m_btnDoseCh});
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionDkData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });

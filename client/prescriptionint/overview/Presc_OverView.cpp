@@ -82,15 +82,10 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnRenNew = AddTextToolButton(toolBar, QStringLiteral("btnRenNew"), tr("New copy..."));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("&Change dosage..."));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("D&iscontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Grap&h"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
+    AddRowButtons({.doseChange = tr("&Change dosage..."), .discontinue = tr("D&iscontinue..."),
+                   .graph = tr("Grap&h"), .remove = tr("&Delete")});
     AddSettingsButton(tr("Se&ttings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
@@ -108,7 +103,7 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                 run(FocusedRowID());
         };
     };
-    ConnectOpenCommands({.create = m_btnNew, .edit = m_btnEdit, .view = m_btnView, .doseChange = m_btnDoseCh});
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withFocused([this](int) { Run(TModuleCommand::mcOverView, TViewState::vsView, -1, QStringLiteral("graph")); }));
     connect(m_btnRenNew, &QToolButton::clicked, this, &TfrmPrescOverView::NewCopy);

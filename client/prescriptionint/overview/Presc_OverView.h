@@ -57,15 +57,7 @@ private:
     void UpdatePreview() override;
     const TZVTreeListRow* FocusedRow() const;
 
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
     QToolButton* m_btnRenNew;
-    QToolButton* m_btnDoseCh;
-    QToolButton* m_btnDiscont;
-    QToolButton* m_btnGraph;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
 };
 
 } // namespace qor
