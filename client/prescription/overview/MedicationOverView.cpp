@@ -72,6 +72,16 @@ void TfrmMedicationOverView::Run(TModuleCommand command, TViewState viewState, i
     ExecuteCommand(this, text.ToString());
 }
 
+const TZVTreeListRow* TfrmMedicationOverView::FocusedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+QList<const TZVTreeListRow*> TfrmMedicationOverView::RowsToActOn() const
+{
+    return qor::RowsToActOn(*m_list, m_idColumn);
+}
+
 void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
 {
     const int found = dataRowId >= 0 ? m_list->FindRow(m_idColumn, QString::number(dataRowId)) : -1;

@@ -10,6 +10,7 @@ namespace qor {
 
 class TfrmDataRowPreViewRich;
 class TZVTreeList;
+class TZVTreeListRow;
 
 // What the three editions' medication overviews share: the list of prescription rows with its
 // preview, the module commands run from the list, the row links and the refills after a data
@@ -41,6 +42,10 @@ protected:
 
     // Opens the frame's module with that command and view state on the data row.
     void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+    // The focused row; nullptr for none.
+    const TZVTreeListRow* FocusedRow() const;
+    // The checked data rows, else the focused one when it has a DataRowID.
+    QList<const TZVTreeListRow*> RowsToActOn() const;
     // After a refill: the row of that data row id again, else the row at that index (the last
     // one past the end).
     void ReselectRow(int dataRowId, int index);

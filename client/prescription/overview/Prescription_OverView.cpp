@@ -319,11 +319,6 @@ void TfrmPrescriptionOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescriptionOverView::SelectedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescriptionOverView::SelectedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -331,7 +326,7 @@ int TfrmPrescriptionOverView::SelectedRowID() const
 
 void TfrmPrescriptionOverView::UpdateButtons()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
     OverviewToolBarInput input;
     if (Party())
@@ -372,16 +367,6 @@ void TfrmPrescriptionOverView::UpdatePreview()
     m_previewRowId = id;
     const TZVFrameBusyScope busy(*this);
     TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, id, -1);
-}
-
-QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
-{
-    return CheckedDataRows(*m_list, colDataRowID);
-}
-
-QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
-{
-    return qor::RowsToActOn(*m_list, colDataRowID);
 }
 
 void TfrmPrescriptionOverView::SignRows()
@@ -428,7 +413,7 @@ void TfrmPrescriptionOverView::DeleteRows()
 
 void TfrmPrescriptionOverView::DiscontinueSelected()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const int id = SelectedRowID();
     if (id < 0)
         return;

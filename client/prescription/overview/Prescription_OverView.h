@@ -70,10 +70,6 @@ private:
     void FitDateColumn();
     void UpdateButtons() override;
     void UpdatePreview() override;
-    QList<TZVTreeListRow*> CheckedRows() const;
-    // The checked rows, else the selected one when it has a DataRowID.
-    QList<const TZVTreeListRow*> RowsToActOn() const;
-    const TZVTreeListRow* SelectedRow() const;
 
     QToolButton* m_btnNewForm;
     QLabel* m_apoDos;

@@ -314,11 +314,6 @@ void TfrmPrescriptionDkOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescriptionDkOverView::SelectedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescriptionDkOverView::SelectedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -326,7 +321,7 @@ int TfrmPrescriptionDkOverView::SelectedRowID() const
 
 void TfrmPrescriptionDkOverView::UpdateButtons()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
     const QString kind = CellText(row, colKind);
     m_btnNewForm->setEnabled(false);
@@ -375,16 +370,6 @@ void TfrmPrescriptionDkOverView::UpdatePreview()
     Module().FillPreview(*m_preview, id, -1);
 }
 
-QList<TZVTreeListRow*> TfrmPrescriptionDkOverView::CheckedRows() const
-{
-    return CheckedDataRows(*m_list, colDataRowID);
-}
-
-QList<const TZVTreeListRow*> TfrmPrescriptionDkOverView::RowsToActOn() const
-{
-    return qor::RowsToActOn(*m_list, colDataRowID);
-}
-
 void TfrmPrescriptionDkOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
@@ -430,7 +415,7 @@ void TfrmPrescriptionDkOverView::DeleteRows()
 
 void TfrmPrescriptionDkOverView::DiscontinueSelected()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const int id = SelectedRowID();
     if (id < 0 || CellText(row, colKind) != kCurrentKind)
         return;

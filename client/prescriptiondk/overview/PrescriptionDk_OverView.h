@@ -65,9 +65,6 @@ private:
     void LoadForms(TZVTreeListRow& group);
     void UpdateButtons() override;
     void UpdatePreview() override;
-    QList<TZVTreeListRow*> CheckedRows() const;
-    QList<const TZVTreeListRow*> RowsToActOn() const;
-    const TZVTreeListRow* SelectedRow() const;
 
     QToolButton* m_btnNewForm;
     int m_previewRowId = -1;

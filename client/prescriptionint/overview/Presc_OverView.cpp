@@ -247,11 +247,6 @@ void TfrmPrescOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescOverView::FocusedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescOverView::FocusedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -294,7 +289,7 @@ void TfrmPrescOverView::UpdatePreview()
 void TfrmPrescOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
-    for (const TZVTreeListRow* row : RowsToActOn(*m_list, colDataRowID)) {
+    for (const TZVTreeListRow* row : RowsToActOn()) {
         const int id = CellText(row, colDataRowID).toInt();
         FacadeProxy::Call(session, PrescFacade::SignPrescription, id, CellText(row, colVersion).toInt());
         PostDataRowSigned(id);

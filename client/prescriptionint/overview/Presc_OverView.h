@@ -55,7 +55,6 @@ private:
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
     void UpdateButtons() override;
     void UpdatePreview() override;
-    const TZVTreeListRow* FocusedRow() const;
 
     QToolButton* m_btnRenNew;
 };
