@@ -10,6 +10,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +81,32 @@ const TZVTreeListRow* TfrmMedicationOverView::FocusedRow() const
 QList<const TZVTreeListRow*> TfrmMedicationOverView::RowsToActOn() const
 {
     return qor::RowsToActOn(*m_list, m_idColumn);
+}
+
+OverviewToolBarState TfrmMedicationOverView::FocusedRowToolBarState() const
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const bool hasRows = m_list->GetRowCount() > 0;
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = m_moduleId;
+    input.canEdit = hasRows && row && row->GetEnabled();
+    input.rowId = hasRows ? FocusedDataRowID(*m_list, m_idColumn) : -1;
+    return UpdateOverviewToolBar(input);
+}
+
+void TfrmMedicationOverView::ApplySharedButtons(const OverviewToolBarState& state)
+{
+    enum TSharedTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
+    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
+                               std::pair{m_btnSign, tagSign}, std::pair{m_btnDelete, tagDelete}})
+        ApplyToolBarTag(*button, state, tag);
+}
+
+void TfrmMedicationOverView::ApplyToolBarTag(QToolButton& button, const OverviewToolBarState& state, int tag)
+{
+    button.setEnabled(state.Enabled(tag).value_or(button.isEnabled()));
 }
 
 void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PartyToolBars.h"
 #include "ZVSlideFrame.h"
 
 class QComboBox;
@@ -46,6 +47,13 @@ protected:
     const TZVTreeListRow* FocusedRow() const;
     // The checked data rows, else the focused one when it has a DataRowID.
     QList<const TZVTreeListRow*> RowsToActOn() const;
+    // The tool bar state of the focused row by the party's rights: editable when the row is of
+    // the party's journal type.
+    OverviewToolBarState FocusedRowToolBarState() const;
+    // New, Edit, View, Sign and Delete as the state has them.
+    void ApplySharedButtons(const OverviewToolBarState& state);
+    // The button as the state has that tag; unchanged where the state leaves it out.
+    static void ApplyToolBarTag(QToolButton& button, const OverviewToolBarState& state, int tag);
     // After a refill: the row of that data row id again, else the row at that index (the last
     // one past the end).
     void ReselectRow(int dataRowId, int index);

@@ -50,7 +50,7 @@ constexpr int kExternalImage = 6;
 constexpr int kApoDosImage = 0;
 constexpr int kPreviewTop = 20;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
 // The group rows in display order: caption, level, and whether they open after filling.
 struct GroupRow {
@@ -328,24 +328,11 @@ void TfrmPrescriptionOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPrescription;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? SelectedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) {
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
-    };
-    apply(m_btnNew, tagNew);
-    apply(m_btnEdit, tagEdit);
-    apply(m_btnView, tagView);
-    apply(m_btnSign, tagSign);
-    apply(m_btnDelete, tagDelete);
-    apply(m_btnDiscont, tagDiscontinue);
-    apply(m_btnNewForm, tagRowAction);
-    apply(m_btnDoseCh, tagRowAction);
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
+    ApplyToolBarTag(*m_btnDiscont, state, tagDiscontinue);
+    ApplyToolBarTag(*m_btnNewForm, state, tagRowAction);
+    ApplyToolBarTag(*m_btnDoseCh, state, tagRowAction);
     const QString kind = CellText(row, colKind);
     if (kind == kExpiredKind || kind == kFormLineKind) {
         m_btnDiscont->setEnabled(false);

@@ -50,7 +50,7 @@ constexpr int kPreviewTop = 20;
 constexpr int kConsumedDays = 10;
 constexpr int kHelpContext = 27001;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
+enum TButtonTag { tagEdit = 2 };
 
 // The group rows in display order: caption, level, band colour index, and whether they open
 // after filling.
@@ -328,24 +328,11 @@ void TfrmPrescriptionDkOverView::UpdateButtons()
     const bool current = hasRows && kind == kCurrentKind;
     for (QToolButton* button : {m_btnDiscont, m_btnDoseCh, m_btnNewForm})
         button->setEnabled(current);
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPrescriptionDk;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? SelectedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) {
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
-    };
-    apply(m_btnNew, tagNew);
-    apply(m_btnEdit, tagEdit);
-    apply(m_btnView, tagView);
-    apply(m_btnSign, tagSign);
-    apply(m_btnDelete, tagDelete);
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
     if (current) {
-        apply(m_btnDiscont, tagEdit);
-        apply(m_btnDoseCh, tagEdit);
+        ApplyToolBarTag(*m_btnDiscont, state, tagEdit);
+        ApplyToolBarTag(*m_btnDoseCh, state, tagEdit);
     }
     if (kind == kEndedKind || kind == kFormLineKind) {
         m_btnDiscont->setEnabled(false);

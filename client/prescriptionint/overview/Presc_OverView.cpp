@@ -51,7 +51,7 @@ constexpr int kHelpContext = 16001;
 constexpr int kExternalImage = 6;
 constexpr int kPreviewTop = 20;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
 struct GroupRow {
     const char* caption;
@@ -256,18 +256,11 @@ void TfrmPrescOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPresc;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? FocusedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
-                               std::pair{m_btnSign, tagSign}, std::pair{m_btnDelete, tagDelete},
-                               std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
+    for (auto [button, tag] : {std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
                                std::pair{m_btnDoseCh, tagRowAction}})
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+        ApplyToolBarTag(*button, state, tag);
     if (CellText(row, colKind) != kCurrentKind) {
         m_btnDiscont->setEnabled(false);
         m_btnDoseCh->setEnabled(false);
