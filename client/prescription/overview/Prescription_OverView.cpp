@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "CopyPrescList.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -12,7 +11,6 @@
 #include "FormPrComm.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PrescSVFacade.h"
@@ -32,11 +30,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,7 +50,7 @@ constexpr int kExternalImage = 6;
 constexpr int kApoDosImage = 0;
 constexpr int kPreviewTop = 20;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
 // The group rows in display order: caption, level, and whether they open after filling.
 struct GroupRow {
@@ -79,22 +74,16 @@ constexpr int kFormsGroupIndex = 7;
 } // namespace
 
 TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this)),
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescription, colDataRowID, colJournalTypeID),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
     StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
+    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                   .graph = tr("Graph"), .remove = tr("Delete")});
     QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     AddSettingsButton(tr("Settings..."));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
@@ -109,7 +98,11 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     toolBar.addWidget(apoDosHolder);
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, BuildOptions(), m_preview);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
+         .printouts = QStringLiteral("cbPrintouts")},
+        kAllPrescriptionsReport, kCurrentPrescriptionsReport);
+    PlaceOverviewList(*m_list, options, m_preview);
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
@@ -119,13 +112,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
                 run(SelectedRowID());
         };
     };
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(m_btnView, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
-    connect(m_btnDoseCh, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
@@ -133,16 +120,6 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().EditPatientInfo(); });
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open =
-                                      [openView = withSelected([this](int id) {
-                                           Run(TModuleCommand::mcView, TViewState::vsView, id);
-                                       })] {
-                                          openView();
-                                          return true;
-                                      },
-                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
-                                  .selection = TPreviewSelection::TimerWhileOpen});
     m_list->SetOnContextPopup([this] { UpdateButtons(); });
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
         if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
@@ -151,32 +128,6 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
 }
 
 TfrmPrescriptionOverView::~TfrmPrescriptionOverView() = default;
-
-QWidget* TfrmPrescriptionOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
-    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
-    m_rdTimeDec->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdTimeDec);
-    sortLayout->addWidget(m_rdTimeInc);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
-    m_cbPrintouts->addItem(tr("All prescriptions"), kAllPrescriptionsReport);
-    m_cbPrintouts->addItem(tr("Current prescriptions"), kCurrentPrescriptionsReport);
-    m_cbPrintouts->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
-    layout->addWidget(sort);
-    layout->addWidget(printouts);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescriptionOverView::SetupColumns()
 {
@@ -240,7 +191,7 @@ void TfrmPrescriptionOverView::FillList()
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
-    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const TMedicationGroup group = MedicationGroupOf(*rows, today);
@@ -252,11 +203,7 @@ void TfrmPrescriptionOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(selectedId, selectedIndex);
     FitDateColumn();
     m_list->EndUpdate();
 }
@@ -304,7 +251,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
     m_list->BeginUpdate();
     auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
                                                Party()->Patient().ID(), Party()->JournalTypeID(), 0);
-    lines->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
+    lines->SetSort(SortAscending() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
                                             : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
     for (lines->First(); !lines->Eof(); lines->Next()) {
@@ -372,11 +319,6 @@ void TfrmPrescriptionOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescriptionOverView::SelectedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescriptionOverView::SelectedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -384,26 +326,13 @@ int TfrmPrescriptionOverView::SelectedRowID() const
 
 void TfrmPrescriptionOverView::UpdateButtons()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPrescription;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? SelectedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) {
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
-    };
-    apply(m_btnNew, tagNew);
-    apply(m_btnEdit, tagEdit);
-    apply(m_btnView, tagView);
-    apply(m_btnSign, tagSign);
-    apply(m_btnDelete, tagDelete);
-    apply(m_btnDiscont, tagDiscontinue);
-    apply(m_btnNewForm, tagRowAction);
-    apply(m_btnDoseCh, tagRowAction);
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
+    ApplyToolBarTag(*m_btnDiscont, state, tagDiscontinue);
+    ApplyToolBarTag(*m_btnNewForm, state, tagRowAction);
+    ApplyToolBarTag(*m_btnDoseCh, state, tagRowAction);
     const QString kind = CellText(row, colKind);
     if (kind == kExpiredKind || kind == kFormLineKind) {
         m_btnDiscont->setEnabled(false);
@@ -425,27 +354,6 @@ void TfrmPrescriptionOverView::UpdatePreview()
     m_previewRowId = id;
     const TZVFrameBusyScope busy(*this);
     TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, id, -1);
-}
-
-QList<TZVTreeListRow*> TfrmPrescriptionOverView::CheckedRows() const
-{
-    return CheckedDataRows(*m_list, colDataRowID);
-}
-
-QList<const TZVTreeListRow*> TfrmPrescriptionOverView::RowsToActOn() const
-{
-    return qor::RowsToActOn(*m_list, colDataRowID);
-}
-
-void TfrmPrescriptionOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
 }
 
 void TfrmPrescriptionOverView::SignRows()
@@ -492,7 +400,7 @@ void TfrmPrescriptionOverView::DeleteRows()
 
 void TfrmPrescriptionOverView::DiscontinueSelected()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const int id = SelectedRowID();
     if (id < 0)
         return;
@@ -523,35 +431,8 @@ void TfrmPrescriptionOverView::Print()
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
-    PrintPrescriptions(*Party(), m_cbPrintouts->currentData().toString(), *rows,
+    PrintPrescriptions(*Party(), ChosenPrintout(), *rows,
                        [this] { return AskPrintoutComment(this); });
-}
-
-void TfrmPrescriptionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescriptionOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowChanged(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
 }
 
 void TfrmPrescriptionOverView::DoModuleNotify(int value)
@@ -567,12 +448,6 @@ void TfrmPrescriptionOverView::DoStyleChanged(TModuleID moduleID)
     TZVSlideFrame::DoStyleChanged(moduleID);
     m_previewRowId = -1;
     UpdatePreview();
-}
-
-void TfrmPrescriptionOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 } // namespace qor

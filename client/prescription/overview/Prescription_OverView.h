@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "MedicationOverView.h"
 
 #include <memory>
 
-class QComboBox;
 class QLabel;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -22,7 +20,7 @@ class TZVTreeListRow;
 // which loads the drug lines of the patient's prescriptions when opened. Checked rows (else the
 // selected one) are signed, deleted or copied for a new form; a current medication is
 // discontinued with a comment; the medication list prints.
-class TfrmPrescriptionOverView : public TZVSlideFrame {
+class TfrmPrescriptionOverView : public TfrmMedicationOverView {
     Q_OBJECT
 
 public:
@@ -42,11 +40,8 @@ public:
     ~TfrmPrescriptionOverView() override;
 
     void InitializeFrame() override;
-    void RefreshData() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
-    TZVTreeList* List() const { return m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
     // The DataRowID of the selected row; -1 for none or a group row.
     int SelectedRowID() const;
@@ -61,46 +56,23 @@ public:
     void NewFormCopy();
 
 protected:
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoModuleNotify(int value) override;
     void DoStyleChanged(TModuleID moduleID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     TZVPrescriptionData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     void FillList();
-    void Refill();
+    void Refill() override;
     void AddMedication(TZVTreeListRow& group, const DataSet& row);
     void LoadFormLines(TZVTreeListRow& group);
     // The date column as wide as its widest date (group captions span the row), the comment column the rest.
     void FitDateColumn();
-    void UpdateButtons();
-    void UpdatePreview();
-    QList<TZVTreeListRow*> CheckedRows() const;
-    // The checked rows, else the selected one when it has a DataRowID.
-    QList<const TZVTreeListRow*> RowsToActOn() const;
-    const TZVTreeListRow* SelectedRow() const;
-    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+    void UpdateButtons() override;
+    void UpdatePreview() override;
 
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
     QToolButton* m_btnNewForm;
-    QToolButton* m_btnDoseCh;
-    QToolButton* m_btnDiscont;
-    QToolButton* m_btnGraph;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
     QLabel* m_apoDos;
-    QRadioButton* m_rdTimeDec;
-    QRadioButton* m_rdTimeInc;
-    QComboBox* m_cbPrintouts;
     int m_previewRowId = -1;
 };
 

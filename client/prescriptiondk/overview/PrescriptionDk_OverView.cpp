@@ -2,7 +2,6 @@
 
 #include "ControlHelpers.h"
 #include "CopyPrescList.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -31,11 +30,8 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,7 +50,7 @@ constexpr int kPreviewTop = 20;
 constexpr int kConsumedDays = 10;
 constexpr int kHelpContext = 27001;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
+enum TButtonTag { tagEdit = 2 };
 
 // The group rows in display order: caption, level, band colour index, and whether they open
 // after filling.
@@ -91,39 +87,26 @@ bool IsEnded(const DataSet& row)
 } // namespace
 
 TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescriptionDk, colDataRowID, colJournalTypeID)
 {
-    KeepPreviewState();
-    SetCaption(tr("Prescriptions (DK)"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Prescriptions (DK)"), QStringLiteral("btnCancel"));
     SetModuleId(TModuleID::miPrescriptionDk);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Close"));
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("Change dosage"));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("Discontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("Delete"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                   .graph = tr("Graph"), .remove = tr("Delete")});
+    AddSettingsButton(tr("Settings..."));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
-    SetupColumns();
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdoDescending"), .ascending = QStringLiteral("rdoAscending"),
+         .printouts = QStringLiteral("cbxPrints"), .printoutsFirst = true},
+        kAllPrescriptionsDkReport, kCurrentPrescriptionsDkReport);
+    PlaceOverviewList(*m_list, options, m_preview);
+    SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     const auto withSelected = [this](auto run) {
@@ -132,69 +115,20 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
                 run(SelectedRowID());
         };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(m_btnView, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
-    connect(m_btnDoseCh, &QToolButton::clicked, this,
-            withSelected([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionDkData::GraphCommandText()); }));
     connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    const auto openView = withSelected([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
-    m_list->SetOnDblClick(openView);
-    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openView();
-            key = 0;
-        }
-    });
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
         if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
             ReportingFailures([this, &row] { LoadForms(row); });
     });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        m_list->GetGrid().SetSelectRowTimer(!miniMized);
-        ReportingFailures([this] { UpdatePreview(); });
-    });
 }
 
 TfrmPrescriptionDkOverView::~TfrmPrescriptionDkOverView() = default;
-
-QWidget* TfrmPrescriptionDkOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbxPrints = Named(new QComboBox(printouts), QStringLiteral("cbxPrints"));
-    m_cbxPrints->addItem(tr("All prescriptions"), kAllPrescriptionsDkReport);
-    m_cbxPrints->addItem(tr("Current prescriptions"), kCurrentPrescriptionsDkReport);
-    m_cbxPrints->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbxPrints);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdoDescending"));
-    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdoAscending"));
-    m_rdoDescending->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdoDescending);
-    sortLayout->addWidget(m_rdoAscending);
-    layout->addWidget(printouts);
-    layout->addWidget(sort);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdoDescending, m_rdoAscending})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescriptionDkOverView::SetupColumns()
 {
@@ -263,7 +197,7 @@ void TfrmPrescriptionDkOverView::FillList()
     TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
     SetCellText(formsGroup, colKind, kFormsGroupKind);
     formsGroup.SetHasChildren(true);
-    rows->SetSort(m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int period = rows->FieldByName(kPrescStatus).AsInteger() == 0 ? 0 : 1;
         AddPrescription(*groups[(IsEnded(*rows) ? kEndedGroupsStart : 0) + period], *rows);
@@ -274,11 +208,7 @@ void TfrmPrescriptionDkOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = selectedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(selectedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (selectedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(selectedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(selectedId, selectedIndex);
     m_list->EndUpdate();
 }
 
@@ -384,11 +314,6 @@ void TfrmPrescriptionDkOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescriptionDkOverView::SelectedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescriptionDkOverView::SelectedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -396,31 +321,18 @@ int TfrmPrescriptionDkOverView::SelectedRowID() const
 
 void TfrmPrescriptionDkOverView::UpdateButtons()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
     const QString kind = CellText(row, colKind);
     m_btnNewForm->setEnabled(false);
     const bool current = hasRows && kind == kCurrentKind;
     for (QToolButton* button : {m_btnDiscont, m_btnDoseCh, m_btnNewForm})
         button->setEnabled(current);
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPrescriptionDk;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? SelectedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) {
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
-    };
-    apply(m_btnNew, tagNew);
-    apply(m_btnEdit, tagEdit);
-    apply(m_btnView, tagView);
-    apply(m_btnSign, tagSign);
-    apply(m_btnDelete, tagDelete);
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
     if (current) {
-        apply(m_btnDiscont, tagEdit);
-        apply(m_btnDoseCh, tagEdit);
+        ApplyToolBarTag(*m_btnDiscont, state, tagEdit);
+        ApplyToolBarTag(*m_btnDoseCh, state, tagEdit);
     }
     if (kind == kEndedKind || kind == kFormLineKind) {
         m_btnDiscont->setEnabled(false);
@@ -443,28 +355,6 @@ void TfrmPrescriptionDkOverView::UpdatePreview()
     m_previewRowId = id;
     const TZVFrameBusyScope busy(*this);
     Module().FillPreview(*m_preview, id, -1);
-}
-
-QList<TZVTreeListRow*> TfrmPrescriptionDkOverView::CheckedRows() const
-{
-    return CheckedDataRows(*m_list, colDataRowID);
-}
-
-QList<const TZVTreeListRow*> TfrmPrescriptionDkOverView::RowsToActOn() const
-{
-    return qor::RowsToActOn(*m_list, colDataRowID);
-}
-
-void TfrmPrescriptionDkOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId,
-                                     const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPrescriptionDk));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
 }
 
 void TfrmPrescriptionDkOverView::SignRows()
@@ -512,7 +402,7 @@ void TfrmPrescriptionDkOverView::DeleteRows()
 
 void TfrmPrescriptionDkOverView::DiscontinueSelected()
 {
-    const TZVTreeListRow* row = SelectedRow();
+    const TZVTreeListRow* row = FocusedRow();
     const int id = SelectedRowID();
     if (id < 0 || CellText(row, colKind) != kCurrentKind)
         return;
@@ -541,19 +431,7 @@ void TfrmPrescriptionDkOverView::NewFormCopy()
 void TfrmPrescriptionDkOverView::Print()
 {
     FacadeDataSet rows = Prescriptions();
-    Module().PrintPrescriptions(m_cbxPrints->currentData().toString(), *rows, false);
-}
-
-void TfrmPrescriptionDkOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescriptionDkOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
+    Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 
 void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
@@ -561,22 +439,6 @@ void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
     Refill();
     m_previewRowId = -1;
     UpdatePreview();
-}
-
-void TfrmPrescriptionDkOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 bool RegisterPrescriptionDkOverviewFrames()

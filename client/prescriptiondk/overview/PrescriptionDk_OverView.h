@@ -1,11 +1,9 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "MedicationOverView.h"
 
 #include <memory>
 
-class QComboBox;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -21,7 +19,7 @@ class TZVTreeListRow;
 // drugs of the patient's forms when opened. Checked rows (else the focused one) are signed,
 // deleted or copied for a new form; a current prescription is discontinued with a comment; the
 // medication list prints.
-class TfrmPrescriptionDkOverView : public TZVSlideFrame {
+class TfrmPrescriptionDkOverView : public TfrmMedicationOverView {
     Q_OBJECT
 
 public:
@@ -40,12 +38,9 @@ public:
     ~TfrmPrescriptionDkOverView() override;
 
     void InitializeFrame() override;
-    void RefreshData() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     // The preview slide's minimized state, "PreView".
 
-    TZVTreeList* List() const { return m_list; }
     // The DataRowID of the focused row; -1 for none or a group row.
     int SelectedRowID() const;
     TZVTreeListRow* FormsGroup() const;
@@ -59,40 +54,19 @@ public:
 
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     TZVPrescriptionDkData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     std::unique_ptr<DataSet> Prescriptions() const;
     void FillList();
-    void Refill();
+    void Refill() override;
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
     void LoadForms(TZVTreeListRow& group);
-    void UpdateButtons();
-    void UpdatePreview();
-    QList<TZVTreeListRow*> CheckedRows() const;
-    QList<const TZVTreeListRow*> RowsToActOn() const;
-    const TZVTreeListRow* SelectedRow() const;
-    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+    void UpdateButtons() override;
+    void UpdatePreview() override;
 
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
     QToolButton* m_btnNewForm;
-    QToolButton* m_btnDoseCh;
-    QToolButton* m_btnDiscont;
-    QToolButton* m_btnGraph;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
-    QRadioButton* m_rdoDescending;
-    QRadioButton* m_rdoAscending;
-    QComboBox* m_cbxPrints;
     int m_previewRowId = -1;
 };
 

@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "ControlHelpers.h"
-#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -12,7 +11,6 @@
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "PrescFacade.h"
@@ -34,10 +32,7 @@
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -56,7 +51,7 @@ constexpr int kHelpContext = 16001;
 constexpr int kExternalImage = 6;
 constexpr int kPreviewTop = 20;
 
-enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6, tagRowAction = 8 };
+enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
 struct GroupRow {
     const char* caption;
@@ -80,38 +75,26 @@ QString StatusNote(const QString& note, const DataSet& row, const QString& dateF
 } // namespace
 
 TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+    : TfrmMedicationOverView(owner, bus, TModuleID::miPresc, colDataRowID, colJournalTypeID)
 {
-    KeepPreviewState();
-    SetCaption(tr("Prescriptions"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Prescriptions"), QStringLiteral("btnAvbryt"));
     SetModuleId(TModuleID::miPresc);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
-    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+    AddOpenButtons();
     m_btnRenNew = AddTextToolButton(toolBar, QStringLiteral("btnRenNew"), tr("New copy..."));
-    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), tr("&Change dosage..."));
-    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), tr("D&iscontinue..."));
-    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Grap&h"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
-    QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    AddRowButtons({.doseChange = tr("&Change dosage..."), .discontinue = tr("D&iscontinue..."),
+                   .graph = tr("Grap&h"), .remove = tr("&Delete")});
+    AddSettingsButton(tr("Se&ttings..."));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
-    WorkSpace()->setWidgetResizable(true);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildOptions());
-    SetupColumns();
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PreViewSlide()->SetContent(m_preview);
-    m_list->GetGrid().SetSelectRowTimer(true);
+    QWidget* options = BuildSortAndPrintouts(
+        {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
+         .printouts = QStringLiteral("cbPrintouts")},
+        kPrescAllReport, kPrescCurrentReport);
+    PlaceOverviewList(*m_list, options, m_preview);
+    SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     const auto withFocused = [this](auto run) {
@@ -120,65 +103,16 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                 run(FocusedRowID());
         };
     };
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
-    connect(m_btnView, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); }));
-    connect(m_btnDoseCh, &QToolButton::clicked, this,
-            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOpenCommands();
     connect(m_btnGraph, &QToolButton::clicked, this,
             withFocused([this](int) { Run(TModuleCommand::mcOverView, TViewState::vsView, -1, QStringLiteral("graph")); }));
     connect(m_btnRenNew, &QToolButton::clicked, this, &TfrmPrescOverView::NewCopy);
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueFocused(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    m_list->SetOnClick([this] { UpdateButtons(); });
-    m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateButtons(); });
-    const auto openView = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
-    m_list->SetOnDblClick(openView);
-    m_list->SetOnKeyDown([openView](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openView();
-            key = 0;
-        }
-    });
-    m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { UpdatePreview(); }); });
-    connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
-        m_list->GetGrid().SetSelectRowTimer(!miniMized);
-        ReportingFailures([this] { UpdatePreview(); });
-    });
 }
 
 TfrmPrescOverView::~TfrmPrescOverView() = default;
-
-QWidget* TfrmPrescOverView::BuildOptions()
-{
-    auto* panel = new QWidget(SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
-    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
-    m_rdTimeDec->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdTimeDec);
-    sortLayout->addWidget(m_rdTimeInc);
-    auto* printouts = new QGroupBox(tr("Printouts"), panel);
-    m_cbPrintouts = Named(new QComboBox(printouts), QStringLiteral("cbPrintouts"));
-    m_cbPrintouts->addItem(tr("All prescriptions"), kPrescAllReport);
-    m_cbPrintouts->addItem(tr("Current prescriptions"), kPrescCurrentReport);
-    m_cbPrintouts->setCurrentIndex(0);
-    (new QVBoxLayout(printouts))->addWidget(m_cbPrintouts);
-    layout->addWidget(sort);
-    layout->addWidget(printouts);
-    layout->addStretch();
-    for (QRadioButton* order : {m_rdTimeDec, m_rdTimeInc})
-        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
-    return panel;
-}
 
 void TfrmPrescOverView::SetupColumns()
 {
@@ -258,7 +192,7 @@ void TfrmPrescOverView::FillList()
     QList<TZVTreeListRow*> ended;
     for (const GroupRow& group : kPeriodGroups)
         ended << AddGroupRow(*m_list, expired, tr(group.caption), 0, true);
-    rows->SetSort(m_rdTimeInc->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
+    rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const TMedicationGroup place = MedicationGroupOf(*rows, today);
@@ -266,11 +200,7 @@ void TfrmPrescOverView::FillList()
     }
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
-    const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
-    if (found >= 0)
-        m_list->SetSelectedIndex(found);
-    else if (focusedIndex >= 0 && m_list->GetRowCount() > 0)
-        m_list->SetSelectedIndex(std::min(focusedIndex, m_list->GetRowCount() - 1));
+    ReselectRow(focusedId, focusedIndex);
     m_list->EndUpdate();
 }
 
@@ -317,11 +247,6 @@ void TfrmPrescOverView::Refill()
     UpdateButtons();
 }
 
-const TZVTreeListRow* TfrmPrescOverView::FocusedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
 int TfrmPrescOverView::FocusedRowID() const
 {
     return FocusedDataRowID(*m_list, colDataRowID);
@@ -331,18 +256,11 @@ void TfrmPrescOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = FocusedRow();
     const bool hasRows = m_list->GetRowCount() > 0;
-    OverviewToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.moduleId = TModuleID::miPresc;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows ? FocusedRowID() : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
-                               std::pair{m_btnSign, tagSign}, std::pair{m_btnDelete, tagDelete},
-                               std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
+    const OverviewToolBarState state = FocusedRowToolBarState();
+    ApplySharedButtons(state);
+    for (auto [button, tag] : {std::pair{m_btnDiscont, tagDiscontinue}, std::pair{m_btnRenNew, tagRowAction},
                                std::pair{m_btnDoseCh, tagRowAction}})
-        button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+        ApplyToolBarTag(*button, state, tag);
     if (CellText(row, colKind) != kCurrentKind) {
         m_btnDiscont->setEnabled(false);
         m_btnDoseCh->setEnabled(false);
@@ -361,21 +279,10 @@ void TfrmPrescOverView::UpdatePreview()
     Module().LoadPrescriptionPreview(*m_preview, id, TPrescPreviewMode::Preview, -1);
 }
 
-void TfrmPrescOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
-{
-    TZVOpenModuleCommand text;
-    text.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
-    text.SetCommand(command);
-    text.ParamCommand().SetViewState(viewState);
-    text.ParamCommand().SetDataRowID(dataRowId);
-    text.ParamCommand().SetParamsText(params);
-    ExecuteCommand(this, text.ToString());
-}
-
 void TfrmPrescOverView::SignRows()
 {
     const FacadeSession session = Module().Session();
-    for (const TZVTreeListRow* row : RowsToActOn(*m_list, colDataRowID)) {
+    for (const TZVTreeListRow* row : RowsToActOn()) {
         const int id = CellText(row, colDataRowID).toInt();
         FacadeProxy::Call(session, PrescFacade::SignPrescription, id, CellText(row, colVersion).toInt());
         PostDataRowSigned(id);
@@ -437,34 +344,7 @@ void TfrmPrescOverView::Print()
         return;
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
-    Module().PrintPrescriptions(m_cbPrintouts->currentData().toString(), *rows, false);
-}
-
-void TfrmPrescOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
-{
-    TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmPrescOverView::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowChanged(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowSigned(TModuleID, int)
-{
-    Refill();
-}
-
-void TfrmPrescOverView::DoDataRowAdded(TModuleID, int)
-{
-    Refill();
+    Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 
 void TfrmPrescOverView::DoModuleNotify(int value)
@@ -472,12 +352,6 @@ void TfrmPrescOverView::DoModuleNotify(int value)
     TZVSlideFrame::DoModuleNotify(value);
     ApplyColumnSettings();
     Refill();
-}
-
-void TfrmPrescOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 } // namespace qor

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "MedicationOverView.h"
 
-class QComboBox;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -18,7 +16,7 @@ class TZVTreeListRow;
 // expired, within them by continuous, when necessary and temporary. Checked rows (else the
 // focused one) are signed, deleted or renewed; a current row is discontinued with a comment or
 // its dosage changed; the list prints as all or current prescriptions.
-class TfrmPrescOverView : public TZVSlideFrame {
+class TfrmPrescOverView : public TfrmMedicationOverView {
     Q_OBJECT
 
 public:
@@ -34,12 +32,9 @@ public:
     ~TfrmPrescOverView() override;
 
     void InitializeFrame() override;
-    void RefreshData() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void LoadUserSettings(TRegItem& item) override;
 
-    TZVTreeList* List() const { return m_list; }
     int FocusedRowID() const;
 
     void SignRows();
@@ -50,38 +45,18 @@ public:
     void DoModuleNotify(int value) override;
 
 protected:
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
     TZVPrescData& Module() const;
-    QWidget* BuildOptions();
     void SetupColumns();
     void ApplyColumnSettings();
     void FillList();
-    void Refill();
+    void Refill() override;
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
-    void UpdateButtons();
-    void UpdatePreview();
-    const TZVTreeListRow* FocusedRow() const;
-    void Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params = QString());
+    void UpdateButtons() override;
+    void UpdatePreview() override;
 
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
     QToolButton* m_btnRenNew;
-    QToolButton* m_btnDoseCh;
-    QToolButton* m_btnDiscont;
-    QToolButton* m_btnGraph;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
-    QRadioButton* m_rdTimeDec;
-    QRadioButton* m_rdTimeInc;
-    QComboBox* m_cbPrintouts;
 };
 
 } // namespace qor

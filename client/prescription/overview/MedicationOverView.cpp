@@ -1,0 +1,201 @@
+#include "MedicationOverView.h"
+
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "MessageDialogs.h"
+#include "OpenModuleCommand.h"
+#include "PrescriptionOverviewCells.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+TfrmMedicationOverView::TfrmMedicationOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId,
+                                               int idColumn, int journalTypeColumn)
+    : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(new TfrmDataRowPreViewRich(this)), m_moduleId(moduleId), m_idColumn(idColumn),
+      m_journalTypeColumn(journalTypeColumn)
+{
+}
+
+void TfrmMedicationOverView::RefreshData()
+{
+    TZVSlideFrame::RefreshData();
+    Refill();
+}
+
+void TfrmMedicationOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    AddRowLinks(links, *m_list, m_idColumn, m_journalTypeColumn, Party() ? Party()->Patient().ID() : 0);
+}
+
+void TfrmMedicationOverView::DoDataRowChanged(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmMedicationOverView::DoDataRowSigned(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmMedicationOverView::DoDataRowAdded(TModuleID, int)
+{
+    Refill();
+}
+
+void TfrmMedicationOverView::DoWorkForChanged(const TZVParty* party)
+{
+    TZVSlideFrame::DoWorkForChanged(party);
+    UpdateButtons();
+}
+
+void TfrmMedicationOverView::Run(TModuleCommand command, TViewState viewState, int dataRowId, const QString& params)
+{
+    TZVOpenModuleCommand text;
+    text.SetModuleID(ModuleIDToInt(m_moduleId));
+    text.SetCommand(command);
+    text.ParamCommand().SetViewState(viewState);
+    text.ParamCommand().SetDataRowID(dataRowId);
+    text.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, text.ToString());
+}
+
+const TZVTreeListRow* TfrmMedicationOverView::FocusedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+QList<const TZVTreeListRow*> TfrmMedicationOverView::RowsToActOn() const
+{
+    return qor::RowsToActOn(*m_list, m_idColumn);
+}
+
+OverviewToolBarState TfrmMedicationOverView::FocusedRowToolBarState() const
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const bool hasRows = m_list->GetRowCount() > 0;
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = m_moduleId;
+    input.canEdit = hasRows && row && row->GetEnabled();
+    input.rowId = hasRows ? FocusedDataRowID(*m_list, m_idColumn) : -1;
+    return UpdateOverviewToolBar(input);
+}
+
+void TfrmMedicationOverView::ApplySharedButtons(const OverviewToolBarState& state)
+{
+    enum TSharedTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
+    for (auto [button, tag] : {std::pair{m_btnNew, tagNew}, std::pair{m_btnEdit, tagEdit}, std::pair{m_btnView, tagView},
+                               std::pair{m_btnSign, tagSign}, std::pair{m_btnDelete, tagDelete}})
+        ApplyToolBarTag(*button, state, tag);
+}
+
+void TfrmMedicationOverView::ApplyToolBarTag(QToolButton& button, const OverviewToolBarState& state, int tag)
+{
+    button.setEnabled(state.Enabled(tag).value_or(button.isEnabled()));
+}
+
+void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
+{
+    const int found = dataRowId >= 0 ? m_list->FindRow(m_idColumn, QString::number(dataRowId)) : -1;
+    if (found >= 0)
+        m_list->SetSelectedIndex(found);
+    else if (index >= 0 && m_list->GetRowCount() > 0)
+        m_list->SetSelectedIndex(std::min(index, m_list->GetRowCount() - 1));
+}
+
+void TfrmMedicationOverView::AddOpenButtons()
+{
+    QToolBar& toolBar = *ToolBar();
+    m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
+    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("&View"));
+}
+
+void TfrmMedicationOverView::AddRowButtons(const TRowButtonCaptions& captions)
+{
+    QToolBar& toolBar = *ToolBar();
+    m_btnDoseCh = AddTextToolButton(toolBar, QStringLiteral("btnDoseCh"), captions.doseChange);
+    m_btnDiscont = AddTextToolButton(toolBar, QStringLiteral("btnDiscont"), captions.discontinue);
+    m_btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), captions.graph);
+    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), captions.remove);
+}
+
+void TfrmMedicationOverView::ConnectOpenCommands()
+{
+    const auto withFocused = [this](auto run) {
+        return [this, run] {
+            if (const int id = FocusedDataRowID(*m_list, m_idColumn); id >= 0)
+                run(id);
+        };
+    };
+    const auto view = withFocused([this](int id) { Run(TModuleCommand::mcView, TViewState::vsView, id); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, -1); });
+    connect(m_btnEdit, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsEdit, id, QStringLiteral("Edit")); }));
+    connect(m_btnView, &QToolButton::clicked, this, view);
+    connect(m_btnDoseCh, &QToolButton::clicked, this,
+            withFocused([this](int id) { Run(TModuleCommand::mcEdit, TViewState::vsNew, id, QStringLiteral("DoseCh")); }));
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [view] {
+                                          view();
+                                          return true;
+                                      },
+                                  .showPreview = [this] { ReportingFailures([this] { UpdatePreview(); }); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
+}
+
+QWidget* TfrmMedicationOverView::BuildSortAndPrintouts(const TOptionNames& names, const QString& allReport,
+                                                       const QString& currentReport)
+{
+    auto* panel = new QWidget(SlidePanel()->Client());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* sort = new QGroupBox(tr("Sort order"), panel);
+    auto* descending = Named(new QRadioButton(tr("Date descending"), sort), names.descending);
+    m_sortAscending = Named(new QRadioButton(tr("Date ascending"), sort), names.ascending);
+    descending->setChecked(true);
+    auto* sortLayout = new QVBoxLayout(sort);
+    sortLayout->addWidget(descending);
+    sortLayout->addWidget(m_sortAscending);
+    auto* printouts = new QGroupBox(tr("Printouts"), panel);
+    m_printouts = Named(new QComboBox(printouts), names.printouts);
+    m_printouts->addItem(tr("All prescriptions"), allReport);
+    m_printouts->addItem(tr("Current prescriptions"), currentReport);
+    m_printouts->setCurrentIndex(0);
+    (new QVBoxLayout(printouts))->addWidget(m_printouts);
+    layout->addWidget(names.printoutsFirst ? printouts : sort);
+    layout->addWidget(names.printoutsFirst ? sort : printouts);
+    layout->addStretch();
+    for (QRadioButton* order : {descending, m_sortAscending})
+        connect(order, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Refill(); }); });
+    return panel;
+}
+
+bool TfrmMedicationOverView::SortAscending() const
+{
+    return m_sortAscending && m_sortAscending->isChecked();
+}
+
+QString TfrmMedicationOverView::ChosenPrintout() const
+{
+    return m_printouts ? m_printouts->currentData().toString() : QString();
+}
+
+} // namespace qor
