@@ -9,6 +9,7 @@
 #include "PrescDkForms.h"
 #include "PrescDkRows.h"
 #include "PrescriptionRows.h"
+#include "SettingsDemoData.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -50,6 +51,10 @@ const DemoDrug kSimvastatin = {"Simvastatin", 40, "mg", "Tabletter", "TAB", "C10
                                "mod forhøjet kolesterol", 120, 0};
 const DemoDrug kIbuprofen = {"Ibuprofen", 400, "mg", "Filmovertrukne tabletter", "FITAB", "M01AE01",
                              "1 tablet 3 gange daglig", "mod smerter", 60, 45};
+
+// Where the client keeps the user's prescriber type among the user's settings.
+const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
+                                            QStringLiteral("PrescriberType")};
 
 QString Utf8(const char* text)
 {
@@ -112,6 +117,7 @@ public:
         return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
     }
 
+    // Mads may send: his codes at the unit, his prescriber type among his settings.
     void AddPrescriberAndPatientInfo(const QList<int>& pharmacies)
     {
         m_rows.Ensure(QStringLiteral("SELECT user_id FROM prescdk_prescribers WHERE user_id = :user AND unit_id = :unit"),
@@ -127,6 +133,8 @@ public:
                       {{QStringLiteral("patient"), m_patient},
                        {QStringLiteral("information"), Utf8("Ønsker billigste præparat")},
                        {QStringLiteral("address"), pharmacies.first()}});
+        if (AddDemoUserSetting(m_database, m_user.toInt(), kPrescriberTypeSetting, QStringLiteral("PHY")))
+            ++m_added;
     }
 
     void AddPrescriptionsAndForm()
