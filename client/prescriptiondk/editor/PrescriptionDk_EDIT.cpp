@@ -6,6 +6,7 @@
 #include "DataSetRecord.h"
 #include "DkFormPrintRows.h"
 #include "DrugSources.h"
+#include "Error.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFass.h"
@@ -159,7 +160,14 @@ TDkFormSending SessionFormSending()
             },
             .send = [](int formDataRowId) -> QString {
                 TZVFrameData* frameData = FrameData();
-                return frameData ? SendPrescriptionFormDk(*frameData, formDataRowId, false) : QString();
+                if (!frameData)
+                    return QString();
+                try {
+                    return SendPrescriptionFormDk(*frameData, formDataRowId, false);
+                } catch (const Exception& error) {
+                    // The form is stored; the failed send is told, and the form can be sent again.
+                    return error.Message();
+                }
             },
             .printReminder = [](DataSet& rows, TZVParty& party) {
                 const QString report = QStringLiteral("PrescriptionDk_Reminder");

@@ -103,6 +103,12 @@ TEST_P(PrescDkDemoDataTest, PharmaciesPrescriberAndPatientInformationAreThere)
     FacadeDataSet prescriber = FacadeProxy::Call(m_session, dk::GetPrescriptionSettings, m_madsUserId, m_osterby);
     ASSERT_EQ(prescriber->RecordCount(), 1);
     EXPECT_FALSE(prescriber->FieldByName(kAuthorizationID).AsString().isEmpty());
+    EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT eid FROM unit_addresses WHERE unit_id = :unit"))
+                     .Bind(QStringLiteral("unit"), m_osterby)
+                     .ExecScalar()
+                     .toString()
+                     .isEmpty())
+        << "the unit sends with its EID";
     FacadeDataSet info = FacadeProxy::Call(m_session, dk::GetPatientInfo, m_soren);
     ASSERT_EQ(info->RecordCount(), 1);
     EXPECT_FALSE(info->FieldByName(kAddressID).IsNull());
