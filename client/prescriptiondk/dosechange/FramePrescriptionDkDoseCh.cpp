@@ -4,9 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "HelpService.h"
 #include "LineRows.h"
-#include "ModuleParamCommand.h"
 #include "OptionalDateEdit.h"
 #include "PrescDkFacade.h"
 #include "PrescriptionDk_Data.h"
@@ -22,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace qor {
 
@@ -41,22 +37,13 @@ const QStringList kCopiedFields{kName,        kStrength,  kStrengthNum, kStrengt
 } // namespace
 
 TfrmPrescriptionDkDoseCh::TfrmPrescriptionDkDoseCh(QWidget* owner, TDkDrugSourceConnector connectSource, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus), m_connect(std::move(connectSource)),
+    : TZVDoseChangeFrame(owner, kHelpContext, bus), m_connect(std::move(connectSource)),
       m_lblName(Named(new QLabel(BackPanel()), QStringLiteral("lblName"))),
       m_cmbDosage(Named(new QComboBox(BackPanel()), QStringLiteral("cmbDosage"))),
       m_calendarFrom(Named(new TOptionalDateEdit(BackPanel()), QStringLiteral("CalendarFrom"))),
       m_calendarTo(Named(new TOptionalDateEdit(BackPanel()), QStringLiteral("CalendarTo"))),
       m_memComment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
 {
-    SetCaption(tr("Change dosage"));
-    CaptionLabel()->setText(Caption());
-    SetHelpContext(this, kHelpContext);
-    QToolBar& toolBar = *ToolBar();
-    QToolButton* btnCancel = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnSave->setEnabled(false);
-    SetNoteButtons(m_btnSave, m_btnSign);
     m_cmbDosage->setEditable(true);
     m_lblName->setWordWrap(true);
     auto* period = new QHBoxLayout;
@@ -69,9 +56,6 @@ TfrmPrescriptionDkDoseCh::TfrmPrescriptionDkDoseCh(QWidget* owner, TDkDrugSource
     layout->addRow(tr("Comment:"), m_memComment);
     AutoCorrection().Attach(m_memComment);
 
-    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
     connect(m_cmbDosage, &QComboBox::currentTextChanged, this, &TfrmPrescriptionDkDoseCh::DosageChanged);
 }
 
@@ -82,24 +66,7 @@ TZVPrescriptionDkData& TfrmPrescriptionDkDoseCh::Module() const
     return *qobject_cast<TZVPrescriptionDkData*>(DataModule());
 }
 
-void TfrmPrescriptionDkDoseCh::InitializeFrame()
-{
-    TZVNoteEditFrame::InitializeFrame();
-    TZVModuleParamCommand command;
-    command.Parse(Params());
-    if (command.ViewState() != TViewState::vsNew)
-        return;
-    m_oldDataRowId = command.DataRowID();
-    {
-        const TZVFrameBusyScope busy(*this);
-        LoadOldRow(m_oldDataRowId);
-        FillControls();
-    }
-    UpdateNoteButtons();
-    m_cmbDosage->setFocus();
-}
-
-void TfrmPrescriptionDkDoseCh::LoadOldRow(int oldDataRowId)
+QWidget* TfrmPrescriptionDkDoseCh::LoadLine(int oldDataRowId)
 {
     const FacadeSession session = Module().Session();
     m_row = FacadeProxy::Call(session, dk::GetNewPrescription);
@@ -109,6 +76,8 @@ void TfrmPrescriptionDkDoseCh::LoadOldRow(int oldDataRowId)
     for (const QString& field : kCopiedFields)
         m_row->FieldByName(field).SetValue(old->FieldByName(field).Value());
     m_row->Post();
+    FillControls();
+    return m_cmbDosage;
 }
 
 void TfrmPrescriptionDkDoseCh::FillDosagePatterns()
@@ -146,14 +115,11 @@ void TfrmPrescriptionDkDoseCh::DosageChanged()
         ClearModified();
 }
 
-bool TfrmPrescriptionDkDoseCh::Save()
+void TfrmPrescriptionDkDoseCh::StoreDoseChange(bool sign)
 {
-    if (!m_row)
-        return false;
-    TZVNoteEditFrame::Save();
     DataSet& row = *m_row;
     row.Edit();
-    FillDkJournalFields(row, *Party(), m_signOnSave);
+    FillDkJournalFields(row, *Party(), sign);
     const int index = m_cmbDosage->currentIndex();
     const bool chosen = index >= 0 && index < m_patterns.size() && m_cmbDosage->currentText() == m_cmbDosage->itemText(index);
     if (chosen)
@@ -165,18 +131,7 @@ bool TfrmPrescriptionDkDoseCh::Save()
     SetDateField(row.FieldByName(kEndDate), m_calendarTo->Date());
     row.FieldByName(kComment).SetAsString(m_memComment->toPlainText());
     row.Post();
-    FacadeProxy::Call(Module().Session(), dk::SaveDoseChange, row, m_oldDataRowId);
-    PostDataRowAdded();
-    PostDataRowChanged(m_oldDataRowId);
-    ClearModified();
-    return true;
-}
-
-void TfrmPrescriptionDkDoseCh::SaveAndClose(bool sign)
-{
-    m_signOnSave = sign;
-    if (Save())
-        CloseFrame();
+    FacadeProxy::Call(Module().Session(), dk::SaveDoseChange, row, OldDataRowId());
 }
 
 } // namespace qor

@@ -2,14 +2,13 @@
 
 #include "DrugDbDenmark.h"
 #include "PrescriptionDk_EDIT.h"
-#include "ZVNoteEditFrame.h"
+#include "DoseChangeFrame.h"
 
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QToolButton;
 
 namespace qor {
 
@@ -21,7 +20,7 @@ class TZVPrescriptionDkData;
 // command's DataRowID (view state vsNew), a new dosage from the drug's patterns or typed, the
 // treatment period and the comment; saved as the old row's successor, which the server marks
 // dose-changed. Only a dosage that differs from the old one, letter case aside, can be saved.
-class TfrmPrescriptionDkDoseCh : public TZVNoteEditFrame {
+class TfrmPrescriptionDkDoseCh : public TZVDoseChangeFrame {
     Q_OBJECT
 
 public:
@@ -31,17 +30,13 @@ public:
                                       TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionDkDoseCh() override;
 
-    void InitializeFrame() override;
-    // False when no row was loaded; facade errors pass and leave the edits.
-    bool Save() override;
-    void Print() override {}
-
-    // "&Save" (sign false) and "Si&gn": saves, and closes when saved.
-    void SaveAndClose(bool sign);
+protected:
+    QWidget* LoadLine(int oldDataRowId) override;
+    bool HasRow() const override { return m_row != nullptr; }
+    void StoreDoseChange(bool sign) override;
 
 private:
     TZVPrescriptionDkData& Module() const;
-    void LoadOldRow(int oldDataRowId);
     void FillControls();
     void FillDosagePatterns();
     void DosageChanged();
@@ -49,12 +44,8 @@ private:
     TDkDrugSourceConnector m_connect;
     std::unique_ptr<DataSet> m_row;
     vex::ArrayOfDosagePattern m_patterns;
-    int m_oldDataRowId = -1;
     QString m_loadedDosage;
-    bool m_signOnSave = false;
 
-    QToolButton* m_btnSave;
-    QToolButton* m_btnSign;
     QLabel* m_lblName;
     QComboBox* m_cmbDosage;
     TOptionalDateEdit* m_calendarFrom;

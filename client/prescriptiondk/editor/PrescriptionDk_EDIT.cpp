@@ -6,6 +6,7 @@
 #include "DataSetRecord.h"
 #include "DkFormPrintRows.h"
 #include "DrugSources.h"
+#include "Error.h"
 #include "FacadeProxy.h"
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFass.h"
@@ -15,6 +16,7 @@
 #include "FormPrescDkSend.h"
 #include "FramePrescriptionDkSearch.h"
 #include "HelpService.h"
+#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "PartyServices.h"
@@ -26,11 +28,13 @@
 #include "PrescriptionTexts.h"
 #include "PrinterCatalog.h"
 #include "RegItem.h"
+#include "ZVReportManager.h"
 #include "ZVAddressFormList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
+#include "frmNotatInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +44,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -53,6 +58,22 @@ namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
 constexpr int kLineRole = Qt::UserRole;
+constexpr int kWorkAreaMargin = 20;
+constexpr int kImageSize = 12;
+constexpr int kInteractionImage = 1;
+
+// The fields of the rows a form or reminder prints.
+void AddPrintFields(DataSet& rows)
+{
+    for (const char* field : {"Name", "Form", "FormCode", "Strength", "Dosage", "Indication", "IterationInterval",
+                              "ArticleNo", "AmountTreatment", "PrintStatus"})
+        rows.AddFieldDef({QLatin1String(field)});
+    for (const char* field : {"DosageCode", "IndicationCode", "Iteration", "Substitute", "PrescriptionType"})
+        rows.AddFieldDef({QLatin1String(field), FieldType::Integer});
+    rows.AddFieldDef({QStringLiteral("Benefit"), FieldType::Boolean});
+    rows.AddFieldDef({QStringLiteral("StartDate"), FieldType::DateTime});
+    rows.AddFieldDef({QStringLiteral("EndDate"), FieldType::DateTime});
+}
 const QString kNewFreeCaption = QStringLiteral("[New]");
 const QString kNewFormCopy = QStringLiteral("NewFormCopy");
 
@@ -88,8 +109,7 @@ public:
     {
         m_page.DrugList().Add(drugId, name, atcCode);
     }
-    // The line's own question is not put to the drug source: the page answers it when shown.
-    bool CheckLineInteractions(const QString&) override { return false; }
+    bool CheckLineInteractions(const QString& drugId) override { return m_page.HasInteractionsAgainstList(drugId); }
 
 private:
     vex::TZVPrescriptionDkInteraction& m_page;
@@ -121,8 +141,8 @@ TDkFormSending SessionFormSending()
                 return frameData ? CheckPrescriberDk(*frameData, party.CareLiable().DataID(), frameData->UnitID())
                                  : QString();
             },
-            .chooseReceiver = [](TZVParty& party, const QList<QString>& drugs,
-                                 const QString& comment) -> std::optional<TDkSendChoice> {
+            .chooseReceiver = [](TZVParty& party, const QList<QString>& drugs, const QString& comment,
+                                 const std::function<bool()>& printReminder) -> std::optional<TDkSendChoice> {
                 TZVFrameData* frameData = FrameData();
                 if (!frameData || !frameData->Settings() || !party.FrameData())
                     return std::nullopt;
@@ -132,6 +152,7 @@ TDkFormSending SessionFormSending()
                     lines.append({drug, false});
                 dialog.SetLines(lines);
                 dialog.SetComment(comment);
+                dialog.SetPrintReminder(printReminder);
                 dialog.Load();
                 if (dialog.exec() != QDialog::Accepted)
                     return std::nullopt;
@@ -139,7 +160,22 @@ TDkFormSending SessionFormSending()
             },
             .send = [](int formDataRowId) -> QString {
                 TZVFrameData* frameData = FrameData();
-                return frameData ? SendPrescriptionFormDk(*frameData, formDataRowId, false) : QString();
+                if (!frameData)
+                    return QString();
+                try {
+                    return SendPrescriptionFormDk(*frameData, formDataRowId, false);
+                } catch (const Exception& error) {
+                    // The form is stored; the failed send is told, and the form can be sent again.
+                    return error.Message();
+                }
+            },
+            .printReminder = [](DataSet& rows, TZVParty& party) {
+                const QString report = QStringLiteral("PrescriptionDk_Reminder");
+                TZVReportManager manager;
+                manager.Party = &party;
+                manager.ReportName = report;
+                manager.AddMainDataSet(rows, report);
+                return manager.SelectAndPrint();
             }};
 }
 
@@ -176,10 +212,18 @@ void TfrmPrescriptionDkEdit::BuildForm()
     btnSave->setEnabled(false);
     SetNoteButtons(btnSave, btnSign);
 
+    WorkSpace()->setWidgetResizable(false);
+    WorkSpace()->viewport()->installEventFilter(this);
+    frmNotatInfo1 = Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"));
+    WorkColumn().insertWidget(0, frmNotatInfo1);
+    frmNotatInfo1->hide();
+    frmNotatInfo1->SetOnChange([this](QObject*) { MarkModified(); }, this);
+
     GroupBox1 = Named(new QGroupBox(tr("&Prescribed medicine"), BackPanel()), QStringLiteral("GroupBox1"));
     TreeListDrugArt = Named(new QTreeWidget(GroupBox1), QStringLiteral("TreeListDrugArt"));
     TreeListDrugArt->setHeaderHidden(true);
     TreeListDrugArt->setRootIsDecorated(false);
+    TreeListDrugArt->setIconSize(QSize(kImageSize, kImageSize));
     EditInfo = Named(new QLineEdit(GroupBox1), QStringLiteral("EditInfo"));
     EditInfo->setMaxLength(dk::kPrescribersCommentSize);
     cxCurrencyAmount = Named(new QLineEdit(GroupBox1), QStringLiteral("cxCurrencyAmount"));
@@ -261,6 +305,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     command.Parse(Params());
     m_dataRowId = command.DataRowID();
     TZVNoteEditFrame::InitializeFrame();
+    frmNotatInfo1->SetParty(Party());
     m_interaction->SetCurrentPrescriptions(
         FacadeProxy::Call(Module().Session(), dk::GetCurrentDrugs, Party()->Patient().ID(), Party()->JournalTypeID()));
     if (ViewState() == TViewState::vsEdit) {
@@ -403,8 +448,13 @@ bool TfrmPrescriptionDkEdit::LoadStoredRow(int dataRowId, int sortOrder, const Q
         m_isForm = !isPrescription;
         DataSet& shown = isPrescription ? *m_formDrugs : *m_formHead;
         shown.First();
-        m_version = shown.FieldByName(kVersion).AsInteger();
+        frmNotatInfo1->LoadFromRow(shown);
+        frmNotatInfo1->SetEditMode(true);
+        frmNotatInfo1->show();
+        m_version = frmNotatInfo1->GetVersion();
         if (m_isForm) {
+            if (GetRowSentState(session, frmNotatInfo1->DataRowID(), m_version) == 2)
+                ShowMessageDlg(tr("This prescriptionset has been sent."), MsgDlgType::mtInformation, mbOK);
             const int index = cmbOutput->findData(DeliveryTypeToOutputType(m_formHead->FieldByName(kDeliveryType).AsString()));
             cmbOutput->setCurrentIndex(std::max(0, index));
             EditInfo->setText(m_formHead->FieldByName(kPrescribersComment).AsString());
@@ -490,8 +540,18 @@ void TfrmPrescriptionDkEdit::AddDrugLine(const QString& drugId, const QString& a
     }
     line->Initialize();
     AddLineNode(line, line->DisplayName);
-    for (TZVPrescriptionDkBase* each : Lines())
-        each->CheckInteractions(each->DrugId());
+    RecheckInteractions();
+}
+
+void TfrmPrescriptionDkEdit::RecheckInteractions()
+{
+    const QIcon interaction = ImageModule2().Prescription_EditImages12().Icons().value(kInteractionImage);
+    for (int index = 0; index < TreeListDrugArt->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* node = TreeListDrugArt->topLevelItem(index);
+        TZVPrescriptionDkBase* line = LineOf(node);
+        line->CheckInteractions(line->DrugId());
+        node->setIcon(0, line->InteractionFound ? interaction : QIcon());
+    }
 }
 
 void TfrmPrescriptionDkEdit::AddFreeLine(quint8 mode, DataSet* drugs, DataSet* packages, DataSet* prescriptions)
@@ -566,8 +626,7 @@ void TfrmPrescriptionDkEdit::DeleteFocusedDrug()
         TreeListDrugArt->setCurrentItem(TreeListDrugArt->topLevelItem(std::max(0, index - 1)));
         ShowPanel(Panel::Line);
     }
-    for (TZVPrescriptionDkBase* line : Lines())
-        line->CheckInteractions(line->DrugId());
+    RecheckInteractions();
     if (!HasFreeLine())
         FillOutputCombo(false);
     UpdateCost();
@@ -719,6 +778,8 @@ void TfrmPrescriptionDkEdit::DoDataRowDeleted(TModuleID senderModuleID, int) { S
 
 bool TfrmPrescriptionDkEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == WorkSpace()->viewport() && event->type() == QEvent::Resize)
+        FitBackPanel();
     if (watched == TreeListDrugArt && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && btnDelete->isEnabled()) {
         DeleteFocusedDrug();
@@ -738,16 +799,21 @@ bool TfrmPrescriptionDkEdit::PrintForm()
     head.FieldByName(kPrescribersComment).SetAsString(EditInfo->text());
     head.Post();
     DataSet rows;
-    for (const char* field : {"Name", "Form", "FormCode", "Strength", "Dosage", "Indication", "IterationInterval",
-                              "ArticleNo", "AmountTreatment", "PrintStatus"})
-        rows.AddFieldDef({QLatin1String(field)});
-    for (const char* field : {"DosageCode", "IndicationCode", "Iteration", "Substitute", "PrescriptionType"})
-        rows.AddFieldDef({QLatin1String(field), FieldType::Integer});
-    rows.AddFieldDef({QStringLiteral("Benefit"), FieldType::Boolean});
-    rows.AddFieldDef({QStringLiteral("StartDate"), FieldType::DateTime});
-    rows.AddFieldDef({QStringLiteral("EndDate"), FieldType::DateTime});
+    AddPrintFields(rows);
     AppendFormPrintRows(lines, rows);
     return m_print(rows, head, *Party(), cbShowPSettings->isChecked());
+}
+
+bool TfrmPrescriptionDkEdit::PrintReminder()
+{
+    if (!m_sending.printReminder)
+        return false;
+    DataSet rows;
+    AddPrintFields(rows);
+    for (TZVPrescriptionDkBase* line : Lines())
+        if (line->OnPrescriptionForm)
+            line->AppendPrintRows(rows);
+    return m_sending.printReminder(rows, *Party());
 }
 
 void TfrmPrescriptionDkEdit::Print()
@@ -854,7 +920,9 @@ bool TfrmPrescriptionDkEdit::PrepareSending()
         if (line->OnPrescriptionForm)
             drugs.append(line->DisplayName);
     const std::optional<TDkSendChoice> choice =
-        m_sending.chooseReceiver ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text()) : std::nullopt;
+        m_sending.chooseReceiver
+            ? m_sending.chooseReceiver(*Party(), drugs, EditInfo->text(), [this] { return PrintReminder(); })
+            : std::nullopt;
     if (!choice)
         return false;
     m_receiverAddressId = choice->receiverAddressId;
@@ -925,6 +993,7 @@ void TfrmPrescriptionDkEdit::SaveEditedPrescription()
     m_prescription = FacadeProxy::Call(session, dk::GetPrescription, m_dataRowId);
     m_prescription->First();
     m_prescription->Edit();
+    WriteStripFields(*m_prescription);
     if (m_signOnSave)
         m_prescription->FieldByName(kSignedBy).SetAsInteger(Party()->CareLiable().DataID());
     else
@@ -943,6 +1012,7 @@ void TfrmPrescriptionDkEdit::SaveEditedForm()
     std::tie(m_formHead, m_formDrugs, m_formPackages) = FacadeProxy::Call(session, dk::GetPrescriptionForm, m_dataRowId);
     m_formHead->First();
     m_formHead->Edit();
+    WriteStripFields(*m_formHead);
     if (m_signOnSave)
         m_formHead->FieldByName(kSignedBy).SetAsInteger(Party()->CareLiable().DataID());
     else
@@ -968,6 +1038,24 @@ void TfrmPrescriptionDkEdit::SaveEditedForm()
         line->SaveToFormRows(*m_formDrugs, *m_formPackages);
     }
     FacadeProxy::Call(session, dk::SavePrescriptionForm, *m_formHead, *m_formDrugs, *m_formPackages);
+}
+
+void TfrmPrescriptionDkEdit::WriteStripFields(DataSet& row) const
+{
+    if (!frmNotatInfo1->IsChanged())
+        return;
+    row.FieldByName(kOwnedBy).SetAsInteger(frmNotatInfo1->GetCareLiableID());
+    row.FieldByName(kDataDate).SetAsDateTime(frmNotatInfo1->GetDataDate());
+    row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(frmNotatInfo1->UseTime());
+}
+
+void TfrmPrescriptionDkEdit::FitBackPanel()
+{
+    // The strip sits above the work space, whose viewport is already short of its height.
+    const QSize area = WorkSpace()->viewport()->size();
+    const QSize minimum = BackPanel()->minimumSize().expandedTo(BackPanel()->minimumSizeHint());
+    BackPanel()->resize(std::max(minimum.width(), area.width() - kWorkAreaMargin),
+                        std::max(minimum.height(), area.height() - kWorkAreaMargin));
 }
 
 void TfrmPrescriptionDkEdit::Sign()

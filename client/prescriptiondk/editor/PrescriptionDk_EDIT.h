@@ -29,6 +29,7 @@ class TZVPrescriptionDkBase;
 class TZVPrescriptionDkData;
 class TZVPrescriptionDkFass;
 class TZVPrescriptionDkSearch;
+class TfrmNotatInfo;
 class IDkInteractionList;
 
 // Gives the drug source the editor works with, or nullptr when none answers (the source has
@@ -44,13 +45,16 @@ struct TDkSendChoice {
     QString comment;
 };
 // Sending an e-prescription form: the checks before it (the problems as text, empty when none),
-// the receiver dialog (nothing when cancelled) and the sending of the stored form (the problems
-// as text).
+// the receiver dialog (nothing when cancelled; its "Print reminder" runs the given reminder), the
+// sending of the stored form (the problems as text) and the printing of the reminder rows (false
+// when nothing was printed).
 struct TDkFormSending {
     std::function<QString(TZVParty& party, bool narcotic)> check;
-    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<QString>& drugs, const QString& comment)>
+    std::function<std::optional<TDkSendChoice>(TZVParty& party, const QList<QString>& drugs, const QString& comment,
+                                               const std::function<bool()>& printReminder)>
         chooseReceiver;
     std::function<QString(int formDataRowId)> send;
+    std::function<bool(DataSet& rows, TZVParty& party)> printReminder;
 };
 // The prescriber check, the dialog "Send prescription forms" and the sending of the session.
 TDkFormSending SessionFormSending();
@@ -126,6 +130,11 @@ private:
     void AddFreeLine(quint8 mode, DataSet* drugs, DataSet* packages, DataSet* prescriptions);
     void AddLineNode(TZVPrescriptionDkBase* line, const QString& caption);
     void ConnectLine(TZVPrescriptionDkBase& line);
+    // The back panel stays 20 pixels inside the work area below the header strip in both
+    // directions, never below its minimum size.
+    void FitBackPanel();
+    // Every line asks for its interactions again; a line with one shows the interaction picture.
+    void RecheckInteractions();
     void ShowPanel(Panel panel);
     void ShowFocusedLine();
     // "&Interaction": the drug focused in the search, else the focused line's, against the list.
@@ -146,6 +155,8 @@ private:
     // A change of the patient's warnings or attention signals: they are read again when asked.
     void SignalsChanged(TModuleID senderModuleID);
     bool PrintForm();
+    // The reminder of the send dialog: a print row of every line on the form.
+    bool PrintReminder();
     bool PrepareSending();
     bool AgreeToSendEditedForm();
     void SendForm(int formDataRowId);
@@ -155,6 +166,8 @@ private:
     int SaveNew();
     void SaveEditedPrescription();
     void SaveEditedForm();
+    // The owner and date the header strip changed into the edited row.
+    void WriteStripFields(DataSet& row) const;
     TZVPrescriptionDkBase* LineOf(const QTreeWidgetItem* node) const;
 
     TDkDrugSourceConnector m_connect;
@@ -202,6 +215,7 @@ private:
     vex::TZVPrescriptionDkInteraction* m_interaction;
     TZVPrescriptionDkFass* m_productText;
     std::unique_ptr<IDkInteractionList> m_interactionList;
+    TfrmNotatInfo* frmNotatInfo1;
 };
 
 } // namespace qor

@@ -68,6 +68,15 @@ bool TZVDkInteractionCheck::Check()
     return true;
 }
 
+bool TZVDkInteractionCheck::HasInteractionsAgainstList(const QString& drugId)
+{
+    LoadCurrentDrugs();
+    QStringList others = m_drugList.DrugIDs();
+    others.removeAll(drugId);
+    return !drugId.isEmpty() && !others.isEmpty() &&
+           !Database().getInteractionsByDrugIdAgainstList(drugId, others).isEmpty();
+}
+
 void TZVDkInteractionCheck::AddItems(const ArrayOfDrugInteraction& interactions)
 {
     if (interactions.isEmpty())

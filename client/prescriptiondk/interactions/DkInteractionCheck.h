@@ -40,6 +40,8 @@ public:
     // drug without a drug or for the drug checked last, against the list while it is empty.
     bool Check();
     const TInterfaceListSort<TZVInteractionItemDk>& Items() const { return m_items; }
+    // Whether the drug interacts with another drug of the list; leaves the items as they are.
+    bool HasInteractionsAgainstList(const QString& drugId);
     void Sort(SortKind kind);
 
     // The drug database given; qor::Exception without one.

@@ -35,6 +35,7 @@ public:
     void SetCurrentPrescriptions(std::unique_ptr<DataSet> rows) { m_check.SetCurrentPrescriptions(std::move(rows)); }
     void SetCheckDrug(const QString& drugId) { m_check.SetCheckDrug(drugId); }
     void SetCheckMode(TZVDkInteractionCheck::Mode mode) { m_check.SetCheckMode(mode); }
+    bool HasInteractionsAgainstList(const QString& drugId) { return m_check.HasInteractionsAgainstList(drugId); }
     TZVInteractionList& DrugList() { return m_check.DrugList(); }
     void SetAtcRegisterSource(AtcRegisterSource source) { m_atcRegister = std::move(source); }
 

@@ -1,5 +1,7 @@
 #include "DkCatalogueSource.h"
 
+#include <algorithm>
+
 #include "VexSearchKey.h"
 
 namespace qor::test {
@@ -66,6 +68,19 @@ vex::ArrayOfDrug TDkCatalogueSource::getDrugsGenericByStrength(const QString& sD
 {
     searches << Logged("getDrugsGenericByStrength", sDrugId);
     return genericByStrength.value(sDrugId);
+}
+
+vex::ArrayOfDrugInteraction TDkCatalogueSource::getInteractionsByDrugIdAgainstList(const QString& sDrugId,
+                                                                                 const vex::ArrayOfString& aDrugId)
+{
+    vex::ArrayOfDrugInteraction found;
+    for (const vex::DrugInteraction& interaction : interactions)
+        if (interaction.DrugIds.contains(sDrugId) &&
+            std::any_of(aDrugId.begin(), aDrugId.end(), [&](const QString& other) {
+                return other != sDrugId && interaction.DrugIds.contains(other);
+            }))
+            found.append(interaction);
+    return found;
 }
 
 } // namespace qor::test

@@ -9,7 +9,8 @@ namespace qor::test {
 
 // A drug source for tests answering from the drugs, packages and patterns a test puts in, and
 // recording each search as "operation(key)". Name and ATC keys match as the drug sources match
-// them; the generic searches answer what the test put under the drug id; the rest find nothing.
+// them; the generic searches answer what the test put under the drug id, the check against a list the
+// interactions put in; the rest find nothing.
 class TDkCatalogueSource : public vex::vexWebSoap {
 public:
     QList<vex::Drug> drugs;
@@ -19,6 +20,7 @@ public:
     QHash<QString, vex::ArrayOfDrug> genericBySubstance;
     QHash<QString, vex::ArrayOfDrug> genericByStrength;
     QHash<QString, vex::ArrayOfFassText> fassTexts;
+    QList<vex::DrugInteraction> interactions;
     std::optional<vex::VEXVersion> version;
     QStringList searches;
 
@@ -38,10 +40,9 @@ public:
     vex::ArrayOfFassText getFassTextsByDrugId(const QString& sDrugId) override { return fassTexts.value(sDrugId); }
     vex::ArrayOfDrug getDrugsGenericBySubstance(const QString& sDrugId) override;
     vex::ArrayOfDrug getDrugsGenericByStrength(const QString& sDrugId) override;
-    vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString&, const vex::ArrayOfString&) override
-    {
-        return {};
-    }
+    // The interactions naming the drug and a drug of the list.
+    vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstList(const QString& sDrugId,
+                                                                   const vex::ArrayOfString& aDrugId) override;
     vex::ArrayOfDrugInteraction getInteractionsByDrugIdAgainstAll(const QString&, const QString&) override { return {}; }
     vex::ArrayOfShortInteraction getShortInteractionsByInteractionIdList(const vex::ArrayOfInt&) override { return {}; }
     vex::ArrayOfAtc getAtcsByDrugId(const QString&) override { return {}; }

@@ -48,11 +48,6 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-QString WhenNecessaryWords()
-{
-    return u' ' + QCoreApplication::translate("TZVPrescDrug", "when necessary");
-}
-
 constexpr int kDropDownMargin = 14;
 
 // The image of the open data module with that id, from the first frameset container's modules;
@@ -79,6 +74,18 @@ void SetOrClear(DataSet& row, const QString& field, const QString& value)
 }
 
 } // namespace
+
+QString WhenNecessaryWords()
+{
+    return u' ' + QCoreApplication::translate("TZVPrescDrug", "when necessary");
+}
+
+QString ExpandedDosage(const QString& formSingular, const QString& formPlural, DataSet& dosageCodes,
+                       const QString& shortDosage, bool whenNecessary)
+{
+    const QString dosage = TZVDosCode::CreateFromPatterns(formSingular, dosageCodes, shortDosage, formPlural).GetDosageText();
+    return whenNecessary ? DosageWhenNecessary(dosage, true, WhenNecessaryWords()) : dosage;
+}
 
 TZVPrescDrug::TZVPrescDrug(int adminLevel, QWidget* parent) : QWidget(parent)
 {
@@ -503,11 +510,8 @@ void TZVPrescDrug::ExpandDosage()
 {
     if (m_formSingular.isEmpty() || m_formPlural.isEmpty() || !m_dosageTyped || !m_dosagePatterns)
         return;
-    QString dosage = TZVDosCode::CreateFromPatterns(m_formSingular, *m_dosagePatterns, m_edtDosage->text(), m_formPlural)
-                         .GetDosageText();
-    if (m_cbNecessary->isChecked())
-        dosage = DosageWhenNecessary(dosage, true, WhenNecessaryWords());
-    m_memDosage->setPlainText(dosage);
+    m_memDosage->setPlainText(ExpandedDosage(m_formSingular, m_formPlural, *m_dosagePatterns, m_edtDosage->text(),
+                                             m_cbNecessary->isChecked()));
     m_memDosage->moveCursor(QTextCursor::End);
 }
 

@@ -9,6 +9,7 @@
 #include "PrescDkForms.h"
 #include "PrescDkRows.h"
 #include "PrescriptionRows.h"
+#include "SettingsDemoData.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -50,6 +51,10 @@ const DemoDrug kSimvastatin = {"Simvastatin", 40, "mg", "Tabletter", "TAB", "C10
                                "mod forhøjet kolesterol", 120, 0};
 const DemoDrug kIbuprofen = {"Ibuprofen", 400, "mg", "Filmovertrukne tabletter", "FITAB", "M01AE01",
                              "1 tablet 3 gange daglig", "mod smerter", 60, 45};
+
+// Where the client keeps the user's prescriber type among the user's settings.
+const QStringList kPrescriberTypeSetting = {QStringLiteral("Module"), QStringLiteral("miPrescriptionDk"),
+                                            QStringLiteral("PrescriberType")};
 
 QString Utf8(const char* text)
 {
@@ -112,6 +117,7 @@ public:
         return !m_patient.isNull() && !m_type.isNull() && !m_unit.isNull() && !m_owner.isNull();
     }
 
+    // Mads may send: his codes at the unit, his prescriber type among his settings, the unit's EID.
     void AddPrescriberAndPatientInfo(const QList<int>& pharmacies)
     {
         m_rows.Ensure(QStringLiteral("SELECT user_id FROM prescdk_prescribers WHERE user_id = :user AND unit_id = :unit"),
@@ -127,6 +133,20 @@ public:
                       {{QStringLiteral("patient"), m_patient},
                        {QStringLiteral("information"), Utf8("Ønsker billigste præparat")},
                        {QStringLiteral("address"), pharmacies.first()}});
+        if (AddDemoUserSetting(m_database, m_user.toInt(), kPrescriberTypeSetting, QStringLiteral("PHY")))
+            ++m_added;
+        AddUnitEid();
+    }
+
+    // The sender's location number of the unit's messages, kept where the unit has one.
+    void AddUnitEid()
+    {
+        m_rows.Ensure(QStringLiteral("SELECT unit_id FROM unit_addresses WHERE unit_id = :unit"),
+                      QStringLiteral("INSERT INTO unit_addresses (unit_id) VALUES (:unit)"), {{QStringLiteral("unit"), m_unit}});
+        SqlQuery(m_database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :unit AND eid = ''"))
+            .Bind(QStringLiteral("eid"), QStringLiteral("5790000170005"))
+            .Bind(QStringLiteral("unit"), m_unit)
+            .Exec();
     }
 
     void AddPrescriptionsAndForm()

@@ -12,6 +12,8 @@
 #include "FramePrescriptionDkFree.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "ModuleParamCommand.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frmNotatInfo.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkServerFixture.h"
 #include "SqlQuery.h"
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -88,8 +92,12 @@ protected:
         };
         TDkFormSending sending{.check = [this](TZVParty&, bool) { return sendProblems; },
                                .chooseReceiver = [this](TZVParty&, const QList<QString>& drugs,
-                                                        const QString& comment) -> std::optional<TDkSendChoice> {
+                                                        const QString& comment,
+                                                        const std::function<bool()>& printReminder)
+                                   -> std::optional<TDkSendChoice> {
                                    offeredToSend = drugs;
+                                   if (remindWhenSending)
+                                       reminderPrinted = printReminder();
                                    if (!receiver)
                                        return std::nullopt;
                                    return TDkSendChoice{*receiver, comment + QStringLiteral(" (sent)")};
@@ -97,6 +105,11 @@ protected:
                                .send = [this](int formDataRowId) {
                                    sentForms << formDataRowId;
                                    return QString();
+                               },
+                               .printReminder = [this](DataSet& rows, TZVParty&) {
+                                   for (rows.First(); !rows.Eof(); rows.Next())
+                                       reminded << rows.FieldByName(kName).AsString();
+                                   return printAnswer;
                                }};
         auto frame = std::make_unique<TfrmPrescriptionDkEdit>(nullptr, connect, print, sending);
         TZVModuleParamCommand command;
@@ -123,6 +136,23 @@ protected:
         return FacadeProxy::Call(Anna(), dk::GetPrescriptions, m_party.Patient().ID(), m_party.JournalTypeID());
     }
 
+    // Marks a version of a row as sent to a pharmacy.
+    void MarkSent(int dataRowId, int version)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                      "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
+                                      "staged_by, staged, data_row_id, version, sent) VALUES ('S', :coClass, "
+                                      ":type, '', 0, 0, :unit, :patient, :user, :user, 0, :id, :version, 5)"))
+            .Bind(QStringLiteral("coClass"), QString::fromLatin1(dk::kCoClass.name))
+            .Bind(QStringLiteral("type"), QString(dk::kPrescriptionDkMessageType))
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Bind(QStringLiteral("patient"), m_soren)
+            .Bind(QStringLiteral("user"), m_annaUserId)
+            .Bind(QStringLiteral("id"), dataRowId)
+            .Bind(QStringLiteral("version"), version)
+            .Exec();
+    }
+
     std::shared_ptr<TDkCatalogueSource> source = std::make_shared<TDkCatalogueSource>();
     QStringList printed;
     bool printAnswer = true;
@@ -130,6 +160,9 @@ protected:
     std::optional<int> receiver;
     QList<QString> offeredToSend;
     QList<int> sentForms;
+    bool remindWhenSending = false;
+    std::optional<bool> reminderPrinted;
+    QStringList reminded;
 };
 
 TEST_P(PrescriptionDkEditTest, WithoutADrugSourceTheFrameCloses)
@@ -263,6 +296,67 @@ TEST_P(PrescriptionDkEditTest, EditedFormIsStoredAgainWithItsDrugs)
     EXPECT_EQ(Column(*head, kVersion), QStringList({"3"}));
 }
 
+TEST_P(PrescriptionDkEditTest, TheHeaderStripShowsTheEditedRowOnly)
+{
+    auto created = Open(TViewState::vsNew);
+    EXPECT_TRUE(created->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
+
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto edited = Open(TViewState::vsEdit, form);
+    auto* strip = edited->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->DataRowID(), form);
+    EXPECT_EQ(strip->GetVersion(), 1);
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "an unsent form opens without a warning";
+
+    EXPECT_FALSE(edited->IsModified());
+    const QDate changed(2024, 2, 29);
+    QTest::mouseClick(strip->findChild<QToolButton*>(QStringLiteral("btnDate")), Qt::LeftButton);
+    strip->findChild<TZVDropDownMonthCalendar*>(QStringLiteral("edtDate"))->SetDate(changed);
+    QTest::mouseClick(strip->findChild<QPushButton*>(QStringLiteral("btnPickerOK")), Qt::LeftButton);
+    EXPECT_TRUE(edited->IsModified());
+    m_dialogs.AnswerMessage(mrNo);
+    ASSERT_TRUE(edited->Save());
+    const auto [head, drugs, packages] = FacadeProxy::Call(Anna(), dk::GetPrescriptionForm, form);
+    head->First();
+    EXPECT_EQ(head->FieldByName(kDataDate).AsDateTime().date(), changed);
+}
+
+TEST_P(PrescriptionDkEditTest, OpeningASentFormWarnsThatItWasSent)
+{
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    MarkSent(form, 1);
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsEdit, form);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1);
+    EXPECT_EQ(m_dialogs.Calls().front().text, "This prescriptionset has been sent.");
+    EXPECT_EQ(frame->Lines().size(), 1);
+}
+
+TEST_P(PrescriptionDkEditTest, TheBackPanelFollowsTheWorkAreaLessTheStrip)
+{
+    const int form = SaveForm({{QStringLiteral("Zinksalve"), 1}});
+    auto frame = Open(TViewState::vsEdit, form);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    auto* workSpace = frame->findChild<QScrollArea*>();
+    QWidget* back = workSpace->widget();
+    frame->resize(1400, 1000);
+    frame->show();
+    QCoreApplication::processEvents();
+    const QSize area = workSpace->viewport()->size();
+    EXPECT_EQ(back->size(), QSize(area.width() - 20, area.height() - 20));
+    EXPECT_LE(strip->geometry().bottom(), workSpace->geometry().top()) << "the strip stands above the work area";
+
+    strip->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->height(), workSpace->viewport()->height() - 20) << "the strip's room goes to the work area";
+
+    back->setMinimumSize(1600, 1200);
+    frame->resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->size(), QSize(1600, 1200)) << "never below the minimum size";
+}
+
 TEST_P(PrescriptionDkEditTest, AStoredDrugMissingFromTheSourceClosesTheEditor)
 {
     const int row = SavePrescription({QStringLiteral("Unknown")});
@@ -329,6 +423,22 @@ TEST_P(PrescriptionDkEditTest, EPrescriptionIsCheckedSentToTheChosenPharmacyAfte
     EXPECT_EQ(Column(*drugs, kName), QStringList({"Panodil"}));
 }
 
+TEST_P(PrescriptionDkEditTest, TheSendDialogsReminderPrintsTheDrugsOnTheForm)
+{
+    receiver = AddPharmacy(QStringLiteral("Apoteket"));
+    remindWhenSending = true;
+    auto frame = Open(TViewState::vsNew);
+    SelectOutput(*frame, dkEPrescription);
+    frame->AddChosenDrug(QStringLiteral("1"), QStringLiteral("101"));
+    frame->AddChosenDrug(QStringLiteral("2"), QStringLiteral("201"));
+    frame->Lines().back()->OnPrescriptionForm = false;
+    printAnswer = false;
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(reminderPrinted, std::optional<bool>(false)) << "the printer's answer is the reminder's";
+    EXPECT_EQ(reminded, QStringList({"Panodil"}));
+    EXPECT_EQ(sentForms.size(), 1);
+}
+
 TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesThem)
 {
     auto frame = Open(TViewState::vsNew);
@@ -388,6 +498,30 @@ TEST_P(PrescriptionDkEditTest, TheInteractionPageKnowsTheFormsDrugs)
     EXPECT_TRUE(frame->Lines().last()->isHidden());
     frame->DeleteFocusedDrug();
     EXPECT_EQ(page->DrugList().DrugIDs(), QStringList({"1"}));
+}
+
+TEST_P(PrescriptionDkEditTest, DrugsThatInteractShowThePictureInTheirCells)
+{
+    source->drugs.append(DrugOf("3", "Marevan"));
+    source->interactions = {{.InteractionId = 9, .DrugIds = {QStringLiteral("2"), QStringLiteral("3")}}};
+    auto frame = Open(TViewState::vsNew);
+    auto* tree = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
+    frame->AddChosenDrug(QStringLiteral("1"), QString());
+    frame->AddChosenDrug(QStringLiteral("2"), QString());
+    const auto pictured = [tree] {
+        QList<bool> shown;
+        for (int index = 0; index < tree->topLevelItemCount(); ++index)
+            shown << !tree->topLevelItem(index)->icon(0).isNull();
+        return shown;
+    };
+    EXPECT_EQ(pictured(), QList<bool>({false, false}));
+
+    frame->AddChosenDrug(QStringLiteral("3"), QString());
+    EXPECT_EQ(pictured(), QList<bool>({false, true, true}));
+    EXPECT_TRUE(frame->Lines().back()->InteractionFound);
+
+    frame->DeleteFocusedDrug();
+    EXPECT_EQ(pictured(), QList<bool>({false, false})) << "the partner left the form";
 }
 
 TEST_P(PrescriptionDkEditTest, ProductTextOfTheDrugFocusedInTheSearchOrTheList)

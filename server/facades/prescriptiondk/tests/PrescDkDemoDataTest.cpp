@@ -17,8 +17,13 @@
 #include "PrescriptionSchema.h"
 #include "ReportDemoData.h"
 #include "ReportSchema.h"
+#include "SettingsFacade.h"
+#include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "XmlDocument.h"
+#include "XmlNode.h"
+#include "Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +49,13 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
                DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               PrescriptionMigrations() + PrescriptionDkMigrations();
+               SettingsMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescDkFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterPrescDkFacade(dispatcher);
+        RegisterSettingsFacade(dispatcher);
+    }
 
     void SetUp() override
     {
@@ -94,9 +103,28 @@ TEST_P(PrescDkDemoDataTest, PharmaciesPrescriberAndPatientInformationAreThere)
     FacadeDataSet prescriber = FacadeProxy::Call(m_session, dk::GetPrescriptionSettings, m_madsUserId, m_osterby);
     ASSERT_EQ(prescriber->RecordCount(), 1);
     EXPECT_FALSE(prescriber->FieldByName(kAuthorizationID).AsString().isEmpty());
+    EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT eid FROM unit_addresses WHERE unit_id = :unit"))
+                     .Bind(QStringLiteral("unit"), m_osterby)
+                     .ExecScalar()
+                     .toString()
+                     .isEmpty())
+        << "the unit sends with its EID";
     FacadeDataSet info = FacadeProxy::Call(m_session, dk::GetPatientInfo, m_soren);
     ASSERT_EQ(info->RecordCount(), 1);
     EXPECT_FALSE(info->FieldByName(kAddressID).IsNull());
+}
+
+TEST_P(PrescDkDemoDataTest, MadsSettingsNameHisPrescriberType)
+{
+    const std::optional<QByteArray> blob =
+        FacadeProxy::Call(m_session, SettingsFacade::LoadSettings, SettingsScope::User, 0, QStringLiteral("dbUser"));
+    ASSERT_TRUE(blob.has_value());
+    const XmlDocument settings = XmlDocument::Parse(ZlibDecompress(*blob));
+    const XmlNode type = settings.Root().SelectSingleNode(
+        QStringLiteral("item[@name='Module'][@type='4']/item[@name='miPrescriptionDk'][@type='4']"
+                       "/item[@name='PrescriberType'][@type='1']"));
+    ASSERT_FALSE(type.IsNull()) << settings.ToString().toStdString();
+    EXPECT_EQ(type.Text(), QStringLiteral("PHY"));
 }
 
 TEST_P(PrescDkDemoDataTest, ASecondRunAddsNothing)

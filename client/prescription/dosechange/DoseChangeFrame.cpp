@@ -1,0 +1,67 @@
+#include "DoseChangeFrame.h"
+
+#include "ControlHelpers.h"
+#include "HelpService.h"
+#include "ModuleParamCommand.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qor {
+
+TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus)
+    : TZVNoteEditFrame(owner, bus)
+{
+    SetCaption(tr("Change dosage"));
+    CaptionLabel()->setText(Caption());
+    SetHelpContext(this, helpContext);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    QToolButton* btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
+    QToolButton* btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    btnSave->setEnabled(false);
+    SetNoteButtons(btnSave, btnSign);
+    connect(btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
+    connect(btnSign, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
+}
+
+void TZVDoseChangeFrame::InitializeFrame()
+{
+    TZVNoteEditFrame::InitializeFrame();
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    if (command.ViewState() != TViewState::vsNew)
+        return;
+    m_oldDataRowId = command.DataRowID();
+    QWidget* first = nullptr;
+    {
+        const TZVFrameBusyScope busy(*this);
+        first = LoadLine(m_oldDataRowId);
+    }
+    UpdateNoteButtons();
+    if (first)
+        first->setFocus();
+}
+
+bool TZVDoseChangeFrame::Save()
+{
+    if (!HasRow())
+        return false;
+    TZVNoteEditFrame::Save();
+    StoreDoseChange(m_signOnSave);
+    PostDataRowAdded();
+    PostDataRowChanged(m_oldDataRowId);
+    ClearModified();
+    return true;
+}
+
+void TZVDoseChangeFrame::SaveAndClose(bool sign)
+{
+    m_signOnSave = sign;
+    if (Save())
+        CloseFrame();
+}
+
+} // namespace qor
