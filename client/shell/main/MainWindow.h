@@ -24,6 +24,7 @@ namespace qor {
 
 class SessionReportContext;
 class TStartList;
+class TStatusBarPanel;
 class TModuleShortCuts;
 class TDesktopPanel;
 class TZVShortCutList;
@@ -393,6 +394,7 @@ private:
     void BuildOpenCaseBooksMenu();
     // False when nothing can be offered; facade errors pass on after the menu was emptied.
     bool BuildCaseBookTypesMenu();
+    void MarkOpenCaseBookTypes();
     void OpenCaseBookType(int journalTypeId);
 
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
@@ -514,11 +516,11 @@ private:
     QWidget* m_pnlPrivate = nullptr;
     TZVDropDownButton* m_notPrivateUnitButton = nullptr;
     TZVDropDownButton* m_privateUnitButton = nullptr;
-    QLabel* m_macroPanel = nullptr;
-    QLabel* m_casebookPanel = nullptr;
-    QLabel* m_unitPanel = nullptr;
-    QLabel* m_patientsPanel = nullptr;
-    QLabel* m_serverPanel = nullptr;
+    TStatusBarPanel* m_macroPanel = nullptr;
+    TStatusBarPanel* m_casebookPanel = nullptr;
+    TStatusBarPanel* m_unitPanel = nullptr;
+    TStatusBarPanel* m_patientsPanel = nullptr;
+    TStatusBarPanel* m_serverPanel = nullptr;
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
     QWidget* m_navigatorPanel = nullptr;

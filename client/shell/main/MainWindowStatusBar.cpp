@@ -2,10 +2,12 @@
 
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
+#include "ImageModules.h"
 #include "JournalCommand.h"
 #include "MacroCommand.h"
 #include "ReportingFailures.h"
 #include "SessionWaitScope.h"
+#include "StatusBarPanel.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -22,6 +24,34 @@ namespace {
 
 constexpr int kPatientAdministrationTag = -100;
 constexpr int kMenuEntryHeight = 19;
+constexpr int kOpenCasebookImage = 39;
+constexpr int kChangedCasebookImage = 40;
+
+enum class CaseBookOpenState { NotOpen, Open, OpenWithChanges };
+
+// The first casebook (My work aside) of that patient and type decides.
+CaseBookOpenState OpenStateOf(const QList<TZVFramesetContainer*>& containers, int patientId, int journalTypeId)
+{
+    for (qsizetype index = 1; index < containers.size(); ++index) {
+        const TZVFramesetContainer& container = *containers[index];
+        if (container.Party().Patient().ID() == patientId && container.Party().JournalTypeID() == journalTypeId)
+            return container.HasModifiedFrames() ? CaseBookOpenState::OpenWithChanges : CaseBookOpenState::Open;
+    }
+    return CaseBookOpenState::NotOpen;
+}
+
+QIcon OpenStateIcon(CaseBookOpenState state)
+{
+    switch (state) {
+    case CaseBookOpenState::Open:
+        return ImageModule2().cxMain_16().GetIcon(kOpenCasebookImage);
+    case CaseBookOpenState::OpenWithChanges:
+        return ImageModule2().cxMain_16().GetIcon(kChangedCasebookImage);
+    case CaseBookOpenState::NotOpen:
+        break;
+    }
+    return {};
+}
 
 // Just above the panel: 19 pixels for each entry (two counted as one), 5 more, 10 more for a
 // menu of at most one entry.
@@ -60,6 +90,7 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         RunReportingFailures([this] {
             if (m_activeIndex <= 0 || !BuildCaseBookTypesMenu())
                 return;
+            MarkOpenCaseBookTypes();
             m_caseBookTypesMenu->popup(MenuPlace(*m_casebookPanel, *m_caseBookTypesMenu));
         });
         return true;
@@ -140,6 +171,16 @@ bool TfrmMain::BuildCaseBookTypesMenu()
         throw;
     }
     return true;
+}
+
+// Which of the shown patient's casebooks are open, and which of those hold unsaved changes.
+void TfrmMain::MarkOpenCaseBookTypes()
+{
+    const int patientId = ActiveContainer()->Party().Patient().ID();
+    for (QAction* entry : m_caseBookTypesMenu->actions()) {
+        if (!entry->isSeparator())
+            entry->setIcon(OpenStateIcon(OpenStateOf(m_containers, patientId, entry->data().toInt())));
+    }
 }
 
 // The shown patient's casebook of that type, with the casebook's default macro.
