@@ -25,6 +25,9 @@ namespace qor {
 class SessionReportContext;
 class TStartList;
 class TStatusBarPanel;
+class TZVfrmPopUp;
+class TfrmMacroRunView;
+enum class TMacroRunDone;
 class TModuleShortCuts;
 class TDesktopPanel;
 class TZVShortCutList;
@@ -395,6 +398,8 @@ private:
     // False when nothing can be offered; facade errors pass on after the menu was emptied.
     bool BuildCaseBookTypesMenu();
     void MarkOpenCaseBookTypes();
+    void ShowMacroView();
+    void MacroViewDone(TMacroRunDone done);
     void OpenCaseBookType(int journalTypeId);
 
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
@@ -523,6 +528,8 @@ private:
     TStatusBarPanel* m_serverPanel = nullptr;
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
+    TZVfrmPopUp* m_macroPopUp = nullptr;
+    TfrmMacroRunView* m_macroView = nullptr;
     QWidget* m_navigatorPanel = nullptr;
     TZVSlidePanel* m_slidNavigator = nullptr;
     // The navigator's width while it shows, kept while it is slid in.

@@ -3,6 +3,8 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "ImageModules.h"
+#include "ZVfrmPopUp.h"
+#include "frmMacroRunView.h"
 #include "JournalCommand.h"
 #include "MacroCommand.h"
 #include "ReportingFailures.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kPatientAdministrationTag = -100;
 constexpr int kMenuEntryHeight = 19;
+constexpr QPoint kMacroViewPlace(50, -10);
 constexpr int kOpenCasebookImage = 39;
 constexpr int kChangedCasebookImage = 40;
 
@@ -73,14 +76,25 @@ void TfrmMain::BuildStatusBarMenus()
     m_openCaseBooksMenu->setObjectName(QStringLiteral("OpenCaseBooksMenu"));
     m_caseBookTypesMenu = new QMenu(this);
     m_caseBookTypesMenu->setObjectName(QStringLiteral("CaseBookTypesMenu"));
-    m_patientsPanel->installEventFilter(this);
-    m_casebookPanel->installEventFilter(this);
+    m_macroPopUp = new TZVfrmPopUp(statusBar());
+    m_macroPopUp->setObjectName(QStringLiteral("MacroViewPopUp"));
+    m_macroPopUp->SetAutoSize(true);
+    m_macroView = new TfrmMacroRunView;
+    m_macroView->SetOnDone([this](TMacroRunDone done) { MacroViewDone(done); });
+    m_macroPopUp->SetContent(m_macroView);
+    for (QWidget* panel : {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel),
+                           static_cast<QWidget*>(m_casebookPanel)})
+        panel->installEventFilter(this);
 }
 
 bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    if (watched == m_macroPanel) {
+        ShowMacroView();
+        return true;
+    }
     if (watched == m_patientsPanel) {
         BuildOpenCaseBooksMenu();
         m_openCaseBooksMenu->popup(MenuPlace(*m_patientsPanel, *m_openCaseBooksMenu));
@@ -96,6 +110,35 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+// The steps of the shown container's running macro, just above the macro panel.
+void TfrmMain::ShowMacroView()
+{
+    const TZVFramesetContainer* active = HasActiveContainer() ? ActiveContainer() : nullptr;
+    if (!active || !active->IsMacroRunning()) {
+        m_macroView->Clear();
+        return;
+    }
+    const TContainerMacro& macro = active->Macro();
+    m_macroView->SetMacro(macro.Steps(), macro.CurrentStep(), macro.Name(), macro.MacroID());
+    const int panelLeft = m_macroPanel->mapTo(statusBar(), QPoint(0, 0)).x();
+    m_macroPopUp->ShowAt(QPoint(panelLeft, 0) + kMacroViewPlace, 0);
+}
+
+// Goes on from the chosen step, or drops the macro.
+void TfrmMain::MacroViewDone(TMacroRunDone done)
+{
+    m_macroPopUp->HidePopUp();
+    if (!HasActiveContainer())
+        return;
+    TZVFramesetContainer& active = *ActiveContainer();
+    if (done == TMacroRunDone::UnloadMacro) {
+        active.StopMacro();
+        return;
+    }
+    const QString restart = m_macroView->GetRestartCommand();
+    RunReportingFailures([&active, restart] { active.StartMacro(restart.split(QLatin1Char('#'))); });
 }
 
 // "Open casebook/Find patient...", then one entry per patient of the open casebooks, with a

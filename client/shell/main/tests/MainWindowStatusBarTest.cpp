@@ -2,6 +2,10 @@
 
 #include "ImageModules.h"
 #include "StatusBarPanel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVfrmPopUp.h"
+#include "frmMacroRunView.h"
 
 #include <string>
 
@@ -113,6 +117,61 @@ TEST_F(StatusBarMenuTest, TheCasebookTypesShowWhichOfThePatientsCasebooksAreOpen
     ClickPanel("StatusBarPanel3", "CaseBookTypesMenu").hide();
     EXPECT_EQ(picture("Primary care"), open);
     EXPECT_TRUE(picture("Child health").isNull()) << "another patient's casebooks do not count";
+}
+
+class MacroViewTest : public StatusBarMenuTest {
+protected:
+    void SetUp() override
+    {
+        StatusBarMenuTest::SetUp();
+        Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    }
+    TZVfrmPopUp& PopUp() { return *Control<TZVfrmPopUp>(Window(), "MacroViewPopUp"); }
+    TfrmMacroRunView& View() { return *Control<TfrmMacroRunView>(PopUp(), "frmMacroRunView"); }
+    void ClickMacroPanel() { QTest::mouseClick(Control<QLabel>(Window(), "StatusBarPanel0"), Qt::LeftButton); }
+    QString MacroPanel() { return Control<QLabel>(Window(), "StatusBarPanel0")->text(); }
+    void StartHaltedMacro()
+    {
+        Window().ActiveContainer()->StartMacro(
+            {QStringLiteral("MacroName=Morning"), QStringLiteral("Halt"), ShellEditCommand(1), QStringLiteral("Halt"),
+             ShellEditCommand(1)});
+    }
+};
+
+TEST_F(MacroViewTest, WithoutARunningMacroTheMacroPanelOpensNothing)
+{
+    ClickMacroPanel();
+    EXPECT_FALSE(PopUp().isVisible());
+    EXPECT_FALSE(View().HasMacro());
+}
+
+TEST_F(MacroViewTest, TheMacroPanelShowsTheRunningMacroAndUnloadDropsIt)
+{
+    StartHaltedMacro();
+    ASSERT_EQ(MacroPanel(), "Macro running: Morning");
+    ClickMacroPanel();
+    ASSERT_TRUE(PopUp().isVisible());
+    EXPECT_TRUE(View().HasMacro());
+
+    QTest::mouseClick(Control<QPushButton>(View(), "btnUnload"), Qt::LeftButton);
+    EXPECT_FALSE(PopUp().isVisible());
+    EXPECT_FALSE(Window().ActiveContainer()->IsMacroRunning());
+    EXPECT_TRUE(MacroPanel().isEmpty());
+}
+
+TEST_F(MacroViewTest, AChosenStepRunsTheMacroOnFromThere)
+{
+    StartHaltedMacro();
+    ClickMacroPanel();
+    ASSERT_TRUE(PopUp().isVisible());
+    auto& steps = *Control<TZVTreeList>(View(), "tlSteps");
+    QTest::keyClick(&steps.GetGrid(), Qt::Key_Return);
+
+    EXPECT_FALSE(PopUp().isVisible());
+    const TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    ASSERT_TRUE(casebook.IsMacroRunning()) << "halted again before the last step";
+    EXPECT_EQ(casebook.Macro().CurrentStep(), casebook.Macro().Steps().size() - 1);
+    EXPECT_EQ(casebook.Macro().Steps().last(), ShellEditCommand(1));
 }
 
 // The colour at the middle of a panel's arrow as drawn, or the background without an arrow.
