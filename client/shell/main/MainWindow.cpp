@@ -66,6 +66,7 @@ Q_LOGGING_CATEGORY(lcMainWindow, "qor.main")
 constexpr int kNotifyIntervalMSecs = 60000;
 constexpr int kRemoveDoubleClickMSecs = 1000;
 constexpr int kMainWindowHelpContext = 33;
+constexpr int kPrivateEntriesImage = 38;
 // The size before any placement was stored.
 constexpr QSize kDefaultSize(1024, 720);
 
@@ -215,6 +216,7 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
     m_imgPrivate = new QLabel(person);
     m_imgPrivate->setObjectName(QStringLiteral("imgPrivate"));
     m_imgPrivate->setToolTip(QStringLiteral("Private casebook entries"));
+    m_imgPrivate->setPixmap(ImageModule2().Common_Images16().GetIcon(kPrivateEntriesImage).pixmap(16));
     m_imgPrivate->hide();
     auto* labels = new QHBoxLayout(person);
     labels->setContentsMargins(0, 0, 0, 0);
