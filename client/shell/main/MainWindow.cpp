@@ -17,6 +17,7 @@
 #include "GradientPanel.h"
 #include "HintHidePause.h"
 #include "HelpService.h"
+#include "ImageModules.h"
 #include "IncidentFacade.h"
 #include "LoginForm.h"
 #include "MessageDialogs.h"
@@ -30,6 +31,7 @@
 #include "SessionWaitScope.h"
 #include "SplashScreen.h"
 #include "StartList.h"
+#include "StatusBarPanel.h"
 #include "Timer.h"
 #include "UserRights.h"
 #include "WinMessages.h"
@@ -64,6 +66,7 @@ Q_LOGGING_CATEGORY(lcMainWindow, "qor.main")
 constexpr int kNotifyIntervalMSecs = 60000;
 constexpr int kRemoveDoubleClickMSecs = 1000;
 constexpr int kMainWindowHelpContext = 33;
+constexpr int kPrivateEntriesImage = 38;
 // The size before any placement was stored.
 constexpr QSize kDefaultSize(1024, 720);
 
@@ -213,6 +216,7 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
     m_imgPrivate = new QLabel(person);
     m_imgPrivate->setObjectName(QStringLiteral("imgPrivate"));
     m_imgPrivate->setToolTip(QStringLiteral("Private casebook entries"));
+    m_imgPrivate->setPixmap(ImageModule2().Common_Images16().GetIcon(kPrivateEntriesImage).pixmap(16));
     m_imgPrivate->hide();
     auto* labels = new QHBoxLayout(person);
     labels->setContentsMargins(0, 0, 0, 0);
@@ -230,16 +234,18 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
 void TfrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    m_macroPanel = new QLabel(this);
-    m_macroPanel->setObjectName(QStringLiteral("StatusBarPanel0"));
-    m_casebookPanel = new QLabel(this);
-    m_casebookPanel->setObjectName(QStringLiteral("StatusBarPanel3"));
-    m_unitPanel = new QLabel(this);
-    m_unitPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
-    m_patientsPanel = new QLabel(this);
-    m_patientsPanel->setObjectName(QStringLiteral("StatusBarPanel2"));
-    m_serverPanel = new QLabel(this);
-    m_serverPanel->setObjectName(QStringLiteral("StatusBarPanel4"));
+    const ImageList& pictures = ImageModule2().cxMain_StatusBar16();
+    const auto panel = [this, &pictures](int index, int width) {
+        auto* created = new TStatusBarPanel(pictures.GetIcon(index), width, this);
+        created->setObjectName(QStringLiteral("StatusBarPanel") + QString::number(index));
+        return created;
+    };
+    m_macroPanel = panel(0, 150);
+    m_unitPanel = panel(1, 150);
+    m_patientsPanel = panel(2, 120);
+    m_patientsPanel->SetArrow(TStatusBarPanel::Arrow::Shown);
+    m_casebookPanel = panel(3, 200);
+    m_serverPanel = panel(4, 150);
     statusBar()->addWidget(m_macroPanel);
     statusBar()->addWidget(m_unitPanel, 1);
     statusBar()->addWidget(m_patientsPanel);

@@ -24,6 +24,10 @@ namespace qor {
 
 class SessionReportContext;
 class TStartList;
+class TStatusBarPanel;
+class TZVfrmPopUp;
+class TfrmMacroRunView;
+enum class TMacroRunDone;
 class TModuleShortCuts;
 class TDesktopPanel;
 class TZVShortCutList;
@@ -393,6 +397,9 @@ private:
     void BuildOpenCaseBooksMenu();
     // False when nothing can be offered; facade errors pass on after the menu was emptied.
     bool BuildCaseBookTypesMenu();
+    void MarkOpenCaseBookTypes();
+    void ShowMacroView();
+    void MacroViewDone(TMacroRunDone done);
     void OpenCaseBookType(int journalTypeId);
 
     // The caption line and status bar of the active container (MainWindowCaption.cpp).
@@ -514,13 +521,15 @@ private:
     QWidget* m_pnlPrivate = nullptr;
     TZVDropDownButton* m_notPrivateUnitButton = nullptr;
     TZVDropDownButton* m_privateUnitButton = nullptr;
-    QLabel* m_macroPanel = nullptr;
-    QLabel* m_casebookPanel = nullptr;
-    QLabel* m_unitPanel = nullptr;
-    QLabel* m_patientsPanel = nullptr;
-    QLabel* m_serverPanel = nullptr;
+    TStatusBarPanel* m_macroPanel = nullptr;
+    TStatusBarPanel* m_casebookPanel = nullptr;
+    TStatusBarPanel* m_unitPanel = nullptr;
+    TStatusBarPanel* m_patientsPanel = nullptr;
+    TStatusBarPanel* m_serverPanel = nullptr;
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
+    TZVfrmPopUp* m_macroPopUp = nullptr;
+    TfrmMacroRunView* m_macroView = nullptr;
     QWidget* m_navigatorPanel = nullptr;
     TZVSlidePanel* m_slidNavigator = nullptr;
     // The navigator's width while it shows, kept while it is slid in.

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "ClickLabel.h"
 #include "ContainerCaption.h"
+#include "StatusBarPanel.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -25,6 +26,7 @@ void TfrmMain::UpdateContainerCaption()
     m_lblContainerText->setText(caption.Text);
     m_imgPrivate->setVisible(caption.ShowPrivate);
     m_casebookPanel->setText(caption.CasebookPanel);
+    m_casebookPanel->SetArrow(myWork ? TStatusBarPanel::Arrow::Faint : TStatusBarPanel::Arrow::Shown);
     SetMacroText(active->IsMacroRunning() ? active->Macro().Name() : QString());
     setWindowTitle(caption.Title);
 }
@@ -32,6 +34,7 @@ void TfrmMain::UpdateContainerCaption()
 void TfrmMain::SetMacroText(const QString& macroName)
 {
     m_macroPanel->setText(macroName.isEmpty() ? QString() : QStringLiteral("Macro running: ") + macroName);
+    m_macroPanel->SetArrow(macroName.isEmpty() ? TStatusBarPanel::Arrow::None : TStatusBarPanel::Arrow::Shown);
 }
 
 } // namespace qor

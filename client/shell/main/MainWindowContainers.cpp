@@ -13,6 +13,7 @@
 #include "ModuleShortCuts.h"
 #include "RegItem.h"
 #include "SessionWaitScope.h"
+#include "StatusBarPanel.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"

@@ -2,10 +2,14 @@
 
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
+#include "ImageModules.h"
+#include "ZVfrmPopUp.h"
+#include "frmMacroRunView.h"
 #include "JournalCommand.h"
 #include "MacroCommand.h"
 #include "ReportingFailures.h"
 #include "SessionWaitScope.h"
+#include "StatusBarPanel.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
@@ -22,6 +26,35 @@ namespace {
 
 constexpr int kPatientAdministrationTag = -100;
 constexpr int kMenuEntryHeight = 19;
+constexpr QPoint kMacroViewPlace(50, -10);
+constexpr int kOpenCasebookImage = 39;
+constexpr int kChangedCasebookImage = 40;
+
+enum class CaseBookOpenState { NotOpen, Open, OpenWithChanges };
+
+// The first casebook (My work aside) of that patient and type decides.
+CaseBookOpenState OpenStateOf(const QList<TZVFramesetContainer*>& containers, int patientId, int journalTypeId)
+{
+    for (qsizetype index = 1; index < containers.size(); ++index) {
+        const TZVFramesetContainer& container = *containers[index];
+        if (container.Party().Patient().ID() == patientId && container.Party().JournalTypeID() == journalTypeId)
+            return container.HasModifiedFrames() ? CaseBookOpenState::OpenWithChanges : CaseBookOpenState::Open;
+    }
+    return CaseBookOpenState::NotOpen;
+}
+
+QIcon OpenStateIcon(CaseBookOpenState state)
+{
+    switch (state) {
+    case CaseBookOpenState::Open:
+        return ImageModule2().cxMain_16().GetIcon(kOpenCasebookImage);
+    case CaseBookOpenState::OpenWithChanges:
+        return ImageModule2().cxMain_16().GetIcon(kChangedCasebookImage);
+    case CaseBookOpenState::NotOpen:
+        break;
+    }
+    return {};
+}
 
 // Just above the panel: 19 pixels for each entry (two counted as one), 5 more, 10 more for a
 // menu of at most one entry.
@@ -43,14 +76,25 @@ void TfrmMain::BuildStatusBarMenus()
     m_openCaseBooksMenu->setObjectName(QStringLiteral("OpenCaseBooksMenu"));
     m_caseBookTypesMenu = new QMenu(this);
     m_caseBookTypesMenu->setObjectName(QStringLiteral("CaseBookTypesMenu"));
-    m_patientsPanel->installEventFilter(this);
-    m_casebookPanel->installEventFilter(this);
+    m_macroPopUp = new TZVfrmPopUp(statusBar());
+    m_macroPopUp->setObjectName(QStringLiteral("MacroViewPopUp"));
+    m_macroPopUp->SetAutoSize(true);
+    m_macroView = new TfrmMacroRunView;
+    m_macroView->SetOnDone([this](TMacroRunDone done) { MacroViewDone(done); });
+    m_macroPopUp->SetContent(m_macroView);
+    for (QWidget* panel : {static_cast<QWidget*>(m_macroPanel), static_cast<QWidget*>(m_patientsPanel),
+                           static_cast<QWidget*>(m_casebookPanel)})
+        panel->installEventFilter(this);
 }
 
 bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    if (watched == m_macroPanel) {
+        ShowMacroView();
+        return true;
+    }
     if (watched == m_patientsPanel) {
         BuildOpenCaseBooksMenu();
         m_openCaseBooksMenu->popup(MenuPlace(*m_patientsPanel, *m_openCaseBooksMenu));
@@ -60,11 +104,41 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
         RunReportingFailures([this] {
             if (m_activeIndex <= 0 || !BuildCaseBookTypesMenu())
                 return;
+            MarkOpenCaseBookTypes();
             m_caseBookTypesMenu->popup(MenuPlace(*m_casebookPanel, *m_caseBookTypesMenu));
         });
         return true;
     }
     return false;
+}
+
+// The steps of the shown container's running macro, just above the macro panel.
+void TfrmMain::ShowMacroView()
+{
+    const TZVFramesetContainer* active = HasActiveContainer() ? ActiveContainer() : nullptr;
+    if (!active || !active->IsMacroRunning()) {
+        m_macroView->Clear();
+        return;
+    }
+    const TContainerMacro& macro = active->Macro();
+    m_macroView->SetMacro(macro.Steps(), macro.CurrentStep(), macro.Name(), macro.MacroID());
+    const int panelLeft = m_macroPanel->mapTo(statusBar(), QPoint(0, 0)).x();
+    m_macroPopUp->ShowAt(QPoint(panelLeft, 0) + kMacroViewPlace, 0);
+}
+
+// Goes on from the chosen step, or drops the macro.
+void TfrmMain::MacroViewDone(TMacroRunDone done)
+{
+    m_macroPopUp->HidePopUp();
+    if (!HasActiveContainer())
+        return;
+    TZVFramesetContainer& active = *ActiveContainer();
+    if (done == TMacroRunDone::UnloadMacro) {
+        active.StopMacro();
+        return;
+    }
+    const QString restart = m_macroView->GetRestartCommand();
+    RunReportingFailures([&active, restart] { active.StartMacro(restart.split(QLatin1Char('#'))); });
 }
 
 // "Open casebook/Find patient...", then one entry per patient of the open casebooks, with a
@@ -140,6 +214,16 @@ bool TfrmMain::BuildCaseBookTypesMenu()
         throw;
     }
     return true;
+}
+
+// Which of the shown patient's casebooks are open, and which of those hold unsaved changes.
+void TfrmMain::MarkOpenCaseBookTypes()
+{
+    const int patientId = ActiveContainer()->Party().Patient().ID();
+    for (QAction* entry : m_caseBookTypesMenu->actions()) {
+        if (!entry->isSeparator())
+            entry->setIcon(OpenStateIcon(OpenStateOf(m_containers, patientId, entry->data().toInt())));
+    }
 }
 
 // The shown patient's casebook of that type, with the casebook's default macro.

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
+#include "ImageModules.h"
 #include "SessionWaitScope.h"
 #include "ZVBusDispatcher.h"
 #include "ZVDropDownButton.h"
@@ -20,12 +21,15 @@ namespace qor {
 namespace {
 
 constexpr QSize kButtonSize(28, 28);
+constexpr int kNotPrivateUnitImage = 1;
+constexpr int kPrivateUnitImage = 0;
 
-TZVDropDownButton* UnitFilterButton(const char* name, const char* hint, QWidget* parent)
+TZVDropDownButton* UnitFilterButton(const char* name, int image, const char* hint, QWidget* parent)
 {
     auto* button = new TZVDropDownButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(kButtonSize);
+    button->setIcon(ImageModule2().UnitPrivate_24x24().GetIcon(image));
     button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
@@ -38,9 +42,9 @@ void TfrmMain::BuildUnitFilters()
 {
     m_pnlPrivate = new QWidget(this);
     m_pnlPrivate->setObjectName(QStringLiteral("pnlPrivate"));
-    m_notPrivateUnitButton = UnitFilterButton("NotPrivateUnit", "View casebook entries on other units", m_pnlPrivate);
-    m_privateUnitButton = UnitFilterButton("PrivateUnit", "View patient private casebook entries on other units",
-                                           m_pnlPrivate);
+    m_notPrivateUnitButton = UnitFilterButton("NotPrivateUnit", kNotPrivateUnitImage, "View casebook entries on other units", m_pnlPrivate);
+    m_privateUnitButton = UnitFilterButton("PrivateUnit", kPrivateUnitImage,
+                                           "View patient private casebook entries on other units", m_pnlPrivate);
     auto* buttons = new QHBoxLayout(m_pnlPrivate);
     buttons->setContentsMargins(0, 2, 0, 0);
     buttons->setSpacing(2);

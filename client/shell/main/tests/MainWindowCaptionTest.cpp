@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ImageModules.h"
+
 namespace qor::test {
 namespace {
 
@@ -38,6 +40,14 @@ TEST_F(CaptionTest, TheMacroPanelNamesTheRunningMacro)
 
     Window().ActiveContainer()->StopMacro();
     EXPECT_TRUE(Label("StatusBarPanel0").isEmpty());
+}
+
+TEST_F(CaptionTest, ThePrivateMarkerShowsItsPicture)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const QImage marker = Control<QLabel>(Window(), "imgPrivate")->pixmap().toImage();
+    ASSERT_FALSE(marker.isNull());
+    EXPECT_EQ(marker, ImageModule2().Common_Images16().GetIcon(38).pixmap(16).toImage());
 }
 
 } // namespace

@@ -1,5 +1,14 @@
 #include "MainWindowFixture.h"
 
+#include "ImageModules.h"
+#include "StatusBarPanel.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVTreeList.h"
+#include "ZVfrmPopUp.h"
+#include "frmMacroRunView.h"
+
+#include <string>
+
 namespace qor::test {
 namespace {
 
@@ -82,6 +91,138 @@ TEST_F(StatusBarMenuTest, TheCasebookTypesOpenTheShownPatientsCasebookOfThatType
     EXPECT_EQ(Window().ContainerCount(), before + 1);
     EXPECT_EQ(Window().ActiveContainer()->Party().JournalTypeID(), m_childHealth);
     EXPECT_EQ(Window().ActiveContainer()->Party().Patient().ID(), m_maerta);
+}
+
+TEST_F(StatusBarMenuTest, TheCasebookTypesShowWhichOfThePatientsCasebooksAreOpenOrChanged)
+{
+    OpenModifiedFrame(m_childHealth, m_maerta);
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const ImageList& images = ImageModule2().cxMain_16();
+    const QImage open = images.GetIcon(39).pixmap(16).toImage();
+    const QImage changed = images.GetIcon(40).pixmap(16).toImage();
+    ASSERT_NE(open, changed);
+
+    QMenu& menu = ClickPanel("StatusBarPanel3", "CaseBookTypesMenu");
+    menu.hide();
+    const auto picture = [&menu](const char* entry) {
+        const QAction* action = Entry(menu, QString::fromUtf8(entry));
+        EXPECT_NE(action, nullptr) << entry;
+        return action ? action->icon().pixmap(16).toImage() : QImage();
+    };
+    EXPECT_EQ(picture("Primary care"), open);
+    EXPECT_EQ(picture("Child health"), changed);
+    EXPECT_TRUE(picture("Patientadministration").isNull()) << "not open";
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, EnsurePatient(QStringLiteral("199001012384"))));
+    ClickPanel("StatusBarPanel3", "CaseBookTypesMenu").hide();
+    EXPECT_EQ(picture("Primary care"), open);
+    EXPECT_TRUE(picture("Child health").isNull()) << "another patient's casebooks do not count";
+}
+
+class MacroViewTest : public StatusBarMenuTest {
+protected:
+    void SetUp() override
+    {
+        StatusBarMenuTest::SetUp();
+        Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    }
+    TZVfrmPopUp& PopUp() { return *Control<TZVfrmPopUp>(Window(), "MacroViewPopUp"); }
+    TfrmMacroRunView& View() { return *Control<TfrmMacroRunView>(PopUp(), "frmMacroRunView"); }
+    void ClickMacroPanel() { QTest::mouseClick(Control<QLabel>(Window(), "StatusBarPanel0"), Qt::LeftButton); }
+    QString MacroPanel() { return Control<QLabel>(Window(), "StatusBarPanel0")->text(); }
+    void StartHaltedMacro()
+    {
+        Window().ActiveContainer()->StartMacro(
+            {QStringLiteral("MacroName=Morning"), QStringLiteral("Halt"), ShellEditCommand(1), QStringLiteral("Halt"),
+             ShellEditCommand(1)});
+    }
+};
+
+TEST_F(MacroViewTest, WithoutARunningMacroTheMacroPanelOpensNothing)
+{
+    ClickMacroPanel();
+    EXPECT_FALSE(PopUp().isVisible());
+    EXPECT_FALSE(View().HasMacro());
+}
+
+TEST_F(MacroViewTest, TheMacroPanelShowsTheRunningMacroAndUnloadDropsIt)
+{
+    StartHaltedMacro();
+    ASSERT_EQ(MacroPanel(), "Macro running: Morning");
+    ClickMacroPanel();
+    ASSERT_TRUE(PopUp().isVisible());
+    EXPECT_TRUE(View().HasMacro());
+
+    QTest::mouseClick(Control<QPushButton>(View(), "btnUnload"), Qt::LeftButton);
+    EXPECT_FALSE(PopUp().isVisible());
+    EXPECT_FALSE(Window().ActiveContainer()->IsMacroRunning());
+    EXPECT_TRUE(MacroPanel().isEmpty());
+}
+
+TEST_F(MacroViewTest, AChosenStepRunsTheMacroOnFromThere)
+{
+    StartHaltedMacro();
+    ClickMacroPanel();
+    ASSERT_TRUE(PopUp().isVisible());
+    auto& steps = *Control<TZVTreeList>(View(), "tlSteps");
+    QTest::keyClick(&steps.GetGrid(), Qt::Key_Return);
+
+    EXPECT_FALSE(PopUp().isVisible());
+    const TZVFramesetContainer& casebook = *Window().ActiveContainer();
+    ASSERT_TRUE(casebook.IsMacroRunning()) << "halted again before the last step";
+    EXPECT_EQ(casebook.Macro().CurrentStep(), casebook.Macro().Steps().size() - 1);
+    EXPECT_EQ(casebook.Macro().Steps().last(), ShellEditCommand(1));
+}
+
+// The colour at the middle of a panel's arrow as drawn, or the background without an arrow.
+QColor ArrowColour(TStatusBarPanel& panel)
+{
+    const QRect arrow = panel.ArrowRect();
+    const QPoint middle = arrow.isEmpty() ? QPoint(panel.width() - 5, panel.height() / 2)
+                                          : QPoint(arrow.center().x(), arrow.bottom());
+    return panel.grab().toImage().pixelColor(middle);
+}
+
+TEST_F(StatusBarMenuTest, PanelsThatOpenSomethingShowAnArrowThatIsFaintWhileNothingCanBeOpened)
+{
+    using Arrow = TStatusBarPanel::Arrow;
+    auto& macro = *Control<TStatusBarPanel>(Window(), "StatusBarPanel0");
+    auto& patients = *Control<TStatusBarPanel>(Window(), "StatusBarPanel2");
+    auto& casebook = *Control<TStatusBarPanel>(Window(), "StatusBarPanel3");
+    const QColor background = macro.palette().color(macro.backgroundRole());
+    EXPECT_EQ(macro.GetArrow(), Arrow::None);
+    EXPECT_EQ(patients.GetArrow(), Arrow::Shown);
+    EXPECT_EQ(casebook.GetArrow(), Arrow::Faint) << "My work has no casebook types";
+    const QColor faint = ArrowColour(casebook);
+    EXPECT_NE(faint, background);
+    EXPECT_EQ(ArrowColour(macro), background);
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(casebook.GetArrow(), Arrow::Shown);
+    EXPECT_NE(ArrowColour(casebook), faint);
+    EXPECT_EQ(ArrowColour(casebook), ArrowColour(patients));
+
+    Window().ActiveContainer()->StartMacro({QStringLiteral("MacroName=Morning"), QStringLiteral("Halt"), ShellEditCommand(1)});
+    EXPECT_EQ(macro.GetArrow(), Arrow::Shown);
+    Window().ActiveContainer()->StopMacro();
+    EXPECT_EQ(macro.GetArrow(), Arrow::None);
+}
+
+TEST_F(StatusBarMenuTest, EachPanelShowsItsPictureBeforeItsText)
+{
+    const ImageList& pictures = ImageModule2().cxMain_StatusBar16();
+    for (int index = 0; index < 5; ++index) {
+        auto& panel = *Control<TStatusBarPanel>(Window(), ("StatusBarPanel" + std::to_string(index)).c_str());
+        const QImage drawn = panel.grab().toImage();
+        const QImage picture = pictures.GetIcon(index).pixmap(16).toImage();
+        const int top = (panel.height() - 16) / 2;
+        bool seen = false;
+        for (int y = 0; y < 16 && !seen; ++y) {
+            for (int x = 0; x < 16 && !seen; ++x)
+                seen = qAlpha(picture.pixel(x, y)) == 255 && drawn.pixel(x, top + y) == picture.pixel(x, y);
+        }
+        EXPECT_TRUE(seen) << "panel " << index;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ImageModules.h"
 #include "MainWindowFixture.h"
 #include "ZVDropDownButton.h"
 #include "frmUnitPrivate.h"
@@ -41,6 +42,18 @@ TEST_F(UnitFilterTest, TheButtonsShowOnlyWithACasebook)
     EXPECT_TRUE(Control<QWidget>(Window(), "pnlPrivate")->isVisible());
     EXPECT_EQ(Action("act05UnitNotPrivate").isEnabled(), Window().ActiveContainer()->HasEntriesOnOtherUnits());
     EXPECT_EQ(Action("act05UnitPrivate").isEnabled(), Window().ActiveContainer()->HasPrivateEntriesOnOtherUnits());
+}
+
+TEST_F(UnitFilterTest, EachButtonShowsItsOwnPicture)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const ImageList& pictures = ImageModule2().UnitPrivate_24x24();
+    const auto drawn = [this](const char* button) {
+        return Control<QToolButton>(Window(), button)->icon().pixmap(24).toImage();
+    };
+    ASSERT_NE(pictures.GetIcon(0).pixmap(24).toImage(), pictures.GetIcon(1).pixmap(24).toImage());
+    EXPECT_EQ(drawn("NotPrivateUnit"), pictures.GetIcon(1).pixmap(24).toImage());
+    EXPECT_EQ(drawn("PrivateUnit"), pictures.GetIcon(0).pixmap(24).toImage());
 }
 
 TEST_F(UnitFilterTest, TheOwnUnitIsListedFirstAndCheckedAndAnUnchangedChoiceSendsNothing)
