@@ -109,6 +109,12 @@ void TfrmMedicationOverView::ApplyToolBarTag(QToolButton& button, const Overview
     button.setEnabled(state.Enabled(tag).value_or(button.isEnabled()));
 }
 
+void TfrmMedicationOverView::FitDateColumn(int column)
+{
+    m_list->FitColumnToContent(column);
+    m_list->FitColumns();
+}
+
 void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
 {
     const int found = dataRowId >= 0 ? m_list->FindRow(m_idColumn, QString::number(dataRowId)) : -1;

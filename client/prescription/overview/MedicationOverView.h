@@ -57,6 +57,8 @@ protected:
     // After a refill: the row of that data row id again, else the row at that index (the last
     // one past the end).
     void ReselectRow(int dataRowId, int index);
+    // The date column as wide as its widest date at any depth, the other columns fitted after it.
+    void FitDateColumn(int column);
 
     // "New", "Edit" and "View" on the tool bar.
     void AddOpenButtons();

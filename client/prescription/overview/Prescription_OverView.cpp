@@ -204,14 +204,8 @@ void TfrmPrescriptionOverView::FillList()
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
     ReselectRow(selectedId, selectedIndex);
-    FitDateColumn();
+    FitDateColumn(colDate);
     m_list->EndUpdate();
-}
-
-void TfrmPrescriptionOverView::FitDateColumn()
-{
-    m_list->FitColumnToContent(colDate);
-    m_list->FitColumns();
 }
 
 void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSet& data)
@@ -288,7 +282,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
         SetCellText(row, colName, name);
         row.SetEnabled(line.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
     }
-    FitDateColumn();
+    FitDateColumn(colDate);
     m_list->EndUpdate();
 }
 

@@ -66,8 +66,6 @@ private:
     void Refill() override;
     void AddMedication(TZVTreeListRow& group, const DataSet& row);
     void LoadFormLines(TZVTreeListRow& group);
-    // The date column as wide as its widest date (group captions span the row), the comment column the rest.
-    void FitDateColumn();
     void UpdateButtons() override;
     void UpdatePreview() override;
 

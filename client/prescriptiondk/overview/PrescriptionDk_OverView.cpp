@@ -209,6 +209,7 @@ void TfrmPrescriptionDkOverView::FillList()
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
     ReselectRow(selectedId, selectedIndex);
+    FitDateColumn(colFrom);
     m_list->EndUpdate();
 }
 

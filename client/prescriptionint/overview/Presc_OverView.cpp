@@ -201,6 +201,7 @@ void TfrmPrescOverView::FillList()
     m_list->ExpandMarkedRows();
     m_list->SpanGroupRows();
     ReselectRow(focusedId, focusedIndex);
+    FitDateColumn(colDate);
     m_list->EndUpdate();
 }
 

@@ -8,11 +8,14 @@
 #include "Presc_Mini.h"
 #include "Presc_OverView.h"
 #include "ScriptedDialogs.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -128,6 +131,26 @@ TEST_P(PrescOverViewTest, RowsGoToTheirGroupsByStateAndKind)
     const QString status = Cell(*overview, discontinued, Column::colComment);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Discontinued "))) << status.toStdString();
     EXPECT_TRUE(status.endsWith(QStringLiteral("/Rash"))) << "no blank after the slash: " << status.toStdString();
+}
+
+TEST_P(PrescOverViewTest, EveryDateFitsItsColumnUnderItsGroups)
+{
+    const QDate today = QDate::currentDate();
+    const QList<int> rows{Save(QStringLiteral("Continuous drug")), Save(QStringLiteral("Ended"), today.addDays(-1))};
+    std::unique_ptr<TfrmPrescOverView> overview = Open();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = *overview->List();
+    list.ExpandAll();
+    const QStyle& style = *list.GetGrid().style();
+    const int checkBox = style.pixelMetric(QStyle::PM_IndicatorWidth) + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    for (const int dataRowId : rows) {
+        const TZVTreeListRow& row = *list.GetRow(list.FindRow(Column::colDataRowID, QString::number(dataRowId)));
+        const QString date = row.GetCell(Column::colDate)->GetText();
+        ASSERT_FALSE(date.isEmpty());
+        const QRect cell = list.GetGrid().visualRect(list.GetModel().IndexOf(row).siblingAtColumn(Column::colDate));
+        EXPECT_GE(cell.width(), QFontMetrics(row.GetFont()).horizontalAdvance(date) + checkBox)
+            << "level " << row.GetLevel() << ": " << date.toStdString();
+    }
 }
 
 TEST_P(PrescOverViewTest, NewCopyRenewsTheCheckedRowsOrOpensAnEmptyRenewal)
