@@ -127,9 +127,6 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {534, "The drug register does not exist"},
     {535, "User not found"},
     {536, "The row count is negative"},
-    // Time series.
-    {550, "The list of time series templates is not valid"},
-    {551, "The list of analyses or measurement terms is not valid"},
     // Lab orders and results.
     {540, "One lab row is saved at a time"},
     {541, "The data row is no lab order"},

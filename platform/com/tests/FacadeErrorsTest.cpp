@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 
 namespace qor {
@@ -49,6 +50,15 @@ TEST(FacadeErrorCodes, RaisedCodesCarryTheirTexts)
         EXPECT_EQ(error.Message(), "Session not found");
     }
     EXPECT_EQ(FacadeErrorMessage(14), "Server error 14");
+}
+
+TEST(FacadeErrorCodes, EachCodeHasOneText)
+{
+    std::set<int> seen;
+    for (int i = 0; i < kFacadeErrorTextCount; ++i) {
+        EXPECT_TRUE(seen.insert(kFacadeErrorTexts[i].code).second)
+            << "code " << kFacadeErrorTexts[i].code << " listed twice";
+    }
 }
 
 class HandleFacadeExceptionTest : public ::testing::Test {
