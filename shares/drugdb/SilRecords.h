@@ -65,10 +65,13 @@ struct DistributedDrug {
 
 struct DrugArticle {
     QString articleNo;
+    // Defined daily doses in one package.
+    float dddPerPackage = 0;
     QString distributedTradeName;
     QString drugId;
     bool isAntiRecommended = false;
     bool isRecommended = false;
+    float lfnPriceAupExclMoms = 0;
     float lfnPriceAupPrescription = 0;
     QString nplId;
     QString nplPackId;
@@ -79,6 +82,8 @@ struct DrugArticle {
     float packSizeNumeric = 0;
     QString packSizeNumericUnit;
     QString packSizeText;
+    // What restricts the package's benefit; empty when nothing does.
+    QString packageNoteLfn;
     QString packageText;
 };
 

@@ -53,15 +53,17 @@ QOR_SIL_LAYOUT(DistributedDrug, {"drugFormCode", &R::drugFormCode}, {"drugFormTe
                {"nplId", &R::nplId}, {"strengthNumeric", &R::strengthNumeric},
                {"strengthNumericUnit", &R::strengthNumericUnit}, {"strengthText", &R::strengthText},
                {"tradeName", &R::tradeName})
-QOR_SIL_LAYOUT(DrugArticle, {"articleNo", &R::articleNo}, {"distributedTradeName", &R::distributedTradeName},
-               {"drugId", &R::drugId}, {"isAntiRecommended", &R::isAntiRecommended},
-               {"isRecommended", &R::isRecommended}, {"lfnPriceAupPrescription", &R::lfnPriceAupPrescription},
+QOR_SIL_LAYOUT(DrugArticle, {"articleNo", &R::articleNo}, {"dddPerPackage", &R::dddPerPackage},
+               {"distributedTradeName", &R::distributedTradeName}, {"drugId", &R::drugId},
+               {"isAntiRecommended", &R::isAntiRecommended}, {"isRecommended", &R::isRecommended},
+               {"lfnPriceAupExclMoms", &R::lfnPriceAupExclMoms},
+               {"lfnPriceAupPrescription", &R::lfnPriceAupPrescription},
                {"nplId", &R::nplId}, {"nplPackId", &R::nplPackId},
                {"nplPriceAupPrescription", &R::nplPriceAupPrescription},
                {"packSizeAlphanumeric", &R::packSizeAlphanumeric}, {"packSizeMultiplier1", &R::packSizeMultiplier1},
                {"packSizeMultiplier2", &R::packSizeMultiplier2}, {"packSizeNumeric", &R::packSizeNumeric},
                {"packSizeNumericUnit", &R::packSizeNumericUnit}, {"packSizeText", &R::packSizeText},
-               {"packageText", &R::packageText})
+               {"packageNoteLfn", &R::packageNoteLfn}, {"packageText", &R::packageText})
 QOR_SIL_LAYOUT(Dosage, {"administration", &R::administration}, {"dosageUnit", &R::dosageUnit},
                {"dosageUnitIndefinite", &R::dosageUnitIndefinite}, {"dosageUnitPlural", &R::dosageUnitPlural})
 QOR_SIL_LAYOUT(DrugForm, {"dosages", &R::dosages}, {"drugFormCode", &R::drugFormCode},

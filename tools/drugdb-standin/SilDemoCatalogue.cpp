@@ -211,6 +211,11 @@ void AddDemoDrug(SilCatalogue& catalogue, int number, const DemoDrug& demo)
         article.drugId = drug.drugId;
         article.isRecommended = demo.recommended && pack == 1;
         article.lfnPriceAupPrescription = pack == 1 ? demo.price : 0;
+        article.lfnPriceAupExclMoms = pack == 1 ? demo.price * 0.8f : 0;
+        // One unit is one defined daily dose in the demo catalogue.
+        article.dddPerPackage = float(demo.packSize * pack);
+        if (pack == 1 && QLatin1String(demo.atcCode) == QLatin1String("C10AA01"))
+            article.packageNoteLfn = QStringLiteral("Subventioneras endast för patienter med hög risk för hjärt-kärlsjukdom.");
         article.nplPriceAupPrescription = demo.price * float(pack) * 1.8f;
         article.nplId = distributed.nplId;
         article.nplPackId = QStringLiteral("2002%1").arg(number * 10 + pack, 10, 10, QLatin1Char('0'));

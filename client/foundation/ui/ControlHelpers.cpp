@@ -5,7 +5,9 @@
 
 #include "DataSet.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QToolBar>
@@ -32,7 +34,55 @@ void SetMaxLength(QWidget* control, int length)
         control->setProperty("maxLength", length);
 }
 
+// Swallows the keys that would type into a spin box, maps Page Up/Down to its large step and
+// drops the text selection once a click or key was handled.
+class StepOnlyFilter : public QObject {
+public:
+    StepOnlyFilter(QAbstractSpinBox& box, int largeSteps) : QObject(&box), m_box(box), m_largeSteps(largeSteps) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            DropSelectionLater();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        DropSelectionLater();
+        if (m_largeSteps > 0 && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            m_box.stepBy(key->key() == Qt::Key_PageUp ? m_largeSteps : -m_largeSteps);
+            return true;
+        }
+        return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
+            || (!key->text().isEmpty() && key->text().at(0).isPrint());
+    }
+
+private:
+    void DropSelectionLater()
+    {
+        QMetaObject::invokeMethod(
+            &m_box,
+            [box = &m_box] {
+                if (auto* edit = box->findChild<QLineEdit*>())
+                    edit->deselect();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QAbstractSpinBox& m_box;
+    int m_largeSteps;
+};
+
 } // namespace
+
+void MakeStepOnly(QAbstractSpinBox& box, int largeSteps)
+{
+    box.installEventFilter(new StepOnlyFilter(box, largeSteps));
+}
 
 void SetControlMaxLengths(const DataSet& dataSet, QWidget* frame)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractSpinBox;
 class QFormLayout;
 class QLayout;
 class QObject;
@@ -38,6 +39,11 @@ void ShowOnToolBar(QWidget* widget, bool shown);
 // A form row captioned label whose accelerator focuses buddy (the field itself without one).
 void AddLabelledRow(QFormLayout& form, const QString& label, QWidget* field, QWidget* buddy = nullptr);
 void AddLabelledRow(QFormLayout& form, const QString& label, QLayout* fields, QWidget* buddy);
+
+// A spin box (or date/time edit) the user steps but does not type in: printable keys, Backspace
+// and Delete are swallowed, and a click or a key drops the text selection. With largeSteps above
+// zero, Page Up and Page Down step that many single steps.
+void MakeStepOnly(QAbstractSpinBox& box, int largeSteps = 0);
 
 // The size of the file in its low 32 bits; -1 when there is no such file.
 int GetFileSizeOf(const QString& fileName);

@@ -1,6 +1,7 @@
 #include "uframeTemplateEditor.h"
 
 #include "Clock.h"
+#include "ControlHelpers.h"
 #include "ColorMath.h"
 #include "DateUtils.h"
 #include "Error.h"
@@ -42,6 +43,8 @@ constexpr int kCycleRole = Qt::UserRole;
 // The common 16-pixel pictures of the cycle move buttons.
 constexpr int kMoveUpImage = 55;
 constexpr int kMoveDownImage = 54;
+// Minutes Page Up and Page Down move the slot duration.
+constexpr int kDurationLargeStep = 30;
 
 TDateTime TodayNumber()
 {
@@ -217,6 +220,10 @@ void TframeTemplateEditor::BuildControls()
     m_durationEdit->setSingleStep(5);
     m_countEdit = new QSpinBox(m_slotPanel);
     m_countEdit->setRange(1, 30);
+    MakeStepOnly(*m_dayEdit);
+    MakeStepOnly(*m_startTimeEdit);
+    MakeStepOnly(*m_durationEdit, kDurationLargeStep / m_durationEdit->singleStep());
+    MakeStepOnly(*m_countEdit);
     m_deleteSlot = new QPushButton(tr("Delete"), m_slotPanel);
     slotForm->addRow(tr("Type:"), m_typeBox);
     slotForm->addRow(tr("Day in template:"), m_dayEdit);

@@ -138,6 +138,8 @@ void TfrmPlanerWaitEdit::BuildControls()
     m_versionInfo = Named(new TfrmVersionInfo(back), QStringLiteral("frmVersionInfo"));
     m_versionInfo->SetFieldNames(QStringLiteral("TmWItemVersion"), QStringLiteral("CreatedBy"), QStringLiteral("Created"));
     m_versionInfo->SetDropButtonVisible(false);
+    // A click on the strip focuses the frame.
+    m_versionInfo->setFocusPolicy(Qt::ClickFocus);
 
     auto* priority = new QHBoxLayout;
     for (QRadioButton* button : {m_rbHigh, m_rbNormal, m_rbLow})

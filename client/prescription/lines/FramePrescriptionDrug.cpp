@@ -25,13 +25,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qor {
 
@@ -43,16 +47,50 @@ constexpr int kPrescriptionRequiredImage = 3;
 const QString kYes = QStringLiteral("Yes");
 
 // The package columns the prescriber does not edit; the hidden ones carry the article.
-enum HiddenColumn : int { ColArticleNo = TZVPrescriptionDrug::PackageColumnCount, ColNplPackID, ColIsBenefit, ColumnCount };
+enum HiddenColumn : int {
+    ColArticleNo = TZVPrescriptionDrug::PackageColumnCount,
+    ColNplPackID,
+    ColIsBenefit,
+    ColPackageNote,
+    ColumnCount
+};
+
+// The mark of a package whose benefit has a note: the benefit cell of such a row while the
+// prescriber has not chosen, and the note column's header.
+QIcon PackageNoteIcon(const QWidget& widget)
+{
+    return widget.style()->standardIcon(QStyle::SP_MessageBoxInformation);
+}
+
+bool RowHasPackageNote(const QModelIndex& index)
+{
+    return !index.siblingAtColumn(ColPackageNote).data().toString().isEmpty();
+}
 
 // The editors of the package table: up to three digits for the quantity, "No" or "Yes" for the
-// benefit.
+// benefit, the package note read-only in a memo below its cell.
 class TPackageCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() != TZVPrescriptionDrug::ColBenefit || !index.data().toString().isEmpty()
+            || !RowHasPackageNote(index))
+            return;
+        constexpr int kMarkSize = 16;
+        const QRect mark(option.rect.center().x() - kMarkSize / 2 - 5, option.rect.top() + 1, kMarkSize, kMarkSize);
+        PackageNoteIcon(*option.widget).paint(painter, mark);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (index.column() == TZVPrescriptionDrug::ColShowPackageNote) {
+            auto* note = new QPlainTextEdit(parent);
+            note->setReadOnly(true);
+            return note;
+        }
         if (index.column() == TZVPrescriptionDrug::ColBenefit) {
             auto* benefit = new QComboBox(parent);
             benefit->addItems({TZVPrescriptionDrug::tr("No"), kYes});
@@ -68,12 +106,27 @@ public:
     {
         if (auto* benefit = qobject_cast<QComboBox*>(editor))
             benefit->setCurrentText(index.data().toString());
+        else if (auto* note = qobject_cast<QPlainTextEdit*>(editor))
+            note->setPlainText(index.siblingAtColumn(ColPackageNote).data().toString());
         else
             QStyledItemDelegate::setEditorData(editor, index);
     }
 
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (qobject_cast<QPlainTextEdit*>(editor)) {
+            constexpr int kNoteRows = 5;
+            editor->setGeometry(option.rect.adjusted(0, 0, 0, option.rect.height() * (kNoteRows - 1)));
+            editor->raise();
+            return;
+        }
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        if (qobject_cast<QPlainTextEdit*>(editor))
+            return;
         if (auto* benefit = qobject_cast<QComboBox*>(editor))
             model->setData(index, benefit->currentText());
         else
@@ -132,13 +185,17 @@ void TZVPrescriptionDrug::BuildForm()
     GroupBoxForm = new QGroupBox(this);
     auto* formLayout = new QFormLayout(GroupBoxForm);
     TreeListArticle = new QTableWidget(0, ColumnCount, GroupBoxForm);
-    TreeListArticle->setHorizontalHeaderLabels({tr("Quantity"), tr("Benefit"), tr("Size"), tr("Package description"), QString()});
+    TreeListArticle->setHorizontalHeaderLabels(
+        {tr("Quantity"), tr("Benefit"), tr("Size"), tr("Package description"), QString(), QString()});
     for (int column = ColArticleNo; column < ColumnCount; ++column)
         TreeListArticle->setColumnHidden(column, true);
     TreeListArticle->verticalHeader()->hide();
     TreeListArticle->horizontalHeader()->setSectionsMovable(false);
     TreeListArticle->setItemDelegate(new TPackageCellDelegate(TreeListArticle));
     formLayout->addRow(TreeListArticle);
+    cbCalculatePeriod = new QCheckBox(tr("Calculate treatment period using DDD"), GroupBoxForm);
+    cbCalculatePeriod->setToolTip(tr("DDD, Defined Daily Dose by WHO Collaborating Centre for Drug Statistics Methodology"));
+    formLayout->addRow(cbCalculatePeriod);
     Dispensing = new TDispenseControls(GroupBoxForm, 366);
     formLayout->addRow(Dispensing->lblRepeat, Dispensing->SpinEditRepeat);
     auto* interval = new QHBoxLayout;
@@ -189,6 +246,7 @@ void TZVPrescriptionDrug::ConnectRules()
     connect(cbNecessary, &QCheckBox::clicked, this, [this] { WhenNecessaryClicked(); });
     connect(cbExternal, &QCheckBox::clicked, this, [this] { ExternalClicked(); });
     connect(cbPrescForm, &QCheckBox::clicked, this, [this] { PrescriptionFormClicked(); });
+    connect(cbCalculatePeriod, &QCheckBox::clicked, this, [this] { ApplyDddRule(); });
     connect(TreeListArticle, &QTableWidget::itemChanged, this, [this] {
         if (!m_fillingPackages)
             PackageEdited();
@@ -409,9 +467,17 @@ void TZVPrescriptionDrug::AddArticleRow(const sil::DrugArticle& article)
     if (package.recommendedImage >= 0)
         TreeListArticle->item(row, ColRecommended)
             ->setIcon(ImageModule2().Prescription_EditImages16().GetIcon(package.recommendedImage));
+    cell(ColShowPackageNote, package.packageNote, !package.packageNote.isEmpty());
+    if (!package.packageNote.isEmpty())
+        TreeListArticle->item(row, ColShowPackageNote)->setToolTip(package.packageNote);
     cell(ColArticleNo, package.articleNo, false);
     cell(ColNplPackID, package.nplPackId, false);
     cell(ColIsBenefit, package.benefitApplies ? kYes : QString(), false);
+    cell(ColPackageNote, package.packageNote, false);
+    if (package.benefitApplies && !package.packageNote.isEmpty()) {
+        auto* header = new QTableWidgetItem(PackageNoteIcon(*this), QString());
+        TreeListArticle->setHorizontalHeaderItem(ColShowPackageNote, header);
+    }
     m_fillingPackages = false;
 }
 
@@ -427,6 +493,7 @@ QList<TPackageRow> TZVPrescriptionDrug::PackageRows() const
         package.articleNo = TreeListArticle->item(row, ColArticleNo)->text();
         package.nplPackId = TreeListArticle->item(row, ColNplPackID)->text();
         package.benefitApplies = !TreeListArticle->item(row, ColIsBenefit)->text().isEmpty();
+        package.packageNote = TreeListArticle->item(row, ColPackageNote)->text();
         rows << package;
     }
     return rows;
@@ -434,6 +501,7 @@ QList<TPackageRow> TZVPrescriptionDrug::PackageRows() const
 
 void TZVPrescriptionDrug::PackageEdited()
 {
+    ApplyDddRule();
     SetRecepieStatus();
     DoCostChanged();
     DoModified();
@@ -504,6 +572,18 @@ void TZVPrescriptionDrug::ExpandShortDosage()
     memDosage->moveCursor(QTextCursor::End);
 }
 
+void TZVPrescriptionDrug::ApplyDddRule()
+{
+    if (!cbCalculatePeriod->isChecked())
+        return;
+    const double days = DddTreatmentDays(PackageRows(), m_articles);
+    if (days <= 0)
+        return;
+    if (!CalendarFrom->Date().isValid())
+        CalendarFrom->SetDate(PrescriptionDay());
+    CalendarTo->SetDate(CalendarFrom->Date().addDays(qint64(std::floor(days))));
+}
+
 void TZVPrescriptionDrug::ActivateLine()
 {
     DrawModuleButton(*sbWarning, TModuleID::miWarning);
@@ -512,6 +592,8 @@ void TZVPrescriptionDrug::ActivateLine()
         InteractionFrame->CurrentDrugList().Add(DrugID(), DrugName, AtcCode);
     if (LineState > lsNew && LineState <= lsEditedFormLine)
         return;
+    if (SettingsRoot)
+        cbCalculatePeriod->setChecked(TZVPrescriptionSettings(SettingsRoot).GetCalculateDDD());
     if (InteractionStatus == 1)
         UpdateInteractionState(DrugID());
     WarningsChanged();

@@ -29,7 +29,15 @@ class TZVPrescriptionDrug : public TZVPrescriptionBase {
 
 public:
     // Columns of the package table.
-    enum PackageColumn : int { ColNumber, ColBenefit, ColSize, ColDesc, ColRecommended, PackageColumnCount };
+    enum PackageColumn : int {
+        ColNumber,
+        ColBenefit,
+        ColSize,
+        ColDesc,
+        ColRecommended,
+        ColShowPackageNote,
+        PackageColumnCount
+    };
 
     explicit TZVPrescriptionDrug(QWidget* parent = nullptr);
     ~TZVPrescriptionDrug() override;
@@ -56,6 +64,9 @@ public:
     // The dispense controls are enabled once a package is chosen (new lines and copies only).
     void SetRecepieStatus();
     void ActivateRecepie(bool enabled);
+    // With "Calculate treatment period using DDD" checked, the period ends when the chosen
+    // packages' defined daily doses run out.
+    void ApplyDddRule();
 
     QList<TPackageRow> PackageRows() const;
     int FocusedPackageRow() const { return m_focusedPackageRow; }
@@ -76,6 +87,7 @@ public:
     QCheckBox* cbNecessary;
     QGroupBox* GroupBoxForm;
     QTableWidget* TreeListArticle;
+    QCheckBox* cbCalculatePeriod;
     TDispenseControls* Dispensing;
     QCheckBox* cbStartPackage;
     QCheckBox* cbExchange;

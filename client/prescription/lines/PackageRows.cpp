@@ -15,8 +15,9 @@ TPackageRow PackageRowOf(const sil::DrugArticle& article)
     row.recommendedImage = article.isAntiRecommended ? 6 : article.isRecommended ? 4 : -1;
     row.nplPackId = article.nplPackId;
     row.articleNo = article.articleNo;
-    row.benefitApplies = article.lfnPriceAupPrescription != 0;
-    if (row.benefitApplies)
+    row.packageNote = article.packageNoteLfn;
+    row.benefitApplies = article.lfnPriceAupExclMoms != 0 || article.lfnPriceAupPrescription != 0;
+    if (row.benefitApplies && row.packageNote.isEmpty())
         row.benefit = QStringLiteral("Yes");
     return row;
 }
@@ -33,17 +34,34 @@ bool AnyPackageSelected(const QList<TPackageRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const TPackageRow& row) { return QuantityOf(row) > 0; });
 }
 
+// The article of each row with its quantity, for every article of the row's number.
+template <typename Visit>
+void ForEachChosenArticle(const QList<TPackageRow>& rows, const QList<sil::DrugArticle>& articles, Visit visit)
+{
+    for (const TPackageRow& row : rows)
+        for (const sil::DrugArticle& article : articles)
+            if (article.articleNo == row.articleNo)
+                visit(QuantityOf(row), article);
+}
+
 qint64 PackagesCost(const QList<TPackageRow>& rows, const QList<sil::DrugArticle>& articles)
 {
     qint64 cost = 0;
-    for (const TPackageRow& row : rows)
-        for (const sil::DrugArticle& article : articles)
-            if (article.articleNo == row.articleNo) {
-                const double price = article.lfnPriceAupPrescription > 0 ? article.lfnPriceAupPrescription
-                                                                          : article.nplPriceAupPrescription;
-                cost += std::llround(QuantityOf(row) * double(price) * 10000.0);
-            }
+    ForEachChosenArticle(rows, articles, [&cost](int quantity, const sil::DrugArticle& article) {
+        const double price = article.lfnPriceAupPrescription > 0 ? article.lfnPriceAupPrescription
+                                                                  : article.nplPriceAupPrescription;
+        cost += std::llround(quantity * double(price) * 10000.0);
+    });
     return cost;
+}
+
+double DddTreatmentDays(const QList<TPackageRow>& rows, const QList<sil::DrugArticle>& articles)
+{
+    double days = 0;
+    ForEachChosenArticle(rows, articles, [&days](int quantity, const sil::DrugArticle& article) {
+        days += quantity * double(article.dddPerPackage);
+    });
+    return days;
 }
 
 QString ChosenPackagesText(const QList<TPackageRow>& rows)

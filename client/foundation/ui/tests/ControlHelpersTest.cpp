@@ -1,7 +1,11 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -102,6 +106,41 @@ TEST(FindOwnerModuleFrameTest, FindsTheNearestMarkedParent)
     QWidget plain;
     EXPECT_EQ(FindOwnerModuleFrame(new QLineEdit(&plain)), nullptr);
     EXPECT_EQ(FindOwnerModuleFrame(nullptr), nullptr);
+}
+
+void PressKey(QWidget& target, Qt::Key key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&target, &press);
+}
+
+TEST(MakeStepOnlyTest, StepsButTakesNoTyping)
+{
+    QSpinBox duration;
+    duration.setRange(5, 120);
+    duration.setSingleStep(5);
+    duration.setValue(10);
+    MakeStepOnly(duration, 6);
+    const struct {
+        Qt::Key key;
+        const char* text;
+        int value;
+    } steps[] = {
+        {Qt::Key_7, "7", 10},      {Qt::Key_Backspace, "", 10}, {Qt::Key_Delete, "", 10},
+        {Qt::Key_Up, "", 15},      {Qt::Key_PageUp, "", 45},    {Qt::Key_PageDown, "", 15},
+        {Qt::Key_Minus, "-", 15},  {Qt::Key_Down, "", 10},
+    };
+    for (const auto& step : steps) {
+        PressKey(duration, step.key, QLatin1String(step.text));
+        EXPECT_EQ(duration.value(), step.value) << step.text << " key " << step.key;
+    }
+
+    QTimeEdit start(QTime(8, 0));
+    MakeStepOnly(start);
+    PressKey(start, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(start.time(), QTime(8, 0));
+    PressKey(start, Qt::Key_Up);
+    EXPECT_NE(start.time(), QTime(8, 0));
 }
 
 } // namespace

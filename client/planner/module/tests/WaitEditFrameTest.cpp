@@ -19,6 +19,7 @@
 #include "ZVBusClient.h"
 #include "ufrmPatientCards.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -336,6 +337,13 @@ TEST_F(WaitEditFrameTest, TheVersionLineShowsAStoredEntrysVersionAndANewEntryHas
     EXPECT_GT(version->Version(), 1) << "saved twice";
     EXPECT_TRUE(version->CanEdit());
     EXPECT_TRUE(frame->findChild<QToolButton*>("btnSave")->isEnabled());
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QTest::mouseClick(version, Qt::LeftButton);
+    EXPECT_TRUE(frame->isAncestorOf(QApplication::focusWidget())) << "a click on the version line focuses the frame";
 
     DeleteWaitingEntry(m_module.Session(), id);
     auto deleted = OpenStored(id, list);

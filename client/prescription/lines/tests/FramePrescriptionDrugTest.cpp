@@ -29,6 +29,7 @@ namespace Fields = PrescSVFacade::Fields;
 
 const QDate kToday(2026, 3, 10);
 
+// One tablet is one defined daily dose.
 DrugArticle Article(const char* packId, const char* articleNo, float size, float benefitPrice, float price)
 {
     DrugArticle article;
@@ -41,6 +42,7 @@ DrugArticle Article(const char* packId, const char* articleNo, float size, float
     article.packageText = QStringLiteral("Blister");
     article.lfnPriceAupPrescription = benefitPrice;
     article.nplPriceAupPrescription = price;
+    article.dddPerPackage = size;
     return article;
 }
 
@@ -167,6 +169,63 @@ TEST_F(DrugLineTest, PackageEditorsTakeUpToThreeDigitsAndABenefitChoice)
     combo->setCurrentText(QStringLiteral("No"));
     delegate->setModelData(combo, line->TreeListArticle->model(), benefit);
     EXPECT_EQ(line->PackageRows()[1].benefit, QStringLiteral("No"));
+}
+
+TEST_F(DrugLineTest, TheDddRuleEndsThePeriodWhenTheChosenPackagesRunOut)
+{
+    auto line = NewLine();
+    SetQuantity(*line, 0, QStringLiteral("1"));
+    EXPECT_FALSE(line->CalendarTo->Date().isValid()) << "the rule applies only when asked for";
+
+    line->cbCalculatePeriod->click();
+    EXPECT_EQ(line->CalendarTo->Date(), kToday.addDays(100)) << "checking the box applies the rule";
+    SetQuantity(*line, 1, QStringLiteral("2"));
+    EXPECT_EQ(line->CalendarTo->Date(), kToday.addDays(160));
+
+    line->CalendarFrom->Clear();
+    line->CalendarTo->Clear();
+    SetQuantity(*line, 0, QStringLiteral("x"));
+    EXPECT_EQ(line->CalendarFrom->Date(), kToday) << "an empty start becomes the prescription date";
+    EXPECT_EQ(line->CalendarTo->Date(), kToday.addDays(60));
+
+    line->CalendarTo->Clear();
+    SetQuantity(*line, 1, QString());
+    EXPECT_FALSE(line->CalendarTo->Date().isValid()) << "no package, no days";
+}
+
+TEST_F(DrugLineTest, ABenefitWithAPackageNoteWaitsForThePrescribersChoice)
+{
+    auto line = NewLine();
+    DrugArticle restricted = Article("pack50", "100050", 50, 0, 80);
+    restricted.lfnPriceAupExclMoms = 60;
+    restricted.packageNoteLfn = QStringLiteral("Only for patients at high risk.");
+    line->AddArticleRow(restricted);
+
+    const QList<TPackageRow> rows = line->PackageRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[2].benefitApplies) << "the price without VAT gives the benefit";
+    EXPECT_EQ(rows[2].benefit, QString()) << "the prescriber chooses";
+    EXPECT_EQ(rows[2].packageNote, restricted.packageNoteLfn);
+    const auto editable = [&](int row, int column) {
+        return line->TreeListArticle->item(row, column)->flags().testFlag(Qt::ItemIsEditable);
+    };
+    EXPECT_TRUE(editable(2, TZVPrescriptionDrug::ColBenefit));
+    EXPECT_TRUE(editable(2, TZVPrescriptionDrug::ColShowPackageNote));
+    EXPECT_FALSE(editable(0, TZVPrescriptionDrug::ColShowPackageNote)) << "no note to show";
+    ASSERT_NE(line->TreeListArticle->horizontalHeaderItem(TZVPrescriptionDrug::ColShowPackageNote), nullptr);
+    EXPECT_FALSE(line->TreeListArticle->horizontalHeaderItem(TZVPrescriptionDrug::ColShowPackageNote)->icon().isNull());
+
+    QAbstractItemDelegate* delegate = line->TreeListArticle->itemDelegate();
+    const QModelIndex note = line->TreeListArticle->model()->index(2, TZVPrescriptionDrug::ColShowPackageNote);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(line->TreeListArticle->viewport(), {}, note));
+    auto* memo = qobject_cast<QPlainTextEdit*>(editor.get());
+    ASSERT_NE(memo, nullptr);
+    delegate->setEditorData(memo, note);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->toPlainText(), restricted.packageNoteLfn);
+    memo->setPlainText(QStringLiteral("typed"));
+    delegate->setModelData(memo, line->TreeListArticle->model(), note);
+    EXPECT_EQ(line->PackageRows()[2].packageNote, restricted.packageNoteLfn) << "the note is not edited";
 }
 
 TEST_F(DrugLineTest, ChoosingPackagesReportsCostAndModification)
