@@ -291,6 +291,17 @@ void TZVImgFrame::LoadImage(const QByteArray* stored)
         show();
 }
 
+void TZVImgFrame::Empty()
+{
+    ClearImage();
+    m_modified = false;
+    m_imageChanged = false;
+    m_sizeChecked = false;
+    m_storedSize = 0;
+    m_fileInfo = ImageFileInfo();
+    m_fileExtension.clear();
+}
+
 void TZVImgFrame::SaveImageToStream(QIODevice& stream)
 {
     if (m_image.isNull())

@@ -84,6 +84,8 @@ public:
 
     // With bytes: reads them as the stored image. Without: mode 2 opens the file dialog at once.
     void LoadImage(const QByteArray* stored);
+    // Empties the frame for the next stored image: no image, nothing modified.
+    void Empty();
     enum class TPictureFileResult { Taken, Unreadable, TooLarge };
     // Takes the bytes of a picture file as if opened: a change, checked against the size limits
     // (too large: the image is cleared).

@@ -234,7 +234,7 @@ void TfrmLabResultEdit::BuildEditors()
     m_tbsImg = Named(new QWidget(m_pgcSample), QStringLiteral("tbsImg"));
     new QVBoxLayout(m_tbsImg);
     m_pgcSample->addTab(m_tbsImg, tr("Image - scan"));
-    RebuildImagePage();
+    BuildImagePage();
     results->addWidget(m_pgcSample);
     work->addLayout(results, 1);
 
@@ -499,7 +499,7 @@ void TfrmLabResultEdit::ShowNode()
     const TAnaOrderRec* line = FocusedLine();
     m_pgcSample->setTabEnabled(kLinePage, line != nullptr);
     m_pgcSample->setTabEnabled(m_pgcSample->indexOf(m_tbsImg), line != nullptr);
-    RebuildImagePage();
+    m_imgFrame->Empty();
     if (!line) {
         m_pgcSample->setCurrentIndex(0);
         return;
@@ -516,9 +516,8 @@ void TfrmLabResultEdit::ShowNode()
     m_pgcSample->setCurrentIndex(kLinePage);
 }
 
-void TfrmLabResultEdit::RebuildImagePage()
+void TfrmLabResultEdit::BuildImagePage()
 {
-    delete m_imgFrame;
     m_imgFrame = Named(new TZVImgFrame(m_tbsImg), QStringLiteral("ImgFrame"));
     m_imgFrame->SetMode(kPictureFileMode);
     m_imgFrame->SetOnChange([this](bool) {

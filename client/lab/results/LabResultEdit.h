@@ -3,7 +3,6 @@
 #include "LabEditFrame.h"
 #include "ResultGroups.h"
 
-#include <QPointer>
 
 class QComboBox;
 class QLineEdit;
@@ -58,8 +57,8 @@ private:
     void LoadResult();
     void LoadFromOrder(int orderId);
     void ShowTree();
-    // An empty image frame on the image page.
-    void RebuildImagePage();
+    // The image frame of the image page, emptied for each line shown.
+    void BuildImagePage();
     static QString SampleTimeText(const QDateTime& sampleTime);
     void ShowNode();
     void StoreEditor();
@@ -95,7 +94,7 @@ private:
     QLineEdit* m_tpRepo;
     QPlainTextEdit* m_memGroupComm;
     QWidget* m_tbsImg;
-    QPointer<TZVImgFrame> m_imgFrame;
+    TZVImgFrame* m_imgFrame = nullptr;
 
     LabFacade::ResultSet m_result;
     TResultGroups m_groups;

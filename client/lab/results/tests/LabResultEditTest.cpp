@@ -159,6 +159,9 @@ TEST_P(LabResultEditTest, APictureOnTheImagePageIsStoredWithItsLineOnly)
     EXPECT_TRUE(frame->Groups()[0].lines[1].image.isEmpty());
     frame->Focus(0, 0);
     EXPECT_FALSE(ShownImage(*frame).isEmpty()) << "the line's picture is shown again";
+    EXPECT_EQ(frame->findChildren<TZVImgFrame*>().size(), 1);
+    EXPECT_EQ(frame->findChild<TZVImgFrame*>(QStringLiteral("ImgFrame")), image)
+        << "one image frame (which lists the scanners once) serves every line";
     ASSERT_TRUE(frame->Save());
     auto [result, groups, lines, labAddress, medication, copyTo] = Stored(frame->DataRowID());
     QList<bool> withImage;
