@@ -2,6 +2,8 @@
 
 #include "ModuleFrameMakers.h"
 
+#include <QLatin1StringView>
+
 namespace qor {
 
 class TZVSickListData;
@@ -15,6 +17,9 @@ enum class TSickListFrame {
     Edit,     // mcNew and mcEdit: the certificate editor (mcNew with "Extend" extends a certificate)
     View,     // mcView: the certificate rendered by its style sheet
 };
+
+// The parameter text of an mcNew command that extends the certificate the command names.
+inline constexpr auto kExtendParameter = QLatin1StringView("Extend");
 
 using SickListFrameMakers = TModuleFrameMakers<TZVSickListData, TSickListFrame>;
 
