@@ -4,6 +4,13 @@
 
 namespace qor {
 
+TSickListFlags AllSickListFlags()
+{
+    TSickListFlags flags;
+    flags.fill(true);
+    return flags;
+}
+
 TSickListFlags SickListFlagsFromText(const QString& text)
 {
     TSickListFlags flags{};

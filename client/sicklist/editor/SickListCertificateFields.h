@@ -10,6 +10,8 @@ namespace qor {
 inline constexpr int kSickListFlagCount = 13;
 using TSickListFlags = std::array<bool, kSickListFlagCount>;
 
+// Every flag set: the settings' default.
+TSickListFlags AllSickListFlags();
 // Character i of text sets flag i when it is "1"; only the first thirteen characters count.
 TSickListFlags SickListFlagsFromText(const QString& text);
 

@@ -259,7 +259,9 @@ bool TfrmSickListEdit2007::Save()
     WritePartyFields();
     m_row->Post();
     const bool send = sendWanted && (isNew || ConfirmSend());
-    const int stored = StoredDataRowID(*FacadeProxy::Call(SessionFrameData().Facade(), kRows.SaveRecordset, *m_row));
+    const FacadeSession session = SessionFrameData().Facade();
+    const FacadeDataSet saved = FacadeProxy::Call(session, kRows.SaveRecordset, *m_row);
+    const int stored = StoredDataRowID(*saved);
     if (stored == 0)
         return false;
     // Settled before sending, so a failed send leaves a stored row that a second save updates.
@@ -268,6 +270,10 @@ bool TfrmSickListEdit2007::Save()
         PostDataRowAdded();
     else
         PostDataRowChanged(m_dataRowId);
+    if (m_signOnSave) {
+        m_rowVersion = saved->FieldByName(QStringLiteral("Version")).AsInteger();
+        SignRow();
+    }
     SetViewState(TViewState::vsEdit);
     m_extendMode = false;
     ClearModified();

@@ -95,8 +95,8 @@ private:
     bool m_closeAtOnce = false;
     bool m_shiftTabActive = false;
     int m_sentState = 0;
-    TSickListFlags m_copyFlags{};
-    TSickListFlags m_mandatoryFlags{};
+    TSickListFlags m_copyFlags = AllSickListFlags();
+    TSickListFlags m_mandatoryFlags = AllSickListFlags();
     QPointer<QObject> m_lastTabControl;
 };
 

@@ -19,6 +19,8 @@ namespace qor {
 namespace {
 
 constexpr const char* kTagProperty = "Tag";
+constexpr int kDateWidth = 140;
+constexpr int kDiagnosisCodeWidth = 120;
 
 QLabel* AddTitle(QLayout& layout, const QString& title)
 {
@@ -115,6 +117,7 @@ QWidget* TSickListEditForm::BuildPage1()
                            QStringLiteral("Diagnos"), 180, 3);
     AddTitle(*layout, QStringLiteral("Diagnoskod enligt ICD 10 (Huvuddiagnos)"));
     m_edDiagnos = AddEdit(*layout, "edDiagnos", 10);
+    m_edDiagnos->setMaximumWidth(kDiagnosisCodeWidth);
     m_memAnamnes = AddMemo(*layout, "memAnamnes", QStringLiteral("3. Anamnes för aktuell sjukdom"),
                            QStringLiteral("Anamnes"), 235, 3);
     m_memStatus = AddMemo(*layout, "memStatus",
@@ -184,7 +187,8 @@ QWidget* TSickListEditForm::BuildPage2()
          {"rbtnMedbedWorking", QStringLiteral("nuvarande arbete - ange alltid arbetsuppgifter")},
          {"rbtnMedbedNowork", QStringLiteral("arbetslöshet -  att söka och kunna utföra arbete som är normalt "
                                              "förekommande på arbetsmarknaden")},
-         {"rbtnMedbedChildcare", QStringLiteral("föräldraledighet med föräldrapenning - att vårda sitt barn")}});
+         {"rbtnMedbedChildcare", QStringLiteral("föräldraledighet med föräldrapenning - att vårda sitt barn")}},
+        true);
     m_memWorkingWith = AddMemo(*layout, "memWorkingWith", QString(), QStringLiteral("Arbetsuppgifter"), 93, 2);
     m_memWorkingWith->setEnabled(false);
     connect(m_medbed, &QButtonGroup::idToggled, this,
@@ -289,17 +293,19 @@ TZVDropDownMonthCalendar* TSickListEditForm::AddDate(QGridLayout& layout, const 
     date->SetAllowEmpty(true);
     date->Clear();
     date->setEnabled(false);
+    date->setFixedWidth(kDateWidth);
     layout.addWidget(date, row, column);
+    layout.setColumnStretch(layout.columnCount(), 1);
     WatchChanges(date);
     return date;
 }
 
 QButtonGroup* TSickListEditForm::AddRadioGroup(QVBoxLayout& layout, const QString& title,
-                                               const QList<std::pair<const char*, QString>>& buttons)
+                                               const QList<std::pair<const char*, QString>>& buttons, bool stacked)
 {
     AddTitle(layout, title);
     auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
+    auto* row = new QBoxLayout(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, panel);
     row->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(this);
     for (int code = 0; code < buttons.size(); ++code) {

@@ -1,0 +1,333 @@
+#include "ChildControls.h"
+#include "ModuleParamCommand.h"
+#include "SickListCasebookTest.h"
+#include "SickListEdit2007.h"
+#include "SickListEditForm.h"
+#include "SickListEditorServices.h"
+#include "SickListTestCertificates.h"
+#include "SickListCertificateXml.h"
+#include "TestDataModule.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frmNotatInfo.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using test::Day;
+
+// The module as the editor sees it: the sends it was asked for, failing when told to.
+class SendingModule final : public test::TTestDataModule {
+public:
+    SendingModule() : TTestDataModule(nullptr, TModuleID::miSickList, kContextCasebook) {}
+    bool SendDataRow(int dataRowID) override
+    {
+        sent << dataRowID;
+        if (failSend)
+            throw Exception(QStringLiteral("The receiver is not reachable"));
+        return true;
+    }
+    QList<int> sent;
+    bool failSend = false;
+};
+
+class SickListEditFrameTest : public test::SickListCasebookTest {
+protected:
+    void SetUp() override
+    {
+        SickListCasebookTest::SetUp();
+        SetExtendSectionsAsk([this](QWidget*, TSickListFlags& flags) {
+            ++m_extendAsked;
+            if (m_extendFlags)
+                flags = *m_extendFlags;
+            return m_extendOk;
+        });
+    }
+    void TearDown() override
+    {
+        SetExtendSectionsAsk({});
+        SickListCasebookTest::TearDown();
+    }
+
+    // The editor as the module opens it for the view state, row and parameters.
+    std::unique_ptr<TfrmSickListEdit2007> Open(TViewState viewState, int dataRowId = -1, const QString& params = {})
+    {
+        TZVModuleParamCommand command;
+        command.SetViewState(viewState);
+        command.SetDataRowID(dataRowId);
+        command.SetParamsText(params);
+        auto frame = std::make_unique<TfrmSickListEdit2007>();
+        frame->BindToModule({&m_party, command.ToString(), QString(),
+                             viewState == TViewState::vsEdit ? TModuleCommand::mcEdit : TModuleCommand::mcNew, &m_module,
+                             TModuleID::miSickList});
+        frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    static void Fill(TfrmSickListEdit2007& frame, const TSickListCertificateFields& fields)
+    {
+        frame.Form().SetFields(fields);
+        frame.Form().EnableDateControls();
+        frame.MarkModified();
+    }
+
+    int m_closed = 0;
+    int m_extendAsked = 0;
+    bool m_extendOk = true;
+    std::optional<TSickListFlags> m_extendFlags;
+    SendingModule m_module;
+};
+
+TEST_P(SickListEditFrameTest, ANewCertificateIsStoredAsTheRowAndItsDocument)
+{
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("New Sickleave (SV)"));
+    EXPECT_TRUE(frame->NoteInfo().isHidden());
+    EXPECT_FALSE(Control<QCheckBox>(*frame, "cbSend")->isEnabled()) << "no address takes certificates";
+    TSickListCertificateFields fields = test::Complete();
+    Fill(*frame, fields);
+    Control<QPlainTextEdit>(*frame, "memComment")->setPlainText(QStringLiteral("Ring först"));
+    ASSERT_TRUE(frame->Save());
+
+    FacadeDataSet rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Type")).AsString(), QStringLiteral("I"));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Diagnosis")).AsString(), QStringLiteral("Lumbago"));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Comment")).AsString(), QStringLiteral("Ring först"));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
+    EXPECT_TRUE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull());
+    TSickListCertificateFields stored;
+    ASSERT_EQ(ReadCertificateXml(rows->FieldByName(QStringLiteral("XMLData")).AsString(), stored, std::nullopt), std::nullopt);
+    EXPECT_EQ(stored, fields);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+    EXPECT_FALSE(frame->IsModified());
+}
+
+TEST_P(SickListEditFrameTest, ARefusedCertificateIsNotStoredAndItsFieldIsShown)
+{
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    TSickListCertificateFields fields = test::Complete();
+    fields.otherInfo.clear();
+    Fill(*frame, fields);
+    EXPECT_FALSE(frame->Save());
+    EXPECT_TRUE(Certificates()->IsEmpty());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.endsWith(QStringLiteral("13. Alternativ för \"Övrigt\".")));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtWarning);
+    EXPECT_EQ(frame->Form().currentIndex(), TSickListEditForm::kPage2);
+}
+
+TEST_P(SickListEditFrameTest, EditingAStoredCertificateMakesItsNextVersion)
+{
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), test::Complete().diagnosis.isEmpty()
+                                                                     ? QString()
+                                                                     : BuildCertificateXml(test::Complete())}});
+    auto frame = Open(TViewState::vsEdit, id);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Edit Sickleave (SV)"));
+    EXPECT_FALSE(frame->NoteInfo().isHidden());
+    EXPECT_EQ(Control<QPlainTextEdit>(*frame, "memDiagnos")->toPlainText(), QStringLiteral("Lumbago"));
+    EXPECT_FALSE(frame->IsModified()) << "loading marks nothing";
+    EXPECT_TRUE(Control<TZVDropDownMonthCalendar>(*frame, "ddCalTom100")->isEnabled());
+    EXPECT_FALSE(Control<TZVDropDownMonthCalendar>(*frame, "ddCalTom25")->isEnabled());
+    Control<QLineEdit>(*frame, "edDiagnos")->setText(QStringLiteral("M54.4"));
+    EXPECT_TRUE(frame->IsModified());
+    ASSERT_TRUE(frame->Save());
+    FacadeDataSet rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("DiagnosisCode")).AsString(), QStringLiteral("M54.4"));
+}
+
+TEST_P(SickListEditFrameTest, AnExtensionBecomesANewRowContinuingTheLastPeriod)
+{
+    TSickListCertificateFields earlier = test::Complete();
+    earlier.periods[1] = {true, Day(2026, 3, 1), Day(2026, 3, 10)};
+    earlier.periods[3] = {true, Day(2026, 3, 11), Day(2026, 3, 20)};
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(earlier)},
+                                     {QStringLiteral("Comment"), QStringLiteral("Första")}});
+    m_extendFlags = SickListFlagsFromText(QStringLiteral("1111111111011"));
+    auto frame = Open(TViewState::vsNew, id, QStringLiteral("Extend"));
+    EXPECT_EQ(m_extendAsked, 1);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Extend Sickleave (SV)"));
+    const TSickListCertificateFields shown = frame->Form().Fields();
+    EXPECT_EQ(shown.periods[3], (TSickListPeriod{true, Day(2026, 3, 21), {}}));
+    EXPECT_FALSE(shown.periods[1].checked);
+    EXPECT_EQ(shown.travel, 0) << "travel was not chosen for copying";
+    EXPECT_EQ(shown.contactFK, earlier.contactFK);
+    EXPECT_EQ(Control<QPlainTextEdit>(*frame, "memComment")->toPlainText(), QStringLiteral("Första"));
+    EXPECT_TRUE(Control<TZVDropDownMonthCalendar>(*frame, "ddCalTom100")->isEnabled());
+
+    Control<TZVDropDownMonthCalendar>(*frame, "ddCalTom100")->SetDate(QDate(2026, 3, 31));
+    Control<QRadioButton>(*frame, "rbtnTravelNo")->setChecked(true);
+    ASSERT_TRUE(frame->Save());
+    FacadeDataSet rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 2) << "the earlier certificate stays as it was";
+    ASSERT_TRUE(rows->Locate(QStringLiteral("Type"), QStringLiteral("F")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("StartDate100")).AsDateTime().date(), QDate(2026, 3, 21));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("EndDate100")).AsDateTime().date(), QDate(2026, 3, 31));
+    ASSERT_TRUE(rows->Locate(QStringLiteral("DataRowID"), id));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
+}
+
+TEST_P(SickListEditFrameTest, ACancelledExtensionClosesTheEditorWithoutAQuestion)
+{
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
+    m_extendOk = false;
+    auto frame = Open(TViewState::vsNew, id, QStringLiteral("Extend"));
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(SickListEditFrameTest, AFailedSendLeavesTheStoredCertificateToBeUpdatedNotCopied)
+{
+    m_standIns->receivers = {QStringLiteral("Försäkringskassan")};
+    m_module.failSend = true;
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    auto* send = Control<QCheckBox>(*frame, "cbSend");
+    ASSERT_TRUE(send->isEnabled());
+    send->setChecked(true);
+    Fill(*frame, test::Complete());
+    EXPECT_TRUE(frame->Save()) << "the certificate was stored";
+    ASSERT_EQ(m_module.sent.size(), 1);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The receiver is not reachable"));
+    EXPECT_FALSE(frame->IsModified());
+
+    Control<QLineEdit>(*frame, "edDiagnos")->setText(QStringLiteral("M54.4"));
+    m_module.failSend = false;
+    ASSERT_TRUE(frame->Save());
+    FacadeDataSet rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 1) << "saving again updated the stored certificate";
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(m_module.sent, (QList<int>{m_module.sent[0], m_module.sent[0]}));
+}
+
+TEST_P(SickListEditFrameTest, ACertificateSentBeforeAsksBeforeItIsSentAgain)
+{
+    m_standIns->receivers = {QStringLiteral("Försäkringskassan")};
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
+    m_standIns->sent[id] = {1};
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrNo);
+    auto frame = Open(TViewState::vsEdit, id);
+    ASSERT_GE(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("This sickleave has been sent."));
+    Control<QCheckBox>(*frame, "cbSend")->setChecked(true);
+    Control<QLineEdit>(*frame, "edDiagnos")->setText(QStringLiteral("M54.4"));
+    ASSERT_TRUE(frame->Save());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("Would you like to send modified sickleave?"));
+    EXPECT_TRUE(m_module.sent.isEmpty()) << "No keeps the new version unsent";
+    EXPECT_EQ(Certificates()->FieldByName(QStringLiteral("Version")).AsInteger(), 2) << "stored either way";
+}
+
+TEST_P(SickListEditFrameTest, SignStoresTheSignerOrSignsTheShownVersion)
+{
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
+    auto unchanged = Open(TViewState::vsEdit, id);
+    unchanged->SignClicked();
+    FacadeDataSet rows = Certificates();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << "signed without saving";
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(m_closed, 1);
+
+    auto changed = Open(TViewState::vsNew);
+    Fill(*changed, test::Complete());
+    changed->SignClicked();
+    rows = Certificates();
+    ASSERT_EQ(rows->RecordCount(), 2);
+    rows->Last();
+    EXPECT_FALSE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull()) << "saved with the signer";
+    EXPECT_EQ(m_closed, 2);
+}
+
+TEST_P(SickListEditFrameTest, PeriodDatesNeitherRunBackwardsNorOverlap)
+{
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    Control<QCheckBox>(*frame, "chkMedBed100")->click();
+    auto* from = Control<TZVDropDownMonthCalendar>(*frame, "ddCalFrom100");
+    auto* to = Control<TZVDropDownMonthCalendar>(*frame, "ddCalTom100");
+    ASSERT_TRUE(from->isEnabled()) << "checking a degree opens its dates";
+    from->SetDate(QDate(2026, 3, 5));
+    to->SetDate(QDate(2026, 3, 5));
+    EXPECT_FALSE(to->IsDateEmpty()) << "one day is a period";
+    to->SetDate(QDate(2026, 3, 4));
+    EXPECT_TRUE(to->IsDateEmpty());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("T.o.m-datum måste vara större än Fr.o.m-datum"));
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    to->SetDate(QDate(2026, 3, 10));
+
+    Control<QCheckBox>(*frame, "chkMedBed50")->click();
+    Control<TZVDropDownMonthCalendar>(*frame, "ddCalFrom50")->SetDate(QDate(2026, 3, 10));
+    EXPECT_TRUE(Control<TZVDropDownMonthCalendar>(*frame, "ddCalFrom50")->IsDateEmpty());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Felaktigt datum. Perioder överlappar varandra."));
+
+    Control<QCheckBox>(*frame, "chkMedBed100")->click();
+    EXPECT_FALSE(from->isEnabled());
+    EXPECT_TRUE(from->IsDateEmpty()) << "unchecking a degree clears its dates";
+}
+
+TEST_P(SickListEditFrameTest, AMemoKeepsItsLineLimit)
+{
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    auto* memo = Control<QPlainTextEdit>(*frame, "memDiagnos");
+    memo->setPlainText(QStringLiteral("ett\ntvå\ntre\nfyra"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ett\ntvå\ntre"));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Diagnos kan vara högst 3 rader eller 180 tecken."));
+}
+
+TEST_P(SickListEditFrameTest, PointSixTextsFollowTheirBoxesAndWorkTasksTheCurrentWork)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* edit = Control<QLineEdit>(*frame, "edForeskrift3");
+    EXPECT_FALSE(edit->isEnabled());
+    Control<QCheckBox>(*frame, "chkForeskrift3")->setChecked(true);
+    EXPECT_TRUE(edit->isEnabled());
+    edit->setText(QStringLiteral("Lyft"));
+    Control<QCheckBox>(*frame, "chkForeskrift3")->setChecked(false);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), QStringLiteral("Lyft")) << "the text is kept";
+
+    auto* tasks = Control<QPlainTextEdit>(*frame, "memWorkingWith");
+    EXPECT_FALSE(tasks->isEnabled());
+    Control<QRadioButton>(*frame, "rbtnMedbedWorking")->setChecked(true);
+    EXPECT_TRUE(tasks->isEnabled());
+    Control<QRadioButton>(*frame, "rbtnMedbedNowork")->setChecked(true);
+    EXPECT_FALSE(tasks->isEnabled());
+}
+
+TEST_P(SickListEditFrameTest, TheFormAsTheDoctorSeesIt)
+{
+    auto frame = Open(TViewState::vsNew);
+    Fill(*frame, test::Complete());
+    for (int page : {TSickListEditForm::kPage1, TSickListEditForm::kPage2}) {
+        frame->Form().setCurrentIndex(page);
+        frame->resize(1100, 900);
+        frame->show();
+        QCoreApplication::processEvents();
+        const QImage image = frame->grab().toImage();
+        ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("sicklist-edit-%1.png").arg(page + 1))));
+        EXPECT_GE(image.width(), 1100);
+    }
+    EXPECT_TRUE(Control<QWidget>(*frame, "chkRehabCompHC")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SickListEditFrameTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
