@@ -502,25 +502,11 @@ bool TfrmSickListEdit2007::eventFilter(QObject* watched, QEvent* event)
             memo && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_form->LimitedMemos().contains(memo))
             return memo->LineCount() > 1 && !CheckMemoLimits(*memo);
     }
-    if (event->type() == QEvent::FocusIn && m_shiftTabActive && watched != m_lastTabControl) {
-        const QString name = watched->objectName();
-        if (name == QLatin1String("chkForeskrift7") || name == QLatin1String("edForeskrift6")) {
-            auto* last = m_form->findChild<QLineEdit*>(QStringLiteral("edForeskrift7"));
-            QWidget* target = last->isEnabled() ? static_cast<QWidget*>(last)
-                                                : m_form->findChild<QWidget*>(QStringLiteral("chkForeskrift7"));
-            if (target != watched && target != m_lastTabControl)
-                target->setFocus();
-        } else if (name.startsWith(QLatin1String("rbtnContactFK"))) {
-            m_form->ShowAndFocus(QStringLiteral("memOtherInfo"));
-        }
-    }
     return TZVToolFrame::eventFilter(watched, event);
 }
 
 bool TfrmSickListEdit2007::TabKey(QObject* watched, bool shift)
 {
-    m_lastTabControl = watched;
-    m_shiftTabActive = shift;
     const QString name = watched->objectName();
     const auto show = [this](int page, const QString& control) {
         m_form->setCurrentIndex(page);

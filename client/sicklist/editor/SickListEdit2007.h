@@ -4,8 +4,6 @@
 #include "SickListCertificateFields.h"
 #include "ZVToolFrame.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QLineEdit;
 class QToolButton;
@@ -78,6 +76,8 @@ private:
     bool CanSendCertificate();
     int GetSentVersionState(int dataRowId, int version);
     void UpdateToolBar();
+    // Tab and Shift+Tab across the pages: past a page's last field to the next page, back from a
+    // page's first field to the last field of the page before; true when it moved the focus.
     bool TabKey(QObject* watched, bool shift);
 
     TfrmNotatInfo* m_strip;
@@ -93,11 +93,9 @@ private:
     bool m_extendMode = false;
     bool m_signOnSave = false;
     bool m_closeAtOnce = false;
-    bool m_shiftTabActive = false;
     int m_sentState = 0;
     TSickListFlags m_copyFlags = AllSickListFlags();
     TSickListFlags m_mandatoryFlags = AllSickListFlags();
-    QPointer<QObject> m_lastTabControl;
 };
 
 } // namespace qor

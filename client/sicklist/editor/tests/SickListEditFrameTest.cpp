@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QTest>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -309,6 +311,58 @@ TEST_P(SickListEditFrameTest, PointSixTextsFollowTheirBoxesAndWorkTasksTheCurren
     EXPECT_TRUE(tasks->isEnabled());
     Control<QRadioButton>(*frame, "rbtnMedbedNowork")->setChecked(true);
     EXPECT_FALSE(tasks->isEnabled());
+}
+
+TEST_P(SickListEditFrameTest, TabAndShiftTabCrossThePages)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    const struct {
+        const char* from;
+        Qt::Key key;
+        int page;
+    } steps[] = {
+        {"chkForeskrift7", Qt::Key_Tab, TSickListEditForm::kPage2},
+        {"memOtherInfo", Qt::Key_Tab, TSickListEditForm::kCommentPage},
+        {"memComment", Qt::Key_Backtab, TSickListEditForm::kPage2},
+        {"rbtnRehab1", Qt::Key_Backtab, TSickListEditForm::kPage1},
+    };
+    for (const auto& step : steps) {
+        auto* control = Control<QWidget>(*frame, step.from);
+        frame->Form().ShowAndFocus(QString::fromLatin1(step.from));
+        QTest::keyClick(control, step.key);
+        EXPECT_EQ(frame->Form().currentIndex(), step.page) << step.from;
+    }
+    Control<QCheckBox>(*frame, "chkForeskrift7")->setChecked(true);
+    frame->Form().setCurrentIndex(TSickListEditForm::kPage1);
+    QTest::keyClick(Control<QWidget>(*frame, "chkForeskrift7"), Qt::Key_Tab);
+    EXPECT_EQ(frame->Form().currentIndex(), TSickListEditForm::kPage1) << "its open text is the page's last field";
+}
+
+TEST_P(SickListEditFrameTest, EscapeClosesAllButAnExtension)
+{
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
+    for (const bool extend : {false, true}) {
+        auto frame = extend ? Open(TViewState::vsNew, id, QStringLiteral("Extend")) : Open(TViewState::vsNew);
+        bool handled = false;
+        frame->HandleEscape(handled);
+        EXPECT_EQ(handled, extend);
+    }
+}
+
+TEST_P(SickListEditFrameTest, AFullMemoTakesNoFurtherLine)
+{
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    auto* memo = Control<QPlainTextEdit>(*frame, "memWorkingWith");
+    Control<QRadioButton>(*frame, "rbtnMedbedWorking")->setChecked(true);
+    memo->setPlainText(QStringLiteral("ett\ntvå"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ett\ntvå"));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Arbetsuppgifter kan vara högst 2 rader eller 93 tecken."));
 }
 
 TEST_P(SickListEditFrameTest, TheFormAsTheDoctorSeesIt)
