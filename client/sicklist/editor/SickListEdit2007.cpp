@@ -11,6 +11,7 @@
 #include "PartyToolBars.h"
 #include "SickListCertificateCheck.h"
 #include "SickListFacade.h"
+#include "ZVAutoCorrection.h"
 #include "SickListCertificateRow.h"
 #include "SickListCertificateXml.h"
 #include "SickListEditForm.h"
@@ -112,6 +113,7 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     WorkSpace()->setWidgetResizable(true);
 
     m_form->SetIdleTest([this] { return IsIdle(); });
+    AutoCorrection().Attach(m_form->Comments());
     connect(m_form, &TSickListEditForm::Changed, this, &TfrmSickListEdit2007::ChangedData);
     connect(m_form, &TSickListEditForm::PeriodDateChanged, this, &TfrmSickListEdit2007::ChangedPeriod);
     for (QWidget* control : m_form->findChildren<QWidget*>())

@@ -71,8 +71,6 @@ public:
     // The control of that name, its page shown first; focused when it can take the focus.
     void ShowAndFocus(const QString& controlName);
 
-    QCheckBox* SmL() const { return m_chkSmL; }
-    QLineEdit* DiagnosisCode() const { return m_edDiagnos; }
     TSickListMemo* WorkCapacity() const { return m_memWorkCapacity; }
     TSickListMemo* Comments() const { return m_memComment; }
     const QList<TSickListMemo*>& LimitedMemos() const { return m_limitedMemos; }
