@@ -170,7 +170,11 @@ void TfrmSickListEdit2007::LoadRow(int dataRowId, int version)
     m_row = version == -1 || m_strip->IsLatestVersion()
                 ? FacadeProxy::Call(session, kRows.GetDataRow, dataRowId)
                 : FacadeProxy::Call(session, kRows.GetDataRowVersion, dataRowId, version);
-    BeginBusy();
+    const TZVFrameBusyScope busy(*this);
+    if (m_row->IsEmpty()) {
+        LoadCertificate(QString());
+        return;
+    }
     m_strip->LoadFromRow(*m_row);
     if (ViewState() == TViewState::vsEdit) {
         m_sentState = GetSentVersionState(dataRowId, m_strip->GetVersion());
@@ -180,13 +184,11 @@ void TfrmSickListEdit2007::LoadRow(int dataRowId, int version)
     m_rowVersion = m_row->FieldByName(QStringLiteral("Version")).AsInteger();
     if (ViewState() == TViewState::vsNew && m_extendMode && !AskExtendSections()) {
         m_closeAtOnce = true;
-        EndBusy();
         return;
     }
     LoadCertificate(m_row->FieldByName(QStringLiteral("XMLData")).AsString());
     m_form->SetComment(m_row->FieldByName(QStringLiteral("Comment")).AsString());
     m_form->EnableDateControls();
-    EndBusy();
 }
 
 void TfrmSickListEdit2007::NewRow()
@@ -208,7 +210,7 @@ void TfrmSickListEdit2007::VersionSelected()
 
 void TfrmSickListEdit2007::LoadCertificate(const QString& xmlData)
 {
-    TSickListCertificateFields fields = m_form->Fields();
+    TSickListCertificateFields fields;
     const std::optional<TSickListFlags> copy = m_extendMode ? std::optional(m_copyFlags) : std::nullopt;
     if (const std::optional<QString> error = ReadCertificateXml(xmlData, fields, copy))
         Fail(*error);
@@ -249,13 +251,15 @@ bool TfrmSickListEdit2007::Save()
     const QString xml = BuildCertificate();
     if (xml.isEmpty())
         return false;
+    // A new certificate waits for the working date to be confirmed.
+    if (!TZVToolFrame::Save())
+        return false;
     const bool sendWanted = SendRequested();
     const bool isNew = ViewState() == TViewState::vsNew;
     if (m_extendMode)
         NewRow();
     else
         m_row->Edit();
-    TZVToolFrame::Save();
     WriteCertificateRow(*m_row, {m_form->Fields(), xml, m_form->Comment(), m_form->SmLCaption(), m_extendMode,
                                  m_signOnSave ? std::optional(Party()->CareLiable().DataID()) : std::nullopt});
     WritePartyFields();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CasebookWorld.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "CoreSchema.h"
 #include "DataRowEngine.h"
 #include "DataRowTable.h"
@@ -11,6 +13,12 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "SickListFacade.h"
@@ -35,13 +43,16 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + DataRowHeadMigrations() + m_engine.TableMigrations() + FrameSetMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() +
+               m_engine.TableMigrations() + ReportMigrations() + ClassAdminMigrations() + FrameSetMigrations();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         m_engine.Register(dispatcher);
         RegisterFrameSetFacade(dispatcher);
+        RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
         const std::shared_ptr<StandIns> standIns = m_standIns;
         dispatcher.Register(SickListFacade::GetReceiverAddresses, [standIns](CallContext&, const QString&) {
             auto rows = std::make_unique<DataSet>();
@@ -72,12 +83,10 @@ protected:
     std::shared_ptr<StandIns> m_standIns = std::make_shared<StandIns>();
 };
 
-// Anna at Norrby in Märta's "Primary care" casebook on the client side: the session's frame data,
+// Anna at Norrby in Märta's "Primary care" casebook, with the report demo layouts, on the client side: the session's frame data,
 // the casebook party and scripted dialogs.
 class SickListCasebookTest : public CasebookWorld<SickListServer> {
 protected:
-    static constexpr int kMarta = 4711;
-
     SickListCasebookTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
 
     void SetUp() override
@@ -85,6 +94,8 @@ protected:
         CasebookWorld::SetUp();
         if (IsSkipped())
             return;
+        m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
+        AddReportDemoData(Db());
         m_frameData.ticket = m_anna;
         m_frameData.unitId = m_norrby;
         m_frameData.unitName = QStringLiteral("Norrby");
@@ -92,7 +103,7 @@ protected:
         m_frameData.caseBookNames.insert(m_primary, QStringLiteral("Primary care"));
         m_party.SetFrameData(&m_frameData);
         m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(kMarta);
+        m_party.Patient().SetID(m_marta);
         m_party.SetJournalTypeID(m_primary);
         m_party.SetAllowEdit(true);
         m_party.SetAllowNew(true);
@@ -123,7 +134,7 @@ protected:
     {
         FacadeDataSet row = FacadeProxy::Call(Anna(), SickListFacade::kDataRowOperations.NewRecordset);
         row->Append();
-        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kMarta);
+        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_marta);
         row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
         row->FieldByName(QStringLiteral("UnitID")).SetAsInteger(m_norrby);
         for (auto value = values.begin(); value != values.end(); ++value)
@@ -137,9 +148,10 @@ protected:
     // Every certificate of Märta's casebook, newest version each.
     FacadeDataSet Certificates() const
     {
-        return FacadeProxy::Call(Anna(), SickListFacade::kDataRowOperations.GetDataRows, kMarta, m_primary);
+        return FacadeProxy::Call(Anna(), SickListFacade::kDataRowOperations.GetDataRows, m_marta, m_primary);
     }
 
+    int m_marta = 0;
     FakeFrameDataServices m_frameData;
     TestPartyContainer m_container{ContainerType::ctCasebook};
     TZVFrameData m_session;

@@ -1,5 +1,6 @@
 #include "ChildControls.h"
 #include "ModuleParamCommand.h"
+#include "RecordingPrinting.h"
 #include "SickListCasebookTest.h"
 #include "SickListEdit2007.h"
 #include "SickListEditForm.h"
@@ -149,6 +150,19 @@ TEST_P(SickListEditFrameTest, EditingAStoredCertificateMakesItsNextVersion)
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
     EXPECT_EQ(rows->FieldByName(QStringLiteral("DiagnosisCode")).AsString(), QStringLiteral("M54.4"));
+}
+
+TEST_P(SickListEditFrameTest, ARowThatIsNoCertificateIsReportedAndLeavesTheFormEmpty)
+{
+    const int notes = StoreCertificate({{QStringLiteral("XMLData"), QStringLiteral("<note>Ingen</note>")}});
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    for (const int id : {notes, 999}) {
+        auto frame = Open(TViewState::vsEdit, id);
+        EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Sjukintyget är inte giltigt. Avbryter...")) << id;
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+        EXPECT_EQ(frame->Form().Fields(), TSickListCertificateFields{});
+    }
+    EXPECT_EQ(m_dialogs.Calls().size(), 2u);
 }
 
 TEST_P(SickListEditFrameTest, AnExtensionBecomesANewRowContinuingTheLastPeriod)
@@ -363,6 +377,29 @@ TEST_P(SickListEditFrameTest, AFullMemoTakesNoFurtherLine)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("ett\ntvå"));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Arbetsuppgifter kan vara högst 2 rader eller 93 tecken."));
+}
+
+TEST_P(SickListEditFrameTest, PrintingPrintsTheCheckedCertificateOnItsForm)
+{
+    test::RecordingPrinting printing;
+    m_dialogs.AnswerMessage(mrOk);
+    auto frame = Open(TViewState::vsNew);
+    TSickListCertificateFields fields = test::Complete();
+    fields.diagnosisCode = QStringLiteral("M54.5A1234");
+    fields.otherInfo.clear();
+    Fill(*frame, fields);
+    frame->Print();
+    EXPECT_TRUE(printing.printer.printed.empty()) << "a refused certificate is not printed";
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+
+    Control<QPlainTextEdit>(*frame, "memOtherInfo")->setPlainText(QStringLiteral("Åter om en vecka"));
+    frame->Print();
+    ASSERT_EQ(printing.printer.printed.size(), 1u);
+    const QString printed = printing.printer.printed.front().Dump();
+    for (const QString& text : {QStringLiteral("MEDICINSKT UNDERLAG"), QStringLiteral("Öberg"), QStringLiteral("M54.5A1234"),
+                                QStringLiteral("Åter om en vecka"), QStringLiteral("Anna Berg"), QStringLiteral("Norrby")})
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
+    EXPECT_TRUE(Certificates()->IsEmpty()) << "printing stores nothing";
 }
 
 TEST_P(SickListEditFrameTest, TheFormAsTheDoctorSeesIt)
