@@ -4,15 +4,8 @@
 
 namespace qor::SickListFacade {
 
-namespace {
-
 using namespace Fields;
 using namespace FieldDefBuilders;
-
-constexpr int kNameSize = 100;
-constexpr int kEIDSize = 50;
-
-} // namespace
 
 QString StartDateField(int degree)
 {
@@ -47,11 +40,6 @@ QList<FieldDef> CertificatePrintFields()
     for (const int degree : kDegrees)
         fields << Moment(EndDateField(degree));
     return fields << Memo(kDiagnosis) << Text(kDiagnosisCode, kDiagnosisCodeSize);
-}
-
-QList<FieldDef> ReceiverAddressFields()
-{
-    return {Integer(kAddressID), Text(kName, kNameSize), Text(kEID, kEIDSize)};
 }
 
 QList<FieldDef> SentMessageFields()

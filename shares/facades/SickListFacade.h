@@ -54,10 +54,6 @@ inline constexpr int kDiagnosisCodeSize = 10;
 inline constexpr int kCertificateVersionSize = 10;
 inline constexpr int kTypeSize = 1;
 
-// Server codes of the sick-leave operations.
-inline constexpr int kMessageTypeEmptyCode = 570;   // GetReceiverAddresses without a message type
-inline constexpr int kCertificateTypeCode = 571;    // a Type other than "I" or "F"
-
 // The degrees of reduced work capacity, in per cent, in the order of the period fields.
 inline constexpr int kDegrees[] = {25, 50, 75, 100};
 // StartDate<degree> and EndDate<degree>; a degree without both dates above 0 is not used.
@@ -83,13 +79,11 @@ inline const DRMsgOutOperations kMsgOutOperations{kCoClass};
 // The ten print and list fields, in this order: StartDate25, StartDate50, StartDate75,
 // StartDate100, EndDate25, EndDate50, EndDate75, EndDate100, Diagnosis, DiagnosisCode.
 QList<FieldDef> CertificatePrintFields();
-// AddressID, Name, EID (null for an address that takes no electronic messages).
-QList<FieldDef> ReceiverAddressFields();
 // Version, MsgCreated.
 QList<FieldDef> SentMessageFields();
 
-// The active addresses of the register that take the message type, by name
-// (ReceiverAddressFields); kMessageTypeEmptyCode for an empty type.
+// The active addresses of the register that take the message type, when the type is active, by
+// name: AddressID, Name, EID (null for an address without an electronic identity).
 inline constexpr Op<FacadeDataSet(QString messageType)> GetReceiverAddresses{kCoClass, "GetReceiverAddresses",
                                                                              Read};
 // One row per message sent for the certificate, oldest first (SentMessageFields).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SickListSettings.h"
+
 #include <QString>
 
 #include <array>
@@ -7,13 +9,7 @@
 namespace qor {
 
 // The thirteen positions of the mandatory and extension-copy settings.
-inline constexpr int kSickListFlagCount = 13;
-using TSickListFlags = std::array<bool, kSickListFlagCount>;
-
-// Every flag set: the settings' default.
-TSickListFlags AllSickListFlags();
-// Character i of text sets flag i when it is "1"; only the first thirteen characters count.
-TSickListFlags SickListFlagsFromText(const QString& text);
+using TSickListFlags = TCertificatePointFlags;
 
 // Positions of the mandatory settings.
 enum TMandatoryFlag : int {
@@ -51,8 +47,6 @@ enum TCopyFlag : int {
 
 // The degrees of reduced work capacity, in the order the certificate lists them.
 inline constexpr std::array<int, 4> kSickListDegrees{25, 50, 75, 100};
-// The index of a degree (25, 50, 75, 100) in kSickListDegrees; -1 for any other number.
-int SickListDegreeIndex(int degree);
 
 // One degree of reduced work capacity: its check box and its two dates as shown.
 struct TSickListPeriod {

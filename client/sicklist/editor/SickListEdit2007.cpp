@@ -15,7 +15,8 @@
 #include "SickListCertificateRow.h"
 #include "SickListCertificateXml.h"
 #include "SickListEditForm.h"
-#include "SickListEditorServices.h"
+#include "ExtendSettings.h"
+#include "SickListFrames.h"
 #include "ToolButtonStates.h"
 #include "ZVFrameData.h"
 #include "ZVdaModule.h"
@@ -199,7 +200,12 @@ void TfrmSickListEdit2007::NewRow()
 
 bool TfrmSickListEdit2007::AskExtendSections()
 {
-    return AskExtendCopyFlags(this, m_copyFlags);
+    TfrmExtendSettings dialog(this);
+    dialog.SetCopyFlags(m_copyFlags);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_copyFlags = dialog.GetCopyFlags();
+    return true;
 }
 
 void TfrmSickListEdit2007::VersionSelected()
@@ -362,15 +368,15 @@ void TfrmSickListEdit2007::Print()
 
 void TfrmSickListEdit2007::LoadUserSettings(TRegItem& item)
 {
-    const TSickListEditorSettings settings = ReadEditorSettings(item);
-    m_mandatoryFlags = settings.mandatory;
-    m_copyFlags = settings.copy;
-    m_cbSend->setChecked(settings.sendToOutBox);
+    const TZVSickListSettings settings(&item);
+    m_mandatoryFlags = settings.GetMandatory();
+    m_copyFlags = settings.GetSettingsExtend();
+    m_cbSend->setChecked(settings.GetSendToOutBox());
 }
 
 void TfrmSickListEdit2007::SaveUserSettings(TRegItem& item)
 {
-    WriteSendToOutBox(item, m_cbSend->isChecked());
+    TZVSickListSettings(&item).SetSendToOutBox(m_cbSend->isChecked());
 }
 
 bool TfrmSickListEdit2007::MarkModified()
@@ -539,6 +545,12 @@ bool TfrmSickListEdit2007::TabKey(QObject* watched, bool shift)
     if (name == QLatin1String("memOtherInfo"))
         return show(TSickListEditForm::kCommentPage, QString());
     return false;
+}
+
+bool RegisterSickListEditFrames()
+{
+    SickListFrameMakers::SetClass<TfrmSickListEdit2007>(TSickListFrame::Edit);
+    return true;
 }
 
 } // namespace qor

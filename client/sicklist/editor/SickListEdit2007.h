@@ -57,6 +57,7 @@ private:
     void ApplyOpenCommand();
     void LoadRow(int dataRowId, int version);
     void NewRow();
+    // The extend dialog on the copy flags; true, with the flags taken, on OK.
     bool AskExtendSections();
     void VersionSelected();
     void SignRow();
@@ -94,8 +95,12 @@ private:
     bool m_signOnSave = false;
     bool m_closeAtOnce = false;
     int m_sentState = 0;
-    TSickListFlags m_copyFlags = AllSickListFlags();
-    TSickListFlags m_mandatoryFlags = AllSickListFlags();
+    TSickListFlags m_copyFlags{};
+    TSickListFlags m_mandatoryFlags{};
 };
+
+// Installs the editor as the module's frame for new, extended and edited certificates; true once
+// done.
+bool RegisterSickListEditFrames();
 
 } // namespace qor

@@ -15,8 +15,8 @@
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
 #include "SickListFacade.h"
-#include "SickListOverviewModule.h"
-#include "ZVdaModule.h"
+#include "SickListFrames.h"
+#include "SickList_Data.h"
 #include "SignState.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
@@ -261,13 +261,7 @@ void TfrmSickListOverView::ShowPreview()
     if (id == m_lastShownRowId)
         return;
     m_lastShownRowId = id;
-    if (auto* module = OverviewModule())
-        module->FillPreview(*m_preview, id, -1);
-}
-
-ISickListOverviewModule* TfrmSickListOverView::OverviewModule() const
-{
-    return dynamic_cast<ISickListOverviewModule*>(DataModule());
+    SickListModuleOf(*this).FillPreview(*m_preview, id, -1);
 }
 
 const TZVTreeListRow* TfrmSickListOverView::FocusedRow() const
@@ -414,11 +408,8 @@ void TfrmSickListOverView::DeleteFocused()
 
 void TfrmSickListOverView::Print()
 {
-    ISickListOverviewModule* module = OverviewModule();
-    if (!module)
-        return;
     FacadeDataSet rows = Certificates();
-    module->PrintSickLeaveCertificates(*rows, QStringLiteral("SickList_List1"), false);
+    SickListModuleOf(*this).PrintSickLeaveCertificates(kSickListListReport, false, *rows);
 }
 
 void TfrmSickListOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
@@ -457,6 +448,12 @@ void TfrmSickListOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateToolBar();
+}
+
+bool RegisterSickListOverviewFrame()
+{
+    SickListFrameMakers::SetClass<TfrmSickListOverView>(TSickListFrame::OverView);
+    return true;
 }
 
 } // namespace qor

@@ -11,7 +11,6 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
-class ISickListOverviewModule;
 class TfrmDataRowPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -70,8 +69,6 @@ private:
     void DeleteChecked(const QList<const TZVTreeListRow*>& rows);
     void DeleteFocused();
     FacadeDataSet Certificates() const;
-    // The frame's data module when it previews and prints certificates.
-    ISickListOverviewModule* OverviewModule() const;
 
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
@@ -79,5 +76,8 @@ private:
     QRadioButton* m_rdoAscending;
     int m_lastShownRowId = 0;
 };
+
+// Installs the overview as the module's overview frame; true once done.
+bool RegisterSickListOverviewFrame();
 
 } // namespace qor

@@ -57,6 +57,8 @@
 #include "PatientSchema.h"
 #include "LabDemoData.h"
 #include "LabFacadeOperations.h"
+#include "SickListDemoData.h"
+#include "SickLists.h"
 #include "LabRows.h"
 #include "LabSchema.h"
 #include "PlannerDemoData.h"
@@ -107,6 +109,7 @@ const QList<DataRowEngine>& DataRowEngines()
     static const QList<DataRowEngine> engines = {
         DataRowEngine(DemoNoteModule()),
         DictateEngine(),
+        SickListEngine(),
     };
     return engines;
 }
@@ -197,6 +200,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.registerFacades = RegisterSickListFacade, .addDemoData = AddSickListDemoData},
     };
 }
 

@@ -102,6 +102,48 @@ const char* const kSickListForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The sick-leave certificates: a list of a casebook's certificates and a card of one.
+const char* const kSickLeaveList = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="SickLeave (SV)">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="600" height="24">Sick-leave certificates</label>
+      <dbText name="PatientName" left="0" top="24" width="600" height="20" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="110" height="20" pipeline="SickLeave (SV)" field="DataDate"/>
+      <dbText name="DiagnosisCode" left="110" top="0" width="80" height="20" pipeline="SickLeave (SV)" field="DiagnosisCode"/>
+      <dbText name="Diagnosis" left="190" top="0" width="300" height="20" pipeline="SickLeave (SV)" field="Diagnosis"/>
+      <dbText name="StartDate100" left="490" top="0" width="110" height="20" pipeline="SickLeave (SV)" field="StartDate100"/>
+      <dbText name="EndDate100" left="600" top="0" width="110" height="20" pipeline="SickLeave (SV)" field="EndDate100"/>
+      <dbText name="OwnedByName" left="710" top="0" width="200" height="20" pipeline="SickLeave (SV)" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)xml";
+
+const char* const kSickLeaveCard = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="SickLeave (SV)">
+    <band kind="detail" height="180">
+      <label name="Title" left="0" top="0" width="480" height="24">Sick-leave certificate</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="Diagnosis" left="0" top="52" width="480" height="20" pipeline="SickLeave (SV)" field="Diagnosis"/>
+      <dbText name="DiagnosisCode" left="0" top="72" width="120" height="20" pipeline="SickLeave (SV)" field="DiagnosisCode"/>
+      <label name="FullCaption" left="0" top="96" width="120" height="20">100 %:</label>
+      <dbText name="StartDate100" left="120" top="96" width="120" height="20" pipeline="SickLeave (SV)" field="StartDate100"/>
+      <dbText name="EndDate100" left="240" top="96" width="120" height="20" pipeline="SickLeave (SV)" field="EndDate100"/>
+      <label name="HalfCaption" left="0" top="116" width="120" height="20">50 %:</label>
+      <dbText name="StartDate50" left="120" top="116" width="120" height="20" pipeline="SickLeave (SV)" field="StartDate50"/>
+      <dbText name="EndDate50" left="240" top="116" width="120" height="20" pipeline="SickLeave (SV)" field="EndDate50"/>
+      <dbText name="OwnedByName" left="0" top="144" width="480" height="20" pipeline="SickLeave (SV)" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)xml";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -116,6 +158,8 @@ const DemoItem kItems[] = {
     {"Prescription_Drug", true, false, true, true},
     {"Prescription_DrugX", true, false, true, true},
     {"SickList_Form1", true, false, true, true},
+    {"SickList_List1", true, false, true, true},
+    {"SickList_Card1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -133,6 +177,8 @@ const DemoDefinition kDefinitions[] = {
     {"Prescription_Drug", "Prescription form", true, kPrescriptionForm},
     {"Prescription_DrugX", "Special prescription form", true, kPrescriptionForm},
     {"SickList_Form1", "Medicinskt underlag", true, kSickListForm},
+    {"SickList_List1", "Sick-leave certificates", true, kSickLeaveList},
+    {"SickList_Card1", "Sick-leave certificate", true, kSickLeaveCard},
 };
 
 struct DemoUnitCode {

@@ -12,12 +12,12 @@ namespace {
 
 TSickListFlags AllFlags()
 {
-    return SickListFlagsFromText(QStringLiteral("1111111111111"));
+    return PointFlagsOfText(QStringLiteral("1111111111111"));
 }
 
 TSickListFlags NoFlags()
 {
-    return SickListFlagsFromText(QStringLiteral("0000000000000"));
+    return PointFlagsOfText(QStringLiteral("0000000000000"));
 }
 
 const QString kListHead = QStringLiteral("Kontroll sjukintyg. \nFöljande ej ifyllda fält är angivna som obligatoriska:\n");
@@ -26,13 +26,13 @@ const QString kListHead = QStringLiteral("Kontroll sjukintyg. \nFöljande ej ify
 
 TEST(SickListFlagsTest, OnlyTheFirstThirteenOnesSetFlags)
 {
-    const TSickListFlags flags = SickListFlagsFromText(QStringLiteral("10x1"));
+    const TSickListFlags flags = PointFlagsOfText(QStringLiteral("10x1"));
     EXPECT_TRUE(flags[0]);
     EXPECT_FALSE(flags[1]);
     EXPECT_FALSE(flags[2]) << "only \"1\" sets a flag";
     EXPECT_TRUE(flags[3]);
     EXPECT_FALSE(flags[4]) << "a shorter text leaves the rest false";
-    EXPECT_FALSE(SickListFlagsFromText(QStringLiteral("00000000000001"))[12]) << "a fourteenth character is ignored";
+    EXPECT_FALSE(PointFlagsOfText(QStringLiteral("00000000000001"))[12]) << "a fourteenth character is ignored";
 }
 
 TEST(SickListCertificateCheckTest, ACompleteCertificatePassesEveryFlagAndSending)
@@ -151,7 +151,7 @@ TEST(SickListCertificateCheckTest, PeriodRulesComeBeforeTheList)
     TSickListCertificateFields none;
     EXPECT_EQ(CheckCertificate(none, NoFlags(), false, true), (TCertificateRefusal{guard, QStringLiteral("chkMedBed25")}))
         << "without the flag at least one period is required anyway";
-    const auto withFlag = CheckCertificate(none, SickListFlagsFromText(QStringLiteral("0000000010000")), false, true);
+    const auto withFlag = CheckCertificate(none, PointFlagsOfText(QStringLiteral("0000000010000")), false, true);
     ASSERT_TRUE(withFlag);
     EXPECT_EQ(withFlag->message, kListHead + QStringLiteral("8.  Alternativ för \"Arbetsförmågan bedöms\"."))
         << "with the flag the same case is a line of the list";

@@ -18,7 +18,7 @@ TSickListCertificateFields ReadBack(const QString& xml, const std::optional<TSic
 
 TSickListFlags CopyAllBut(std::initializer_list<TCopyFlag> clear)
 {
-    TSickListFlags flags = SickListFlagsFromText(QStringLiteral("1111111111111"));
+    TSickListFlags flags = PointFlagsOfText(QStringLiteral("1111111111111"));
     for (TCopyFlag flag : clear)
         flags[flag] = false;
     return flags;

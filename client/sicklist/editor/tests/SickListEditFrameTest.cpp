@@ -1,13 +1,14 @@
 #include "ChildControls.h"
 #include "ModuleParamCommand.h"
 #include "RecordingPrinting.h"
-#include "SickListCasebookTest.h"
+#include "SickListFrameTest.h"
+#include "ExtendSettings.h"
+#include "ModalDialogs.h"
 #include "SickListEdit2007.h"
 #include "SickListEditForm.h"
-#include "SickListEditorServices.h"
 #include "SickListTestCertificates.h"
 #include "SickListCertificateXml.h"
-#include "TestDataModule.h"
+#include "SickList_Data.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmNotatInfo.h"
 
@@ -29,9 +30,9 @@ using test::Control;
 using test::Day;
 
 // The module as the editor sees it: the sends it was asked for, failing when told to.
-class SendingModule final : public test::TTestDataModule {
+class SendingModule final : public TZVSickListData {
 public:
-    SendingModule() : TTestDataModule(nullptr, TModuleID::miSickList, kContextCasebook) {}
+    SendingModule() : TZVSickListData(nullptr) {}
     bool SendDataRow(int dataRowID) override
     {
         sent << dataRowID;
@@ -43,22 +44,24 @@ public:
     bool failSend = false;
 };
 
-class SickListEditFrameTest : public test::SickListCasebookTest {
+class SickListEditFrameTest : public test::SickListFrameTest {
 protected:
     void SetUp() override
     {
-        SickListCasebookTest::SetUp();
-        SetExtendSectionsAsk([this](QWidget*, TSickListFlags& flags) {
-            ++m_extendAsked;
-            if (m_extendFlags)
-                flags = *m_extendFlags;
-            return m_extendOk;
-        });
+        SickListFrameTest::SetUp();
+        if (!IsSkipped())
+            m_sending.SetParty(&m_party);
     }
-    void TearDown() override
+
+    // The extend dialog, when it comes, is answered with the flags given (or as it stands).
+    void AnswerExtendDialog(bool ok, std::optional<TSickListFlags> flags = std::nullopt)
     {
-        SetExtendSectionsAsk({});
-        SickListCasebookTest::TearDown();
+        test::OnNextModal<TfrmExtendSettings>([this, ok, flags](TfrmExtendSettings& dialog) {
+            ++m_extendAsked;
+            if (flags)
+                dialog.SetCopyFlags(*flags);
+            ok ? dialog.accept() : dialog.reject();
+        });
     }
 
     // The editor as the module opens it for the view state, row and parameters.
@@ -70,7 +73,7 @@ protected:
         command.SetParamsText(params);
         auto frame = std::make_unique<TfrmSickListEdit2007>();
         frame->BindToModule({&m_party, command.ToString(), QString(),
-                             viewState == TViewState::vsEdit ? TModuleCommand::mcEdit : TModuleCommand::mcNew, &m_module,
+                             viewState == TViewState::vsEdit ? TModuleCommand::mcEdit : TModuleCommand::mcNew, &m_sending,
                              TModuleID::miSickList});
         frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
         frame->InitializeFrame();
@@ -86,9 +89,7 @@ protected:
 
     int m_closed = 0;
     int m_extendAsked = 0;
-    bool m_extendOk = true;
-    std::optional<TSickListFlags> m_extendFlags;
-    SendingModule m_module;
+    SendingModule m_sending;
 };
 
 TEST_P(SickListEditFrameTest, ANewCertificateIsStoredAsTheRowAndItsDocument)
@@ -133,9 +134,7 @@ TEST_P(SickListEditFrameTest, ARefusedCertificateIsNotStoredAndItsFieldIsShown)
 
 TEST_P(SickListEditFrameTest, EditingAStoredCertificateMakesItsNextVersion)
 {
-    const int id = StoreCertificate({{QStringLiteral("XMLData"), test::Complete().diagnosis.isEmpty()
-                                                                     ? QString()
-                                                                     : BuildCertificateXml(test::Complete())}});
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
     auto frame = Open(TViewState::vsEdit, id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit Sickleave (SV)"));
     EXPECT_FALSE(frame->NoteInfo().isHidden());
@@ -172,7 +171,7 @@ TEST_P(SickListEditFrameTest, AnExtensionBecomesANewRowContinuingTheLastPeriod)
     earlier.periods[3] = {true, Day(2026, 3, 11), Day(2026, 3, 20)};
     const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(earlier)},
                                      {QStringLiteral("Comment"), QStringLiteral("Första")}});
-    m_extendFlags = SickListFlagsFromText(QStringLiteral("1111111111011"));
+    AnswerExtendDialog(true, PointFlagsOfText(QStringLiteral("1111111111011")));
     auto frame = Open(TViewState::vsNew, id, QStringLiteral("Extend"));
     EXPECT_EQ(m_extendAsked, 1);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Extend Sickleave (SV)"));
@@ -199,7 +198,7 @@ TEST_P(SickListEditFrameTest, AnExtensionBecomesANewRowContinuingTheLastPeriod)
 TEST_P(SickListEditFrameTest, ACancelledExtensionClosesTheEditorWithoutAQuestion)
 {
     const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
-    m_extendOk = false;
+    AnswerExtendDialog(false);
     auto frame = Open(TViewState::vsNew, id, QStringLiteral("Extend"));
     EXPECT_EQ(m_closed, 1);
     EXPECT_TRUE(m_dialogs.Calls().empty());
@@ -207,8 +206,8 @@ TEST_P(SickListEditFrameTest, ACancelledExtensionClosesTheEditorWithoutAQuestion
 
 TEST_P(SickListEditFrameTest, AFailedSendLeavesTheStoredCertificateToBeUpdatedNotCopied)
 {
-    m_standIns->receivers = {QStringLiteral("Försäkringskassan")};
-    m_module.failSend = true;
+    AcceptCertificates();
+    m_sending.failSend = true;
     m_dialogs.AnswerMessage(mrOk);
     auto frame = Open(TViewState::vsNew);
     auto* send = Control<QCheckBox>(*frame, "cbSend");
@@ -216,25 +215,25 @@ TEST_P(SickListEditFrameTest, AFailedSendLeavesTheStoredCertificateToBeUpdatedNo
     send->setChecked(true);
     Fill(*frame, test::Complete());
     EXPECT_TRUE(frame->Save()) << "the certificate was stored";
-    ASSERT_EQ(m_module.sent.size(), 1);
+    ASSERT_EQ(m_sending.sent.size(), 1);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The receiver is not reachable"));
     EXPECT_FALSE(frame->IsModified());
 
     Control<QLineEdit>(*frame, "edDiagnos")->setText(QStringLiteral("M54.4"));
-    m_module.failSend = false;
+    m_sending.failSend = false;
     ASSERT_TRUE(frame->Save());
     FacadeDataSet rows = Certificates();
     ASSERT_EQ(rows->RecordCount(), 1) << "saving again updated the stored certificate";
     EXPECT_EQ(rows->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
-    EXPECT_EQ(m_module.sent, (QList<int>{m_module.sent[0], m_module.sent[0]}));
+    EXPECT_EQ(m_sending.sent, (QList<int>{m_sending.sent[0], m_sending.sent[0]}));
 }
 
 TEST_P(SickListEditFrameTest, ACertificateSentBeforeAsksBeforeItIsSentAgain)
 {
-    m_standIns->receivers = {QStringLiteral("Försäkringskassan")};
+    AcceptCertificates();
     const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
-    m_standIns->sent[id] = {1};
+    MarkSent(id, 1);
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrNo);
     auto frame = Open(TViewState::vsEdit, id);
     ASSERT_GE(m_dialogs.Calls().size(), 1u);
@@ -244,7 +243,7 @@ TEST_P(SickListEditFrameTest, ACertificateSentBeforeAsksBeforeItIsSentAgain)
     ASSERT_TRUE(frame->Save());
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("Would you like to send modified sickleave?"));
-    EXPECT_TRUE(m_module.sent.isEmpty()) << "No keeps the new version unsent";
+    EXPECT_TRUE(m_sending.sent.isEmpty()) << "No keeps the new version unsent";
     EXPECT_EQ(Certificates()->FieldByName(QStringLiteral("Version")).AsInteger(), 2) << "stored either way";
 }
 
@@ -357,6 +356,8 @@ TEST_P(SickListEditFrameTest, EscapeClosesAllButAnExtension)
 {
     const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
     for (const bool extend : {false, true}) {
+        if (extend)
+            AnswerExtendDialog(true);
         auto frame = extend ? Open(TViewState::vsNew, id, QStringLiteral("Extend")) : Open(TViewState::vsNew);
         bool handled = false;
         frame->HandleEscape(handled);

@@ -1,9 +1,7 @@
 #include "Clock.h"
 #include "DataRowPreViewRich.h"
-#include "SickListCasebookTest.h"
-#include "SickListOverviewModule.h"
+#include "SickListFrameTest.h"
 #include "SickList_OverView.h"
-#include "TestDataModule.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -18,34 +16,17 @@ namespace {
 
 using Overview = TfrmSickListOverView;
 
-// The module as the overview sees it: the commands it ran, the previews and printouts it gave.
-class OverviewModule final : public test::TTestDataModule, public ISickListOverviewModule {
-public:
-    OverviewModule() : TTestDataModule(nullptr, TModuleID::miSickList, kContextCasebook)
-    {
-        SetOnExecuteCommand([this](QObject*, const QString& text) { executed << text; });
-    }
-    void FillPreview(TfrmDataRowPreViewRich&, int dataRowId, int) override { previewed << dataRowId; }
-    void PrintSickLeaveCertificates(DataSet& rows, const QString& reportItemName, bool) override
-    {
-        printed << QStringLiteral("%1 %2").arg(reportItemName).arg(rows.RecordCount());
-    }
-    QStringList executed;
-    QList<int> previewed;
-    QStringList printed;
-};
-
 QDateTime DaysFromToday(int days)
 {
     return QDateTime(Today().addDays(days), QTime(0, 0));
 }
 
-class SickListOverviewTest : public test::SickListCasebookTest {
+class SickListOverviewTest : public test::SickListFrameTest {
 protected:
     std::unique_ptr<Overview> Open()
     {
         auto frame = std::make_unique<Overview>();
-        frame->BindToModule({&m_party, QString(), QString(), TModuleCommand::mcOverView, &m_module, TModuleID::miSickList});
+        frame->BindToModule({&m_party, QString(), QString(), TModuleCommand::mcOverView, m_module.get(), TModuleID::miSickList});
         frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
         frame->InitializeFrame();
         return frame;
@@ -54,7 +35,7 @@ protected:
     // A certificate of the date with a 100 % period ending that many days from today.
     int Certificate(const QString& code, int dataDateDays, std::optional<int> endDays)
     {
-        QMap<QString, QVariant> values{{QStringLiteral("DiagnosisCode"), code},
+        QVariantHash values{{QStringLiteral("DiagnosisCode"), code},
                                        {QStringLiteral("Diagnosis"), QStringLiteral("Rad ett\r\nrad två")},
                                        {QStringLiteral("CertificateVersion"), QStringLiteral("2007_1")},
                                        {QStringLiteral("DataDate"), DaysFromToday(dataDateDays)}};
@@ -87,7 +68,6 @@ protected:
         return -1;
     }
 
-    OverviewModule m_module;
     int m_closed = 0;
 };
 
@@ -130,19 +110,19 @@ TEST_P(SickListOverviewTest, CommandsOpenTheFocusedCertificateAlsoFromItsPeriodR
     frame->EditCertificate();
     frame->ViewCertificate();
     frame->ExtendCertificate();
-    EXPECT_EQ(m_module.executed.join(u'\n').toStdString(),
+    EXPECT_EQ(m_executed.join(u'\n').toStdString(),
               QStringList({QStringLiteral("miSickList;mcNew;vsNew:-1:"),
                            QStringLiteral("miSickList;mcEdit;vsEdit:%1:XSLVersion|2007_1").arg(id),
                            QStringLiteral("miSickList;mcView;vsView:%1:").arg(id),
                            QStringLiteral("miSickList;mcNew;vsNew:%1:Extend").arg(id)})
                   .join(u'\n')
                   .toStdString());
-    m_module.executed.clear();
+    m_executed.clear();
     frame->List().SetSelectedIndex(0);
     EXPECT_EQ(frame->FocusedDataRowID(), -1) << "a group row names no certificate";
     frame->ViewCertificate();
     frame->EditCertificate();
-    EXPECT_TRUE(m_module.executed.isEmpty());
+    EXPECT_TRUE(m_executed.isEmpty());
 }
 
 TEST_P(SickListOverviewTest, TickedCertificatesAreDeletedInOneStoreAfterOneQuestion)
@@ -198,14 +178,18 @@ TEST_P(SickListOverviewTest, SigningSignsTheShownVersionOfEachTickedCertificate)
 
 TEST_P(SickListOverviewTest, ThePreviewAndThePrintoutComeFromTheModule)
 {
-    const int id = Certificate(QStringLiteral("A"), -1, std::nullopt);
+    Certificate(QStringLiteral("A"), -1, std::nullopt);
     Certificate(QStringLiteral("B"), -2, std::nullopt);
     auto frame = Open();
+    RecordReports();
     frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("A")));
     frame->RefreshData();
-    EXPECT_EQ(m_module.previewed.value(0), id);
+    EXPECT_FALSE(frame->Preview().isHidden()) << "the preview shows the focused certificate";
     frame->Print();
-    EXPECT_EQ(m_module.printed, (QStringList{QStringLiteral("SickList_List1 2")}));
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, QStringLiteral("SickList_List1"));
+    EXPECT_FALSE(m_printed[0].directPrint);
+    EXPECT_EQ(m_printed[0].mainRows.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickListOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

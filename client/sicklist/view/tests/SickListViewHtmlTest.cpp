@@ -1,0 +1,104 @@
+#include "SickListCertificate.h"
+#include "SickListViewHtml.h"
+
+#include "XmlError.h"
+
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace SickListDocument;
+
+QString PlainText(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QString Certificate()
+{
+    SickListCertificate certificate;
+    certificate.diagnosisCode = "F43.2";
+    certificate.diagnosisText = "Anpassningsstörning";
+    certificate.rehab = 2;
+    certificate.degrees[3] = {QDate(2026, 12, 1), QDate(2026, 12, 14)};
+    certificate.workCapacity = "Längre än riktlinjerna";
+    return WriteSickListCertificate(certificate);
+}
+
+TCertificatePage Page(const QString& xml, const QString& version = "2007_1", bool compressed = false)
+{
+    return {xml, version, QString(), false, compressed, Qt::white, Qt::black, QColor(0x12, 0xAB, 0xEF)};
+}
+
+TEST(SickListViewHtml, TheStyleSheetsAreOursAndAnUnknownVersionFallsBackToThe2007One)
+{
+    EXPECT_TRUE(LoadXslResource("QorSickListXSL2007_1").contains("xsl:stylesheet"));
+    EXPECT_TRUE(LoadXslResource("QorSickListXSLComp2007_1").contains("xsl:import"));
+    for (const char* name : {"QorSickListXSL1999_1", "../QorSickListXSL2007_1", ""})
+        EXPECT_TRUE(LoadXslResource(name).isEmpty()) << name;
+    EXPECT_EQ(CertificateStyleSheet("1999_1", false), LoadXslResource("QorSickListXSL2007_1"));
+    EXPECT_EQ(CertificateStyleSheet("1999_1", true), LoadXslResource("QorSickListXSLComp2007_1"));
+}
+
+TEST(SickListViewHtml, ShowsEveryPointOrOnlyTheFilledOnesWhenCompressed)
+{
+    const QString full = PlainText(CertificateHtml(Page(Certificate())));
+    for (const char* shown : {"2. Diagnos", "Anpassningsstörning", "F43.2", "3. Aktuellt sjukdomsförlopp", "7. Är",
+                              "Nej", "Nedsatt med 100 %", "2026-12-14", "9. Om arbetsförmågan", "13. Övrigt"})
+        EXPECT_TRUE(full.contains(QString::fromUtf8(shown))) << shown << " in " << full.toStdString();
+
+    const QString compressed = PlainText(CertificateHtml(Page(Certificate(), "2007_1", true)));
+    EXPECT_TRUE(compressed.contains("Anpassningsstörning"));
+    EXPECT_TRUE(compressed.contains("9. Om arbetsförmågan"));
+    for (const char* left : {"3. Aktuellt sjukdomsförlopp", "13. Övrigt", "10. Prognos"})
+        EXPECT_FALSE(compressed.contains(QString::fromUtf8(left))) << left;
+}
+
+TEST(SickListViewHtml, ShowsTheOlderDocumentWithoutPointNine)
+{
+    const QString older = "<sicklist><sml>1</sml><diagnos nr=\"J06\"><text>Förkylning</text></diagnos>"
+                          "<ovrigt>Åter om en vecka</ovrigt></sicklist>";
+    const QString text = PlainText(CertificateHtml(Page(older, "2005_1")));
+    EXPECT_TRUE(text.contains("Förkylning"));
+    EXPECT_TRUE(text.contains("Åter om en vecka"));
+    EXPECT_FALSE(text.contains("9. Om arbetsförmågan"));
+}
+
+TEST(SickListViewHtml, TheCommentIsTextAndADeletedRecordIsMarked)
+{
+    TCertificatePage page = Page(Certificate());
+    page.comment = "<b>bold</b> & \"quoted\"\nsecond line";
+    const QString html = CertificateHtml(page);
+    EXPECT_TRUE(html.contains("&lt;b&gt;bold&lt;/b&gt; &amp; &quot;quoted&quot;"));
+    const QString text = PlainText(html);
+    EXPECT_TRUE(text.contains("<b>bold</b> & \"quoted\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Kommentar:"));
+    EXPECT_FALSE(text.contains("Deleted"));
+    EXPECT_TRUE(html.contains("border-color: #12ABEF"));
+    EXPECT_TRUE(html.contains("background-color:#FFFFFF; color:#000000"));
+
+    page.deleted = true;
+    const QString deleted = PlainText(CertificateHtml(page));
+    EXPECT_TRUE(deleted.startsWith("Deleted")) << deleted.toStdString();
+}
+
+TEST(SickListViewHtml, ATextThatDoesNotParseIsReportedNotShownEmpty)
+{
+    EXPECT_THROW(CertificateHtml(Page("<sicklist_2007><sml>0</sml>")), XmlError);
+    EXPECT_THROW(CertificateHtml(Page("")), XmlError);
+}
+
+TEST(SickListViewHtml, ColoursAreUpperCaseHex)
+{
+    EXPECT_EQ(ColorToHtml(QColor(0x0a, 0xbc, 0x01)), "#0ABC01");
+    EXPECT_EQ(HtmlEscaped("a&b<c>\"d\""), "a&amp;b&lt;c&gt;&quot;d&quot;");
+    EXPECT_TRUE(PrintHeaderHtml("19480312 Öberg, Märta", "Anna <Berg>", "Norrby").contains("Anna &lt;Berg&gt;"));
+}
+
+} // namespace
+} // namespace qor
