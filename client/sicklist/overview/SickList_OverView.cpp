@@ -444,6 +444,13 @@ void TfrmSickListOverView::DoDataRowAdded(TModuleID, int)
     Reload();
 }
 
+void TfrmSickListOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_lastShownRowId = 0;
+    ReportingFailures([this] { ShowPreview(); });
+}
+
 void TfrmSickListOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);

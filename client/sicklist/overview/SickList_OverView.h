@@ -53,6 +53,8 @@ protected:
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // The preview is rendered again in the new style.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     QWidget* BuildOptions();

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DataRowPreViewRich.h"
+#include "PreViewSlide.h"
 #include "SickListFrameTest.h"
 #include "SickList_OverView.h"
 #include "ZVTreeList.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -176,15 +178,31 @@ TEST_P(SickListOverviewTest, SigningSignsTheShownVersionOfEachTickedCertificate)
     EXPECT_GE(frame->List().GetRow(RowOf(*frame, QStringLiteral("A")))->GetCell(Overview::colSign)->GetImageIndex(), 0);
 }
 
-TEST_P(SickListOverviewTest, ThePreviewAndThePrintoutComeFromTheModule)
+TEST_P(SickListOverviewTest, ThePreviewFollowsTheFocusAndTheStyle)
+{
+    Certificate(QStringLiteral("A"), -1, std::nullopt);
+    Certificate(QStringLiteral("B"), -2, std::nullopt);
+    auto frame = Open();
+    frame->PreViewSlide()->Button()->SetMiniMized(false);
+    frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("A")));
+    frame->RefreshData();
+    QTextBrowser& text = *frame->Preview().RichView();
+    const QString shown = text.toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Rad ett"))) << shown.toStdString();
+    text.clear();
+    static_cast<TZVBusClient&>(*frame).DoStyleChanged(TModuleID::miSickList);
+    EXPECT_EQ(text.toPlainText(), shown);
+    frame->List().SetSelectedIndex(0);
+    frame->RefreshData();
+    EXPECT_FALSE(text.toPlainText().contains(QStringLiteral("Rad ett"))) << "a group row shows no preview";
+}
+
+TEST_P(SickListOverviewTest, PrintingPrintsTheWholeListThroughTheModule)
 {
     Certificate(QStringLiteral("A"), -1, std::nullopt);
     Certificate(QStringLiteral("B"), -2, std::nullopt);
     auto frame = Open();
     RecordReports();
-    frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("A")));
-    frame->RefreshData();
-    EXPECT_FALSE(frame->Preview().isHidden()) << "the preview shows the focused certificate";
     frame->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, QStringLiteral("SickList_List1"));
