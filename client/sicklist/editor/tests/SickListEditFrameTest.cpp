@@ -1,5 +1,6 @@
 #include "ChildControls.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "RecordingPrinting.h"
 #include "SickListFrameTest.h"
 #include "ExtendSettings.h"
@@ -91,6 +92,27 @@ protected:
     int m_extendAsked = 0;
     SendingModule m_sending;
 };
+
+TEST_P(SickListEditFrameTest, TheModuleOpensTheEditorForNewAndEditedCertificates)
+{
+    ASSERT_TRUE(RegisterSickListEditFrames());
+    const int id = StoreCertificate({{QStringLiteral("XMLData"), BuildCertificateXml(test::Complete())}});
+    for (const auto& [kind, viewState, row] : {std::tuple{TModuleCommand::mcNew, TViewState::vsNew, -1},
+                                               std::tuple{TModuleCommand::mcEdit, TViewState::vsEdit, id}}) {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miSickList));
+        command.SetCommand(kind);
+        command.ParamCommand().SetViewState(viewState);
+        command.ParamCommand().SetDataRowID(row);
+        QWidget owner;
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(&owner, frame, command);
+        auto* editor = qobject_cast<TfrmSickListEdit2007*>(frame);
+        ASSERT_NE(editor, nullptr) << int(kind);
+        editor->InitializeFrame();
+        EXPECT_EQ(editor->DataRowID(), row);
+    }
+}
 
 TEST_P(SickListEditFrameTest, ANewCertificateIsStoredAsTheRowAndItsDocument)
 {

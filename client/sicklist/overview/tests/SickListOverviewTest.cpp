@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DataRowPreViewRich.h"
+#include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
 #include "SickListFrameTest.h"
 #include "SickList_OverView.h"
@@ -72,6 +73,18 @@ protected:
 
     int m_closed = 0;
 };
+
+TEST_P(SickListOverviewTest, TheModuleOpensTheOverview)
+{
+    ASSERT_TRUE(RegisterSickListOverviewFrame());
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miSickList));
+    command.SetCommand(TModuleCommand::mcOverView);
+    QWidget owner;
+    QWidget* frame = nullptr;
+    m_module->CreateFrameForCommand(&owner, frame, command);
+    EXPECT_NE(qobject_cast<Overview*>(frame), nullptr);
+}
 
 TEST_P(SickListOverviewTest, CertificatesWithAPeriodEndingTodayOrLaterAreCurrent)
 {
