@@ -14,6 +14,9 @@
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
+#include "PreviewColors.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 #include "SickListFacade.h"
 #include "SickListFrames.h"
 #include "SickList_Data.h"
@@ -172,6 +175,7 @@ bool TfrmSickListOverView::LoadList()
     m_list->Clear();
     rows->SetSort(m_rdoDescending->isChecked() ? QStringLiteral("DataDate DESC, DataRowID DESC")
                                                : QStringLiteral("DataDate ASC, DataRowID DESC"));
+    const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
     TZVTreeListRow* groups[2];
     const QString captions[2] = {QStringLiteral("Aktuella"), QStringLiteral("Tidigare")};
     for (int i = 0; i < 2; ++i) {
@@ -180,6 +184,8 @@ bool TfrmSickListOverView::LoadList()
         QFont bold = groups[i]->GetFont();
         bold.setBold(true);
         groups[i]->SetFont(bold);
+        groups[i]->SetColor(colors.GetGroupRowColor());
+        groups[i]->SetFontColor(colors.GetGroupRowTextColor());
     }
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next())

@@ -1,5 +1,7 @@
 #include "Clock.h"
+#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "RegItem.h"
 #include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
 #include "SickListFrameTest.h"
@@ -208,6 +210,29 @@ TEST_P(SickListOverviewTest, ThePreviewFollowsTheFocusAndTheStyle)
     frame->List().SetSelectedIndex(0);
     frame->RefreshData();
     EXPECT_FALSE(text.toPlainText().contains(QStringLiteral("Rad ett"))) << "a group row shows no preview";
+}
+
+TEST_P(SickListOverviewTest, ThePreviewStateIsKeptAndOnlyCertificatesAreLinked)
+{
+    const int id = Certificate(QStringLiteral("A"), -1, 2);
+    auto frame = Open();
+    frame->PreViewSlide()->Button()->SetMiniMized(true);
+    TRegItem local(QStringLiteral("local"));
+    frame->SaveLocalSettings(local);
+    ASSERT_NE(local.Find(QStringLiteral("PreView")), nullptr);
+    EXPECT_EQ(local.Find(QStringLiteral("PreView"))->Value().toString(), QStringLiteral("-1"));
+
+    frame->List().SetSelectedIndex(RowOf(*frame, QStringLiteral("A")));
+    TZVDataRowLinkList links;
+    frame->GetDataRowLinks(links, 0);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).DataRowID, id);
+    EXPECT_EQ(links.GetLink(0).JournalTypeID, m_primary);
+    EXPECT_TRUE(frame->CanCopyLink());
+    frame->List().SetSelectedIndex(0);
+    TZVDataRowLinkList none;
+    frame->GetDataRowLinks(none, 0);
+    EXPECT_EQ(none.Count(), 0) << "a group row is no certificate to link";
 }
 
 TEST_P(SickListOverviewTest, PrintingPrintsTheWholeListThroughTheModule)
