@@ -2,6 +2,8 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "RegItem.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusClient.h"
 #include "OpenModuleCommand.h"
 #include "PreViewSlide.h"
 #include "SickListFrameTest.h"
@@ -20,6 +22,16 @@ namespace qor {
 namespace {
 
 using Overview = TfrmSickListOverView;
+
+// The certificates other frames of the module are told were deleted.
+class DeletedRows final : public TZVBusClient {
+public:
+    TModuleID BusModuleID() const override { return TModuleID::miSickList; }
+    bool QueryPartyActive() const override { return true; }
+    bool QueryCanFocus() const override { return true; }
+    void DoDataRowDeleted(TModuleID, int dataRowID) override { deleted << dataRowID; }
+    QList<int> deleted;
+};
 
 QDateTime DaysFromToday(int days)
 {
@@ -158,6 +170,30 @@ TEST_P(SickListOverviewTest, TickedCertificatesAreDeletedInOneStoreAfterOneQuest
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger(), kept);
     EXPECT_EQ(Rows(*frame).size(), 3);
+}
+
+TEST_P(SickListOverviewTest, ADeletionIsAnnouncedOnlyOnceTheStoreTookIt)
+{
+    const int a = Certificate(QStringLiteral("A"), -3, std::nullopt);
+    Certificate(QStringLiteral("B"), -2, std::nullopt);
+    // What earlier tests left on the application's bus is not this test's.
+    QCoreApplication::sendPostedEvents();
+    DeletedRows others;
+    TZVApplicationEvents endpoint(others);
+    auto frame = Open();
+    frame->List().GetRow(RowOf(*frame, QStringLiteral("A")))->SetChecked(true);
+    Exec(QStringLiteral("UPDATE journal_type_access SET access_level = 1 WHERE unit_id = %1").arg(m_norrby));
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_ANY_THROW(frame->DeleteCertificates()) << "the server refuses a unit that only reads";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(others.deleted.isEmpty()) << "nothing was deleted, so nothing is announced";
+
+    Exec(QStringLiteral("UPDATE journal_type_access SET access_level = 3 WHERE unit_id = %1").arg(m_norrby));
+    m_dialogs.AnswerMessage(mrOk);
+    frame->DeleteCertificates();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(others.deleted, QList<int>{a});
+    EXPECT_EQ(Certificates()->RecordCount(), 1);
 }
 
 TEST_P(SickListOverviewTest, TheFocusedCertificateIsDeletedOnlyWhenConfirmed)
