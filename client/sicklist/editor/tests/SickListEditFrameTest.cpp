@@ -10,6 +10,7 @@
 #include "SickListTestCertificates.h"
 #include "SickListCertificateXml.h"
 #include "SickList_Data.h"
+#include "SickListSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frmNotatInfo.h"
 
@@ -137,6 +138,25 @@ TEST_P(SickListEditFrameTest, ANewCertificateIsStoredAsTheRowAndItsDocument)
     EXPECT_EQ(stored, fields);
     EXPECT_TRUE(m_dialogs.Calls().empty());
     EXPECT_FALSE(frame->IsModified());
+}
+
+TEST_P(SickListEditFrameTest, TheUsersSettingsDecideWhatIsMandatoryAndWhetherToSend)
+{
+    TZVSickListSettings settings(SickListSettingsRoot(*m_session.Settings()));
+    settings.SetMandatory(PointFlagsOfText(QStringLiteral("0000000010000")));
+    settings.SetSendToOutBox(true);
+    AcceptCertificates();
+    auto frame = Open(TViewState::vsNew);
+    auto* send = Control<QCheckBox>(*frame, "cbSend");
+    EXPECT_TRUE(send->isChecked());
+    send->setChecked(false);
+    TSickListCertificateFields onlyPeriod;
+    onlyPeriod.periods[0] = {true, Day(2026, 3, 1), Day(2026, 3, 2)};
+    Fill(*frame, onlyPeriod);
+    EXPECT_TRUE(frame->Save()) << "only the degree of reduction is mandatory";
+    EXPECT_TRUE(m_sending.sent.isEmpty());
+    frame->SaveSettings();
+    EXPECT_FALSE(settings.GetSendToOutBox()) << "the Send box is kept for the next certificate";
 }
 
 TEST_P(SickListEditFrameTest, ARefusedCertificateIsNotStoredAndItsFieldIsShown)
