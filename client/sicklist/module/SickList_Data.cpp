@@ -38,10 +38,11 @@ QString Text(const DataSet& row, const QString& field)
     return row.FieldByName(field).AsString();
 }
 
+// A period day counts when it lies after the zero day of stored date-times (1899-12-30).
 bool IsUsedDay(const DataSet& row, const QString& field)
 {
     const Field& value = row.FieldByName(field);
-    return !value.IsNull() && value.AsDateTime().isValid() && value.AsDateTime().toMSecsSinceEpoch() > 0;
+    return !value.IsNull() && value.AsDateTime().date() > QDate(1899, 12, 30);
 }
 
 QString DayText(const DataSet& row, const QString& field)
@@ -133,6 +134,11 @@ void TZVSickListData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpen
         frame = Make(TSickListFrame::Mini, owner, command);
     else
         TZVdaModule::CreateFrame(owner, frame, command);
+}
+
+QMenu* TZVSickListData::GetMainMenu()
+{
+    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVSickListData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)

@@ -10,6 +10,7 @@
 #include "ZVActionManager.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
@@ -111,7 +112,8 @@ protected:
         return std::unique_ptr<QWidget>(frame);
     }
 
-    // A certificate with only the 75 % degree and a comment over two lines.
+    // A certificate with only the 75 % degree complete (25 % starts on the zero day, 100 % has no
+    // last day) and a comment over two lines.
     int CertificateWithComment()
     {
         return SaveCertificate(Certificate2007(),
@@ -119,6 +121,8 @@ protected:
                                 {sick::EndDateField(50), QVariant()},
                                 {sick::StartDateField(75), QDateTime(QDate(2026, 12, 1), QTime())},
                                 {sick::EndDateField(75), QDateTime(QDate(2026, 12, 20), QTime())},
+                                {sick::StartDateField(25), QDateTime(QDate(1899, 12, 30), QTime())},
+                                {sick::EndDateField(25), QDateTime(QDate(2026, 11, 30), QTime())},
                                 {sick::StartDateField(100), QDateTime(QDate(2026, 12, 21), QTime())},
                                 {kDiagnosis, QStringLiteral("Anpassningsstörning")},
                                 {kComment, QStringLiteral("Ring\r\nefter jul")}});
@@ -161,6 +165,16 @@ TEST_P(SickListDataTest, ActionsRunTheNewAndOverviewCommandsOfTheModule)
     EXPECT_EQ(newAction->property("Category").toString(), "catNew");
     EXPECT_EQ(viewAction->property("Category").toString(), "catOverView");
     EXPECT_EQ(m_module->Caption(), "Sickleave (SV)");
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const char* item : {"muNewSickList", "muViewSickList"}) {
+        QAction* entry = menu->findChild<QAction*>(item);
+        ASSERT_NE(entry, nullptr) << item;
+        EXPECT_EQ(entry->text(), "Sickleave (SV)");
+    }
+    menu->findChild<QAction*>("muNewSickList")->trigger();
+    ASSERT_EQ(m_executed.size(), 1) << "the menu item runs its action";
+    m_executed.clear();
     newAction->trigger();
     viewAction->trigger();
     ASSERT_EQ(m_executed.size(), 2);
@@ -182,7 +196,7 @@ TEST_P(SickListDataTest, PreviewsShowTheDiagnosisTheCompleteDegreesAndTheComment
                            QLocale().toString(QDate(2026, 12, 20), QLocale::ShortFormat);
     EXPECT_EQ(journal.lines, QStringList({"Sickleave (SV)|0|F43.2A1234 Anpassningsstörning", "75%|1|" + period,
                                           "Kommentar|1|Ring\r\nefter jul"}))
-        << "100 % has no end day";
+        << "neither 25 % nor 100 % is complete";
 
     TfrmDataRowPreViewRich preview;
     m_module->FillPreview(preview, id, -1);

@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -79,6 +80,11 @@ TEST_P(SickListViewTest, ShowsTheNewestVersionAndAnOlderOneOnRequest)
     EXPECT_TRUE(view->Browser().toPlainText().contains("Kommentar 1"));
     EXPECT_EQ(view->VersionShown(), 1);
     EXPECT_EQ(view->Caption(), "View Sickleave (SV)");
+    TZVDataRowLinkList links;
+    view->GetDataRowLinks(links, 0);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).DataRowID, id);
+    EXPECT_EQ(links.GetLink(0).JournalTypeID, m_primary);
 }
 
 TEST_P(SickListViewTest, OtherViewStatesLoadNothing)
