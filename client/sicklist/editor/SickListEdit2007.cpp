@@ -24,6 +24,7 @@
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVMonthCalendar.h"
 #include "ZVShadowPanel.h"
 #include "ZVReportManager.h"
 #include "frmNotatInfo.h"
@@ -117,6 +118,7 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     AutoCorrection().Attach(m_form->Comments());
     connect(m_form, &TSickListEditForm::Changed, this, &TfrmSickListEdit2007::ChangedData);
     connect(m_form, &TSickListEditForm::PeriodDateChanged, this, &TfrmSickListEdit2007::ChangedPeriod);
+    connect(m_form, &TSickListEditForm::DatePopUpOpening, this, &TfrmSickListEdit2007::InitDatePopup);
     for (QWidget* control : m_form->findChildren<QWidget*>())
         control->installEventFilter(this);
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
@@ -417,6 +419,12 @@ void TfrmSickListEdit2007::ChangedData(QWidget* control)
         CheckMemoLength(*memo);
     else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && m_form->ForeskriftEdits().contains(edit))
         CheckEditLength(*edit);
+}
+
+void TfrmSickListEdit2007::InitDatePopup(TZVDropDownMonthCalendar* date)
+{
+    if (date->IsDateEmpty() && Party())
+        date->Calendar()->setSelectedDate(Party()->GetDataDate().date());
 }
 
 void TfrmSickListEdit2007::ChangedPeriod(int index, bool toDate)

@@ -11,6 +11,7 @@ class QToolButton;
 namespace qor {
 
 class TfrmNotatInfo;
+class TZVDropDownMonthCalendar;
 class TSickListEditForm;
 class TSickListMemo;
 
@@ -71,6 +72,8 @@ private:
     bool SendRequested() const;
     void ChangedData(QWidget* control);
     void ChangedPeriod(int index, bool toDate);
+    // An empty date's calendar opens on the party's working date.
+    void InitDatePopup(TZVDropDownMonthCalendar* date);
     bool CheckMemoLimits(TSickListMemo& memo);
     bool CheckEditLength(QLineEdit& edit);
     bool CheckMemoLength(TSickListMemo& memo);

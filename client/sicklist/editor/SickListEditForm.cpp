@@ -294,6 +294,7 @@ TZVDropDownMonthCalendar* TSickListEditForm::AddDate(QGridLayout& layout, const 
     date->Clear();
     date->setEnabled(false);
     date->setFixedWidth(kDateWidth);
+    connect(date, &TZVDropDownMonthCalendar::OnInitPopUp, this, [this, date] { emit DatePopUpOpening(date); });
     layout.addWidget(date, row, column);
     layout.setColumnStretch(layout.columnCount(), 1);
     WatchChanges(date);

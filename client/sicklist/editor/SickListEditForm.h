@@ -81,6 +81,8 @@ signals:
     void Changed(QWidget* control);
     // A period date took a new value.
     void PeriodDateChanged(int index, bool toDate);
+    // A date's calendar is about to open.
+    void DatePopUpOpening(TZVDropDownMonthCalendar* date);
 
 private:
     QWidget* BuildPage1();

@@ -12,6 +12,7 @@
 #include "SickList_Data.h"
 #include "SickListSettings.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVMonthCalendar.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -335,6 +336,21 @@ TEST_P(SickListEditFrameTest, PeriodDatesNeitherRunBackwardsNorOverlap)
     Control<QCheckBox>(*frame, "chkMedBed100")->click();
     EXPECT_FALSE(from->isEnabled());
     EXPECT_TRUE(from->IsDateEmpty()) << "unchecking a degree clears its dates";
+}
+
+TEST_P(SickListEditFrameTest, AnEmptyDateOpensOnTheWorkingDate)
+{
+    m_party.SetDataDate(QDateTime(QDate(2026, 2, 3), QTime(0, 0)));
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    Control<QCheckBox>(*frame, "chkStatus2")->click();
+    auto* date = Control<TZVDropDownMonthCalendar>(*frame, "ddCalStatus2");
+    date->DropDown();
+    EXPECT_EQ(date->Calendar()->selectedDate(), QDate(2026, 2, 3));
+    date->CloseUp();
+    date->SetDate(QDate(2026, 1, 5));
+    date->DropDown();
+    EXPECT_EQ(date->Calendar()->selectedDate(), QDate(2026, 1, 5)) << "a set date opens on itself";
 }
 
 TEST_P(SickListEditFrameTest, AMemoKeepsItsLineLimit)
