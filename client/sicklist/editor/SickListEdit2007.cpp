@@ -121,6 +121,8 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     connect(m_form, &TSickListEditForm::DatePopUpOpening, this, &TfrmSickListEdit2007::InitDatePopup);
     for (QWidget* control : m_form->findChildren<QWidget*>())
         control->installEventFilter(this);
+    // A click beside the form's fields takes the focus to the frame itself.
+    setFocusPolicy(Qt::ClickFocus);
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveClicked(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });

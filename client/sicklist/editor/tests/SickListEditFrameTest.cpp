@@ -13,8 +13,10 @@
 #include "SickListSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVMonthCalendar.h"
+#include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QTest>
@@ -408,6 +410,18 @@ TEST_P(SickListEditFrameTest, TabAndShiftTabCrossThePages)
     frame->Form().setCurrentIndex(TSickListEditForm::kPage1);
     QTest::keyClick(Control<QWidget>(*frame, "chkForeskrift7"), Qt::Key_Tab);
     EXPECT_EQ(frame->Form().currentIndex(), TSickListEditForm::kPage1) << "its open text is the page's last field";
+}
+
+TEST_P(SickListEditFrameTest, AClickBesideTheFormFocusesTheFrame)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    auto* memo = Control<QPlainTextEdit>(*frame, "memDiagnos");
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    QTest::mouseClick(frame->BackPanel(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(frame->hasFocus());
 }
 
 TEST_P(SickListEditFrameTest, EscapeClosesAllButAnExtension)
