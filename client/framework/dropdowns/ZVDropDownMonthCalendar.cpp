@@ -87,6 +87,7 @@ void TZVCustomDropDownMonthCalendar::DropDown()
         return;
     const QDate shown = GetDate();
     m_calendar->setSelectedDate(shown.isValid() ? shown : Clamped(Today()));
+    emit OnInitPopUp();
     m_popUp->ShowAt(QPoint(0, 0), height());
 }
 

@@ -16,7 +16,8 @@ class TZVfrmPopUp;
 // date (day, month and year in the locale's order) and is clamped to the calendar's range;
 // anything else brings the previous text back. Alt+Down opens the calendar, Alt+Up closes it.
 // Events: OnChange (the text changed), OnEditValueChanged (the date taken changed),
-// OnCloseUp (the calendar closed) and OnPopUpClose (the same, Selected: a date was chosen in it).
+// OnCloseUp (the calendar closed), OnPopUpClose (the same, Selected: a date was chosen in it) and
+// OnInitPopUp (the calendar is about to open on the shown date, or today; a handler may move it).
 class TZVCustomDropDownMonthCalendar : public QLineEdit {
     Q_OBJECT
 
@@ -57,6 +58,7 @@ signals:
     void OnEditValueChanged();
     void OnCloseUp();
     void OnPopUpClose(QObject* sender, bool selected);
+    void OnInitPopUp();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

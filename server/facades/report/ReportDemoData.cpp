@@ -79,6 +79,29 @@ const char* const kPrescriptionForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The sick-leave certificate's form: the patient, the certificate's points from the editor's
+// record "sida1" and the care provider.
+const char* const kSickListForm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report>
+    <band kind="detail" height="300">
+      <label name="Title" left="0" top="0" width="480" height="24">MEDICINSKT UNDERLAG</label>
+      <dbText name="PatientName" left="0" top="28" width="360" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="360" top="28" width="200" height="18" pipeline="Patient" field="DisplayCodeNumber"/>
+      <dbText name="Diagnosis" left="0" top="56" width="480" height="54" pipeline="sida1" field="Diagnosis"/>
+      <dbText name="DiagnosisCode" left="480" top="56" width="100" height="18" pipeline="sida1" field="DiagnosisCode"/>
+      <dbText name="Anamnes" left="0" top="114" width="580" height="54" pipeline="sida1" field="Anamnes"/>
+      <dbText name="From100" left="0" top="172" width="120" height="18" pipeline="sida1" field="Nedsatt100From"/>
+      <dbText name="Tom100" left="120" top="172" width="120" height="18" pipeline="sida1" field="Nedsatt100Tom"/>
+      <dbText name="Ovrigt" left="0" top="194" width="580" height="54" pipeline="sida1" field="Ovrigt"/>
+      <dbText name="OwnedByName" left="0" top="252" width="360" height="18" pipeline="sida1" field="OwnedByName"/>
+      <dbText name="UnitName" left="360" top="252" width="220" height="18" pipeline="sida1" field="UnitName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The sick-leave certificates: a list of a casebook's certificates and a card of one.
 const char* const kSickLeaveList = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -134,6 +157,7 @@ const DemoItem kItems[] = {
     {"Warning_List1", false, false, false, false},
     {"Prescription_Drug", true, false, true, true},
     {"Prescription_DrugX", true, false, true, true},
+    {"SickList_Form1", true, false, true, true},
     {"SickList_List1", true, false, true, true},
     {"SickList_Card1", true, false, true, true},
 };
@@ -152,6 +176,7 @@ const DemoDefinition kDefinitions[] = {
     {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
     {"Prescription_Drug", "Prescription form", true, kPrescriptionForm},
     {"Prescription_DrugX", "Special prescription form", true, kPrescriptionForm},
+    {"SickList_Form1", "Medicinskt underlag", true, kSickListForm},
     {"SickList_List1", "Sick-leave certificates", true, kSickLeaveList},
     {"SickList_Card1", "Sick-leave certificate", true, kSickLeaveCard},
 };

@@ -262,6 +262,20 @@ TEST_F(DropDownMonthCalendarTest, EmptyEditOpensOnToday)
     EXPECT_TRUE(edit->IsDateEmpty());
 }
 
+TEST_F(DropDownMonthCalendarTest, TheOpeningCalendarMayBeMovedBeforeItShows)
+{
+    edit->SetAllowEmpty(true);
+    bool visibleWhenAsked = true;
+    QObject::connect(edit, &TZVCustomDropDownMonthCalendar::OnInitPopUp, edit, [&] {
+        visibleWhenAsked = edit->IsDroppedDown();
+        edit->Calendar()->setSelectedDate(QDate(2024, 2, 1));
+    });
+    edit->DropDown();
+    EXPECT_FALSE(visibleWhenAsked);
+    EXPECT_EQ(edit->Calendar()->selectedDate(), QDate(2024, 2, 1));
+    EXPECT_TRUE(edit->IsDateEmpty()) << "moving the calendar takes no date";
+}
+
 TEST_F(DropDownMonthCalendarTest, CalendarShowsWeekNumbersAndBoldDays)
 {
     edit->Calendar()->SetBoldDays({QDate(2024, 3, 20)});
