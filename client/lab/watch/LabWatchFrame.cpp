@@ -8,6 +8,7 @@
 #include "DataSetField.h"
 #include "HelpService.h"
 #include "ImageModules.h"
+#include "LabFrames.h"
 #include "Lab_Data.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
@@ -44,9 +45,6 @@ using namespace LabFacade::Fields;
 
 enum TTag { tagEdit = 2, tagView = 3, tagSign = 4 };
 
-// The lab module's own posts and every data-row message of other journal modules.
-constexpr TBusFlags kWatchBusFlags = kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
-                                     kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive | kBusIgnoreNonJournalSenders;
 
 enum THiddenColumn { hidDataRowID = 0, hidJournalTypeID = 1, hidPatientID = 2, hidVersion = 3 };
 
@@ -200,7 +198,7 @@ FacadeSession TLabWatchFrame::Session() const
 void TLabWatchFrame::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    SetMessageFlags(kWatchBusFlags);
+    SetMessageFlags(kLabTrackingBusFlags);
     m_list->ApplyWorkspaceColors();
     Fill();
     m_list->SelectFirstRow();

@@ -74,7 +74,7 @@ void TfrmLabOrderWatch::SaveUserSettings(TRegItem& item)
 
 std::unique_ptr<DataSet> TfrmLabOrderWatch::Load(const FacadeSession& session)
 {
-    return FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId, kAnsweredStatusList);
+    return FacadeProxy::Call(session, LabFacade::GetOrdersToTrack, session.unitId, LabFacade::kAnsweredStatusList);
 }
 
 QList<TZVLabOrderItem> TfrmLabOrderWatch::SortedItems(DataSet& rows) const

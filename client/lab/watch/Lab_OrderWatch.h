@@ -27,9 +27,6 @@ public:
         colDate = 0, colDays, colPrio, colLab, colPatient, colInit, colSign, colDataRowID, colJournalTypeID, colPatientID,
         colVersion, kColumnCount
     };
-    // The statuses of a result that answer an order whole.
-    static inline const QString kAnsweredStatusList = QStringLiteral(",CO,ACO,X,");
-
     explicit TfrmLabOrderWatch(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     // "OrderWatchSort" and "OrderDaysThreshold" of the lab module's settings.

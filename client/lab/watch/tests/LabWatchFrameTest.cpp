@@ -51,7 +51,7 @@ TEST_P(LabWatchFrameTest, RemovingFromTrackingAsksFirstAndCancelChangesNothingBu
     Click(*frame, QStringLiteral("btnRemove"));
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to remove selected items from tracking?"));
     EXPECT_TRUE(frame->ReloadPending());
-    EXPECT_EQ(FacadeProxy::Call(Anna(), lab::GetOrdersToTrack, m_norrby, OrderList::kAnsweredStatusList)->RecordCount(), 2);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), lab::GetOrdersToTrack, m_norrby, lab::kAnsweredStatusList)->RecordCount(), 2);
 
     m_dialogs.AnswerMessage(mrOk);
     Click(*frame, QStringLiteral("btnRemove"));
