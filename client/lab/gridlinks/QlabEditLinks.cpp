@@ -78,7 +78,7 @@ QString TRecordEditLink::GetEditorValue()
 {
     Store();
     if (State() != m_loaded)
-        m_rows.MarkModified();
+        m_rows.RowEdited();
     return ShownText();
 }
 

@@ -46,7 +46,7 @@ public:
     virtual TSampleResultRec* SampleAt(int row) = 0;
     virtual TAnaResultRec* AnalysisAt(int row) = 0;
     // An edit changed a row; the owner counts it only while idle.
-    virtual void MarkModified() = 0;
+    virtual void RowEdited() = 0;
 };
 
 } // namespace qor

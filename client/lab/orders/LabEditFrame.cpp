@@ -119,6 +119,19 @@ const TLabAndCatalog* TLabEditFrame::CurrentEntry() const
     return index >= 0 && index < m_entries.size() ? &m_entries[index] : nullptr;
 }
 
+void TLabEditFrame::SignAndClose(const std::function<void()>& signStored)
+{
+    m_signRequested = true;
+    if (IsModified() || ViewState() == TViewState::vsNew) {
+        m_signRequested = Save();
+        if (!m_signRequested)
+            return;
+    } else {
+        signStored();
+    }
+    CloseFrame();
+}
+
 void TLabEditFrame::ShowEntry(const TLabAndCatalog& entry)
 {
     LoadCatalog(entry.catId);

@@ -49,6 +49,9 @@ protected:
     // remembers the entry (the user chose it).
     void ShowEntry(const TLabAndCatalog& entry);
     void TakeEntry(const TLabAndCatalog& entry);
+    // Sign: a new or changed row is saved signed, the frame staying open when that fails; a
+    // stored one is signed as it stands by signStored. Then the frame closes.
+    void SignAndClose(const std::function<void()>& signStored);
     // Loads a catalogue; the editor then shows it.
     virtual void LoadCatalog(int catId);
     // The "&Category:" and "S&pecimen:" lists of the catalogue search on that parent; a change

@@ -20,7 +20,7 @@ class TRows final : public IResultRows {
 public:
     TSampleResultRec* SampleAt(int row) override { return row == 0 ? &sample : nullptr; }
     TAnaResultRec* AnalysisAt(int row) override { return row >= 1 && row <= 2 ? &analyses[row - 1] : nullptr; }
-    void MarkModified() override { ++modified; }
+    void RowEdited() override { ++modified; }
 
     TSampleResultRec sample;
     TAnaResultRec analyses[2];
