@@ -168,8 +168,17 @@ void TfrmQuickResultEdit::BuildHead()
     for (QComboBox* list : {m_cmbStatus, m_cmbPriority})
         connect(list, &QComboBox::currentIndexChanged, this, changed);
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (IsIdle() && index >= 0 && index < m_entries.size())
-            TakeEntry(m_entries[index]);
+        if (!IsIdle() || index < 0 || index >= m_entries.size())
+            return;
+        const bool entered = m_rows.size() > 2 || (AnalysisAt(1) && !AnalysisAt(1)->Analysis.isEmpty());
+        const TLabChange change = ConfirmLabChange(index, entered);
+        if (change == TLabChange::Refused)
+            return;
+        TakeEntry(m_entries[index]);
+        if (change == TLabChange::EntriesDropped) {
+            RemoveRows(0, int(m_rows.size()));
+            AddSample();
+        }
     });
 }
 

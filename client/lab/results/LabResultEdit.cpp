@@ -138,15 +138,10 @@ void TfrmLabResultEdit::BuildHead()
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!IsIdle() || index < 0 || index >= m_entries.size())
             return;
-        if (ViewState() == TViewState::vsNew && !m_groups.isEmpty() && m_entries[index].addressId != m_addressId) {
-            if (MessageDlgWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
-                                      MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes) {
-                const TZVFrameBusyScope busy(*this);
-                for (int i = 0; i < int(m_entries.size()); ++i)
-                    if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
-                        m_cmbLab->setCurrentIndex(i);
-                return;
-            }
+        const TLabChange change = ConfirmLabChange(index, !m_groups.isEmpty());
+        if (change == TLabChange::Refused)
+            return;
+        if (change == TLabChange::EntriesDropped) {
             m_groups.clear();
             Focus(-1, -1);
         }

@@ -164,6 +164,28 @@ TEST_P(QuickResultEditTest, DeletingASampleAsksAndTheLastOneLeavesANewResultUnch
     EXPECT_FALSE(frame->IsModified());
 }
 
+TEST_P(QuickResultEditTest, ChoosingAnotherLaboratoryAsksBeforeDroppingTheEnteredAnalyses)
+{
+    const int other = AddLaboratory(QStringLiteral("Centrallab"), QStringLiteral("7350000000035"), QVariant());
+    Exec(QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (%1, 'Hematologi')").arg(other));
+    auto frame = Open(TViewState::vsNew);
+    auto* labs = frame->findChild<QComboBox*>(QStringLiteral("cmbLab"));
+    ASSERT_EQ(labs->count(), 2);
+    frame->AddAnalysis();
+    const int shown = labs->currentIndex();
+    m_dialogs.AnswerMessage(mrNo);
+    labs->setCurrentIndex(1 - shown);
+    ASSERT_FALSE(m_dialogs.Calls().empty());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("All analyses will be deleted. Continue?"));
+    EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Change analysis-registers"));
+    EXPECT_EQ(labs->currentIndex(), shown);
+    EXPECT_EQ(Shown(*frame), QStringList({"S:", "A:", "A:"}));
+    m_dialogs.AnswerMessage(mrYes);
+    labs->setCurrentIndex(1 - shown);
+    EXPECT_EQ(labs->currentIndex(), 1 - shown);
+    EXPECT_EQ(Shown(*frame), QStringList({"S:", "A:"})) << "a new start with one empty sample";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QuickResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
