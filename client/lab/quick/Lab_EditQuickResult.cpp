@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
+#include "FormAnaGroups.h"
 #include "LabFrames.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -51,6 +53,13 @@ QStringList NamesOf(const INameValuePtr& codes)
 QString TextOf(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).AsString();
+}
+
+// The record at that 0-based position of the view.
+void GoToPosition(DataSet& rows, int position)
+{
+    rows.First();
+    rows.MoveBy(position);
 }
 
 QString ShortDate(const QDate& date)
@@ -139,6 +148,8 @@ TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     m_btnAddAnalysis = AddTextToolButton(toolBar, QStringLiteral("btnAddAnalysis"), tr("&Add analysis"));
     m_btnDelete = AddTextToolButton(toolBar, QStringLiteral("btnDelete"), tr("&Delete"));
     m_btnDelete->setEnabled(false);
+    m_btnGroups = AddTextToolButton(toolBar, QStringLiteral("btnGroups"), tr("G&roups..."));
+    connect(m_btnGroups, &QToolButton::clicked, this, [this] { ChooseFromGroups(); });
     connect(m_btnAddSample, &QToolButton::clicked, this, [this] { AddSample(); });
     connect(m_btnAddAnalysis, &QToolButton::clicked, this, [this] { AddAnalysis(); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { DeleteCurrent(); });
@@ -230,7 +241,7 @@ void TfrmQuickResultEdit::InitializeFrame()
             AddSample();
         }
     }
-    for (QToolButton* button : {m_btnAddSample, m_btnAddAnalysis})
+    for (QToolButton* button : {m_btnAddSample, m_btnAddAnalysis, m_btnGroups})
         button->setEnabled(!m_labFixed);
     UpdateToolBar();
     m_grid->setFocus();
@@ -508,6 +519,79 @@ void TfrmQuickResultEdit::PruneEmptyRows()
             RemoveRows(row, 1);
     if (m_rows.empty())
         ClearModified();
+}
+
+void TfrmQuickResultEdit::ChooseFromGroups()
+{
+    DataSet& analyses = *std::get<0>(m_register);
+    DataSet& groups = *std::get<3>(m_register);
+    DataSet& members = *std::get<4>(m_register);
+    const auto positionOf = [&analyses](const QString& analysis) {
+        int position = 0;
+        for (analyses.First(); !analyses.Eof(); analyses.Next(), ++position)
+            if (TextOf(analyses, kAnalysis) == analysis)
+                return position;
+        return -1;
+    };
+    TZVFormAnaGroups dialog(this);
+    QTreeWidget& tree = dialog.Tree();
+    tree.clear();
+    for (groups.First(); !groups.Eof(); groups.Next()) {
+        if (!groups.FieldByName(kActive).AsBoolean() || !groups.FieldByName(kResultGroup).AsBoolean())
+            continue;
+        auto* group = new QTreeWidgetItem(&tree, {TextOf(groups, kName)});
+        const QString groupId = TextOf(groups, QStringLiteral("GroupID"));
+        for (members.First(); !members.Eof(); members.Next()) {
+            const int position = TextOf(members, kGroupID) == groupId ? positionOf(TextOf(members, kAnalysis)) : -1;
+            if (position < 0)
+                continue;
+            GoToPosition(analyses, position);
+            const QString specimen = TextOf(analyses, kSpecimen);
+            auto* member = new QTreeWidgetItem(group, {specimen.isEmpty() ? TextOf(analyses, kAnalysis)
+                                                                          : TextOf(analyses, kAnalysis) + QStringLiteral(", ") + specimen});
+            member->setData(0, Qt::UserRole, position);
+        }
+    }
+    tree.expandAll();
+    if (tree.topLevelItemCount() > 0)
+        tree.setCurrentItem(tree.topLevelItem(0));
+    if (dialog.exec() != QDialog::Accepted || analyses.IsEmpty() || !dialog.SelectedNode())
+        return;
+    const QTreeWidgetItem& chosen = *dialog.SelectedNode();
+    if (chosen.parent()) {
+        AddCatalogAnalysis(chosen.data(0, Qt::UserRole).toInt());
+        return;
+    }
+    for (int child = 0; child < chosen.childCount(); ++child)
+        AddCatalogAnalysis(chosen.child(child)->data(0, Qt::UserRole).toInt());
+}
+
+void TfrmQuickResultEdit::AddCatalogAnalysis(int position)
+{
+    DataSet& analyses = *std::get<0>(m_register);
+    GoToPosition(analyses, position);
+    TAnaResultRec analysis;
+    analysis.Analysis = TextOf(analyses, kAnalysis);
+    analysis.Unit = TextOf(analyses, kUnit);
+    analysis.ExternalCode = TextOf(analyses, kExternalCode);
+    const QString specimen = TextOf(analyses, kSpecimen).trimmed();
+    const bool loneEmptySample = m_rows.size() == 2 && SampleAt(0) && SampleAt(0)->Specimen.isEmpty() &&
+                                 AnalysisAt(1)->Analysis.isEmpty();
+    if (loneEmptySample)
+        RemoveRows(0, 2);
+    int sampleRow = -1;
+    for (int row = 0; row < int(m_rows.size()); ++row)
+        if (SampleAt(row) && SampleAt(row)->Specimen.trimmed() == specimen)
+            sampleRow = row;
+    if (sampleRow < 0) {
+        TSampleResultRec sample;
+        sample.Specimen = specimen;
+        sample.SampleDate = Party()->GetDataDate().date();
+        sampleRow = int(m_rows.size());
+        InsertRow(sampleRow, sample);
+    }
+    InsertRow(EndOfSample(sampleRow), analysis);
+    RowEdited();
 }
 
 bool TfrmQuickResultEdit::HasAnalyses() const

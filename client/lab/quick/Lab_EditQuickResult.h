@@ -51,6 +51,12 @@ public:
     void DeleteCurrent();
     // Drops the analyses without a name, then the samples left without analyses.
     void PruneEmptyRows();
+    // "Groups...": the register's result groups with their analyses; a chosen group adds every
+    // analysis of it, a chosen analysis that one.
+    void ChooseFromGroups();
+    // The register's analysis at that position as a new analysis of the last sample of its
+    // specimen, or of a new sample; a lone empty sample gives way to it.
+    void AddCatalogAnalysis(int position);
 
 private:
     TSampleResultRec* SampleAt(int row) override;
@@ -91,6 +97,7 @@ private:
     QToolButton* m_btnAddSample;
     QToolButton* m_btnAddAnalysis;
     QToolButton* m_btnDelete;
+    QToolButton* m_btnGroups;
     QTableView* m_grid;
     QStandardItemModel* m_model;
     TZVEditLinkDelegate* m_delegate;

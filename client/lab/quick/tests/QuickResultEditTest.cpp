@@ -1,6 +1,8 @@
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
 #include "Lab_EditQuickResult.h"
+#include "FormAnaGroups.h"
+#include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@ namespace {
 
 namespace lab = LabFacade;
 using namespace LabFacade::Fields;
+using test::OnNextModal;
 
 class QuickResultEditTest : public test::LabCasebookTest {
 protected:
@@ -184,6 +188,35 @@ TEST_P(QuickResultEditTest, ChoosingAnotherLaboratoryAsksBeforeDroppingTheEntere
     labs->setCurrentIndex(1 - shown);
     EXPECT_EQ(labs->currentIndex(), 1 - shown);
     EXPECT_EQ(Shown(*frame), QStringList({"S:", "A:"})) << "a new start with one empty sample";
+}
+
+TEST_P(QuickResultEditTest, AGroupAddsItsAnalysesToTheLastSampleOfTheirSpecimenOrToANewOne)
+{
+    Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, result_group) "
+                        "VALUES (%1, 1, 'Diabetes', '', TRUE, TRUE, TRUE)")
+             .arg(m_kemi));
+    Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (%1, 1, 1, 'P-Glukos'), "
+                        "(%1, 1, 2, 'B-Hb')")
+             .arg(m_kemi));
+    auto frame = Open(TViewState::vsNew);
+    OnNextModal<TZVFormAnaGroups>([](TZVFormAnaGroups& dialog) {
+        QTreeWidget& tree = dialog.Tree();
+        ASSERT_EQ(tree.topLevelItemCount(), 1);
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("Diabetes"));
+        ASSERT_EQ(tree.topLevelItem(0)->childCount(), 2);
+        EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), QStringLiteral("B-Hb, Blod"));
+        tree.setCurrentItem(tree.topLevelItem(0));
+        dialog.accept();
+    });
+    Click(*frame, "btnGroups");
+    EXPECT_EQ(Shown(*frame), QStringList({"S:Plasma", "A:P-Glukos", "S:Blod", "A:B-Hb"})) << "the lone empty sample gave way";
+    OnNextModal<TZVFormAnaGroups>([](TZVFormAnaGroups& dialog) {
+        dialog.Tree().setCurrentItem(dialog.Tree().topLevelItem(0)->child(0));
+        dialog.accept();
+    });
+    Click(*frame, "btnGroups");
+    EXPECT_EQ(Shown(*frame), QStringList({"S:Plasma", "A:P-Glukos", "A:P-Glukos", "S:Blod", "A:B-Hb"}));
+    EXPECT_TRUE(frame->IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuickResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
