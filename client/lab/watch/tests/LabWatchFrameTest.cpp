@@ -196,6 +196,38 @@ TEST_P(LabWatchFrameTest, TheOpenPreviewShowsTheSelectedRowAndTheSettingsKeepSor
     EXPECT_EQ(settings.ReadInteger(QStringLiteral("OrderDaysThreshold"), 0), 7);
 }
 
+// The lists with their bus handling in reach.
+class TOrderListProbe final : public OrderList {
+public:
+    using OrderList::DoDataRowChanged;
+};
+class TResultListProbe final : public ResultList {
+public:
+    using ResultList::DoDataRowAdded;
+    using ResultList::DoDataRowChanged;
+};
+
+TEST_P(LabWatchFrameTest, TheOrderListReloadsOnAnyLabRowChangeAndTheResultListOnlyForItsOwnRows)
+{
+    auto orders = Open<TOrderListProbe>();
+    const int order = TrackedOrder(1);
+    orders->DoDataRowChanged(TModuleID::miWarning, order);
+    EXPECT_EQ(RowOf(*orders, OrderList::colDataRowID, order), -1) << "another module's change only refreshes";
+    orders->DoDataRowChanged(TModuleID::miLab, 0);
+    EXPECT_GE(RowOf(*orders, OrderList::colDataRowID, order), 0);
+
+    const int listed = Answer(QVariant(), QStringLiteral("CO"));
+    auto results = Open<TResultListProbe>();
+    const int added = Answer(QVariant(), QStringLiteral("CO"));
+    results->DoDataRowChanged(TModuleID::miLab, added);
+    EXPECT_EQ(RowOf(*results, ResultList::colDataRowID, added), -1) << "a row the list does not show";
+    results->DoDataRowChanged(TModuleID::miLab, listed);
+    EXPECT_GE(RowOf(*results, ResultList::colDataRowID, added), 0);
+    const int another = Answer(QVariant(), QStringLiteral("CO"));
+    results->DoDataRowAdded(TModuleID::miLab, another);
+    EXPECT_GE(RowOf(*results, ResultList::colDataRowID, another), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LabWatchFrameTest, ::testing::ValuesIn(AllBackends()), BackendParamName);
 
 } // namespace
