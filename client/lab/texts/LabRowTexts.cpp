@@ -118,11 +118,11 @@ QTextDocumentFragment CommentBlock(const QString& comment, bool deleted)
     return QTextDocumentFragment(&document);
 }
 
-void BeginPreview(TfrmDataRowPreViewRich& preview, const DataSet& head, const QString& caption)
+void BeginPreview(TfrmDataRowPreViewRich& preview, const DataSet& head, const QString& caption, int imageIndex)
 {
     preview.BeginLoad();
     preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(kPreviewImageIndex);
+    preview.SetImageIndex(imageIndex);
     preview.LoadHeaderFromDataSet(head);
     preview.SetCaption(caption);
 }
@@ -217,7 +217,7 @@ void LoadResultPreview(TfrmDataRowPreViewRich& preview, LabFacade::ResultSet& se
         return;
     result->First();
     sender->First();
-    BeginPreview(preview, *result, Tr("Lab"));
+    BeginPreview(preview, *result, Tr("Lab"), kResultImageIndex);
     if (!sender->IsEmpty())
         preview.AddTextRow(Tr("From:"), JoinIfGiven(Text(*sender, kName), QStringLiteral(", "), Text(*sender, kAddress1)));
     if (Text(*result, kPriority) == QLatin1String("S"))
@@ -246,7 +246,7 @@ void LoadOrderPreview(TfrmDataRowPreViewRich& preview, LabFacade::OrderSet& set,
         return;
     order->First();
     receiver->First();
-    BeginPreview(preview, *order, Tr("Lab order"));
+    BeginPreview(preview, *order, Tr("Lab order"), kOrderImageIndex);
     if (!receiver->IsEmpty())
         preview.AddTextRow(Tr("To:"), JoinIfGiven(Text(*receiver, kName), QStringLiteral(", "), Text(*receiver, kAddress1)));
     AddIfGiven(preview, Tr("Sent:"), SentText(sent));

@@ -29,7 +29,9 @@ struct TLabSent {
 // writes. An empty head recordset leaves the preview or the target untouched.
 namespace LabRowTexts {
 
-inline constexpr int kPreviewImageIndex = 31;
+// The module images of the previews' headers: an order's, a result's.
+inline constexpr int kOrderImageIndex = 30;
+inline constexpr int kResultImageIndex = 31;
 
 // Three columns per analysis of the dataset's view (mark and analysis, result and unit, range in
 // brackets), a spanning row each for an attached text, an attached image and a comment; marked

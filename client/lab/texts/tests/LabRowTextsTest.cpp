@@ -3,6 +3,7 @@
 #include "IDataRow.h"
 #include "LabCasebookTest.h"
 #include "LabRowTexts.h"
+#include "PanelHead.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 
@@ -113,6 +114,7 @@ TEST_P(LabRowTextsTest, TheResultPreviewListsItsRowsInOrderAndLeavesOutEmptyOnes
                  << QStringLiteral("Obs. Comment: Obs") << (QStringLiteral("Referred by: ") + AnnaName()).trimmed()
                  << QStringLiteral("Comment: Klart");
         EXPECT_EQ(Rows(preview), expected) << c.priority.toStdString();
+        EXPECT_EQ(preview.Head()->ImageIndex(), LabRowTexts::kResultImageIndex);
     }
 }
 
@@ -187,6 +189,7 @@ TEST_P(LabRowTextsTest, TheOrderPreviewShowsTheSentStateRoutinePriorityAndEveryC
         const QStringList rows = Rows(preview);
         ASSERT_GE(rows.size(), 4);
         EXPECT_TRUE(rows[0].startsWith(QStringLiteral("To: Klinlab"))) << rows[0].toStdString();
+        EXPECT_EQ(preview.Head()->ImageIndex(), LabRowTexts::kOrderImageIndex) << "an order shows the order image";
         const int next = c.sentRow.isEmpty() ? 1 : 2;
         if (!c.sentRow.isEmpty())
             EXPECT_EQ(rows[1], c.sentRow);
