@@ -153,6 +153,14 @@ TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnAddSample, &QToolButton::clicked, this, [this] { AddSample(); });
     connect(m_btnAddAnalysis, &QToolButton::clicked, this, [this] { AddAnalysis(); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { DeleteCurrent(); });
+    // Cancel drops the empty rows first, so that they alone ask nothing.
+    QToolButton* cancel = findChild<QToolButton*>(QStringLiteral("btnAvbryt"));
+    disconnect(cancel, &QToolButton::clicked, this, nullptr);
+    connect(cancel, &QToolButton::clicked, this, [this] {
+        m_delegate->CloseOpenEditor();
+        PruneEmptyRows();
+        CloseFrame();
+    });
     connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { CloseAfterSave(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignResult(); }); });
 }

@@ -168,6 +168,17 @@ TEST_P(QuickResultEditTest, DeletingASampleAsksAndTheLastOneLeavesANewResultUnch
     EXPECT_FALSE(frame->IsModified());
 }
 
+TEST_P(QuickResultEditTest, CancelDropsTheEmptyRowsSoThatTheyAloneAskNothing)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddSample();
+    EXPECT_TRUE(frame->IsModified());
+    Click(*frame, "btnAvbryt");
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no close question";
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_TRUE(frame->Rows().empty());
+}
+
 TEST_P(QuickResultEditTest, ChoosingAnotherLaboratoryAsksBeforeDroppingTheEnteredAnalyses)
 {
     const int other = AddLaboratory(QStringLiteral("Centrallab"), QStringLiteral("7350000000035"), QVariant());
