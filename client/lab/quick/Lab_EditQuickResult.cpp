@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "ResultSaving.h"
+#include "ZVAutoCorrection.h"
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -174,6 +175,7 @@ void TfrmQuickResultEdit::BuildHead()
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
     m_memComment->setMaximumHeight(60);
+    AutoCorrection().Attach(m_memComment);
     m_cmbStatus = Named(new QComboBox(BackPanel()), QStringLiteral("cmbStatus"));
     m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
     AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
