@@ -73,6 +73,7 @@ ModalResult ScriptedDialogs::ShowMessage(const MessageRequest& request)
     call.text = request.text;
     call.type = request.type;
     call.buttons = request.buttons;
+    call.defaultButton = request.defaultButton;
     const ModalResult result = TakeAnswer<ModalResult>(call);
     if (result != mrNone && !OffersResult(request.buttons, result))
         throw UnexpectedDialog(QStringLiteral("The scripted answer is not a button of ") + Describe(call));

@@ -17,6 +17,7 @@ struct DialogCall {
     QString text;  // message text or input prompt
     MsgDlgType type = MsgDlgType::mtInformation;
     MsgDlgButtons buttons = 0;
+    unsigned defaultButton = 0; // of a message, as asked
     QString defaultValue;
     FileRequest::Kind fileKind = FileRequest::Kind::Open;
 };

@@ -118,6 +118,9 @@ inline constexpr int kExternalCatalogID = -111;
 // The message type of lab orders sent to a laboratory.
 inline constexpr auto kLabOrderMessageType = QLatin1StringView("QorLabOrder");
 
+// The reply statuses that answer an order whole, as the tracking lists ask for the open orders.
+inline const QString kAnsweredStatusList = QStringLiteral(",CO,ACO,X,");
+
 inline constexpr int kAnalysisSize = 50;
 inline constexpr int kCodeSize = 25;
 inline constexpr int kNameSize = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusFlags.h"
 #include "ModuleFrameMakers.h"
 #include "ModuleFrameTable.h"
 
@@ -30,6 +31,12 @@ enum class TLabMini {
     Tracking,
 };
 void SetLabMiniMaker(TLabMini mini, TModuleFrameTable::TMiniFactory make);
+
+// What the unit's lab tracking frames hear: every data-row message of journal modules, also
+// while their party is not the active one.
+inline constexpr TBusFlags kLabTrackingBusFlags = kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded |
+                                                  kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive |
+                                                  kBusIgnoreNonJournalSenders;
 const TModuleFrameTable::TMiniFactory& LabMiniMaker(TLabMini mini);
 
 } // namespace qor

@@ -9,7 +9,7 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "LabFacade.h"
-#include "LabPreview.h"
+#include "LabOrderCard.h"
 #include "LabSettings.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -208,7 +208,7 @@ void TZVLabData::AddFrames()
     frames.AddFrame(TModuleCommand::mcEdit, editor);
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-        RenderPreview(*preview, command.ParamCommand().DataRowID());
+        FillPreview(*preview, command.ParamCommand().DataRowID());
         return static_cast<QWidget*>(preview.release());
     });
 }
@@ -382,58 +382,58 @@ void TZVLabData::RenderDataRowPreview(IDataRow& target)
     const FacadeSession session = Session();
     const int dataRowId = target.GetDataRowID();
     if (FacadeProxy::Call(session, LabFacade::IsResult, dataRowId)) {
-        auto [result, groups, lines, laboratory, medication, copyTo] =
-            FacadeProxy::Call(session, LabFacade::GetResult, dataRowId);
-        if (!laboratory->IsEmpty())
-            target.AddTextItem(tr("Result from"), 0, Text(*laboratory, kName));
-        for (lines->First(); !lines->Eof(); lines->Next())
-            target.AddTextItem(Text(*lines, kAnalysis), 1,
-                               (Text(*lines, kResult) + u' ' + Text(*lines, kUnit)).trimmed());
-        return;
+        LabFacade::ResultSet result = FacadeProxy::Call(session, LabFacade::GetResult, dataRowId);
+        LabRowTexts::RenderResultRow(target, result);
+    } else {
+        LabFacade::OrderSet order = FacadeProxy::Call(session, LabFacade::GetOrder, dataRowId);
+        LabRowTexts::RenderOrderRow(target, order);
     }
-    auto [order, items, addInfo, laboratory, medication, copyTo] = FacadeProxy::Call(session, LabFacade::GetOrder, dataRowId);
-    if (!laboratory->IsEmpty())
-        target.AddTextItem(tr("Order to"), 0, Text(*laboratory, kName));
-    QStringList analyses;
-    for (items->First(); !items->Eof(); items->Next())
-        analyses << Text(*items, kAnalysis);
-    if (!analyses.isEmpty())
-        target.AddTextItem(tr("Analyses"), 1, analyses.join(QStringLiteral(", ")));
 }
 
-void TZVLabData::RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId)
+FacadeDataSet TZVLabData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version)
 {
     const FacadeSession session = Session();
     if (FacadeProxy::Call(session, LabFacade::IsResult, dataRowId)) {
-        LabFacade::ResultSet result = FacadeProxy::Call(session, LabFacade::GetResult, dataRowId);
-        LoadResultPreview(preview, result);
-    } else {
-        LabFacade::OrderSet order = FacadeProxy::Call(session, LabFacade::GetOrder, dataRowId);
-        LoadOrderPreview(preview, order);
+        LabFacade::ResultSet result = version == -1
+                                          ? FacadeProxy::Call(session, LabFacade::GetResult, dataRowId)
+                                          : FacadeProxy::Call(session, LabFacade::GetResultVersion, dataRowId, version);
+        LabRowTexts::LoadResultPreview(preview, result);
+        return std::move(std::get<0>(result));
     }
-}
-
-void AddOrderCardDataSets(TZVReportManager& report, LabFacade::OrderSet& set)
-{
-    auto& [order, items, addInfo, laboratory, medication, copyTo] = set;
-    report.AddMainDataSet(*order, QStringLiteral("Order"));
-    for (const auto& [data, name] : {std::pair{addInfo.get(), "AddInfo"}, std::pair{copyTo.get(), "CopyTo"},
-                                     std::pair{medication.get(), "Medication"}, std::pair{laboratory.get(), "LabAddress"},
-                                     std::pair{items.get(), "Items"}}) {
-        data->First();
-        report.AddXDataset(*data, QString::fromLatin1(name));
-    }
-    order->First();
+    LabFacade::OrderSet order = version == -1 ? FacadeProxy::Call(session, LabFacade::GetOrder, dataRowId)
+                                              : FacadeProxy::Call(session, LabFacade::GetOrderVersion, dataRowId, version);
+    FacadeDataSet& head = std::get<0>(order);
+    TLabSent sent;
+    head->First();
+    if (!head->IsEmpty())
+        sent.state = GetSentState(dataRowId, head->FieldByName(kVersion).AsInteger(), sent.at);
+    LabRowTexts::LoadOrderPreview(preview, order, sent);
+    return std::move(head);
 }
 
 bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint)
 {
     if (reportName != kLabOrderCardReport)
         return false;
+    auto& [order, items, addInfo, receiver, medication, copyTo] = set;
+    const FacadeDataSet contagiousBlood =
+        FacadeProxy::Call(Session(), LabFacade::GetAttentionSignals, Party()->Patient().ID(), Party()->JournalTypeID(),
+                          QStringLiteral("B"));
+    DataSet card;
+    LabOrderCard::AddFields(card);
+    const int addressId = LabOrderCard::Fill(card, *order, *receiver, *contagiousBlood);
     TZVReportManager report;
     report.Party = Party();
     report.ReportName = reportName;
-    AddOrderCardDataSets(report, set);
+    report.SetKeepLastReport(true);
+    if (addressId > 0)
+        report.SetAddressID(addressId);
+    report.AddMainDataSet(card, QStringLiteral("Lab_order"));
+    for (const auto& [data, name] : {std::pair{items.get(), "Lab_item"}, std::pair{medication.get(), "Lab_medication"},
+                                     std::pair{copyTo.get(), "Lab_copy_to"}, std::pair{addInfo.get(), "Lab_additional_info"}}) {
+        data->First();
+        report.AddXDataset(*data, QString::fromLatin1(name));
+    }
     return RunReport(report, directPrint);
 }
 

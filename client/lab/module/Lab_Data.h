@@ -3,6 +3,7 @@
 #include "FacadeSession.h"
 #include "LabFacade.h"
 #include "LabFrames.h"
+#include "LabRowTexts.h"
 #include "ZVActionManager.h"
 #include "ZVdaModule.h"
 
@@ -24,17 +25,6 @@ inline const QString kLabOrderListReport = QStringLiteral("LabOrder_List1");
 
 // Runs a filled report: directly on the last chosen printout, or letting the user choose one.
 using TLabReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
-
-// The order card's datasets: Order the main one, then AddInfo, CopyTo, Medication, LabAddress
-// and Items.
-void AddOrderCardDataSets(TZVReportManager& report, LabFacade::OrderSet& set);
-
-// Whether a version of a lab order was sent as a message.
-enum class TLabSentState {
-    NotSent = 0,
-    OtherVersionSent = 1,
-    ThisVersionSent = 2,
-};
 
 // The lab module: a patient's lab orders and results (the Lab facade) in a casebook, and the
 // unit's lab tracking in the user's container. Actions for new orders and results and their
@@ -81,10 +71,13 @@ public:
     // Sends the saved order as a "QorLabOrder" message to its laboratory; facade errors pass.
     bool SendDataRow(int dataRowID) override;
 
-    // The row's result or order preview; facade errors pass.
-    void RenderPreview(TfrmDataRowPreViewRich& preview, int dataRowId);
-    // Prints the order set as the order card; any report name but kLabOrderCardReport prints
-    // nothing. False when nothing was printed.
+    // The row's result or order preview of that version (-1 the newest); answers the row's
+    // result or order recordset, empty for a row that is not there (the preview untouched).
+    // Facade errors pass.
+    FacadeDataSet FillPreview(TfrmDataRowPreViewRich& preview, int dataRowId, int version = -1);
+    // Prints the order set as the order card "Lab_order" with its line datasets "Lab_item",
+    // "Lab_medication", "Lab_copy_to" and "Lab_additional_info"; any report name but
+    // kLabOrderCardReport prints nothing. False when nothing was printed.
     bool PrintOrder(const QString& reportName, LabFacade::OrderSet& set, bool directPrint);
     // Runs a report of the party through the runner (the report manager's choice by default).
     bool RunReport(TZVReportManager& report, bool directPrint);

@@ -280,7 +280,7 @@ void TZVLincOrderFrame::ShowPreview()
         m_preview->Clear();
         return;
     }
-    m_labData->RenderPreview(*m_preview, dataRowId);
+    m_labData->FillPreview(*m_preview, dataRowId);
 }
 
 void TZVLincOrderFrame::PrintOrders()

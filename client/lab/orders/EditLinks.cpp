@@ -5,6 +5,7 @@
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpressionValidator>
@@ -54,14 +55,20 @@ bool TZVMaskEditLink::InRange(const QString& text, const TZVAddInfoType& item)
     return (!low || *value >= *low) && (!high || *value <= *high);
 }
 
-std::optional<QString> TZVMaskEditLink::Commit(QWidget* editor, const TZVAddInfoType& item) const
+bool TZVMaskEditLink::Accepts(QWidget* editor, const TZVAddInfoType& item) const
 {
-    const QString text = static_cast<QLineEdit*>(editor)->text();
-    if (item.infoType.startsWith(u'V') && !InRange(text, item) &&
-        ShowMessageDlg(QObject::tr("Stated value is out of range. Do you want to proceed?"), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
-        return std::nullopt;
-    return text;
+    auto* edit = static_cast<QLineEdit*>(editor);
+    if (!item.infoType.startsWith(u'V') || edit->text().isEmpty() || InRange(edit->text(), item) ||
+        MessageDlgDefault(QObject::tr("Stated value is out of range. Do you want to proceed?"), MsgDlgType::mtConfirmation,
+                          mbYesNo, mbNo, 0) == mrYes)
+        return true;
+    edit->setText(item.Value());
+    return false;
+}
+
+std::optional<QString> TZVMaskEditLink::Commit(QWidget* editor, const TZVAddInfoType&) const
+{
+    return static_cast<QLineEdit*>(editor)->text();
 }
 
 QWidget* TZVSingleSelLink::CreateEditor(QWidget* parent, const TZVAddInfoType& item) const
@@ -152,12 +159,74 @@ void TZVCalLink::setModelData(QWidget* editor, QAbstractItemModel* model, const 
 
 TAddInfoDelegate::TAddInfoDelegate(TAddInfoItems& items, QObject* parent) : QStyledItemDelegate(parent), m_items(items) {}
 
+namespace {
+
+const char* const kItemRowProperty = "qorAddInfoRow";
+
+bool EndsEditing(const QEvent& event)
+{
+    if (event.type() == QEvent::FocusOut)
+        return true;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// Left at the start or Right at the end of the trimmed text: the neighbouring cell's hint.
+std::optional<QAbstractItemDelegate::EndEditHint> LeavingHint(const QLineEdit& edit, const QKeyEvent& key)
+{
+    if (key.modifiers() != Qt::NoModifier)
+        return std::nullopt;
+    if (key.key() == Qt::Key_Left && edit.cursorPosition() == 0)
+        return QAbstractItemDelegate::EditPreviousItem;
+    if (key.key() == Qt::Key_Right && edit.cursorPosition() >= edit.text().trimmed().size())
+        return QAbstractItemDelegate::EditNextItem;
+    return std::nullopt;
+}
+
+} // namespace
+
 QWidget* TAddInfoDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     if (index.column() != 1 || index.row() >= m_items.Count())
         return nullptr;
     const TZVAddInfoEditLink* link = EditLinkFor(m_items.Item(index.row()));
-    return link ? link->CreateEditor(parent, m_items.Item(index.row())) : nullptr;
+    QWidget* editor = link ? link->CreateEditor(parent, m_items.Item(index.row())) : nullptr;
+    if (editor)
+        editor->setProperty(kItemRowProperty, index.row());
+    return editor;
+}
+
+TZVAddInfoType* TAddInfoDelegate::ItemOf(QObject* editor) const
+{
+    const QVariant row = editor->property(kItemRowProperty);
+    return row.isValid() && row.toInt() < m_items.Count() ? &m_items.Item(row.toInt()) : nullptr;
+}
+
+bool TAddInfoDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(watched);
+    TZVAddInfoType* item = editor ? ItemOf(editor) : nullptr;
+    const TZVAddInfoEditLink* link = item ? EditLinkFor(*item) : nullptr;
+    if (!link)
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers().testFlag(Qt::AltModifier))
+            return false;
+        const auto* edit = dynamic_cast<const TZVMaskEditLink*>(link) ? qobject_cast<QLineEdit*>(editor) : nullptr;
+        if (const auto hint = edit ? LeavingHint(*edit, *key) : std::nullopt) {
+            if (!link->Accepts(editor, *item))
+                return true;
+            emit commitData(editor);
+            emit closeEditor(editor, *hint);
+            return true;
+        }
+    }
+    if (EndsEditing(*event) && !link->Accepts(editor, *item))
+        return true;
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void TAddInfoDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

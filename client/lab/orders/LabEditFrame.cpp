@@ -107,9 +107,14 @@ bool TLabEditFrame::FillLabs(int addressId, bool closeWhenNone)
 
 void TLabEditFrame::SelectRememberedEntry()
 {
+    SelectEntry(m_rememberedAddressId, m_rememberedCatId);
+}
+
+void TLabEditFrame::SelectEntry(int addressId, int catId)
+{
     const TZVFrameBusyScope busy(*this);
     for (int i = 0; i < int(m_entries.size()); ++i)
-        if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
+        if (m_entries[i].addressId == addressId && m_entries[i].catId == catId)
             m_cmbLab->setCurrentIndex(i);
 }
 
@@ -119,8 +124,33 @@ const TLabAndCatalog* TLabEditFrame::CurrentEntry() const
     return index >= 0 && index < m_entries.size() ? &m_entries[index] : nullptr;
 }
 
+TLabEditFrame::TLabChange TLabEditFrame::ConfirmLabChange(int index, bool hasEntries)
+{
+    if (ViewState() != TViewState::vsNew || !hasEntries || m_entries[index].addressId == m_addressId)
+        return TLabChange::EntriesKept;
+    if (MessageDlgWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) == mrYes)
+        return TLabChange::EntriesDropped;
+    SelectEntry(m_shownEntry.addressId, m_shownEntry.catId);
+    return TLabChange::Refused;
+}
+
+void TLabEditFrame::SignAndClose(const std::function<void()>& signStored)
+{
+    m_signRequested = true;
+    if (IsModified() || ViewState() == TViewState::vsNew) {
+        m_signRequested = Save();
+        if (!m_signRequested)
+            return;
+    } else {
+        signStored();
+    }
+    CloseFrame();
+}
+
 void TLabEditFrame::ShowEntry(const TLabAndCatalog& entry)
 {
+    m_shownEntry = entry;
     LoadCatalog(entry.catId);
     m_addressId = entry.addressId;
 }

@@ -43,12 +43,22 @@ protected:
     bool FillLabs(int addressId, bool closeWhenNone);
     // Chooses the remembered entry when the list holds it.
     void SelectRememberedEntry();
+    // Chooses the entry of that laboratory and catalogue when the list holds it.
+    void SelectEntry(int addressId, int catId);
     // The chosen entry; nullptr while none.
     const TLabAndCatalog* CurrentEntry() const;
     // Loads the entry's catalogue and makes its laboratory the current one; TakeEntry also
     // remembers the entry (the user chose it).
     void ShowEntry(const TLabAndCatalog& entry);
     void TakeEntry(const TLabAndCatalog& entry);
+    // What choosing another laboratory entry does to the entries made.
+    enum class TLabChange { Refused, EntriesKept, EntriesDropped };
+    // A new row with entries asks "All analyses will be deleted. Continue?" before taking an entry
+    // of another laboratory; No chooses the shown entry again.
+    TLabChange ConfirmLabChange(int index, bool hasEntries);
+    // Sign: a new or changed row is saved signed, the frame staying open when that fails; a
+    // stored one is signed as it stands by signStored. Then the frame closes.
+    void SignAndClose(const std::function<void()>& signStored);
     // Loads a catalogue; the editor then shows it.
     virtual void LoadCatalog(int catId);
     // The "&Category:" and "S&pecimen:" lists of the catalogue search on that parent; a change
@@ -68,6 +78,7 @@ protected:
     TLabOrderCatalog m_catalog;
     FacadeDataSet m_labs;
     int m_addressId = -1;
+    TLabAndCatalog m_shownEntry;
     int m_rememberedAddressId = 0;
     int m_rememberedCatId = 0;
     bool m_signRequested = false;

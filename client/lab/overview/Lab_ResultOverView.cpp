@@ -435,7 +435,7 @@ void TfrmLabResultOverView::UpdatePreview()
         m_preview = new TfrmDataRowPreViewRich(PreViewSlide());
         PreViewSlide()->SetContent(m_preview);
     }
-    module->RenderPreview(*m_preview, dataRowId);
+    module->FillPreview(*m_preview, dataRowId);
     m_previewDataRowId = dataRowId;
 }
 

@@ -9,6 +9,7 @@
 #include "ExamCodes.h"
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
+#include "ResultSaving.h"
 #include "LabSettings.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
@@ -137,15 +138,10 @@ void TfrmLabResultEdit::BuildHead()
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!IsIdle() || index < 0 || index >= m_entries.size())
             return;
-        if (ViewState() == TViewState::vsNew && !m_groups.isEmpty() && m_entries[index].addressId != m_addressId) {
-            if (MessageDlgWithCaption(tr("Change analysis-registers"), tr("All analyses will be deleted. Continue?"),
-                                      MsgDlgType::mtConfirmation, mbYesNo, mbNo, 0) != mrYes) {
-                const TZVFrameBusyScope busy(*this);
-                for (int i = 0; i < int(m_entries.size()); ++i)
-                    if (m_entries[i].addressId == m_rememberedAddressId && m_entries[i].catId == m_rememberedCatId)
-                        m_cmbLab->setCurrentIndex(i);
-                return;
-            }
+        const TLabChange change = ConfirmLabChange(index, !m_groups.isEmpty());
+        if (change == TLabChange::Refused)
+            return;
+        if (change == TLabChange::EntriesDropped) {
             m_groups.clear();
             Focus(-1, -1);
         }
@@ -568,49 +564,16 @@ bool TfrmLabResultEdit::Save()
         return false;
     }
     TLabEditFrame::Save();
-    auto& [result, groups, lines, labAddress, medication, copyTo] = m_result;
     const bool isNew = ViewState() == TViewState::vsNew;
-    if (isNew) {
-        AppendNewRow(*result, *Party(), Session().unitId);
-        if (m_orderId >= 0)
-            result->FieldByName(kOrderDataRowID).SetAsInteger(m_orderId);
-    } else {
-        result->First();
-        result->Edit();
-    }
-    if (m_signRequested)
-        result->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(Party()->CareLiable().DataID());
-    else
-        result->FieldByName(QStringLiteral("SignedBy")).Clear();
+    const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
+    TResultHeadEntry entry = HeadEntryOf(m_memComment->toPlainText(), m_cmbStatus->currentText(),
+                                         m_cmbPriority->currentText(), m_edtLID->text());
     if (m_cmbReferredBy->currentIndex() >= 0)
-        result->FieldByName(kReferredBy)
-            .SetAsInteger(SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID());
-    result->FieldByName(kAnamnesis).SetAsString(m_memAnamnes->toPlainText());
-    result->FieldByName(kComment).SetAsString(m_memComment->toPlainText());
-    result->FieldByName(kObserversComment).SetAsString(m_memObsComment->toPlainText());
-    const QString status = CoExamCodes::GetReplyStatusCodes()->GetValue(m_cmbStatus->currentText()).trimmed();
-    if (status.isEmpty())
-        result->FieldByName(kStatus).Clear();
-    else
-        result->FieldByName(kStatus).SetAsString(status);
-    result->FieldByName(kPriority).SetAsString(CoExamCodes::GetPriorityCodes()->GetValue(m_cmbPriority->currentText()).trimmed());
-    if (m_edtLID->text().trimmed().isEmpty())
-        result->FieldByName(kLID).Clear();
-    else
-        result->FieldByName(kLID).SetAsString(m_edtLID->text().trimmed());
-    result->Post();
-    // A new version even when only the lines changed.
-    result->MarkModified();
-    const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
-    const QVariant version = isNew ? QVariant() : QVariant(m_version);
-    EmptyRows(*groups);
-    EmptyRows(*lines);
-    WriteGroups(m_groups, *groups, *lines, dataRowId, version);
-    if (isNew) {
-        CopyLabAddress(*m_labs, m_addressId, *labAddress);
-    }
-    m_dataRowId = FacadeProxy::Call(Session(), lab::SaveResult, *result, *groups, *lines, *labAddress, *medication,
-                                    *copyTo);
+        entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
+    entry.anamnesis = m_memAnamnes->toPlainText();
+    entry.observersComment = m_memObsComment->toPlainText();
+    WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
+    m_dataRowId = SaveResultSet(Session(), m_result, m_groups, target, *m_labs, m_addressId);
     if (isNew)
         PostDataRowAdded();
     else
@@ -621,14 +584,10 @@ bool TfrmLabResultEdit::Save()
 
 void TfrmLabResultEdit::Sign()
 {
-    m_signRequested = true;
-    if (IsModified()) {
-        Save();
-    } else {
+    SignAndClose([this] {
         FacadeProxy::Call(Session(), lab::SignDataRow, m_dataRowId, m_version);
         PostDataRowSigned(m_dataRowId);
-    }
-    CloseFrame();
+    });
 }
 
 bool RegisterLabResultFrames()

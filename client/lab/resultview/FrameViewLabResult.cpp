@@ -84,10 +84,11 @@ QString Link(const QString& text, int tag)
     return QStringLiteral("<a href=\"%1:%2\">%3</a>").arg(kAttachmentScheme).arg(tag).arg(Html(text));
 }
 
-QString StatusText(const QString& status)
+// The status's text, the code itself when the list lacks it.
+QString StatusOrCode(const QString& status)
 {
-    const QString text = CoExamCodes::GetReplyStatusCodes()->FindName(status);
-    return (text.isEmpty() ? status : text).trimmed();
+    const QString text = StatusText(status);
+    return text.isEmpty() ? status.trimmed() : text;
 }
 
 } // namespace
@@ -154,7 +155,7 @@ void TViewResult::RenderRows()
     const DataSet& result = *m_result;
     m_preview->AddTableRow(tr("Priority:"), LabelContent(PriorityText(result.FieldByName(kPriority).AsString())));
     if (const QString status = result.FieldByName(kStatus).AsString().trimmed(); !status.isEmpty())
-        m_preview->AddTableRow(tr("Status:"), LabelContent(StatusText(status)));
+        m_preview->AddTableRow(tr("Status:"), LabelContent(StatusOrCode(status)));
     for (m_groups->First(); !m_groups->Eof(); m_groups->Next())
         RenderGroup(*m_groups, *m_lines);
     const std::pair<QString, QString> texts[] = {{tr("Obs. Comment:"), kObserversComment}, {tr("Anamnesis:"), kAnamnesis}};

@@ -197,12 +197,33 @@ public:
         int number = 0;
         for (const DemoVisit& visit : kVisits) {
             const int order = AddOrder(labId, visit.daysAgo + kOrderToResultDays, true, followed);
-            AddResult(labId, order, visit, ++number);
+            AddResult(labId, order, visit, ++number, {true, "CO"});
         }
         AddOrder(labId, 1, false, {&kChemistry[3]});
+        AddOpenWork(labId);
     }
 
 private:
+    struct ResultState {
+        bool signedRow;
+        const char* status;
+    };
+
+    // For the second patient the unit's tracking lists follow: a signed order waiting past its
+    // days, one partly answered by today's unsigned result and one to be sampled next week.
+    void AddOpenWork(int labId)
+    {
+        const QVariant second = m_rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients WHERE patient_id > :first"),
+                                            {{QStringLiteral("first"), m_patient}});
+        if (second.isNull())
+            return;
+        m_patient = second;
+        AddOrder(labId, 4, true, {&kChemistry[2]});
+        const int partly = AddOrder(labId, 1, true, {&kChemistry[1], &kChemistry[3]});
+        AddResult(labId, partly, {0, {112, 49, 8.4}}, int(std::size(kVisits)) + 1, {false, "PA"});
+        AddOrder(labId, 0, true, {&kChemistry[4]}, Now().addDays(7));
+    }
+
     void Exec(const QString& statement, const QVariantList& values)
     {
         SqlQuery query(m_database, statement);
@@ -246,7 +267,8 @@ private:
              {dataRowId, labId});
     }
 
-    int AddOrder(int labId, int daysAgo, bool signedRow, const QList<const DemoAnalysis*>& analyses)
+    int AddOrder(int labId, int daysAgo, bool signedRow, const QList<const DemoAnalysis*>& analyses,
+                 const QDateTime& requestedSampleTime = {})
     {
         const DataRowTable& table = LabOrderTable();
         const int dataRowId = table.AddRow(m_database);
@@ -259,6 +281,8 @@ private:
         set(kReferralComment, QString());
         set(kAnamnesis, Utf8("Diabetes typ 2, metformin."));
         set(kTag, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+        if (requestedSampleTime.isValid())
+            set(kRequestedSampleTime, WallClockMs(requestedSampleTime));
         table.InsertVersion(m_database, row);
         ++m_added;
         AddLabAddress(dataRowId, labId);
@@ -272,17 +296,17 @@ private:
         return dataRowId;
     }
 
-    void AddResult(int labId, int order, const DemoVisit& visit, int number)
+    void AddResult(int labId, int order, const DemoVisit& visit, int number, const ResultState& state)
     {
         const int daysAgo = visit.daysAgo;
         const DataRowTable& table = LabResultTable();
         const int dataRowId = table.AddRow(m_database);
-        DataRowValues row = CommonRow(table, dataRowId, DaysAgo(daysAgo), true);
+        DataRowValues row = CommonRow(table, dataRowId, DaysAgo(daysAgo), state.signedRow);
         const auto set = [&](const QString& field, const QVariant& value) { row[FieldIndex(table.FieldDefs(), field)] = value; };
         set(kOrderDataRowID, order);
         set(kLID, QStringLiteral("L-%1-%2").arg(Now().addDays(-daysAgo).date().year()).arg(number, 4, 10, QChar(u'0')));
         set(kPriority, QStringLiteral("R"));
-        set(kStatus, QStringLiteral("CO"));
+        set(kStatus, QString::fromLatin1(state.status));
         set(kComment, QString());
         set(kReferredBy, m_owner);
         table.InsertVersion(m_database, row);

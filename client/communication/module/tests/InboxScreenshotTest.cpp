@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "PreViewSlide.h"
+#include "ScreenshotInk.h"
 #include "frmCommunicationInbox.h"
 
 #include <QCheckBox>
@@ -17,16 +18,7 @@ namespace {
 
 class InboxScreenshotTest : public test::InboxTest {};
 
-// How many pixels of the rectangle are clearly darker than the list's background.
-int InkPixels(const QImage& image, const QRect& rect, const QColor& background)
-{
-    int ink = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (qGray(image.pixel(x, y)) + 80 < qGray(background.rgb()))
-                ++ink;
-    return ink;
-}
+using test::InkPixels;
 
 TEST_F(InboxScreenshotTest, TheInboxPaintsItsDayGroupsRowsAndPreview)
 {

@@ -233,9 +233,9 @@ TEST_P(LabViewTest, TheOrderNodePrintsTheShownVersionsOrderCard)
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kLabOrderCardReport);
     EXPECT_FALSE(m_printed[0].directPrint);
-    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Order"));
-    EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(order));
-    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("Items")).value(0).value(kAnalysis), QStringLiteral("P-Glukos"));
+    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Lab_order"));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(QStringLiteral("OrderId")), QString::number(order));
+    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("Lab_item")).value(0).value(kAnalysis), QStringLiteral("P-Glukos"));
 }
 
 TEST_P(LabViewTest, AStyleChangeLaysTheOrderOutAgain)

@@ -280,14 +280,16 @@ TEST_P(LabOrderSendingTest, OnlyTheOrderCardPrintsAnOrderWithItsSixDatasets)
     ASSERT_EQ(m_printed.size(), 1);
     const test::TPrintedReport& card = m_printed[0];
     EXPECT_TRUE(card.directPrint);
-    EXPECT_EQ(card.mainName, QStringLiteral("Order"));
+    EXPECT_EQ(card.mainName, QStringLiteral("Lab_order"));
     EXPECT_EQ(card.mainRows.value(0).value(kAnamnesis), QStringLiteral("Trött"));
+    EXPECT_EQ(card.mainRows.value(0).value(QStringLiteral("AddressName")), QStringLiteral("Klinlab"));
+    EXPECT_EQ(card.mainRows.value(0).value(kPriority), QStringLiteral("Routine"));
     const QList<std::pair<QString, QStringList>> expected{
-        {QStringLiteral("AddInfo"), {kName, QStringLiteral("Fastande"), QStringLiteral("Vikt")}},
-        {QStringLiteral("Medication"), {kMedication, QStringLiteral("Metformin")}},
-        {QStringLiteral("Items"), {kAnalysis, QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}},
-        {QStringLiteral("LabAddress"), {kName, QStringLiteral("Klinlab")}},
-        {QStringLiteral("CopyTo"), {kName}}};
+        {QStringLiteral("Lab_additional_info"), {kName, QStringLiteral("Fastande"), QStringLiteral("Vikt")}},
+        {QStringLiteral("Lab_medication"), {kMedication, QStringLiteral("Metformin")}},
+        {QStringLiteral("Lab_item"), {kAnalysis, QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}},
+        {QStringLiteral("Lab_copy_to"), {kName}}};
+    EXPECT_EQ(card.extraRows.size(), qsizetype(expected.size()));
     for (const auto& [dataset, column] : expected) {
         QStringList values{column.first()};
         for (const auto& row : card.extraRows.value(dataset))
@@ -310,7 +312,7 @@ TEST_P(LabOrderSendingTest, ThePreviewFrameShowsTheRowsOrderOrResult)
         return preview ? preview->RichView()->toPlainText() : QStringLiteral("no preview");
     };
     const QString order = previewOf(orderId);
-    for (const char* shown : {"Order to", "Klinlab", "Routine", "P-Glukos", "B-Hb", "Trött", "Fastande", "Metformin"})
+    for (const char* shown : {"To:", "Klinlab", "Routine", "P-Glukos", "B-Hb", "Trött", "Metformin"})
         EXPECT_TRUE(order.contains(QString::fromUtf8(shown))) << shown << " in " << order.toStdString();
     const QString result = previewOf(resultId);
     for (const char* shown : {"Plasma", "P-Glukos", "7.9", "B-Hb", "141"})

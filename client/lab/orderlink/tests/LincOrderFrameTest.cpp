@@ -112,13 +112,12 @@ TEST_P(LincOrderFrameTest, TickedOrdersPrintTheirCardsFromTheTopTheFirstOneChoos
     for (const auto& [printed, id, direct] : {std::tuple{m_printed[0], Id(2), false}, std::tuple{m_printed[1], Id(0), true}}) {
         EXPECT_EQ(printed.name, kLabOrderCardReport);
         EXPECT_EQ(printed.directPrint, direct);
-        EXPECT_EQ(printed.mainName, QStringLiteral("Order"));
+        EXPECT_EQ(printed.mainName, QStringLiteral("Lab_order"));
         ASSERT_EQ(printed.mainRows.size(), 1);
-        EXPECT_EQ(printed.mainRows[0].value(kDataRowID), id);
-        EXPECT_EQ(printed.extraRows.value(QStringLiteral("Items")).size(), 1);
-        EXPECT_EQ(printed.extraRows.keys(), QStringList({QStringLiteral("AddInfo"), QStringLiteral("CopyTo"),
-                                                         QStringLiteral("Items"), QStringLiteral("LabAddress"),
-                                                         QStringLiteral("Medication")}));
+        EXPECT_EQ(printed.mainRows[0].value(QStringLiteral("OrderId")), id);
+        EXPECT_EQ(printed.extraRows.value(QStringLiteral("Lab_item")).size(), 1);
+        EXPECT_EQ(printed.extraRows.keys(), QStringList({QStringLiteral("Lab_additional_info"), QStringLiteral("Lab_copy_to"),
+                                                         QStringLiteral("Lab_item"), QStringLiteral("Lab_medication")}));
     }
 }
 

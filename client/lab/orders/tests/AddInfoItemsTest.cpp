@@ -4,8 +4,11 @@
 #include "TestRows.h"
 #include "EditLinks.h"
 #include "LabFacade.h"
+#include "ScriptedDialogs.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest/QTest>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -108,6 +111,62 @@ TEST_F(AddInfoItemsTest, ALoadedValueThatIsNoLongerAChoiceComesFirst)
     EXPECT_EQ(m_items.Item(0).Items(), QStringList({"Noon", "Morning", "Evening"}));
     EXPECT_EQ(m_items.Item(1).Items(), QStringList({"Morning", "Evening"}));
     EXPECT_TRUE(m_items.Item(0).GetAnalyses().isEmpty());
+}
+
+TEST_F(AddInfoItemsTest, AValueOutOfRangeAnsweredNoKeepsTheEditorOpenWithThePreviousValue)
+{
+    ASSERT_TRUE(m_items.AddFor(QStringLiteral("S-Insulin"), *m_required, *m_types));
+    m_items.Item(1).SetValue(QStringLiteral("70"));
+    QStandardItemModel model(2, 2);
+    TAddInfoDelegate delegate(m_items, nullptr);
+    QWidget parent;
+    const struct {
+        const char* typed;
+        std::optional<ModalResult> answer; // none: not asked
+        bool ends;
+        const char* value;
+    } cases[] = {{"500", mrNo, false, "70"}, {"500", mrYes, true, "500"}, {"80", std::nullopt, true, "80"},
+                 {"", std::nullopt, true, ""}};
+    for (const auto& c : cases) {
+        test::ScriptedDialogs dialogs;
+        if (c.answer)
+            dialogs.AnswerMessage(*c.answer);
+        std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, {}, model.index(1, 1)));
+        auto* edit = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        edit->installEventFilter(&delegate);
+        edit->setText(QString::fromLatin1(c.typed));
+        QSignalSpy closed(&delegate, &QAbstractItemDelegate::closeEditor);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate closes an accepted editor queued
+        EXPECT_EQ(closed.size(), c.ends ? 1 : 0) << c.typed;
+        EXPECT_EQ(dialogs.Calls().size(), c.answer ? 1u : 0u) << c.typed;
+        if (c.answer)
+            EXPECT_EQ(dialogs.Calls()[0].defaultButton, mbNo);
+        if (c.ends)
+            delegate.setModelData(edit, &model, model.index(1, 1));
+        EXPECT_EQ(m_items.Item(1).Value(), QString::fromLatin1(c.value)) << c.typed;
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.ends ? c.typed : "70"));
+    }
+}
+
+TEST_F(AddInfoItemsTest, LeftAtTheStartOfAMaskedValueMovesToThePreviousCell)
+{
+    ASSERT_TRUE(m_items.AddFor(QStringLiteral("S-Insulin"), *m_required, *m_types));
+    QStandardItemModel model(2, 2);
+    TAddInfoDelegate delegate(m_items, nullptr);
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, {}, model.index(1, 1)));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    edit->installEventFilter(&delegate);
+    edit->setText(QStringLiteral("42"));
+    edit->setCursorPosition(1);
+    QSignalSpy closed(&delegate, &QAbstractItemDelegate::closeEditor);
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_TRUE(closed.isEmpty());
+    QTest::keyClick(edit, Qt::Key_Left);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed[0][1].value<QAbstractItemDelegate::EndEditHint>(), QAbstractItemDelegate::EditPreviousItem);
 }
 
 TEST(CalLinkTest, TheCellsTextGoesIntoTheCalendarAndBackUnchanged)

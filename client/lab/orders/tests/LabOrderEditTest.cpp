@@ -173,7 +173,7 @@ QList<QStringList> PrintedAnalyses(const QList<test::TPrintedReport>& printed)
         EXPECT_EQ(report.name, kLabOrderCardReport);
         EXPECT_FALSE(report.directPrint);
         QStringList names;
-        for (const auto& item : report.extraRows.value(QStringLiteral("Items")))
+        for (const auto& item : report.extraRows.value(QStringLiteral("Lab_item")))
             names << item.value(kAnalysis);
         analyses << names;
     }
@@ -193,7 +193,7 @@ TEST_P(LabOrderEditTest, PrintingTheScreensOrderChecksItButNeitherStoresItNorAsk
     frame->AddAnalysis(0);
     frame->Print();
     EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
-    EXPECT_EQ(m_printed[0].extraRows.value(QStringLiteral("LabAddress")).value(0).value(kName), QStringLiteral("Klinlab"));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(QStringLiteral("AddressName")), QStringLiteral("Klinlab"));
     EXPECT_EQ(m_dialogs.Calls().size(), 1) << "no question about the empty additional information";
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_orders")).ExecScalar().toInt(), 0);
     EXPECT_TRUE(frame->IsModified());
@@ -211,7 +211,7 @@ TEST_P(LabOrderEditTest, AnUnchangedOrderPrintsAsStoredAndAChangedOneAsOnTheScre
     frame->RemoveLine(0);
     frame->Print();
     EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos", "B-Hb"}, {"B-Hb"}}));
-    EXPECT_EQ(m_printed[1].mainRows.value(0).value(kDataRowID), QString::number(id));
+    EXPECT_EQ(m_printed[1].mainRows.value(0).value(QStringLiteral("OrderId")), QString::number(id));
     EXPECT_EQ(Column(*std::get<1>(Stored(id)), kAnalysis).size(), 2) << "printing stored nothing";
 }
 
@@ -226,7 +226,7 @@ TEST_P(LabOrderEditTest, SavingWithPrintTickedPrintsTheStoredOrdersCard)
         Click(*frame, "btnSave");
         ASSERT_EQ(m_printed.size(), print ? 1 : 0);
     }
-    EXPECT_EQ(m_printed[0].mainRows.value(0).value(kDataRowID), QString::number(NewestOrderId()));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(QStringLiteral("OrderId")), QString::number(NewestOrderId()));
     EXPECT_EQ(PrintedAnalyses(m_printed), QList<QStringList>({{"P-Glukos"}}));
 }
 

@@ -81,7 +81,7 @@ TEST_P(LabOrderOverviewTest, PrintingGivesTheTickedOrdersCardsOrElseTheList)
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kLabOrderCardReport);
-    EXPECT_EQ(m_printed[0].mainRows.value(0).value(QStringLiteral("DataRowID")), QString::number(older));
+    EXPECT_EQ(m_printed[0].mainRows.value(0).value(QStringLiteral("OrderId")), QString::number(older));
 }
 
 TEST_P(LabOrderOverviewTest, ThePreviewToggleAndItsStoredStateAreTheListsPreview)

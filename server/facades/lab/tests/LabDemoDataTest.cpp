@@ -107,6 +107,23 @@ TEST_P(LabDemoDataTest, MartaHasAnsweredCheckUpsOverTwoYearsAndOneOrderWaiting)
     EXPECT_GE(previous.daysTo(QDateTime::currentDateTime()), 700) << "the oldest check-up two years back";
 }
 
+TEST_P(LabDemoDataTest, TheUnitsTrackingListsHaveOpenOrdersAndAResultToSign)
+{
+    const FacadeDataSet orders = FacadeProxy::Call(m_session, lab::GetOrdersToTrack, m_norrby, QStringLiteral(",CO,ACO,X,"));
+    orders->SetSort(QStringLiteral("DataDate ASC"));
+    EXPECT_EQ(Column(*orders, kResultStatus), QStringList({"", "PA", ""})) << "waiting, partly answered, to be sampled";
+    orders->Last();
+    EXPECT_GT(orders->FieldByName(kRequestedSampleTime).AsDateTime(), QDateTime::currentDateTime().addDays(6));
+    EXPECT_NE(Column(*orders, kPatientID).first(), QString::number(m_marta));
+
+    const QDate today = QDate::currentDate();
+    const FacadeDataSet results = FacadeProxy::Call(m_session, lab::GetResultsToTrack, m_norrby, today.addDays(-7), today);
+    EXPECT_EQ(Column(*results, QStringLiteral("SignedBy")), QStringList({""}));
+    EXPECT_EQ(Column(*results, kPathologicalResult), QStringList({"True"}));
+    const FacadeDataSet day = FacadeProxy::Call(m_session, lab::GetResultsOfDay, m_norrby, today);
+    EXPECT_EQ(day->RecordCount(), 1);
+}
+
 TEST_P(LabDemoDataTest, LaboratoriesOfferTheirCataloguesAndASecondRunAddsNothing)
 {
     const FacadeDataSet labs = FacadeProxy::Call(m_session, lab::GetLabs, m_norrby);

@@ -1,6 +1,7 @@
 #include "LabPreviewTexts.h"
 
 #include "DataSet.h"
+#include "ExamCodes.h"
 #include "LabFacade.h"
 #include "ZVFrameData.h"
 #include "ZVPerson.h"
@@ -28,8 +29,11 @@ QString AddressText(const DataSet& address, const QString& firstLine)
         if (const QString line = address.FieldByName(field).AsString(); !line.isEmpty())
             lines << line;
     const QString zip = address.FieldByName(kZipCode).AsString().trimmed();
-    const QString city = address.FieldByName(kCity).AsString().trimmed();
-    lines << (zip.isEmpty() ? city : zip + QStringLiteral("  ") + city);
+    const QString city = address.FieldByName(kCity).AsString();
+    if (!zip.isEmpty())
+        lines << zip + QStringLiteral("  ") + city;
+    else if (!city.trimmed().isEmpty())
+        lines << city.trimmed();
     return lines.join(u'\n');
 }
 
@@ -72,6 +76,11 @@ QString ShortDateTime(const QDateTime& moment)
     const QLocale locale;
     return moment.time() == QTime(0, 0) ? locale.toString(moment.date(), QLocale::ShortFormat)
                                         : locale.toString(moment, QLocale::ShortFormat);
+}
+
+QString StatusText(const QString& status)
+{
+    return CoExamCodes::GetReplyStatusCodes()->FindName(status.trimmed()).trimmed();
 }
 
 QString PriorityText(const QString& priority)

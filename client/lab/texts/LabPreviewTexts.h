@@ -12,7 +12,8 @@ class Field;
 namespace LabPreviewTexts {
 
 // The first line, then Address1 and Address2 when present, then the zip code, two blanks and
-// the city (the city alone without zip code), one a line; of the current record.
+// the city (the trimmed city alone without zip code, nothing without either), one a line; of
+// the current record.
 QString AddressText(const DataSet& address, const QString& firstLine);
 // One line per medication record: Medication, ", " + Dosage, " from " + StartDate, " to " + EndDate.
 QString MedicationText(DataSet& medication);
@@ -22,7 +23,10 @@ QString CopyToText(DataSet& copyTo);
 QString UserName(const Field& userDataId);
 // The short date and time, or the short date alone at midnight.
 QString ShortDateTime(const QDateTime& moment);
+// "Urgent" for "S", else "Routine".
 QString PriorityText(const QString& priority);
+// The text of the trimmed reply status code, trimmed; empty for a code the list lacks.
+QString StatusText(const QString& status);
 
 } // namespace LabPreviewTexts
 
