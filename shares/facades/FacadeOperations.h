@@ -37,6 +37,7 @@
 #include "TmWaitListFacade.h"
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
+#include "WarningFacade.h"
 
 #include <QList>
 
@@ -91,6 +92,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(PrescFacade::kCoClass).All());
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
+    add(WarningFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     return operations;
 }

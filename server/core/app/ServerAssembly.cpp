@@ -96,6 +96,9 @@
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
+#include "WarningDemoData.h"
+#include "WarningFacadeOperations.h"
+#include "WarningRows.h"
 
 namespace qor {
 
@@ -107,6 +110,7 @@ const QList<DataRowEngine>& DataRowEngines()
     static const QList<DataRowEngine> engines = {
         DataRowEngine(DemoNoteModule()),
         DictateEngine(),
+        WarningEngine(),
     };
     return engines;
 }
@@ -197,6 +201,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
     };
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qor {
+
+class Database;
+
+// Warnings in the "Primary care" casebooks of the first demo patients, written by anna at
+// Norrby: two current ones and one discontinued (with its discontinuation row) each. Nothing
+// when warnings exist already or the demo users and units are missing.
+void AddWarningDemoData(Database& database);
+
+} // namespace qor
