@@ -16,6 +16,8 @@
 #include "WarningFacade.h"
 #include "WarningPopUp.h"
 #include "WarningRows.h"
+#include "Warning_View.h"
+#include "uWarning_Edit.h"
 #include "ZVFrameData.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
@@ -103,6 +105,9 @@ void TZVWarningData::AddFrames()
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TfrmWarningView>(TModuleCommand::mcView);
     frames.AddFrame(TModuleCommand::mcPopUp, [this](QWidget*, QWidget*, const TZVOpenModuleCommand&) {
         ShowPopUp();
         return static_cast<QWidget*>(nullptr);
