@@ -16,6 +16,7 @@
 #include "WarningFacade.h"
 #include "WarningPopUp.h"
 #include "WarningRows.h"
+#include "Warning_OverView.h"
 #include "Warning_View.h"
 #include "uWarning_Edit.h"
 #include "ZVFrameData.h"
@@ -105,6 +106,7 @@ void TZVWarningData::AddFrames()
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    frames.AddFrame<TfrmWarningOverView>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmWarningView>(TModuleCommand::mcView);

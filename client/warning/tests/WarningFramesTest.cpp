@@ -5,7 +5,13 @@
 #include "SqlQuery.h"
 #include "WarningCasebookTest.h"
 #include "WarningFacade.h"
+#include "ModalDialogs.h"
+#include "ModuleDataExchange.h"
+#include "Warning_OverView.h"
 #include "Warning_View.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "uCanceledWarning.h"
 #include "ZVBusDispatcher.h"
 #include "ZVTreeList.h"
 #include "uWarning_Edit.h"
@@ -209,6 +215,155 @@ TEST_P(WarningFramesTest, TheViewShowsAPickedVersionAndEditReplacesItByTheEditor
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#")));
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("miWarning;mcEdit;vsEdit:%1:").arg(id)));
 }
+
+class WarningOverViewTest : public WarningFramesTest {
+protected:
+    std::unique_ptr<TfrmWarningOverView> OpenOverview()
+    {
+        auto overview = std::make_unique<TfrmWarningOverView>();
+        overview->SetParty(&m_party);
+        overview->SetDataModule(m_module.get());
+        overview->InitializeFrame();
+        return overview;
+    }
+
+    // "group" rows and their warnings' texts, in list order.
+    static QStringList Lines(TfrmWarningOverView& overview)
+    {
+        QStringList lines;
+        TZVTreeList& list = overview.TreeList();
+        for (int i = 0; i < list.GetRowCount(); ++i)
+            lines << (list.GetRow(i)->GetIsGroup() ? QStringLiteral("# ") : QString()) +
+                         list.GetRow(i)->GetCell(0)->GetText();
+        return lines;
+    }
+
+    static TZVTreeListRow* Line(TfrmWarningOverView& overview, const QString& text)
+    {
+        const int index = overview.TreeList().FindRow(0, text);
+        EXPECT_GE(index, 0) << text.toStdString();
+        return overview.TreeList().GetRow(index);
+    }
+
+    static void Select(TfrmWarningOverView& overview, const QString& text)
+    {
+        overview.TreeList().SetSelectedIndex(overview.TreeList().FindRow(0, text));
+    }
+
+    static bool Enabled(TfrmWarningOverView& overview, const char* button)
+    {
+        return Find<QToolButton>(overview, button)->isEnabled();
+    }
+};
+
+TEST_P(WarningOverViewTest, WithoutWarningsBothGroupsShowAndTheRowButtonsAreOff)
+{
+    auto overview = OpenOverview();
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current", "# Discontinued"}));
+    for (const char* button : {"btnViewPopWarning", "btnEdit", "btnView", "btnSign", "btnDelete", "btnCancelWarning"})
+        EXPECT_FALSE(Enabled(*overview, button)) << button;
+    EXPECT_TRUE(Enabled(*overview, "btnNew"));
+}
+
+TEST_P(WarningOverViewTest, DiscontinuingWithAnUntouchedCommentKeepsItAndMovesTheWarning)
+{
+    const int olderId = AddWarningId({.text = QStringLiteral("older"), .comment = QStringLiteral("keep me"),
+                                      .dataDate = QDateTime(QDate(2024, 1, 1), QTime(8, 0))});
+    AddWarningId({.text = QStringLiteral("newer"), .dataDate = QDateTime(QDate(2024, 2, 1), QTime(8, 0))});
+    auto overview = OpenOverview();
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current", "newer", "older", "# Discontinued"}));
+    EXPECT_TRUE(Enabled(*overview, "btnViewPopWarning"));
+    m_posted.Drain();
+    QString shownComment;
+    test::OnNextModal<TfrmCanceledWarning>([&](TfrmCanceledWarning& dialog) {
+        shownComment = Find<QPlainTextEdit>(dialog, "memComment")->toPlainText();
+        Find<QPushButton>(dialog, "btnOK")->click();
+    });
+    Select(*overview, QStringLiteral("older"));
+    overview->btnCancelWarningClick();
+    EXPECT_EQ(shownComment, QStringLiteral("keep me\n\nComment to discontinue:"));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current", "newer", "# Discontinued", "older"}));
+    TZVTreeListRow* older = Line(*overview, QStringLiteral("older"));
+    EXPECT_FALSE(older->GetCell(TfrmWarningOverView::colDiscontinued)->GetText().isEmpty());
+    EXPECT_EQ(older->GetCell(TfrmWarningOverView::colComment)->GetText(), QStringLiteral("keep me"));
+    const QStringList posted = m_posted.Drain();
+    EXPECT_EQ(posted.filter(QStringLiteral("1038:%1").arg(olderId)).size(), 1);
+    EXPECT_FALSE(posted.filter(QStringLiteral("1042:")).isEmpty());
+
+    Select(*overview, QStringLiteral("older"));
+    EXPECT_FALSE(Enabled(*overview, "btnCancelWarning")) << "discontinued already";
+}
+
+TEST_P(WarningOverViewTest, DeletingCheckedWarningsAsksOnceAndPostsAfterTheStore)
+{
+    const int first = AddWarningId({.text = QStringLiteral("first")});
+    const int second = AddWarningId({.text = QStringLiteral("second")});
+    AddWarningId({.text = QStringLiteral("kept")});
+    m_module->Discontinue(second, 1, QString());
+    const int cancel = Row(second)->FieldByName(kCancelDataRowID).AsInteger();
+    auto overview = OpenOverview();
+    Line(*overview, QStringLiteral("first"))->SetChecked(true);
+    Line(*overview, QStringLiteral("second"))->SetChecked(true);
+
+    m_dialogs.AnswerMessage(ModalResult::mrCancel);
+    overview->btnDeleteClick();
+    EXPECT_EQ(StoredTexts().size(), 3);
+
+    m_posted.Drain();
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    overview->btnDeleteClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(StoredTexts(), QStringList{"kept"});
+    const QStringList deleted = m_posted.Drain().filter(QStringLiteral("1043:"));
+    EXPECT_EQ(deleted, (QStringList{QStringLiteral("1043:%1").arg(first), QStringLiteral("1043:%1").arg(second),
+                                    QStringLiteral("1043:%1").arg(cancel)}));
+}
+
+TEST_P(WarningOverViewTest, CheckedWarningsPrintAsCardsUntilOneIsCancelled)
+{
+    for (const char* text : {"a", "b", "c"})
+        AddWarningId({.text = QString::fromLatin1(text)});
+    auto overview = OpenOverview();
+    overview->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kWarningListReport);
+
+    for (const char* text : {"a", "b", "c"})
+        Line(*overview, QString::fromLatin1(text))->SetChecked(true);
+    m_printed.clear();
+    overview->Print();
+    ASSERT_EQ(m_printed.size(), 3);
+    EXPECT_FALSE(m_printed[0].directPrint);
+    EXPECT_TRUE(m_printed[1].directPrint);
+
+    m_printed.clear();
+    m_printAnswer = false;
+    overview->Print();
+    EXPECT_EQ(m_printed.size(), 1) << "the first cancelled print stops the run";
+}
+
+TEST_P(WarningOverViewTest, PastingCopiesTheSourceWarningIntoThisCasebook)
+{
+    const int id = AddWarningId({.text = QStringLiteral("copied"), .atcCode = QStringLiteral("N05CF")});
+    auto overview = OpenOverview();
+    auto document = m_party.NewExchangeDocument();
+    ModuleDataExchange::TXMLQorDataRowType element = document.Datarow().Add();
+    element.SetModuleID(ModuleIDToInt(TModuleID::miWarning));
+    element.SetRowID(id);
+    element.SetVersion(2);
+    ModuleDataExchange::TXMLQorDataRowType other = document.Datarow().Add();
+    other.SetModuleID(ModuleIDToInt(TModuleID::miLab));
+    other.SetRowID(id);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    EXPECT_EQ(overview->PasteDataRows(document.Datarow()), 1);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("This data has been changed"));
+    EXPECT_EQ(StoredTexts(), (QStringList{"copied", "copied"}));
+    EXPECT_EQ(Lines(*overview).size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WarningOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
