@@ -16,6 +16,7 @@
 #include "WarningFacade.h"
 #include "WarningPopUp.h"
 #include "WarningRows.h"
+#include "Warning_Mini.h"
 #include "Warning_OverView.h"
 #include "Warning_View.h"
 #include "uWarning_Edit.h"
@@ -106,6 +107,8 @@ void TZVWarningData::AddFrames()
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel<TfrmWarningMini>(QStringLiteral("0"), tr("Warnings"), TfrmWarningMini::kDefaultSize);
     frames.AddFrame<TfrmWarningOverView>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcEdit);

@@ -43,7 +43,7 @@ DataRowModule WarningModule();
 // The seven data-row operations on the co-class.
 inline constexpr DataRowOperations kRows{kCoClass};
 
-// At most MaxRows (>= 0) of the casebook's warnings, current and discontinued, newest DataDate
+// At most MaxRows (>= 0) of the casebook's current warnings the caller may read, newest DataDate
 // first.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int maxRows)> GetWarnings{
     kCoClass, "GetWarnings", Read};

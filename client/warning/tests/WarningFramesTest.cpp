@@ -7,7 +7,9 @@
 #include "WarningFacade.h"
 #include "ModalDialogs.h"
 #include "ModuleDataExchange.h"
+#include "Warning_Mini.h"
 #include "Warning_OverView.h"
+#include "ZVMiniStringGrid.h"
 #include "Warning_View.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -361,6 +363,31 @@ TEST_P(WarningOverViewTest, PastingCopiesTheSourceWarningIntoThisCasebook)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("This data has been changed"));
     EXPECT_EQ(StoredTexts(), (QStringList{"copied", "copied"}));
     EXPECT_EQ(Lines(*overview).size(), 4);
+}
+
+TEST_P(WarningFramesTest, TheMiniPanelListsTheCurrentWarningsNewestFirstAndOneRowMoreThanFit)
+{
+    for (int day = 1; day <= 8; ++day)
+        AddWarningId({.text = QStringLiteral("Warning %1").arg(day), .atcCode = QStringLiteral("A%1").arg(day),
+                      .dataDate = QDateTime(QDate(2024, 4, day), QTime(8, 0))});
+    m_module->Discontinue(AddWarningId({.text = QStringLiteral("gone"), .dataDate = QDateTime(QDate(2024, 5, 1), QTime(8, 0))}),
+                          1, QString());
+    TfrmWarningMini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.resize(TfrmWarningMini::kDefaultSize);
+    mini.LoadData();
+    TZVMiniStringGrid& grid = mini.Grid();
+    const int fit = grid.CalcVisibleRows();
+    ASSERT_LT(fit, 7);
+    EXPECT_EQ(grid.Cells(2, 0), QStringLiteral("Warning 8")) << "the discontinued one is left out";
+    EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("A8"));
+    EXPECT_LE(grid.RowCount(), fit + 1);
+    EXPECT_GE(grid.MoreRow(), 0);
+
+    mini.OpenOverview();
+    ASSERT_FALSE(m_executed.isEmpty());
+    EXPECT_EQ(m_executed.last(), QStringLiteral("miWarning;mcOverView;-1:"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
@@ -18,9 +19,26 @@ namespace {
 using namespace WarningFacade;
 using namespace WarningFacade::Fields;
 
+// The current ones of the casebook's warnings, newest first, at most maxRows.
 FacadeDataSet Warnings(CallContext& context, int patientId, int journalTypeId, int maxRows)
 {
-    return WarningEngine().GetMiniDataRows(context, patientId, journalTypeId, maxRows);
+    if (maxRows < 0)
+        throw FacadeProtocolError(QStringLiteral("MaxRows %1 is negative").arg(maxRows));
+    FacadeDataSet all = WarningEngine().GetDataRows(context, patientId, journalTypeId);
+    all->SetSort(QStringLiteral("DataDate DESC"));
+    auto current = std::make_unique<DataSet>();
+    for (const FieldDef& field : all->FieldDefs())
+        current->AddFieldDef(field);
+    for (all->First(); !all->Eof() && current->RecordCount() < maxRows; all->Next()) {
+        if (!all->FieldByName(kCancelDataRowID).IsNull())
+            continue;
+        current->Append();
+        for (int i = 0; i < all->FieldCount(); ++i)
+            current->FieldByIndex(i).SetValue(all->FieldByIndex(i).Value());
+        current->Post();
+    }
+    current->AcceptChanges();
+    return current;
 }
 
 int CurrentWarningCount(CallContext& context, int patientId, int journalTypeId)

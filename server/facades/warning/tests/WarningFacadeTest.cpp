@@ -78,18 +78,23 @@ TEST_P(WarningFacadeTest, DiscontinuingIsRefusedForStaleDiscontinuedUnknownOrFor
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM warning_discontinuations")).ExecScalar().toInt(), 1);
 }
 
-TEST_P(WarningFacadeTest, TheNewestWarningsComeFirstUpToMaxRows)
+TEST_P(WarningFacadeTest, TheNewestCurrentWarningsComeFirstUpToMaxRows)
 {
     const QDate day(2024, 1, 10);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         AddWarningId({.text = QStringLiteral("w%1").arg(i), .dataDate = QDateTime(day.addDays(i), QTime(9, 0))});
+    FacadeProxy::Call(Anna(), DiscontinueWarning, AddWarningId({.text = QStringLiteral("gone")}), 1, m_annaUserId, m_date,
+                      QString());
 
     const std::unique_ptr<DataSet> two = FacadeProxy::Call(Anna(), GetWarnings, kPatient, m_primary, 2);
     QStringList texts;
     for (two->First(); !two->Eof(); two->Next())
         texts << two->FieldByName(kText).AsString();
-    EXPECT_EQ(texts, (QStringList{"w2", "w1"}));
+    EXPECT_EQ(texts, (QStringList{"w3", "w2"})) << "the discontinued newest is left out";
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetWarnings, kPatient, m_primary, 0)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetWarnings, kPatient, m_primary, 10)->RecordCount(), 4);
+    EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), GetWarnings, kPatient, m_primary, -1); }).ErrorCode(),
+              kFacadeProtocolViolation);
     EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetWarnings, kPatient, m_school, 5); }), test::kNoFacadeError);
 }
 
