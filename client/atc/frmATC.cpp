@@ -203,4 +203,14 @@ void TfrmATC::btnOKClick()
     accept();
 }
 
+std::optional<TAtcChoice> ChooseAtcCode(QWidget* owner, const FacadeSession& session)
+{
+    TfrmATC dialog(owner);
+    dialog.SetServerName(session.serverName);
+    dialog.SetSessionTicket(session.ticket);
+    if (dialog.ShowModal() != QDialog::Accepted)
+        return std::nullopt;
+    return TAtcChoice{dialog.GetAtcCode(), dialog.GetDescription()};
+}
+
 } // namespace qor

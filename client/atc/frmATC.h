@@ -3,6 +3,8 @@
 #include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -70,5 +72,14 @@ private:
     TZVTreeList* m_tree = nullptr;
     QPushButton* m_ok;
 };
+
+// A code and its description as the dialog gives them.
+struct TAtcChoice {
+    QString code;
+    QString description;
+};
+
+// Runs the dialog on the session's server; none when the user cancelled. Facade errors pass out.
+std::optional<TAtcChoice> ChooseAtcCode(QWidget* owner, const FacadeSession& session);
 
 } // namespace qor

@@ -248,8 +248,13 @@ TZVNavigatorItem* TZVWarningData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 void TZVWarningData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
-    if (list && Party())
+    if (list && InCasebook())
         list->AddModuleButton(kModuleID, HasWarnings(), *m_indicator);
+}
+
+bool TZVWarningData::InCasebook() const
+{
+    return Party() && Party()->GetContainerType() == ContainerType::ctCasebook;
 }
 
 TModuleImage TZVWarningData::GetModuleImage(const QString&) const
@@ -260,7 +265,7 @@ TModuleImage TZVWarningData::GetModuleImage(const QString&) const
 void TZVWarningData::FramesetOpened(bool showPopUps)
 {
     TZVdaModule::FramesetOpened(showPopUps);
-    if (Party() && !Party()->Patient().Deceased())
+    if (InCasebook() && !Party()->Patient().Deceased())
         ShowPopUp();
 }
 
@@ -282,7 +287,7 @@ void TZVWarningData::RenderDataRowPreview(IDataRow& target)
 
 void TZVWarningData::UpdateIndicator()
 {
-    if (ImageViewList())
+    if (ImageViewList() && InCasebook())
         ImageViewList()->SetModuleButtonVisible(kModuleID, HasWarnings());
 }
 
@@ -293,7 +298,7 @@ void TZVWarningData::DoDataRowChanged(TModuleID, int)
 
 void TZVWarningData::DoDataRowAdded(TModuleID, int)
 {
-    if (ImageViewList() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
+    if (ImageViewList() && InCasebook() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
         ImageViewList()->SetModuleButtonVisible(kModuleID, true);
 }
 

@@ -76,6 +76,8 @@ public:
 private:
     void AddFrames();
     void AddMenus();
+    // The indicator and the pop-up belong to casebooks only.
+    bool InCasebook() const;
     void UpdateIndicator();
     bool RunReport(TZVReportManager& report, bool directPrint);
 

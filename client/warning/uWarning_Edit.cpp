@@ -16,7 +16,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "frmATC.h"
 #include "frmNotatInfo.h"
 
 #include <QFormLayout>
@@ -37,13 +36,7 @@ using namespace WarningFacade::Fields;
 
 std::optional<TAtcChoice> ChooseWithDialog(QWidget* owner)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    TfrmATC dialog(owner);
-    dialog.SetServerName(frameData.ServerName());
-    dialog.SetSessionTicket(frameData.Ticket());
-    if (dialog.ShowModal() != QDialog::Accepted)
-        return std::nullopt;
-    return TAtcChoice{dialog.GetAtcCode(), dialog.GetDescription()};
+    return ChooseAtcCode(owner, SessionFrameData().Facade());
 }
 
 QString Text(const DataSet& rows, const QString& field)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZVToolFrame.h"
+#include "frmATC.h"
 
 #include <functional>
 #include <memory>
@@ -18,11 +19,6 @@ class DataSet;
 class TfrmNotatInfo;
 class TZVTreeList;
 
-// A code and its description as the ATC code dialog gives them.
-struct TAtcChoice {
-    QString code;
-    QString description;
-};
 // Lets the user pick an ATC code; none when the user cancelled.
 using TAtcChooser = std::function<std::optional<TAtcChoice>(QWidget* owner)>;
 

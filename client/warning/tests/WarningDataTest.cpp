@@ -216,6 +216,20 @@ TEST_P(WarningDataTest, TheIndicatorFollowsTheCurrentWarnings)
     EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miWarning));
 }
 
+TEST_P(WarningDataTest, OutsideACasebookThereIsNoIndicatorAndNoPopUp)
+{
+    AddWarningId({.text = QStringLiteral("current")});
+    test::TestPartyContainer myWork{ContainerType::ctUser};
+    m_party.SetContainer(&myWork);
+    m_party.Patient().SetID(0);
+    TZVImageViewList strip;
+    m_module->AttachModuleList(&strip);
+    m_module->DoDataRowAdded(TModuleID::miWarning, 0);
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miWarning));
+    m_module->FramesetOpened(true);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
 TEST_P(WarningDataTest, DiscontinuingTakesThePartysCareProviderAndWorkingDate)
 {
     const int id = AddWarningId({.text = QStringLiteral("current")});

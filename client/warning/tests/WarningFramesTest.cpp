@@ -385,9 +385,10 @@ TEST_P(WarningFramesTest, TheMiniPanelListsTheCurrentWarningsNewestFirstAndOneRo
     EXPECT_LE(grid.RowCount(), fit + 1);
     EXPECT_GE(grid.MoreRow(), 0);
 
+    QStringList opened;
+    mini.SetOnExecuteCommand([&](QObject*, const QString& text) { opened << text; });
     mini.OpenOverview();
-    ASSERT_FALSE(m_executed.isEmpty());
-    EXPECT_EQ(m_executed.last(), QStringLiteral("miWarning;mcOverView;-1:"));
+    EXPECT_EQ(opened, QStringList{"miWarning;mcOverView;-1:"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

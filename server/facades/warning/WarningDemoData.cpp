@@ -117,8 +117,9 @@ void AddWarningDemoData(Database& database)
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt() > 0)
         return;
+    // The first living patient keeps none, so that casebook opens without the pop-up.
     SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
-                                               "ORDER BY patient_id LIMIT :count"));
+                                               "ORDER BY patient_id LIMIT :count OFFSET 1"));
     patients.Bind(QStringLiteral("count"), kDemoPatients).Exec();
     QList<int> patientIds;
     while (patients.Next())
