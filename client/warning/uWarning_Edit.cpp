@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "ModuleParamCommand.h"
 #include "WarningFacade.h"
+#include "ZVAutoCorrection.h"
 #include "WarningRows.h"
 #include "WarningToolBar.h"
 #include "Warning_Data.h"
@@ -20,6 +21,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,6 +134,8 @@ QWidget* TfrmWarningEdit::CreateInputPanel()
         if (!m_busy)
             StoreInputs();
     });
+    m_memComment->installEventFilter(this);
+    AutoCorrection().Attach(m_memComment);
     connect(chooseAtc, &QPushButton::clicked, this, &TfrmWarningEdit::btnNewATCClick);
     connect(m_btnRemoveAtc, &QPushButton::clicked, this, &TfrmWarningEdit::btnRemoveATCClick);
     auto* layout = new QGridLayout(panel);
@@ -404,6 +408,16 @@ void TfrmWarningEdit::DoWorkForChanged(const TZVParty* party)
 {
     TZVToolFrame::DoWorkForChanged(party);
     UpdateButtons();
+}
+
+bool TfrmWarningEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_memComment && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CloseFrame();
+        return true;
+    }
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 void TfrmWarningEdit::UpdateButtons()

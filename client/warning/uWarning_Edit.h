@@ -44,6 +44,8 @@ public:
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
+    // Escape in the comment closes the frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateInputPanel();

@@ -71,6 +71,9 @@ TEST_P(WarningDataTest, AnOpenedCasebookOfALivingPatientPopsUpTheCurrentWarnings
         for (TfrmWarningPopupFormat* panel : popUp.Panels()) {
             shown << panel->findChild<QLabel*>("lblText")->text();
             atcShown << !panel->findChild<QLabel*>("lblAtc")->isHidden();
+            EXPECT_EQ(panel->PanelHead()->GetColumn(3)->Text(), m_session.GetUserByDataID(m_annaDataId).Initial());
+            EXPECT_FALSE(panel->PanelHead()->GetColumn(2)->Text().isEmpty());
+            EXPECT_TRUE(panel->objectName().startsWith(QStringLiteral("po")));
         }
         EXPECT_TRUE(popUp.windowTitle().startsWith(QStringLiteral("Warning   ")));
         popUp.accept();

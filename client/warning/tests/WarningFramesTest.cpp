@@ -19,6 +19,7 @@
 #include "uWarning_Edit.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -153,6 +154,23 @@ TEST_P(WarningFramesTest, DeletingARecordSelectsTheFirstAndRemovingTheAtcCodeEmp
     EXPECT_FALSE(Find<QPushButton>(*edit, "btnRemoveATC")->isEnabled());
     ASSERT_TRUE(edit->Save());
     EXPECT_EQ(StoredTexts(), (QStringList{"one", "two"}));
+}
+
+TEST_P(WarningFramesTest, EscapeInTheCommentClosesTheEditorAfterAskingAboutChanges)
+{
+    auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
+    bool closed = false;
+    edit->SetOnClose([&](TZVFrame&) { closed = true; });
+    Type(*edit, QStringLiteral("unsaved"));
+    m_dialogs.AnswerMessage(ModalResult::mrNo);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(Find<QPlainTextEdit>(*edit, "memComment"), &escape);
+    EXPECT_FALSE(closed) << "the user keeps the changes";
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    m_dialogs.AnswerMessage(ModalResult::mrYes);
+    QCoreApplication::sendEvent(Find<QPlainTextEdit>(*edit, "memComment"), &escape);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(StoredTexts().isEmpty());
 }
 
 TEST_P(WarningFramesTest, EditingADiscontinuedWarningShowsItAndPostsForBothRows)
