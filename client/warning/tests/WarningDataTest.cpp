@@ -11,6 +11,7 @@
 #include "WarningPopUp.h"
 #include "ZVActionManager.h"
 #include "ZVImageViewList.h"
+#include "ZVTreeNavigator.h"
 
 #include <QLabel>
 #include <QTextTable>
@@ -250,6 +251,24 @@ TEST_P(WarningDataTest, TheActionsRunTheModulesCommands)
     m_module->ModuleActions().findChild<QAction*>("act07ViewWarning")->trigger();
     m_module->ModuleActions().findChild<QAction*>("act04ViewWarning")->trigger();
     EXPECT_EQ(m_executed, (QStringList{"miWarning;mcNew;vsNew:-1:", "miWarning;mcOverView;-1:", "miWarning;mcOverView;-1:"}));
+}
+
+TEST_P(WarningDataTest, OneNavigatorItemUnderCasebookAndTheImageBeforeTheOverlay)
+{
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngCasebook));
+    EXPECT_EQ(item->GetModuleID(), ModuleIDToInt(TModuleID::miWarning));
+    EXPECT_EQ(item->GetOverviewAction(), m_module->ModuleActions().findChild<QAction*>("act07ViewWarning"));
+    EXPECT_EQ(item->GetNewAction(), m_module->ModuleActions().findChild<QAction*>("act07NewWarning"));
+    EXPECT_EQ(item->GetTag(), -1);
+    EXPECT_EQ(item->text(0), QStringLiteral("Warnings")) << "the overview action's caption";
+
+    const TModuleImage image = m_module->GetModuleImage(QStringLiteral("New"));
+    ASSERT_NE(image.list, nullptr);
+    EXPECT_EQ(image.index, TZVWarningData::kImageIndex);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WarningDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
