@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
@@ -338,6 +339,19 @@ TEST_P(WarningOverViewTest, DeletingCheckedWarningsAsksOnceAndPostsAfterTheStore
     const QStringList deleted = m_posted.Drain().filter(QStringLiteral("1043:"));
     EXPECT_EQ(deleted, (QStringList{QStringLiteral("1043:%1").arg(first), QStringLiteral("1043:%1").arg(second),
                                     QStringLiteral("1043:%1").arg(cancel)}));
+}
+
+TEST_P(WarningOverViewTest, ARefusedDeletionPostsNothing)
+{
+    AddWarningId({.text = QStringLiteral("kept")});
+    auto overview = OpenOverview();
+    Select(*overview, QStringLiteral("kept"));
+    m_frameData.ticket = m_bo;
+    m_posted.Drain();
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    EXPECT_THROW(overview->btnDeleteClick(), EOleException) << "Söderby only reads the casebook";
+    EXPECT_TRUE(m_posted.Drain().filter(QStringLiteral("1043:")).isEmpty());
+    EXPECT_EQ(StoredTexts(), QStringList{"kept"});
 }
 
 TEST_P(WarningOverViewTest, CheckedWarningsPrintAsCardsUntilOneIsCancelled)
