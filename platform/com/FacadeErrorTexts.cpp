@@ -138,6 +138,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Time series.
     {550, "The list of time series templates is not valid"},
     {551, "The list of analyses or measurement terms is not valid"},
+    // Warnings.
+    {630, "Warning is discontinued already"},
+    {631, "The care provider is not a member of the unit"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -38,6 +38,7 @@
 #include "TmWaitListFacade.h"
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
+#include "WarningFacade.h"
 
 #include <QList>
 
@@ -92,6 +93,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(PrescFacade::kCoClass).All());
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
+    add(WarningFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     return operations;

@@ -1,5 +1,6 @@
 #include "PrescriptionDk_EDIT.h"
 
+#include "AtcRegister.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -11,6 +12,7 @@
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFass.h"
 #include "FramePrescriptionDkFree.h"
+#include "frmATC.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "FormPrescDkPrint.h"
 #include "FormPrescDkSend.h"
@@ -299,6 +301,11 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
         return;
     }
     m_search->SetDrugDatabase(m_drugDatabase);
+    if (vex::TAtcReg(Module().Session()).HasAtcCodes())
+        m_search->SetAtcChooser([this] {
+            const std::optional<TAtcChoice> choice = ChooseAtcCode(this, Module().Session());
+            return choice ? choice->code : QString();
+        });
     m_interaction->SetDrugDatabase(m_drugDatabase);
     m_productText->SetDrugDatabase(m_drugDatabase);
     TZVModuleParamCommand command;

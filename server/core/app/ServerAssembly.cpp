@@ -98,6 +98,9 @@
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
+#include "WarningDemoData.h"
+#include "WarningFacadeOperations.h"
+#include "WarningRows.h"
 
 namespace qor {
 
@@ -110,6 +113,7 @@ const QList<DataRowEngine>& DataRowEngines()
         DataRowEngine(DemoNoteModule()),
         DictateEngine(),
         SickListEngine(),
+        WarningEngine(),
     };
     return engines;
 }
@@ -201,6 +205,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
         {.registerFacades = RegisterSickListFacade, .addDemoData = AddSickListDemoData},
+        {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
     };
 }
 

@@ -52,6 +52,27 @@ const char* const kWarningListCompact = R"(<?xml version="1.0" encoding="UTF-8"?
 </qor-layout>
 )";
 
+// A warning card: the patient, then the warning with its ATC code, comment, date and writer.
+const char* const kWarningCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Warning">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Warning</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="100">
+      <dbText name="Text" left="0" top="4" width="480" height="18" pipeline="Warning" field="Text"/>
+      <dbText name="ATCCode" left="0" top="24" width="100" height="18" pipeline="Warning" field="ATCCode"/>
+      <dbText name="ATCCodeDesc" left="100" top="24" width="380" height="18" pipeline="Warning" field="ATCCodeDesc"/>
+      <dbText name="Comment" left="0" top="44" width="480" height="18" pipeline="Warning" field="Comment"/>
+      <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Warning" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Warning" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A prescription form: the patient, the unit, one block per prescribed drug and the prescriber's
 // information to the pharmacy.
 const char* const kPrescriptionForm = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -155,6 +176,7 @@ struct DemoItem {
 const DemoItem kItems[] = {
     {"Patient_Card", true, false, true, true},
     {"Warning_List1", false, false, false, false},
+    {"Warning_Card1", true, false, true, true},
     {"Prescription_Drug", true, false, true, true},
     {"Prescription_DrugX", true, false, true, true},
     {"SickList_Form1", true, false, true, true},
@@ -174,6 +196,7 @@ const DemoDefinition kDefinitions[] = {
     {"Patient_Card", "Patient card (retired)", false, kPatientCard},
     {"Warning_List1", "Warning list", true, kWarningList},
     {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
+    {"Warning_Card1", "Warning card", true, kWarningCard},
     {"Prescription_Drug", "Prescription form", true, kPrescriptionForm},
     {"Prescription_DrugX", "Special prescription form", true, kPrescriptionForm},
     {"SickList_Form1", "Medicinskt underlag", true, kSickListForm},

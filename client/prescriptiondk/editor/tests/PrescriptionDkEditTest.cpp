@@ -1,6 +1,7 @@
 #include "PrescriptionDk_EDIT.h"
 
 #include "AddressFacadeOperations.h"
+#include "AtcCodeDemoData.h"
 #include "AtcCodeFacadeOperations.h"
 #include "AtcCodeSchema.h"
 #include "DataSet.h"
@@ -13,7 +14,9 @@
 #include "FramePrescriptionDkInteraction.h"
 #include "ModuleParamCommand.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "frmATC.h"
 #include "frmNotatInfo.h"
+#include "ModalDialogs.h"
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkServerFixture.h"
 #include "SqlQuery.h"
@@ -164,6 +167,23 @@ protected:
     std::optional<bool> reminderPrinted;
     QStringList reminded;
 };
+
+TEST_P(PrescriptionDkEditTest, AtcIsOfferedWithARegisterAndSearchesForTheChosenCode)
+{
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<QPushButton*>(QStringLiteral("btnAtcDrug"))->isHidden())
+        << "an empty register";
+    AddAtcCodeDemoData(Db());
+    const auto frame = Open(TViewState::vsNew);
+    auto* atc = frame->findChild<QPushButton*>(QStringLiteral("btnAtcDrug"));
+    ASSERT_NE(atc, nullptr);
+    EXPECT_FALSE(atc->isHidden());
+    test::OnNextModal<TfrmATC>([](TfrmATC& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtCode"))->setText(QStringLiteral("N02BE01"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    atc->click();
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->text(), QStringLiteral("N02BE01"));
+}
 
 TEST_P(PrescriptionDkEditTest, WithoutADrugSourceTheFrameCloses)
 {

@@ -1,0 +1,328 @@
+#include "Warning_Data.h"
+
+#include "ActionImage.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetHelpers.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "IDataRow.h"
+#include "ImageModules.h"
+#include "JournalRowFields.h"
+#include "MessageDialogs.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "WarningFacade.h"
+#include "WarningPopUp.h"
+#include "WarningRows.h"
+#include "Warning_Mini.h"
+#include "Warning_OverView.h"
+#include "Warning_View.h"
+#include "uWarning_Edit.h"
+#include "ZVFrameData.h"
+#include "ZVImageViewList.h"
+#include "ZVModuleFrame.h"
+#include "ZVParty.h"
+#include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
+
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+using namespace WarningFacade::Fields;
+
+const QStringList kPrintedFields = {kText, kComment, kATCCode, kATCCodeDesc};
+
+// The frame data's wait state for the scope.
+class WaitState {
+public:
+    WaitState() : m_frameData(FrameData())
+    {
+        if (m_frameData)
+            m_frameData->BeginWait();
+    }
+    ~WaitState()
+    {
+        if (m_frameData)
+            m_frameData->EndWait();
+    }
+    WaitState(const WaitState&) = delete;
+    WaitState& operator=(const WaitState&) = delete;
+
+private:
+    TZVFrameData* m_frameData;
+};
+
+QString Text(const DataSet& row, const QString& field)
+{
+    return row.FieldByName(field).AsString();
+}
+
+} // namespace
+
+TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex,
+                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+      m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex,
+                                 [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
+      m_indicator(AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex,
+                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
+{
+    SetCaption(tr("Warning"));
+    m_newWarning->setToolTip(tr("New warning"));
+    m_newWarning->setProperty("Category", QStringLiteral("catNew"));
+    for (QAction* action : {m_overview, m_indicator}) {
+        action->setToolTip(tr("Warnings overview"));
+        action->setProperty("Category", QStringLiteral("catOverView"));
+    }
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newWarning, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
+    m_facade.SetModule(WarningFacade::WarningModule());
+    AddMenus();
+    AddFrames();
+}
+
+TZVWarningData::~TZVWarningData() = default;
+
+void TZVWarningData::AddMenus()
+{
+    const auto addItem = [](QMenu& menu, const QString& name, QAction* action) {
+        QAction* item = menu.addAction(action->icon(), action->text());
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+    };
+    addItem(MenuCreate(), QStringLiteral("muNewWarning"), m_newWarning);
+    addItem(MenuVisa(), QStringLiteral("muViewWarning"), m_overview);
+}
+
+void TZVWarningData::AddFrames()
+{
+    TModuleFrameTable& frames = Frames();
+    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return CreatePreview(owner, command.ParamCommand().DataRowID());
+    });
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel<TfrmWarningMini>(QStringLiteral("0"), tr("Warnings"), TfrmWarningMini::kDefaultSize);
+    frames.AddFrame<TfrmWarningOverView>(TModuleCommand::mcOverView);
+    frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmWarningEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TfrmWarningView>(TModuleCommand::mcView);
+    frames.AddFrame(TModuleCommand::mcPopUp, [this](QWidget*, QWidget*, const TZVOpenModuleCommand&) {
+        ShowPopUp();
+        return static_cast<QWidget*>(nullptr);
+    });
+}
+
+const TZVDRFacade& TZVWarningData::Facade()
+{
+    m_facade.SetParty(Party());
+    return m_facade;
+}
+
+FacadeSession TZVWarningData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The warning module has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+bool TZVWarningData::HasWarnings() const
+{
+    return FacadeProxy::Call(Session(), WarningFacade::GetWarningCount, Party()->Patient().ID(),
+                             Party()->JournalTypeID()) > 0;
+}
+
+void TZVWarningData::Discontinue(int dataRowID, int version, const QString& comment) const
+{
+    FacadeProxy::Call(Session(), WarningFacade::DiscontinueWarning, dataRowID, version, Party()->CareLiable().ID(),
+                      Party()->GetDataDate(), comment);
+}
+
+void TZVWarningData::ShowPopUp()
+{
+    WaitState wait;
+    std::unique_ptr<DataSet> warnings;
+    try {
+        warnings = Facade().GetDataRows();
+    } catch (const std::exception& error) {
+        ShowMessageDlg(QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    warnings->SetFilter([](const Record& record) { return record[kCancelDataRowID].IsNull(); });
+    warnings->SetFiltered(true);
+    if (warnings->IsEmpty())
+        return;
+    TfrmWarningPopUp popUp(*warnings, OrgImageIndex());
+    popUp.setWindowTitle(popUp.windowTitle() + QStringLiteral("   ") + Party()->Patient().Name());
+    popUp.exec();
+}
+
+QWidget* TZVWarningData::CreatePreview(QWidget* owner, int dataRowID)
+{
+    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+    FillPreview(*preview, dataRowID, -1);
+    return preview.release();
+}
+
+std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+{
+    WaitState wait;
+    std::unique_ptr<DataSet> row =
+        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
+    row->First();
+    preview.BeginLoad();
+    preview.SetImages(ImageModule2().cxModules_16().Icons());
+    preview.SetImageIndex(OrgImageIndex());
+    preview.SetCaption(tr("Warning"));
+    if (!row->IsEmpty()) {
+        preview.LoadHeaderFromDataSet(*row);
+        int next = preview.SetTextRow(0, tr("Text:"), Text(*row, kText)) + 1;
+        if (!WarningRows::AtcCode(*row).isEmpty())
+            next = preview.SetTextRow(next, tr("ATC:"), Text(*row, kATCCode) + QStringLiteral(" - ") +
+                                                             Text(*row, kATCCodeDesc)) + 1;
+        if (!Text(*row, kComment).isEmpty())
+            next = preview.SetTextRow(next, tr("Comment:"), Text(*row, kComment)) + 1;
+        if (!WarningRows::IsCurrent(*row))
+            preview.SetTextRow(next, tr("Discontinued"), WarningRows::DiscontinuedText(*row));
+    }
+    preview.EndLoad();
+    return row;
+}
+
+bool TZVWarningData::PrintWarnings(const QString& reportName, DataSet& rows, bool directPrint)
+{
+    if (reportName != kWarningCardReport && reportName != kWarningListReport)
+        return true;
+    DataSet print;
+    AddJournalRowFields(print);
+    CopyFieldDefs(print, rows, kPrintedFields);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        print.Append();
+        CopyFieldValues(print, rows, kPrintedFields);
+        FillJournalRowFields(print, rows);
+        print.Post();
+    }
+    print.First();
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    report.AddMainDataSet(print, QStringLiteral("Warning"));
+    if (reportName == kWarningListReport) {
+        RunReport(report, false);
+        return true;
+    }
+    report.SetKeepLastReport(true);
+    return RunReport(report, directPrint);
+}
+
+bool TZVWarningData::RunReport(TZVReportManager& report, bool directPrint)
+{
+    if (m_reportRunner)
+        return m_reportRunner(report, directPrint);
+    report.SetDirectPrint(directPrint);
+    return report.SelectAndPrint();
+}
+
+void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(kind);
+    command.ParamCommand().SetViewState(viewState);
+    command.ParamCommand().SetDataRowID(dataRowID);
+    ExecuteCommand(this, command.ToString());
+}
+
+TZVNavigatorItem* TZVWarningData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, -1, m_newWarning);
+}
+
+void TZVWarningData::AttachModuleList(TZVImageViewList* list)
+{
+    TZVdaModule::AttachModuleList(list);
+    if (list && InCasebook())
+        list->AddModuleButton(kModuleID, HasWarnings(), *m_indicator);
+}
+
+bool TZVWarningData::InCasebook() const
+{
+    return Party() && Party()->GetContainerType() == ContainerType::ctCasebook;
+}
+
+TModuleImage TZVWarningData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVWarningData::FramesetOpened(bool showPopUps)
+{
+    TZVdaModule::FramesetOpened(showPopUps);
+    if (InCasebook() && !Party()->Patient().Deceased())
+        ShowPopUp();
+}
+
+void TZVWarningData::RenderDataRowPreview(IDataRow& target)
+{
+    WaitState wait;
+    const std::unique_ptr<DataSet> row = Facade().GetDataRow(target.GetDataRowID());
+    if (row->RecordCount() != 1)
+        return;
+    row->First();
+    target.AddTextItem(tr("Warning"), kDataRowHeadLevel, Text(*row, kText));
+    if (!WarningRows::AtcCode(*row).isEmpty())
+        target.AddTextItem(tr("ATC:").chopped(1), kDataRowSubKeywordLevel, Text(*row, kATCCode));
+    if (!row->FieldByName(kComment).IsNull())
+        target.AddTextItem(QString(), kDataRowSubKeywordLevel, Text(*row, kComment));
+    if (!WarningRows::IsCurrent(*row))
+        target.AddTextItem(tr("Discontinued"), kDataRowSubKeywordLevel, WarningRows::DiscontinuedText(*row));
+}
+
+void TZVWarningData::UpdateIndicator()
+{
+    if (ImageViewList() && InCasebook())
+        ImageViewList()->SetModuleButtonVisible(kModuleID, HasWarnings());
+}
+
+void TZVWarningData::DoDataRowChanged(TModuleID, int)
+{
+    UpdateIndicator();
+}
+
+void TZVWarningData::DoDataRowAdded(TModuleID, int)
+{
+    if (ImageViewList() && InCasebook() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
+        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+}
+
+void TZVWarningData::DoDataRowDeleted(TModuleID, int)
+{
+    UpdateIndicator();
+}
+
+void TZVWarningData::DoPartyFilterChanged()
+{
+    UpdateIndicator();
+}
+
+TZVWarningData& WarningModuleOf(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVWarningData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The warning frame belongs to no warning module"));
+    return *module;
+}
+
+bool RegisterWarningModule()
+{
+    return RegisterModuleClass<TZVWarningData>();
+}
+
+} // namespace qor
