@@ -6,6 +6,7 @@
 #include "DimmerForm.h"
 #include "DialogService.h"
 #include "FacadeConnections.h"
+#include "InputComponentMenus.h"
 #include "MainWindow.h"
 #include "MainWindowLink.h"
 #include "PrintDialogRegistration.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     qor::PrinterOutputRegistration printerOutput;
     qor::ReportLayoutDesigner designer;
     qor::InstallReportDesigner(&designer);
+    qor::RegisterInputComponentMenus();
 
     // The client's modules with the services they offer (the patient card's dialogs, ...).
     qor::RegisterClientModules();
