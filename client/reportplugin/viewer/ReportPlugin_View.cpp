@@ -5,6 +5,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "ReportArchiveFiles.h"
+#include "ReportPluginFrames.h"
 #include "ZVReport.h"
 #include "ZVShadowPanel.h"
 #include "frRpPlugInView.h"
@@ -68,6 +69,12 @@ void TfrmReportPluginView::Print()
 {
     if (m_viewer->Print() && Party())
         LogPrintout(*Party(), QStringLiteral("ReportPlugin"), m_templateName);
+}
+
+bool RegisterReportPluginView()
+{
+    ReportPluginFrameMakers::SetClass<TfrmReportPluginView>(TReportPluginFrame::View);
+    return true;
 }
 
 } // namespace qor

@@ -31,4 +31,7 @@ private:
     QString m_templateName;
 };
 
+// Installs the frame's maker for the module; true.
+bool RegisterReportPluginView();
+
 } // namespace qor
