@@ -1,9 +1,11 @@
+#include "ActionImage.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "ParamList.h"
 #include "ReportPluginCommands.h"
 #include "ReportPluginFrames.h"
 #include "ReportPlugin_Data.h"
+#include "ZVTreeNavigator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,7 +36,17 @@ TEST(ReportPluginModuleTest, TheModuleIsNumber117WithItsOverviewActionUnderVisa)
     EXPECT_EQ(overview->text(), "Reports");
     EXPECT_EQ(overview->toolTip(), "Plugin reports");
     EXPECT_EQ(overview->property("Category").toString(), "catOverView");
+    EXPECT_EQ(ActionImageIndex(*overview), TZVReportPluginData::kImageIndex);
     EXPECT_EQ(module.GetModuleImage(QString()).index, TZVReportPluginData::kImageIndex);
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngAdministration);
+    TZVNavigatorItem* navigatorItem = module.AddNavigatorItems(&navigator, ContainerType::ctUser);
+    ASSERT_NE(navigatorItem, nullptr);
+    EXPECT_EQ(navigatorItem->GetGroupID(), int(ngAdministration));
+    EXPECT_EQ(navigatorItem->GetOverviewAction(), overview);
+    EXPECT_EQ(navigatorItem->GetNewAction(), nullptr);
+    EXPECT_EQ(navigatorItem->text(0), "Reports");
 
     QStringList executed;
     module.SetOnExecuteCommand([&](QObject*, const QString& text) { executed << text; });
