@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FrameSetFacade.h"
+#include "ReportFacade.h"
 #include "ReportPluginFacade.h"
 #include "SessionFacade.h"
 
@@ -109,6 +110,18 @@ ReportPluginFakeServer::ReportPluginFakeServer(int adminLevel)
         removed.push_back(id);
         return 1;
     });
+    m_server.On(ReportPluginFacade::RunPluginQuery,
+                [this](const FakeFacadeCall&, const QString& id, const QString& query, const QString& parameters) {
+                    queries << id + u'|' + query + u'|' + parameters;
+                    auto rows = std::make_unique<DataSet>();
+                    rows->AddFieldDef({QStringLiteral("Query"), FieldType::String});
+                    rows->Append();
+                    rows->FieldByName(QStringLiteral("Query")).SetAsString(query);
+                    rows->Post();
+                    return rows;
+                });
+    m_server.On(ReportFacade::GetReportItem,
+                [](const FakeFacadeCall&, const QString&) { return std::make_unique<DataSet>(); });
     LoginResult login;
     login.Ticket = m_server.Session().ticket;
     login.UnitID = 1;

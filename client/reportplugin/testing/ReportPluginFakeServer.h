@@ -5,13 +5,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qor::test {
 
 // A report plug-in server in this process, its plug-ins and test patients in memory, and the
 // frame data's session on it at the administrator level given. Patients the server knows are
-// the test patients and those in knownPatients.
+// the test patients and those in knownPatients. The report server knows no report item, so a
+// report manager on it prints nothing.
 class ReportPluginFakeServer {
 public:
     struct Plugin {
@@ -39,6 +41,8 @@ public:
     std::vector<Patient> knownPatients;
     std::vector<int> added;
     std::vector<int> removed;
+    // RunPluginQuery: "id|query|parameters" per call; each answer is one row, field "Query".
+    QStringList queries;
 
 private:
     FakeFacadeServer m_server;
