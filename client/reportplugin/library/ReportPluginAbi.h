@@ -53,7 +53,7 @@ using QorPluginExecuteButton16 = QorBool (*)(std::int32_t formIndex, const char1
 
 } // extern "C"
 
-// The registered message names, and the number the client's dialog-character message keeps.
+// The registered message names, and the fixed numbers of the key messages the client passes on.
 namespace qor::PluginMessages {
 inline constexpr char kDllInit[] = "DLL_INIT";
 inline constexpr char kDllFocus[] = "DLL_FOCUS";
@@ -61,5 +61,8 @@ inline constexpr char kReadyToDoReport[] = "ZV_DLL_READYTODOREPORT";
 inline constexpr char kFocus[] = "ZV_DLL_FOCUS";
 inline constexpr char kInit[] = "ZV_DLL_INIT";
 inline constexpr char kCloseReport[] = "ZV_DLL_CLOSEREPORT";
+// A key pressed while the library's form is active: wParam the Qt key, lParam the modifiers.
+inline constexpr QorMessageId kKeyDown = 0x0100;
+// A character typed with Alt held: wParam the character, lParam the modifiers.
 inline constexpr QorMessageId kDialogChar = 45062;
 } // namespace qor::PluginMessages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -16,8 +18,7 @@ class QWidget;
 
 namespace qor {
 
-class DataSet;
-class FacadeProxy;
+struct FacadeSession;
 class TDllCleanUp;
 class TZVBaseFormLoader;
 
@@ -31,7 +32,9 @@ struct TDllRunRec {
 // Fetches the library of the report plug-in id (GUID text in braces) with its signature into
 // this session's temporary folder ("<8 hex digits>.so" and the same name with ".sig"). False,
 // and no file left, for an empty id, an id the server does not know or an empty library.
-bool FetchPluginDll(FacadeProxy& facade, const QString& id, TDllRunRec& record);
+bool FetchPluginDll(const FacadeSession& session, const QString& id, TDllRunRec& record);
+// Deletes a fetched library's file and its signature.
+void DeleteFetchedDll(const QString& fileName);
 
 // The report frame's single entry to a report plug-in library: verifies and loads it with the
 // loader of its interface version, shows its form in the frame's panel, reads what it produces
@@ -100,10 +103,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ChooseLoader(int majorVersion);
+    bool Verified(const QString& fileName);
+    std::unique_ptr<TZVBaseFormLoader> MakeLoader(int majorVersion);
+    void BindLoader();
+    void CheckFormInfo();
     void AddToolButtons(int formIndex);
     void SetButtonStates(const QString& states);
     static std::int32_t ButtonStateCallback(void* context, const char16_t* states);
+    void ShowError(const QString& text);
 
     QPointer<QWidget> m_panel;
     QByteArray m_publicKey;
