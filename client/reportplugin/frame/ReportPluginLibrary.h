@@ -37,6 +37,8 @@ public:
 
     // Fetches the library of the plug-in id from the server; false when there is none.
     virtual bool FetchLibrary(const QString& id, ReportPluginRecord& record) = 0;
+    // Deletes a fetched library's file with its signature.
+    virtual void DeleteFetchedLibrary(const QString& fileName) = 0;
     // False, after telling the user, when the file does not verify or load.
     virtual bool LoadPluginDll(const QString& fileName) = 0;
     virtual void ShowForm(int formIndex) = 0;

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
+#include "LoadedReportPlugin.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "ParamList.h"
@@ -75,11 +76,8 @@ TfrmReportPluginContainerV2::~TfrmReportPluginContainerV2()
 {
     m_library->CloseForm();
     m_library->UnloadPluginDll();
-    m_library.reset();
-    if (!m_libraryFile.isEmpty()) {
-        QFile::remove(m_libraryFile);
-        QFile::remove(m_libraryFile + QStringLiteral(".sig"));
-    }
+    if (!m_libraryFile.isEmpty())
+        m_library->DeleteFetchedLibrary(m_libraryFile);
 }
 
 void TfrmReportPluginContainerV2::InitializeFrame()
@@ -291,6 +289,7 @@ void TfrmReportPluginContainerV2::Trace(const QString& text) const
 
 bool RegisterReportPluginFrame()
 {
+    UseLoadedReportPlugins();
     ReportPluginFrameMakers::SetClass<TfrmReportPluginContainerV2>(TReportPluginFrame::Report);
     return true;
 }

@@ -68,7 +68,8 @@ private:
     QToolButton* m_btnDllInfo;
 };
 
-// Installs the frame's maker for the report plug-in module; true.
+// Installs the frame's maker for the report plug-in module, its libraries reached through the
+// plug-in loader; true.
 bool RegisterReportPluginFrame();
 
 } // namespace qor

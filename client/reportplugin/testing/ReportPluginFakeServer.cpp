@@ -83,6 +83,24 @@ FacadeDataSet PatientCardRows(const ReportPluginFakeServer::Patient* patient)
     return rows;
 }
 
+FacadeDataSet LibraryRows(const ReportPluginFakeServer::Library* library)
+{
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef({QString(Fields::kName), FieldType::String});
+    rows->AddFieldDef({QString(Fields::kRunParam), FieldType::Integer});
+    rows->AddFieldDef({QString(Fields::kDll), FieldType::Blob});
+    rows->AddFieldDef({QString(Fields::kSignature), FieldType::Blob});
+    if (library) {
+        rows->Append();
+        rows->FieldByName(Fields::kName).SetAsString(library->name);
+        rows->FieldByName(Fields::kRunParam).SetAsInteger(library->runParam);
+        rows->FieldByName(Fields::kDll).SetAsBytes(library->dll);
+        rows->FieldByName(Fields::kSignature).SetAsBytes(library->signature);
+        rows->Post();
+    }
+    return rows;
+}
+
 } // namespace
 
 ReportPluginFakeServer::ReportPluginFakeServer(int adminLevel)
@@ -99,6 +117,10 @@ ReportPluginFakeServer::ReportPluginFakeServer(int adminLevel)
         if (!offerPluginReports)
             throw EOleException(kUnknownOperation, QStringLiteral("The plug-in reports are not offered"));
         return RowsOf(plugins);
+    });
+    m_server.On(ReportPluginFacade::GetPluginLibrary, [this](const FakeFacadeCall&, const QString& id) {
+        const auto found = libraries.find(id);
+        return LibraryRows(found == libraries.end() ? nullptr : &found->second);
     });
     m_server.On(ReportPluginFacade::GetTestPatients,
                 [this](const FakeFacadeCall&) { return TestPatientRows(testPatients); });

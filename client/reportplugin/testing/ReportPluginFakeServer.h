@@ -3,9 +3,11 @@
 #include "FakeFacadeServer.h"
 #include "ZVFrameData.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace qor::test {
@@ -35,7 +37,16 @@ public:
 
     TZVFrameData& FrameData() { return m_frameData; }
 
+    // A plug-in's library as GetPluginLibrary gives it.
+    struct Library {
+        QString name;
+        int runParam = 0;
+        QByteArray dll;
+        QByteArray signature;
+    };
+
     std::vector<Plugin> plugins;
+    std::map<QString, Library> libraries; // by plug-in id
     bool offerPluginReports = true; // false: GetPluginReports fails as on a server without it
     std::vector<Patient> testPatients;
     std::vector<Patient> knownPatients;

@@ -71,6 +71,7 @@ public:
         return loads;
     }
     void ShowForm(int formIndex) override { shownForms.push_back(formIndex); }
+    void DeleteFetchedLibrary(const QString& fileName) override { QFile::remove(fileName); }
     void CloseForm() override {}
     void UnloadPluginDll() override { ++unloads; }
     QString QueryName() const override { return queryName; }
