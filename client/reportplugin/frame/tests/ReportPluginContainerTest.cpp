@@ -1,3 +1,4 @@
+#include "AppFolders.h"
 #include "ChildControls.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -14,6 +15,7 @@
 #include "ZVParty.h"
 #include "uRunParam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -331,6 +333,44 @@ TEST_F(ReportPluginContainerTest, ALibraryFromAFileWithSeveralFormsAsksWhichOne)
     });
     Button("btnLoad")->click();
     EXPECT_EQ(Library().shownForms, std::vector<int>{6});
+}
+
+TEST_F(ReportPluginContainerTest, TheTraceIsWrittenOnlyForALibraryFromAFileWithDebugLogging)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("QOR_HOME");
+    qputenv("QOR_HOME", home.path().toUtf8());
+    const QString trace = QDir(GetUserLogDir()).filePath("Report.txt");
+    const struct {
+        const char* dllId;
+        bool debugLog;
+        bool traced;
+    } cases[] = {{kId, true, false}, {"-1", false, false}, {"-1", true, true}};
+    for (const auto& c : cases) {
+        QFile::remove(trace);
+        m_server.FrameData().SetDebugLog(c.debugLog);
+        m_library = std::make_unique<ScriptedLibrary>();
+        Open(Command(c.dllId));
+        m_frame->RunReport(TfrmReportPluginContainerV2::TRunMode::Print);
+        EXPECT_EQ(QFile::exists(trace), c.traced) << c.dllId << ' ' << c.debugLog;
+    }
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("***\nGuid={00000000-0000-0000-0000-000000000000}\nReportName=\n"));
+    m_server.FrameData().SetDebugLog(false);
+    qputenv("QOR_HOME", previousHome);
+}
+
+TEST_F(ReportPluginContainerTest, DllInfoNamesTheInterfaceVersionAndTheShownForm)
+{
+    m_server.FrameData().SetDebugStart(true);
+    Open(Command(kId));
+    EXPECT_TRUE(Offered("btnDllInfo"));
+    m_dialogs.AnswerMessage(mrOk);
+    Button("btnDllInfo")->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().front().text, QString("Interface ver:2.1\r\nGUID=%1 form 3").arg(kId));
+    m_server.FrameData().SetDebugStart(false);
 }
 
 class ReportPluginContainerUserTest : public ReportPluginContainerTest {
