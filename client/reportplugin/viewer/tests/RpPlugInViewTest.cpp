@@ -7,6 +7,7 @@
 #include "frRpPlugInView.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +130,25 @@ TEST_F(RpPlugInViewTest, LetterAndPlusMinusKeysZoom)
         if (c.mode == ZoomMode::Percent) {
             EXPECT_EQ(m_view.Viewer().ZoomPercent(), c.percent) << c.key;
         }
+    }
+}
+
+TEST_F(RpPlugInViewTest, TheArrowKeysScrollThePageAStepEachWay)
+{
+    Show(1);
+    m_view.resize(300, 300);
+    m_view.show();
+    m_view.Viewer().SetZoomPercent(250);
+    m_view.Viewer().ScrollTo(QPoint(100, 100));
+    const struct {
+        int key;
+        QPoint moved;
+    } cases[] = {{Qt::Key_Down, {0, 1}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Left, {-1, 0}}};
+    for (const auto& c : cases) {
+        const QPoint before = m_view.Viewer().ScrollPosition();
+        Key(c.key);
+        const QPoint moved = m_view.Viewer().ScrollPosition() - before;
+        EXPECT_EQ(QPoint(std::clamp(moved.x(), -1, 1), std::clamp(moved.y(), -1, 1)), c.moved) << c.key;
     }
 }
 
