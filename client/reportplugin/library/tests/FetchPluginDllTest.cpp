@@ -1,20 +1,11 @@
 #include "ZVReportLoader.h"
 
-#include "CoreSchema.h"
 #include "DataSetField.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
-#include "PatientSchema.h"
 #include "PluginTempFiles.h"
-#include "ReportPluginDemoData.h"
 #include "ReportPluginFacade.h"
-#include "ReportPluginFacadeOperations.h"
-#include "ReportPluginSchema.h"
-#include "ServerTestData.h"
+#include "ReportPluginWorld.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +16,6 @@
 
 namespace qor {
 namespace {
-
-const auto kDemoPlugin = QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}");
 
 QByteArray DemoPublicKey()
 {
@@ -40,34 +29,12 @@ QStringList SessionFiles()
     return QDir(PluginSessionFolder()).entryList(QDir::Files);
 }
 
-// The report plug-in server with its demo data in-process and a nurse's session on the client side.
-class FetchPluginDllTest : public test::EmbeddedFacadeTest {
-protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportPluginMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportPluginFacade(dispatcher); }
-
-    void SetUp() override
-    {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        AddFoundationDemoData(Db());
-        AddReportPluginDemoData(Db());
-        test::CoreRows rows(Db());
-        const int norrby = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
-        m_session = {kEmbeddedServerName, OpenSession(rows.AddUser({"nurse", "pw"}), norrby)};
-    }
-
-    FacadeSession m_session;
-};
+using FetchPluginDllTest = test::ReportPluginWorld;
 
 TEST_P(FetchPluginDllTest, TheFetchedDemoPluginLoadsShowsItsFormAndItsParametersRunTheCatalogedQuery)
 {
     TDllRunRec record;
-    ASSERT_TRUE(FetchPluginDll(m_session, kDemoPlugin, record));
+    ASSERT_TRUE(FetchPluginDll(m_nurse, kDemoPlugin, record));
     EXPECT_EQ(record.Name, QStringLiteral("Patients by birth year"));
     EXPECT_EQ(record.RunParam, 1);
     EXPECT_TRUE(IsInPluginSessionFolder(record.FileName));
@@ -81,7 +48,7 @@ TEST_P(FetchPluginDllTest, TheFetchedDemoPluginLoadsShowsItsFormAndItsParameters
         loader.ShowForm(record.RunParam);
         QCoreApplication::processEvents();
         ASSERT_TRUE(loader.HasWindow());
-        const FacadeDataSet patients = FacadeProxy::Call(m_session, ReportPluginFacade::RunPluginQuery, kDemoPlugin,
+        const FacadeDataSet patients = FacadeProxy::Call(m_nurse, ReportPluginFacade::RunPluginQuery, kDemoPlugin,
                                                          QStringLiteral("Patients"), loader.GetParamList(QStringLiteral("Patients")));
         QStringList names;
         for (patients->First(); !patients->Eof(); patients->Next())
@@ -104,7 +71,7 @@ TEST_P(FetchPluginDllTest, NoLibraryGivesFalseAndLeavesNoFile)
     for (const QString& id : {QString(), QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
                               QStringLiteral("{00000000-0000-0000-0000-0000000000E0}")}) {
         TDllRunRec record;
-        EXPECT_FALSE(FetchPluginDll(m_session, id, record)) << id.toStdString();
+        EXPECT_FALSE(FetchPluginDll(m_nurse, id, record)) << id.toStdString();
         EXPECT_TRUE(record.FileName.isEmpty()) << id.toStdString();
     }
     EXPECT_EQ(SessionFiles(), before);

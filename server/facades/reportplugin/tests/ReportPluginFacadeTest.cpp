@@ -1,21 +1,13 @@
-#include "ReportPluginDemoData.h"
 #include "ReportPluginFacade.h"
-#include "ReportPluginFacadeOperations.h"
-#include "ReportPluginSchema.h"
+#include "ReportPluginWorld.h"
 
-#include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
-#include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "SignedLibrary.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 
 #include <QFile>
 
@@ -28,7 +20,6 @@ using test::FacadeErrorCodeOf;
 using test::kNoFacadeError;
 namespace facade = ReportPluginFacade;
 
-const auto kDemoPlugin = QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}");
 const auto kMarta = QStringLiteral("Öberg, Märta Åsa");
 const auto kBjorn = QStringLiteral("Lindqvist, Björn");
 const auto kSoren = QStringLiteral("Kjærgaard, Søren");
@@ -43,26 +34,15 @@ QStringList Names(DataSet& rows)
 }
 
 // The demo patients and the demo plug-in; a nurse and an administrator of Norrby.
-class ReportPluginFacadeTest : public test::EmbeddedFacadeTest {
+class ReportPluginFacadeTest : public test::ReportPluginWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportPluginMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportPluginFacade(dispatcher); }
-
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        ReportPluginWorld::SetUp();
         if (IsSkipped())
             return;
-        AddFoundationDemoData(Db());
-        ASSERT_GT(AddReportPluginDemoData(Db()), 0);
         test::CoreRows rows(Db());
-        const int norrby = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
-        m_nurseId = rows.AddUser({"nurse", "pw"});
-        m_nurse = OpenSession(m_nurseId, norrby);
-        m_admin = OpenSession(rows.AddUser({"chief", "pw"}), norrby, kUnitAdminLevel);
+        m_admin = OpenSession(rows.AddUser({"chief", "pw"}), m_norrby, kUnitAdminLevel);
     }
 
     FacadeSession As(const QString& ticket) const { return {kEmbeddedServerName, ticket}; }
@@ -77,23 +57,21 @@ protected:
 
     QStringList Query(const QString& queryName, const QString& parameters)
     {
-        const FacadeDataSet rows = FacadeProxy::Call(As(m_nurse), facade::RunPluginQuery, kDemoPlugin, queryName, parameters);
+        const FacadeDataSet rows = FacadeProxy::Call(m_nurse, facade::RunPluginQuery, kDemoPlugin, queryName, parameters);
         return Names(*rows);
     }
 
-    int m_nurseId = 0;
-    QString m_nurse;
     QString m_admin;
 };
 
 TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDemoKey)
 {
-    const FacadeDataSet plugins = FacadeProxy::Call(As(m_nurse), facade::GetPluginReports);
+    const FacadeDataSet plugins = FacadeProxy::Call(m_nurse, facade::GetPluginReports);
     ASSERT_EQ(plugins->RecordCount(), 1);
     EXPECT_EQ(plugins->FieldByName(QStringLiteral("PluginReportID")).AsString(), kDemoPlugin);
     EXPECT_EQ(Names(*plugins), QStringList{QStringLiteral("Patients by birth year")});
 
-    const FacadeDataSet library = FacadeProxy::Call(As(m_nurse), facade::GetPluginLibrary, kDemoPlugin);
+    const FacadeDataSet library = FacadeProxy::Call(m_nurse, facade::GetPluginLibrary, kDemoPlugin);
     ASSERT_EQ(library->RecordCount(), 1);
     EXPECT_EQ(library->FieldByName(QStringLiteral("RunParam")).AsInteger(), 1);
     QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
@@ -103,7 +81,7 @@ TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDem
                                         QByteArray::fromHex(key.readAll().trimmed())));
 
     const FacadeDataSet unknown =
-        FacadeProxy::Call(As(m_nurse), facade::GetPluginLibrary, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+        FacadeProxy::Call(m_nurse, facade::GetPluginLibrary, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
     EXPECT_TRUE(unknown->IsEmpty());
 }
 
@@ -147,7 +125,7 @@ TEST_P(ReportPluginFacadeTest, QueriesOutsideTheCatalogOrWithBadParametersAreRef
     };
     for (const Case& test : cases) {
         EXPECT_EQ(FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(As(m_nurse), facade::RunPluginQuery, test.pluginId, QString::fromLatin1(test.queryName),
+                      FacadeProxy::Call(m_nurse, facade::RunPluginQuery, test.pluginId, QString::fromLatin1(test.queryName),
                                         QString::fromLatin1(test.parameters));
                   }),
                   test.errorCode)
@@ -164,14 +142,14 @@ TEST_P(ReportPluginFacadeTest, ASessionWhoseUnitMembershipEndedRunsNoQuery)
 
 TEST_P(ReportPluginFacadeTest, AdministratorsKeepTheTestPatients)
 {
-    const FacadeDataSet before = FacadeProxy::Call(As(m_nurse), facade::GetTestPatients);
+    const FacadeDataSet before = FacadeProxy::Call(m_nurse, facade::GetTestPatients);
     EXPECT_EQ(Names(*before), QStringList{kLiga});
     EXPECT_EQ(before->FieldByName(QStringLiteral("CodeNumber")).AsString(), QStringLiteral("11089012757"));
 
     const int marta = PatientId(kMarta);
     EXPECT_EQ(FacadeProxy::Call(As(m_admin), facade::AddTestPatient, marta), 1);
     EXPECT_EQ(FacadeProxy::Call(As(m_admin), facade::AddTestPatient, marta), 0);
-    EXPECT_EQ(Names(*FacadeProxy::Call(As(m_nurse), facade::GetTestPatients)), (QStringList{kLiga, kMarta}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(m_nurse, facade::GetTestPatients)), (QStringList{kLiga, kMarta}));
     EXPECT_EQ(Query(QStringLiteral("Patients"), QStringLiteral("FromYear=1900\r\nToYear=2100\r\nSex=F")), QStringList());
 
     EXPECT_EQ(FacadeProxy::Call(As(m_admin), facade::RemoveTestPatient, marta), 1);
@@ -188,14 +166,14 @@ TEST_P(ReportPluginFacadeTest, TestPatientsAreChangedOnlyByAdministratorsAndOnly
         int errorCode;
     };
     const Case cases[] = {
-        {"a nurse adds", [&] { FacadeProxy::Call(As(m_nurse), facade::AddTestPatient, marta); }, kAdminRightsRequiredCode},
-        {"a nurse removes", [&] { FacadeProxy::Call(As(m_nurse), facade::RemoveTestPatient, PatientId(kLiga)); },
+        {"a nurse adds", [&] { FacadeProxy::Call(m_nurse, facade::AddTestPatient, marta); }, kAdminRightsRequiredCode},
+        {"a nurse removes", [&] { FacadeProxy::Call(m_nurse, facade::RemoveTestPatient, PatientId(kLiga)); },
          kAdminRightsRequiredCode},
         {"no patient", [&] { FacadeProxy::Call(As(m_admin), facade::AddTestPatient, 999999); }, facade::kUnknownPatientCode},
     };
     for (const Case& test : cases)
         EXPECT_EQ(FacadeErrorCodeOf(test.call), test.errorCode) << test.name;
-    EXPECT_EQ(Names(*FacadeProxy::Call(As(m_nurse), facade::GetTestPatients)), QStringList{kLiga});
+    EXPECT_EQ(Names(*FacadeProxy::Call(m_nurse, facade::GetTestPatients)), QStringList{kLiga});
 }
 
 TEST_P(ReportPluginFacadeTest, EveryOperationRefusesATicketWithoutSession)
