@@ -138,6 +138,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Time series.
     {550, "The list of time series templates is not valid"},
     {551, "The list of analyses or measurement terms is not valid"},
+    // Report plug-ins.
+    {590, "A report parameter is missing or invalid"},
+    {591, "The report plug-in has no such query"},
+    {592, "The patient does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

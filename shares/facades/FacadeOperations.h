@@ -29,6 +29,7 @@
 #include "PrescSVTemplatesFacade.h"
 #include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
+#include "ReportPluginFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
@@ -92,6 +93,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
+    add(ReportPluginFacade::kOperations);
     return operations;
 }
 

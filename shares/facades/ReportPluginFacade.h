@@ -25,6 +25,11 @@ inline constexpr QLatin1StringView kCodeNumber("CodeNumber");
 inline constexpr QLatin1StringView kBirthDate("BirthDate");
 } // namespace Fields
 
+// FacadeError codes of the operations.
+inline constexpr int kParametersRefusedCode = 590; // a query parameter missing or invalid
+inline constexpr int kNoSuchQueryCode = 591;       // no catalogued query of that name for the plug-in
+inline constexpr int kUnknownPatientCode = 592;    // a test patient that is no patient
+
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;

@@ -6,6 +6,7 @@
 #include "FormLoaderV1.h"
 #include "FormLoaderV2.h"
 #include "MessageDialogs.h"
+#include "Registry.h"
 #include "SignedLibrary.h"
 
 #include <QApplication>
@@ -48,6 +49,12 @@ bool Guarded(Call call, const char* what)
 }
 
 } // namespace
+
+QByteArray ConfiguredReportPluginKey(const Registry& machine)
+{
+    return machine.ReadBinary(QString::fromLatin1(kReportPluginKey), QString::fromLatin1(kReportPluginPublicKey))
+        .value_or(QByteArray());
+}
 
 TZVReportLoader::TZVReportLoader(QWidget* panel, QByteArray publicKey, QObject* parent)
     : QObject(parent), m_panel(panel), m_publicKey(std::move(publicKey)), m_cleanUp(std::make_unique<TDllCleanUp>())

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace qor {
 
+class Registry;
 struct FacadeSession;
 class TDllCleanUp;
 class TZVBaseFormLoader;
@@ -127,5 +128,9 @@ private:
 // Where the machine's configuration pins the public key (binary "PluginPublicKey", 32 bytes)
 // that signs report plug-ins; only an administrator may change it. No key: no plug-in loads.
 inline constexpr char kReportPluginKey[] = "\\software\\Kavlen\\Qor\\ReportPlugins";
+inline constexpr char kReportPluginPublicKey[] = "PluginPublicKey";
+
+// The pinned key; empty when the machine's configuration has none.
+QByteArray ConfiguredReportPluginKey(const Registry& machine);
 
 } // namespace qor

@@ -59,6 +59,9 @@
 #include "LabFacadeOperations.h"
 #include "LabRows.h"
 #include "LabSchema.h"
+#include "ReportPluginDemoData.h"
+#include "ReportPluginFacadeOperations.h"
+#include "ReportPluginSchema.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -197,6 +200,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,
+         .addDemoData = AddReportPluginDemoData},
     };
 }
 

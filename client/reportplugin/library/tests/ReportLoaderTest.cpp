@@ -3,12 +3,14 @@
 #include "DataSetField.h"
 #include "DllFormHost.h"
 #include "PluginTempFiles.h"
+#include "Registry.h"
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -306,6 +308,16 @@ TEST_F(ReportLoaderTest, AMissingFileOrOneThatIsNoLibraryCannotBeLoaded)
         EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Can´t load the DLL.")) << fileName.toStdString();
         EXPECT_EQ(loader.MajorVersion(), 0);
     }
+}
+
+TEST(ConfiguredReportPluginKey, IsThePinnedKeyOfTheMachineOrNone)
+{
+    const QTemporaryDir folder;
+    Registry machine(folder.filePath(QStringLiteral("registry.xml")));
+    EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty());
+    const QByteArray key = FromHexFile(QOR_REPORTDEMO_TEST_KEY);
+    machine.WriteBinary(QString::fromLatin1(kReportPluginKey), QString::fromLatin1(kReportPluginPublicKey), key);
+    EXPECT_EQ(ConfiguredReportPluginKey(machine), key);
 }
 
 } // namespace
