@@ -6,19 +6,8 @@
 
 namespace qor {
 
-namespace {
-
-// The key pinned in the machine's configuration; without one no library verifies.
-QByteArray PinnedPluginKey()
-{
-    return Registry(RegistryRoot::LocalMachine)
-        .ReadBinary(QString::fromLatin1(kReportPluginKey), QStringLiteral("PluginPublicKey"))
-        .value_or(QByteArray());
-}
-
-} // namespace
-
-LoadedReportPlugin::LoadedReportPlugin(QWidget* panel) : m_loader(panel, PinnedPluginKey())
+LoadedReportPlugin::LoadedReportPlugin(QWidget* panel)
+    : m_loader(panel, ConfiguredReportPluginKey(Registry(RegistryRoot::LocalMachine)))
 {
     connect(&m_loader, &TZVReportLoader::FocusInside, this, &ReportPluginLibrary::FocusInside);
     connect(&m_loader, &TZVReportLoader::ReadyChanged, this, &ReportPluginLibrary::ReadyChanged);
