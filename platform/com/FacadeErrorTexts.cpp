@@ -141,6 +141,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Warnings.
     {630, "Warning is discontinued already"},
     {631, "The care provider is not a member of the unit"},
+    // Report plug-ins.
+    {590, "A report parameter is missing or invalid"},
+    {591, "The report plug-in has no such query"},
+    {592, "The patient does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

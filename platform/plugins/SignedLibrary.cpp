@@ -23,32 +23,28 @@ QByteArray ReadWhole(const QString& fileName, qint64 maxBytes)
     return file.read(maxBytes + 1);
 }
 
-// An anonymous in-memory file holding bytes; closed when the object goes.
-class MemoryFile {
-public:
-    explicit MemoryFile(const QByteArray& bytes) : m_fd(memfd_create("qor-plugin", MFD_CLOEXEC))
-    {
-        if (m_fd < 0)
-            throw PluginError(QStringLiteral("No in-memory file for a plug-in can be made"));
-        qint64 written = 0;
-        while (written < bytes.size()) {
-            const ssize_t n = ::write(m_fd, bytes.constData() + written, size_t(bytes.size() - written));
-            if (n <= 0) {
-                ::close(m_fd);
-                throw PluginError(QStringLiteral("The plug-in cannot be copied into memory"));
-            }
-            written += n;
+// An anonymous in-memory file holding bytes; the caller closes its descriptor.
+int MemoryFileOf(const QByteArray& bytes)
+{
+    const int fd = memfd_create("qor-plugin", MFD_CLOEXEC);
+    if (fd < 0)
+        throw PluginError(QStringLiteral("No in-memory file for a plug-in can be made"));
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n <= 0) {
+            ::close(fd);
+            throw PluginError(QStringLiteral("The plug-in cannot be copied into memory"));
         }
+        written += n;
     }
-    ~MemoryFile() { ::close(m_fd); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
+    return fd;
+}
 
-    QByteArray Path() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
-
-private:
-    int m_fd;
-};
+QByteArray MemoryFilePath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
 
 } // namespace
 
@@ -72,15 +68,18 @@ SignedLibrary SignedLibrary::Load(const QString& fileName, const QByteArray& pub
     const QByteArray signature = ReadWhole(fileName + QStringLiteral(".sig"), kPluginSignatureBytes);
     if (!VerifyDetachedSignature(content, signature, publicKey))
         throw PluginError(QStringLiteral("The signature of the plug-in \"%1\" does not verify").arg(fileName));
-    const MemoryFile memory(content);
-    void* handle = dlopen(memory.Path().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
+    const int fd = MemoryFileOf(content);
+    void* handle = dlopen(MemoryFilePath(fd).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        ::close(fd);
         throw PluginError(QStringLiteral("The plug-in \"%1\" cannot be loaded: %2").arg(fileName, QString::fromLocal8Bit(dlerror())));
-    return SignedLibrary(fileName, handle);
+    }
+    return SignedLibrary(fileName, handle, fd);
 }
 
 SignedLibrary::SignedLibrary(SignedLibrary&& other) noexcept
-    : m_fileName(std::move(other.m_fileName)), m_handle(std::exchange(other.m_handle, nullptr))
+    : m_fileName(std::move(other.m_fileName)), m_handle(std::exchange(other.m_handle, nullptr)),
+      m_memoryFile(std::exchange(other.m_memoryFile, -1))
 {
 }
 
@@ -90,6 +89,7 @@ SignedLibrary& SignedLibrary::operator=(SignedLibrary&& other) noexcept
         Unload();
         m_fileName = std::move(other.m_fileName);
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_memoryFile = std::exchange(other.m_memoryFile, -1);
     }
     return *this;
 }
@@ -104,10 +104,20 @@ void* SignedLibrary::Symbol(const char* name) const
     return m_handle ? dlsym(m_handle, name) : nullptr;
 }
 
+// The loader knows a library by its path. A library that stays mapped after dlclose (one with
+// unique symbols cannot be unloaded) keeps its memory file open, so that no later library gets
+// its path and is taken for it.
 void SignedLibrary::Unload() noexcept
 {
-    if (m_handle)
-        dlclose(std::exchange(m_handle, nullptr));
+    if (!m_handle)
+        return;
+    dlclose(std::exchange(m_handle, nullptr));
+    const int fd = std::exchange(m_memoryFile, -1);
+    if (void* still = dlopen(MemoryFilePath(fd).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(still);
+        return;
+    }
+    ::close(fd);
 }
 
 } // namespace qor

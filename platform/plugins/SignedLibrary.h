@@ -44,11 +44,15 @@ public:
     void* Symbol(const char* name) const;
 
 private:
-    SignedLibrary(QString fileName, void* handle) : m_fileName(std::move(fileName)), m_handle(handle) {}
+    SignedLibrary(QString fileName, void* handle, int memoryFile)
+        : m_fileName(std::move(fileName)), m_handle(handle), m_memoryFile(memoryFile)
+    {
+    }
     void Unload() noexcept;
 
     QString m_fileName;
     void* m_handle;
+    int m_memoryFile; // the in-memory copy the library was loaded from
 };
 
 } // namespace qor

@@ -6,6 +6,9 @@
 #include "DimmerForm.h"
 #include "DialogService.h"
 #include "FacadeConnections.h"
+#include "INSConnect.h"
+#include "InputComponentMenus.h"
+#include "IntegrationLinkState.h"
 #include "MainWindow.h"
 #include "MainWindowLink.h"
 #include "PrintDialogRegistration.h"
@@ -23,6 +26,16 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcProgram, "qor.program")
+
+// What the modules may ask of the main window's link to the integration server.
+class MainWindowLinkState final : public qor::IntegrationLinkState {
+public:
+    explicit MainWindowLinkState(qor::TMainWindowLink& link) : m_link(link) {}
+    bool IsConnected() const override { return m_link.Link().IsConnected(); }
+
+private:
+    qor::TMainWindowLink& m_link;
+};
 
 } // namespace
 
@@ -54,6 +67,7 @@ int main(int argc, char** argv)
     qor::PrinterOutputRegistration printerOutput;
     qor::ReportLayoutDesigner designer;
     qor::InstallReportDesigner(&designer);
+    qor::RegisterInputComponentMenus();
 
     // The client's modules with the services they offer (the patient card's dialogs, ...).
     qor::RegisterClientModules();
@@ -64,6 +78,8 @@ int main(int argc, char** argv)
         qor::TDimmerForm dimmerForm;
         mainWindow.SetDimmerForm(&dimmerForm);
         qor::TMainWindowLink integrationLink(mainWindow);
+        MainWindowLinkState linkState(integrationLink);
+        qor::InstallIntegrationLinkState(&linkState);
         QObject::connect(&instance, &qor::SingleInstanceGuard::ActivationRequested, &mainWindow,
                          [&mainWindow] { qor::BringToFront(mainWindow); });
         const QString screenshot = qor::ScreenshotPathOf(QApplication::arguments());
@@ -71,6 +87,7 @@ int main(int argc, char** argv)
             qor::SaveScreenshotAfterLogin(mainWindow, screenshot);
         mainWindow.show();
         status = app.exec();
+        qor::InstallIntegrationLinkState(nullptr);
     }
     qor::InstallReportDesigner(nullptr);
     qor::SetEmbeddedEndpointFactory(nullptr);

@@ -30,6 +30,7 @@
 #include "PrescSVTemplatesFacade.h"
 #include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
+#include "ReportPluginFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
@@ -96,6 +97,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WarningFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
+    add(ReportPluginFacade::kOperations);
     return operations;
 }
 

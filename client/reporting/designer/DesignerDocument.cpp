@@ -105,10 +105,10 @@ void DesignerDocument::RemoveItem(const ItemRef& item)
     Change(tr("Delete"), std::move(after), ItemRef{});
 }
 
-void DesignerDocument::ReplaceLayout(Layout layout)
+void DesignerDocument::ReplaceLayout(Layout layout, const QString& undoText)
 {
     const ItemRef selection = Contains(layout, m_selection) ? m_selection : ItemRef{};
-    Change(tr("Edit XML"), std::move(layout), selection);
+    Change(undoText, std::move(layout), selection);
 }
 
 void DesignerDocument::Change(const QString& text, Layout after, const ItemRef& selectionAfter)

@@ -36,8 +36,9 @@ public:
     void AddComponent(const ItemRef& band, ComponentKind kind, const QPoint& position);
     void AddDataText(const ItemRef& band, const DataSource& source, const QPoint& position);
     void RemoveItem(const ItemRef& item);
-    // A layout edited as a whole (the XML text); the selection is kept where it still exists.
-    void ReplaceLayout(Layout layout);
+    // A layout edited as a whole (the XML text, or a change to many items at once) as one undo
+    // step; the selection is kept where it still exists.
+    void ReplaceLayout(Layout layout, const QString& undoText = tr("Edit XML"));
 
 signals:
     void layoutChanged();

@@ -1,11 +1,14 @@
 #include "DesignerPage.h"
 
+#include "DesignerComponentMenu.h"
 #include "DesignerDocument.h"
 #include "DesignerFieldMime.h"
 #include "DesignerPainting.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -238,6 +241,24 @@ void DesignerPage::mousePressEvent(QMouseEvent* event)
         m_dragStart = point;
         m_dragOrigin = Common(ComponentAt(m_document.GetLayout(), target)).geometry;
     }
+}
+
+void DesignerPage::FillComponentMenu(QMenu& menu, const ItemRef& component)
+{
+    if (DesignerComponentMenu* installed = InstalledDesignerComponentMenu())
+        installed->AddItems(menu, m_document, component, window());
+}
+
+void DesignerPage::contextMenuEvent(QContextMenuEvent* event)
+{
+    const ItemRef hit = ComponentAtPoint(event->pos());
+    if (!hit.IsComponent())
+        return QWidget::contextMenuEvent(event);
+    m_document.Select(hit);
+    QMenu menu(this);
+    FillComponentMenu(menu, hit);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
 }
 
 void DesignerPage::mouseMoveEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
 class QMimeData;
 
 namespace qor {
@@ -22,7 +23,8 @@ class DesignerDocument;
 // zoom in steps. The left button selects, moves an item and resizes it by the handle at its
 // lower right corner; with snapping the new left, top, right and bottom edges fall on the grid.
 // The arrow keys move the selected component by one unit, with Shift they change its size;
-// Delete removes the selected item. A field dropped onto a band becomes a data text there.
+// Delete removes the selected item. A field dropped onto a band becomes a data text there. The
+// right button selects the component under the pointer and shows the installed component menu.
 class DesignerPage : public QWidget {
     Q_OBJECT
 
@@ -53,6 +55,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The installed component menu's items for a component; empty without an installed menu.
+    void FillComponentMenu(QMenu& menu, const ItemRef& component);
+
 signals:
     void zoomChanged(int percent);
 
@@ -62,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -91,7 +91,7 @@ ReportDesignerWindow::ReportDesignerWindow(const Layout& layout, const std::vect
     connect(m_document, &DesignerDocument::layoutChanged, this, &ReportDesignerWindow::ShowSelectionProperties);
     connect(m_document, &DesignerDocument::layoutChanged, this, [this] { m_xml->ShowLayout(m_document->GetLayout()); });
     connect(m_properties, &DesignerPropertyTable::propertyEdited, this, &ReportDesignerWindow::EditProperty);
-    connect(m_xml, &DesignerXmlTab::layoutEdited, m_document, &DesignerDocument::ReplaceLayout);
+    connect(m_xml, &DesignerXmlTab::layoutEdited, m_document, [this](const Layout& layout) { m_document->ReplaceLayout(layout); });
 
     RestoreSettings();
     m_xml->ShowLayout(m_document->GetLayout());

@@ -61,6 +61,9 @@
 #include "SickLists.h"
 #include "LabRows.h"
 #include "LabSchema.h"
+#include "ReportPluginDemoData.h"
+#include "ReportPluginFacadeOperations.h"
+#include "ReportPluginSchema.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -206,6 +209,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
         {.registerFacades = RegisterSickListFacade, .addDemoData = AddSickListDemoData},
         {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
+        {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,
+         .addDemoData = AddReportPluginDemoData},
     };
 }
 

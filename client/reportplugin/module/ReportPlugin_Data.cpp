@@ -1,0 +1,65 @@
+#include "ReportPlugin_Data.h"
+
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
+#include "OpenModuleCommand.h"
+#include "ReportPluginCommands.h"
+#include "ZVTreeNavigator.h"
+
+#include <QMenu>
+
+namespace qor {
+
+TZVReportPluginData::TZVReportPluginData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_overview(AddModuleAction(QStringLiteral("act0BViewPluginReport"), tr("Reports"), kImageIndex,
+                                 [this] { ExecuteCommand(this, ReportOverviewCommand()); }))
+{
+    SetCaption(tr("Report"));
+    m_overview->setToolTip(tr("Plugin reports"));
+    m_overview->setProperty("Category", QStringLiteral("catOverView"));
+    SetOrgImageIndex(kImageIndex);
+    QAction* item = MenuVisa().addAction(m_overview->icon(), m_overview->text());
+    item->setObjectName(QStringLiteral("muViewPluginReport"));
+    connect(item, &QAction::triggered, m_overview, &QAction::trigger);
+
+    AddFrame(TModuleCommand::mcSettings, TReportPluginFrame::Settings);
+    AddFrame(TModuleCommand::mcOverView, TReportPluginFrame::OverView);
+    AddFrame(TModuleCommand::mcEdit, TReportPluginFrame::Report);
+    AddFrame(TModuleCommand::mcView, TReportPluginFrame::View);
+}
+
+void TZVReportPluginData::AddFrame(TModuleCommand kind, TReportPluginFrame frame)
+{
+    Frames().AddFrame(kind, [this, frame](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return ReportPluginFrameMakers::Make(frame, *this, owner, command);
+    });
+}
+
+QMenu* TZVReportPluginData::GetMainMenu()
+{
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVReportPluginData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_overview, -1, nullptr);
+}
+
+TModuleImage TZVReportPluginData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVReportPluginData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)
+{
+    list.Add(tr("Overview"), TModuleCommand::mcOverView, TViewState::vsNone);
+}
+
+bool RegisterReportPluginModule()
+{
+    return RegisterModuleClass<TZVReportPluginData>();
+}
+
+} // namespace qor
