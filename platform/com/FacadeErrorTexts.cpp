@@ -138,6 +138,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Time series.
     {550, "The list of time series templates is not valid"},
     {551, "The list of analyses or measurement terms is not valid"},
+    // Vaccinations.
+    {620, "The attention category is one letter"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

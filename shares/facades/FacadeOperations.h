@@ -37,6 +37,7 @@
 #include "TmWaitListFacade.h"
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
+#include "VaccinationFacade.h"
 
 #include <QList>
 
@@ -92,6 +93,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
+    add(VaccinationFacade::kOperations);
     return operations;
 }
 

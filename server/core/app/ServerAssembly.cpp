@@ -96,6 +96,9 @@
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
+#include "VaccinationDemoData.h"
+#include "VaccinationSchema.h"
+#include "Vaccinations.h"
 
 namespace qor {
 
@@ -107,6 +110,7 @@ const QList<DataRowEngine>& DataRowEngines()
     static const QList<DataRowEngine> engines = {
         DataRowEngine(DemoNoteModule()),
         DictateEngine(),
+        VaccinationEngine(),
     };
     return engines;
 }
@@ -197,6 +201,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.migrations = VaccinationMigrations, .registerFacades = RegisterVaccinationFacade,
+         .addDemoData = AddVaccinationDemoData},
     };
 }
 
