@@ -140,6 +140,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {551, "The list of analyses or measurement terms is not valid"},
     // Vaccinations.
     {620, "The attention category is one letter"},
+    {621, "The link belongs to another user"},
+    {622, "A link needs its name and its address"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -38,6 +38,7 @@
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 #include "VaccinationFacade.h"
+#include "WebBrowserFacade.h"
 
 #include <QList>
 
@@ -94,6 +95,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(LabFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(VaccinationFacade::kOperations);
+    add(WebBrowserFacade::kOperations);
     return operations;
 }
 

@@ -99,6 +99,8 @@
 #include "VaccinationDemoData.h"
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
+#include "WebBrowserDemoData.h"
+#include "WebLinks.h"
 
 namespace qor {
 
@@ -203,6 +205,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
         {.migrations = VaccinationMigrations, .registerFacades = RegisterVaccinationFacade,
          .addDemoData = AddVaccinationDemoData},
+        {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
+         .addDemoData = AddWebBrowserDemoData},
     };
 }
 

@@ -29,14 +29,6 @@ using namespace VaccinationFacade::Fields;
 
 const DataRowOperations kRows(vacc::kCoClass);
 
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
 QList<Migration> VaccinationStore()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
@@ -80,26 +72,26 @@ TEST_P(VaccinationDemoDataTest, TheRegisterTermsAndVaccinationsAreThereOnce)
     EXPECT_EQ(AddVaccinationDemoData(Db()), 0);
 
     const FacadeDataSet vaccines = FacadeProxy::Call(m_session, vacc::GetVaccineRegister);
-    EXPECT_EQ(Column(*vaccines, kName), QStringList({"Influenza", "DTP-IPV", "MMR", "Hepatitis B", "Rotavirus"}));
-    EXPECT_EQ(Column(*vaccines, kATC), QStringList({"J07BB02", "J07CA02", "J07BD52", "J07BC01", "J07BH01"}));
+    EXPECT_EQ(test::ColumnTexts(*vaccines, kName), QStringList({"Influenza", "DTP-IPV", "MMR", "Hepatitis B", "Rotavirus"}));
+    EXPECT_EQ(test::ColumnTexts(*vaccines, kATC), QStringList({"J07BB02", "J07CA02", "J07BD52", "J07BC01", "J07BH01"}));
     vaccines->First();
     EXPECT_TRUE(vaccines->FieldByName(kInfoURL).AsString().startsWith(QStringLiteral("<a href=\"https://")));
 
     const FacadeDataSet routes = FacadeProxy::Call(m_session, vacc::GetAdministrationTerms);
-    EXPECT_EQ(Column(*routes, kTermName), QStringList({"Intramuscular", "Subcutaneous", "Oral", "Intranasal"}));
+    EXPECT_EQ(test::ColumnTexts(*routes, kTermName), QStringList({"Intramuscular", "Subcutaneous", "Oral", "Intranasal"}));
     const FacadeDataSet sites = FacadeProxy::Call(m_session, vacc::GetLocationTerms);
-    EXPECT_EQ(Column(*sites, kTermName).first(), QStringLiteral("Left upper arm"));
+    EXPECT_EQ(test::ColumnTexts(*sites, kTermName).first(), QStringLiteral("Left upper arm"));
     // The register's default route of the first vaccine is a listed route.
-    EXPECT_TRUE(Column(*routes, kTermID).contains(QString::number(
+    EXPECT_TRUE(test::ColumnTexts(*routes, kTermID).contains(QString::number(
         [&] { vaccines->First(); return vaccines->FieldByName(kAdministrationID).AsInteger(); }())));
 
     const int patient = IdOf("SELECT MIN(patient_id) FROM patients");
     const int primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, patient, primary);
-    EXPECT_EQ(Column(*rows, kName), QStringList({"DTP-IPV", "MMR", "Influenza", "Hepatitis B"}));
-    EXPECT_EQ(Column(*rows, kNotTaken), QStringList({"False", "False", "False", "True"}));
+    EXPECT_EQ(test::ColumnTexts(*rows, kName), QStringList({"DTP-IPV", "MMR", "Influenza", "Hepatitis B"}));
+    EXPECT_EQ(test::ColumnTexts(*rows, kNotTaken), QStringList({"False", "False", "False", "True"}));
     const FacadeDataSet newest = FacadeProxy::Call(m_session, kRows.GetMiniDataRows, patient, primary, 2);
-    EXPECT_EQ(Column(*newest, kName), QStringList({"Hepatitis B", "Influenza"}));
+    EXPECT_EQ(test::ColumnTexts(*newest, kName), QStringList({"Hepatitis B", "Influenza"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, VaccinationDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
@@ -145,12 +137,12 @@ TEST_P(VaccinationSignalsTest, WarningsAndAttentionsOfTheCategoryComeWithTheirAt
 
     const FacadeSession anna{kEmbeddedServerName, m_anna};
     const FacadeDataSet warnings = FacadeProxy::Call(anna, vacc::GetVaccinationWarnings, m_patient, m_primary);
-    EXPECT_EQ(Column(*warnings, kATCCode), QStringList({"J07", "J07BB"}));
-    EXPECT_EQ(Column(*warnings, kCancelDataRowID), QStringList({"0", "44"}));
+    EXPECT_EQ(test::ColumnTexts(*warnings, kATCCode), QStringList({"J07", "J07BB"}));
+    EXPECT_EQ(test::ColumnTexts(*warnings, kCancelDataRowID), QStringList({"0", "44"}));
     const FacadeDataSet attentions =
         FacadeProxy::Call(anna, vacc::GetVaccinationAttentions, m_patient, m_primary, QStringLiteral("A"));
-    EXPECT_EQ(Column(*attentions, kATCCode), QStringList({"J07BD"}));
-    EXPECT_EQ(Column(*attentions, kCategory), QStringList({"A"}));
+    EXPECT_EQ(test::ColumnTexts(*attentions, kATCCode), QStringList({"J07BD"}));
+    EXPECT_EQ(test::ColumnTexts(*attentions, kCategory), QStringList({"A"}));
 }
 
 TEST_P(VaccinationSignalsTest, ABadCategoryAndACasebookTheUnitCannotReadAreRefused)

@@ -1,0 +1,306 @@
+#include "CasebookWorld.h"
+#include "ChildControls.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "ExeStarter.h"
+#include "FacadeProxy.h"
+#include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "IntSrvFacadeOperations.h"
+#include "ModalDialogs.h"
+#include "OpenModuleCommand.h"
+#include "RegItem.h"
+#include "ScriptedDialogs.h"
+#include "SessionFacade.h"
+#include "TestPartyContainer.h"
+#include "WebAddresses.h"
+#include "WebBrowserFacade.h"
+#include "WebBrowserSettings.h"
+#include "WebBrowser_Data.h"
+#include "WebBrowser_OverView.h"
+#include "WebLinks.h"
+#include "Webbrowser_Container.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "frmAddURL.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using namespace WebBrowserFacade::Fields;
+
+// Records what would go to the system's handler of a scheme.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
+
+TEST(WebAddressTest, WebAndMailGoToTheSystemLocalPagesToTheFrameAndNothingElseOpens)
+{
+    const struct {
+        const char* address;
+        TWebTarget target;
+    } addresses[] = {
+        {"https://www.example.org/guide", TWebTarget::SystemHandler},
+        {"HTTP://www.example.org/", TWebTarget::SystemHandler},
+        {"mailto:care@example.org", TWebTarget::SystemHandler},
+        {"/home/anna/notes.html", TWebTarget::BrowserView},
+        {"file:///home/anna/scan.PNG", TWebTarget::BrowserView},
+        {"/home/anna/readme.txt", TWebTarget::BrowserView},
+        {"/usr/bin/xterm", TWebTarget::Refused},
+        {"file:///home/anna/run.sh", TWebTarget::Refused},
+        {"file:///home/anna/setup.exe", TWebTarget::Refused},
+        {"javascript:alert(1)", TWebTarget::Refused},
+        {"smb://server/share", TWebTarget::Refused},
+        {"https://", TWebTarget::Refused},
+        {"mailto:", TWebTarget::Refused},
+        {"notes.html", TWebTarget::Refused},
+    };
+    for (const auto& address : addresses)
+        EXPECT_EQ(WebAddressOf(QString::fromLatin1(address.address)).target, address.target) << address.address;
+}
+
+TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("test-link"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/test"), link));
+    TZVExeStarter starter({QStringLiteral("/usr/bin/test")});
+    EXPECT_TRUE(starter.IsAllowed(QStringLiteral("/usr/bin/test")));
+    EXPECT_TRUE(starter.IsAllowed(link)) << "the same program under another name";
+    for (const char* refused : {"/usr/bin/env", "test", "/usr/bin/test; rm -rf /", ""})
+        EXPECT_FALSE(starter.IsAllowed(QString::fromLatin1(refused))) << refused;
+    EXPECT_FALSE(starter.Start(QStringLiteral("/usr/bin/env"), {}));
+    EXPECT_FALSE(starter.IsRunning());
+
+    EXPECT_EQ(TZVExeStarter::SplitArguments(QStringLiteral("\"a b\" = 'x' $HOME;ls")),
+              QStringList({"a b", "=", "'x'", "$HOME;ls"}));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } runs[] = {{{"a b", "=", "a b"}, 0}, {{"a b", "=", "a"}, 1}, {{"$HOME;ls", "=", "$HOME;ls"}, 0}};
+    for (const auto& run : runs) {
+        QSignalSpy finished(&starter, &TZVExeStarter::OnFinished);
+        ASSERT_TRUE(starter.Start(QStringLiteral("/usr/bin/test"), run.arguments));
+        ASSERT_TRUE(finished.wait());
+        EXPECT_EQ(finished.first().first().toInt(), run.exitCode) << run.arguments.join(u' ').toStdString();
+    }
+}
+
+// Anna at Norrby in her own container, on the web browser server in-process.
+class WebBrowserModuleTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
+protected:
+    WebBrowserModuleTest() : CasebookWorld({}) {}
+
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + FrameSetMigrations() + IntSrvMigrations() + WebBrowserMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterWebBrowserFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        CasebookWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        login.LoginName = QStringLiteral("anna");
+        m_session.StartSession(kEmbeddedServerName, login);
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_module = std::make_unique<TZVWebBrowserData>(nullptr);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    }
+
+    void TearDown() override
+    {
+        m_module.reset();
+        m_session.EndSession();
+        CasebookWorld::TearDown();
+    }
+
+    QWidget* Open(TModuleCommand kind, const QList<std::pair<QString, QString>>& params)
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+        command.SetCommand(kind);
+        for (const auto& [name, value] : params)
+            command.ParamCommand().ParamList().AddParam(name, value);
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
+        if (auto* typed = qobject_cast<TZVFrame*>(frame))
+            typed->InitializeFrame();
+        return frame;
+    }
+
+    void AllowPrograms(const QString& lines)
+    {
+        bool create = true;
+        m_session.Settings()->FindOrAdd(QStringLiteral("dbCommon\\Module\\miWebBrowser\\Programs"), create)->SetValue(lines);
+    }
+
+    test::FakeFrameDataServices m_frameData;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
+    TZVFrameData m_session;
+    TZVParty m_party;
+    std::unique_ptr<TZVWebBrowserData> m_module;
+    QWidget m_owner;
+    QStringList m_executed;
+    test::ScriptedDialogs m_dialogs;
+    UrlRecorder m_urls;
+};
+
+TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingElseNowhere)
+{
+    TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).SetDefaultBrowser(true);
+    EXPECT_EQ(Open(TModuleCommand::mcOverView, {{"url", "https://www.example.org/guide"}}), nullptr);
+    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/guide"}));
+
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Open(TModuleCommand::mcOverView, {{"url", "file:///usr/bin/xterm"}}), nullptr);
+    EXPECT_EQ(m_urls.opened.size(), 1);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains(QStringLiteral("file:///usr/bin/xterm")));
+
+    TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).SetDefaultBrowser(false);
+    EXPECT_NE(qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {})), nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsWebAddressesOn)
+{
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("guide.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
+    file.close();
+
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(Control<QTextBrowser>(*browser, "WebBrowser1")->toPlainText().contains(QStringLiteral("Vaccination guide")));
+    EXPECT_EQ(browser->Caption(), QStringLiteral("Guide"));
+    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("https://www.example.org/more")));
+    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/more"}));
+    browser->Navigate(QStringLiteral("javascript:alert(1)"));
+    EXPECT_EQ(m_urls.opened.size(), 1);
+    EXPECT_TRUE(Control<QLabel>(*browser, "pnlStatus")->text().contains(QStringLiteral("not opened")));
+}
+
+TEST_P(WebBrowserModuleTest, SavingALinkWithAKnownAddressAsksBeforeOverwriting)
+{
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {}));
+    ASSERT_NE(browser, nullptr);
+    Control<QLineEdit>(*browser, "edtURL")->setText(QStringLiteral("https://www.example.org/guide"));
+    const auto saveAs = [&](const char* name) {
+        test::OnNextModal<TfrmAddURL>([name](TfrmAddURL& dialog) {
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral(" leading"));
+            EXPECT_FALSE(ok->isEnabled()) << "a name beginning with a blank";
+            dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QString::fromLatin1(name));
+            ASSERT_TRUE(ok->isEnabled());
+            ok->click();
+        });
+        Control<QToolButton>(*browser, "btnFavorites")->click();
+    };
+    saveAs("Guide");
+    m_dialogs.AnswerMessage(mrNo);
+    saveAs("Other name");
+    m_dialogs.AnswerMessage(mrYes);
+    saveAs("Renamed");
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The link already exits. Do you want to overwrite it?"));
+    const FacadeDataSet links = m_module->GetLinks();
+    ASSERT_EQ(links->RecordCount(), 1);
+    EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Renamed"));
+}
+
+TEST_P(WebBrowserModuleTest, OpenFileShowsPagesAndRefusesPrograms)
+{
+    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/setup.exe")}).AnswerMessage(mrOk);
+    m_module->OpenFile();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Can´t load the file"));
+    EXPECT_TRUE(m_executed.isEmpty());
+    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/notes.html")});
+    m_module->OpenFile();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed[0]);
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("/home/anna/notes.html"));
+}
+
+TEST_P(WebBrowserModuleTest, TheContainerStartsOnlyAnAllowedProgramTheUserConfirmed)
+{
+    auto* refused = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}}));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(Control<QLabel>(*refused, "lblStatus")->text().contains(QStringLiteral("not among")));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "nothing is asked for a program not allowed";
+
+    AllowPrograms(QStringLiteral("/usr/bin/test\nrelative/program"));
+    m_dialogs.AnswerMessage(mrNo);
+    auto* declined = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}}));
+    ASSERT_NE(declined, nullptr);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to start the program /usr/bin/test -n x?"));
+    EXPECT_FALSE(declined->Starter()->IsRunning());
+    EXPECT_EQ(declined->Starter()->ProcessId(), 0);
+
+    m_dialogs.AnswerMessage(mrYes);
+    auto* started = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}, {"ca", "Test"}}));
+    ASSERT_NE(started, nullptr);
+    QSignalSpy finished(started->Starter(), &TZVExeStarter::OnFinished);
+    ASSERT_TRUE(finished.wait());
+    EXPECT_EQ(finished.first().first().toInt(), 0);
+    EXPECT_TRUE(Control<QLabel>(*started, "lblStatus")->text().contains(QStringLiteral("ended")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
+
+#include "WebBrowserTest.moc"
