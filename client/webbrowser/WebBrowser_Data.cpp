@@ -10,6 +10,7 @@
 #include "WebBrowserFacade.h"
 #include "WebBrowserSettings.h"
 #include "WebBrowser_OverView.h"
+#include "WebBrowser_Settings.h"
 #include "Webbrowser_Container.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
@@ -47,6 +48,7 @@ TZVWebBrowserData::TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus)
         return OpenBrowser(owner, command);
     });
     Frames().AddFrame<TfrmWebbrowserContainer>(TModuleCommand::mcCustom1);
+    Frames().AddFrame<TZVWebBrowser_SettingsFrame>(TModuleCommand::mcSettings);
 }
 
 TZVWebBrowserData::~TZVWebBrowserData() = default;

@@ -145,19 +145,8 @@ void TfrmWebBrowserOverView::SaveLink()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::unique_ptr<DataSet> links = Module().GetLinks();
-    if (links->Locate(kURL, m_edtURL->text())) {
-        if (MessageDlgDefault(tr("The link already exits. Do you want to overwrite it?"), MsgDlgType::mtConfirmation,
-                              mbYesNo, mbYes, 0) != mrYes)
-            return;
-        links->Edit();
-    } else {
-        links->Append();
-        links->FieldByName(kUserID).SetAsInteger(SessionFrameData().LoginUser().ID());
-    }
-    links->FieldByName(kName).SetAsString(dialog.Name());
-    links->FieldByName(kURL).SetAsString(dialog.URL());
-    links->FieldByName(kDescription).SetAsString(dialog.Description());
-    links->Post();
+    if (!PutLink(*links, dialog, SessionFrameData().LoginUser().ID()))
+        return;
     Module().SaveLinks(*links);
 }
 

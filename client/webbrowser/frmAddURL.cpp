@@ -1,5 +1,11 @@
 #include "frmAddURL.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "MessageDialogs.h"
+#include "WebBrowserFacade.h"
+
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -71,6 +77,31 @@ QString TfrmAddURL::Description() const
 void TfrmAddURL::UpdateOK()
 {
     m_btnOK->setEnabled(Given(m_edtURL->text()) && Given(m_edtName->text()));
+}
+
+void WriteLink(DataSet& links, const TfrmAddURL& dialog)
+{
+    using namespace WebBrowserFacade::Fields;
+    links.FieldByName(kName).SetAsString(dialog.Name());
+    links.FieldByName(kURL).SetAsString(dialog.URL());
+    links.FieldByName(kDescription).SetAsString(dialog.Description());
+    links.Post();
+}
+
+bool PutLink(DataSet& links, const TfrmAddURL& dialog, int userId)
+{
+    using namespace WebBrowserFacade::Fields;
+    if (links.Locate(kURL, dialog.URL())) {
+        if (MessageDlgDefault(QCoreApplication::translate("TfrmAddURL", "The link already exits. Do you want to overwrite it?"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
+            return false;
+        links.Edit();
+    } else {
+        links.Append();
+        links.FieldByName(kUserID).SetAsInteger(userId);
+    }
+    WriteLink(links, dialog);
+    return true;
 }
 
 } // namespace qor

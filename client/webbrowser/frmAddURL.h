@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace qor {
 
+class DataSet;
+
 // "Save link": the address, name and description of a link. OK only while name and address are
 // given and neither begins with a blank.
 class TfrmAddURL : public TZVStoredPosForm {
@@ -29,5 +31,13 @@ private:
     QPlainTextEdit* m_memDescription;
     QPushButton* m_btnOK;
 };
+
+// Writes the dialog's name, address and description into the current link, which is in edit or
+// insert state, and posts it.
+void WriteLink(DataSet& links, const TfrmAddURL& dialog);
+// Puts the dialog's link into the links: over the link with the same address once the user agreed
+// to overwrite it, else as a new link of the user. False, and nothing changed, when the user
+// declined.
+bool PutLink(DataSet& links, const TfrmAddURL& dialog, int userId);
 
 } // namespace qor

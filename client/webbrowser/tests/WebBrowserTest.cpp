@@ -20,13 +20,16 @@
 #include "WebBrowserSettings.h"
 #include "WebBrowser_Data.h"
 #include "WebBrowser_OverView.h"
+#include "WebBrowser_Settings.h"
 #include "WebLinks.h"
 #include "Webbrowser_Container.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmAddURL.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QListWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +299,61 @@ TEST_P(WebBrowserModuleTest, TheContainerStartsOnlyAnAllowedProgramTheUserConfir
     ASSERT_TRUE(finished.wait());
     EXPECT_EQ(finished.first().first().toInt(), 0);
     EXPECT_TRUE(Control<QLabel>(*started, "lblStatus")->text().contains(QStringLiteral("ended")));
+}
+
+TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedLinksOnSave)
+{
+    FacadeDataSet stored = m_module->GetLinks();
+    stored->Append();
+    stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
+    stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
+    stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
+    stored->Post();
+    m_module->SaveLinks(*stored);
+
+    QWidget* made = nullptr;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+    command.SetCommand(TModuleCommand::mcSettings);
+    m_module->CreateFrameForCommand(&m_owner, made, command);
+    auto* page = qobject_cast<TZVWebBrowser_SettingsFrame*>(made);
+    ASSERT_NE(page, nullptr);
+    page->ActivatePage();
+    auto* list = Control<QListWidget>(*page, "lstLincs");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_FALSE(Control<QPushButton>(*page, "btnEdit")->isEnabled());
+    Control<QCheckBox>(*page, "chkDefaultBrowser")->click();
+    EXPECT_FALSE(Control<QCheckBox>(*page, "chkNewTab")->isEnabled());
+
+    const auto addLink = [&](const char* name, const char* url) {
+        test::OnNextModal<TfrmAddURL>([name, url](TfrmAddURL& dialog) {
+            dialog.SetLink(QString::fromLatin1(url), QString::fromLatin1(name));
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Control<QPushButton>(*page, "btnNew")->click();
+    };
+    m_dialogs.AnswerMessage(mrNo);
+    addLink("Same address", "https://www.example.org/guide");
+    EXPECT_EQ(list->count(), 1) << "No keeps the stored link";
+    addLink("Atlas", "https://www.example.org/atlas");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    test::OnNextModal<TfrmAddURL>([](TfrmAddURL& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Atlas, new"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Control<QPushButton>(*page, "btnEdit")->click();
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Atlas, new")) << "a link not stored yet is found by its name";
+    EXPECT_TRUE(m_module->GetLinks()->RecordCount() == 1) << "nothing is stored before the page saves";
+    list->setCurrentRow(1);
+    Control<QPushButton>(*page, "btnDelete")->click();
+
+    page->SavePage();
+    const FacadeDataSet links = m_module->GetLinks();
+    ASSERT_EQ(links->RecordCount(), 1);
+    links->First();
+    EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Atlas, new"));
+    EXPECT_TRUE(TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).GetDefaultBrowser());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
