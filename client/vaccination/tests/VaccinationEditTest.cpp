@@ -3,11 +3,13 @@
 #include "OpenModuleCommand.h"
 #include "VaccinationCasebookTest.h"
 #include "Vaccination_Edit.h"
+#include "frmNotatInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -134,6 +136,31 @@ TEST_P(VaccinationEditTest, UntickingTheContraindicationStoresItAsNotStated)
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
     EXPECT_TRUE(row->FieldByName(kCounterIndication).IsNull());
     EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>({id}));
+}
+
+TEST_P(VaccinationEditTest, PickingAnOlderVersionShowsItsEntries)
+{
+    const int id = Store({.name = "MMR", .iteration = 1, .counterIndication = QStringLiteral("X")});
+    FacadeDataSet row = m_module->Facade().GetDataRow(id);
+    row->Edit();
+    row->FieldByName(kIteration).SetAsInteger(2);
+    row->FieldByName(kCounterIndication).SetAsString(QStringLiteral("O"));
+    row->Post();
+    m_module->Facade().SaveDataRows(*row);
+
+    TfrmVaccinationEdit* editor = EditorOf(id);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Control<QLineEdit>(*editor, "edtDose")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(Control<QCheckBox>(*editor, "chkCounterNo")->isChecked());
+    auto* strip = Control<TfrmNotatInfo>(*editor, "frmNotatInfo1");
+    strip->SetEditMode(false);
+    QMenu* versions = Control<QToolButton>(*editor, "btnVersions")->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions().last()->trigger();
+    EXPECT_EQ(Control<QLineEdit>(*editor, "edtDose")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Control<QCheckBox>(*editor, "chkCounterYes")->isChecked());
+    EXPECT_FALSE(Control<QToolButton>(*editor, "btnSign")->isEnabled()) << "only the newest version is signed";
 }
 
 TEST_P(VaccinationEditTest, SigningChangedEntriesSignsEverySavedRowAsTheSessionsUser)

@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QPushButton>
@@ -227,6 +228,31 @@ TEST_P(VaccinationOverViewTest, TheViewShowsTheRowAndSignsTheVersionShown)
     Control<QToolButton>(*view, "btnSign")->click();
     EXPECT_EQ(m_module->Facade().GetDataRow(id)->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(Posted(WM_DATAROW_SIGNED), QList<qintptr>({id}));
+}
+
+TEST_P(VaccinationOverViewTest, AnOlderVersionPickedInTheViewIsShownWithoutSignOrEdit)
+{
+    const int id = Store({.name = "MMR", .counterIndication = QStringLiteral("X")});
+    FacadeDataSet row = m_module->Facade().GetDataRow(id);
+    row->Edit();
+    row->FieldByName(kCounterIndication).Clear();
+    row->Post();
+    m_module->Facade().SaveDataRows(*row);
+
+    auto* view = Open<TfrmVaccinationView>(TModuleCommand::mcView, TViewState::vsView, id);
+    ASSERT_NE(view, nullptr);
+    view->InitializeFrame();
+    auto* preview = view->findChild<TfrmDataRowPreViewRich*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->RichView()->toPlainText().contains(QStringLiteral("Contraindication")));
+    EXPECT_TRUE(Control<QToolButton>(*view, "btnSign")->isEnabled());
+    QMenu* versions = Control<QToolButton>(*view, "btnVersions")->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions().last()->trigger();
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(QStringLiteral("Contraindication")));
+    EXPECT_FALSE(Control<QToolButton>(*view, "btnSign")->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*view, "btnEdit")->isEnabled());
 }
 
 TEST_P(VaccinationOverViewTest, TheMiniPanelAsksForOneRowMoreAndLeavesOutDosesNotTaken)
