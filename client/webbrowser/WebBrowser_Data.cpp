@@ -1,10 +1,12 @@
 #include "WebBrowser_Data.h"
 
 #include "DataSet.h"
+#include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
@@ -15,6 +17,7 @@
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ZVTreeNavigator.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -22,6 +25,8 @@
 namespace qor {
 
 namespace {
+
+using namespace WebBrowserFacade::Fields;
 
 TExternalModuleRunner& ExternalModuleRunner()
 {
@@ -106,13 +111,56 @@ QWidget* TZVWebBrowserData::OpenBrowser(QWidget* owner, const TZVOpenModuleComma
     return new TfrmWebBrowserOverView(owner);
 }
 
-void TZVWebBrowserData::RunBrowserCommand(const QString& url)
+void TZVWebBrowserData::RunBrowserCommand(const QString& url, const QString& caption)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(kModuleID));
     command.SetCommand(TModuleCommand::mcOverView);
     command.ParamCommand().ParamList().AddParam(QStringLiteral("url"), url);
+    if (!caption.isEmpty())
+        command.ParamCommand().ParamList().AddParam(QStringLiteral("ca"), caption);
     ExecuteCommand(this, command.ToString());
+}
+
+TZVNavigatorItem* TZVWebBrowserData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    if (context != ContainerType::ctUser)
+        return nullptr;
+    m_linkActions.clear();
+    const std::unique_ptr<DataSet> links = GetLinks();
+    TZVNavigatorItem* item = nullptr;
+    for (links->First(); !links->Eof(); links->Next()) {
+        const QString name = links->FieldByName(kName).AsString();
+        const QString url = links->FieldByName(kURL).AsString();
+        auto& action = m_linkActions.emplace_back(std::make_unique<QAction>(name));
+        connect(action.get(), &QAction::triggered, this, [this, url, name] { RunBrowserCommand(url, name); });
+        item = navigator->AddModuleItem(ngLinks, ModuleIDToInt(kModuleID), name, action.get(),
+                                        links->FieldByName(kWebAddressID).AsInteger(), nullptr);
+    }
+    return item;
+}
+
+void TZVWebBrowserData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
+{
+    if (kind == ContainerType::ctUser) {
+        const std::unique_ptr<DataSet> links = GetLinks();
+        for (links->First(); !links->Eof(); links->Next()) {
+            const int index = list.Add(tr("Webbrowser") + u'-' + links->FieldByName(kName).AsString(),
+                                       TModuleCommand::mcOverView);
+            TZVParamList& params = list.GetItem(index).command->ParamCommand().ParamList();
+            params.AddParam(QStringLiteral("URLID"), links->FieldByName(kWebAddressID).AsString());
+            params.AddParam(QStringLiteral("url"), links->FieldByName(kURL).AsString());
+        }
+    }
+    const QString shownIn = kind == ContainerType::ctUser ? kMywork : kCasebook;
+    DataSet& modules = ExtModules();
+    for (modules.First(); !modules.Eof(); modules.Next()) {
+        if (!modules.FieldByName(shownIn).AsBoolean())
+            continue;
+        const int index = list.Add(tr("External") + u'-' + modules.FieldByName(kName).AsString(), TModuleCommand::mcOverView);
+        list.GetItem(index).command->ParamCommand().ParamList().AddParam(QStringLiteral("ExtID"),
+                                                                          modules.FieldByName(kExtModuleID).AsString());
+    }
 }
 
 void TZVWebBrowserData::OpenFile()

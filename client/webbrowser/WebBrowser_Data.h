@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -41,17 +42,24 @@ public:
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
+    // In My work one item per link under "Links", each opening the browser on its link.
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // In My work "Webbrowser-" and the name of each link; in every container "External-" and the
+    // name of each external module shown there.
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+
     // Asks for a file; pages, pictures and text open in the browser frame, any other file gives
     // "Can´t load the file".
     void OpenFile();
 
 private:
     QWidget* OpenBrowser(QWidget* owner, const TZVOpenModuleCommand& command);
-    void RunBrowserCommand(const QString& url);
+    void RunBrowserCommand(const QString& url, const QString& caption = QString());
 
     QAction* m_viewBrowser;
     QAction* m_openFile;
     std::unique_ptr<DataSet> m_extModules;
+    std::vector<std::unique_ptr<QAction>> m_linkActions;
 };
 
 // The web browser module of the frame; qor::Exception for a frame of another module.

@@ -25,6 +25,9 @@
 #include "Webbrowser_Container.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "ModuleCommandList.h"
+#include "SqlQuery.h"
 #include "frmAddURL.h"
 
 #include <QCheckBox>
@@ -354,6 +357,52 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
     links->First();
     EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Atlas, new"));
     EXPECT_TRUE(TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).GetDefaultBrowser());
+}
+
+TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
+{
+    FacadeDataSet stored = m_module->GetLinks();
+    stored->Append();
+    stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
+    stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
+    stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
+    stored->Post();
+    m_module->SaveLinks(*stored);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ext_modules (name, class_id, template) VALUES ('Summary', 'runner', '')"))
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ext_module_units (ext_module_id, unit_id, casebook) "
+                                  "SELECT ext_module_id, :unit, TRUE FROM ext_modules"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngLinks);
+    EXPECT_EQ(m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook), nullptr);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctUser);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngLinks));
+    EXPECT_EQ(item->text(0), QStringLiteral("Guide"));
+    item->GetOverviewAction()->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed[0]);
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("ca")), QStringLiteral("Guide"));
+
+    const auto captions = [this](ContainerType kind) {
+        TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miWebBrowser));
+        m_module->GetModuleCommands(kind, list);
+        QStringList texts;
+        for (int index = 0; index < list.Count(); ++index)
+            texts << list.GetItem(index).caption + u' ' + list.GetItem(index).command->ParamCommand().GetParamsText();
+        return texts;
+    };
+    const QStringList myWork = captions(ContainerType::ctUser);
+    ASSERT_EQ(myWork.size(), 1) << "the external module is not shown in My work";
+    EXPECT_TRUE(myWork[0].startsWith(QStringLiteral("Webbrowser-Guide URLID|"))) << myWork[0].toStdString();
+    const QStringList casebook = captions(ContainerType::ctCasebook);
+    ASSERT_EQ(casebook.size(), 1);
+    EXPECT_TRUE(casebook[0].startsWith(QStringLiteral("External-Summary ExtID|"))) << casebook[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
