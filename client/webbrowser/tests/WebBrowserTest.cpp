@@ -180,6 +180,18 @@ protected:
         return frame;
     }
 
+    // Anna's link "Guide" to https://www.example.org/guide.
+    void StoreGuideLink()
+    {
+        FacadeDataSet stored = m_module->GetLinks();
+        stored->Append();
+        stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
+        stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
+        stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
+        stored->Post();
+        m_module->SaveLinks(*stored);
+    }
+
     void AllowPrograms(const QString& lines)
     {
         bool create = true;
@@ -306,13 +318,7 @@ TEST_P(WebBrowserModuleTest, TheContainerStartsOnlyAnAllowedProgramTheUserConfir
 
 TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedLinksOnSave)
 {
-    FacadeDataSet stored = m_module->GetLinks();
-    stored->Append();
-    stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
-    stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
-    stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
-    stored->Post();
-    m_module->SaveLinks(*stored);
+    StoreGuideLink();
 
     QWidget* made = nullptr;
     TZVOpenModuleCommand command;
@@ -361,13 +367,7 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
 
 TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
 {
-    FacadeDataSet stored = m_module->GetLinks();
-    stored->Append();
-    stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
-    stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
-    stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
-    stored->Post();
-    m_module->SaveLinks(*stored);
+    StoreGuideLink();
     SqlQuery(Db(), QStringLiteral("INSERT INTO ext_modules (name, class_id, template) VALUES ('Summary', 'runner', '')"))
         .Exec();
     SqlQuery(Db(), QStringLiteral("INSERT INTO ext_module_units (ext_module_id, unit_id, casebook) "
