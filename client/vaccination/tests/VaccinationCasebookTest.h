@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CasebookWorld.h"
+#include "AddressSchema.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -59,7 +60,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-               OutboxMigrations() + ReportMigrations() + PrescriptionMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
                VaccinationEngine().TableMigrations() + VaccinationMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override

@@ -11,6 +11,8 @@
 #include "IntSrvFacadeOperations.h"
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PatientSchema.h"
+#include "TermSchema.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
@@ -128,7 +130,8 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + FrameSetMigrations() + IntSrvMigrations() + WebBrowserMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + IntSrvMigrations() +
+               WebBrowserMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

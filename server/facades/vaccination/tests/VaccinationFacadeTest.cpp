@@ -1,4 +1,5 @@
 #include "CasebookWorld.h"
+#include "AddressSchema.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -32,7 +33,7 @@ const DataRowOperations kRows(vacc::kCoClass);
 QList<Migration> VaccinationStore()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
-           OutboxMigrations() + ReportMigrations() + PrescriptionMigrations() + VaccinationEngine().TableMigrations() +
+           OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + VaccinationEngine().TableMigrations() +
            VaccinationMigrations();
 }
 
