@@ -263,6 +263,10 @@ void TfrmVaccinationEdit::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
+    for (const auto& [button, moduleId] : {std::pair{m_sbWarning, kWarningModule}, std::pair{m_sbAttention, kAttentionModule}})
+        for (TZVdaModule* module : Party()->GetModules())
+            if (ModuleIDToInt(module->ModuleID()) == moduleId)
+                button->setIcon(module->GetModuleImage(QString()).Icon());
     const FacadeSession session = Module().Session();
     m_register = FacadeProxy::Call(session, VaccinationFacade::GetVaccineRegister);
     m_routes = FacadeProxy::Call(session, VaccinationFacade::GetAdministrationTerms);

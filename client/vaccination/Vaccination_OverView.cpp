@@ -434,6 +434,12 @@ void TfrmVaccinationOverView::DoDataRowAdded(TModuleID, int)
     FillList();
 }
 
+void TfrmVaccinationOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    ReportingFailures([this] { UpdatePreview(); });
+}
+
 void TfrmVaccinationOverView::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);

@@ -43,6 +43,8 @@ public:
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // The preview is written again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     TZVVaccinationData& Module() const;

@@ -124,6 +124,13 @@ void TfrmVaccinationView::DoWorkForChanged(const TZVParty* party)
     UpdateToolBar();
 }
 
+void TfrmVaccinationView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    if (m_dataRowId > 0)
+        ReportingFailures([this] { ShowVersion(m_strip->IsLatestVersion() ? -1 : m_version); });
+}
+
 void TfrmVaccinationView::Sign()
 {
     Module().Facade().SignDataRow(m_dataRowId, m_version);

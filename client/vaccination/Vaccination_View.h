@@ -24,6 +24,8 @@ public:
     void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // The version shown is written again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     TZVVaccinationData& Module() const;

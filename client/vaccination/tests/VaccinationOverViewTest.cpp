@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "IDataRow.h"
 #include "ModalDialogs.h"
+#include "PreviewRestyleProbe.h"
 #include "VaccinationCasebookTest.h"
 #include "VaccinationSettings.h"
 #include "Vaccination_Mini.h"
@@ -220,6 +221,7 @@ TEST_P(VaccinationOverViewTest, TheViewShowsTheRowAndSignsTheVersionShown)
     auto* preview = view->findChild<TfrmDataRowPreViewRich*>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->RichView()->toPlainText().contains(QStringLiteral("Contraindication")));
+    EXPECT_TRUE(test::PreviewIsRestyledBy(*preview, [&] { view->DoStyleChanged(TModuleID::miVaccination); }));
     EXPECT_TRUE(Control<QToolButton>(*view, "btnEdit")->isEnabled());
     Control<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
