@@ -11,6 +11,7 @@
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
 #include "WebBrowserSettings.h"
+#include "WebBrowser_Mini.h"
 #include "WebBrowser_OverView.h"
 #include "WebBrowser_Settings.h"
 #include "Webbrowser_Container.h"
@@ -28,17 +29,28 @@ namespace {
 
 using namespace WebBrowserFacade::Fields;
 
-TExternalModuleRunner& ExternalModuleRunner()
+IExternalModules*& InstalledExternalModules()
 {
-    static TExternalModuleRunner runner;
-    return runner;
+    static IExternalModules* modules = nullptr;
+    return modules;
+}
+
+// The external modules' flag for the container kind: My work or the casebook containers.
+QString ShownInField(ContainerType kind)
+{
+    return kind == ContainerType::ctUser ? kMywork : kCasebook;
 }
 
 } // namespace
 
-void SetExternalModuleRunner(TExternalModuleRunner runner)
+void InstallExternalModules(IExternalModules* modules)
 {
-    ExternalModuleRunner() = std::move(runner);
+    InstalledExternalModules() = modules;
+}
+
+IExternalModules* ExternalModules()
+{
+    return InstalledExternalModules();
 }
 
 TZVWebBrowserData::TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus)
@@ -54,6 +66,7 @@ TZVWebBrowserData::TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus)
     });
     Frames().AddFrame<TfrmWebbrowserContainer>(TModuleCommand::mcCustom1);
     Frames().AddFrame<TZVWebBrowser_SettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmWebBrowserMini>(TModuleCommand::mcMini);
 }
 
 TZVWebBrowserData::~TZVWebBrowserData() = default;
@@ -104,8 +117,8 @@ QWidget* TZVWebBrowserData::OpenBrowser(QWidget* owner, const TZVOpenModuleComma
     if (!extId.isEmpty()) {
         bool isNumber = false;
         const int id = extId.toInt(&isNumber);
-        if (isNumber && ExternalModuleRunner())
-            ExternalModuleRunner()(id, QString());
+        if (isNumber && ExternalModules() && ExternalModules()->IsConnected())
+            ExternalModules()->Execute(id, QString());
         return nullptr;
     }
     return new TfrmWebBrowserOverView(owner);
@@ -120,6 +133,18 @@ void TZVWebBrowserData::RunBrowserCommand(const QString& url, const QString& cap
     if (!caption.isEmpty())
         command.ParamCommand().ParamList().AddParam(QStringLiteral("ca"), caption);
     ExecuteCommand(this, command.ToString());
+}
+
+void TZVWebBrowserData::GetMiniVariants(ContainerType framesetKind, QString&, bool&, QStringList& items)
+{
+    const std::unique_ptr<DataSet> links = GetLinks();
+    for (links->First(); !links->Eof(); links->Next())
+        items << links->FieldByName(kURL).AsString() + u';' + links->FieldByName(kName).AsString();
+    DataSet& modules = ExtModules();
+    for (modules.First(); !modules.Eof(); modules.Next())
+        if (modules.FieldByName(kMinimodule).AsBoolean() && modules.FieldByName(ShownInField(framesetKind)).AsBoolean())
+            items << QStringLiteral("Ext") + modules.FieldByName(kExtModuleID).AsString() + u';' +
+                         modules.FieldByName(kName).AsString();
 }
 
 TZVNavigatorItem* TZVWebBrowserData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
@@ -152,7 +177,7 @@ void TZVWebBrowserData::GetModuleCommands(ContainerType kind, TZVOpenModuleComma
             params.AddParam(QStringLiteral("url"), links->FieldByName(kURL).AsString());
         }
     }
-    const QString shownIn = kind == ContainerType::ctUser ? kMywork : kCasebook;
+    const QString shownIn = ShownInField(kind);
     DataSet& modules = ExtModules();
     for (modules.First(); !modules.Eof(); modules.Next()) {
         if (!modules.FieldByName(shownIn).AsBoolean())

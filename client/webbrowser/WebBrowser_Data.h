@@ -3,7 +3,6 @@
 #include "FacadeSession.h"
 #include "ZVdaModule.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,10 +13,20 @@ namespace qor {
 class DataSet;
 class TZVModuleFrame;
 
-// Runs an external module through the integration server with its data; installed by the
-// program that holds the link, none while there is no link.
-using TExternalModuleRunner = std::function<void(int extModuleId, const QString& data)>;
-void SetExternalModuleRunner(TExternalModuleRunner runner);
+// The integration server's external modules as the module reaches them; installed by the
+// program that holds the link to the integration server, none while there is no link.
+class IExternalModules {
+public:
+    virtual ~IExternalModules() = default;
+    virtual bool IsConnected() const = 0;
+    // Runs the external module with its data.
+    virtual void Execute(int extModuleId, const QString& data) = 0;
+    // The address the external module's mini panel shows.
+    virtual QString MiniModuleString(int extModuleId) = 0;
+};
+// Kept, not owned; nullptr removes it.
+void InstallExternalModules(IExternalModules* modules);
+IExternalModules* ExternalModules();
 
 // The web browser module: the user's stored links (the WebBrowser facade), the browser frame
 // (mcOverView), the program container (mcCustom1) and the external modules of the unit. Opening:
@@ -42,6 +51,9 @@ public:
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
+    // One variant per link ("URL;Name"), then one per external module offered as a mini view
+    // in the container ("Ext" + its id + ";Name").
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     // In My work one item per link under "Links", each opening the browser on its link.
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // In My work "Webbrowser-" and the name of each link; in every container "External-" and the

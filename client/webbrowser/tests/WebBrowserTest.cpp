@@ -21,6 +21,7 @@
 #include "WebBrowserFacade.h"
 #include "WebBrowserSettings.h"
 #include "WebBrowser_Data.h"
+#include "WebBrowser_Mini.h"
 #include "WebBrowser_OverView.h"
 #include "WebBrowser_Settings.h"
 #include "WebLinks.h"
@@ -183,6 +184,35 @@ protected:
         return frame;
     }
 
+    // A page of the test's own folder; its path.
+    QString WritePage(const char* name, const char* html)
+    {
+        const QString path = m_pages.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+        return path;
+    }
+
+    // An external module offered at Norrby with the flags named (columns of ext_module_units); its id.
+    int OfferExtModule(const char* name, const QStringList& flags)
+    {
+        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO ext_modules (name, class_id, template) "
+                                                     "VALUES (:name, 'runner', '') RETURNING ext_module_id"))
+                           .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+                           .ExecScalar()
+                           .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ext_module_units (ext_module_id, unit_id) VALUES (:id, :unit)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+        for (const QString& flag : flags)
+            SqlQuery(Db(), QStringLiteral("UPDATE ext_module_units SET %1 = TRUE WHERE ext_module_id = :id").arg(flag))
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+        return id;
+    }
+
     // Anna's link "Guide" to https://www.example.org/guide.
     void StoreGuideLink()
     {
@@ -210,6 +240,7 @@ protected:
     QStringList m_executed;
     test::ScriptedDialogs m_dialogs;
     UrlRecorder m_urls;
+    QTemporaryDir m_pages;
 };
 
 TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingElseNowhere)
@@ -230,12 +261,8 @@ TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingE
 
 TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsWebAddressesOn)
 {
-    QTemporaryDir folder;
-    const QString page = folder.filePath(QStringLiteral("guide.html"));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
-    file.close();
+    const QString page = WritePage(
+        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
 
     auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
     ASSERT_NE(browser, nullptr);
@@ -371,12 +398,7 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
 TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
 {
     StoreGuideLink();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO ext_modules (name, class_id, template) VALUES ('Summary', 'runner', '')"))
-        .Exec();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO ext_module_units (ext_module_id, unit_id, casebook) "
-                                  "SELECT ext_module_id, :unit, TRUE FROM ext_modules"))
-        .Bind(QStringLiteral("unit"), m_norrby)
-        .Exec();
+    OfferExtModule("Summary", {"casebook"});
 
     TZVCustomTreeNavigator navigator;
     navigator.AddGroup(ngLinks);
@@ -406,6 +428,57 @@ TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModu
     const QStringList casebook = captions(ContainerType::ctCasebook);
     ASSERT_EQ(casebook.size(), 1);
     EXPECT_TRUE(casebook[0].startsWith(QStringLiteral("External-Summary ExtID|"))) << casebook[0].toStdString();
+}
+
+// An integration server that names a page for every external module and records the runs.
+class FakeExternalModules final : public IExternalModules {
+public:
+    bool IsConnected() const override { return connected; }
+    void Execute(int extModuleId, const QString& data) override { executed << std::pair{extModuleId, data}; }
+    QString MiniModuleString(int) override { return page; }
+
+    bool connected = true;
+    QString page;
+    QList<std::pair<int, QString>> executed;
+};
+
+TEST_P(WebBrowserModuleTest, MiniPanelsShowALinkOrTheExternalModulesPageAndOpenIt)
+{
+    StoreGuideLink();
+    const QString summaryId = QString::number(OfferExtModule("Summary", {"mywork", "minimodule"}));
+    OfferExtModule("Visit", {"mywork"});
+    QString caption;
+    bool visible = true;
+    QStringList variants;
+    m_module->GetMiniVariants(ContainerType::ctUser, caption, visible, variants);
+    EXPECT_EQ(variants, QStringList({"https://www.example.org/guide;Guide", "Ext" + summaryId + ";Summary"}));
+
+    const QString page = WritePage("summary.html", "<p>Summary of the day</p>");
+    FakeExternalModules modules;
+    modules.page = page;
+    InstallExternalModules(&modules);
+    TfrmWebBrowserMini external;
+    external.SetParty(&m_party);
+    external.SetParams("Ext" + summaryId);
+    external.LoadData();
+    EXPECT_TRUE(Control<QTextBrowser>(external, "WebBrowser1")->toPlainText().contains(QStringLiteral("Summary of the day")));
+    external.OpenOverview();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, summaryId.toInt());
+    InstallExternalModules(nullptr);
+
+    TfrmWebBrowserMini link;
+    link.SetParty(&m_party);
+    link.SetParams(QStringLiteral("https://www.example.org/guide"));
+    link.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    link.LoadData();
+    EXPECT_TRUE(Control<QTextBrowser>(link, "WebBrowser1")->toPlainText().contains(QStringLiteral("www.example.org/guide")));
+    EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing opens before the panel is activated";
+    link.OpenOverview();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed[0]);
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
