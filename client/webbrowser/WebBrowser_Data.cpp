@@ -1,5 +1,7 @@
 #include "WebBrowser_Data.h"
 
+#include "ComponentNames.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
@@ -8,6 +10,7 @@
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "SendToLines.h"
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
 #include "WebBrowserSettings.h"
@@ -133,6 +136,38 @@ void TZVWebBrowserData::RunBrowserCommand(const QString& url, const QString& cap
     if (!caption.isEmpty())
         command.ParamCommand().ParamList().AddParam(QStringLiteral("ca"), caption);
     ExecuteCommand(this, command.ToString());
+}
+
+TZVActionManager* TZVWebBrowserData::GetActionManager(ContainerType kind)
+{
+    if (kind != ContainerType::ctUser)
+        return TZVdaModuleOf::GetActionManager(kind);
+    if (!m_sendToActions) {
+        m_sendToActions = std::make_unique<TZVActionManager>(this);
+        const bool connected = ExternalModules() && ExternalModules()->IsConnected();
+        DataSet& modules = ExtModules();
+        for (modules.First(); !modules.Eof(); modules.Next()) {
+            if (!modules.FieldByName(kSendTo).AsBoolean())
+                continue;
+            QAction* action = m_sendToActions->AddAction(MakeUniqueComponentName(QStringLiteral("act48")),
+                                                         modules.FieldByName(kName).AsString());
+            const int id = modules.FieldByName(kExtModuleID).AsInteger();
+            action->setProperty("Tag", id);
+            action->setEnabled(connected);
+            connect(action, &QAction::triggered, this, [this, id] { ReportingFailures([this, id] { SendToExtModule(id); }); });
+        }
+    }
+    return m_sendToActions.get();
+}
+
+void TZVWebBrowserData::SendToExtModule(int extModuleId)
+{
+    IExternalModules* modules = ExternalModules();
+    const auto* links = dynamic_cast<const TZVDataRowLinkList*>(SessionFrameData().GetLinkList(1));
+    if (!modules || !modules->IsConnected() || !links || links->Count() == 0)
+        return;
+    const TZVDataRowLink& link = links->GetLink(0);
+    modules->Execute(extModuleId, SendToLines(SessionFrameData().GetPatientPerson(link.PatientID), link));
 }
 
 void TZVWebBrowserData::GetMiniVariants(ContainerType framesetKind, QString&, bool&, QStringList& items)

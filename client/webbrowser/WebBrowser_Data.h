@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "ZVActionManager.h"
 #include "ZVdaModule.h"
 
 #include <memory>
@@ -51,6 +52,13 @@ public:
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
+    // In My work the send-to actions, one per external module offered as a send-to target (built
+    // once); the module's own actions elsewhere.
+    TZVActionManager* GetActionManager(ContainerType kind) override;
+    // Sends the first row of the link clipboard with its patient to the external module; nothing
+    // without a row or without the integration server.
+    void SendToExtModule(int extModuleId);
+
     // One variant per link ("URL;Name"), then one per external module offered as a mini view
     // in the container ("Ext" + its id + ";Name").
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
@@ -72,6 +80,7 @@ private:
     QAction* m_openFile;
     std::unique_ptr<DataSet> m_extModules;
     std::vector<std::unique_ptr<QAction>> m_linkActions;
+    std::unique_ptr<TZVActionManager> m_sendToActions;
 };
 
 // The web browser module of the frame; qor::Exception for a frame of another module.

@@ -31,6 +31,9 @@
 #include "ZVTreeNavigator.h"
 #include "ModuleCommandList.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
+#include "DataRowLinks.h"
+#include "ZVActionManager.h"
 #include "frmAddURL.h"
 
 #include <QCheckBox>
@@ -479,6 +482,50 @@ TEST_P(WebBrowserModuleTest, MiniPanelsShowALinkOrTheExternalModulesPageAndOpenI
     TZVOpenModuleCommand opened;
     opened.Parse(m_executed[0]);
     EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
+}
+
+TEST_P(WebBrowserModuleTest, SendToActionsSendTheFirstClipboardRowWithItsPatient)
+{
+    const int summary = OfferExtModule("Summary", {"send_to"});
+    OfferExtModule("Visit", {"casebook"});
+    FakeExternalModules modules;
+    InstallExternalModules(&modules);
+    TZVActionManager* actions = m_module->GetActionManager(ContainerType::ctUser);
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->Actions().size(), 1);
+    QAction* sendTo = actions->Actions().first();
+    EXPECT_TRUE(sendTo->objectName().startsWith(QStringLiteral("act48"))) << sendTo->objectName().toStdString();
+    EXPECT_EQ(sendTo->text(), QStringLiteral("Summary"));
+    EXPECT_TRUE(sendTo->isEnabled());
+
+    m_session.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+    sendTo->trigger();
+    EXPECT_TRUE(modules.executed.isEmpty()) << "an empty link clipboard sends nothing";
+    const int patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"),
+                                                    .codeNumber = QStringLiteral("194803122383"),
+                                                    .codeNumberType = QStringLiteral("P"),
+                                                    .sex = QStringLiteral("K")});
+    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_session.GetLinkList(1));
+    ASSERT_NE(clipboard, nullptr);
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.PatientID = patient;
+    link.DataRowID = 77;
+    link.ModuleID = TModuleID::miVaccination;
+    sendTo->trigger();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, summary);
+    const QStringList lines = modules.executed[0].second.split(u'\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("<#SEND_P_NAME>=Öberg, Märta"));
+    EXPECT_EQ(lines[2], QStringLiteral("<#SEND_P_CODENUMBER>=194803122383"));
+    EXPECT_EQ(lines[4], QStringLiteral("<#SEND_P_ID>=") + QString::number(patient));
+    EXPECT_EQ(lines[6], QStringLiteral("<#SEND_DATAROWID>=77"));
+    EXPECT_EQ(lines[7], QStringLiteral("<#SEND_MODULEID>=18"));
+
+    modules.connected = false;
+    sendTo->trigger();
+    EXPECT_EQ(modules.executed.size(), 1) << "nothing goes without the integration server";
+    InstallExternalModules(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
