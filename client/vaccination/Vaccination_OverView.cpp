@@ -348,13 +348,16 @@ void TfrmVaccinationOverView::DeleteRows()
     if (ids.empty())
         return;
     const std::unique_ptr<DataSet> rows = Module().Facade().GetDataRows();
+    QList<int> deleted;
     for (const int id : ids) {
         if (!rows->Locate(QStringLiteral("DataRowID"), id))
             continue;
         rows->Delete();
-        PostDataRowDeleted(id);
+        deleted << id;
     }
     Module().Facade().SaveDataRows(*rows);
+    for (const int id : deleted)
+        PostDataRowDeleted(id);
     FillList();
     m_list->setFocus();
     UpdatePreview();

@@ -57,6 +57,8 @@ private:
     void UpdatePreview();
     void Run(TModuleCommand command, TViewState viewState, int dataRowId);
     void SignRows();
+    // After the user confirmed: one store of the checked rows (else the focused one) as deleted,
+    // then 1043 for each of them.
     void DeleteRows();
     void ReportAdverseReaction();
     int FocusedRowID() const;

@@ -186,6 +186,25 @@ TEST_P(VaccinationOverViewTest, DeletingTwoCheckedRowsAsksWithTheirCountAndStore
     EXPECT_EQ(Rows(*overview), QStringList({"DTP-IPV|", "Not taken"}));
 }
 
+TEST_P(VaccinationOverViewTest, ARefusedDeletionAnnouncesNothing)
+{
+    const int id = Store({.name = "MMR"});
+    TfrmVaccinationOverView* overview = Overview();
+    ASSERT_NE(overview, nullptr);
+    Focus(*overview, id);
+    SqlQuery(Db(), QStringLiteral("UPDATE journal_type_access SET access_level = 1 WHERE unit_id = :unit"))
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Exec();
+    Posted(WM_DATAROW_DELETED);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Control<QToolButton>(*overview, "btnDelete")->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete selected registration?"));
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError) << "the refusal is shown";
+    EXPECT_TRUE(Posted(WM_DATAROW_DELETED).isEmpty());
+    EXPECT_EQ(Stored()->RecordCount(), 1);
+}
+
 TEST_P(VaccinationOverViewTest, CheckedRowsPrintACardEachAndStopAtACancelledOne)
 {
     const int first = Store({.name = "MMR", .iteration = 2});
