@@ -138,6 +138,29 @@ void TZVWebBrowserData::RunBrowserCommand(const QString& url, const QString& cap
     ExecuteCommand(this, command.ToString());
 }
 
+QString TZVWebBrowserData::GetCommandCaption(const QString& commandText) const
+{
+    TZVOpenModuleCommand command;
+    command.Parse(commandText);
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    const auto named = [](DataSet& rows, const QString& idField, const QString& id) {
+        bool isNumber = false;
+        const int value = id.toInt(&isNumber);
+        return isNumber && rows.Locate(idField, value) ? rows.FieldByName(kName).AsString() : QString();
+    };
+    QString caption;
+    if (const QString linkId = params.GetParam(QStringLiteral("URLID")); !linkId.isEmpty())
+        if (const QString name = named(*GetLinks(), kWebAddressID, linkId); !name.isEmpty())
+            caption = tr("Webbrowser") + u'-' + name;
+    if (const QString extId = params.GetParam(QStringLiteral("ExtID")); !extId.isEmpty()) {
+        const FacadeSession session = Session();
+        const std::unique_ptr<DataSet> modules = FacadeProxy::Call(session, WebBrowserFacade::GetUnitExtModules, session.unitId);
+        const QString name = named(*modules, kExtModuleID, extId);
+        caption = name.isEmpty() ? QString() : tr("External") + u'-' + name;
+    }
+    return caption.isEmpty() ? tr("Webbrowser") : caption;
+}
+
 TZVActionManager* TZVWebBrowserData::GetActionManager(ContainerType kind)
 {
     if (kind != ContainerType::ctUser)

@@ -52,6 +52,10 @@ public:
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
+    // "Webbrowser-" and the link's name for a command naming a stored link ("URLID"), "External-" and
+    // the module's name for one naming an external module of the unit ("ExtID"); "Webbrowser"
+    // otherwise.
+    QString GetCommandCaption(const QString& commandText) const override;
     // In My work the send-to actions, one per external module offered as a send-to target (built
     // once); the module's own actions elsewhere.
     TZVActionManager* GetActionManager(ContainerType kind) override;

@@ -426,6 +426,15 @@ TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModu
         return texts;
     };
     const QStringList myWork = captions(ContainerType::ctUser);
+    TZVOpenModuleCommandList offered(ModuleIDToInt(TModuleID::miWebBrowser));
+    m_module->GetModuleCommands(ContainerType::ctCasebook, offered);
+    ASSERT_EQ(offered.Count(), 1);
+    EXPECT_EQ(m_module->GetCommandCaption(offered.GetItem(0).command->ToString()), QStringLiteral("External-Summary"));
+    TZVOpenModuleCommandList links(ModuleIDToInt(TModuleID::miWebBrowser));
+    m_module->GetModuleCommands(ContainerType::ctUser, links);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(m_module->GetCommandCaption(links.GetItem(0).command->ToString()), QStringLiteral("Webbrowser-Guide"));
+    EXPECT_EQ(m_module->GetCommandCaption(QStringLiteral("miWebBrowser;mcOverView;-1:URLID|9999")), QStringLiteral("Webbrowser"));
     ASSERT_EQ(myWork.size(), 1) << "the external module is not shown in My work";
     EXPECT_TRUE(myWork[0].startsWith(QStringLiteral("Webbrowser-Guide URLID|"))) << myWork[0].toStdString();
     const QStringList casebook = captions(ContainerType::ctCasebook);
