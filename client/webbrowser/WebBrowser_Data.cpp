@@ -24,6 +24,7 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDesktopServices>
 
 namespace qor {
@@ -136,6 +137,50 @@ void TZVWebBrowserData::RunBrowserCommand(const QString& url, const QString& cap
     if (!caption.isEmpty())
         command.ParamCommand().ParamList().AddParam(QStringLiteral("ca"), caption);
     ExecuteCommand(this, command.ToString());
+}
+
+QMenu* TZVWebBrowserData::GetMainMenu()
+{
+    if (!m_menuBuilt) {
+        m_menuBuilt = true;
+        BuildMainMenu(Party() ? Party()->GetContainerType() : ContainerType::ctNone);
+    }
+    return &MainMenu();
+}
+
+void TZVWebBrowserData::BuildMainMenu(ContainerType kind)
+{
+    const bool myWork = kind == ContainerType::ctUser;
+    auto* item = new QMenu(myWork ? tr("WWW-Links") : tr("Integrated software and links"), &MenuVisa());
+    item->setObjectName(QStringLiteral("muWebBrowser"));
+    if (myWork) {
+        item->addAction(m_viewBrowser);
+        item->addAction(m_openFile);
+        const std::unique_ptr<DataSet> links = GetLinks();
+        for (links->First(); !links->Eof(); links->Next()) {
+            const QString name = links->FieldByName(kName).AsString();
+            const QString url = links->FieldByName(kURL).AsString();
+            item->addAction(name, this, [this, url, name] { RunBrowserCommand(url, name); });
+        }
+    }
+    const bool connected = ExternalModules() && ExternalModules()->IsConnected();
+    DataSet& modules = ExtModules();
+    for (modules.First(); !modules.Eof(); modules.Next()) {
+        if (modules.FieldByName(kSendTo).AsBoolean() || !modules.FieldByName(ShownInField(kind)).AsBoolean())
+            continue;
+        const int id = modules.FieldByName(kExtModuleID).AsInteger();
+        QAction* run = item->addAction(modules.FieldByName(kName).AsString(), this, [id] {
+            if (IExternalModules* installed = ExternalModules(); installed && installed->IsConnected())
+                ReportingFailures([installed, id] { installed->Execute(id, QString()); });
+        });
+        run->setEnabled(connected);
+    }
+    if (item->isEmpty()) {
+        delete item;
+        MenuVisa().addAction(m_viewBrowser);
+        return;
+    }
+    MenuVisa().addMenu(item);
 }
 
 QString TZVWebBrowserData::GetCommandCaption(const QString& commandText) const

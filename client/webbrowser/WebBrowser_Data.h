@@ -52,6 +52,11 @@ public:
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
+    // The module's menu with its "Webbrowser" item, built once: in My work "WWW-Links" with the
+    // browser, "Open file..." and one entry per link; the external modules not offered as
+    // send-to targets, shown in the container, each enabled while the integration server is
+    // connected; the plain "Webbrowser" entry when neither gave an entry.
+    QMenu* GetMainMenu() override;
     // "Webbrowser-" and the link's name for a command naming a stored link ("URLID"), "External-" and
     // the module's name for one naming an external module of the unit ("ExtID"); "Webbrowser"
     // otherwise.
@@ -79,12 +84,14 @@ public:
 private:
     QWidget* OpenBrowser(QWidget* owner, const TZVOpenModuleCommand& command);
     void RunBrowserCommand(const QString& url, const QString& caption = QString());
+    void BuildMainMenu(ContainerType kind);
 
     QAction* m_viewBrowser;
     QAction* m_openFile;
     std::unique_ptr<DataSet> m_extModules;
     std::vector<std::unique_ptr<QAction>> m_linkActions;
     std::unique_ptr<TZVActionManager> m_sendToActions;
+    bool m_menuBuilt = false;
 };
 
 // The web browser module of the frame; qor::Exception for a frame of another module.

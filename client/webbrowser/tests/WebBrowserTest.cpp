@@ -39,6 +39,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QListWidget>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -534,6 +535,32 @@ TEST_P(WebBrowserModuleTest, SendToActionsSendTheFirstClipboardRowWithItsPatient
     modules.connected = false;
     sendTo->trigger();
     EXPECT_EQ(modules.executed.size(), 1) << "nothing goes without the integration server";
+    InstallExternalModules(nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModulesOfTheContainer)
+{
+    StoreGuideLink();
+    const int visit = OfferExtModule("Visit", {"mywork"});
+    OfferExtModule("Summary", {"mywork", "send_to"});
+    FakeExternalModules modules;
+    InstallExternalModules(&modules);
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->findChild<QMenu*>(QStringLiteral("muWebBrowser"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->title(), QStringLiteral("WWW-Links"));
+    QStringList entries;
+    for (const QAction* action : item->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
+        << "a send-to target is no menu entry";
+    item->actions()[3]->trigger();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, visit);
+    item->actions()[2]->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].contains(QStringLiteral("www.example.org/guide")));
     InstallExternalModules(nullptr);
 }
 
