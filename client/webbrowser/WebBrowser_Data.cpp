@@ -18,6 +18,7 @@
 #include "WebBrowser_OverView.h"
 #include "WebBrowser_Settings.h"
 #include "Webbrowser_Container.h"
+#include "X11WindowEmbedder.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -68,7 +69,13 @@ TZVWebBrowserData::TZVWebBrowserData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return OpenBrowser(owner, command);
     });
-    Frames().AddFrame<TfrmWebbrowserContainer>(TModuleCommand::mcCustom1);
+    Frames().AddFrame(TModuleCommand::mcCustom1, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
+        if (!m_embedder)
+            m_embedder = TX11WindowEmbedder::ForApplication();
+        auto* container = new TfrmWebbrowserContainer(owner);
+        container->SetEmbedder(m_embedder.get());
+        return static_cast<QWidget*>(container);
+    });
     Frames().AddFrame<TZVWebBrowser_SettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmWebBrowserMini>(TModuleCommand::mcMini);
 }

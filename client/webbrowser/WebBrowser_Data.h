@@ -12,6 +12,7 @@ class QAction;
 namespace qor {
 
 class DataSet;
+class IWindowEmbedder;
 class TZVModuleFrame;
 
 // The integration server's external modules as the module reaches them; installed by the
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<DataSet> m_extModules;
     std::vector<std::unique_ptr<QAction>> m_linkActions;
     std::unique_ptr<TZVActionManager> m_sendToActions;
+    std::unique_ptr<IWindowEmbedder> m_embedder;
     bool m_menuBuilt = false;
 };
 

@@ -10,17 +10,28 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qor {
 
+namespace {
+
+constexpr int kEmbedIntervalMs = 200;
+constexpr int kEmbedTries = 50;
+
+} // namespace
+
 TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus),
       m_lblStatus(new QLabel(BackPanel())),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close")))
+      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+      m_embedTimer(new QTimer(this))
 {
+    m_embedTimer->setInterval(kEmbedIntervalMs);
+    connect(m_embedTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::TryEmbedding);
     SetModuleId(TModuleID::miWebBrowser);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setWordWrap(true);
@@ -68,11 +79,24 @@ void TfrmWebbrowserContainer::InitializeFrame()
 
 void TfrmWebbrowserContainer::Started()
 {
-    if (m_embedder && m_embedder->Embed(m_starter->ProcessId(), *BackPanel())) {
-        m_lblStatus->hide();
+    ShowStatus(tr("%1 runs in its own window. Close ends it.").arg(QFileInfo(m_program).fileName()));
+    if (m_embedder) {
+        m_embedTries = 0;
+        m_embedTimer->start();
+    }
+}
+
+void TfrmWebbrowserContainer::TryEmbedding()
+{
+    if (!m_starter->IsRunning() || ++m_embedTries > kEmbedTries) {
+        m_embedTimer->stop();
         return;
     }
-    ShowStatus(tr("%1 runs in its own window. Close ends it.").arg(QFileInfo(m_program).fileName()));
+    if (!m_embedder->Embed(m_starter->ProcessId(), *BackPanel()))
+        return;
+    m_embedTimer->stop();
+    m_lblStatus->hide();
+    emit OnEmbedded();
 }
 
 void TfrmWebbrowserContainer::ShowStatus(const QString& text)

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
 class QToolButton;
 
 namespace qor {
@@ -31,13 +32,21 @@ public:
 
     TZVExeStarter* Starter() const { return m_starter.get(); }
 
+signals:
+    // The program's window shows in the frame.
+    void OnEmbedded();
+
 private:
     void ShowStatus(const QString& text);
     void Started();
+    // One try of the embedder; the program's window appears some time after its start.
+    void TryEmbedding();
 
     QLabel* m_lblStatus;
     QToolButton* m_btnClose;
     IWindowEmbedder* m_embedder = nullptr;
+    QTimer* m_embedTimer;
+    int m_embedTries = 0;
     std::unique_ptr<TZVExeStarter> m_starter;
     QString m_program;
 };

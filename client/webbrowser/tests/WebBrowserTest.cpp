@@ -26,6 +26,7 @@
 #include "WebBrowser_Settings.h"
 #include "WebLinks.h"
 #include "Webbrowser_Container.h"
+#include "X11WindowEmbedder.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -127,6 +128,29 @@ TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
         EXPECT_EQ(finished.first().first().toInt(), run.exitCode) << run.arguments.join(u' ').toStdString();
     }
 }
+
+TEST(X11WindowEmbedderTest, TheWindowOfTheProcessIsFoundAndNoneElsewhere)
+{
+    EXPECT_EQ(WindowOfProcess({{0x400001, 11}, {0x400002, 42}, {0x400003, 42}}, 42), std::optional<quint32>(0x400002));
+    EXPECT_EQ(WindowOfProcess({{0x400001, 11}}, 42), std::nullopt);
+    EXPECT_EQ(WindowOfProcess({{0x400001, 0}}, 0), std::nullopt) << "no process id, no window";
+    EXPECT_EQ(TX11WindowEmbedder::ForApplication(), nullptr) << "the offscreen platform is no X11 display";
+}
+
+// Takes the window on the given try.
+class FakeEmbedder final : public IWindowEmbedder {
+public:
+    explicit FakeEmbedder(int succeedOnTry) : m_succeedOnTry(succeedOnTry) {}
+    bool Embed(qint64 processId, QWidget&) override
+    {
+        processIds << processId;
+        return int(processIds.size()) >= m_succeedOnTry;
+    }
+    QList<qint64> processIds;
+
+private:
+    int m_succeedOnTry;
+};
 
 // Anna at Norrby in her own container, on the web browser server in-process.
 class WebBrowserModuleTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
@@ -562,6 +586,31 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].contains(QStringLiteral("www.example.org/guide")));
     InstallExternalModules(nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowIsThere)
+{
+    AllowPrograms(QStringLiteral("/usr/bin/sleep"));
+    m_dialogs.AnswerMessage(mrYes);
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+    command.SetCommand(TModuleCommand::mcCustom1);
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("pa"), QStringLiteral("30"));
+    QWidget* made = nullptr;
+    m_module->CreateFrameForCommand(&m_owner, made, command);
+    std::unique_ptr<TfrmWebbrowserContainer> container(qobject_cast<TfrmWebbrowserContainer*>(made));
+    ASSERT_NE(container, nullptr);
+    FakeEmbedder embedder(3);
+    container->SetEmbedder(&embedder);
+    QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
+    container->InitializeFrame();
+    ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(embedder.processIds.size(), 3);
+    EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
+    EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
+    Control<QToolButton>(*container, "btnClose")->click();
+    EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
