@@ -145,6 +145,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {590, "A report parameter is missing or invalid"},
     {591, "The report plug-in has no such query"},
     {592, "The patient does not exist"},
+    // Vaccinations.
+    {620, "The attention category is one letter"},
+    {621, "The link belongs to another user"},
+    {622, "A link needs its name and its address"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

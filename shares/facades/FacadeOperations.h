@@ -40,6 +40,8 @@
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 #include "WarningFacade.h"
+#include "VaccinationFacade.h"
+#include "WebBrowserFacade.h"
 
 #include <QList>
 
@@ -98,6 +100,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     add(ReportPluginFacade::kOperations);
+    add(VaccinationFacade::kOperations);
+    add(WebBrowserFacade::kOperations);
     return operations;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "ZVMiniFrame.h"
+#include "ZVListMiniFrame.h"
 
 #include <QSize>
 
 namespace qor {
 
-class TZVMiniStringGrid;
-
 // The newest casebook notes of the casebook on its overview page: date, title, casebook and the
 // owner's initials, one row more than fit showing "more...". Reloads on the data-row messages.
-class TfrmBookMemoMini : public TZVMiniFrame {
+class TfrmBookMemoMini : public TZVListMiniFrame {
     Q_OBJECT
 
 public:
@@ -18,16 +16,8 @@ public:
 
     explicit TfrmBookMemoMini(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    TZVMiniStringGrid& Grid() const { return *m_grid; }
-
     // Facade errors pass out.
     void LoadData() override;
-    void RefreshData() override;
-    void OpenOverview() override;
-    void DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam) override;
-
-private:
-    TZVMiniStringGrid* m_grid;
 };
 
 } // namespace qor

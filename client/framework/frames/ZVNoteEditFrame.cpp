@@ -43,7 +43,15 @@ void TZVNoteEditFrame::UpdateNoteButtons()
 {
     if (!Party() || !m_save)
         return;
-    const ToolButtonStates states = EditorToolBarButtons(*Party(), IsModified(), ViewState(), ModuleId());
+    const TZVParty& party = *Party();
+    const ToolButtonStates states = UpdateNoteToolBar({.party = party.Rights(),
+                                                       .partyJournalTypeId = party.JournalTypeID(),
+                                                       .partyCareLiableId = party.CareLiable().ID(),
+                                                       .strip = NoteStrip(),
+                                                       .modified = IsModified(),
+                                                       .viewState = ViewState(),
+                                                       .moduleId = ModuleId()})
+                                        .buttons;
     for (const auto [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled && NoteButtonsAllowed());

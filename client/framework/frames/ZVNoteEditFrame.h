@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PartyToolBars.h"
 #include "ZVToolFrame.h"
+
+#include <optional>
 
 class QToolButton;
 
@@ -24,6 +27,8 @@ protected:
     void SetNoteButtons(QToolButton* save, QToolButton* sign);
     // Whether the buttons may be enabled at all; true unless a frame says otherwise.
     virtual bool NoteButtonsAllowed() const { return true; }
+    // What the frame's note strip shows of its row, for the rule; none without a strip.
+    virtual std::optional<NoteStripInput> NoteStrip() const { return std::nullopt; }
     void UpdateNoteButtons();
 
 private:

@@ -1,51 +1,18 @@
 #include "PrescriptionOverviewCells.h"
 
 #include "CopyPrescList.h"
-#include "DataRowLinks.h"
 #include "DataSet.h"
-#include "MessageDialogs.h"
-#include "SignState.h"
-#include "ZVDivWorkSpaceColor.h"
-#include "ZVFramesetColor.h"
-#include "ZVParty.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <QFont>
 
 namespace qor {
-
-namespace {
-
-constexpr int kNoSignImage = 3;
-
-} // namespace
-
-QString ShortDateOf(const DataSet& row, const QString& field)
-{
-    const Field& value = row.FieldByName(field);
-    return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
-}
-
-QString InitialsOfUser(int userDataId)
-{
-    TZVFrameData* frameData = FrameData();
-    return frameData ? frameData->GetUserByDataID(userDataId).Initial() : QString();
-}
-
-QString CellText(const TZVTreeListRow* row, int column)
-{
-    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
-}
-
-void SetCellText(TZVTreeListRow& row, int column, const QString& text)
-{
-    row.GetCell(column)->SetText(text);
-}
 
 void StrikeOutCell(TZVTreeListRow& row, int column)
 {
@@ -59,43 +26,6 @@ QString MarkNote(const QString& note, const DataSet& row, const QString& dateFie
 {
     return note + u' ' + ShortDateOf(row, dateField) + u' ' + QCoreApplication::translate("TfrmPrescriptionOverView", "by") +
            u' ' + InitialsOfUser(row.FieldByName(byField).AsInteger()) + QStringLiteral("/ ") + before;
-}
-
-void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data)
-{
-    const int sign = GetSignStateImageIndex(
-        data.FieldByName(QStringLiteral("Version")).AsInteger(), data.FieldByName(QStringLiteral("FirstSignedVersion")).AsInteger(),
-        data.FieldByName(QStringLiteral("SignedBy")).AsInteger(), data.FieldByName(QStringLiteral("Draft")).AsBoolean());
-    if (sign != kNoSignImage)
-        row.GetCell(column)->SetImageIndex(sign);
-}
-
-QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn)
-{
-    QList<TZVTreeListRow*> rows;
-    for (int index = 0; index < list.GetRowCount(); ++index) {
-        TZVTreeListRow* row = list.GetRow(index);
-        if (row->GetChecked() && !row->GetIsGroup() && !CellText(row, idColumn).isEmpty())
-            rows << row;
-    }
-    return rows;
-}
-
-int FocusedDataRowID(const TZVTreeList& list, int idColumn)
-{
-    const TZVTreeListRow* row = list.GetRow(list.GetSelectedIndex());
-    if (!row || row->GetIsGroup() || CellText(row, idColumn).isEmpty())
-        return -1;
-    return CellText(row, idColumn).toInt();
-}
-
-QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
-{
-    const QList<TZVTreeListRow*> checked = CheckedDataRows(list, idColumn);
-    QList<const TZVTreeListRow*> rows(checked.begin(), checked.end());
-    if (rows.isEmpty() && FocusedDataRowID(list, idColumn) >= 0)
-        rows << list.GetRow(list.GetSelectedIndex());
-    return rows;
 }
 
 void FillCopyList(TCopyPrescList& copies, const TZVTreeList& list, int idColumn, int sortOrderColumn, int kindColumn)
@@ -113,57 +43,12 @@ void FillCopyList(TCopyPrescList& copies, const TZVTreeList& list, int idColumn,
         add(list.GetRow(list.GetSelectedIndex()));
 }
 
-void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
-                 int patientId)
-{
-    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn)) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = CellText(row, idColumn).toInt();
-        link.JournalTypeID = CellText(row, journalTypeColumn).toInt();
-        link.PatientID = patientId;
-    }
-}
-
-std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
-{
-    const bool anyChecked = !CheckedDataRows(list, idColumn).isEmpty();
-    const QList<const TZVTreeListRow*> rows = RowsToActOn(list, idColumn);
-    if (rows.isEmpty())
-        return {};
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TfrmPrescriptionOverView", text); };
-    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
-                                        : tr("Do you want to delete selected registration?");
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
-        return {};
-    std::set<int> ids;
-    for (const TZVTreeListRow* row : rows)
-        ids.insert(CellText(row, idColumn).toInt());
-    return ids;
-}
-
 int DiscontinuingUserId(const TZVParty& party)
 {
     if (party.CareLiable().ID() > 0)
         return party.CareLiable().ID();
     TZVFrameData* frameData = FrameData();
     return frameData ? frameData->LoginUser().ID() : 0;
-}
-
-TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
-                            bool open)
-{
-    TZVTreeListRow* row = parent ? parent->AddChildRow(caption) : list.AddRow(0, open, caption);
-    row->SetIsGroup(true);
-    row->SetExpanded(open);
-    QFont bold = row->GetFont();
-    bold.setBold(true);
-    row->SetFont(bold);
-    if (TZVFrameData* frameData = FrameData()) {
-        const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
-        row->SetColor(schema.GetGroupRowBandColor(bandIndex));
-        row->SetFontColor(schema.GetGroupRowTextColor());
-    }
-    return row;
 }
 
 TZVTreeListRow* RowOfKind(const TZVTreeList& list, int kindColumn, const QString& kind)

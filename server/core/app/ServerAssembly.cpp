@@ -104,6 +104,11 @@
 #include "WarningDemoData.h"
 #include "WarningFacadeOperations.h"
 #include "WarningRows.h"
+#include "VaccinationDemoData.h"
+#include "VaccinationSchema.h"
+#include "Vaccinations.h"
+#include "WebBrowserDemoData.h"
+#include "WebLinks.h"
 
 namespace qor {
 
@@ -117,6 +122,7 @@ const QList<DataRowEngine>& DataRowEngines()
         DictateEngine(),
         SickListEngine(),
         WarningEngine(),
+        VaccinationEngine(),
     };
     return engines;
 }
@@ -211,6 +217,10 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
         {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,
          .addDemoData = AddReportPluginDemoData},
+        {.migrations = VaccinationMigrations, .registerFacades = RegisterVaccinationFacade,
+         .addDemoData = AddVaccinationDemoData},
+        {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
+         .addDemoData = AddWebBrowserDemoData},
     };
 }
 

@@ -1,5 +1,8 @@
 #include "ServerTestData.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
+
 #include "Passwords.h"
 #include "SqlQuery.h"
 
@@ -128,6 +131,14 @@ void CapturedLog::Record(QtMsgType, const QMessageLogContext& context, const QSt
         return;
     const std::lock_guard lock(capture->m_mutex);
     capture->m_lines.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : "default"), message));
+}
+
+QStringList ColumnTexts(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
 }
 
 } // namespace qor::test

@@ -6,6 +6,7 @@
 
 namespace qor {
 class Database;
+class DataSet;
 }
 
 namespace qor::test {
@@ -38,6 +39,9 @@ private:
 
     Database& m_database;
 };
+
+// The texts of one field in every row of the dataset, in its order.
+QStringList ColumnTexts(DataSet& rows, const QString& field);
 
 // The hash of the password, made once per process for each password (hashing is slow on purpose).
 QString CachedPasswordHash(const QString& password);

@@ -123,6 +123,31 @@ const char* const kSickListForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The vaccination card of one dose and the list of a patient's vaccinations.
+const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Vaccination">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Vaccination</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="96">
+      <dbText name="Vaccine" left="0" top="0" width="240" height="18" pipeline="Vaccination" field="Vaccine"/>
+      <dbText name="Against" left="240" top="0" width="240" height="18" pipeline="Vaccination" field="against"/>
+      <dbText name="DoseNo" left="0" top="20" width="120" height="18" pipeline="Vaccination" field="Dose no"/>
+      <dbText name="Quantity" left="120" top="20" width="120" height="18" pipeline="Vaccination" field="Quantity"/>
+      <dbText name="Administration" left="240" top="20" width="120" height="18" pipeline="Vaccination" field="Administration"/>
+      <dbText name="Location" left="360" top="20" width="120" height="18" pipeline="Vaccination" field="Location"/>
+      <dbText name="Manufacturer" left="0" top="40" width="240" height="18" pipeline="Vaccination" field="Manufacturer"/>
+      <dbText name="LotNumber" left="240" top="40" width="240" height="18" pipeline="Vaccination" field="Lot number"/>
+      <dbText name="Comment" left="0" top="60" width="480" height="18" pipeline="Vaccination" field="Comment"/>
+      <dbText name="Owner" left="0" top="78" width="480" height="18" pipeline="Vaccination" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The sick-leave certificates: a list of a casebook's certificates and a card of one.
 const char* const kSickLeaveList = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -164,6 +189,24 @@ const char* const kSickLeaveCard = R"xml(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )xml";
+const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Vaccination">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Vaccinations</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="20" pipeline="Vaccination" field="DateTimeString"/>
+      <dbText name="Vaccine" left="90" top="0" width="160" height="20" pipeline="Vaccination" field="Vaccine"/>
+      <dbText name="DoseNo" left="250" top="0" width="60" height="20" pipeline="Vaccination" field="Dose no"/>
+      <dbText name="LotNumber" left="310" top="0" width="120" height="20" pipeline="Vaccination" field="Lot number"/>
+      <dbText name="Owner" left="430" top="0" width="60" height="20" pipeline="Vaccination" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
 
 struct DemoItem {
     const char* name;
@@ -182,6 +225,8 @@ const DemoItem kItems[] = {
     {"SickList_Form1", true, false, true, true},
     {"SickList_List1", true, false, true, true},
     {"SickList_Card1", true, false, true, true},
+    {"Vaccination_Card1", true, false, true, true},
+    {"Vaccination_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -202,6 +247,8 @@ const DemoDefinition kDefinitions[] = {
     {"SickList_Form1", "Medicinskt underlag", true, kSickListForm},
     {"SickList_List1", "Sick-leave certificates", true, kSickLeaveList},
     {"SickList_Card1", "Sick-leave certificate", true, kSickLeaveCard},
+    {"Vaccination_Card1", "Vaccination card", true, kVaccinationCard},
+    {"Vaccination_List1", "Vaccination list", true, kVaccinationList},
 };
 
 struct DemoUnitCode {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <set>
+
+namespace qor {
+
+class DataSet;
+class TZVDataRowLinkList;
+class TZVTreeList;
+class TZVTreeListRow;
+
+// What the list overviews write into and read from their tree lists: cells by column, the data
+// row id kept in a column of its own, checked and focused rows, group rows.
+
+// A date field in the short date form; empty for null.
+QString ShortDateOf(const DataSet& row, const QString& field);
+// The initials of the user with that user data id; empty without frame data.
+QString InitialsOfUser(int userDataId);
+// The text of a row's cell; empty without the row or cell.
+QString CellText(const TZVTreeListRow* row, int column);
+void SetCellText(TZVTreeListRow& row, int column, const QString& text);
+// The signing-state image of the row's version (Version, FirstSignedVersion, SignedBy, Draft),
+// none for a row never signed.
+void SetSignStateCell(TZVTreeListRow& row, int column, const DataSet& data);
+// The checked rows that are no group rows and carry a data row id in that column.
+QList<TZVTreeListRow*> CheckedDataRows(const TZVTreeList& list, int idColumn);
+// The data row id of the focused row; -1 for none, a group row or a row without one.
+int FocusedDataRowID(const TZVTreeList& list, int idColumn);
+// The checked data rows, else the focused one when it has a data row id.
+QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn);
+// A link per row to act on, of the patient.
+void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
+                 int patientId);
+// The distinct data row ids of the rows to act on once the user confirmed deleting them ("Do you
+// want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
+// registration?", OK and Cancel, Cancel the default); none after Cancel.
+std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
+// A bold group row in the band colour of that index of the workspace colours, under parent or,
+// without one, at the top level.
+TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,
+                            bool open);
+
+} // namespace qor

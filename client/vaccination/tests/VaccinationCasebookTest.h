@@ -1,0 +1,220 @@
+#pragma once
+
+#include "CasebookWorld.h"
+#include "AddressSchema.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "OpenModuleCommand.h"
+#include "PatientSchema.h"
+#include "PrescriptionSchema.h"
+#include "RegItem.h"
+#include "ReportSchema.h"
+#include "ScriptedDialogs.h"
+#include "SessionFacade.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPartyContainer.h"
+#include "TestPatients.h"
+#include "VaccinationFacade.h"
+#include "VaccinationSchema.h"
+#include "Vaccination_Data.h"
+#include "Vaccinations.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVReportManager.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace qor::test {
+
+// A vaccine of the fixture's register.
+struct TestVaccine {
+    const char* name;
+    const char* disease;
+    const char* atc;
+    const char* infoUrl;
+};
+
+inline const TestVaccine kTestVaccines[] = {
+    {"Influenza", "Influenza", "J07BB02", "<a href=\"https://vaccines.example.org/flu\">About influenza</a>"},
+    {"DTP-IPV", "Diphtheria\r\nTetanus\r\nPertussis\r\nPoliomyelitis", "J07CA02", "file:///usr/bin/xterm"},
+    {"MMR", "Measles\r\nMumps\r\nRubella", "J07BD52", ""},
+};
+
+// The vaccination server itself with Anna at Norrby in Märta's "Primary care" casebook on the
+// client side: a register of three vaccines, the route "Intramuscular" and the site "Left upper
+// arm", the session's frame data, the casebook party, the module on it, the commands it ran, the
+// bus messages posted and scripted dialogs.
+class VaccinationCasebookTest : public CasebookWorld<EmbeddedFacadeTest> {
+protected:
+    VaccinationCasebookTest() : CasebookWorld({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}}) {}
+
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
+               OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
+               VaccinationEngine().TableMigrations() + VaccinationMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        VaccinationEngine().Register(dispatcher);
+        RegisterVaccinationFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        CasebookWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
+        AddRegister();
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        m_party.Patient().SetID(m_marta);
+        m_party.SetJournalTypeID(m_primary);
+        m_party.CareLiable().SetID(m_annaUserId);
+        m_party.CareLiable().SetDataID(m_annaDataId);
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        login.LoginName = QStringLiteral("anna");
+        m_session.StartSession(kEmbeddedServerName, login);
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_module = std::make_unique<TZVVaccinationData>(nullptr);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
+                         [this](uint message, quintptr, qintptr lParam) { m_posted << std::pair{message, lParam}; });
+    }
+
+    void TearDown() override
+    {
+        m_module.reset();
+        m_session.EndSession();
+        CasebookWorld::TearDown();
+    }
+
+    void AddRegister()
+    {
+        const auto term = [this](const char* name, const char* kind) {
+            const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+                               .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+                               .ExecScalar()
+                               .toInt();
+            SqlQuery(Db(), QStringLiteral("INSERT INTO vaccination_terms (kind, term_id, sort_order) VALUES (:kind, :id, 1)"))
+                .Bind(QStringLiteral("kind"), QString::fromLatin1(kind))
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+            return id;
+        };
+        const int route = term("Intramuscular", "A");
+        const int site = term("Left upper arm", "L");
+        int position = 0;
+        for (const TestVaccine& vaccine : kTestVaccines)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO vaccine_register (sort_order, name, disease, description, quantity, "
+                                          "administration_id, location_id, manufacturer, atc, info_url) VALUES (:position, "
+                                          ":name, :disease, 'A vaccine', '0.5 ml', :route, :site, 'Nordvakcin', :atc, :url)"))
+                .Bind(QStringLiteral("position"), ++position)
+                .Bind(QStringLiteral("name"), QString::fromLatin1(vaccine.name))
+                .Bind(QStringLiteral("disease"), QString::fromLatin1(vaccine.disease))
+                .Bind(QStringLiteral("route"), route)
+                .Bind(QStringLiteral("site"), site)
+                .Bind(QStringLiteral("atc"), QString::fromLatin1(vaccine.atc))
+                .Bind(QStringLiteral("url"), QString::fromLatin1(vaccine.infoUrl))
+                .Exec();
+    }
+
+    template <typename Frame>
+    Frame* Open(TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowId = -1)
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TZVVaccinationData::kModuleID));
+        command.SetCommand(kind);
+        command.ParamCommand().SetViewState(viewState);
+        command.ParamCommand().SetDataRowID(dataRowId);
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
+        auto* typed = qobject_cast<Frame*>(frame);
+        EXPECT_NE(typed, nullptr) << "command kind " << int(kind);
+        return typed;
+    }
+
+    // The bus messages of that number posted since the last call, their lParams.
+    QList<qintptr> Posted(uint message)
+    {
+        QCoreApplication::sendPostedEvents();
+        QList<qintptr> values;
+        for (const auto& [posted, lParam] : m_posted)
+            if (posted == message)
+                values << lParam;
+        m_posted.clear();
+        return values;
+    }
+
+    // The patient's rows in the casebook, by DataRowID.
+    FacadeDataSet Stored(int journalTypeId = 0)
+    {
+        return FacadeProxy::Call({kEmbeddedServerName, m_anna}, DataRowOperations(VaccinationFacade::kCoClass).GetDataRows,
+                                 m_marta, journalTypeId ? journalTypeId : m_primary);
+    }
+
+    struct StoredVaccination {
+        const char* name;
+        int daysAgo = 0;
+        QVariant iteration = {};
+        bool notTaken = false;
+        QVariant counterIndication = {};
+        int journalTypeId = 0;
+    };
+    // A row saved through the facade as Anna; its DataRowID.
+    int Store(const StoredVaccination& vaccination)
+    {
+        const DataRowOperations rows(VaccinationFacade::kCoClass);
+        const FacadeSession anna{kEmbeddedServerName, m_anna};
+        FacadeDataSet row = FacadeProxy::Call(anna, rows.NewRecordset);
+        row->Append();
+        const auto set = [&](const QString& field, const QVariant& value) { row->FieldByName(field).SetValue(value); };
+        set(QStringLiteral("PatientID"), m_marta);
+        set(QStringLiteral("JournalTypeID"), vaccination.journalTypeId ? vaccination.journalTypeId : m_primary);
+        set(QStringLiteral("UnitID"), m_norrby);
+        set(QStringLiteral("DataDate"), QDateTime(QDate(2026, 6, 1).addDays(-vaccination.daysAgo), QTime(0, 0)));
+        set(VaccinationFacade::Fields::kName, QString::fromLatin1(vaccination.name));
+        set(VaccinationFacade::Fields::kDisease, QStringLiteral("Disease"));
+        set(VaccinationFacade::Fields::kIteration, vaccination.iteration);
+        set(VaccinationFacade::Fields::kNotTaken, vaccination.notTaken);
+        set(VaccinationFacade::Fields::kCounterIndication, vaccination.counterIndication);
+        set(VaccinationFacade::Fields::kBatchNr, QStringLiteral("LOT-") + QString::fromLatin1(vaccination.name));
+        row->Post();
+        const FacadeDataSet saved = FacadeProxy::Call(anna, rows.SaveRecordset, *row);
+        saved->First();
+        return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    }
+
+    FakeFrameDataServices m_frameData;
+    TestPartyContainer m_container{ContainerType::ctCasebook};
+    TZVFrameData m_session;
+    TZVParty m_party;
+    std::unique_ptr<TZVVaccinationData> m_module;
+    QWidget m_owner;
+    QStringList m_executed;
+    ScriptedDialogs m_dialogs;
+    QObject m_listener;
+    QList<std::pair<uint, qintptr>> m_posted;
+    int m_marta = 0;
+};
+
+} // namespace qor::test

@@ -1,0 +1,108 @@
+#include "Webbrowser_Container.h"
+
+#include "ControlHelpers.h"
+#include "ExeStarter.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "WebBrowserSettings.h"
+#include "ZVFrameData.h"
+#include "ZVShadowPanel.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kEmbedIntervalMs = 200;
+constexpr int kEmbedTries = 50;
+
+} // namespace
+
+TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus),
+      m_lblStatus(new QLabel(BackPanel())),
+      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
+      m_embedTimer(new QTimer(this))
+{
+    m_embedTimer->setInterval(kEmbedIntervalMs);
+    connect(m_embedTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::TryEmbedding);
+    SetModuleId(TModuleID::miWebBrowser);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setWordWrap(true);
+    auto* back = new QVBoxLayout(BackPanel());
+    back->addWidget(m_lblStatus);
+    back->addStretch();
+    connect(m_btnClose, &QToolButton::clicked, this, [this] {
+        if (m_starter)
+            m_starter->Terminate();
+        CloseFrame();
+    });
+}
+
+TfrmWebbrowserContainer::~TfrmWebbrowserContainer() = default;
+
+void TfrmWebbrowserContainer::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    TZVModuleParamCommand params;
+    params.Parse(Params());
+    m_program = params.ParamList().GetParam(QStringLiteral("exe")).trimmed();
+    const QStringList arguments = TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa")));
+    const QString caption = params.ParamList().GetParam(QStringLiteral("ca"));
+    SetCaption(caption.isEmpty() ? QFileInfo(m_program).fileName() : caption);
+    CaptionLabel()->setText(Caption());
+    TZVFrameData* frameData = FrameData();
+    m_starter = std::make_unique<TZVExeStarter>(frameData && frameData->Settings() ? AllowedPrograms(*frameData->Settings())
+                                                                                  : QStringList());
+    if (!m_starter->IsAllowed(m_program)) {
+        ShowStatus(tr("The program %1 is not among the programs the administrator allows.").arg(m_program));
+        return;
+    }
+    const QString question = tr("Do you want to start the program %1 %2?").arg(m_program, arguments.join(u' '));
+    if (ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
+        ShowStatus(tr("The program was not started."));
+        return;
+    }
+    connect(m_starter.get(), &TZVExeStarter::OnStarted, this, &TfrmWebbrowserContainer::Started);
+    connect(m_starter.get(), &TZVExeStarter::OnFinished, this,
+            [this](int exitCode) { ShowStatus(tr("The program has ended (%1).").arg(exitCode)); });
+    connect(m_starter.get(), &TZVExeStarter::OnFailed, this,
+            [this](const QString& text) { ShowStatus(tr("The program could not be started: %1").arg(text)); });
+    m_starter->Start(m_program, arguments);
+}
+
+void TfrmWebbrowserContainer::Started()
+{
+    ShowStatus(tr("%1 runs in its own window. Close ends it.").arg(QFileInfo(m_program).fileName()));
+    if (m_embedder) {
+        m_embedTries = 0;
+        m_embedTimer->start();
+    }
+}
+
+void TfrmWebbrowserContainer::TryEmbedding()
+{
+    if (!m_starter->IsRunning() || ++m_embedTries > kEmbedTries) {
+        m_embedTimer->stop();
+        return;
+    }
+    if (!m_embedder->Embed(m_starter->ProcessId(), *BackPanel()))
+        return;
+    m_embedTimer->stop();
+    m_lblStatus->hide();
+    emit OnEmbedded();
+}
+
+void TfrmWebbrowserContainer::ShowStatus(const QString& text)
+{
+    m_lblStatus->setText(text);
+    m_lblStatus->show();
+}
+
+} // namespace qor

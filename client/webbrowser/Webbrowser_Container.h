@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ZVToolFrame.h"
+
+#include <memory>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace qor {
+
+class IWindowEmbedder;
+class TZVExeStarter;
+
+// The program container (mcCustom1): starts the program the parameters name ("exe", with its
+// parameters "pa" and the caption "ca") once the user confirmed it, and only when an
+// administrator listed it. Where the display lets an embedder take the program's window in, the
+// window shows inside the frame; otherwise the program keeps its own window and the frame shows
+// its state with Close, which ends it.
+class TfrmWebbrowserContainer : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    explicit TfrmWebbrowserContainer(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmWebbrowserContainer() override;
+
+    // The embedder the frame tries after the start; none keeps the status panel. Kept, not owned.
+    void SetEmbedder(IWindowEmbedder* embedder) { m_embedder = embedder; }
+    // Asks, then starts. Refusals are shown in the status panel.
+    void InitializeFrame() override;
+
+    TZVExeStarter* Starter() const { return m_starter.get(); }
+
+signals:
+    // The program's window shows in the frame.
+    void OnEmbedded();
+
+private:
+    void ShowStatus(const QString& text);
+    void Started();
+    // One try of the embedder; the program's window appears some time after its start.
+    void TryEmbedding();
+
+    QLabel* m_lblStatus;
+    QToolButton* m_btnClose;
+    IWindowEmbedder* m_embedder = nullptr;
+    QTimer* m_embedTimer;
+    int m_embedTries = 0;
+    std::unique_ptr<TZVExeStarter> m_starter;
+    QString m_program;
+};
+
+} // namespace qor

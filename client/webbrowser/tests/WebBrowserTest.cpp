@@ -1,0 +1,621 @@
+#include "CasebookWorld.h"
+#include "ChildControls.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "ExeStarter.h"
+#include "FacadeProxy.h"
+#include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "IntSrvFacadeOperations.h"
+#include "ModalDialogs.h"
+#include "OpenModuleCommand.h"
+#include "PatientSchema.h"
+#include "TermSchema.h"
+#include "RegItem.h"
+#include "ScriptedDialogs.h"
+#include "SessionFacade.h"
+#include "TestPartyContainer.h"
+#include "WebAddresses.h"
+#include "WebBrowserFacade.h"
+#include "WebBrowserSettings.h"
+#include "WebBrowser_Data.h"
+#include "WebBrowser_Mini.h"
+#include "WebBrowser_OverView.h"
+#include "WebBrowser_Settings.h"
+#include "WebLinks.h"
+#include "Webbrowser_Container.h"
+#include "X11WindowEmbedder.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+#include "ModuleCommandList.h"
+#include "SqlQuery.h"
+#include "TestPatients.h"
+#include "DataRowLinks.h"
+#include "ZVActionManager.h"
+#include "frmAddURL.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QMenu>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using namespace WebBrowserFacade::Fields;
+
+// Records what would go to the system's handler of a scheme.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
+
+TEST(WebAddressTest, WebAndMailGoToTheSystemLocalPagesToTheFrameAndNothingElseOpens)
+{
+    const struct {
+        const char* address;
+        TWebTarget target;
+    } addresses[] = {
+        {"https://www.example.org/guide", TWebTarget::SystemHandler},
+        {"HTTP://www.example.org/", TWebTarget::SystemHandler},
+        {"mailto:care@example.org", TWebTarget::SystemHandler},
+        {"/home/anna/notes.html", TWebTarget::BrowserView},
+        {"file:///home/anna/scan.PNG", TWebTarget::BrowserView},
+        {"/home/anna/readme.txt", TWebTarget::BrowserView},
+        {"/usr/bin/xterm", TWebTarget::Refused},
+        {"file:///home/anna/run.sh", TWebTarget::Refused},
+        {"file:///home/anna/setup.exe", TWebTarget::Refused},
+        {"javascript:alert(1)", TWebTarget::Refused},
+        {"smb://server/share", TWebTarget::Refused},
+        {"https://", TWebTarget::Refused},
+        {"mailto:", TWebTarget::Refused},
+        {"notes.html", TWebTarget::Refused},
+    };
+    for (const auto& address : addresses)
+        EXPECT_EQ(WebAddressOf(QString::fromLatin1(address.address)).target, address.target) << address.address;
+}
+
+TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("test-link"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/test"), link));
+    TZVExeStarter starter({QStringLiteral("/usr/bin/test")});
+    EXPECT_TRUE(starter.IsAllowed(QStringLiteral("/usr/bin/test")));
+    EXPECT_TRUE(starter.IsAllowed(link)) << "the same program under another name";
+    for (const char* refused : {"/usr/bin/env", "test", "/usr/bin/test; rm -rf /", ""})
+        EXPECT_FALSE(starter.IsAllowed(QString::fromLatin1(refused))) << refused;
+    EXPECT_FALSE(starter.Start(QStringLiteral("/usr/bin/env"), {}));
+    EXPECT_FALSE(starter.IsRunning());
+
+    EXPECT_EQ(TZVExeStarter::SplitArguments(QStringLiteral("\"a b\" = 'x' $HOME;ls")),
+              QStringList({"a b", "=", "'x'", "$HOME;ls"}));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } runs[] = {{{"a b", "=", "a b"}, 0}, {{"a b", "=", "a"}, 1}, {{"$HOME;ls", "=", "$HOME;ls"}, 0}};
+    for (const auto& run : runs) {
+        QSignalSpy finished(&starter, &TZVExeStarter::OnFinished);
+        ASSERT_TRUE(starter.Start(QStringLiteral("/usr/bin/test"), run.arguments));
+        ASSERT_TRUE(finished.wait());
+        EXPECT_EQ(finished.first().first().toInt(), run.exitCode) << run.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(X11WindowEmbedderTest, TheWindowOfTheProcessIsFoundAndNoneElsewhere)
+{
+    EXPECT_EQ(WindowOfProcess({{0x400001, 11}, {0x400002, 42}, {0x400003, 42}}, 42), std::optional<quint32>(0x400002));
+    EXPECT_EQ(WindowOfProcess({{0x400001, 11}}, 42), std::nullopt);
+    EXPECT_EQ(WindowOfProcess({{0x400001, 0}}, 0), std::nullopt) << "no process id, no window";
+    EXPECT_EQ(TX11WindowEmbedder::ForApplication(), nullptr) << "the offscreen platform is no X11 display";
+}
+
+// Takes the window on the given try.
+class FakeEmbedder final : public IWindowEmbedder {
+public:
+    explicit FakeEmbedder(int succeedOnTry) : m_succeedOnTry(succeedOnTry) {}
+    bool Embed(qint64 processId, QWidget&) override
+    {
+        processIds << processId;
+        return int(processIds.size()) >= m_succeedOnTry;
+    }
+    QList<qint64> processIds;
+
+private:
+    int m_succeedOnTry;
+};
+
+// Anna at Norrby in her own container, on the web browser server in-process.
+class WebBrowserModuleTest : public test::CasebookWorld<test::EmbeddedFacadeTest> {
+protected:
+    WebBrowserModuleTest() : CasebookWorld({}) {}
+
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + IntSrvMigrations() +
+               WebBrowserMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterWebBrowserFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        CasebookWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        login.LoginName = QStringLiteral("anna");
+        m_session.StartSession(kEmbeddedServerName, login);
+        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_module = std::make_unique<TZVWebBrowserData>(nullptr);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    }
+
+    void TearDown() override
+    {
+        m_module.reset();
+        m_session.EndSession();
+        CasebookWorld::TearDown();
+    }
+
+    QWidget* Open(TModuleCommand kind, const QList<std::pair<QString, QString>>& params)
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+        command.SetCommand(kind);
+        for (const auto& [name, value] : params)
+            command.ParamCommand().ParamList().AddParam(name, value);
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, frame, command);
+        if (auto* typed = qobject_cast<TZVFrame*>(frame))
+            typed->InitializeFrame();
+        return frame;
+    }
+
+    // A page of the test's own folder; its path.
+    QString WritePage(const char* name, const char* html)
+    {
+        const QString path = m_pages.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+        return path;
+    }
+
+    // An external module offered at Norrby with the flags named (columns of ext_module_units); its id.
+    int OfferExtModule(const char* name, const QStringList& flags)
+    {
+        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO ext_modules (name, class_id, template) "
+                                                     "VALUES (:name, 'runner', '') RETURNING ext_module_id"))
+                           .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+                           .ExecScalar()
+                           .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ext_module_units (ext_module_id, unit_id) VALUES (:id, :unit)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+        for (const QString& flag : flags)
+            SqlQuery(Db(), QStringLiteral("UPDATE ext_module_units SET %1 = TRUE WHERE ext_module_id = :id").arg(flag))
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+        return id;
+    }
+
+    // Anna's link "Guide" to https://www.example.org/guide.
+    void StoreGuideLink()
+    {
+        FacadeDataSet stored = m_module->GetLinks();
+        stored->Append();
+        stored->FieldByName(kUserID).SetAsInteger(m_annaUserId);
+        stored->FieldByName(kName).SetAsString(QStringLiteral("Guide"));
+        stored->FieldByName(kURL).SetAsString(QStringLiteral("https://www.example.org/guide"));
+        stored->Post();
+        m_module->SaveLinks(*stored);
+    }
+
+    void AllowPrograms(const QString& lines)
+    {
+        bool create = true;
+        m_session.Settings()->FindOrAdd(QStringLiteral("dbCommon\\Module\\miWebBrowser\\Programs"), create)->SetValue(lines);
+    }
+
+    test::FakeFrameDataServices m_frameData;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
+    TZVFrameData m_session;
+    TZVParty m_party;
+    std::unique_ptr<TZVWebBrowserData> m_module;
+    QWidget m_owner;
+    QStringList m_executed;
+    test::ScriptedDialogs m_dialogs;
+    UrlRecorder m_urls;
+    QTemporaryDir m_pages;
+};
+
+TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingElseNowhere)
+{
+    TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).SetDefaultBrowser(true);
+    EXPECT_EQ(Open(TModuleCommand::mcOverView, {{"url", "https://www.example.org/guide"}}), nullptr);
+    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/guide"}));
+
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Open(TModuleCommand::mcOverView, {{"url", "file:///usr/bin/xterm"}}), nullptr);
+    EXPECT_EQ(m_urls.opened.size(), 1);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.contains(QStringLiteral("file:///usr/bin/xterm")));
+
+    TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).SetDefaultBrowser(false);
+    EXPECT_NE(qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {})), nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsWebAddressesOn)
+{
+    const QString page = WritePage(
+        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
+
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(Control<QTextBrowser>(*browser, "WebBrowser1")->toPlainText().contains(QStringLiteral("Vaccination guide")));
+    EXPECT_EQ(browser->Caption(), QStringLiteral("Guide"));
+    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("https://www.example.org/more")));
+    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/more"}));
+    browser->Navigate(QStringLiteral("javascript:alert(1)"));
+    EXPECT_EQ(m_urls.opened.size(), 1);
+    EXPECT_TRUE(Control<QLabel>(*browser, "pnlStatus")->text().contains(QStringLiteral("not opened")));
+}
+
+TEST_P(WebBrowserModuleTest, SavingALinkWithAKnownAddressAsksBeforeOverwriting)
+{
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {}));
+    ASSERT_NE(browser, nullptr);
+    Control<QLineEdit>(*browser, "edtURL")->setText(QStringLiteral("https://www.example.org/guide"));
+    const auto saveAs = [&](const char* name) {
+        test::OnNextModal<TfrmAddURL>([name](TfrmAddURL& dialog) {
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral(" leading"));
+            EXPECT_FALSE(ok->isEnabled()) << "a name beginning with a blank";
+            dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QString::fromLatin1(name));
+            ASSERT_TRUE(ok->isEnabled());
+            ok->click();
+        });
+        Control<QToolButton>(*browser, "btnFavorites")->click();
+    };
+    saveAs("Guide");
+    m_dialogs.AnswerMessage(mrNo);
+    saveAs("Other name");
+    m_dialogs.AnswerMessage(mrYes);
+    saveAs("Renamed");
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The link already exits. Do you want to overwrite it?"));
+    const FacadeDataSet links = m_module->GetLinks();
+    ASSERT_EQ(links->RecordCount(), 1);
+    EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Renamed"));
+}
+
+TEST_P(WebBrowserModuleTest, OpenFileShowsPagesAndRefusesPrograms)
+{
+    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/setup.exe")}).AnswerMessage(mrOk);
+    m_module->OpenFile();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Can´t load the file"));
+    EXPECT_TRUE(m_executed.isEmpty());
+    m_dialogs.AnswerFiles({QStringLiteral("/home/anna/notes.html")});
+    m_module->OpenFile();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed[0]);
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("/home/anna/notes.html"));
+}
+
+TEST_P(WebBrowserModuleTest, TheContainerStartsOnlyAnAllowedProgramTheUserConfirmed)
+{
+    auto* refused = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}}));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(Control<QLabel>(*refused, "lblStatus")->text().contains(QStringLiteral("not among")));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "nothing is asked for a program not allowed";
+
+    AllowPrograms(QStringLiteral("/usr/bin/test\nrelative/program"));
+    m_dialogs.AnswerMessage(mrNo);
+    auto* declined = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}}));
+    ASSERT_NE(declined, nullptr);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to start the program /usr/bin/test -n x?"));
+    EXPECT_FALSE(declined->Starter()->IsRunning());
+    EXPECT_EQ(declined->Starter()->ProcessId(), 0);
+
+    m_dialogs.AnswerMessage(mrYes);
+    auto* started = qobject_cast<TfrmWebbrowserContainer*>(
+        Open(TModuleCommand::mcCustom1, {{"exe", "/usr/bin/test"}, {"pa", "-n x"}, {"ca", "Test"}}));
+    ASSERT_NE(started, nullptr);
+    QSignalSpy finished(started->Starter(), &TZVExeStarter::OnFinished);
+    ASSERT_TRUE(finished.wait());
+    EXPECT_EQ(finished.first().first().toInt(), 0);
+    EXPECT_TRUE(Control<QLabel>(*started, "lblStatus")->text().contains(QStringLiteral("ended")));
+}
+
+TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedLinksOnSave)
+{
+    StoreGuideLink();
+
+    QWidget* made = nullptr;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+    command.SetCommand(TModuleCommand::mcSettings);
+    m_module->CreateFrameForCommand(&m_owner, made, command);
+    auto* page = qobject_cast<TZVWebBrowser_SettingsFrame*>(made);
+    ASSERT_NE(page, nullptr);
+    page->ActivatePage();
+    auto* list = Control<QListWidget>(*page, "lstLincs");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_FALSE(Control<QPushButton>(*page, "btnEdit")->isEnabled());
+    Control<QCheckBox>(*page, "chkDefaultBrowser")->click();
+    EXPECT_FALSE(Control<QCheckBox>(*page, "chkNewTab")->isEnabled());
+
+    const auto addLink = [&](const char* name, const char* url) {
+        test::OnNextModal<TfrmAddURL>([name, url](TfrmAddURL& dialog) {
+            dialog.SetLink(QString::fromLatin1(url), QString::fromLatin1(name));
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Control<QPushButton>(*page, "btnNew")->click();
+    };
+    m_dialogs.AnswerMessage(mrNo);
+    addLink("Same address", "https://www.example.org/guide");
+    EXPECT_EQ(list->count(), 1) << "No keeps the stored link";
+    addLink("Atlas", "https://www.example.org/atlas");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    test::OnNextModal<TfrmAddURL>([](TfrmAddURL& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Atlas, new"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Control<QPushButton>(*page, "btnEdit")->click();
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Atlas, new")) << "a link not stored yet is found by its name";
+    EXPECT_TRUE(m_module->GetLinks()->RecordCount() == 1) << "nothing is stored before the page saves";
+    list->setCurrentRow(1);
+    Control<QPushButton>(*page, "btnDelete")->click();
+
+    page->SavePage();
+    const FacadeDataSet links = m_module->GetLinks();
+    ASSERT_EQ(links->RecordCount(), 1);
+    links->First();
+    EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Atlas, new"));
+    EXPECT_TRUE(TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).GetDefaultBrowser());
+}
+
+TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
+{
+    StoreGuideLink();
+    OfferExtModule("Summary", {"casebook"});
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngLinks);
+    EXPECT_EQ(m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook), nullptr);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctUser);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngLinks));
+    EXPECT_EQ(item->text(0), QStringLiteral("Guide"));
+    item->GetOverviewAction()->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed[0]);
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("ca")), QStringLiteral("Guide"));
+
+    const auto captions = [this](ContainerType kind) {
+        TZVOpenModuleCommandList list(ModuleIDToInt(TModuleID::miWebBrowser));
+        m_module->GetModuleCommands(kind, list);
+        QStringList texts;
+        for (int index = 0; index < list.Count(); ++index)
+            texts << list.GetItem(index).caption + u' ' + list.GetItem(index).command->ParamCommand().GetParamsText();
+        return texts;
+    };
+    const QStringList myWork = captions(ContainerType::ctUser);
+    TZVOpenModuleCommandList offered(ModuleIDToInt(TModuleID::miWebBrowser));
+    m_module->GetModuleCommands(ContainerType::ctCasebook, offered);
+    ASSERT_EQ(offered.Count(), 1);
+    EXPECT_EQ(m_module->GetCommandCaption(offered.GetItem(0).command->ToString()), QStringLiteral("External-Summary"));
+    TZVOpenModuleCommandList links(ModuleIDToInt(TModuleID::miWebBrowser));
+    m_module->GetModuleCommands(ContainerType::ctUser, links);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(m_module->GetCommandCaption(links.GetItem(0).command->ToString()), QStringLiteral("Webbrowser-Guide"));
+    EXPECT_EQ(m_module->GetCommandCaption(QStringLiteral("miWebBrowser;mcOverView;-1:URLID|9999")), QStringLiteral("Webbrowser"));
+    ASSERT_EQ(myWork.size(), 1) << "the external module is not shown in My work";
+    EXPECT_TRUE(myWork[0].startsWith(QStringLiteral("Webbrowser-Guide URLID|"))) << myWork[0].toStdString();
+    const QStringList casebook = captions(ContainerType::ctCasebook);
+    ASSERT_EQ(casebook.size(), 1);
+    EXPECT_TRUE(casebook[0].startsWith(QStringLiteral("External-Summary ExtID|"))) << casebook[0].toStdString();
+}
+
+// An integration server that names a page for every external module and records the runs.
+class FakeExternalModules final : public IExternalModules {
+public:
+    bool IsConnected() const override { return connected; }
+    void Execute(int extModuleId, const QString& data) override { executed << std::pair{extModuleId, data}; }
+    QString MiniModuleString(int) override { return page; }
+
+    bool connected = true;
+    QString page;
+    QList<std::pair<int, QString>> executed;
+};
+
+TEST_P(WebBrowserModuleTest, MiniPanelsShowALinkOrTheExternalModulesPageAndOpenIt)
+{
+    StoreGuideLink();
+    const QString summaryId = QString::number(OfferExtModule("Summary", {"mywork", "minimodule"}));
+    OfferExtModule("Visit", {"mywork"});
+    QString caption;
+    bool visible = true;
+    QStringList variants;
+    m_module->GetMiniVariants(ContainerType::ctUser, caption, visible, variants);
+    EXPECT_EQ(variants, QStringList({"https://www.example.org/guide;Guide", "Ext" + summaryId + ";Summary"}));
+
+    const QString page = WritePage("summary.html", "<p>Summary of the day</p>");
+    FakeExternalModules modules;
+    modules.page = page;
+    InstallExternalModules(&modules);
+    TfrmWebBrowserMini external;
+    external.SetParty(&m_party);
+    external.SetParams("Ext" + summaryId);
+    external.LoadData();
+    EXPECT_TRUE(Control<QTextBrowser>(external, "WebBrowser1")->toPlainText().contains(QStringLiteral("Summary of the day")));
+    external.OpenOverview();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, summaryId.toInt());
+    InstallExternalModules(nullptr);
+
+    TfrmWebBrowserMini link;
+    link.SetParty(&m_party);
+    link.SetParams(QStringLiteral("https://www.example.org/guide"));
+    link.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    link.LoadData();
+    EXPECT_TRUE(Control<QTextBrowser>(link, "WebBrowser1")->toPlainText().contains(QStringLiteral("www.example.org/guide")));
+    EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing opens before the panel is activated";
+    link.OpenOverview();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed[0]);
+    EXPECT_EQ(opened.ParamCommand().ParamList().GetParam(QStringLiteral("url")), QStringLiteral("https://www.example.org/guide"));
+}
+
+TEST_P(WebBrowserModuleTest, SendToActionsSendTheFirstClipboardRowWithItsPatient)
+{
+    const int summary = OfferExtModule("Summary", {"send_to"});
+    OfferExtModule("Visit", {"casebook"});
+    FakeExternalModules modules;
+    InstallExternalModules(&modules);
+    TZVActionManager* actions = m_module->GetActionManager(ContainerType::ctUser);
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->Actions().size(), 1);
+    QAction* sendTo = actions->Actions().first();
+    EXPECT_TRUE(sendTo->objectName().startsWith(QStringLiteral("act48"))) << sendTo->objectName().toStdString();
+    EXPECT_EQ(sendTo->text(), QStringLiteral("Summary"));
+    EXPECT_TRUE(sendTo->isEnabled());
+
+    m_session.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+    sendTo->trigger();
+    EXPECT_TRUE(modules.executed.isEmpty()) << "an empty link clipboard sends nothing";
+    const int patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"),
+                                                    .codeNumber = QStringLiteral("194803122383"),
+                                                    .codeNumberType = QStringLiteral("P"),
+                                                    .sex = QStringLiteral("K")});
+    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_session.GetLinkList(1));
+    ASSERT_NE(clipboard, nullptr);
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.PatientID = patient;
+    link.DataRowID = 77;
+    link.ModuleID = TModuleID::miVaccination;
+    sendTo->trigger();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, summary);
+    const QStringList lines = modules.executed[0].second.split(u'\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("<#SEND_P_NAME>=Öberg, Märta"));
+    EXPECT_EQ(lines[2], QStringLiteral("<#SEND_P_CODENUMBER>=194803122383"));
+    EXPECT_EQ(lines[4], QStringLiteral("<#SEND_P_ID>=") + QString::number(patient));
+    EXPECT_EQ(lines[6], QStringLiteral("<#SEND_DATAROWID>=77"));
+    EXPECT_EQ(lines[7], QStringLiteral("<#SEND_MODULEID>=18"));
+
+    modules.connected = false;
+    sendTo->trigger();
+    EXPECT_EQ(modules.executed.size(), 1) << "nothing goes without the integration server";
+    InstallExternalModules(nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModulesOfTheContainer)
+{
+    StoreGuideLink();
+    const int visit = OfferExtModule("Visit", {"mywork"});
+    OfferExtModule("Summary", {"mywork", "send_to"});
+    FakeExternalModules modules;
+    InstallExternalModules(&modules);
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->findChild<QMenu*>(QStringLiteral("muWebBrowser"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->title(), QStringLiteral("WWW-Links"));
+    QStringList entries;
+    for (const QAction* action : item->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
+        << "a send-to target is no menu entry";
+    item->actions()[3]->trigger();
+    ASSERT_EQ(modules.executed.size(), 1);
+    EXPECT_EQ(modules.executed[0].first, visit);
+    item->actions()[2]->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].contains(QStringLiteral("www.example.org/guide")));
+    InstallExternalModules(nullptr);
+}
+
+TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowIsThere)
+{
+    AllowPrograms(QStringLiteral("/usr/bin/sleep"));
+    m_dialogs.AnswerMessage(mrYes);
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+    command.SetCommand(TModuleCommand::mcCustom1);
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
+    command.ParamCommand().ParamList().AddParam(QStringLiteral("pa"), QStringLiteral("30"));
+    QWidget* made = nullptr;
+    m_module->CreateFrameForCommand(&m_owner, made, command);
+    std::unique_ptr<TfrmWebbrowserContainer> container(qobject_cast<TfrmWebbrowserContainer*>(made));
+    ASSERT_NE(container, nullptr);
+    FakeEmbedder embedder(3);
+    container->SetEmbedder(&embedder);
+    QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
+    container->InitializeFrame();
+    ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(embedder.processIds.size(), 3);
+    EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
+    EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
+    Control<QToolButton>(*container, "btnClose")->click();
+    EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
+
+#include "WebBrowserTest.moc"

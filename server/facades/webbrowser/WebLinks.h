@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Migrations.h"
+
+#include <QList>
+
+namespace qor {
+
+class Dispatcher;
+
+inline constexpr auto kWebBrowserSchemaArea = QLatin1StringView("webbrowser");
+
+// The users' links (web_links, one owner each) and the offers of the integration server's
+// external modules at the units (ext_module_units: shown in casebooks, in My work, as a send-to
+// target, as a mini view). After the integration area's schema.
+QList<Migration> WebBrowserMigrations();
+
+// WebBrowserFacade.h. Links: only the session user's are read, and a save refuses any row that
+// names or named another user (621) or lacks a name or URL (622). External modules: members of
+// the unit only (244).
+void RegisterWebBrowserFacade(Dispatcher& dispatcher);
+
+} // namespace qor
