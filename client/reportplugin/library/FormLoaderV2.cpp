@@ -4,6 +4,7 @@
 #include "PluginMessage.h"
 #include "PluginTempFiles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -175,7 +176,8 @@ bool TFormLoader_v2::HandleMessage(QObject* target, QEvent* event)
             ReadTitle();
         return false;
     }
-    if (event->type() == QEvent::KeyPress)
+    // A key travels from the focus widget up its parents; it is offered once, at the start.
+    if (event->type() == QEvent::KeyPress && target == QApplication::focusWidget())
         return OfferKey(event);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && m_host->ActivateByClick(qobject_cast<QWidget*>(target)))
