@@ -114,7 +114,13 @@ std::optional<QString> TFormLoader_v2::GetRecordName()
 {
     const QString fileName = NewPluginTempFile(QStringLiteral("rep"));
     QString written;
-    const bool ok = CallGetRecord(fileName, written) && IsInPluginSessionFolder(written);
+    bool ok = false;
+    try {
+        ok = CallGetRecord(fileName, written) && IsInPluginSessionFolder(written);
+    } catch (...) {
+        QFile::remove(fileName);
+        throw;
+    }
     TraceStep(QStringLiteral("GetRecordName:%1 ,%2").arg(FormIndex()).arg(ok ? written : QString()));
     if (!ok) {
         QFile::remove(fileName);

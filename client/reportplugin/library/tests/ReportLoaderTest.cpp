@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -308,6 +309,43 @@ TEST_F(ReportLoaderTest, AMissingFileOrOneThatIsNoLibraryCannotBeLoaded)
         EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Can´t load the DLL.")) << fileName.toStdString();
         EXPECT_EQ(loader.MajorVersion(), 0);
     }
+}
+
+TEST_F(ReportLoaderTest, AFailingLibraryIsReportedAndLeavesNoFiles)
+{
+    dialogs.AnswerMessage(mrOk);
+    loader.SetDebugLog(true);
+    ASSERT_TRUE(loader.LoadPluginDll(PlaceBuilt(QOR_FAULTY_REPORT_PLUGIN)));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Check string format. Ansi or Unicode comiled DLL"));
+
+    loader.ShowForm(1);
+    EXPECT_FALSE(loader.HasWindow());
+    EXPECT_THROW(loader.GetGUID(), Exception);
+
+    const QStringList filesBefore = QDir(PluginSessionFolder()).entryList(QDir::Files);
+    struct Case {
+        const char* name;
+        std::function<bool()> failed;
+        QString message;
+        MsgDlgType type;
+    };
+    const Case cases[] = {
+        {"parameters", [&] { return loader.GetParamList(QStringLiteral("Patients")).isEmpty(); },
+         QStringLiteral("Can´t load report parameters."), MsgDlgType::mtError},
+        {"record name", [&] { return !loader.GetRecordName().has_value(); }, QStringLiteral("Can´t load report recordname."),
+         MsgDlgType::mtError},
+        {"empty extra record", [&] { return loader.GetXRecord(QStringLiteral("Criteria")) == nullptr; },
+         QStringLiteral("No report Record was generated!"), MsgDlgType::mtInformation},
+    };
+    for (const Case& test : cases) {
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_TRUE(test.failed()) << test.name;
+        EXPECT_EQ(dialogs.Calls().back().text, test.message) << test.name;
+        EXPECT_EQ(dialogs.Calls().back().type, test.type) << test.name;
+    }
+    EXPECT_EQ(QDir(PluginSessionFolder()).entryList(QDir::Files), filesBefore);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 TEST(ConfiguredReportPluginKey, IsThePinnedKeyOfTheMachineOrNone)
