@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -205,6 +206,28 @@ TEST_F(ReportLoaderTest, ToolButtonsAreAddedOnceAndFollowTheLibrarysStates)
     toolBar.findChild<QToolButton*>(QStringLiteral("Reset"))->click();
     EXPECT_EQ(YearBox("FromYear").value(), 1930);
     EXPECT_TRUE(swap->isEnabled());
+}
+
+TEST_F(ReportLoaderTest, KeysReachTheLibraryWhileItsHostIsActiveInTheActiveWindow)
+{
+    QApplication::setActiveWindow(&frame);
+    Show(QOR_REPORTDEMO_V3);
+    QSpinBox& fromYear = YearBox("FromYear");
+    ASSERT_EQ(QApplication::focusWidget(), &fromYear);
+    const auto pressF5 = [&fromYear] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(&fromYear, &press);
+    };
+    fromYear.setValue(1940);
+    pressF5();
+    EXPECT_EQ(fromYear.value(), 1930);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    fromYear.setValue(1940);
+    pressF5();
+    EXPECT_EQ(fromYear.value(), 1940);
 }
 
 TEST_F(ReportLoaderTest, LibrariesWithMinorVersion0OrVersion1GetNoToolButtons)
