@@ -87,7 +87,10 @@ bool DemoReportForm::event(QEvent* event)
     QorMessageId message = 0;
     QorMessageParam key = 0;
     QorMessageParam modifiers = 0;
-    if (QorMessageOf(event, &message, &key, &modifiers) && message == qor::PluginMessages::kKeyDown && key == Qt::Key_F5) {
+    const bool resetKey = QorMessageOf(event, &message, &key, &modifiers)
+        && ((message == qor::PluginMessages::kKeyDown && key == Qt::Key_F5)
+            || (message == qor::PluginMessages::kDialogChar && QChar(char16_t(key)).toLower() == QLatin1Char('r')));
+    if (resetKey) {
         Reset();
         QorSetMessageResult(event, 1);
         return true;

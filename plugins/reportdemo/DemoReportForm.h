@@ -26,7 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // F5, passed on by the host, resets the form.
+    // F5 and Alt+R, passed on by the host, reset the form.
     bool event(QEvent* event) override;
 
 private:

@@ -221,6 +221,11 @@ TEST_F(ReportLoaderTest, KeysReachTheLibraryWhileItsHostIsActiveInTheActiveWindo
     fromYear.setValue(1940);
     pressF5();
     EXPECT_EQ(fromYear.value(), 1930);
+    // Alt with a character goes as the dialog character.
+    fromYear.setValue(1940);
+    QKeyEvent altR(QEvent::KeyPress, Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
+    QApplication::sendEvent(&fromYear, &altR);
+    EXPECT_EQ(fromYear.value(), 1930);
 
     QWidget other;
     other.show();
