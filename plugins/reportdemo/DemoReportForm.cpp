@@ -82,6 +82,22 @@ bool DemoReportForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool DemoReportForm::event(QEvent* event)
+{
+    QorMessageId message = 0;
+    QorMessageParam key = 0;
+    QorMessageParam modifiers = 0;
+    const bool resetKey = QorMessageOf(event, &message, &key, &modifiers)
+        && ((message == qor::PluginMessages::kKeyDown && key == Qt::Key_F5)
+            || (message == qor::PluginMessages::kDialogChar && QChar(char16_t(key)).toLower() == QLatin1Char('r')));
+    if (resetKey) {
+        Reset();
+        QorSetMessageResult(event, 1);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void DemoReportForm::Changed()
 {
     if (m_childOfHost)

@@ -26,6 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F5 and Alt+R, passed on by the host, reset the form.
+    bool event(QEvent* event) override;
 
 private:
     void Changed();

@@ -39,4 +39,22 @@ __attribute__((visibility("default"))) QorMessageParam QorSendMessage(QWidget* t
     return qor::SendMessage(target, message, quintptr(wParam), lParam);
 }
 
+__attribute__((visibility("default"))) bool QorMessageOf(const QEvent* event, QorMessageId* message,
+                                                         QorMessageParam* wParam, QorMessageParam* lParam)
+{
+    const qor::WinMessageEvent* received = qor::AsWinMessage(const_cast<QEvent*>(event));
+    if (!received)
+        return false;
+    *message = received->Msg();
+    *wParam = QorMessageParam(received->WParam());
+    *lParam = received->LParam();
+    return true;
+}
+
+__attribute__((visibility("default"))) void QorSetMessageResult(QEvent* event, QorMessageParam result)
+{
+    if (qor::WinMessageEvent* received = qor::AsWinMessage(event))
+        received->SetResult(result);
+}
+
 } // extern "C"

@@ -49,7 +49,7 @@ void TDllCleanUp::Snapshot(const void* libraryCode)
     }
 }
 
-bool TDllCleanUp::CloseWindows()
+void TDllCleanUp::CloseWindows()
 {
     for (int round = 0; round < kCloseRounds && !m_windows.isEmpty(); ++round) {
         for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
@@ -62,20 +62,8 @@ bool TDllCleanUp::CloseWindows()
         QCoreApplication::processEvents();
         DropGone(m_windows);
     }
-    const bool closed = m_windows.isEmpty();
     qDeleteAll(m_windows);
     m_windows.clear();
-    return closed;
-}
-
-QStringList TDllCleanUp::Lines() const
-{
-    QStringList lines;
-    for (const QPointer<QWidget>& window : m_windows) {
-        if (window)
-            lines << QStringLiteral("%1=%2").arg(quintptr(window.data())).arg(QString::fromLatin1(window->metaObject()->className()));
-    }
-    return lines;
 }
 
 } // namespace qor

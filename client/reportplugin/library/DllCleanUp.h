@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 namespace qor {
@@ -16,11 +15,8 @@ public:
     // code) belongs to.
     void Snapshot(const void* libraryCode);
     // Asks the listed widgets to close, up to five rounds with the event loop run between, and
-    // deletes those still there; true when closing alone made them go.
-    bool CloseWindows();
-
-    // One line per listed widget: its address in decimal, "=" and its class name.
-    QStringList Lines() const;
+    // deletes those still there.
+    void CloseWindows();
 
 private:
     QList<QPointer<QWidget>> m_windows;

@@ -23,8 +23,6 @@ public:
     bool HandleMessage(QObject* target, QEvent* event) override;
     void AttachHost() override;
 
-    TTabOrderList& TabOrder() const { return *m_tabOrder; }
-
 private:
     void InitTabOrder();
     void TrackFocus(QorMessageParam wParam, QorMessageParam lParam);

@@ -4,6 +4,7 @@
 #include "PluginMessage.h"
 #include "PluginTempFiles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,7 +114,13 @@ std::optional<QString> TFormLoader_v2::GetRecordName()
 {
     const QString fileName = NewPluginTempFile(QStringLiteral("rep"));
     QString written;
-    const bool ok = CallGetRecord(fileName, written) && IsInPluginSessionFolder(written);
+    bool ok = false;
+    try {
+        ok = CallGetRecord(fileName, written) && IsInPluginSessionFolder(written);
+    } catch (...) {
+        QFile::remove(fileName);
+        throw;
+    }
     TraceStep(QStringLiteral("GetRecordName:%1 ,%2").arg(FormIndex()).arg(ok ? written : QString()));
     if (!ok) {
         QFile::remove(fileName);
@@ -175,7 +182,8 @@ bool TFormLoader_v2::HandleMessage(QObject* target, QEvent* event)
             ReadTitle();
         return false;
     }
-    if (event->type() == QEvent::KeyPress)
+    // A key travels from the focus widget up its parents; it is offered once, at the start.
+    if (event->type() == QEvent::KeyPress && target == QApplication::focusWidget())
         return OfferKey(event);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && m_host->ActivateByClick(qobject_cast<QWidget*>(target)))

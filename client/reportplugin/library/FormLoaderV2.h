@@ -25,8 +25,6 @@ public:
     bool HandleMessage(QObject* target, QEvent* event) override;
     void AttachHost() override;
 
-    TDllFormHost& Host() const { return *m_host; }
-
 protected:
     TFormLoader_v2(QWidget* panel, QString suffix, PluginTextWidth width, bool traces);
 

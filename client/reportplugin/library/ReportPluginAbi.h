@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QEvent;
 class QWidget;
 
 extern "C" {
@@ -25,6 +26,12 @@ bool QorPostMessage(QWidget* target, QorMessageId message, QorMessageParam wPara
 // Delivers the message to target at once and returns its answer; 0 when target is not a widget
 // or does not handle it.
 QorMessageParam QorSendMessage(QWidget* target, QorMessageId message, QorMessageParam wParam, QorMessageParam lParam);
+
+// What a library's widget reads of an event it receives: true, with the message and its
+// parameters, when the event is a message of the client; its answer is set with
+// QorSetMessageResult (what QorSendMessage returns).
+bool QorMessageOf(const QEvent* event, QorMessageId* message, QorMessageParam* wParam, QorMessageParam* lParam);
+void QorSetMessageResult(QEvent* event, QorMessageParam result);
 
 using QorBool = std::int32_t;
 

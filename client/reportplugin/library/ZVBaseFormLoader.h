@@ -33,7 +33,6 @@ public:
 
     // Takes the verified library.
     void LoadLibrary(SignedLibrary library);
-    bool IsLoaded() const { return m_library.has_value(); }
     // Closes a shown form and unloads the library.
     void Unload();
 

@@ -7,7 +7,9 @@
 #include "ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -206,6 +208,33 @@ TEST_F(ReportLoaderTest, ToolButtonsAreAddedOnceAndFollowTheLibrarysStates)
     EXPECT_TRUE(swap->isEnabled());
 }
 
+TEST_F(ReportLoaderTest, KeysReachTheLibraryWhileItsHostIsActiveInTheActiveWindow)
+{
+    QApplication::setActiveWindow(&frame);
+    Show(QOR_REPORTDEMO_V3);
+    QSpinBox& fromYear = YearBox("FromYear");
+    ASSERT_EQ(QApplication::focusWidget(), &fromYear);
+    const auto pressF5 = [&fromYear] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(&fromYear, &press);
+    };
+    fromYear.setValue(1940);
+    pressF5();
+    EXPECT_EQ(fromYear.value(), 1930);
+    // Alt with a character goes as the dialog character.
+    fromYear.setValue(1940);
+    QKeyEvent altR(QEvent::KeyPress, Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
+    QApplication::sendEvent(&fromYear, &altR);
+    EXPECT_EQ(fromYear.value(), 1930);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    fromYear.setValue(1940);
+    pressF5();
+    EXPECT_EQ(fromYear.value(), 1940);
+}
+
 TEST_F(ReportLoaderTest, LibrariesWithMinorVersion0OrVersion1GetNoToolButtons)
 {
     for (const char* built : {QOR_REPORTDEMO_V3_NOBUTTONS, QOR_REPORTDEMO_V1}) {
@@ -308,6 +337,43 @@ TEST_F(ReportLoaderTest, AMissingFileOrOneThatIsNoLibraryCannotBeLoaded)
         EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Can´t load the DLL.")) << fileName.toStdString();
         EXPECT_EQ(loader.MajorVersion(), 0);
     }
+}
+
+TEST_F(ReportLoaderTest, AFailingLibraryIsReportedAndLeavesNoFiles)
+{
+    dialogs.AnswerMessage(mrOk);
+    loader.SetDebugLog(true);
+    ASSERT_TRUE(loader.LoadPluginDll(PlaceBuilt(QOR_FAULTY_REPORT_PLUGIN)));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Check string format. Ansi or Unicode comiled DLL"));
+
+    loader.ShowForm(1);
+    EXPECT_FALSE(loader.HasWindow());
+    EXPECT_THROW(loader.GetGUID(), Exception);
+
+    const QStringList filesBefore = QDir(PluginSessionFolder()).entryList(QDir::Files);
+    struct Case {
+        const char* name;
+        std::function<bool()> failed;
+        QString message;
+        MsgDlgType type;
+    };
+    const Case cases[] = {
+        {"parameters", [&] { return loader.GetParamList(QStringLiteral("Patients")).isEmpty(); },
+         QStringLiteral("Can´t load report parameters."), MsgDlgType::mtError},
+        {"record name", [&] { return !loader.GetRecordName().has_value(); }, QStringLiteral("Can´t load report recordname."),
+         MsgDlgType::mtError},
+        {"empty extra record", [&] { return loader.GetXRecord(QStringLiteral("Criteria")) == nullptr; },
+         QStringLiteral("No report Record was generated!"), MsgDlgType::mtInformation},
+    };
+    for (const Case& test : cases) {
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_TRUE(test.failed()) << test.name;
+        EXPECT_EQ(dialogs.Calls().back().text, test.message) << test.name;
+        EXPECT_EQ(dialogs.Calls().back().type, test.type) << test.name;
+    }
+    EXPECT_EQ(QDir(PluginSessionFolder()).entryList(QDir::Files), filesBefore);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 TEST(ConfiguredReportPluginKey, IsThePinnedKeyOfTheMachineOrNone)

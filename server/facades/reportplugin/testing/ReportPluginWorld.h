@@ -9,6 +9,7 @@
 #include "ReportPluginDemoData.h"
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "TermSchema.h"
 
@@ -23,7 +24,8 @@ protected:
 
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportPluginMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
+            + ReportPluginMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportPluginFacade(dispatcher); }
 

@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "LayoutXml.h"
 #include "ServerTestData.h"
 #include "SignedLibrary.h"
 #include "SqlQuery.h"
@@ -79,6 +80,12 @@ TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDem
     EXPECT_TRUE(VerifyDetachedSignature(library->FieldByName(QStringLiteral("DLL")).AsBytes(),
                                         library->FieldByName(QStringLiteral("Signature")).AsBytes(),
                                         QByteArray::fromHex(key.readAll().trimmed())));
+
+    const QVariant layout = SqlQuery(Db(), QStringLiteral("SELECT Template FROM report_templates WHERE TemplateGuid = :guid "
+                                                          "AND TemplateName = 'QorReportPluginDemo'"))
+                                .Bind(QStringLiteral("guid"), kDemoPlugin)
+                                .ExecScalar();
+    EXPECT_EQ(LoadLayout(layout.toByteArray()).report.mainPipeline, QStringLiteral("Patients"));
 
     const FacadeDataSet unknown =
         FacadeProxy::Call(m_nurse, facade::GetPluginLibrary, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));

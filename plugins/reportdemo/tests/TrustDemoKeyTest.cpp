@@ -1,0 +1,50 @@
+#include "Registry.h"
+#include "ZVReportLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Runs the tool with the machine's configuration in folder; its exit code.
+int RunTrustTool(const QTemporaryDir& folder, const QString& keyFile)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.path());
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(QOR_TRUST_TOOL), {keyFile});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return tool.exitCode();
+}
+
+TEST(TrustDemoKeyTest, PinsTheDemoKeyInTheMachinesConfiguration)
+{
+    const QTemporaryDir folder;
+    ASSERT_EQ(RunTrustTool(folder, QStringLiteral(QOR_REPORTDEMO_TEST_KEY)), 0);
+    const Registry machine(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml")));
+    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ConfiguredReportPluginKey(machine), QByteArray::fromHex(key.readAll().trimmed()));
+}
+
+TEST(TrustDemoKeyTest, RefusesAFileWithoutAKeyAndPinsNothing)
+{
+    const QTemporaryDir folder;
+    const QString notAKey = folder.filePath(QStringLiteral("not-a-key.pub"));
+    QFile file(notAKey);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abcd\n");
+    file.close();
+    EXPECT_EQ(RunTrustTool(folder, notAKey), 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml"))));
+}
+
+} // namespace
+} // namespace qor
