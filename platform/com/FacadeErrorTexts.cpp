@@ -138,6 +138,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Time series.
     {550, "The list of time series templates is not valid"},
     {551, "The list of analyses or measurement terms is not valid"},
+    // Yellow notes.
+    {610, "A yellow note is shown to the users of either a unit or a casebook"},
+    {611, "The yellow note does not exist"},
+    {612, "The patient does not exist"},
+    {613, "A yellow note keeps its patient"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -22,6 +22,7 @@
 #include "JournalExportFacade.h"
 #include "JournalFacade.h"
 #include "LabFacade.h"
+#include "NoteFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescDkFacade.h"
 #include "PrescFacade.h"
@@ -92,6 +93,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
+    add(NoteFacade::kOperations);
     return operations;
 }
 

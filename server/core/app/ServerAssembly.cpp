@@ -59,6 +59,8 @@
 #include "LabFacadeOperations.h"
 #include "LabRows.h"
 #include "LabSchema.h"
+#include "YellowNoteDemoData.h"
+#include "YellowNotes.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -197,6 +199,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
     };
 }
 

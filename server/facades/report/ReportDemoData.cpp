@@ -79,6 +79,39 @@ const char* const kPrescriptionForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A yellow note on a card, and the patient's yellow notes as a list.
+const char* const kYellowNoteCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Yellow_note">
+    <band kind="detail" height="160">
+      <label name="Title" left="0" top="0" width="200" height="22">Yellow note</label>
+      <dbText name="CreatedDate" left="0" top="26" width="160" height="18" pipeline="Yellow_note" field="CreatedDate"/>
+      <dbText name="CreatedBy" left="160" top="26" width="200" height="18" pipeline="Yellow_note" field="CreatedBy"/>
+      <dbText name="Casebook" left="0" top="44" width="360" height="18" pipeline="Yellow_note" field="JournalTypeID"/>
+      <dbText name="Text" left="0" top="68" width="480" height="90" pipeline="Yellow_note" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kYellowNoteList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Yellow_note">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Yellow notes</label>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="CreatedDate" left="0" top="0" width="130" height="18" pipeline="Yellow_note" field="CreatedDate"/>
+      <dbText name="CreatedBy" left="130" top="0" width="200" height="18" pipeline="Yellow_note" field="CreatedBy"/>
+      <dbText name="Casebook" left="330" top="0" width="200" height="18" pipeline="Yellow_note" field="JournalTypeID"/>
+      <dbText name="Text" left="0" top="20" width="700" height="18" pipeline="Yellow_note" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -92,6 +125,8 @@ const DemoItem kItems[] = {
     {"Warning_List1", false, false, false, false},
     {"Prescription_Drug", true, false, true, true},
     {"Prescription_DrugX", true, false, true, true},
+    {"YellowNote_Card1", true, false, false, false},
+    {"YellowNote_List1", true, false, false, false},
 };
 
 struct DemoDefinition {
@@ -108,6 +143,8 @@ const DemoDefinition kDefinitions[] = {
     {"Warning_List1", "Warning list, compact", true, kWarningListCompact},
     {"Prescription_Drug", "Prescription form", true, kPrescriptionForm},
     {"Prescription_DrugX", "Special prescription form", true, kPrescriptionForm},
+    {"YellowNote_Card1", "Yellow note card", true, kYellowNoteCard},
+    {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
 };
 
 struct DemoUnitCode {
