@@ -32,6 +32,10 @@ inline QList<FieldDef> AtcCodeFields()
 // level.
 inline constexpr FacadeOp<FacadeDataSet(int level)> GetAtcCodes{kCoClass, "GetAtcCodes", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetAtcCodes};
+// The codes one level below the parent code (the top level for an empty one), by code; no rows
+// below a full code or a code that is no level's length. Blanks around the parent are ignored.
+inline constexpr FacadeOp<FacadeDataSet(QString parentCode)> GetChildAtcCodes{kCoClass, "GetChildAtcCodes", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetAtcCodes, GetChildAtcCodes};
 
 } // namespace qor::ATCCodeFacade

@@ -1,12 +1,8 @@
 #include "ATCCodeFacade.h"
 #include "AtcCodeDemoData.h"
-#include "AtcCodeFacadeOperations.h"
-#include "AtcCodeSchema.h"
-#include "CoreSchema.h"
+#include "AtcCodeServerTest.h"
 #include "DataSet.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "ServerTestData.h"
 #include "SqlQuery.h"
 
 #include <algorithm>
@@ -17,34 +13,23 @@ namespace {
 
 using namespace ATCCodeFacade;
 
-class AtcCodeFacadeTest : public test::EmbeddedFacadeTest {
+class AtcCodeFacadeTest : public test::AtcCodeServerTest {
 protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + AtcCodeMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAtcCodeFacade(dispatcher); }
+    QStringList CodesOf(int level) { return CodesIn(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, GetAtcCodes, level)); }
 
-    void SetUp() override
+    QStringList ChildrenOf(const QString& parent)
     {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        test::CoreRows rows(Db());
-        m_unitId = rows.AddUnit(QStringLiteral("Laegehuset"));
-        m_userId = rows.AddUser({"doctor", "pw"});
-        m_ticket = OpenSession(m_userId, m_unitId);
+        return CodesIn(FacadeProxy::Call({kEmbeddedServerName, m_ticket}, GetChildAtcCodes, parent));
     }
 
-    QStringList CodesOf(int level)
+    static QStringList CodesIn(const FacadeDataSet& rows)
     {
-        const FacadeDataSet rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, GetAtcCodes, level);
         QStringList codes;
         for (rows->First(); !rows->Eof(); rows->Next())
             codes.append(rows->FieldByName(Fields::kAtcCode).AsString());
         return codes;
     }
 
-    int m_unitId = 0;
-    int m_userId = 0;
-    QString m_ticket;
 };
 
 TEST_P(AtcCodeFacadeTest, TheDemoRegisterIsReadWholeOrByLevel)
@@ -71,6 +56,33 @@ TEST_P(AtcCodeFacadeTest, TheDemoRegisterIsReadWholeOrByLevel)
     EXPECT_EQ(rows->FieldByName(Fields::kDescription).AsString(), QStringLiteral("Metoprolol"));
 }
 
+TEST_P(AtcCodeFacadeTest, ChildCodesAreTheNextLevelBelowTheParent)
+{
+    AddAtcCodeDemoData(Db());
+    // A code that looks like a child of N05 but is a level too deep for it, and one that holds
+    // the characters a pattern would take as wildcards.
+    SqlQuery(Db(), QStringLiteral("INSERT INTO atc_codes (atc_code, description) VALUES ('N05CF02', 'Zolpidem'), "
+                                  "('N_5', 'Wild'), ('N%', 'Wild')"))
+        .Exec();
+    const struct {
+        const char* parent;
+        QStringList children;
+    } cases[] = {{"", {"C", "J", "N"}},
+                 {"N", {"N02", "N05", "N_5"}},
+                 {" N05 ", {"N05C"}},
+                 {"N05CF", {"N05CF01", "N05CF02"}},
+                 {"N05CF01", {}},
+                 {"N0", {}},
+                 {"N_", {}},
+                 {"X", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChildrenOf(QString::fromLatin1(c.parent)), c.children) << c.parent;
+
+    const FacadeDataSet rows = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, GetChildAtcCodes, QStringLiteral("N02BE"));
+    rows->First();
+    EXPECT_EQ(rows->FieldByName(Fields::kDescription).AsString(), QStringLiteral("Paracetamol"));
+}
+
 TEST_P(AtcCodeFacadeTest, AnotherLevelAndAUserOutsideTheUnitAreRefused)
 {
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { CodesOf(6); }), 500);
@@ -81,6 +93,7 @@ TEST_P(AtcCodeFacadeTest, AnotherLevelAndAUserOutsideTheUnitAreRefused)
         .Bind(QStringLiteral("user"), m_userId)
         .Exec();
     EXPECT_NE(test::FacadeErrorCodeOf([&] { CodesOf(0); }), test::kNoFacadeError);
+    EXPECT_NE(test::FacadeErrorCodeOf([&] { ChildrenOf(QString()); }), test::kNoFacadeError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AtcCodeFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
