@@ -23,6 +23,7 @@
 #include "JournalFacade.h"
 #include "LabFacade.h"
 #include "NoteFacade.h"
+#include "ToDoFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescDkFacade.h"
 #include "PrescFacade.h"
@@ -94,6 +95,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(LabFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(NoteFacade::kOperations);
+    add(ToDoFacade::kOperations);
     return operations;
 }
 

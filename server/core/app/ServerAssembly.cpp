@@ -61,6 +61,8 @@
 #include "LabSchema.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
+#include "ToDoDemoData.h"
+#include "ToDoStore.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -145,6 +147,15 @@ void RegisterPlannerFacades(Dispatcher& dispatcher)
     RegisterUserListFacade(dispatcher);
 }
 
+// Links of to-do items take their module from the journal modules' tables.
+void RegisterToDoFacadeOnJournalModules(Dispatcher& dispatcher)
+{
+    QHash<QString, int> moduleOfTable;
+    for (const DataRowModule& module : ServerJournalModules())
+        moduleOfTable.insert(module.table, module.moduleId);
+    RegisterToDoFacade(dispatcher, [moduleOfTable](const QString& table) { return moduleOfTable.value(table); });
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -200,6 +211,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
+        {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
+         .addDemoData = AddToDoDemoData},
     };
 }
 
