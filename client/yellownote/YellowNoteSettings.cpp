@@ -15,28 +15,14 @@ TRegItem* YellowNoteSettingsRoot(TRegItem& settingsTree)
     return ModuleSettingsFolder(settingsTree, TModuleID::miYellowNote);
 }
 
-bool BooleanText(const QString& text, bool fallback)
-{
-    const QString trimmed = text.trimmed();
-    bool isNumber = false;
-    const int number = trimmed.toInt(&isNumber);
-    if (isNumber)
-        return number != 0;
-    if (trimmed.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return fallback;
-}
-
 bool TZVYellowNoteSettings::GetAutoPopUp() const
 {
-    return BooleanText(ReadString(kAutoPopUp, QString()), true);
+    return ReadBooleanText(kAutoPopUp).value_or(true);
 }
 
 void TZVYellowNoteSettings::SetAutoPopUp(bool value)
 {
-    WriteString(kAutoPopUp, value ? QStringLiteral("-1") : QStringLiteral("0"));
+    WriteBooleanText(kAutoPopUp, value);
 }
 
 } // namespace qor

@@ -8,10 +8,6 @@ namespace qor {
 // settings tree's root, made when missing.
 TRegItem* YellowNoteSettingsRoot(TRegItem& settingsTree);
 
-// A Boolean stored as text: "0" and "False" are false, any other whole number and "True" true
-// (any case); fallback for anything else.
-bool BooleanText(const QString& text, bool fallback);
-
 // The module's user settings below the item given (kept, not owned).
 class TZVYellowNoteSettings : public TZVCustomSettings {
 public:

@@ -5,6 +5,7 @@
 #include "DataSetHelpers.h"
 #include "DateUtils.h"
 #include "Error.h"
+#include "FrameDataWaitScope.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "ImageModules.h"
@@ -23,6 +24,7 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 #include "frmYellowNotePopUp.h"
@@ -35,26 +37,6 @@ using namespace NoteFacade::Fields;
 
 constexpr int kNameSize = 50;
 const QString kPrintSetName = QStringLiteral("Yellow_note");
-
-// The frame data's wait state while it lives; nothing without a session.
-class WaitScope {
-public:
-    WaitScope() : m_frameData(FrameData())
-    {
-        if (m_frameData)
-            m_frameData->BeginWait();
-    }
-    ~WaitScope()
-    {
-        if (m_frameData)
-            m_frameData->EndWait();
-    }
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
-
-private:
-    TZVFrameData* m_frameData;
-};
 
 int IntOrZero(const Field& field)
 {
@@ -162,7 +144,7 @@ bool TZVYellowNoteData::HasNotes()
 
 bool TZVYellowNoteData::ShowPopUp(bool force)
 {
-    const WaitScope wait;
+    const TFrameDataWaitScope wait;
     if (!force && !Settings().GetAutoPopUp())
         return false;
     if (!HasNotes())
@@ -206,21 +188,13 @@ bool TZVYellowNoteData::PrintNotes(const QString& reportName, DataSet& source, b
     report.SetKeepLastReport(card);
     report.ReportName = reportName;
     report.AddMainDataSet(*print, kPrintSetName);
-    const bool printed = RunReport(report, card && directPrint);
+    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
     return card ? printed : true;
-}
-
-bool TZVYellowNoteData::RunReport(TZVReportManager& report, bool directPrint)
-{
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
 }
 
 void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
 {
-    const WaitScope wait;
+    const TFrameDataWaitScope wait;
     const FacadeDataSet note = GetNote(noteId);
     note->First();
     preview.BeginLoad();

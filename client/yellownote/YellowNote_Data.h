@@ -2,9 +2,8 @@
 
 #include "FacadeOp.h"
 #include "FacadeSession.h"
+#include "ReportRunner.h"
 #include "ZVdaModule.h"
-
-#include <functional>
 
 namespace qor {
 
@@ -13,9 +12,6 @@ class TfrmPreViewRich;
 class TZVModuleFrame;
 class TZVReportManager;
 class TZVYellowNoteSettings;
-
-// Runs a report the module prepared; true unless the print dialog was cancelled.
-using TYellowNoteReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
 
 // The data module of the yellow notes: short texts on a patient for the users of the writer's
 // unit or of the casebook type. The only user of the "Note" facade; it keeps no notes between
@@ -66,7 +62,7 @@ public:
     void RenderPreview(TfrmPreViewRich& preview, int noteId);
 
     // Tests record the reports instead of printing them.
-    void SetReportRunner(TYellowNoteReportRunner runner) { m_reportRunner = std::move(runner); }
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // TZVdaModule
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
@@ -90,14 +86,13 @@ private:
     };
     PartyScope Scope() const;
     std::unique_ptr<DataSet> PrintSet(DataSet& source) const;
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_new;
     QAction* m_view;
     // muNewYellowNote and muViewYellowNote of the main menu.
     QAction* m_newItem = nullptr;
     QAction* m_viewItem = nullptr;
-    TYellowNoteReportRunner m_reportRunner;
+    TReportRunner m_reportRunner;
 };
 
 // The initials and the full name of the user of a note's CreatedBy; empty without a session.

@@ -125,8 +125,7 @@ void TfrmYellowNoteEdit::LoadUserSettings(TRegItem& item)
 {
     TZVToolFrame::LoadUserSettings(item);
     const TZVFrameBusyScope busy(*this);
-    const QString defaultNew = TZVCustomSettings(&item).ReadString(QStringLiteral("DefaultNewUnit"), QString());
-    if (!defaultNew.isEmpty() && BooleanText(defaultNew, false))
+    if (TZVCustomSettings(&item).ReadBooleanText(QStringLiteral("DefaultNewUnit")).value_or(false))
         m_rdoJournal->setChecked(true);
 }
 
