@@ -18,6 +18,7 @@
 #include "PreViewRich.h"
 #include "PreviewLines.h"
 #include "ToDoSettings.h"
+#include "ToDo_Edit.h"
 #include "ToDo_Settings.h"
 #include "ZVFrameData.h"
 #include "ZVImageViewList.h"
@@ -79,6 +80,8 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
     SetCaption(tr("To do"));
     Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVToDoData::Session() const

@@ -195,14 +195,8 @@ void TfrmYellowNoteEdit::LoadPreview()
 
 void TfrmYellowNoteEdit::UpdateToolBar()
 {
-    FrameToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    input.canEdit = true;
-    if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveButtonTag))
+    const FrameToolBarState states = EditFrameToolBarButtons(Party(), IsModified(), ViewState(), ModuleId());
+    if (const std::optional<bool> enabled = states.Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
     m_btnSave->setVisible(ViewState() != TViewState::vsView);
 }
