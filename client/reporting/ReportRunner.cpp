@@ -12,4 +12,14 @@ bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool direc
     return report.SelectAndPrint();
 }
 
+void PrintCards(const QList<int>& ids, const std::function<bool(int id, bool directPrint)>& printCard)
+{
+    bool first = true;
+    for (const int id : ids) {
+        if (!printCard(id, !first))
+            return;
+        first = false;
+    }
+}
+
 } // namespace qor

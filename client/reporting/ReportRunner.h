@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 namespace qor {
@@ -13,5 +15,9 @@ using TReportRunner = std::function<bool(TZVReportManager& report, bool directPr
 // The runner's answer when there is one; else the report is printed, directly or through the
 // print dialog.
 bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool directPrint);
+
+// Prints one card per id, the first through the print dialog and the others directly; stops at
+// the first card printCard did not print (its dialog was cancelled).
+void PrintCards(const QList<int>& ids, const std::function<bool(int id, bool directPrint)>& printCard);
 
 } // namespace qor

@@ -19,6 +19,7 @@
 #include "PreviewLines.h"
 #include "ToDoSettings.h"
 #include "ToDo_Edit.h"
+#include "ToDo_OverView.h"
 #include "ToDo_Settings.h"
 #include "ZVFrameData.h"
 #include "ZVImageViewList.h"
@@ -82,6 +83,7 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmToDoOverView>(TModuleCommand::mcOverView);
 }
 
 FacadeSession TZVToDoData::Session() const

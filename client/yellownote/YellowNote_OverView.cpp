@@ -11,6 +11,7 @@
 #include "PartyToolBars.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "ReportRunner.h"
 #include "YellowNote_Data.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
@@ -286,13 +287,10 @@ void TfrmYellowNoteOverView::Print()
         module.PrintNotes(TZVYellowNoteData::kListReport, *notes, false);
         return;
     }
-    bool first = true;
-    for (const int noteId : checked) {
+    PrintCards(checked, [&module](int noteId, bool directPrint) {
         FacadeDataSet note = module.GetNote(noteId);
-        if (!module.PrintNotes(TZVYellowNoteData::kCardReport, *note, !first))
-            return;
-        first = false;
-    }
+        return module.PrintNotes(TZVYellowNoteData::kCardReport, *note, directPrint);
+    });
 }
 
 void TfrmYellowNoteOverView::RefreshData()
