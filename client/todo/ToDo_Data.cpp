@@ -19,6 +19,7 @@
 #include "PreviewLines.h"
 #include "ToDoSettings.h"
 #include "ToDo_Edit.h"
+#include "ToDo_Mini.h"
 #include "ToDo_OverView.h"
 #include "ToDo_Settings.h"
 #include "ZVFrameData.h"
@@ -84,6 +85,8 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmToDoOverView>(TModuleCommand::mcOverView);
+    Frames().AddMiniPanel<TfrmToDoMini>(QString(TfrmToDoMini::kPriorityVariant), tr("Priority"), TfrmToDoMini::kDefaultSize);
+    Frames().AddMiniPanel<TfrmToDoMini>(QString(TfrmToDoMini::kDaysLeftVariant), tr("Days left"), TfrmToDoMini::kDefaultSize);
 }
 
 FacadeSession TZVToDoData::Session() const
