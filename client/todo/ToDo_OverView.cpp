@@ -1,8 +1,10 @@
 #include "ToDo_OverView.h"
 
+#include "BusFlags.h"
 #include "Clock.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
@@ -157,6 +159,8 @@ bool TfrmToDoOverView::InMyWork() const
 void TfrmToDoOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
+    if (InMyWork())
+        SetMessageFlags(kBusDeliverWhilePartyInactive);
     m_treeList->ApplyWorkspaceColors();
     m_treeList->GetColumn(colPatient)->SetVisible(InMyWork());
     if (!LoadList()) {
@@ -440,6 +444,65 @@ void TfrmToDoOverView::DoPartyActivated(const TZVParty*)
 void TfrmToDoOverView::DoWorkForChanged(const TZVParty*)
 {
     UpdateToolBar();
+}
+
+bool TfrmToDoOverView::CanCopy(bool& decided)
+{
+    decided = m_treeList->hasFocus() || m_treeList->isAncestorOf(focusWidget());
+    return decided && ToDoIdOf(SelectedRow()) > 0;
+}
+
+QString TfrmToDoOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    const TZVTreeListRow* row = SelectedRow();
+    if (ToDoIdOf(row) <= 0)
+        return QString();
+    auto [item, links] = ToDoModule(*this).GetToDo(ToDoIdOf(row));
+    item->First();
+    const int patientId = item->IsEmpty() ? 0 : IntOrZero(item->FieldByName(kPatientID));
+    if (patientId > 0)
+        document.Party().Patient().SetID(patientId);
+    for (links->First(); !links->Eof(); links->Next()) {
+        ModuleDataExchange::TXMLQorDataRowType dataRow = document.Datarow().Add();
+        dataRow.SetPatientID(patientId);
+        dataRow.SetModuleID(links->FieldByName(kModuleID).AsInteger());
+        dataRow.SetCaption(row->GetCell(colSubject)->GetText());
+        dataRow.SetJournalID(links->FieldByName(kJournalTypeID).AsInteger());
+        dataRow.SetRowID(links->FieldByName(kDataRowID).IsNull() ? -1 : links->FieldByName(kDataRowID).AsInteger());
+    }
+    return QString();
+}
+
+void TfrmToDoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    const int toDoId = ToDoIdOf(SelectedRow());
+    if (toDoId <= 0)
+        return;
+    auto [item, itemLinks] = ToDoModule(*this).GetToDo(toDoId);
+    if (item->IsEmpty())
+        return;
+    item->First();
+    links.Subject = item->FieldByName(kSubject).AsString();
+    links.Text = item->FieldByName(kDescription).AsString();
+    const int patientId = IntOrZero(item->FieldByName(kPatientID));
+    if (patientId > 0) {
+        TZVDataRowLink& patient = links.AddLink();
+        patient.JournalTypeID = 0;
+        patient.PatientID = patientId;
+    }
+    TZVFrameData& frameData = SessionFrameData();
+    for (itemLinks->First(); !itemLinks->Eof(); itemLinks->Next()) {
+        TZVDataRowLink& link = links.AddLink();
+        link.JournalTypeID = itemLinks->FieldByName(kJournalTypeID).AsInteger();
+        const int moduleId = itemLinks->FieldByName(kModuleID).AsInteger();
+        link.ModuleID = static_cast<TModuleID>(moduleId);
+        link.Caption = frameData.GetModuleName(moduleId);
+        if (patientId > 0)
+            link.PatientID = patientId;
+        if (!itemLinks->FieldByName(kDataRowID).IsNull())
+            link.DataRowID = itemLinks->FieldByName(kDataRowID).AsInteger();
+    }
 }
 
 } // namespace qor

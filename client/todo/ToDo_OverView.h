@@ -56,6 +56,11 @@ public:
     void DoModuleNotify(int value) override;
     void DoPartyActivated(const TZVParty* party) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    bool CanCopy(bool& decided) override;
+    // The selected item's links as data rows of its patient.
+    QString FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document) override;
+    // The selected item's subject and description, its patient and its links.
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
 private:
     void BuildControls();

@@ -6,7 +6,7 @@
 
 namespace qor {
 
-std::optional<bool> BooleanText(const QString& text)
+std::optional<bool> ParseBooleanText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     bool isNumber = false;

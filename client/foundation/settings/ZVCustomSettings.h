@@ -12,7 +12,7 @@ namespace qor {
 
 // A Boolean stored as text: "0" and "False" are false, any other whole number and "True" true
 // (any case); nullopt for anything else, an empty text included.
-std::optional<bool> BooleanText(const QString& text);
+std::optional<bool> ParseBooleanText(const QString& text);
 
 // Typed access to the settings below one item of the settings tree. The item is kept, not owned.
 // Paths are relative to the item and the base path. A read gives its default when the item is
@@ -30,7 +30,7 @@ public:
     bool ReadBool(const QString& path, bool defaultValue) const;
     // A value written as Boolean text ("-1", "0", "True", ...); nullopt when missing or no
     // such text.
-    std::optional<bool> ReadBooleanText(const QString& path) const { return BooleanText(ReadString(path, QString())); }
+    std::optional<bool> ReadBooleanText(const QString& path) const { return ParseBooleanText(ReadString(path, QString())); }
     // Written as "-1" or "0".
     void WriteBooleanText(const QString& path, bool value)
     {

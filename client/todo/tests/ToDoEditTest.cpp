@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "ModuleParamCommand.h"
 #include "PatientFinder.h"
 #include "ToDoCasebookTest.h"
@@ -198,6 +199,38 @@ TEST_P(ToDoEditTest, AViewShowsTheItemReadOnlyAndPrintsItsCard)
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, QStringLiteral("ToDo_Card1"));
     EXPECT_FALSE(m_printed[0].directPrint);
+}
+
+TEST_P(ToDoEditTest, SendingToANewItemTakesTheCopiedLinksSubjectAndText)
+{
+    const int row = AddDataRow(m_primary, m_norrby);
+    m_session.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+    auto& clipboard = dynamic_cast<TZVDataRowLinkList&>(*m_session.GetLinkList(1));
+    clipboard.Subject = QStringLiteral("Copied subject");
+    clipboard.Text = QStringLiteral("Copied text");
+    TZVDataRowLink& link = clipboard.AddLink();
+    link.JournalTypeID = m_primary;
+    link.DataRowID = row;
+    link.PatientID = m_marta;
+    link.ModuleID = TModuleID::miTest;
+    auto frame = std::make_unique<TfrmToDoEdit>(nullptr, m_bus);
+    frame->SetParty(&m_party);
+    frame->SetDataModule(m_module.get());
+    TZVModuleParamCommand params;
+    params.SetViewState(TViewState::vsNew);
+    params.SetDataRowID(-1);
+    params.SetParamsText(QStringLiteral("PasteLink"));
+    frame->SetParams(params.ToString());
+    frame->InitializeFrame();
+
+    EXPECT_EQ(frame->Subject().text(), QStringLiteral("Copied subject"));
+    EXPECT_EQ(frame->Description().toPlainText(), QStringLiteral("Copied text"));
+    EXPECT_TRUE(frame->IsSameCommand(params.ToString())) << "sending again reuses the new item";
+    ASSERT_TRUE(frame->Save());
+
+    auto [item, links] = Stored(NewestItem());
+    EXPECT_EQ(Column(*links, kDataRowID), QStringList{QString::number(row)})
+        << "the copied row stands in the casebook the new item was linked to";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

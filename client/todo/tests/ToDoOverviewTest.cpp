@@ -1,3 +1,4 @@
+#include "DataRowLinks.h"
 #include "ToDoCasebookTest.h"
 #include "ToDoSelection.h"
 #include "ToDo_OverView.h"
@@ -158,6 +159,25 @@ TEST_P(ToDoOverviewTest, OpeningAndPrinting)
     ASSERT_EQ(m_printed.size(), 2);
     EXPECT_FALSE(m_printed[0].directPrint);
     EXPECT_TRUE(m_printed[1].directPrint);
+}
+
+TEST_P(ToDoOverviewTest, TheSelectedItemGivesItsPatientAndLinksToCopy)
+{
+    const int row = AddDataRow(m_primary, m_norrby);
+    AddItem(Anna(), {.subject = QStringLiteral("linked"), .patientId = m_marta, .links = {{m_primary, row}}});
+    auto overview = OpenOverview();
+    Select(overview->TreeList(), QStringLiteral("linked"));
+    TZVDataRowLinkList links;
+
+    overview->GetDataRowLinks(links, 0);
+
+    EXPECT_EQ(links.Subject, QStringLiteral("linked"));
+    EXPECT_EQ(links.Text, QStringLiteral("text of linked"));
+    ASSERT_EQ(links.Count(), 2);
+    EXPECT_EQ(links.GetLink(0).JournalTypeID, 0) << "the patient first";
+    EXPECT_EQ(links.GetLink(0).PatientID, m_marta);
+    EXPECT_EQ(links.GetLink(1).DataRowID, row);
+    EXPECT_EQ(links.GetLink(1).ModuleID, static_cast<TModuleID>(kLinkedModuleId));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
