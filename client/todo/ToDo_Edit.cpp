@@ -41,6 +41,8 @@ using namespace ToDoFacade::Fields;
 constexpr int kSaveButtonTag = 7;
 constexpr int kLinkClipboard = 1;
 const QSize kPaperSize(560, 520);
+// What the paper leaves free below itself.
+constexpr int kPaperBottomGap = 40;
 const char* const kCardLines[] = {"Codenumber", "Name", "Address1", "ZipCity", "Phone", "Mobile"};
 
 QDateEdit* DateBox(QWidget* owner, const QString& name)
@@ -165,6 +167,13 @@ QRadioButton& TfrmToDoEdit::PriorityButton(const QString& priority) const
     if (priority == u"H")
         return *m_rdoPrioHigh;
     return priority == u"L" ? *m_rdoPrioLow : *m_rdoPrioNormal;
+}
+
+void TfrmToDoEdit::resizeEvent(QResizeEvent* event)
+{
+    TZVToolFrame::resizeEvent(event);
+    const int free = height() - ToolBar()->height() - 2 * BackPanel()->y() - kPaperBottomGap;
+    BackPanel()->setMinimumHeight(std::max(kPaperSize.height(), free));
 }
 
 bool TfrmToDoEdit::InMyWork() const

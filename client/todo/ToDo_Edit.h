@@ -70,6 +70,10 @@ public:
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     bool IsSameCommand(const QString& paramCommand) const override;
 
+protected:
+    // The paper takes the frame's height less the tool bar and margins, at least 520 pixels.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildControls();
     QWidget* BuildSettingsPanel(QWidget* owner);

@@ -219,6 +219,9 @@ void TfrmToDoOverView::AddGroup(const QString& caption, bool expanded)
     QFont bold = group->GetFont();
     bold.setBold(true);
     group->SetFont(bold);
+    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+    group->SetColor(colors.GetGroupRowColor());
+    group->SetFontColor(colors.GetGroupRowTextColor());
 }
 
 void TfrmToDoOverView::AddItemRow(const DataSet& items)

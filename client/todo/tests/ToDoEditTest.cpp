@@ -4,6 +4,7 @@
 #include "ToDoCasebookTest.h"
 #include "ToDo_Edit.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVShadowPanel.h"
 #include "uframeAttatchment.h"
 
 #include <QCheckBox>
@@ -13,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -231,6 +234,20 @@ TEST_P(ToDoEditTest, SendingToANewItemTakesTheCopiedLinksSubjectAndText)
     auto [item, links] = Stored(NewestItem());
     EXPECT_EQ(Column(*links, kDataRowID), QStringList{QString::number(row)})
         << "the copied row stands in the casebook the new item was linked to";
+}
+
+TEST_P(ToDoEditTest, ThePaperFollowsTheFramesHeightButKeepsItsMinimum)
+{
+    auto frame = Open(TViewState::vsNew);
+    for (const int height : {300, 1200}) {
+        SCOPED_TRACE(height);
+        frame->resize(800, height);
+        QResizeEvent resize(frame->size(), QSize());
+        QCoreApplication::sendEvent(frame.get(), &resize);
+        const int expected = std::max(520, height - frame->ToolBar()->height() - 2 * frame->BackPanel()->y() - 40);
+        EXPECT_EQ(frame->BackPanel()->minimumHeight(), expected);
+    }
+    EXPECT_GT(frame->BackPanel()->minimumHeight(), 520) << "the tall frame gives more than the minimum";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -71,6 +71,9 @@ TEST_P(ToDoOverviewTest, ItemsAreGroupedByTypedDatesAndCompletedOnesOnRequest)
     overview->ShowDone().setChecked(true);
     EXPECT_EQ(Groups(overview->TreeList()), QStringList({"Current: today", "Future: tomorrow", "Completed: done"}));
     EXPECT_FALSE(overview->PatientChoice().isEnabled());
+    const TZVTreeListRow* current = overview->TreeList().GetRow(0);
+    ASSERT_TRUE(current->GetIsGroup());
+    EXPECT_EQ(current->GetFontColor(), m_session.FramesetColor().GetDivWorkSpaceColor().GetGroupRowTextColor());
 }
 
 TEST_P(ToDoOverviewTest, ThePriorityChoiceAndTheSortApplyInEveryGroup)
