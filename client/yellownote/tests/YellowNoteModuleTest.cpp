@@ -7,6 +7,9 @@
 #include "frmYellowNotePopUp.h"
 
 #include <QLabel>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -130,6 +133,18 @@ TEST_P(YellowNoteModuleTest, ThePopUpScrollsByPageAndByHalfTheWheel)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&popUp, &escape);
     EXPECT_EQ(popUp.result(), QDialog::Accepted);
+}
+
+TEST_P(YellowNoteModuleTest, ThePopUpOpensOverTheMiddleOfTheMainWindow)
+{
+    QMainWindow main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(screen.adjusted(40, 30, -10, -20));
+    main.show();
+
+    const TfrmYellowNotePopUp popUp(nullptr);
+
+    EXPECT_LE((popUp.geometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST_P(YellowNoteModuleTest, TheIndicatorButtonFollowsWhetherThePatientHasNotes)
