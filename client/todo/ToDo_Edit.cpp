@@ -11,6 +11,7 @@
 #include "PatientFinder.h"
 #include "ToDo_Data.h"
 #include "UZVAddressCard.h"
+#include "ZVAutoCorrection.h"
 #include "ZVAttatchmentTree.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -90,6 +91,7 @@ void TfrmToDoEdit::BuildControls()
     m_edtSubject = Named(new QLineEdit(paper), QStringLiteral("edtSubject"));
     m_edtSubject->setMaxLength(ToDoFacade::kSubjectSize);
     m_memDescription = Named(new QPlainTextEdit(paper), QStringLiteral("memDescription"));
+    AutoCorrection().Attach(m_memDescription);
     m_chkDon = Named(new QCheckBox(tr("&Completed"), paper), QStringLiteral("chkDon"));
     m_edtDoneDate = DateBox(paper, QStringLiteral("edtDoneDate"));
     m_edtDoneDate->setEnabled(false);

@@ -250,6 +250,20 @@ TEST_P(ToDoEditTest, ThePaperFollowsTheFramesHeightButKeepsItsMinimum)
     EXPECT_GT(frame->BackPanel()->minimumHeight(), 520) << "the tall frame gives more than the minimum";
 }
 
+TEST_P(ToDoEditTest, TheDescriptionTakesTheUsersAutoCorrections)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                  "VALUES (:user, 'bp', 'blood pressure')"))
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Exec();
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+
+    QTest::keyClicks(&frame->Description(), QStringLiteral("check bp "));
+
+    EXPECT_EQ(frame->Description().toPlainText(), QStringLiteral("check blood pressure "));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
