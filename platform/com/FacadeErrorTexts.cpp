@@ -149,6 +149,18 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {620, "The attention category is one letter"},
     {621, "The link belongs to another user"},
     {622, "A link needs its name and its address"},
+    // Yellow notes.
+    {610, "A yellow note is shown to the users of either a unit or a casebook"},
+    {611, "The yellow note does not exist"},
+    {612, "The patient does not exist"},
+    {613, "A yellow note keeps its patient"},
+    // To-do items.
+    {614, "The to-do items of another user"},
+    {615, "The to-do item belongs to another user"},
+    {616, "The to-do item does not exist"},
+    {617, "The category belongs to another user or does not exist"},
+    {618, "The linked row is not in that casebook"},
+    {619, "The priority is H, M or L"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -23,6 +23,8 @@
 #include "JournalFacade.h"
 #include "LabFacade.h"
 #include "SickListFacade.h"
+#include "NoteFacade.h"
+#include "ToDoFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescDkFacade.h"
 #include "PrescFacade.h"
@@ -102,6 +104,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ReportPluginFacade::kOperations);
     add(VaccinationFacade::kOperations);
     add(WebBrowserFacade::kOperations);
+    add(NoteFacade::kOperations);
+    add(ToDoFacade::kOperations);
     return operations;
 }
 

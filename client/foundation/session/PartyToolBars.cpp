@@ -107,4 +107,14 @@ ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TVie
         .buttons;
 }
 
+FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState,
+                                          TModuleID moduleId)
+{
+    return UpdateFrameToolBar({.party = party ? party->Rights() : PartyRights{},
+                               .modified = modified,
+                               .viewState = viewState,
+                               .moduleId = moduleId,
+                               .canEdit = true});
+}
+
 } // namespace qor

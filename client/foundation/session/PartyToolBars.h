@@ -68,5 +68,9 @@ class TZVParty;
 // The note tool bar of an editor without a header strip: the party's rights, journal type and
 // care provider, whether the frame is modified, its view state and module.
 ToolButtonStates EditorToolBarButtons(const TZVParty& party, bool modified, TViewState viewState, TModuleID moduleId);
+// The frame tool bar of an edit frame that can edit: the party's rights (none without a party),
+// whether the frame is modified, its view state and module.
+FrameToolBarState EditFrameToolBarButtons(const TZVParty* party, bool modified, TViewState viewState,
+                                          TModuleID moduleId);
 
 } // namespace qor

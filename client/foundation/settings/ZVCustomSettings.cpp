@@ -6,6 +6,20 @@
 
 namespace qor {
 
+std::optional<bool> ParseBooleanText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool isNumber = false;
+    const int number = trimmed.toInt(&isNumber);
+    if (isNumber)
+        return number != 0;
+    if (trimmed.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
 TZVCustomSettings::TZVCustomSettings(TRegItem* root, QString basePath)
     : m_root(root), m_basePath(std::move(basePath))
 {

@@ -6,7 +6,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace qor {
+
+// A Boolean stored as text: "0" and "False" are false, any other whole number and "True" true
+// (any case); nullopt for anything else, an empty text included.
+std::optional<bool> ParseBooleanText(const QString& text);
 
 // Typed access to the settings below one item of the settings tree. The item is kept, not owned.
 // Paths are relative to the item and the base path. A read gives its default when the item is
@@ -22,6 +28,14 @@ public:
 
     // True when the stored number is not 0.
     bool ReadBool(const QString& path, bool defaultValue) const;
+    // A value written as Boolean text ("-1", "0", "True", ...); nullopt when missing or no
+    // such text.
+    std::optional<bool> ReadBooleanText(const QString& path) const { return ParseBooleanText(ReadString(path, QString())); }
+    // Written as "-1" or "0".
+    void WriteBooleanText(const QString& path, bool value)
+    {
+        WriteString(path, value ? QStringLiteral("-1") : QStringLiteral("0"));
+    }
     // The default also when the stored value is not a whole number.
     int ReadInteger(const QString& path, int defaultValue) const;
     QString ReadString(const QString& path, const QString& defaultValue) const;

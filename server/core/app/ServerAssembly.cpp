@@ -64,6 +64,10 @@
 #include "ReportPluginDemoData.h"
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
+#include "YellowNoteDemoData.h"
+#include "YellowNotes.h"
+#include "ToDoDemoData.h"
+#include "ToDoStore.h"
 #include "PlannerDemoData.h"
 #include "PlannerFacadeOperations.h"
 #include "PlannerSchema.h"
@@ -159,6 +163,15 @@ void RegisterPlannerFacades(Dispatcher& dispatcher)
     RegisterUserListFacade(dispatcher);
 }
 
+// Links of to-do items take their module from the journal modules' tables.
+void RegisterToDoFacadeOnJournalModules(Dispatcher& dispatcher)
+{
+    QHash<QString, int> moduleOfTable;
+    for (const DataRowModule& module : ServerJournalModules())
+        moduleOfTable.insert(module.table, module.moduleId);
+    RegisterToDoFacade(dispatcher, [moduleOfTable](const QString& table) { return moduleOfTable.value(table); });
+}
+
 void RegisterPatientFacades(Dispatcher& dispatcher)
 {
     RegisterGetPatientFacade(dispatcher);
@@ -221,6 +234,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddVaccinationDemoData},
         {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
          .addDemoData = AddWebBrowserDemoData},
+        {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
+        {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
+         .addDemoData = AddToDoDemoData},
     };
 }
 

@@ -123,6 +123,39 @@ const char* const kSickListForm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A yellow note on a card, and the patient's yellow notes as a list.
+const char* const kYellowNoteCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Yellow_note">
+    <band kind="detail" height="160">
+      <label name="Title" left="0" top="0" width="200" height="22">Yellow note</label>
+      <dbText name="CreatedDate" left="0" top="26" width="160" height="18" pipeline="Yellow_note" field="CreatedDate"/>
+      <dbText name="CreatedBy" left="160" top="26" width="200" height="18" pipeline="Yellow_note" field="CreatedBy"/>
+      <dbText name="Casebook" left="0" top="44" width="360" height="18" pipeline="Yellow_note" field="JournalTypeID"/>
+      <dbText name="Text" left="0" top="68" width="480" height="90" pipeline="Yellow_note" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kYellowNoteList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Yellow_note">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Yellow notes</label>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="CreatedDate" left="0" top="0" width="130" height="18" pipeline="Yellow_note" field="CreatedDate"/>
+      <dbText name="CreatedBy" left="130" top="0" width="200" height="18" pipeline="Yellow_note" field="CreatedBy"/>
+      <dbText name="Casebook" left="330" top="0" width="200" height="18" pipeline="Yellow_note" field="JournalTypeID"/>
+      <dbText name="Text" left="0" top="20" width="700" height="18" pipeline="Yellow_note" field="Text"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The vaccination card of one dose and the list of a patient's vaccinations.
 const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -208,6 +241,44 @@ const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A to-do item on a card, and the user's to-do items as a list.
+const char* const kToDoCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Todo">
+    <band kind="detail" height="180">
+      <dbText name="Subject" left="0" top="0" width="480" height="22" pipeline="Todo" field="Subject"/>
+      <dbText name="Patient" left="0" top="26" width="240" height="18" pipeline="Todo" field="PatientName"/>
+      <dbText name="CodeNumber" left="240" top="26" width="240" height="18" pipeline="Todo" field="PatientID"/>
+      <dbText name="DueDate" left="0" top="46" width="160" height="18" pipeline="Todo" field="DueDate"/>
+      <dbText name="DayLeft" left="160" top="46" width="80" height="18" pipeline="Todo" field="DayLeft"/>
+      <dbText name="Priority" left="240" top="46" width="40" height="18" pipeline="Todo" field="Priority"/>
+      <dbText name="Category" left="280" top="46" width="200" height="18" pipeline="Todo" field="CategoryName"/>
+      <dbText name="Owner" left="0" top="66" width="480" height="18" pipeline="Todo" field="Owner"/>
+      <dbText name="Description" left="0" top="90" width="480" height="88" pipeline="Todo" field="Description"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kToDoList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Todo">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">To do</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Priority" left="0" top="0" width="30" height="18" pipeline="Todo" field="Priority"/>
+      <dbText name="Subject" left="30" top="0" width="300" height="18" pipeline="Todo" field="Subject"/>
+      <dbText name="Patient" left="330" top="0" width="200" height="18" pipeline="Todo" field="PatientName"/>
+      <dbText name="DueDate" left="530" top="0" width="120" height="18" pipeline="Todo" field="DueDate"/>
+      <dbText name="DayLeft" left="650" top="0" width="50" height="18" pipeline="Todo" field="DayLeft"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -227,6 +298,10 @@ const DemoItem kItems[] = {
     {"SickList_Card1", true, false, true, true},
     {"Vaccination_Card1", true, false, true, true},
     {"Vaccination_List1", true, false, true, true},
+    {"YellowNote_Card1", true, false, false, false},
+    {"YellowNote_List1", true, false, false, false},
+    {"ToDo_Card1", false, false, true, false},
+    {"ToDo_List1", false, false, true, false},
 };
 
 struct DemoDefinition {
@@ -249,6 +324,10 @@ const DemoDefinition kDefinitions[] = {
     {"SickList_Card1", "Sick-leave certificate", true, kSickLeaveCard},
     {"Vaccination_Card1", "Vaccination card", true, kVaccinationCard},
     {"Vaccination_List1", "Vaccination list", true, kVaccinationList},
+    {"YellowNote_Card1", "Yellow note card", true, kYellowNoteCard},
+    {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
+    {"ToDo_Card1", "To-do card", true, kToDoCard},
+    {"ToDo_List1", "To-do list", true, kToDoList},
 };
 
 struct DemoUnitCode {

@@ -192,5 +192,26 @@ TEST_F(CustomSettings, ReadArrayWithoutDefaultsIsEmptyWhenMissingOrNotAString)
     EXPECT_EQ(values, QStringList());
 }
 
+TEST_F(CustomSettings, BooleanTextIsReadFromNumbersAndWordsAndWrittenAsMinusOneOrZero)
+{
+    const struct {
+        const char* stored; // nullptr: missing
+        std::optional<bool> value;
+    } cases[] = {{nullptr, std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt}, {"-1", true}, {"2", true},
+                 {"0", false},            {"TRUE", true},      {"false", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "<missing>");
+        TRegItem tree("settings");
+        TZVCustomSettings fresh(&tree);
+        if (c.stored)
+            fresh.WriteString("Flag", QString::fromLatin1(c.stored));
+        EXPECT_EQ(fresh.ReadBooleanText("Flag"), c.value);
+    }
+    settings.WriteBooleanText("Flag", true);
+    EXPECT_EQ(settings.ReadString("Flag", QString()), QStringLiteral("-1"));
+    settings.WriteBooleanText("Flag", false);
+    EXPECT_EQ(settings.ReadString("Flag", QString()), QStringLiteral("0"));
+}
+
 } // namespace
 } // namespace qor

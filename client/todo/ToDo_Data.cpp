@@ -1,0 +1,366 @@
+#include "ToDo_Data.h"
+
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetHelpers.h"
+#include "Error.h"
+#include "FrameDataWaitScope.h"
+#include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+#include "ImageModules.h"
+#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
+#include "PreviewLines.h"
+#include "ToDoSettings.h"
+#include "ToDo_Edit.h"
+#include "ToDo_Mini.h"
+#include "ToDo_OverView.h"
+#include "ToDo_Settings.h"
+#include "ZVFrameData.h"
+#include "ZVImageViewList.h"
+#include "ZVModuleFrame.h"
+#include "ZVParty.h"
+#include "ReportRunner.h"
+#include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
+
+namespace qor {
+
+namespace {
+
+using namespace ToDoFacade::Fields;
+
+constexpr int kNameSize = 50;
+constexpr int kPaperClipImage = 1;
+const QString kPrintSetName = QStringLiteral("Todo");
+const QString kDayLeft = QStringLiteral("DayLeft");
+
+int IntOrZero(const Field& field)
+{
+    return field.IsNull() ? 0 : field.AsInteger();
+}
+
+// "1" high, "2" normal, "3" low as the printouts number them; empty for another letter.
+QString PrintedPriority(const QString& priority)
+{
+    const int index = QStringLiteral("HML").indexOf(priority);
+    return priority.size() == 1 && index >= 0 ? QString::number(index + 1) : QString();
+}
+
+} // namespace
+
+int DaysLeft(const QDateTime& dueDate)
+{
+    return int(Now().date().daysTo(dueDate.date()));
+}
+
+TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex, [this] { OpenNew(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex, [this] { OpenOverview(); })),
+      m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_ToDo"), tr("New to do"), kActionImageIndex,
+                               [this] { OpenNew(QString(kPasteLink)); }))
+{
+    m_new->setToolTip(tr("New to do"));
+    m_new->setProperty("Category", QStringLiteral("catNew"));
+    m_view->setToolTip(tr("To do overview"));
+    m_view->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
+    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
+    m_newItem->setObjectName(QStringLiteral("muNewToDo"));
+    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
+    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
+    m_viewItem->setObjectName(QStringLiteral("muViewToDo"));
+    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    SetCaption(tr("To do"));
+    Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmToDoOverView>(TModuleCommand::mcOverView);
+    Frames().AddMiniPanel<TfrmToDoMini>(QString(TfrmToDoMini::kPriorityVariant), tr("Priority"), TfrmToDoMini::kDefaultSize);
+    Frames().AddMiniPanel<TfrmToDoMini>(QString(TfrmToDoMini::kDaysLeftVariant), tr("Days left"), TfrmToDoMini::kDefaultSize);
+}
+
+FacadeSession TZVToDoData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The to-do module's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+TZVToDoSettings TZVToDoData::Settings() const
+{
+    return TZVToDoSettings(ToDoSettingsRoot(*SessionFrameData().Settings()));
+}
+
+int TZVToDoData::LoginUserID()
+{
+    return SessionFrameData().LoginUser().ID();
+}
+
+ContainerType TZVToDoData::PartyContainer() const
+{
+    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
+}
+
+bool TZVToDoData::HasToDos()
+{
+    if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm)
+        return FacadeProxy::Call(Session(), ToDoFacade::CountToDos, LoginUserID(), Party()->Patient().ID()) > 0;
+    return !GetToDos()->IsEmpty();
+}
+
+FacadeDataSet TZVToDoData::GetToDos()
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::GetToDos, LoginUserID());
+}
+
+FacadeDataSet TZVToDoData::GetOpenToDos(int patientId)
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::GetOpenToDos, LoginUserID(), patientId);
+}
+
+ToDoFacade::ItemRecordsets TZVToDoData::NewToDo()
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::NewToDo);
+}
+
+ToDoFacade::ItemRecordsets TZVToDoData::GetToDo(int toDoId)
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::GetToDo, toDoId);
+}
+
+int TZVToDoData::SaveToDo(DataSet& item, DataSet& links)
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::SaveToDo, item, links);
+}
+
+void TZVToDoData::DeleteToDo(int toDoId)
+{
+    auto [item, links] = GetToDo(toDoId);
+    if (item->IsEmpty())
+        return;
+    item->First();
+    item->Delete();
+    FacadeProxy::Call(Session(), ToDoFacade::DeleteToDo, *item);
+}
+
+FacadeDataSet TZVToDoData::GetCategories()
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::GetCategories);
+}
+
+FacadeDataSet TZVToDoData::NewCategory()
+{
+    FacadeDataSet category = FacadeProxy::Call(Session(), ToDoFacade::NewCategory);
+    category->Append();
+    category->FieldByName(kOwner).SetValue(LoginUserID());
+    category->Post();
+    return category;
+}
+
+FacadeDataSet TZVToDoData::GetCategory(int categoryId)
+{
+    return FacadeProxy::Call(Session(), ToDoFacade::GetCategory, categoryId);
+}
+
+void TZVToDoData::SaveCategories(DataSet& categories)
+{
+    FacadeProxy::Call(Session(), ToDoFacade::SaveCategories, categories);
+}
+
+void TZVToDoData::DeleteCategory(int categoryId)
+{
+    FacadeDataSet category = GetCategory(categoryId);
+    if (category->IsEmpty())
+        return;
+    category->First();
+    category->Delete();
+    SaveCategories(*category);
+}
+
+QList<TToDoCategoryEntry> TZVToDoData::CategoryEntries(bool withEmpty)
+{
+    QList<TToDoCategoryEntry> entries;
+    if (withEmpty)
+        entries.append(TToDoCategoryEntry{});
+    const FacadeDataSet categories = GetCategories();
+    for (categories->First(); !categories->Eof(); categories->Next())
+        entries.append({categories->FieldByName(kCategoryName).AsString(), categories->FieldByName(kCategoryID).AsInteger()});
+    return entries;
+}
+
+void TZVToDoData::RenderPreview(TfrmPreViewRich& preview, int toDoId)
+{
+    const TFrameDataWaitScope wait;
+    auto [item, links] = GetToDo(toDoId);
+    item->First();
+    preview.BeginLoad();
+    TZVPanelHead& head = *preview.Head();
+    head.SetCols(3);
+    head.SetImages(ImageModule2().cxModules_16().Icons());
+    head.SetImageIndex(OrgImageIndex());
+    if (!item->IsEmpty()) {
+        head.GetColumn(0)->SetText(tr("To do"));
+        head.GetColumn(1)->SetText(item->FieldByName(kCreatedDate).AsString());
+        head.GetColumn(2)->SetText(SessionFrameData().GetUserByUserID(IntOrZero(item->FieldByName(kOwner))).Initial());
+        preview.AddTextRow(tr("Subject:"), item->FieldByName(kSubject).AsString());
+        preview.AddTextRow(tr("Description:"), item->FieldByName(kDescription).AsString());
+        const int patientId = IntOrZero(item->FieldByName(kPatientID));
+        if (patientId > 0 && PartyContainer() == ContainerType::ctUser)
+            AddPatientToPreview(preview, patientId, true);
+        if (!item->FieldByName(kDoneDate).IsNull())
+            preview.AddTextRow(tr("Completed:"), item->FieldByName(kDoneDate).AsString());
+        AddAttachmentsToPreview(&preview, ImageModule2().Common_Images16().Icons().value(kPaperClipImage).pixmap(16, 16).toImage(), *links, *item,
+                                true, Party() ? Party()->GetModules() : QList<TZVdaModule*>());
+    }
+    head.update();
+    preview.EndLoad();
+}
+
+std::unique_ptr<DataSet> TZVToDoData::PrintSet(const QString& reportName, DataSet& items)
+{
+    using namespace FieldDefBuilders;
+    const bool card = reportName == kCardReport;
+    auto print = std::make_unique<DataSet>();
+    const QStringList copied = {kSubject, kDescription, kCreatedDate, kStartDate, kDueDate, kDoneDate};
+    CopyFieldDefs(*print, items, copied + QStringList{kPriority});
+    print->AddFieldDef(Text(kPatientName, kNameSize));
+    print->AddFieldDef(Text(kPatientID, kNameSize));
+    if (card)
+        print->AddFieldDef(Text(kOwner, kNameSize));
+    print->AddFieldDef(Text(kCategoryName, kNameSize));
+    print->AddFieldDef(Integer(kDayLeft));
+    QHash<int, QString> categoryNames;
+    for (const TToDoCategoryEntry& entry : CategoryEntries(false))
+        categoryNames.insert(entry.id, entry.name);
+    TZVFrameData& frameData = SessionFrameData();
+    for (items.First(); !items.Eof(); items.Next()) {
+        print->Append();
+        CopyFieldValues(*print, items, copied);
+        if (const int patientId = IntOrZero(items.FieldByName(kPatientID)); patientId > 0) {
+            const TZVPerson patient = frameData.GetPatientPerson(patientId);
+            print->FieldByName(kPatientName).SetAsString(patient.Name());
+            print->FieldByName(kPatientID).SetAsString(patient.GetDisplayCodeNumber());
+        }
+        if (card)
+            print->FieldByName(kOwner).SetAsString(frameData.GetUserByUserID(IntOrZero(items.FieldByName(kOwner))).Name());
+        print->FieldByName(kCategoryName).SetAsString(categoryNames.value(IntOrZero(items.FieldByName(kCategoryID))));
+        if (!items.FieldByName(kDueDate).IsNull())
+            print->FieldByName(kDayLeft).SetValue(DaysLeft(items.FieldByName(kDueDate).AsDateTime()));
+        print->FieldByName(kPriority).SetAsString(PrintedPriority(items.FieldByName(kPriority).AsString()));
+        print->Post();
+    }
+    return print;
+}
+
+bool TZVToDoData::PrintToDos(const QString& reportName, DataSet& items, bool directPrint)
+{
+    const bool card = reportName == kCardReport;
+    if (!card && reportName != kListReport)
+        return true;
+    TZVReportManager report;
+    report.Party = Party();
+    const std::unique_ptr<DataSet> print = PrintSet(reportName, items);
+    print->First();
+    report.SetKeepLastReport(card);
+    report.ReportName = reportName;
+    report.AddMainDataSet(*print, kPrintSetName);
+    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
+    return card ? printed : true;
+}
+
+void TZVToDoData::OpenOverview()
+{
+    RunModuleCommand(TModuleCommand::mcOverView);
+}
+
+void TZVToDoData::OpenNew(const QString& params)
+{
+    TZVOpenModuleCommand open;
+    open.SetModuleID(ModuleIDToInt(kModuleID));
+    open.SetCommand(TModuleCommand::mcEdit);
+    open.ParamCommand().SetViewState(TViewState::vsNew);
+    open.ParamCommand().SetDataRowID(-1);
+    if (!params.isEmpty())
+        open.ParamCommand().SetParamsText(params);
+    ExecuteCommand(this, open.ToString());
+}
+
+QMenu* TZVToDoData::GetMainMenu()
+{
+    if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm) {
+        MoveMenuItemToCategory(m_newItem, kMenuCategoryOther);
+        MoveMenuItemToCategory(m_viewItem, kMenuCategoryOther);
+    }
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVToDoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    const TNavigatorGroupID group = context == ContainerType::ctUser ? ngAdministration : ngOther;
+    return navigator->AddModuleItem(group, ModuleIDToInt(kModuleID), QString(), m_view, -1, m_new);
+}
+
+void TZVToDoData::AttachModuleList(TZVImageViewList* list)
+{
+    TZVdaModuleOf::AttachModuleList(list);
+    if (list)
+        list->AddModuleButton(kModuleID, HasToDos(), *m_view);
+}
+
+TModuleImage TZVToDoData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVToDoData::UpdateIndicator()
+{
+    if (ImageViewList())
+        ImageViewList()->SetModuleButtonVisible(kModuleID, HasToDos());
+}
+
+void TZVToDoData::DoDataRowChanged(TModuleID, int)
+{
+    UpdateIndicator();
+}
+
+void TZVToDoData::DoDataRowAdded(TModuleID, int)
+{
+    if (ImageViewList() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
+        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+}
+
+void TZVToDoData::DoDataRowDeleted(TModuleID, int)
+{
+    UpdateIndicator();
+}
+
+void TZVToDoData::DoPartyFilterChanged()
+{
+    UpdateIndicator();
+}
+
+TZVToDoData& ToDoModule(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVToDoData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no to-do module"));
+    return *module;
+}
+
+bool RegisterToDoModule()
+{
+    return RegisterModuleClass<TZVToDoData>();
+}
+
+} // namespace qor

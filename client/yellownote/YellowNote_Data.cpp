@@ -1,0 +1,306 @@
+#include "YellowNote_Data.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetHelpers.h"
+#include "DateUtils.h"
+#include "Error.h"
+#include "FrameDataWaitScope.h"
+#include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+#include "ImageModules.h"
+#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
+#include "ModuleClassRegistration.h"
+#include "NoteFacade.h"
+#include "OpenModuleCommand.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
+#include "YellowNoteSettings.h"
+#include "YellowNote_Edit.h"
+#include "YellowNote_OverView.h"
+#include "YellowNote_Settings.h"
+#include "ZVFrameData.h"
+#include "ZVImageViewList.h"
+#include "ZVModuleFrame.h"
+#include "ZVParty.h"
+#include "ReportRunner.h"
+#include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
+#include "frmYellowNotePopUp.h"
+
+namespace qor {
+
+namespace {
+
+using namespace NoteFacade::Fields;
+
+constexpr int kNameSize = 50;
+const QString kPrintSetName = QStringLiteral("Yellow_note");
+
+int IntOrZero(const Field& field)
+{
+    return field.IsNull() ? 0 : field.AsInteger();
+}
+
+} // namespace
+
+TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_new(AddModuleAction(QStringLiteral("act07NewYellowNote"), tr("Yellow note"), kActionImageIndex,
+                            [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+      m_view(AddModuleAction(QStringLiteral("act07ViewYellowNote"), tr("Yellow notes"), kActionImageIndex,
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+{
+    m_new->setToolTip(tr("New yellow note"));
+    m_new->setProperty("Category", QStringLiteral("catNew"));
+    m_view->setToolTip(tr("Yellow notes overview"));
+    m_view->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
+    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
+    m_newItem->setObjectName(QStringLiteral("muNewYellowNote"));
+    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
+    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
+    m_viewItem->setObjectName(QStringLiteral("muViewYellowNote"));
+    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    SetCaption(tr("Yellow note"));
+    AddFrames();
+}
+
+void TZVYellowNoteData::AddFrames()
+{
+    Frames().AddFrame<TZVYellowNoteSettingsFrame>(TModuleCommand::mcSettings);
+    Frames().AddFrame<TfrmYellowNoteOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmYellowNoteEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmYellowNoteEdit>(TModuleCommand::mcEdit);
+}
+
+FacadeSession TZVYellowNoteData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The yellow note module's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+TZVYellowNoteSettings TZVYellowNoteData::Settings() const
+{
+    return TZVYellowNoteSettings(YellowNoteSettingsRoot(*SessionFrameData().Settings()));
+}
+
+TZVYellowNoteData::PartyScope TZVYellowNoteData::Scope() const
+{
+    const FacadeSession session = Session();
+    return {Party()->Patient().ID(), Party()->JournalTypeID(), session.unitId};
+}
+
+FacadeDataSet TZVYellowNoteData::GetNotes()
+{
+    const PartyScope scope = Scope();
+    return FacadeProxy::Call(Session(), NoteFacade::GetNotes, scope.patientId, scope.journalTypeId, scope.unitId);
+}
+
+FacadeDataSet TZVYellowNoteData::NewNote()
+{
+    const PartyScope scope = Scope();
+    FacadeDataSet note = FacadeProxy::Call(Session(), NoteFacade::NewNote);
+    note->Append();
+    note->FieldByName(kPatientID).SetValue(scope.patientId);
+    if (scope.journalTypeId > 0)
+        note->FieldByName(kJournalTypeID).SetValue(scope.journalTypeId);
+    note->FieldByName(kUnitID).SetValue(scope.unitId);
+    note->Post();
+    return note;
+}
+
+FacadeDataSet TZVYellowNoteData::GetNote(int noteId)
+{
+    return FacadeProxy::Call(Session(), NoteFacade::GetNote, noteId);
+}
+
+bool TZVYellowNoteData::SaveNotes(DataSet& notes)
+{
+    FacadeProxy::Call(Session(), NoteFacade::SaveNotes, notes);
+    return true;
+}
+
+void TZVYellowNoteData::DeleteNote(int noteId)
+{
+    FacadeDataSet note = GetNote(noteId);
+    if (note->IsEmpty())
+        return;
+    note->First();
+    note->Delete();
+    SaveNotes(*note);
+}
+
+bool TZVYellowNoteData::HasNotes()
+{
+    const PartyScope scope = Scope();
+    return FacadeProxy::Call(Session(), NoteFacade::CountNotes, scope.patientId, scope.journalTypeId, scope.unitId) > 0;
+}
+
+bool TZVYellowNoteData::ShowPopUp(bool force)
+{
+    const TFrameDataWaitScope wait;
+    if (!force && !Settings().GetAutoPopUp())
+        return false;
+    if (!HasNotes())
+        return false;
+    TfrmYellowNotePopUp popUp(nullptr);
+    popUp.FillNotes(*this);
+    popUp.exec();
+    return true;
+}
+
+std::unique_ptr<DataSet> TZVYellowNoteData::PrintSet(DataSet& source) const
+{
+    using namespace FieldDefBuilders;
+    auto print = std::make_unique<DataSet>();
+    print->AddFieldDef(Text(kCreatedBy, kNameSize));
+    print->AddFieldDef(Text(kJournalTypeID, kNameSize));
+    CopyFieldDefs(*print, source, {kText, kCreatedDate});
+    IFrameDataServices* frameData = Party()->FrameData();
+    TZVFrameData& users = SessionFrameData();
+    for (source.First(); !source.Eof(); source.Next()) {
+        print->Append();
+        print->FieldByName(kText).SetValue(source.FieldByName(kText).Value());
+        print->FieldByName(kCreatedDate).SetValue(source.FieldByName(kCreatedDate).Value());
+        print->FieldByName(kCreatedBy).SetAsString(users.GetUserByDataID(IntOrZero(source.FieldByName(kCreatedBy))).Name());
+        print->FieldByName(kJournalTypeID)
+            .SetAsString(frameData->GetCaseBookName(IntOrZero(source.FieldByName(kJournalTypeID))));
+        print->Post();
+    }
+    return print;
+}
+
+bool TZVYellowNoteData::PrintNotes(const QString& reportName, DataSet& source, bool directPrint)
+{
+    const bool card = reportName == kCardReport;
+    if (!card && reportName != kListReport)
+        return true;
+    TZVReportManager report;
+    report.Party = Party();
+    const std::unique_ptr<DataSet> print = PrintSet(source);
+    print->First();
+    report.SetKeepLastReport(card);
+    report.ReportName = reportName;
+    report.AddMainDataSet(*print, kPrintSetName);
+    const bool printed = RunReport(m_reportRunner, report, card && directPrint);
+    return card ? printed : true;
+}
+
+void TZVYellowNoteData::RenderPreview(TfrmPreViewRich& preview, int noteId)
+{
+    const TFrameDataWaitScope wait;
+    const FacadeDataSet note = GetNote(noteId);
+    note->First();
+    preview.BeginLoad();
+    TZVPanelHead& head = *preview.Head();
+    head.SetCols(3);
+    head.SetImages(ImageModule2().cxModules_16().Icons());
+    head.SetImageIndex(OrgImageIndex());
+    if (!note->IsEmpty()) {
+        head.GetColumn(0)->SetText(tr("Yellow note"));
+        head.GetColumn(1)->SetText(note->FieldByName(kCreatedDate).AsString());
+        head.GetColumn(2)->SetText(NoteWriterInitials(IntOrZero(note->FieldByName(kCreatedBy))));
+        preview.AddTextRow(tr("Show for users of:"),
+                           note->FieldByName(kJournalTypeID).IsNull() ? tr("Unit") : tr("Casebook"));
+        preview.AddTextRow(tr("Text:"), note->FieldByName(kText).AsString());
+    }
+    head.update();
+    preview.EndLoad();
+}
+
+void TZVYellowNoteData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
+{
+    if (command.GetCommand() == TModuleCommand::mcPopUp) {
+        ShowPopUp(command.ToString().contains(kForcePopUp));
+        return;
+    }
+    TZVdaModuleOf::CreateFrame(owner, frame, command);
+}
+
+void TZVYellowNoteData::FramesetOpened(bool showPopUps)
+{
+    TZVdaModuleOf::FramesetOpened(showPopUps);
+    if (showPopUps)
+        ShowPopUp(false);
+}
+
+QMenu* TZVYellowNoteData::GetMainMenu()
+{
+    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
+    if (kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm) {
+        MoveMenuItemToCategory(m_newItem, kMenuCategoryOther);
+        MoveMenuItemToCategory(m_viewItem, kMenuCategoryOther);
+    }
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVYellowNoteData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngOther, ModuleIDToInt(kModuleID), QString(), m_view, -1, m_new);
+}
+
+void TZVYellowNoteData::AttachModuleList(TZVImageViewList* list)
+{
+    TZVdaModuleOf::AttachModuleList(list);
+    if (list)
+        list->AddModuleButton(kModuleID, HasNotes(), *m_view);
+}
+
+TModuleImage TZVYellowNoteData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVYellowNoteData::UpdateIndicator()
+{
+    if (ImageViewList())
+        ImageViewList()->SetModuleButtonVisible(kModuleID, HasNotes());
+}
+
+void TZVYellowNoteData::DoDataRowAdded(TModuleID, int)
+{
+    if (ImageViewList() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
+        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+}
+
+void TZVYellowNoteData::DoDataRowDeleted(TModuleID, int)
+{
+    UpdateIndicator();
+}
+
+void TZVYellowNoteData::DoPartyFilterChanged()
+{
+    UpdateIndicator();
+}
+
+QString NoteWriterInitials(int userDataId)
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData && userDataId > 0 ? frameData->GetUserByDataID(userDataId).Initial() : QString();
+}
+
+QString NoteDateText(const QDateTime& created)
+{
+    return DateTimeToShortStr(created);
+}
+
+TZVYellowNoteData& YellowNoteModule(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVYellowNoteData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no yellow note module"));
+    return *module;
+}
+
+bool RegisterYellowNoteModule()
+{
+    return RegisterModuleClass<TZVYellowNoteData>();
+}
+
+} // namespace qor
