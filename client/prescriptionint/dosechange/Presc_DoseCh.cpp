@@ -224,7 +224,7 @@ void TfrmPrescDoseCh::StoreDoseChange(bool sign)
 
 bool RegisterPrescDoseChangeFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::DoseChange,
+    PrescFrameMakers::Set(TPrescFrame::DoseChange,
                        [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                            return new TfrmPrescDoseCh(owner);
                        });

@@ -107,8 +107,8 @@ void TfrmPrescMini::Fill()
 
 bool RegisterPrescOverviewFrames()
 {
-    SetPrescMiniMaker([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
-    SetPrescFrameMaker(TPrescFrame::OverView,
+    PrescMiniMaker::Set([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
+    PrescFrameMakers::Set(TPrescFrame::OverView,
                        [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                            return new TfrmPrescOverView(owner);
                        });

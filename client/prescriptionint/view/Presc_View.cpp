@@ -148,7 +148,7 @@ void TfrmPrescView::DoStyleChanged(TModuleID moduleID)
 
 bool RegisterPrescViewFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::View, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+    PrescFrameMakers::Set(TPrescFrame::View, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
         return new TfrmPrescView(owner);
     });
     return true;

@@ -32,7 +32,7 @@ public:
     InstalledFrameMakers()
     {
         for (TPrescriptionFrame frame : kMadeFrames)
-            SetPrescriptionFrameMaker(frame, [frame](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) {
+            PrescriptionFrameMakers::Set(frame, [frame](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) {
                 auto* widget = new QWidget(owner);
                 widget->setObjectName(QStringLiteral("frame%1").arg(int(frame)));
                 return widget;
@@ -41,7 +41,7 @@ public:
     ~InstalledFrameMakers()
     {
         for (TPrescriptionFrame frame : kMadeFrames)
-            SetPrescriptionFrameMaker(frame, {});
+            PrescriptionFrameMakers::Set(frame, {});
     }
 };
 
@@ -165,7 +165,7 @@ TEST_P(PrescriptionDataTest, FramesAreMadeByCommandKindAndParameters)
 
 TEST_P(PrescriptionDataTest, AFrameWhoseLibraryInstalledNoMakerIsNotMade)
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::Graph, {});
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::Graph, {});
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView, QStringLiteral("graph"))), QString());
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView)), FrameName(TPrescriptionFrame::OverView));
 }

@@ -36,7 +36,7 @@ public:
     InstalledDkFrameMakers()
     {
         for (TPrescriptionDkFrame frame : kMadeFrames)
-            SetPrescriptionDkFrameMaker(frame,
+            PrescriptionDkFrameMakers::Set(frame,
                                         [frame](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) {
                                             auto* widget = new QWidget(owner);
                                             widget->setObjectName(FrameName(frame));
@@ -46,7 +46,7 @@ public:
     ~InstalledDkFrameMakers()
     {
         for (TPrescriptionDkFrame frame : kMadeFrames)
-            SetPrescriptionDkFrameMaker(frame, {});
+            PrescriptionDkFrameMakers::Set(frame, {});
     }
 };
 
@@ -142,7 +142,7 @@ TEST_P(PrescriptionDkDataTest, FramesAreMadeByCommandKindAndParameters)
     for (const auto& c : cases)
         EXPECT_EQ(MadeFrame(Command(c.kind, QString::fromLatin1(c.params))), c.frame)
             << ModuleCommandToStr(c.kind).toStdString() << " " << c.params;
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::View, {});
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::View, {});
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcView)), QString()) << "a frame whose library installed no maker";
 }
 

@@ -96,7 +96,7 @@ protected:
 TEST_P(PrescDataTest, FramesAreMadeByCommandKindAndParameters)
 {
     for (TPrescFrame frame : {TPrescFrame::Edit, TPrescFrame::DoseChange, TPrescFrame::OverView, TPrescFrame::Graph})
-        SetPrescFrameMaker(frame, [frame](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) {
+        PrescFrameMakers::Set(frame, [frame](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) {
             auto* widget = new QWidget(owner);
             widget->setObjectName(QStringLiteral("frame%1").arg(int(frame)));
             return widget;
@@ -120,7 +120,7 @@ TEST_P(PrescDataTest, FramesAreMadeByCommandKindAndParameters)
                   test.any ? QStringLiteral("frame%1").arg(int(test.made)) : QString())
             << int(test.kind) << test.params;
     for (TPrescFrame frame : {TPrescFrame::Edit, TPrescFrame::DoseChange, TPrescFrame::OverView, TPrescFrame::Graph})
-        SetPrescFrameMaker(frame, {});
+        PrescFrameMakers::Set(frame, {});
     TZVOpenModuleCommand graph;
     graph.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
     graph.SetCommand(TModuleCommand::mcOverView);
