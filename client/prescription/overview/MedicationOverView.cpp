@@ -5,7 +5,9 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "FacadeProxy.h"
+#include "Error.h"
 #include "FacadeSession.h"
+#include "MedicationModule.h"
 #include "FormCancelDrug.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
@@ -220,6 +222,14 @@ TfrmMedicationFormsOverView::TfrmMedicationFormsOverView(QWidget* owner, TZVBusD
 {
 }
 
+TZVMedicationModule& TfrmMedicationFormsOverView::MedicationModule() const
+{
+    auto* module = qobject_cast<TZVMedicationModule*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The medication overview belongs to no prescription module"));
+    return *module;
+}
+
 void TfrmMedicationFormsOverView::AddFormButtons(const TRowButtonCaptions& captions)
 {
     AddOpenButtons();
@@ -333,7 +343,7 @@ void TfrmMedicationFormsOverView::ReloadPreview()
 
 void TfrmMedicationFormsOverView::SignRows()
 {
-    const FacadeSession session = Session();
+    const FacadeSession session = MedicationModule().Session();
     for (const TZVTreeListRow* row : RowsToActOn()) {
         const int version = CellText(row, m_columns.version).toInt();
         const int id = CellText(row, m_columns.id).toInt();
@@ -350,7 +360,7 @@ void TfrmMedicationFormsOverView::DeleteRows()
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.id);
     if (ids.empty())
         return;
-    const FacadeSession session = Session();
+    const FacadeSession session = MedicationModule().Session();
     for (const int id : ids) {
         if (DeleteDataRow(session, id))
             PostDataRowDeleted(id);
@@ -376,7 +386,7 @@ void TfrmMedicationFormsOverView::DiscontinueSelected()
     dialog.SetMedication(CellText(row, m_columns.name), CellText(row, m_columns.dosage), CellText(row, m_columns.from));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Discontinue(Session(), id, version, DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
+    Discontinue(MedicationModule().Session(), id, version, DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
     PostDataRowChanged(id);
     PostDataRowAdded();
     Refill();
@@ -384,7 +394,7 @@ void TfrmMedicationFormsOverView::DiscontinueSelected()
 
 void TfrmMedicationFormsOverView::NewFormCopy()
 {
-    TCopyPrescList& copies = CopyList();
+    TCopyPrescList& copies = MedicationModule().CopyList();
     FillCopyList(copies, *m_list, m_columns.id, m_columns.sortOrder, m_columns.kind);
     if (copies.Count() > 0)
         Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));

@@ -11,7 +11,7 @@ class QToolButton;
 namespace qor {
 
 struct FacadeSession;
-class TCopyPrescList;
+class TZVMedicationModule;
 class TfrmDataRowPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -161,8 +161,8 @@ protected:
     // Opening the forms group loads its lines.
     void ConnectFormCommands(const QString& graphCommand);
 
-    virtual FacadeSession Session() const = 0;
-    virtual TCopyPrescList& CopyList() const = 0;
+    // The frame's data module; qor::Exception when it is none of the prescription modules.
+    TZVMedicationModule& MedicationModule() const;
     // Adds the group rows and the medication rows; answers the forms group row.
     virtual TZVTreeListRow& FillMedications() = 0;
     virtual void LoadFormLines(TZVTreeListRow& group) = 0;

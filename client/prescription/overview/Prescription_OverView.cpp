@@ -146,16 +146,6 @@ TZVPrescriptionData& TfrmPrescriptionOverView::Module() const
     return *module;
 }
 
-FacadeSession TfrmPrescriptionOverView::Session() const
-{
-    return Module().Session();
-}
-
-TCopyPrescList& TfrmPrescriptionOverView::CopyList() const
-{
-    return Module().CopyList();
-}
-
 void TfrmPrescriptionOverView::InitializeFrame()
 {
     TfrmMedicationFormsOverView::InitializeFrame();

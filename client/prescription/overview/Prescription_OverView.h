@@ -46,8 +46,6 @@ protected:
 
 private:
     TZVPrescriptionData& Module() const;
-    FacadeSession Session() const override;
-    TCopyPrescList& CopyList() const override;
     void SetupColumns();
     TZVTreeListRow& FillMedications() override;
     void AddMedication(TZVTreeListRow& group, const DataSet& row);

@@ -147,16 +147,6 @@ TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
     return *module;
 }
 
-FacadeSession TfrmPrescriptionDkOverView::Session() const
-{
-    return Module().Session();
-}
-
-TCopyPrescList& TfrmPrescriptionDkOverView::CopyList() const
-{
-    return Module().CopyList();
-}
-
 std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const
 {
     return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, Party()->Patient().ID(),

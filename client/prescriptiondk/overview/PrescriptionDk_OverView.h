@@ -40,8 +40,6 @@ protected:
 
 private:
     TZVPrescriptionDkData& Module() const;
-    FacadeSession Session() const override;
-    TCopyPrescList& CopyList() const override;
     void SetupColumns();
     std::unique_ptr<DataSet> Prescriptions() const;
     TZVTreeListRow& FillMedications() override;
