@@ -10,14 +10,15 @@
 
 namespace qor {
 
-TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus)
+TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus,
+                                       const QString& cancelName)
     : TZVNoteEditFrame(owner, bus)
 {
     SetCaption(tr("Change dosage"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, helpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    QToolButton* btnAvbryt = AddTextToolButton(toolBar, cancelName, tr("Cancel"));
     QToolButton* btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSave->setEnabled(false);

@@ -13,7 +13,9 @@ class TZVDoseChangeFrame : public TZVNoteEditFrame {
     Q_OBJECT
 
 public:
-    TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus);
+    // cancelName: the object name of "Cancel".
+    TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus,
+                       const QString& cancelName = QStringLiteral("btnAvbryt"));
 
     void InitializeFrame() override;
     // False when no row was loaded; facade errors pass and leave the edits.
