@@ -18,7 +18,6 @@
 #include "ZVShadowPanel.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,15 +81,9 @@ TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector conne
     layout->addRow(tr("Dosage:"), m_memDosage);
     layout->addRow(tr("Treatment periode:"), period);
     layout->addRow(tr("Comment:"), m_memComment);
-    WorkSpace()->installEventFilter(this);
-    BackPanel()->installEventFilter(this);
-    m_edtShortDosage->installEventFilter(this);
+    WatchShortDosage(*m_edtShortDosage);
     AutoCorrection().Attach(m_memComment);
 
-    connect(m_edtShortDosage, &QLineEdit::textEdited, this, [this] {
-        m_shortDosageEdited = true;
-        MarkModified();
-    });
     connect(m_chkWhenNecessary, &QCheckBox::toggled, this, &TfrmPrescritionDoseCh::WhenNecessaryToggled);
     const auto markModified = [this] {
         if (!m_loading)
@@ -155,22 +148,9 @@ void TfrmPrescritionDoseCh::FillControls()
     m_loading = false;
 }
 
-bool TfrmPrescritionDoseCh::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_edtShortDosage) {
-        if (event->type() == QEvent::FocusIn)
-            m_shortDosageEdited = false;
-        else if (event->type() == QEvent::FocusOut)
-            ShortDosageLeft();
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        setFocus();
-    }
-    return TZVNoteEditFrame::eventFilter(watched, event);
-}
-
 void TfrmPrescritionDoseCh::ShortDosageLeft()
 {
-    if (!m_shortDosageEdited || !m_drugForm || m_drugForm->dosages.isEmpty())
+    if (!m_drugForm || m_drugForm->dosages.isEmpty())
         return;
     m_memDosage->clear();
     if (!m_dosageCodes)

@@ -40,7 +40,8 @@ public:
     void InitializeFrame() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Fills the dosage text from the edited short dosage.
+    void ShortDosageLeft() override;
     QWidget* LoadLine(int oldDataRowId) override;
     bool HasRow() const override { return m_row != nullptr; }
     // Sends the row with SaveDoseChange.
@@ -50,7 +51,6 @@ private:
     TZVPrescriptionData& Module() const;
     void LoadOldRow(int oldDataRowId);
     void FillControls();
-    void ShortDosageLeft();
     void WhenNecessaryToggled(bool checked);
 
     TSilConnector m_connectSil;
@@ -58,7 +58,6 @@ private:
     std::unique_ptr<DataSet> m_row;
     std::optional<sil::DrugForm> m_drugForm;
     std::unique_ptr<DataSet> m_dosageCodes;
-    bool m_shortDosageEdited = false;
     bool m_loading = false;
 
     QLabel* m_lblDrug;
