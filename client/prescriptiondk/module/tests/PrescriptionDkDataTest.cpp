@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ModuleCommandList.h"
+#include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionDkFrames.h"
 #include "PrescriptionDkServerFixture.h"
@@ -21,34 +22,12 @@ namespace {
 namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-constexpr TPrescriptionDkFrame kMadeFrames[] = {TPrescriptionDkFrame::Settings, TPrescriptionDkFrame::OverView,
-                                                TPrescriptionDkFrame::Edit,     TPrescriptionDkFrame::DoseChange,
-                                                TPrescriptionDkFrame::View,     TPrescriptionDkFrame::Graph};
+using NamedFrameMakers = TNamedFrameMakers<PrescriptionDkFrameMakers, TPrescriptionDkFrame>;
 
 QString FrameName(TPrescriptionDkFrame frame)
 {
-    return QStringLiteral("frame%1").arg(int(frame));
+    return NamedFrameMakers::Name(frame);
 }
-
-// Every frame maker installed, each making a widget named after its frame.
-class InstalledDkFrameMakers {
-public:
-    InstalledDkFrameMakers()
-    {
-        for (TPrescriptionDkFrame frame : kMadeFrames)
-            PrescriptionDkFrameMakers::Set(frame,
-                                        [frame](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) {
-                                            auto* widget = new QWidget(owner);
-                                            widget->setObjectName(FrameName(frame));
-                                            return widget;
-                                        });
-    }
-    ~InstalledDkFrameMakers()
-    {
-        for (TPrescriptionDkFrame frame : kMadeFrames)
-            PrescriptionDkFrameMakers::Set(frame, {});
-    }
-};
 
 QString Command(TModuleCommand kind, const QString& params = QString(), int dataRowId = -1)
 {
@@ -79,7 +58,9 @@ protected:
         return name;
     }
 
-    InstalledDkFrameMakers m_makers;
+    NamedFrameMakers m_makers{
+        TPrescriptionDkFrame::Settings, TPrescriptionDkFrame::OverView, TPrescriptionDkFrame::Edit,
+        TPrescriptionDkFrame::DoseChange, TPrescriptionDkFrame::View, TPrescriptionDkFrame::Graph};
     QWidget m_owner;
 };
 
