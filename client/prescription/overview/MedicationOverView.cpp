@@ -4,6 +4,7 @@
 #include "CopyPrescList.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "DataSet.h"
 #include "FacadeProxy.h"
 #include "Error.h"
 #include "FacadeSession.h"
@@ -125,6 +126,16 @@ void TfrmMedicationOverView::FitDateColumn(int column)
 {
     m_list->FitColumnToContent(column);
     m_list->FitColumns();
+}
+
+bool TfrmMedicationOverView::DeleteLoadedRow(DataSet& rows, const std::function<void()>& store)
+{
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    rows.Delete();
+    store();
+    return true;
 }
 
 void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)

@@ -3,6 +3,8 @@
 #include "PartyToolBars.h"
 #include "ZVSlideFrame.h"
 
+#include <functional>
+
 class QComboBox;
 class QDateTime;
 class QRadioButton;
@@ -10,6 +12,7 @@ class QToolButton;
 
 namespace qor {
 
+class DataSet;
 struct FacadeSession;
 class TZVMedicationModule;
 class TfrmDataRowPreViewRich;
@@ -62,6 +65,8 @@ protected:
     void ReselectRow(int dataRowId, int index);
     // The date column as wide as its widest date at any depth, the other columns fitted after it.
     void FitDateColumn(int column);
+    // Marks the first of the loaded rows deleted and stores them with store; false when none was loaded.
+    static bool DeleteLoadedRow(DataSet& rows, const std::function<void()>& store);
 
     // "New", "Edit" and "View" on the tool bar.
     void AddOpenButtons();

@@ -274,20 +274,12 @@ bool TfrmPrescriptionOverView::DeleteDataRow(const FacadeSession& session, int i
 {
     if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
         std::unique_ptr<DataSet> medication = FacadeProxy::Call(session, PrescSVFacade::GetMedication, id);
-        if (medication->IsEmpty())
-            return false;
-        medication->First();
-        medication->Delete();
-        FacadeProxy::Call(session, PrescSVFacade::SaveMedication, *medication);
-        return true;
+        return DeleteLoadedRow(*medication, [&] { FacadeProxy::Call(session, PrescSVFacade::SaveMedication, *medication); });
     }
     auto [prescription, drugs, articles] = FacadeProxy::Call(session, PrescSVFacade::GetPrescription, id);
-    if (prescription->IsEmpty())
-        return false;
-    prescription->First();
-    prescription->Delete();
-    FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *prescription, *drugs, *articles);
-    return true;
+    return DeleteLoadedRow(*prescription, [&, &prescription = prescription, &drugs = drugs, &articles = articles] {
+        FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *prescription, *drugs, *articles);
+    });
 }
 
 void TfrmPrescriptionOverView::Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,

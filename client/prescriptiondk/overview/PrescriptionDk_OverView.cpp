@@ -277,20 +277,13 @@ bool TfrmPrescriptionDkOverView::DeleteDataRow(const FacadeSession& session, int
 {
     if (FacadeProxy::Call(session, PrescDkFacade::IsPrescription, id)) {
         FacadeDataSet prescription = FacadeProxy::Call(session, PrescDkFacade::GetPrescription, id);
-        if (prescription->IsEmpty())
-            return false;
-        prescription->First();
-        prescription->Delete();
-        FacadeProxy::Call(session, PrescDkFacade::SavePrescription, *prescription);
-        return true;
+        return DeleteLoadedRow(*prescription,
+                               [&] { FacadeProxy::Call(session, PrescDkFacade::SavePrescription, *prescription); });
     }
     auto [head, drugs, packages] = FacadeProxy::Call(session, PrescDkFacade::GetPrescriptionForm, id);
-    if (head->IsEmpty())
-        return false;
-    head->First();
-    head->Delete();
-    FacadeProxy::Call(session, PrescDkFacade::SavePrescriptionForm, *head, *drugs, *packages);
-    return true;
+    return DeleteLoadedRow(*head, [&, &head = head, &drugs = drugs, &packages = packages] {
+        FacadeProxy::Call(session, PrescDkFacade::SavePrescriptionForm, *head, *drugs, *packages);
+    });
 }
 
 bool TfrmPrescriptionDkOverView::MayDiscontinue(const TZVTreeListRow& row) const
