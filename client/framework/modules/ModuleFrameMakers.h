@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleFrameTable.h"
+
 #include <functional>
 #include <map>
 
@@ -48,6 +50,21 @@ private:
     {
         static std::map<Frame, TMaker> makers;
         return makers;
+    }
+};
+
+// The one maker of a module's mini panels, installed at start by the library that builds them.
+template <typename Module>
+class TModuleMiniMaker {
+public:
+    static void Set(TModuleFrameTable::TMiniFactory make) { Maker() = std::move(make); }
+    static const TModuleFrameTable::TMiniFactory& Get() { return Maker(); }
+
+private:
+    static TModuleFrameTable::TMiniFactory& Maker()
+    {
+        static TModuleFrameTable::TMiniFactory make;
+        return make;
     }
 };
 

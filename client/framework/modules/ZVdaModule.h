@@ -235,11 +235,11 @@ private:
 };
 
 // The base of a module class: ModuleID and ModuleContexts answer the class's kModuleID and
-// kModuleContexts, so they are written once.
-template <typename Module>
-class TZVdaModuleOf : public TZVdaModule {
+// kModuleContexts, so they are written once. Base is TZVdaModule or a shared base derived from it.
+template <typename Module, typename Base = TZVdaModule>
+class TZVdaModuleOf : public Base {
 public:
-    using TZVdaModule::TZVdaModule;
+    using Base::Base;
 
     ::qor::ModuleContexts ModuleContexts() const override { return Module::kModuleContexts; }
     TModuleID ModuleID() const override { return Module::kModuleID; }

@@ -3,21 +3,26 @@
 #include "ControlHelpers.h"
 #include "HelpService.h"
 #include "ModuleParamCommand.h"
+#include "ZVShadowPanel.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace qor {
 
-TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus)
+TZVDoseChangeFrame::TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus,
+                                       const QString& cancelName)
     : TZVNoteEditFrame(owner, bus)
 {
     SetCaption(tr("Change dosage"));
     CaptionLabel()->setText(Caption());
     SetHelpContext(this, helpContext);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
+    QToolButton* btnAvbryt = AddTextToolButton(toolBar, cancelName, tr("Cancel"));
     QToolButton* btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     QToolButton* btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     btnSave->setEnabled(false);
@@ -62,6 +67,31 @@ void TZVDoseChangeFrame::SaveAndClose(bool sign)
     m_signOnSave = sign;
     if (Save())
         CloseFrame();
+}
+
+void TZVDoseChangeFrame::WatchShortDosage(QLineEdit& edit)
+{
+    m_shortDosage = &edit;
+    WorkSpace()->installEventFilter(this);
+    BackPanel()->installEventFilter(this);
+    edit.installEventFilter(this);
+    connect(&edit, &QLineEdit::textEdited, this, [this] {
+        m_shortDosageEdited = true;
+        MarkModified();
+    });
+}
+
+bool TZVDoseChangeFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_shortDosage && watched == m_shortDosage) {
+        if (event->type() == QEvent::FocusIn)
+            m_shortDosageEdited = false;
+        else if (event->type() == QEvent::FocusOut && m_shortDosageEdited)
+            ShortDosageLeft();
+    } else if (m_shortDosage && event->type() == QEvent::MouseButtonPress) {
+        setFocus();
+    }
+    return TZVNoteEditFrame::eventFilter(watched, event);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "ZVNoteEditFrame.h"
 
+class QLineEdit;
 class QToolButton;
 
 namespace qor {
@@ -13,7 +14,9 @@ class TZVDoseChangeFrame : public TZVNoteEditFrame {
     Q_OBJECT
 
 public:
-    TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus);
+    // cancelName: the object name of "Cancel".
+    TZVDoseChangeFrame(QWidget* owner, int helpContext, TZVBusDispatcher& bus,
+                       const QString& cancelName = QStringLiteral("btnAvbryt"));
 
     void InitializeFrame() override;
     // False when no row was loaded; facade errors pass and leave the edits.
@@ -32,7 +35,15 @@ protected:
     // Writes the controls into the new row, signed when asked, and stores the dose change.
     virtual void StoreDoseChange(bool sign) = 0;
 
+    // The short dosage box: typing there marks the frame modified, and leaving it after typing
+    // calls ShortDosageLeft; a click beside the fields then focuses the frame.
+    void WatchShortDosage(QLineEdit& edit);
+    virtual void ShortDosageLeft() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QLineEdit* m_shortDosage = nullptr;
+    bool m_shortDosageEdited = false;
     int m_oldDataRowId = -1;
     bool m_signOnSave = false;
 };

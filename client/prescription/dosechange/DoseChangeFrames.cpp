@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionDoseChangeFrames()
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::DoseChange,
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::DoseChange,
                               [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                   return new TfrmPrescritionDoseCh(owner);
                               });

@@ -4,8 +4,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "HelpService.h"
-#include "ModuleParamCommand.h"
 #include "OptionalDateEdit.h"
 #include "PartyServices.h"
 #include "PrescSVFacade.h"
@@ -20,7 +18,6 @@
 #include "ZVShadowPanel.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +25,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextCursor>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace qor {
 
@@ -65,7 +60,7 @@ std::shared_ptr<SilDB2> ConnectPrescriptionSil()
 }
 
 TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector connectSil, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus), m_connectSil(std::move(connectSil)),
+    : TZVDoseChangeFrame(owner, kHelpContext, bus, QStringLiteral("btnCancel")), m_connectSil(std::move(connectSil)),
       m_lblDrug(Named(new QLabel(BackPanel()), QStringLiteral("lblDrug"))),
       m_edtShortDosage(Named(new QLineEdit(BackPanel()), QStringLiteral("edtShortDosage"))),
       m_chkWhenNecessary(Named(new QCheckBox(tr("&When necessary"), BackPanel()), QStringLiteral("chkWhenNecessary"))),
@@ -74,16 +69,6 @@ TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector conne
       m_dateTo(Named(new TOptionalDateEdit(BackPanel()), QStringLiteral("dtpTo"))),
       m_memComment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
 {
-    SetCaption(tr("Change dosage"));
-    CaptionLabel()->setText(Caption());
-    SetHelpContext(this, kHelpContext);
-    QToolBar& toolBar = *ToolBar();
-    QToolButton* btnCancel = AddTextToolButton(toolBar, QStringLiteral("btnCancel"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnSave->setEnabled(false);
-    SetNoteButtons(m_btnSave, m_btnSign);
-
     m_lblDrug->setWordWrap(true);
     m_lblDrug->setStyleSheet(QStringLiteral("color: palette(link);"));
     auto* period = new QHBoxLayout;
@@ -96,18 +81,9 @@ TfrmPrescritionDoseCh::TfrmPrescritionDoseCh(QWidget* owner, TSilConnector conne
     layout->addRow(tr("Dosage:"), m_memDosage);
     layout->addRow(tr("Treatment periode:"), period);
     layout->addRow(tr("Comment:"), m_memComment);
-    WorkSpace()->installEventFilter(this);
-    BackPanel()->installEventFilter(this);
-    m_edtShortDosage->installEventFilter(this);
+    WatchShortDosage(*m_edtShortDosage);
     AutoCorrection().Attach(m_memComment);
 
-    connect(btnCancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSave, &QToolButton::clicked, this, [this] { SaveAndClose(false); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { SaveAndClose(true); });
-    connect(m_edtShortDosage, &QLineEdit::textEdited, this, [this] {
-        m_shortDosageEdited = true;
-        MarkModified();
-    });
     connect(m_chkWhenNecessary, &QCheckBox::toggled, this, &TfrmPrescritionDoseCh::WhenNecessaryToggled);
     const auto markModified = [this] {
         if (!m_loading)
@@ -133,19 +109,14 @@ void TfrmPrescritionDoseCh::InitializeFrame()
         CloseFrame();
         return;
     }
-    TZVModuleParamCommand command;
-    command.Parse(Params());
-    if (command.ViewState() == TViewState::vsNew) {
-        m_oldDataRowId = command.DataRowID();
-        {
-            const TZVFrameBusyScope busy(*this);
-            LoadOldRow(m_oldDataRowId);
-            FillControls();
-        }
-        UpdateNoteButtons();
-        m_edtShortDosage->setFocus();
-    }
-    TZVNoteEditFrame::InitializeFrame();
+    TZVDoseChangeFrame::InitializeFrame();
+}
+
+QWidget* TfrmPrescritionDoseCh::LoadLine(int oldDataRowId)
+{
+    LoadOldRow(oldDataRowId);
+    FillControls();
+    return m_edtShortDosage;
 }
 
 void TfrmPrescritionDoseCh::LoadOldRow(int oldDataRowId)
@@ -177,22 +148,9 @@ void TfrmPrescritionDoseCh::FillControls()
     m_loading = false;
 }
 
-bool TfrmPrescritionDoseCh::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_edtShortDosage) {
-        if (event->type() == QEvent::FocusIn)
-            m_shortDosageEdited = false;
-        else if (event->type() == QEvent::FocusOut)
-            ShortDosageLeft();
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        setFocus();
-    }
-    return TZVNoteEditFrame::eventFilter(watched, event);
-}
-
 void TfrmPrescritionDoseCh::ShortDosageLeft()
 {
-    if (!m_shortDosageEdited || !m_drugForm || m_drugForm->dosages.isEmpty())
+    if (!m_drugForm || m_drugForm->dosages.isEmpty())
         return;
     m_memDosage->clear();
     if (!m_dosageCodes)
@@ -221,15 +179,11 @@ void TfrmPrescritionDoseCh::WhenNecessaryToggled(bool checked)
     MarkModified();
 }
 
-bool TfrmPrescritionDoseCh::Save()
+void TfrmPrescritionDoseCh::StoreDoseChange(bool sign)
 {
-    if (!m_row)
-        return false;
-    TZVNoteEditFrame::Save();
-    const TZVParty& party = *Party();
     const auto set = [this](const QString& field, const QVariant& value) { m_row->FieldByName(field).SetValue(value); };
     m_row->Edit();
-    FillNewRowCommon(*m_row, party, m_signOnSave);
+    FillNewRowCommon(*m_row, *Party(), sign);
     set(kShortDosage, m_edtShortDosage->text());
     set(kDosage, m_memDosage->toPlainText());
     set(kWhenNecessary, m_chkWhenNecessary->isChecked());
@@ -237,18 +191,7 @@ bool TfrmPrescritionDoseCh::Save()
     set(kStartDate, DateValue(*m_dateFrom));
     set(kEndDate, DateValue(*m_dateTo));
     m_row->Post();
-    FacadeProxy::Call(Module().Session(), PrescSVFacade::SaveDoseChange, *m_row, m_oldDataRowId);
-    PostDataRowAdded();
-    PostDataRowChanged(m_oldDataRowId);
-    ClearModified();
-    return true;
-}
-
-void TfrmPrescritionDoseCh::SaveAndClose(bool sign)
-{
-    m_signOnSave = sign;
-    if (Save())
-        CloseFrame();
+    FacadeProxy::Call(Module().Session(), PrescSVFacade::SaveDoseChange, *m_row, OldDataRowId());
 }
 
 } // namespace qor

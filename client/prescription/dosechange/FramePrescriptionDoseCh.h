@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SilRecords.h"
-#include "ZVNoteEditFrame.h"
+#include "DoseChangeFrame.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QToolButton;
 
 namespace qor {
 
@@ -29,7 +28,7 @@ std::shared_ptr<SilDB2> ConnectPrescriptionSil();
 // DataRowID (view state vsNew), the new short dosage, dosage text, when-necessary mark, period and
 // comment; saved as the old row's successor, which the server marks dose-changed. Leaving an
 // edited short dosage fills the dosage text from the dosage codes and the drug form's units.
-class TfrmPrescritionDoseCh : public TZVNoteEditFrame {
+class TfrmPrescritionDoseCh : public TZVDoseChangeFrame {
     Q_OBJECT
 
 public:
@@ -39,22 +38,19 @@ public:
 
     // Without a drug-database service the frame closes at once.
     void InitializeFrame() override;
-    // Sends the row with SaveDoseChange; false when no row was loaded. Facade errors pass out
-    // and leave the edits.
-    bool Save() override;
-    void Print() override {}
-
-    // "&Save" (sign false) and "Si&gn": saves, and closes when saved.
-    void SaveAndClose(bool sign);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Fills the dosage text from the edited short dosage.
+    void ShortDosageLeft() override;
+    QWidget* LoadLine(int oldDataRowId) override;
+    bool HasRow() const override { return m_row != nullptr; }
+    // Sends the row with SaveDoseChange.
+    void StoreDoseChange(bool sign) override;
 
 private:
     TZVPrescriptionData& Module() const;
     void LoadOldRow(int oldDataRowId);
     void FillControls();
-    void ShortDosageLeft();
     void WhenNecessaryToggled(bool checked);
 
     TSilConnector m_connectSil;
@@ -62,13 +58,8 @@ private:
     std::unique_ptr<DataSet> m_row;
     std::optional<sil::DrugForm> m_drugForm;
     std::unique_ptr<DataSet> m_dosageCodes;
-    int m_oldDataRowId = -1;
-    bool m_signOnSave = false;
-    bool m_shortDosageEdited = false;
     bool m_loading = false;
 
-    QToolButton* m_btnSave;
-    QToolButton* m_btnSign;
     QLabel* m_lblDrug;
     QLineEdit* m_edtShortDosage;
     QCheckBox* m_chkWhenNecessary;

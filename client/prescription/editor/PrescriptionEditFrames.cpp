@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionEditFrames()
 {
-    SetPrescriptionFrameClass<TfrmPrescriptionEdit>(TPrescriptionFrame::Edit);
+    PrescriptionFrameMakers::SetClass<TfrmPrescriptionEdit>(TPrescriptionFrame::Edit);
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionGraphFrames()
 {
-    SetPrescriptionFrameClass<TfrmPrescriptionGraphView>(TPrescriptionFrame::Graph);
+    PrescriptionFrameMakers::SetClass<TfrmPrescriptionGraphView>(TPrescriptionFrame::Graph);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "FramePrescriptionInteraction.h"
 #include "ImageModules.h"
+#include "LineRows.h"
 #include "PrescSVFacade.h"
 #include "SilDB2.h"
 #include "ZVFrameData.h"
@@ -86,14 +87,7 @@ void TZVPrescriptionBase::UpdateInteractionState(const QString& drugId)
 
 void TZVPrescriptionBase::AddToPrintData(DataSet& printData)
 {
-    printData.Append();
-    printData.FieldByName(QStringLiteral("Name")).SetAsString(DrugName);
-    printData.FieldByName(QStringLiteral("Form")).SetAsString(Form);
-    printData.FieldByName(QStringLiteral("FormCode")).SetAsString(FormCode);
-    printData.FieldByName(QStringLiteral("Strength"))
-        .SetAsString(!StrengthText.isEmpty() ? StrengthText
-                                             : QString::number(StrengthNumeric) + QLatin1Char(' ') + StrengthUnit);
-    printData.Post();
+    AppendDrugPrintRow(printData, {DrugName, Form, FormCode, StrengthText, StrengthNumeric, StrengthUnit});
 }
 
 void TZVPrescriptionBase::CheckWarnings()

@@ -11,6 +11,19 @@ namespace qor {
 
 namespace Fields = PrescSVFacade::Fields;
 
+void AppendDrugPrintRow(DataSet& printRows, const TLineDrugIdentity& drug)
+{
+    printRows.Append();
+    printRows.FieldByName(QStringLiteral("Name")).SetAsString(drug.name);
+    printRows.FieldByName(QStringLiteral("Form")).SetAsString(drug.form);
+    printRows.FieldByName(QStringLiteral("FormCode")).SetAsString(drug.formCode);
+    printRows.FieldByName(QStringLiteral("Strength"))
+        .SetAsString(!drug.strengthText.isEmpty()
+                         ? drug.strengthText
+                         : QString::number(drug.strengthNumeric) + QLatin1Char(' ') + drug.strengthUnit);
+    printRows.Post();
+}
+
 int EditFormDrugRow(DataSet& drugs)
 {
     if (drugs.State() == DataSetState::Insert)

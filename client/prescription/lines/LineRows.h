@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace qor {
 
@@ -16,6 +17,19 @@ struct TFormLineChoices {
     bool startPackage = false;
     QDate validTo;
 };
+
+// The drug a line names, as its print row shows it.
+struct TLineDrugIdentity {
+    const QString& name;
+    const QString& form;
+    const QString& formCode;
+    const QString& strengthText;
+    double strengthNumeric;
+    const QString& strengthUnit;
+};
+// Appends and posts a print row with Name, Form, FormCode and Strength: the strength text, else
+// the number and the unit.
+void AppendDrugPrintRow(DataSet& printRows, const TLineDrugIdentity& drug);
 
 // Puts the current drug row of a form into edit and returns its record number; a row still
 // being appended is posted first, so that it has one.

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ModuleFrameTable.h"
-
-#include <functional>
-
-class QWidget;
+#include "ModuleFrameMakers.h"
 
 namespace qor {
 
-class TZVOpenModuleCommand;
 class TZVPrescriptionData;
 
-// The frames of the prescription module. Each is built in its own library, which installs its
-// maker at start; the module makes a frame only when its maker is installed.
+// The frames of the prescription module, made through PrescriptionFrameMakers.
 enum class TPrescriptionFrame {
     Settings,          // mcSettings
     OverView,          // mcOverView
@@ -23,23 +17,9 @@ enum class TPrescriptionFrame {
     PatientAttributes, // mcPatAttributes
 };
 
-using TPrescriptionFrameMaker =
-    std::function<QWidget*(TZVPrescriptionData& module, QWidget* owner, const TZVOpenModuleCommand& command)>;
-
-// Installs the maker for the process, replacing an earlier one; an empty maker removes it.
-void SetPrescriptionFrameMaker(TPrescriptionFrame frame, TPrescriptionFrameMaker make);
-const TPrescriptionFrameMaker* PrescriptionFrameMaker(TPrescriptionFrame frame);
-// Installs a maker that makes the frame class over its owner.
-template <typename FrameClass>
-void SetPrescriptionFrameClass(TPrescriptionFrame frame)
-{
-    SetPrescriptionFrameMaker(frame, [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
-        return new FrameClass(owner);
-    });
-}
-
+// PrescriptionFrameMakers::SetClass<TfrmPrescriptionView>(TPrescriptionFrame::View) installs a frame at start.
+using PrescriptionFrameMakers = TModuleFrameMakers<TZVPrescriptionData, TPrescriptionFrame>;
 // The mini panels "1" (current prescriptions) and "2" (prescription forms) are made by one maker.
-void SetPrescriptionMiniMaker(TModuleFrameTable::TMiniFactory make);
-const TModuleFrameTable::TMiniFactory& PrescriptionMiniMaker();
+using PrescriptionMiniMaker = TModuleMiniMaker<TZVPrescriptionData>;
 
 } // namespace qor

@@ -30,9 +30,6 @@ namespace {
 using namespace PrescSVFacade::Fields;
 
 const QString kGraphParams = QStringLiteral("graph");
-const QString kEditParams = QStringLiteral("Edit");
-const QString kDoseChangeParams = QStringLiteral("DoseCh");
-const QString kCurrentMini = QStringLiteral("1");
 const QString kFormsMini = QStringLiteral("2");
 constexpr QSize kMiniDefaultSize{350, 100};
 
@@ -60,6 +57,11 @@ bool HasSpecialFormDrug(DataSet& drugs)
     return false;
 }
 
+TMedicationGraphCommand GraphCommand()
+{
+    return {TModuleCommand::mcOverView, TViewState::vsNone, kGraphParams};
+}
+
 } // namespace
 
 FacadeSession PrescriptionSession(const TZVParty* party)
@@ -84,38 +86,25 @@ void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign)
 }
 
 TZVPrescriptionData::TZVPrescriptionData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_newPrescription(AddModuleAction(QStringLiteral("act07NewPrescription"), tr("Prescription (SV)"),
-                                        kPrescriptionImageIndex,
-                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewPrescription(AddModuleAction(QStringLiteral("act07ViewPrescription"), tr("Overview"), kPrescriptionImageIndex,
-                                         [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPrescription"), tr("Graph"), kGraphImageIndex,
-                                  [this] { ExecuteCommand(this, GraphCommandText()); })),
-      m_prescriptionMenu(AddModuleAction(QStringLiteral("act00PrescriptionSV"), tr("Prescription (SV)"),
-                                         kPrescriptionImageIndex, [] {}))
+    : TZVdaModuleOf(owner, bus,
+                    {.moduleId = kModuleID,
+                     .caption = tr("Prescription (SV)"),
+                     .imageIndex = kPrescriptionImageIndex,
+                     .graphImageIndex = kGraphImageIndex,
+                     .graph = GraphCommand(),
+                     .newActionName = QStringLiteral("act07NewPrescription"),
+                     .viewActionName = QStringLiteral("act07ViewPrescription"),
+                     .graphActionName = QStringLiteral("act07ViewGraphPrescription"),
+                     .menuTitleName = QStringLiteral("act00PrescriptionSV"),
+                     .toolTip = tr("Prescription"),
+                     .graphToolTip = tr("Prescription graph"),
+                     .newMenuItemName = QStringLiteral("muNewPrescription"),
+                     .menuName = QStringLiteral("PrescriptionSV1")})
 {
-    m_newPrescription->setToolTip(tr("Prescription"));
-    m_viewPrescription->setToolTip(tr("Prescription"));
-    m_viewGraph->setToolTip(tr("Prescription graph"));
-    m_newPrescription->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_viewPrescription, m_viewGraph, m_prescriptionMenu})
-        action->setProperty("Category", QStringLiteral("catOverView"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newPrescription, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPrescriptionImageIndex);
-    SetCaption(tr("Prescription (SV)"));
-    AddMenus();
     AddFrames();
 }
 
 TZVPrescriptionData::~TZVPrescriptionData() = default;
-
-void TZVPrescriptionData::AddMenus()
-{
-    AddPrescriptionMenus(MenuCreate(), MenuVisa(), {*m_newPrescription, *m_prescriptionMenu, *m_viewPrescription, *m_viewGraph},
-                         QStringLiteral("muNewPrescription"), QStringLiteral("PrescriptionSV1"));
-}
 
 void TZVPrescriptionData::AddFrames()
 {
@@ -135,33 +124,18 @@ void TZVPrescriptionData::AddFrames()
     frames.AddFrame(TModuleCommand::mcNew, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return MakeNewPrescription(owner, command);
     });
-    frames.AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        const QString params = ParamsOf(command);
-        if (params == kEditParams)
-            return MakeFrame(TPrescriptionFrame::Edit, owner, command);
-        if (params == kDoseChangeParams)
-            return MakeFrame(TPrescriptionFrame::DoseChange, owner, command);
-        return static_cast<QWidget*>(nullptr);
-    });
-    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return MakePreview(owner, command.ParamCommand().DataRowID());
-    });
+    AddEditFrames(frame(TPrescriptionFrame::Edit), frame(TPrescriptionFrame::DoseChange));
+    AddPreviewFrame();
     frames.AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
         TPrescriptionPreviews(Session(), OrgImageIndex()).AddPatientPreview(view, Party()->Patient().ID());
     });
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
-    const auto mini = [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-        const TModuleFrameTable::TMiniFactory& make = PrescriptionMiniMaker();
-        return make ? make(owner, bus) : nullptr;
-    };
-    frames.AddMiniPanel(kCurrentMini, tr("Current prescriptions"), mini, kMiniDefaultSize);
-    frames.AddMiniPanel(kFormsMini, tr("Prescription forms"), mini, kMiniDefaultSize);
+    AddMiniPanels(tr("Current prescriptions"), tr("Prescription forms"), kMiniDefaultSize, PrescriptionMiniMaker::Get());
 }
 
 QWidget* TZVPrescriptionData::MakeFrame(TPrescriptionFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
 {
-    const TPrescriptionFrameMaker* make = PrescriptionFrameMaker(frame);
-    return make ? (*make)(*this, owner, command) : nullptr;
+    return PrescriptionFrameMakers::Make(frame, *this, owner, command);
 }
 
 QWidget* TZVPrescriptionData::MakeNewPrescription(QWidget* owner, const TZVOpenModuleCommand& command)
@@ -174,16 +148,9 @@ QWidget* TZVPrescriptionData::MakeNewPrescription(QWidget* owner, const TZVOpenM
     return MakeFrame(TPrescriptionFrame::Edit, owner, command);
 }
 
-QWidget* TZVPrescriptionData::MakePreview(QWidget* owner, int dataRowId)
+void TZVPrescriptionData::LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId)
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    TPrescriptionPreviews(Session(), OrgImageIndex()).LoadPreview(*preview, dataRowId, -1);
-    return preview.release();
-}
-
-FacadeSession TZVPrescriptionData::Session() const
-{
-    return PrescriptionSession(Party());
+    TPrescriptionPreviews(Session(), OrgImageIndex()).LoadPreview(preview, dataRowId, -1);
 }
 
 void TZVPrescriptionData::LoadPatientSettings(bool force)
@@ -213,43 +180,12 @@ void TZVPrescriptionData::EditPatientInfo()
 
 QString TZVPrescriptionData::GraphCommandText()
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().SetParamsText(kGraphParams);
-    return command.ToString();
-}
-
-QMenu* TZVPrescriptionData::GetMainMenu()
-{
-    return &MainMenu();
-}
-
-TZVNavigatorItem* TZVPrescriptionData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Prescription (SV)"), m_viewPrescription,
-                                    0, m_newPrescription);
-}
-
-QString TZVPrescriptionData::GetCommandCaption(const QString& commandText) const
-{
-    TZVOpenModuleCommand command;
-    command.Parse(commandText);
-    if (ParamsOf(command) == kGraphParams)
-        return Caption() + u'-' + tr("Graph");
-    return Caption();
+    return MedicationGraphCommandText(kModuleID, GraphCommand());
 }
 
 TModuleImage TZVPrescriptionData::GetModuleImage(const QString& commandName) const
 {
     return {&ImageModule2().cxModules_32().Icons(), commandName == kFormsMini ? kFormImageIndex : OrgImageIndex()};
-}
-
-void TZVPrescriptionData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
-{
-    TZVdaModule::GetModuleCommands(kind, list);
-    const int index = list.Add(tr("Graph"), TModuleCommand::mcOverView);
-    list.GetItem(index).command->ParamCommand().SetParamsText(kGraphParams);
 }
 
 void TZVPrescriptionData::RenderDataRowPreview(IDataRow& target)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "CopyPrescList.h"
-#include "FacadeSession.h"
+#include "MedicationModule.h"
 #include "PrescriptionFrames.h"
-#include "ZVdaModule.h"
 
 #include <memory>
-
-class QAction;
 
 namespace qor {
 
@@ -25,7 +21,7 @@ void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign);
 // (current prescriptions) and "2" (prescription forms). It keeps the patient's prescription
 // settings and the rows chosen in the overview for a new form. Frames come from the makers their
 // libraries install (PrescriptionFrames.h).
-class TZVPrescriptionData : public TZVdaModuleOf<TZVPrescriptionData> {
+class TZVPrescriptionData : public TZVdaModuleOf<TZVPrescriptionData, TZVMedicationModule> {
     Q_OBJECT
 
 public:
@@ -42,10 +38,6 @@ public:
     explicit TZVPrescriptionData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVPrescriptionData() override;
 
-    FacadeSession Session() const;
-
-    // The rows the overview chose for "New form/Copy"; read and cleared by the editor.
-    TCopyPrescList& CopyList() { return m_copyList; }
     int FormImageIndex() const { return kFormImageIndex; }
 
     // Loads the patient's settings row on first use, and again when forced. Facade errors pass.
@@ -62,11 +54,7 @@ public:
     // The command "mcOverView" with the parameters "graph".
     static QString GraphCommandText();
 
-    QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    QString GetCommandCaption(const QString& commandText) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
-    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
     // Checks the stored prescription through the installed sending and sends it; the check's
     // lines are shown and nothing is sent when it reports any. False without installed sending.
@@ -74,20 +62,14 @@ public:
 
 private:
     void AddFrames();
-    void AddMenus();
     // The made frame, or nullptr when that frame's library installed no maker.
     QWidget* MakeFrame(TPrescriptionFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
     // mcNew: asks first when the user's last new prescription was for the same patient.
     QWidget* MakeNewPrescription(QWidget* owner, const TZVOpenModuleCommand& command);
-    QWidget* MakePreview(QWidget* owner, int dataRowId);
+    void LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId) override;
     // Whether the prescription's receiver is one of its prescriber's central pharmacies.
     bool IsCentralPharmacy(const DataSet& prescription) const;
 
-    QAction* m_newPrescription;
-    QAction* m_viewPrescription;
-    QAction* m_viewGraph;
-    QAction* m_prescriptionMenu;
-    TCopyPrescList m_copyList;
     std::unique_ptr<DataSet> m_patientSettings;
     bool m_apoDos = false;
 };

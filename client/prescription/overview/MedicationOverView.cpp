@@ -1,14 +1,25 @@
 #include "MedicationOverView.h"
 
 #include "ControlHelpers.h"
+#include "CopyPrescList.h"
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "Error.h"
+#include "FacadeSession.h"
+#include "MedicationModule.h"
+#include "FormCancelDrug.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
+#include "PrescSVFacade.h"
 #include "PrescriptionOverviewCells.h"
+#include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -18,6 +29,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <set>
 
 namespace qor {
 
@@ -115,6 +128,16 @@ void TfrmMedicationOverView::FitDateColumn(int column)
     m_list->FitColumns();
 }
 
+bool TfrmMedicationOverView::DeleteLoadedRow(DataSet& rows, const std::function<void()>& store)
+{
+    if (rows.IsEmpty())
+        return false;
+    rows.First();
+    rows.Delete();
+    store();
+    return true;
+}
+
 void TfrmMedicationOverView::ReselectRow(int dataRowId, int index)
 {
     const int found = dataRowId >= 0 ? m_list->FindRow(m_idColumn, QString::number(dataRowId)) : -1;
@@ -202,6 +225,190 @@ bool TfrmMedicationOverView::SortAscending() const
 QString TfrmMedicationOverView::ChosenPrintout() const
 {
     return m_printouts ? m_printouts->currentData().toString() : QString();
+}
+
+TfrmMedicationFormsOverView::TfrmMedicationFormsOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId,
+                                                         const TFormColumns& columns)
+    : TfrmMedicationOverView(owner, bus, moduleId, columns.id, columns.journalType), m_columns(columns)
+{
+}
+
+TZVMedicationModule& TfrmMedicationFormsOverView::MedicationModule() const
+{
+    auto* module = qobject_cast<TZVMedicationModule*>(DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The medication overview belongs to no prescription module"));
+    return *module;
+}
+
+void TfrmMedicationFormsOverView::AddFormButtons(const TRowButtonCaptions& captions)
+{
+    AddOpenButtons();
+    m_btnNewForm = AddTextToolButton(*ToolBar(), QStringLiteral("btnNewForm"), tr("New form/Copy"));
+    AddRowButtons(captions);
+}
+
+void TfrmMedicationFormsOverView::ConnectFormCommands(const QString& graphCommand)
+{
+    ConnectOpenCommands();
+    connect(m_btnGraph, &QToolButton::clicked, this, [this, graphCommand] {
+        if (SelectedRowID() >= 0)
+            ExecuteCommand(this, graphCommand);
+    });
+    connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
+    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
+    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
+        if (row.GetChildCount() == 0 && CellText(&row, m_columns.kind) == kFormsGroupKind)
+            ReportingFailures([this, &row] { LoadFormLines(row); });
+    });
+}
+
+void TfrmMedicationFormsOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
+    FillList();
+    m_list->SelectFirstRow();
+    UpdateButtons();
+    m_list->FitColumns();
+}
+
+void TfrmMedicationFormsOverView::FillList()
+{
+    const TZVFrameBusyScope busy(*this);
+    const int selectedId = SelectedRowID();
+    const int selectedIndex = m_list->GetSelectedIndex();
+    const TZVTreeListRow* forms = FormsGroup();
+    const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
+    m_list->BeginUpdate();
+    m_previewRowId = -1;
+    m_list->Clear();
+    TZVTreeListRow& formsGroup = FillMedications();
+    SetCellText(formsGroup, m_columns.kind, kFormsGroupKind);
+    formsGroup.SetHasChildren(true);
+    if (formsOpen) {
+        LoadFormLines(formsGroup);
+        formsGroup.SetExpanded(true);
+    }
+    m_list->ExpandMarkedRows();
+    m_list->SpanGroupRows();
+    ReselectRow(selectedId, selectedIndex);
+    FitDateColumn(m_columns.date);
+    m_list->EndUpdate();
+}
+
+void TfrmMedicationFormsOverView::Refill()
+{
+    if (!IsIdle())
+        return;
+    FillList();
+    m_list->GetGrid().ResetLastSelection();
+    UpdatePreview();
+    m_list->setFocus();
+    UpdateButtons();
+}
+
+int TfrmMedicationFormsOverView::SelectedRowID() const
+{
+    return FocusedDataRowID(*m_list, m_columns.id);
+}
+
+TZVTreeListRow* TfrmMedicationFormsOverView::FormsGroup() const
+{
+    return RowOfKind(*m_list, m_columns.kind, kFormsGroupKind);
+}
+
+void TfrmMedicationFormsOverView::OpenForms()
+{
+    TZVTreeListRow* forms = FormsGroup();
+    if (!forms)
+        return;
+    if (forms->GetChildCount() == 0)
+        LoadFormLines(*forms);
+    forms->SetExpanded(true);
+    m_list->ExpandMarkedRows();
+}
+
+void TfrmMedicationFormsOverView::UpdatePreview()
+{
+    const int id = SelectedRowID();
+    if (PreViewSlide()->IsMiniMized() || id < 0) {
+        m_preview->Clear();
+        m_previewRowId = -1;
+        return;
+    }
+    if (id == m_previewRowId)
+        return;
+    m_previewRowId = id;
+    const TZVFrameBusyScope busy(*this);
+    LoadPreview(id);
+}
+
+void TfrmMedicationFormsOverView::ReloadPreview()
+{
+    m_previewRowId = -1;
+    UpdatePreview();
+}
+
+void TfrmMedicationFormsOverView::SignRows()
+{
+    const FacadeSession session = MedicationModule().Session();
+    for (const TZVTreeListRow* row : RowsToActOn()) {
+        const int version = CellText(row, m_columns.version).toInt();
+        const int id = CellText(row, m_columns.id).toInt();
+        if (id <= 0 || version <= 0)
+            continue;
+        FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version);
+        PostDataRowSigned(id);
+    }
+    Refill();
+}
+
+void TfrmMedicationFormsOverView::DeleteRows()
+{
+    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.id);
+    if (ids.empty())
+        return;
+    const FacadeSession session = MedicationModule().Session();
+    for (const int id : ids) {
+        if (DeleteDataRow(session, id))
+            PostDataRowDeleted(id);
+    }
+    Refill();
+}
+
+bool TfrmMedicationFormsOverView::MayDiscontinue(const TZVTreeListRow&) const
+{
+    return true;
+}
+
+void TfrmMedicationFormsOverView::DiscontinueSelected()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const int id = SelectedRowID();
+    if (id < 0 || !MayDiscontinue(*row))
+        return;
+    // Read before the dialog runs: a refill meanwhile replaces the rows.
+    const int version = CellText(row, m_columns.version).toInt();
+    TZVFormCancelDrug dialog(this);
+    dialog.SetComment(CellText(row, m_columns.comment));
+    dialog.SetMedication(CellText(row, m_columns.name), CellText(row, m_columns.dosage), CellText(row, m_columns.from));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Discontinue(MedicationModule().Session(), id, version, DiscontinuingUserId(*Party()), Party()->GetDataDate(), dialog.Comment());
+    PostDataRowChanged(id);
+    PostDataRowAdded();
+    Refill();
+}
+
+void TfrmMedicationFormsOverView::NewFormCopy()
+{
+    TCopyPrescList& copies = MedicationModule().CopyList();
+    FillCopyList(copies, *m_list, m_columns.id, m_columns.sortOrder, m_columns.kind);
+    if (copies.Count() > 0)
+        Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
 }
 
 } // namespace qor

@@ -3,12 +3,18 @@
 #include "PartyToolBars.h"
 #include "ZVSlideFrame.h"
 
+#include <functional>
+
 class QComboBox;
+class QDateTime;
 class QRadioButton;
 class QToolButton;
 
 namespace qor {
 
+class DataSet;
+struct FacadeSession;
+class TZVMedicationModule;
 class TfrmDataRowPreViewRich;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -59,6 +65,8 @@ protected:
     void ReselectRow(int dataRowId, int index);
     // The date column as wide as its widest date at any depth, the other columns fitted after it.
     void FitDateColumn(int column);
+    // Marks the first of the loaded rows deleted and stores them with store; false when none was loaded.
+    static bool DeleteLoadedRow(DataSet& rows, const std::function<void()>& store);
 
     // "New", "Edit" and "View" on the tool bar.
     void AddOpenButtons();
@@ -107,6 +115,83 @@ private:
     const int m_journalTypeColumn;
     QRadioButton* m_sortAscending = nullptr;
     QComboBox* m_printouts = nullptr;
+};
+
+// The Swedish and Danish overviews: the medication rows and below them "Prescription forms",
+// whose lines load when the group first opens. Checked rows (else the focused one) are signed,
+// deleted or copied for a new form; the focused row is discontinued with a comment.
+class TfrmMedicationFormsOverView : public TfrmMedicationOverView {
+    Q_OBJECT
+
+public:
+    // The row kinds of the kind column.
+    static inline const QString kCurrentKind = QStringLiteral("A");
+    static inline const QString kFormLineKind = QStringLiteral("F");
+    static inline const QString kFormsGroupKind = QStringLiteral("G");
+
+    void InitializeFrame() override;
+
+    // The DataRowID of the focused row; -1 for none or a group row.
+    int SelectedRowID() const;
+    // The "Prescription forms" group row.
+    TZVTreeListRow* FormsGroup() const;
+    // Opens "Prescription forms", loading its lines the first time.
+    void OpenForms();
+
+    void SignRows();
+    void DeleteRows();
+    void DiscontinueSelected();
+    void NewFormCopy();
+
+protected:
+    // The list columns the shared parts read; name, dosage, from and comment are what the
+    // discontinue dialog shows.
+    struct TFormColumns {
+        int id;
+        int journalType;
+        int kind;
+        int version;
+        int sortOrder;
+        int date;
+        int name;
+        int dosage;
+        int from;
+        int comment;
+    };
+    TfrmMedicationFormsOverView(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const TFormColumns& columns);
+
+    // "New", "Edit", "View", "New form/Copy", then the row buttons.
+    void AddFormButtons(const TRowButtonCaptions& captions);
+    // The open commands and the row buttons; Graph runs graphCommand when a data row is focused.
+    // Opening the forms group loads its lines.
+    void ConnectFormCommands(const QString& graphCommand);
+
+    // The frame's data module; qor::Exception when it is none of the prescription modules.
+    TZVMedicationModule& MedicationModule() const;
+    // Adds the group rows and the medication rows; answers the forms group row.
+    virtual TZVTreeListRow& FillMedications() = 0;
+    virtual void LoadFormLines(TZVTreeListRow& group) = 0;
+    virtual void LoadPreview(int dataRowId) = 0;
+    // Deletes the data row on the server; false when the server no longer has it.
+    virtual bool DeleteDataRow(const FacadeSession& session, int dataRowId) = 0;
+    virtual void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
+                             const QDateTime& dataDate, const QString& comment) = 0;
+    // Whether the focused data row may be discontinued; any by default.
+    virtual bool MayDiscontinue(const TZVTreeListRow& row) const;
+
+    void Refill() override;
+    void UpdatePreview() override;
+    // Loads the preview of the focused row again.
+    void ReloadPreview();
+
+    QToolButton* m_btnNewForm = nullptr;
+
+private:
+    // Fills the list again, keeping the selection and an open forms group.
+    void FillList();
+
+    const TFormColumns m_columns;
+    int m_previewRowId = -1;
 };
 
 } // namespace qor

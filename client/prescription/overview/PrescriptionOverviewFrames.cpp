@@ -8,11 +8,11 @@ namespace qor {
 
 bool RegisterPrescriptionOverviewFrames()
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::OverView,
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::OverView,
                               [](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                   return new TfrmPrescriptionOverView(owner);
                               });
-    SetPrescriptionMiniMaker([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionMini(owner, bus); });
+    PrescriptionMiniMaker::Set([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionMini(owner, bus); });
     return true;
 }
 

@@ -1,16 +1,13 @@
 #include "Prescription_Mini.h"
 
-#include "BusMessages.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "OpenModuleCommand.h"
 #include "PrescSVFacade.h"
 #include "Prescription_Data.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
 #include <QLocale>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -31,54 +28,8 @@ QString OneLine(QString text)
 } // namespace
 
 TfrmPrescriptionMini::TfrmPrescriptionMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_grid(new TZVMiniStringGrid(this))
+    : TfrmMedicationMini(owner, bus, TModuleID::miPrescription, tr("Prescriptions"))
 {
-    SetCaption(tr("Prescriptions"));
-    SetEnabledMark(true);
-    m_grid->setObjectName(QStringLiteral("grdData"));
-    m_grid->SetMoreText(QStringLiteral("more..."));
-    m_grid->SetColCount(2);
-    m_grid->SetColWidth(0, 70);
-    m_grid->SetColWidth(1, 350);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
-}
-
-void TfrmPrescriptionMini::LoadData()
-{
-    TZVMiniFrame::LoadData();
-    Fill();
-}
-
-void TfrmPrescriptionMini::RefreshData()
-{
-    TZVMiniFrame::RefreshData();
-    Fill();
-}
-
-QString TfrmPrescriptionMini::GetNewCaption() const
-{
-    return tr("prescription");
-}
-
-void TfrmPrescriptionMini::OpenOverview()
-{
-    TZVMiniFrame::OpenOverview();
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miPrescription));
-    command.SetCommand(TModuleCommand::mcOverView);
-    ExecuteCommand(this, command.ToString());
-}
-
-void TfrmPrescriptionMini::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)
-{
-    TZVMiniFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
-    const bool rowsChanged = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
-    if (rowsChanged && senderModuleID == TModuleID::miPrescription) {
-        Fill();
-        ClearMessageQueue();
-    }
 }
 
 void TfrmPrescriptionMini::Fill()

@@ -74,16 +74,18 @@ constexpr int kFormsGroupIndex = 7;
 } // namespace
 
 TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescription, colDataRowID, colJournalTypeID),
+    : TfrmMedicationFormsOverView(owner, bus, TModuleID::miPrescription,
+                                  {.id = colDataRowID, .journalType = colJournalTypeID, .kind = colKind,
+                                   .version = colVersion, .sortOrder = colSortOrder, .date = colDate,
+                                   .name = colName, .dosage = colFullDosage, .from = colFrom,
+                                   .comment = colComment}),
       m_apoDos(Named(new QLabel(this), QStringLiteral("pnlApoDos")))
 {
     StartOverview(tr("Prescriptions (SV)"), QStringLiteral("btnCancel"));
     SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
-    AddOpenButtons();
-    m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
-                   .graph = tr("Graph"), .remove = tr("Delete")});
+    AddFormButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                    .graph = tr("Graph"), .remove = tr("Delete")});
     QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
     AddSettingsButton(tr("Settings..."));
     m_apoDos->setPixmap(ImageModule2().Prescription_EditImages12().Icons().value(kApoDosImage).pixmap(12, 12));
@@ -106,25 +108,9 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
-    const auto withSelected = [this](auto run) {
-        return [this, run] {
-            if (SelectedRowID() >= 0)
-                run(SelectedRowID());
-        };
-    };
-    ConnectOpenCommands();
-    connect(m_btnGraph, &QToolButton::clicked, this,
-            withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionData::GraphCommandText()); }));
-    connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
-    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
-    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    ConnectFormCommands(TZVPrescriptionData::GraphCommandText());
     connect(btnPatInfo, &QToolButton::clicked, this, [this] { Module().EditPatientInfo(); });
     m_list->SetOnContextPopup([this] { UpdateButtons(); });
-    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
-        if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
-            ReportingFailures([this, &row] { LoadFormLines(row); });
-    });
 }
 
 TfrmPrescriptionOverView::~TfrmPrescriptionOverView() = default;
@@ -162,25 +148,12 @@ TZVPrescriptionData& TfrmPrescriptionOverView::Module() const
 
 void TfrmPrescriptionOverView::InitializeFrame()
 {
-    TZVSlideFrame::InitializeFrame();
-    m_list->ApplyWorkspaceColors();
-    FillList();
-    m_list->SelectFirstRow();
-    UpdateButtons();
-    m_list->FitColumns();
+    TfrmMedicationFormsOverView::InitializeFrame();
     Module().UpdateApoDosIndicator(*m_apoDos);
 }
 
-void TfrmPrescriptionOverView::FillList()
+TZVTreeListRow& TfrmPrescriptionOverView::FillMedications()
 {
-    const TZVFrameBusyScope busy(*this);
-    const int selectedId = SelectedRowID();
-    const int selectedIndex = m_list->GetSelectedIndex();
-    const TZVTreeListRow* forms = FormsGroup();
-    const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
-    m_list->BeginUpdate();
-    m_previewRowId = -1;
-    m_list->Clear();
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
                                                       Party()->Patient().ID(), Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
@@ -188,24 +161,13 @@ void TfrmPrescriptionOverView::FillList()
     for (const GroupRow& group : kGroups)
         groups << AddGroupRow(*m_list, group.level == 0 ? nullptr : groups[kExpiredGroupsStart - 1], tr(group.caption),
                               int(groups.size()), group.open);
-    TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
-    SetCellText(formsGroup, colKind, kFormsGroupKind);
-    formsGroup.SetHasChildren(true);
     rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const TMedicationGroup group = MedicationGroupOf(*rows, today);
         AddMedication(*groups[(group.expired ? kExpiredGroupsStart : 0) + int(group.period)], *rows);
     }
-    if (formsOpen) {
-        LoadFormLines(formsGroup);
-        formsGroup.SetExpanded(true);
-    }
-    m_list->ExpandMarkedRows();
-    m_list->SpanGroupRows();
-    ReselectRow(selectedId, selectedIndex);
-    FitDateColumn(colDate);
-    m_list->EndUpdate();
+    return *groups[kFormsGroupIndex];
 }
 
 void TfrmPrescriptionOverView::AddMedication(TZVTreeListRow& group, const DataSet& data)
@@ -286,38 +248,6 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
     m_list->EndUpdate();
 }
 
-TZVTreeListRow* TfrmPrescriptionOverView::FormsGroup() const
-{
-    return RowOfKind(*m_list, colKind, kFormsGroupKind);
-}
-
-void TfrmPrescriptionOverView::OpenForms()
-{
-    TZVTreeListRow* forms = FormsGroup();
-    if (!forms)
-        return;
-    if (forms->GetChildCount() == 0)
-        LoadFormLines(*forms);
-    forms->SetExpanded(true);
-    m_list->ExpandMarkedRows();
-}
-
-void TfrmPrescriptionOverView::Refill()
-{
-    if (!IsIdle())
-        return;
-    FillList();
-    m_list->GetGrid().ResetLastSelection();
-    UpdatePreview();
-    m_list->setFocus();
-    UpdateButtons();
-}
-
-int TfrmPrescriptionOverView::SelectedRowID() const
-{
-    return FocusedDataRowID(*m_list, colDataRowID);
-}
-
 void TfrmPrescriptionOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = FocusedRow();
@@ -335,89 +265,27 @@ void TfrmPrescriptionOverView::UpdateButtons()
     SetCanCopyLink(hasRows && SelectedRowID() > 0);
 }
 
-void TfrmPrescriptionOverView::UpdatePreview()
+void TfrmPrescriptionOverView::LoadPreview(int dataRowId)
 {
-    const int id = SelectedRowID();
-    if (PreViewSlide()->IsMiniMized() || id < 0) {
-        m_preview->Clear();
-        m_previewRowId = -1;
-        return;
+    TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, dataRowId, -1);
+}
+
+bool TfrmPrescriptionOverView::DeleteDataRow(const FacadeSession& session, int id)
+{
+    if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
+        std::unique_ptr<DataSet> medication = FacadeProxy::Call(session, PrescSVFacade::GetMedication, id);
+        return DeleteLoadedRow(*medication, [&] { FacadeProxy::Call(session, PrescSVFacade::SaveMedication, *medication); });
     }
-    if (id == m_previewRowId)
-        return;
-    m_previewRowId = id;
-    const TZVFrameBusyScope busy(*this);
-    TPrescriptionPreviews(Module().Session(), Module().OrgImageIndex()).LoadPreview(*m_preview, id, -1);
+    auto [prescription, drugs, articles] = FacadeProxy::Call(session, PrescSVFacade::GetPrescription, id);
+    return DeleteLoadedRow(*prescription, [&, &prescription = prescription, &drugs = drugs, &articles = articles] {
+        FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *prescription, *drugs, *articles);
+    });
 }
 
-void TfrmPrescriptionOverView::SignRows()
+void TfrmPrescriptionOverView::Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
+                                           const QDateTime& dataDate, const QString& comment)
 {
-    const FacadeSession session = Module().Session();
-    for (const TZVTreeListRow* row : RowsToActOn()) {
-        const QString version = CellText(row, colVersion);
-        if (version.isEmpty())
-            continue;
-        const int id = CellText(row, colDataRowID).toInt();
-        if (id > 0 && version.toInt() > 0)
-            FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version.toInt());
-        PostDataRowSigned(id);
-    }
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DeleteRows()
-{
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
-    if (ids.empty())
-        return;
-    const FacadeSession session = Module().Session();
-    for (const int id : ids) {
-        if (FacadeProxy::Call(session, PrescSVFacade::IsMedication, id)) {
-            std::unique_ptr<DataSet> medication = FacadeProxy::Call(session, PrescSVFacade::GetMedication, id);
-            if (medication->IsEmpty())
-                continue;
-            medication->First();
-            medication->Delete();
-            FacadeProxy::Call(session, PrescSVFacade::SaveMedication, *medication);
-        } else {
-            auto [prescription, drugs, articles] = FacadeProxy::Call(session, PrescSVFacade::GetPrescription, id);
-            if (prescription->IsEmpty())
-                continue;
-            prescription->First();
-            prescription->Delete();
-            FacadeProxy::Call(session, PrescSVFacade::SavePrescription, *prescription, *drugs, *articles);
-        }
-        PostDataRowDeleted(id);
-    }
-    Refill();
-}
-
-void TfrmPrescriptionOverView::DiscontinueSelected()
-{
-    const TZVTreeListRow* row = FocusedRow();
-    const int id = SelectedRowID();
-    if (id < 0)
-        return;
-    const int version = CellText(row, colVersion).toInt();
-    TZVFormCancelDrug dialog(this);
-    dialog.SetComment(CellText(row, colComment));
-    dialog.SetMedication(CellText(row, colName), CellText(row, colFullDosage), CellText(row, colFrom));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int careLiable = DiscontinuingUserId(*Party());
-    FacadeProxy::Call(Module().Session(), PrescSVFacade::DiscontinueMedication, id, version, careLiable,
-                      Party()->GetDataDate(), dialog.Comment());
-    PostDataRowChanged(id);
-    PostDataRowAdded();
-    Refill();
-}
-
-void TfrmPrescriptionOverView::NewFormCopy()
-{
-    TCopyPrescList& copies = Module().CopyList();
-    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
-    if (copies.Count() > 0)
-        Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
+    FacadeProxy::Call(session, PrescSVFacade::DiscontinueMedication, dataRowId, version, careLiable, dataDate, comment);
 }
 
 void TfrmPrescriptionOverView::Print()
@@ -440,8 +308,7 @@ void TfrmPrescriptionOverView::DoModuleNotify(int value)
 void TfrmPrescriptionOverView::DoStyleChanged(TModuleID moduleID)
 {
     TZVSlideFrame::DoStyleChanged(moduleID);
-    m_previewRowId = -1;
-    UpdatePreview();
+    ReloadPreview();
 }
 
 } // namespace qor

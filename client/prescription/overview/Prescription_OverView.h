@@ -20,7 +20,7 @@ class TZVTreeListRow;
 // which loads the drug lines of the patient's prescriptions when opened. Checked rows (else the
 // selected one) are signed, deleted or copied for a new form; a current medication is
 // discontinued with a comment; the medication list prints.
-class TfrmPrescriptionOverView : public TfrmMedicationOverView {
+class TfrmPrescriptionOverView : public TfrmMedicationFormsOverView {
     Q_OBJECT
 
 public:
@@ -30,11 +30,7 @@ public:
         colFullDosage = 14, colSortOrder = 15
     };
     static constexpr int kColumnCount = 16;
-    // The row kinds of colKind.
-    static inline const QString kCurrentKind = QStringLiteral("A");
     static inline const QString kExpiredKind = QStringLiteral("E");
-    static inline const QString kFormLineKind = QStringLiteral("F");
-    static inline const QString kFormsGroupKind = QStringLiteral("G");
 
     explicit TfrmPrescriptionOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionOverView() override;
@@ -43,17 +39,6 @@ public:
     void Print() override;
 
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
-    // The DataRowID of the selected row; -1 for none or a group row.
-    int SelectedRowID() const;
-    // The "Prescription forms" group row.
-    TZVTreeListRow* FormsGroup() const;
-    // Opens "Prescription forms", loading its lines the first time.
-    void OpenForms();
-
-    void SignRows();
-    void DeleteRows();
-    void DiscontinueSelected();
-    void NewFormCopy();
 
 protected:
     void DoModuleNotify(int value) override;
@@ -62,16 +47,16 @@ protected:
 private:
     TZVPrescriptionData& Module() const;
     void SetupColumns();
-    void FillList();
-    void Refill() override;
+    TZVTreeListRow& FillMedications() override;
     void AddMedication(TZVTreeListRow& group, const DataSet& row);
-    void LoadFormLines(TZVTreeListRow& group);
+    void LoadFormLines(TZVTreeListRow& group) override;
+    void LoadPreview(int dataRowId) override;
+    bool DeleteDataRow(const FacadeSession& session, int dataRowId) override;
+    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
+                     const QDateTime& dataDate, const QString& comment) override;
     void UpdateButtons() override;
-    void UpdatePreview() override;
 
-    QToolButton* m_btnNewForm;
     QLabel* m_apoDos;
-    int m_previewRowId = -1;
 };
 
 } // namespace qor

@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionPatientPageFrames()
 {
-    SetPrescriptionFrameClass<TfrmPrescriptionPatientAttributes>(TPrescriptionFrame::PatientAttributes);
+    PrescriptionFrameMakers::SetClass<TfrmPrescriptionPatientAttributes>(TPrescriptionFrame::PatientAttributes);
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionSettingsPageFrames()
 {
-    SetPrescriptionFrameClass<TZVPrescriptionSettingsFrame>(TPrescriptionFrame::Settings);
+    PrescriptionFrameMakers::SetClass<TZVPrescriptionSettingsFrame>(TPrescriptionFrame::Settings);
     return true;
 }
 

@@ -81,6 +81,7 @@ void TfrmPrescriptionRowView::ShowRow(int version)
     m_noteStrip->LoadFromRow(*row);
     m_version = m_noteStrip->GetVersion();
     m_preview->EndLoad();
+    RowShown();
     m_noteStrip->SetEditMode(false);
     m_noteStrip->show();
     UpdateToolBar();

@@ -12,7 +12,7 @@ class DataSet;
 class TfrmDataRowPreViewRich;
 class TfrmNotatInfo;
 
-// What the prescription views of both editions share: a read-only rich preview of one data row
+// What the prescription views of the editions share: a read-only rich preview of one data row
 // of the module, with the note strip below it showing the version; "Close", "Si&gn" (signs the
 // version shown and closes) and "&Edit" (closes the view and opens the editor in its place).
 class TfrmPrescriptionRowView : public TZVToolFrame {
@@ -44,6 +44,8 @@ protected:
     virtual void SignVersion(int dataRowId, int version) = 0;
     // Runs once the frame has its party, before the first row shows.
     virtual void PrepareFirstRow() {}
+    // Runs after a row is shown, before the tool bar follows it.
+    virtual void RowShown() {}
 
     void DoWorkForChanged(const TZVParty* party) override;
     void DoStyleChanged(TModuleID moduleID) override;

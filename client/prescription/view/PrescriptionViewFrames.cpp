@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionViewFrames()
 {
-    SetPrescriptionFrameClass<TfrmPrescriptionView>(TPrescriptionFrame::View);
+    PrescriptionFrameMakers::SetClass<TfrmPrescriptionView>(TPrescriptionFrame::View);
     return true;
 }
 

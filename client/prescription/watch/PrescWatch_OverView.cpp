@@ -63,20 +63,13 @@ private:
 TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList")))
 {
-    KeepPreviewState();
-    SetCaption(tr("Telephone prescriptions (SV)"));
-    CaptionLabel()->setText(Caption());
+    StartOverview(tr("Telephone prescriptions (SV)"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
-    SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
-    QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("Ready / Sign"));
     m_btnView = AddTextToolButton(toolBar, QStringLiteral("btnView"), tr("View"));
 
-    auto* back = new QVBoxLayout(BackPanel());
-    back->setContentsMargins(0, 0, 0, 0);
-    back->addWidget(m_list);
     auto* order = Named(new QGroupBox(tr("Sort order"), SlidePanel()->Client()), QStringLiteral("pnlOrder"));
     m_rdoPharmacy = Named(new QRadioButton(tr("Pharmacy"), order), QStringLiteral("rdoPharmacy"));
     m_rdoPatient = Named(new QRadioButton(tr("Patient"), order), QStringLiteral("rdoPatient"));
@@ -84,10 +77,10 @@ TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher&
     auto* orderLayout = new QVBoxLayout(order);
     orderLayout->addWidget(m_rdoPharmacy);
     orderLayout->addWidget(m_rdoPatient);
-    (new QVBoxLayout(SlidePanel()->Client()))->addWidget(order);
+    // The preview comes from the row's own module when a row is selected.
+    PlaceOverviewList(*m_list, order, nullptr);
     SetupColumns();
 
-    connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { MarkSelectedCalledIn(); }); });
     connect(m_btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { OpenSelected(); }); });
     connect(m_rdoPharmacy, &QRadioButton::toggled, this, [this] { RefreshData(); });
@@ -98,7 +91,6 @@ TfrmPrescWatchOverView::TfrmPrescWatchOverView(QWidget* owner, TZVBusDispatcher&
             m_btnView->click();
     });
     m_list->SetOnCanCheck([this](TZVTreeListRow& row, bool& allow) { allow = !Cell(&row, colDataRowID).isEmpty(); });
-    m_list->GetGrid().SetSelectRowTimer(true);
     PreViewSlide()->Button()->SetMiniMized(true);
     m_list->SetOnSelectRow([this](int) { ReportingFailures([this] { ShowPreview(); }); });
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {

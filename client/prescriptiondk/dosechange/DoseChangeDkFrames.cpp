@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionDkDoseChangeFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::DoseChange,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::DoseChange,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkDoseCh(owner);
                                 });

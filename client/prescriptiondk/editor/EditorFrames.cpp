@@ -7,7 +7,7 @@ namespace qor {
 
 bool RegisterPrescriptionDkEditorFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Edit,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Edit,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkEdit(owner);
                                 });

@@ -91,7 +91,7 @@ void TfrmPrescriptionDkGraphView::DoModuleNotify(int value)
 
 bool RegisterPrescriptionDkGraphFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Graph,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Graph,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkGraphView(owner);
                                 });

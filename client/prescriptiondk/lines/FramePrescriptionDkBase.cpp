@@ -3,8 +3,8 @@
 #include "ComponentNames.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "PrescDkFacade.h"
 #include "DkLineRows.h"
+#include "LineRows.h"
 
 namespace qor {
 
@@ -34,14 +34,7 @@ void TZVPrescriptionDkBase::CheckInteractions(const QString& drugId)
 
 void TZVPrescriptionDkBase::AppendPrintRows(DataSet& printRows)
 {
-    printRows.Append();
-    printRows.FieldByName(PrescDkFacade::Fields::kName).SetAsString(Name);
-    printRows.FieldByName(PrescDkFacade::Fields::kForm).SetAsString(Form);
-    printRows.FieldByName(PrescDkFacade::Fields::kFormCode).SetAsString(FormCode);
-    printRows.FieldByName(PrescDkFacade::Fields::kStrength)
-        .SetAsString(!StrengthText.isEmpty() ? StrengthText
-                                             : QString::number(StrengthNumeric) + QLatin1Char(' ') + StrengthUnit);
-    printRows.Post();
+    AppendDrugPrintRow(printRows, {Name, Form, FormCode, StrengthText, StrengthNumeric, StrengthUnit});
 }
 
 void TZVPrescriptionDkBase::QueryWarning()

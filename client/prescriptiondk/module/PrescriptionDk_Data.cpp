@@ -27,60 +27,36 @@ namespace qor {
 
 namespace {
 
-const QString kEditParams = QStringLiteral("Edit");
-const QString kDoseChangeParams = QStringLiteral("DoseCh");
-const QString kCurrentMini = QStringLiteral("1");
-const QString kFormsMini = QStringLiteral("2");
 constexpr QSize kMiniDefaultSize{420, 100};
-
-QString ParamsOf(const TZVOpenModuleCommand& command)
-{
-    return command.ParamCommand().GetParamsText();
-}
-
 constexpr int kPrintoutCommentHelpContext = 27013;
 
-QString GraphParams()
+TMedicationGraphCommand GraphCommand()
 {
-    return TZVPrescriptionDkData::tr("Graph");
+    return {TModuleCommand::mcCustom1, TViewState::vsView, TZVPrescriptionDkData::tr("Graph")};
 }
 
 } // namespace
 
 TZVPrescriptionDkData::TZVPrescriptionDkData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_newPrescription(AddModuleAction(QStringLiteral("act07NewPrescriptionDk"), tr("Prescription (DK)"),
-                                        kPrescriptionImageIndex,
-                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewPrescription(AddModuleAction(QStringLiteral("act07ViewPrescriptionDk"), tr("Overview"),
-                                         kPrescriptionImageIndex,
-                                         [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPrescriptionDk"), tr("Graph"), kGraphImageIndex,
-                                  [this] { ExecuteCommand(this, GraphCommandText()); })),
-      m_prescriptionMenu(AddModuleAction(QStringLiteral("act00PrescriptionDK"), tr("Prescription (DK)"),
-                                         kPrescriptionImageIndex, [] {}))
+    : TZVdaModuleOf(owner, bus,
+                    {.moduleId = kModuleID,
+                     .caption = tr("Prescription (DK)"),
+                     .imageIndex = kPrescriptionImageIndex,
+                     .graphImageIndex = kGraphImageIndex,
+                     .graph = GraphCommand(),
+                     .newActionName = QStringLiteral("act07NewPrescriptionDk"),
+                     .viewActionName = QStringLiteral("act07ViewPrescriptionDk"),
+                     .graphActionName = QStringLiteral("act07ViewGraphPrescriptionDk"),
+                     .menuTitleName = QStringLiteral("act00PrescriptionDK"),
+                     .toolTip = tr("Prescription (DK)"),
+                     .graphToolTip = tr("Prescription graph (DK)"),
+                     .newMenuItemName = QStringLiteral("muNewPrescriptionDk"),
+                     .menuName = QStringLiteral("PrecriptionDK1")})
 {
-    m_newPrescription->setToolTip(tr("Prescription (DK)"));
-    m_viewPrescription->setToolTip(tr("Prescription (DK)"));
-    m_viewGraph->setToolTip(tr("Prescription graph (DK)"));
-    m_newPrescription->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_viewPrescription, m_viewGraph, m_prescriptionMenu})
-        action->setProperty("Category", QStringLiteral("catOverView"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newPrescription, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPrescriptionImageIndex);
-    SetCaption(tr("Prescription (DK)"));
-    AddMenus();
     AddFrames();
 }
 
 TZVPrescriptionDkData::~TZVPrescriptionDkData() = default;
-
-void TZVPrescriptionDkData::AddMenus()
-{
-    AddPrescriptionMenus(MenuCreate(), MenuVisa(), {*m_newPrescription, *m_prescriptionMenu, *m_viewPrescription, *m_viewGraph},
-                         QStringLiteral("muNewPrescriptionDk"), QStringLiteral("PrecriptionDK1"));
-}
 
 void TZVPrescriptionDkData::AddFrames()
 {
@@ -95,37 +71,21 @@ void TZVPrescriptionDkData::AddFrames()
     frames.AddFrame(TModuleCommand::mcNew, frame(TPrescriptionDkFrame::Edit));
     frames.AddFrame(TModuleCommand::mcView, frame(TPrescriptionDkFrame::View));
     frames.AddFrame(TModuleCommand::mcCustom1, frame(TPrescriptionDkFrame::Graph));
-    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return MakePreview(owner, command.ParamCommand().DataRowID());
-    });
-    frames.AddFrame(TModuleCommand::mcEdit, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        const QString params = ParamsOf(command);
-        if (params == kEditParams)
-            return MakeFrame(TPrescriptionDkFrame::Edit, owner, command);
-        if (params == kDoseChangeParams)
-            return MakeFrame(TPrescriptionDkFrame::DoseChange, owner, command);
-        return static_cast<QWidget*>(nullptr);
-    });
-    const auto mini = [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-        const TModuleFrameTable::TMiniFactory& make = PrescriptionDkMiniMaker();
-        return make ? make(owner, bus) : nullptr;
-    };
-    frames.AddMiniPanel(kCurrentMini, tr("Current prescriptions (DK)"), mini, kMiniDefaultSize);
-    frames.AddMiniPanel(kFormsMini, tr("Prescription forms (DK)"), mini, kMiniDefaultSize);
+    AddPreviewFrame();
+    AddEditFrames(frame(TPrescriptionDkFrame::Edit), frame(TPrescriptionDkFrame::DoseChange));
+    AddMiniPanels(tr("Current prescriptions (DK)"), tr("Prescription forms (DK)"), kMiniDefaultSize,
+                  PrescriptionDkMiniMaker::Get());
 }
 
 QWidget* TZVPrescriptionDkData::MakeFrame(TPrescriptionDkFrame frame, QWidget* owner,
                                           const TZVOpenModuleCommand& command)
 {
-    const TPrescriptionDkFrameMaker* make = PrescriptionDkFrameMaker(frame);
-    return make ? (*make)(*this, owner, command) : nullptr;
+    return PrescriptionDkFrameMakers::Make(frame, *this, owner, command);
 }
 
-QWidget* TZVPrescriptionDkData::MakePreview(QWidget* owner, int dataRowId)
+void TZVPrescriptionDkData::LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId)
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    FillPreview(*preview, dataRowId, -1);
-    return preview.release();
+    FillPreview(preview, dataRowId, -1);
 }
 
 TPrescriptionDkPreviews TZVPrescriptionDkData::Previews() const
@@ -155,14 +115,6 @@ bool TZVPrescriptionDkData::PrintPrescriptions(const QString& reportName, DataSe
                                 [] { return AskPrintoutComment(nullptr, {QStringLiteral("ZVFormPrescDkComm"), kPrintoutCommentHelpContext}); });
 }
 
-FacadeSession TZVPrescriptionDkData::Session() const
-{
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The Danish prescription module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
-}
-
 void TZVPrescriptionDkData::LoadPatientInfo(bool reload)
 {
     if (m_patientInfo && !reload)
@@ -184,44 +136,12 @@ void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
 
 QString TZVPrescriptionDkData::GraphCommandText()
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
-    command.SetCommand(TModuleCommand::mcCustom1);
-    command.ParamCommand().SetViewState(TViewState::vsView);
-    command.ParamCommand().SetParamsText(GraphParams());
-    return command.ToString();
-}
-
-QMenu* TZVPrescriptionDkData::GetMainMenu()
-{
-    return &MainMenu();
-}
-
-TZVNavigatorItem* TZVPrescriptionDkData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Prescription (DK)"), m_viewPrescription,
-                                    0, m_newPrescription);
-}
-
-QString TZVPrescriptionDkData::GetCommandCaption(const QString& commandText) const
-{
-    TZVOpenModuleCommand command;
-    command.Parse(commandText);
-    if (ParamsOf(command) == GraphParams())
-        return Caption() + u'-' + tr("Graph");
-    return Caption();
+    return MedicationGraphCommandText(kModuleID, GraphCommand());
 }
 
 TModuleImage TZVPrescriptionDkData::GetModuleImage(const QString&) const
 {
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
-void TZVPrescriptionDkData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
-{
-    TZVdaModule::GetModuleCommands(kind, list);
-    const int index = list.Add(tr("Graph"), TModuleCommand::mcCustom1);
-    list.GetItem(index).command->ParamCommand().SetParamsText(GraphParams());
 }
 
 bool TZVPrescriptionDkData::SendDataRow(int dataRowID)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "CopyPrescList.h"
-#include "FacadeSession.h"
+#include "MedicationModule.h"
 #include "PrescriptionDkFrames.h"
-#include "ZVdaModule.h"
 
 #include <memory>
-
-class QAction;
 
 namespace qor {
 
@@ -22,7 +18,7 @@ class TfrmDataRowPreViewRich;
 // It keeps the patient information record and the rows chosen in the overview for a new form.
 // Frames, the patient information dialog and sending come from what their libraries install
 // (PrescriptionDkFrames.h).
-class TZVPrescriptionDkData : public TZVdaModuleOf<TZVPrescriptionDkData> {
+class TZVPrescriptionDkData : public TZVdaModuleOf<TZVPrescriptionDkData, TZVMedicationModule> {
     Q_OBJECT
 
 public:
@@ -38,11 +34,6 @@ public:
     explicit TZVPrescriptionDkData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVPrescriptionDkData() override;
 
-    // The party's facade session; qor::Exception without a party or session.
-    FacadeSession Session() const;
-
-    // The rows the overview chose for "New form/Copy"; read and cleared by the editor.
-    TCopyPrescList& CopyList() { return m_copyList; }
     int FormImageIndex() const { return kFormImageIndex; }
 
     // Fills the preview with the prescription row or form (version -1 for the newest) in one
@@ -65,11 +56,7 @@ public:
     // The command mcCustom1 with the parameters "Graph".
     static QString GraphCommandText();
 
-    QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    QString GetCommandCaption(const QString& commandText) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
-    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
     // Sends the stored form after its prescriber check; the problems found are shown and
     // answer false.
@@ -77,18 +64,11 @@ public:
 
 private:
     void AddFrames();
-    void AddMenus();
     // The made frame, or nullptr when that frame's library installed no maker.
     QWidget* MakeFrame(TPrescriptionDkFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
-    // The preview frame; freed again when filling it fails.
-    QWidget* MakePreview(QWidget* owner, int dataRowId);
+    void LoadPreview(TfrmDataRowPreViewRich& preview, int dataRowId) override;
     TPrescriptionDkPreviews Previews() const;
 
-    QAction* m_newPrescription;
-    QAction* m_viewPrescription;
-    QAction* m_viewGraph;
-    QAction* m_prescriptionMenu;
-    TCopyPrescList m_copyList;
     std::unique_ptr<DataSet> m_patientInfo;
 };
 

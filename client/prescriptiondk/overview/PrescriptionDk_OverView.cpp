@@ -87,17 +87,18 @@ bool IsEnded(const DataSet& row)
 } // namespace
 
 TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TfrmMedicationOverView(owner, bus, TModuleID::miPrescriptionDk, colDataRowID, colJournalTypeID)
+    : TfrmMedicationFormsOverView(owner, bus, TModuleID::miPrescriptionDk,
+                                  {.id = colDataRowID, .journalType = colJournalTypeID, .kind = colKind,
+                                   .version = colVersion, .sortOrder = colSortOrder, .date = colFrom,
+                                   .name = colName, .dosage = colDosage, .from = colFrom,
+                                   .comment = colComment})
 {
     StartOverview(tr("Prescriptions (DK)"), QStringLiteral("btnCancel"));
     SetModuleId(TModuleID::miPrescriptionDk);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
-    QToolBar& toolBar = *ToolBar();
-    AddOpenButtons();
-    m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
-    AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
-                   .graph = tr("Graph"), .remove = tr("Delete")});
+    AddFormButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
+                    .graph = tr("Graph"), .remove = tr("Delete")});
     AddSettingsButton(tr("Settings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
@@ -109,23 +110,7 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     SetupColumns();
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
-    const auto withSelected = [this](auto run) {
-        return [this, run] {
-            if (SelectedRowID() >= 0)
-                run(SelectedRowID());
-        };
-    };
-    ConnectOpenCommands();
-    connect(m_btnGraph, &QToolButton::clicked, this,
-            withSelected([this](int) { ExecuteCommand(this, TZVPrescriptionDkData::GraphCommandText()); }));
-    connect(m_btnNewForm, &QToolButton::clicked, this, [this] { NewFormCopy(); });
-    connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
-    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
-    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
-        if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
-            ReportingFailures([this, &row] { LoadForms(row); });
-    });
+    ConnectFormCommands(TZVPrescriptionDkData::GraphCommandText());
 }
 
 TfrmPrescriptionDkOverView::~TfrmPrescriptionDkOverView() = default;
@@ -162,55 +147,26 @@ TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
     return *module;
 }
 
-void TfrmPrescriptionDkOverView::InitializeFrame()
-{
-    TZVSlideFrame::InitializeFrame();
-    m_list->ApplyWorkspaceColors();
-    FillList();
-    m_list->SelectFirstRow();
-    UpdateButtons();
-    m_list->FitColumns();
-}
-
 std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const
 {
     return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, Party()->Patient().ID(),
                              Party()->JournalTypeID());
 }
 
-void TfrmPrescriptionDkOverView::FillList()
+TZVTreeListRow& TfrmPrescriptionDkOverView::FillMedications()
 {
-    const TZVFrameBusyScope busy(*this);
-    const int selectedId = SelectedRowID();
-    const int selectedIndex = m_list->GetSelectedIndex();
-    const TZVTreeListRow* forms = FormsGroup();
-    const bool formsOpen = forms && forms->GetExpanded() && forms->GetChildCount() > 0;
-    m_list->BeginUpdate();
-    m_previewRowId = -1;
-    m_list->Clear();
     FacadeDataSet rows = Prescriptions();
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
     for (const GroupRow& group : kGroups)
         groups << AddGroupRow(*m_list, group.level == 0 ? nullptr : groups[kExpiredGroup], tr(group.caption), group.band,
                               group.open);
-    TZVTreeListRow& formsGroup = *groups[kFormsGroupIndex];
-    SetCellText(formsGroup, colKind, kFormsGroupKind);
-    formsGroup.SetHasChildren(true);
     rows->SetSort(SortAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int period = rows->FieldByName(kPrescStatus).AsInteger() == 0 ? 0 : 1;
         AddPrescription(*groups[(IsEnded(*rows) ? kEndedGroupsStart : 0) + period], *rows);
     }
-    if (formsOpen) {
-        LoadForms(formsGroup);
-        formsGroup.SetExpanded(true);
-    }
-    m_list->ExpandMarkedRows();
-    m_list->SpanGroupRows();
-    ReselectRow(selectedId, selectedIndex);
-    FitDateColumn(colFrom);
-    m_list->EndUpdate();
+    return *groups[kFormsGroupIndex];
 }
 
 void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const DataSet& data)
@@ -247,7 +203,7 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
     row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
 }
 
-void TfrmPrescriptionDkOverView::LoadForms(TZVTreeListRow& group)
+void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
 {
     m_list->BeginUpdate();
     auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms,
@@ -289,37 +245,6 @@ void TfrmPrescriptionDkOverView::LoadForms(TZVTreeListRow& group)
     m_list->EndUpdate();
 }
 
-TZVTreeListRow* TfrmPrescriptionDkOverView::FormsGroup() const
-{
-    return RowOfKind(*m_list, colKind, kFormsGroupKind);
-}
-
-void TfrmPrescriptionDkOverView::OpenForms()
-{
-    TZVTreeListRow* forms = FormsGroup();
-    if (!forms)
-        return;
-    if (forms->GetChildCount() == 0)
-        LoadForms(*forms);
-    forms->SetExpanded(true);
-    m_list->ExpandMarkedRows();
-}
-
-void TfrmPrescriptionDkOverView::Refill()
-{
-    if (!IsIdle())
-        return;
-    FillList();
-    UpdatePreview();
-    m_list->setFocus();
-    UpdateButtons();
-}
-
-int TfrmPrescriptionDkOverView::SelectedRowID() const
-{
-    return FocusedDataRowID(*m_list, colDataRowID);
-}
-
 void TfrmPrescriptionDkOverView::UpdateButtons()
 {
     const TZVTreeListRow* row = FocusedRow();
@@ -343,90 +268,33 @@ void TfrmPrescriptionDkOverView::UpdateButtons()
     SetCanCopyLink(hasRows && SelectedRowID() >= 0);
 }
 
-void TfrmPrescriptionDkOverView::UpdatePreview()
+void TfrmPrescriptionDkOverView::LoadPreview(int dataRowId)
 {
-    const int id = SelectedRowID();
-    if (PreViewSlide()->IsMiniMized() || id < 0) {
-        m_preview->Clear();
-        m_previewRowId = -1;
-        return;
+    Module().FillPreview(*m_preview, dataRowId, -1);
+}
+
+bool TfrmPrescriptionDkOverView::DeleteDataRow(const FacadeSession& session, int id)
+{
+    if (FacadeProxy::Call(session, PrescDkFacade::IsPrescription, id)) {
+        FacadeDataSet prescription = FacadeProxy::Call(session, PrescDkFacade::GetPrescription, id);
+        return DeleteLoadedRow(*prescription,
+                               [&] { FacadeProxy::Call(session, PrescDkFacade::SavePrescription, *prescription); });
     }
-    if (id == m_previewRowId)
-        return;
-    m_previewRowId = id;
-    const TZVFrameBusyScope busy(*this);
-    Module().FillPreview(*m_preview, id, -1);
+    auto [head, drugs, packages] = FacadeProxy::Call(session, PrescDkFacade::GetPrescriptionForm, id);
+    return DeleteLoadedRow(*head, [&, &head = head, &drugs = drugs, &packages = packages] {
+        FacadeProxy::Call(session, PrescDkFacade::SavePrescriptionForm, *head, *drugs, *packages);
+    });
 }
 
-void TfrmPrescriptionDkOverView::SignRows()
+bool TfrmPrescriptionDkOverView::MayDiscontinue(const TZVTreeListRow& row) const
 {
-    const FacadeSession session = Module().Session();
-    for (const TZVTreeListRow* row : RowsToActOn()) {
-        const QString version = CellText(row, colVersion);
-        if (version.isEmpty())
-            continue;
-        const int id = CellText(row, colDataRowID).toInt();
-        if (id <= 0 || version.toInt() <= 0)
-            continue;
-        FacadeProxy::Call(session, PrescSVFacade::SignDataRow, id, version.toInt());
-        PostDataRowSigned(id);
-    }
-    Refill();
+    return CellText(&row, colKind) == kCurrentKind;
 }
 
-void TfrmPrescriptionDkOverView::DeleteRows()
+void TfrmPrescriptionDkOverView::Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
+                                             const QDateTime& dataDate, const QString& comment)
 {
-    const std::set<int> ids = ConfirmedRowsToDelete(*m_list, colDataRowID);
-    if (ids.empty())
-        return;
-    const FacadeSession session = Module().Session();
-    for (const int id : ids) {
-        if (FacadeProxy::Call(session, PrescDkFacade::IsPrescription, id)) {
-            FacadeDataSet prescription = FacadeProxy::Call(session, PrescDkFacade::GetPrescription, id);
-            if (prescription->IsEmpty())
-                continue;
-            prescription->First();
-            prescription->Delete();
-            FacadeProxy::Call(session, PrescDkFacade::SavePrescription, *prescription);
-        } else {
-            auto [head, drugs, packages] = FacadeProxy::Call(session, PrescDkFacade::GetPrescriptionForm, id);
-            if (head->IsEmpty())
-                continue;
-            head->First();
-            head->Delete();
-            FacadeProxy::Call(session, PrescDkFacade::SavePrescriptionForm, *head, *drugs, *packages);
-        }
-        PostDataRowDeleted(id);
-    }
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::DiscontinueSelected()
-{
-    const TZVTreeListRow* row = FocusedRow();
-    const int id = SelectedRowID();
-    if (id < 0 || CellText(row, colKind) != kCurrentKind)
-        return;
-    const int version = CellText(row, colVersion).toInt();
-    TZVFormCancelDrug dialog(this);
-    dialog.SetComment(CellText(row, colComment));
-    dialog.SetMedication(CellText(row, colName), CellText(row, colDosage), CellText(row, colFrom));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int careLiable = DiscontinuingUserId(*Party());
-    FacadeProxy::Call(Module().Session(), PrescDkFacade::CancelPrescription, id, version, careLiable,
-                      Party()->GetDataDate(), dialog.Comment());
-    PostDataRowChanged(id);
-    PostDataRowAdded();
-    Refill();
-}
-
-void TfrmPrescriptionDkOverView::NewFormCopy()
-{
-    TCopyPrescList& copies = Module().CopyList();
-    FillCopyList(copies, *m_list, colDataRowID, colSortOrder, colKind);
-    if (copies.Count() > 0)
-        Run(TModuleCommand::mcNew, TViewState::vsNew, -1, QStringLiteral("NewFormCopy"));
+    FacadeProxy::Call(session, PrescDkFacade::CancelPrescription, dataRowId, version, careLiable, dataDate, comment);
 }
 
 void TfrmPrescriptionDkOverView::Print()
@@ -438,17 +306,16 @@ void TfrmPrescriptionDkOverView::Print()
 void TfrmPrescriptionDkOverView::DoDataRowChanged(TModuleID, int)
 {
     Refill();
-    m_previewRowId = -1;
-    UpdatePreview();
+    ReloadPreview();
 }
 
 bool RegisterPrescriptionDkOverviewFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::OverView,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::OverView,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkOverView(owner);
                                 });
-    SetPrescriptionDkMiniMaker(
+    PrescriptionDkMiniMaker::Set(
         [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescriptionDkMini(owner, bus); });
     return true;
 }

@@ -19,7 +19,7 @@ class TZVTreeListRow;
 // drugs of the patient's forms when opened. Checked rows (else the focused one) are signed,
 // deleted or copied for a new form; a current prescription is discontinued with a comment; the
 // medication list prints.
-class TfrmPrescriptionDkOverView : public TfrmMedicationOverView {
+class TfrmPrescriptionDkOverView : public TfrmMedicationFormsOverView {
     Q_OBJECT
 
 public:
@@ -29,29 +29,12 @@ public:
         colJournalTypeID = 13, colOwnedBy = 14, colKind = 15, colSortOrder = 16
     };
     static constexpr int kColumnCount = 17;
-    static inline const QString kCurrentKind = QStringLiteral("A");
     static inline const QString kEndedKind = QStringLiteral("E");
-    static inline const QString kFormLineKind = QStringLiteral("F");
-    static inline const QString kFormsGroupKind = QStringLiteral("G");
 
     explicit TfrmPrescriptionDkOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmPrescriptionDkOverView() override;
 
-    void InitializeFrame() override;
     void Print() override;
-    // The preview slide's minimized state, "PreView".
-
-    // The DataRowID of the focused row; -1 for none or a group row.
-    int SelectedRowID() const;
-    TZVTreeListRow* FormsGroup() const;
-    // Opens "Prescription forms", loading its drugs the first time.
-    void OpenForms();
-
-    void SignRows();
-    void DeleteRows();
-    void DiscontinueSelected();
-    void NewFormCopy();
-
 protected:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
 
@@ -59,15 +42,16 @@ private:
     TZVPrescriptionDkData& Module() const;
     void SetupColumns();
     std::unique_ptr<DataSet> Prescriptions() const;
-    void FillList();
-    void Refill() override;
+    TZVTreeListRow& FillMedications() override;
     void AddPrescription(TZVTreeListRow& group, const DataSet& row);
-    void LoadForms(TZVTreeListRow& group);
+    void LoadFormLines(TZVTreeListRow& group) override;
+    void LoadPreview(int dataRowId) override;
+    bool DeleteDataRow(const FacadeSession& session, int dataRowId) override;
+    void Discontinue(const FacadeSession& session, int dataRowId, int version, int careLiable,
+                     const QDateTime& dataDate, const QString& comment) override;
+    // Only a current prescription.
+    bool MayDiscontinue(const TZVTreeListRow& row) const override;
     void UpdateButtons() override;
-    void UpdatePreview() override;
-
-    QToolButton* m_btnNewForm;
-    int m_previewRowId = -1;
 };
 
 // Installs the overview as the module's mcOverView frame and the mini panels; true.

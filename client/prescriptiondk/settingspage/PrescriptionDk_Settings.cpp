@@ -163,7 +163,7 @@ void TZVPrescriptionDkSettingsFrame::SavePage()
 
 bool RegisterPrescriptionDkSettingsPageFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Settings,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Settings,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TZVPrescriptionDkSettingsFrame(owner);
                                 });

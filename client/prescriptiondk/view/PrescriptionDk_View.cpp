@@ -87,7 +87,7 @@ void TfrmPrescriptionDkView::SignVersion(int dataRowId, int version)
 
 bool RegisterPrescriptionDkViewFrames()
 {
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::View,
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::View,
                                 [](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                                     return new TfrmPrescriptionDkView(owner);
                                 });

@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,15 +80,9 @@ TfrmPrescDoseCh::TfrmPrescDoseCh(QWidget* owner, TZVBusDispatcher& bus)
     layout->addRow(QString(), m_memDosage);
     layout->addRow(tr("Treatment periode:"), period);
     layout->addRow(tr("Comment:"), m_memComment);
-    WorkSpace()->installEventFilter(this);
-    BackPanel()->installEventFilter(this);
-    m_edtDosage->installEventFilter(this);
+    WatchShortDosage(*m_edtDosage);
     AutoCorrection().Attach(m_memComment);
 
-    connect(m_edtDosage, &QLineEdit::textEdited, this, [this] {
-        m_shortDosageEdited = true;
-        MarkModified();
-    });
     connect(m_cbNecessary, &QCheckBox::toggled, this, &TfrmPrescDoseCh::WhenNecessaryToggled);
     connect(m_spinEditPeriod, &QSpinBox::valueChanged, this, &TfrmPrescDoseCh::PeriodChanged);
     connect(m_cmbPeriod, &QComboBox::activated, this, &TfrmPrescDoseCh::MarkModifiedUnlessLoading);
@@ -154,22 +147,9 @@ void TfrmPrescDoseCh::FillControls()
     m_loading = false;
 }
 
-bool TfrmPrescDoseCh::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_edtDosage) {
-        if (event->type() == QEvent::FocusIn)
-            m_shortDosageEdited = false;
-        else if (event->type() == QEvent::FocusOut)
-            ShortDosageLeft();
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        setFocus();
-    }
-    return TZVNoteEditFrame::eventFilter(watched, event);
-}
-
 void TfrmPrescDoseCh::ShortDosageLeft()
 {
-    if (!m_shortDosageEdited || !m_formFound)
+    if (!m_formFound)
         return;
     if (!m_dosageCodes)
         m_dosageCodes = FacadeProxy::Call(Module().Session(), PrescFacade::GetDosageCodes);
@@ -224,7 +204,7 @@ void TfrmPrescDoseCh::StoreDoseChange(bool sign)
 
 bool RegisterPrescDoseChangeFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::DoseChange,
+    PrescFrameMakers::Set(TPrescFrame::DoseChange,
                        [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                            return new TfrmPrescDoseCh(owner);
                        });

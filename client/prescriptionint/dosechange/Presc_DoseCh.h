@@ -31,7 +31,8 @@ public:
     ~TfrmPrescDoseCh() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Fills the dosage text from the edited short dosage.
+    void ShortDosageLeft() override;
     QWidget* LoadLine(int oldDataRowId) override;
     bool HasRow() const override { return m_row != nullptr; }
     void StoreDoseChange(bool sign) override;
@@ -40,7 +41,6 @@ private:
     TZVPrescData& Module() const;
     void FindFormWords();
     void FillControls();
-    void ShortDosageLeft();
     void WhenNecessaryToggled(bool checked);
     void PeriodChanged(int count);
     void MarkModifiedUnlessLoading();
@@ -50,7 +50,6 @@ private:
     QString m_formSingular;
     QString m_formPlural;
     bool m_formFound = false;
-    bool m_shortDosageEdited = false;
     bool m_loading = false;
 
     QLabel* m_lblName;

@@ -836,7 +836,7 @@ void TfrmPrescEdit::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintp
 
 bool RegisterPrescEditFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::Edit, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+    PrescFrameMakers::Set(TPrescFrame::Edit, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
         return new TfrmPrescEdit(owner);
     });
     return true;

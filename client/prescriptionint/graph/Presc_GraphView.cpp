@@ -72,7 +72,7 @@ bool TfrmPrescGraphView::IsSameCommand(const QString& paramCommand) const
 
 bool RegisterPrescGraphFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::Graph, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+    PrescFrameMakers::Set(TPrescFrame::Graph, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
         return new TfrmPrescGraphView(owner);
     });
     return true;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ModuleFrameTable.h"
+#include "ModuleFrameMakers.h"
 
 #include "ViewStates.h"
 
-#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -14,12 +13,10 @@ class QWidget;
 namespace qor {
 
 class TfrmNotatInfo;
-class TZVOpenModuleCommand;
 class TZVParty;
 class TZVPrescData;
 
-// The frames of the international prescription module. Each is built in its own library, which
-// installs its maker at start; the module makes a frame only when its maker is installed.
+// The frames of the international prescription module, made through PrescFrameMakers.
 enum class TPrescFrame {
     Settings,   // mcSettings
     OverView,   // mcOverView
@@ -29,16 +26,10 @@ enum class TPrescFrame {
     View,       // mcView
 };
 
-using TPrescFrameMaker =
-    std::function<QWidget*(TZVPrescData& module, QWidget* owner, const TZVOpenModuleCommand& command)>;
-
-// Installs the maker for the process, replacing an earlier one; an empty maker removes it.
-void SetPrescFrameMaker(TPrescFrame frame, TPrescFrameMaker make);
-const TPrescFrameMaker* PrescFrameMaker(TPrescFrame frame);
-
+// PrescFrameMakers::SetClass<TfrmPrescView>(TPrescFrame::View) installs a frame at start.
+using PrescFrameMakers = TModuleFrameMakers<TZVPrescData, TPrescFrame>;
 // The mini panel of the module.
-void SetPrescMiniMaker(TModuleFrameTable::TMiniFactory make);
-const TModuleFrameTable::TMiniFactory& PrescMiniMaker();
+using PrescMiniMaker = TModuleMiniMaker<TZVPrescData>;
 
 // The note tool bar of the module's frames: each button by its tag from the party, the note strip
 // and the modified state; the strip takes the mode it gives.

@@ -115,15 +115,14 @@ void TZVPrescData::AddFrames()
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel(QStringLiteral("1"), tr("Current medication"),
                         [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
-                            const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker();
+                            const TModuleFrameTable::TMiniFactory& make = PrescMiniMaker::Get();
                             return make ? make(owner, bus) : nullptr;
                         });
 }
 
 QWidget* TZVPrescData::MakeFrame(TPrescFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
 {
-    const TPrescFrameMaker* make = PrescFrameMaker(frame);
-    return make ? (*make)(*this, owner, command) : nullptr;
+    return PrescFrameMakers::Make(frame, *this, owner, command);
 }
 
 QWidget* TZVPrescData::MakePreview(QWidget* owner, int dataRowId)

@@ -2,19 +2,16 @@
 
 #include "Presc_OverView.h"
 
-#include "BusMessages.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "OpenModuleCommand.h"
 #include "PrescFacade.h"
 #include "Presc_Data.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
 #include <QLocale>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -32,54 +29,8 @@ bool ShowsInPrescMini(const DataSet& row, const QDate& today)
 }
 
 TfrmPrescMini::TfrmPrescMini(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_grid(new TZVMiniStringGrid(this))
+    : TfrmMedicationMini(owner, bus, TModuleID::miPresc, tr("Current medication"))
 {
-    SetCaption(tr("Current medication"));
-    SetEnabledMark(true);
-    m_grid->setObjectName(QStringLiteral("grdData"));
-    m_grid->SetMoreText(QStringLiteral("more..."));
-    m_grid->SetColCount(2);
-    m_grid->SetColWidth(0, 70);
-    m_grid->SetColWidth(1, 350);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
-}
-
-void TfrmPrescMini::LoadData()
-{
-    TZVMiniFrame::LoadData();
-    Fill();
-}
-
-void TfrmPrescMini::RefreshData()
-{
-    TZVMiniFrame::RefreshData();
-    Fill();
-}
-
-QString TfrmPrescMini::GetNewCaption() const
-{
-    return tr("prescription");
-}
-
-void TfrmPrescMini::OpenOverview()
-{
-    TZVMiniFrame::OpenOverview();
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
-    command.SetCommand(TModuleCommand::mcOverView);
-    ExecuteCommand(this, command.ToString());
-}
-
-void TfrmPrescMini::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)
-{
-    TZVMiniFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
-    const bool rowsChanged = msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED;
-    if (rowsChanged && senderModuleID == TModuleID::miPresc) {
-        Fill();
-        ClearMessageQueue();
-    }
 }
 
 void TfrmPrescMini::Fill()
@@ -107,8 +58,8 @@ void TfrmPrescMini::Fill()
 
 bool RegisterPrescOverviewFrames()
 {
-    SetPrescMiniMaker([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
-    SetPrescFrameMaker(TPrescFrame::OverView,
+    PrescMiniMaker::Set([](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* { return new TfrmPrescMini(owner, bus); });
+    PrescFrameMakers::Set(TPrescFrame::OverView,
                        [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
                            return new TfrmPrescOverView(owner);
                        });

@@ -297,12 +297,8 @@ void TfrmPrescOverView::DeleteRows()
     const FacadeSession session = Module().Session();
     for (const int id : ids) {
         std::unique_ptr<DataSet> row = FacadeProxy::Call(session, PrescFacade::GetPrescription, id);
-        if (row->IsEmpty())
-            continue;
-        row->First();
-        row->Delete();
-        FacadeProxy::Call(session, PrescFacade::SavePrescription, *row);
-        PostDataRowDeleted(id);
+        if (DeleteLoadedRow(*row, [&] { FacadeProxy::Call(session, PrescFacade::SavePrescription, *row); }))
+            PostDataRowDeleted(id);
     }
     if (!ids.empty())
         Refill();

@@ -166,7 +166,7 @@ void TZVPrescSettingsFrame::SavePage()
 
 bool RegisterPrescSettingsPageFrames()
 {
-    SetPrescFrameMaker(TPrescFrame::Settings, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+    PrescFrameMakers::Set(TPrescFrame::Settings, [](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
         return new TZVPrescSettingsFrame(owner);
     });
     return true;

@@ -249,11 +249,11 @@ TEST_P(DoseChangeTest, WithoutServiceOrNewStateNothingIsLoaded)
 TEST_P(DoseChangeTest, TheModulesDoseChangeFrameIsThisFrame)
 {
     RegisterPrescriptionDoseChangeFrames();
-    const TPrescriptionFrameMaker* make = PrescriptionFrameMaker(TPrescriptionFrame::DoseChange);
+    const PrescriptionFrameMakers::TMaker* make = PrescriptionFrameMakers::Find(TPrescriptionFrame::DoseChange);
     ASSERT_NE(make, nullptr);
     const std::unique_ptr<QWidget> frame((*make)(m_module, nullptr, TZVOpenModuleCommand()));
     EXPECT_NE(qobject_cast<TfrmPrescritionDoseCh*>(frame.get()), nullptr);
-    SetPrescriptionFrameMaker(TPrescriptionFrame::DoseChange, {});
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::DoseChange, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DoseChangeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -213,13 +213,13 @@ protected:
 TEST_P(PrescriptionEditTest, TheModulesNewAndEditFramesAreThisFrame)
 {
     RegisterPrescriptionEditFrames();
-    const TPrescriptionFrameMaker* make = PrescriptionFrameMaker(TPrescriptionFrame::Edit);
+    const PrescriptionFrameMakers::TMaker* make = PrescriptionFrameMakers::Find(TPrescriptionFrame::Edit);
     ASSERT_NE(make, nullptr);
     m_dialogs.AnswerMessage(mrOk); // no drug service is configured here
     const std::unique_ptr<QWidget> frame((*make)(m_module, nullptr, TZVOpenModuleCommand()));
     EXPECT_NE(qobject_cast<TfrmPrescriptionEdit*>(frame.get()), nullptr);
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("SIL server-settings not found."));
-    SetPrescriptionFrameMaker(TPrescriptionFrame::Edit, {});
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::Edit, {});
 }
 
 TEST_P(PrescriptionEditTest, WithoutTheDrugServiceTheFrameClosesAtOnce)

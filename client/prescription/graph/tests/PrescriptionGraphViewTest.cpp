@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescriptionFrameMaker(TPrescriptionFrame::Graph, {});
+        PrescriptionFrameMakers::Set(TPrescriptionFrame::Graph, {});
         PrescriptionCasebookTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "PatientCardView.h"
 #include "ModuleCommandList.h"
+#include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionFixture.h"
 #include "PrescriptionFrames.h"
@@ -21,33 +22,11 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 
-constexpr TPrescriptionFrame kMadeFrames[] = {TPrescriptionFrame::Settings, TPrescriptionFrame::OverView,
-                                              TPrescriptionFrame::Graph,    TPrescriptionFrame::Edit,
-                                              TPrescriptionFrame::DoseChange, TPrescriptionFrame::View,
-                                              TPrescriptionFrame::PatientAttributes};
-
-// Every frame maker installed, each making a widget named after its frame.
-class InstalledFrameMakers {
-public:
-    InstalledFrameMakers()
-    {
-        for (TPrescriptionFrame frame : kMadeFrames)
-            SetPrescriptionFrameMaker(frame, [frame](TZVPrescriptionData&, QWidget* owner, const TZVOpenModuleCommand&) {
-                auto* widget = new QWidget(owner);
-                widget->setObjectName(QStringLiteral("frame%1").arg(int(frame)));
-                return widget;
-            });
-    }
-    ~InstalledFrameMakers()
-    {
-        for (TPrescriptionFrame frame : kMadeFrames)
-            SetPrescriptionFrameMaker(frame, {});
-    }
-};
+using NamedFrameMakers = TNamedFrameMakers<PrescriptionFrameMakers, TPrescriptionFrame>;
 
 QString FrameName(TPrescriptionFrame frame)
 {
-    return QStringLiteral("frame%1").arg(int(frame));
+    return NamedFrameMakers::Name(frame);
 }
 
 QString Command(TModuleCommand kind, const QString& params = QString())
@@ -96,7 +75,10 @@ protected:
         TZVPrescriptionSettings(PrescriptionSettingsRoot(*m_session.Settings())).SetLastPrescriptionPatID(patientId);
     }
 
-    InstalledFrameMakers m_makers;
+    NamedFrameMakers m_makers{
+        TPrescriptionFrame::Settings, TPrescriptionFrame::OverView, TPrescriptionFrame::Graph,
+        TPrescriptionFrame::Edit, TPrescriptionFrame::DoseChange, TPrescriptionFrame::View,
+        TPrescriptionFrame::PatientAttributes};
     QWidget m_owner;
 };
 
@@ -165,7 +147,7 @@ TEST_P(PrescriptionDataTest, FramesAreMadeByCommandKindAndParameters)
 
 TEST_P(PrescriptionDataTest, AFrameWhoseLibraryInstalledNoMakerIsNotMade)
 {
-    SetPrescriptionFrameMaker(TPrescriptionFrame::Graph, {});
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::Graph, {});
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView, QStringLiteral("graph"))), QString());
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcOverView)), FrameName(TPrescriptionFrame::OverView));
 }

@@ -100,7 +100,7 @@ TEST_P(PrescriptionPatientPageTest, TheModuleMakesThePageForThePatientCard)
     QWidget* frame = nullptr;
     m_module.CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> made(frame);
-    SetPrescriptionFrameMaker(TPrescriptionFrame::PatientAttributes, {});
+    PrescriptionFrameMakers::Set(TPrescriptionFrame::PatientAttributes, {});
     auto* page = qobject_cast<Page*>(frame);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetPageCaption(0), QStringLiteral("Prescription (SV)"));

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescriptionFrameMaker(TPrescriptionFrame::View, {});
+        PrescriptionFrameMakers::Set(TPrescriptionFrame::View, {});
         PrescriptionServerCasebookTest::TearDown();
     }
 

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Graph, {});
+        PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Graph, {});
         PrescriptionDkServerCasebookTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ModuleCommandList.h"
+#include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionDkFrames.h"
 #include "PrescriptionDkServerFixture.h"
@@ -21,34 +22,12 @@ namespace {
 namespace dk = PrescDkFacade;
 using namespace PrescDkFacade::Fields;
 
-constexpr TPrescriptionDkFrame kMadeFrames[] = {TPrescriptionDkFrame::Settings, TPrescriptionDkFrame::OverView,
-                                                TPrescriptionDkFrame::Edit,     TPrescriptionDkFrame::DoseChange,
-                                                TPrescriptionDkFrame::View,     TPrescriptionDkFrame::Graph};
+using NamedFrameMakers = TNamedFrameMakers<PrescriptionDkFrameMakers, TPrescriptionDkFrame>;
 
 QString FrameName(TPrescriptionDkFrame frame)
 {
-    return QStringLiteral("frame%1").arg(int(frame));
+    return NamedFrameMakers::Name(frame);
 }
-
-// Every frame maker installed, each making a widget named after its frame.
-class InstalledDkFrameMakers {
-public:
-    InstalledDkFrameMakers()
-    {
-        for (TPrescriptionDkFrame frame : kMadeFrames)
-            SetPrescriptionDkFrameMaker(frame,
-                                        [frame](TZVPrescriptionDkData&, QWidget* owner, const TZVOpenModuleCommand&) {
-                                            auto* widget = new QWidget(owner);
-                                            widget->setObjectName(FrameName(frame));
-                                            return widget;
-                                        });
-    }
-    ~InstalledDkFrameMakers()
-    {
-        for (TPrescriptionDkFrame frame : kMadeFrames)
-            SetPrescriptionDkFrameMaker(frame, {});
-    }
-};
 
 QString Command(TModuleCommand kind, const QString& params = QString(), int dataRowId = -1)
 {
@@ -79,7 +58,9 @@ protected:
         return name;
     }
 
-    InstalledDkFrameMakers m_makers;
+    NamedFrameMakers m_makers{
+        TPrescriptionDkFrame::Settings, TPrescriptionDkFrame::OverView, TPrescriptionDkFrame::Edit,
+        TPrescriptionDkFrame::DoseChange, TPrescriptionDkFrame::View, TPrescriptionDkFrame::Graph};
     QWidget m_owner;
 };
 
@@ -142,7 +123,7 @@ TEST_P(PrescriptionDkDataTest, FramesAreMadeByCommandKindAndParameters)
     for (const auto& c : cases)
         EXPECT_EQ(MadeFrame(Command(c.kind, QString::fromLatin1(c.params))), c.frame)
             << ModuleCommandToStr(c.kind).toStdString() << " " << c.params;
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::View, {});
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::View, {});
     EXPECT_EQ(MadeFrame(Command(TModuleCommand::mcView)), QString()) << "a frame whose library installed no maker";
 }
 

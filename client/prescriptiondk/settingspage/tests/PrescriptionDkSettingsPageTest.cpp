@@ -125,7 +125,7 @@ TEST_P(PrescriptionDkSettingsPageTest, TheModuleMakesThePageForItsSettingsComman
     QWidget* frame = nullptr;
     m_module.CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> owned(frame);
-    SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::Settings, {});
+    PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::Settings, {});
     EXPECT_NE(qobject_cast<Page*>(frame), nullptr);
 }
 

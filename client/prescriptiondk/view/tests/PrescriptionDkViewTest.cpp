@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescriptionDkFrameMaker(TPrescriptionDkFrame::View, {});
+        PrescriptionDkFrameMakers::Set(TPrescriptionDkFrame::View, {});
         PrescriptionDkServerCasebookTest::TearDown();
     }
 

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescFrameMaker(TPrescFrame::DoseChange, {});
+        PrescFrameMakers::Set(TPrescFrame::DoseChange, {});
         PrescCasebookTest::TearDown();
     }
 

@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescFrameMaker(TPrescFrame::Edit, {});
+        PrescFrameMakers::Set(TPrescFrame::Edit, {});
         PrescCasebookTest::TearDown();
     }
 

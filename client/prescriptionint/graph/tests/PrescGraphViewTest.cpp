@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescFrameMaker(TPrescFrame::Graph, {});
+        PrescFrameMakers::Set(TPrescFrame::Graph, {});
         PrescCasebookTest::TearDown();
     }
 

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "PrescCasebookTest.h"
 #include "PrescFacade.h"
@@ -95,32 +96,28 @@ protected:
 
 TEST_P(PrescDataTest, FramesAreMadeByCommandKindAndParameters)
 {
-    for (TPrescFrame frame : {TPrescFrame::Edit, TPrescFrame::DoseChange, TPrescFrame::OverView, TPrescFrame::Graph})
-        SetPrescFrameMaker(frame, [frame](TZVPrescData&, QWidget* owner, const TZVOpenModuleCommand&) {
-            auto* widget = new QWidget(owner);
-            widget->setObjectName(QStringLiteral("frame%1").arg(int(frame)));
-            return widget;
-        });
-    const struct {
-        TModuleCommand kind;
-        const char* params;
-        TPrescFrame made;
-        bool any;
-    } cases[] = {
-        {TModuleCommand::mcNew, "", TPrescFrame::Edit, true},
-        {TModuleCommand::mcEdit, "Edit", TPrescFrame::Edit, true},
-        {TModuleCommand::mcEdit, "DoseCh", TPrescFrame::DoseChange, true},
-        {TModuleCommand::mcEdit, "Renew", TPrescFrame::Edit, false},
-        {TModuleCommand::mcOverView, "", TPrescFrame::OverView, true},
-        {TModuleCommand::mcOverView, "graph", TPrescFrame::Graph, true},
-        {TModuleCommand::mcView, "", TPrescFrame::View, false},
-    };
-    for (const auto& test : cases)
-        EXPECT_EQ(MadeFrame(test.kind, QString::fromLatin1(test.params)),
-                  test.any ? QStringLiteral("frame%1").arg(int(test.made)) : QString())
-            << int(test.kind) << test.params;
-    for (TPrescFrame frame : {TPrescFrame::Edit, TPrescFrame::DoseChange, TPrescFrame::OverView, TPrescFrame::Graph})
-        SetPrescFrameMaker(frame, {});
+    using NamedFrameMakers = TNamedFrameMakers<PrescFrameMakers, TPrescFrame>;
+    {
+        const NamedFrameMakers makers{TPrescFrame::Edit, TPrescFrame::DoseChange, TPrescFrame::OverView, TPrescFrame::Graph};
+        const struct {
+            TModuleCommand kind;
+            const char* params;
+            TPrescFrame made;
+            bool any;
+        } cases[] = {
+            {TModuleCommand::mcNew, "", TPrescFrame::Edit, true},
+            {TModuleCommand::mcEdit, "Edit", TPrescFrame::Edit, true},
+            {TModuleCommand::mcEdit, "DoseCh", TPrescFrame::DoseChange, true},
+            {TModuleCommand::mcEdit, "Renew", TPrescFrame::Edit, false},
+            {TModuleCommand::mcOverView, "", TPrescFrame::OverView, true},
+            {TModuleCommand::mcOverView, "graph", TPrescFrame::Graph, true},
+            {TModuleCommand::mcView, "", TPrescFrame::View, false},
+        };
+        for (const auto& test : cases)
+            EXPECT_EQ(MadeFrame(test.kind, QString::fromLatin1(test.params)),
+                      test.any ? NamedFrameMakers::Name(test.made) : QString())
+                << int(test.kind) << test.params;
+    }
     TZVOpenModuleCommand graph;
     graph.SetModuleID(ModuleIDToInt(TModuleID::miPresc));
     graph.SetCommand(TModuleCommand::mcOverView);

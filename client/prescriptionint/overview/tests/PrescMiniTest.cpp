@@ -56,7 +56,7 @@ TEST_P(PrescMiniTest, OnlyCurrentPrescriptionsShowWithTheirDosage)
             texts << mini.Grid()->Cells(1, row);
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"continuous, 1 tablet daily", "ends tomorrow, 1 tablet daily"}));
-    SetPrescMiniMaker({});
+    PrescMiniMaker::Set({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrescMiniTest, ::testing::Values(TestBackend::SQLite), BackendParamName);

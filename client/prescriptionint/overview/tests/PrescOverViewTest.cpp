@@ -48,8 +48,8 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescFrameMaker(TPrescFrame::OverView, {});
-        SetPrescMiniMaker({});
+        PrescFrameMakers::Set(TPrescFrame::OverView, {});
+        PrescMiniMaker::Set({});
         PrescCasebookTest::TearDown();
     }
 

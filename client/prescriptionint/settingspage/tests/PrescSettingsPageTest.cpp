@@ -129,7 +129,7 @@ TEST_P(PrescSettingsPageTest, TheModuleMakesThePageForItsSettingsCommand)
     QWidget* frame = nullptr;
     m_client.module.CreateFrameForCommand(nullptr, frame, command);
     std::unique_ptr<QWidget> owned(frame);
-    SetPrescFrameMaker(TPrescFrame::Settings, {});
+    PrescFrameMakers::Set(TPrescFrame::Settings, {});
     EXPECT_NE(qobject_cast<Page*>(frame), nullptr);
 }
 

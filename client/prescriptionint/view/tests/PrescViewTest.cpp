@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPrescFrameMaker(TPrescFrame::View, {});
+        PrescFrameMakers::Set(TPrescFrame::View, {});
         PrescCasebookTest::TearDown();
     }
 
