@@ -280,6 +280,7 @@ private:
     void UpdateActions();
     void UpdateLinkActions(const TZVFramesetContainer* active, bool usable);
     void UpdateSplitActions(const TZVFramesetContainer* active, bool usable);
+    void SetPartyActionsEnabled(bool enabled);
     void EnableMainControls(bool enabled);
 
     // Switching (MainWindowSwitching.cpp).
@@ -431,7 +432,7 @@ private:
     void NavigatorSlidIn();
     void NavigatorSlidOut();
     void act03NavigatorRefreshExecute();
-    void UpdateWorkspaceActions(bool usable);
+    void UpdateWorkspaceActions();
 
     // The program settings (MainWindowSettings.cpp).
     void act00ModulSettingsExecute() { ShowProgramSettings(TModuleID::miNone, QString()); }
