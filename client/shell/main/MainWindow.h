@@ -62,6 +62,8 @@ inline constexpr auto kTicketExpiredMessage = "Ticket has expired. Try logging i
 
 // The frame data's link list of the user's link clipboard.
 inline constexpr int kClientLinks = 1;
+// The one the containers fill when a frame asks for it.
+inline constexpr int kSystemLinks = 2;
 
 // At most "My work" and this many casebooks are open at once.
 inline constexpr int kMaxOpenCasebooks = 15;
@@ -267,6 +269,12 @@ private:
     void act00HelpExecute();
     // Help (MainWindowHelp.cpp).
     void BuildHelpMenu(QMenuBar& menuBar);
+    // Debug menu (MainWindowDebugMenu.cpp).
+    void BuildDebugMenu(QMenuBar& menuBar);
+    void ShowDebugText(const QString& text);
+    void ShowContainerDebugText();
+    void ShowLinksDebugText();
+    void ResetNavigatorWidth();
     void ShowHelpContext(int helpContext);
     QString GetWebHelpURL();
     void act01MacroExecute();
