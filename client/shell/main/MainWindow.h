@@ -49,6 +49,7 @@ class TZVParty;
 class TfrmGetDate_WokFor;
 class TToolbarArea;
 class TZVFrame;
+class TZVMiniFrame;
 class TZVPerson;
 class TZVFrameData;
 class TfrmSettings;
@@ -248,6 +249,9 @@ private:
     // The main popup menu (MainWindowPopupMenu.cpp).
     void BuildMainPopupMenu();
     void MainPopupMenuPopup();
+    // The main popup menu, opened for a frame of the workspace.
+    void ShowMainPopupFor(QWidget& frame, const QPoint& globalPos);
+    void OfferMiniFrameNew(TZVMiniFrame* miniFrame);
     void RemoveMergedItems(QMenu& popup);
     void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
     // "New", "Overviews" and the navigator popup from the shown container's navigator
@@ -518,6 +522,9 @@ private:
     QMenu* m_sendToMenu = nullptr;
     // The module menu merged into the main popup last.
     QPointer<QMenu> m_mergedModuleMenu;
+    // The frame the main popup was last opened for, and the mini frame whose "New" it offers.
+    QPointer<QWidget> m_popupControl;
+    QPointer<TZVMiniFrame> m_makeNewMiniFrame;
     // A module action of the shown container, found by its name followed by "_".
     struct TModuleActionCopy {
         QPointer<QAction> action;
