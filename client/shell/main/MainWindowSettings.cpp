@@ -115,7 +115,7 @@ void TfrmMain::RefreshToolbars()
     const char* const bottomAdded = "BottomToolbarsAdded";
     QWidget* bottomBar = active->property(bottomAdded).toBool() ? nullptr : &active->BottomBar();
     active->setProperty(bottomAdded, true);
-    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), bottomBar);
+    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), *active, bottomBar);
     if (m_moduleShortCuts)
         m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
 }

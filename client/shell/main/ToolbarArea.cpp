@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -40,10 +41,48 @@ bool OfOwnKind(const QString& actionName, ContainerType kind)
     return ActionHasContext(actionName, kind == ContainerType::ctUser ? kUserBound : kPatientBound);
 }
 
-void BuildInHost(QAction& action, QWidget& host)
+const char* const kHostOwnerProperty = "HostOwner";
+
+// The controls an action built in the host for the container owner; a control whose container
+// is gone goes.
+QList<QWidget*> SortHostControls(QWidget& host, const QObject& owner)
+{
+    QList<QWidget*> owned;
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant tag = control->property(kHostOwnerProperty);
+        if (!tag.isValid())
+            continue;
+        const QObject* controlOwner = tag.value<QPointer<QObject>>();
+        if (!controlOwner)
+            delete control;
+        else if (controlOwner == &owner)
+            owned.append(control);
+        else
+            control->hide();
+    }
+    return owned;
+}
+
+// Each container gets its own controls in the host, built the first time it is shown.
+void BuildInHost(QAction& action, QWidget& host, QObject& owner)
 {
     host.setToolTip(action.toolTip().isEmpty() ? action.text() : action.toolTip());
+    const QList<QWidget*> owned = SortHostControls(host, owner);
+    if (!owned.isEmpty()) {
+        for (QWidget* control : owned)
+            control->show();
+        return;
+    }
+    const QList<QWidget*> before = host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     BuildActionControl(action, host);
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (before.contains(control))
+            continue;
+        control->setProperty(kHostOwnerProperty, QVariant::fromValue(QPointer<QObject>(&owner)));
+        // Shown now, unless the action hid it on purpose.
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
+    }
 }
 
 // A flat tool bar at the bottom bar's top left; freed when the action builds nothing in it.
@@ -199,7 +238,8 @@ void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
     toolbar.setFixedWidth(width + margins.left() + margins.right());
 }
 
-void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QWidget* bottomBar)
+void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner,
+                                     QWidget* bottomBar)
 {
     for (QToolButton* button : Buttons()) {
         QAction* action = button->defaultAction();
@@ -207,6 +247,11 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
             button->hide();
             action->setEnabled(false);
         }
+    }
+    // Only the shown container's controls stay visible in the hosts.
+    for (QWidget* host : Hosts()) {
+        for (QWidget* control : SortHostControls(*host, owner))
+            control->show();
     }
     for (TZVdaModule* module : modules) {
         TZVActionManager* actions = module->GetPermittedActionManager(kind);
@@ -226,7 +271,7 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
             if (!OfOwnKind(name, kind))
                 continue;
             if (QWidget* host = FindHost(name))
-                BuildInHost(*action, *host);
+                BuildInHost(*action, *host, owner);
             if (bottomBar && (groups & kBottomPanelGroup) && kind != ContainerType::ctPatientAdm)
                 AddBottomToolbar(*action, *bottomBar);
         }
@@ -250,13 +295,22 @@ QToolButton* TToolbarArea::FindButton(const QString& actionName) const
 QWidget* TToolbarArea::FindHost(const QString& actionName) const
 {
     const QString part = QStringLiteral("comp_") + actionName;
+    const QList<QWidget*> hosts = Hosts();
+    const auto host =
+        std::find_if(hosts.begin(), hosts.end(), [&part](const QWidget* entry) { return entry->objectName().contains(part); });
+    return host == hosts.end() ? nullptr : *host;
+}
+
+QList<QWidget*> TToolbarArea::Hosts() const
+{
+    QList<QWidget*> hosts;
     for (TAreaToolbar* toolbar : Toolbars()) {
         for (QWidget* entry : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!qobject_cast<QToolButton*>(entry) && entry->objectName().contains(part))
-                return entry;
+            if (!qobject_cast<QToolButton*>(entry) && entry->objectName().contains(QLatin1String("comp_")))
+                hosts.append(entry);
         }
     }
-    return nullptr;
+    return hosts;
 }
 
 QList<QToolButton*> TToolbarArea::Buttons() const

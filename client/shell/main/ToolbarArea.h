@@ -68,15 +68,19 @@ public:
     // Buttons of patient-bound actions are hidden and their actions disabled; then each module
     // action with flags in its name is bound to the first button named after it. In the patient administration a button
     // shows only for a module that takes part in it. An action of the container's own kind (user-bound in "My work",
-    // patient-bound elsewhere) builds its control in a host whose name holds "comp_" and its name; with a bottom bar
-    // given, a bottom-panel action of "My work" or a casebook gets a tool bar of its own there.
-    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QWidget* bottomBar = nullptr);
+    // patient-bound elsewhere) builds its control in a host whose name holds "comp_" and its name, once per owner (the
+    // shown container), and of a host's controls only the owner's stay visible; with a bottom bar given, a
+    // bottom-panel action of "My work" or a casebook gets a tool bar of its own there.
+    void BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner,
+                           QWidget* bottomBar = nullptr);
 
 private:
     bool m_largeButtons = false;
 
     QToolButton* FindButton(const QString& actionName) const;
     QWidget* FindHost(const QString& actionName) const;
+    // The tool bars' entries that are no buttons and whose names hold "comp_".
+    QList<QWidget*> Hosts() const;
     QList<QToolButton*> Buttons() const;
 };
 

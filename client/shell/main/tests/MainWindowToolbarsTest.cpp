@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -128,6 +129,36 @@ TEST_F(ToolbarsTest, ActionsBuildTheirControlsInHostsAndOnTheBottomPanel)
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     EXPECT_EQ(casebook.BottomBar().findChildren<QToolBar*>().size(), 1) << "added at the first show only";
     EXPECT_EQ(module.plainChartRuns, 0);
+}
+
+TEST_F(ToolbarsTest, AHostKeepsOneControlPerCasebookAndShowsOnlyTheShownOnes)
+{
+    const auto charts = [this] { return m_chartHost->findChildren<QLabel*>(QStringLiteral("lblLabChart")); };
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    ASSERT_EQ(charts().size(), 1);
+    QLabel* primary = charts().first();
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
+    ASSERT_EQ(Window().ContainerCount(), 3);
+    ASSERT_EQ(charts().size(), 2);
+    QLabel* child = charts().value(charts().indexOf(primary) == 0 ? 1 : 0);
+    EXPECT_FALSE(primary->isVisibleTo(m_chartHost));
+    EXPECT_TRUE(child->isVisibleTo(m_chartHost));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(charts().size(), 2) << "built once per casebook";
+    EXPECT_TRUE(primary->isVisibleTo(m_chartHost));
+    EXPECT_FALSE(child->isVisibleTo(m_chartHost));
+
+    QPointer<QLabel> closedOnes = primary;
+    Trigger("act03ClosePatient");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
+    EXPECT_TRUE(closedOnes.isNull()) << "a closed casebook's control goes";
+    EXPECT_EQ(charts().size(), 1);
 }
 
 // Sized to its buttons and hosts once it shows; a button bound later shows and widens it.
