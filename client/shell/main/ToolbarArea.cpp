@@ -7,12 +7,16 @@
 #include "ZVdaModule.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace qor {
 
@@ -113,8 +117,29 @@ void AddBottomToolbar(QAction& action, QWidget& bottomBar)
 TAreaToolbar::TAreaToolbar(QWidget* parent) : QFrame(parent)
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(1, 1, 1, 1);
+    row->setContentsMargins(kGripWidth, 1, 1, 1);
     row->setSpacing(0);
+}
+
+// The grip at the left edge drags the tool bar; it drops where the mouse is let go.
+void TAreaToolbar::mousePressEvent(QMouseEvent* event)
+{
+    m_dragStart = event->button() == Qt::LeftButton && event->position().x() < kGripWidth
+                      ? std::optional<QPoint>(event->globalPosition().toPoint())
+                      : std::nullopt;
+    if (m_dragStart)
+        setCursor(Qt::SizeAllCursor);
+    QFrame::mousePressEvent(event);
+}
+
+void TAreaToolbar::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<QPoint> start = std::exchange(m_dragStart, std::nullopt);
+    unsetCursor();
+    const QPoint end = event->globalPosition().toPoint();
+    if (start && std::abs(end.x() - start->x()) >= QApplication::startDragDistance())
+        emit Dropped(end);
+    QFrame::mouseReleaseEvent(event);
 }
 
 void TAreaToolbar::AddButton(QToolButton& button)
@@ -170,6 +195,8 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     toolbar->SetLargeButtons(m_largeButtons);
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->count() - 1, toolbar);
+    connect(toolbar, &TAreaToolbar::Dropped, this,
+            [this, toolbar](const QPoint& globalPos) { MoveToolbar(*toolbar, mapFromGlobal(globalPos).x()); });
     return toolbar;
 }
 
@@ -197,7 +224,28 @@ bool TToolbarArea::IsRaised() const
 
 QList<TAreaToolbar*> TToolbarArea::Toolbars() const
 {
-    return findChildren<TAreaToolbar*>(Qt::FindDirectChildrenOnly);
+    QList<TAreaToolbar*> toolbars;
+    for (int index = 0; index < layout()->count(); ++index) {
+        if (auto* toolbar = qobject_cast<TAreaToolbar*>(layout()->itemAt(index)->widget()))
+            toolbars.append(toolbar);
+    }
+    return toolbars;
+}
+
+// The tool bar goes before the first other one whose middle lies right of x.
+void TToolbarArea::MoveToolbar(TAreaToolbar& toolbar, int x)
+{
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->removeWidget(&toolbar);
+    int index = 0;
+    for (const TAreaToolbar* other : Toolbars()) {
+        if (other->isVisible() && other->geometry().center().x() > x)
+            break;
+        ++index;
+    }
+    row->insertWidget(index, &toolbar);
+    SizeToolbar(toolbar);
+    emit ToolbarMoved();
 }
 
 int TToolbarArea::TagOf(const TAreaToolbar& toolbar)

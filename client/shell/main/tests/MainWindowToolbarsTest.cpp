@@ -1,6 +1,9 @@
 #include "DesktopFixture.h"
 #include "MainWindowFixture.h"
+#include "DesktopPanel.h"
+#include "FramesetSettings.h"
 #include "ToolbarArea.h"
+#include "ZVShortCutList.h"
 #include "ZVFramesetContainer.h"
 #include "ZVActionManager.h"
 
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,6 +163,55 @@ TEST_F(ToolbarsTest, AHostKeepsOneControlPerCasebookAndShowsOnlyTheShownOnes)
     Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
     EXPECT_TRUE(closedOnes.isNull()) << "a closed casebook's control goes";
     EXPECT_EQ(charts().size(), 1);
+}
+
+// Drags the tool bar by its grip and lets it go over the right edge of target.
+void DragOnto(TAreaToolbar& toolbar, const QWidget& target, int gripX = 2)
+{
+    const QPoint drop = toolbar.mapFromGlobal(target.mapToGlobal(QPoint(target.width() - 1, 4)));
+    QTest::mousePress(&toolbar, Qt::LeftButton, {}, QPoint(gripX, 4));
+    QTest::mouseRelease(&toolbar, Qt::LeftButton, {}, drop);
+}
+
+QStringList Names(const QList<TAreaToolbar*>& toolbars)
+{
+    QStringList names;
+    for (const TAreaToolbar* toolbar : toolbars)
+        names.append(toolbar->objectName());
+    return names;
+}
+
+TEST_F(ToolbarsTest, AToolBarDraggedByItsGripMovesAndTheLayoutIsStored)
+{
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("SaveOnExit"), true);
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    ASSERT_TRUE(m_always->isVisible());
+
+    DragOnto(*m_myWork, *m_always);
+
+    EXPECT_EQ(Names(area.Toolbars()), (QStringList{"tbCasebook", "tbAlways", "tbMyWork"}));
+    TDesktopPanel next(FrameData()->Settings());
+    TToolbarArea rebuilt;
+    TZVShortCutList shortCuts;
+    next.BuildToolbars(rebuilt, shortCuts);
+    EXPECT_EQ(Names(rebuilt.Toolbars()), (QStringList{"tbCasebook", "tbAlways", "tbMyWork"}));
+}
+
+TEST_F(ToolbarsTest, OnlyTheGripDragsAToolBar)
+{
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    ASSERT_TRUE(m_always->isVisible());
+    const QStringList before = Names(area.Toolbars());
+
+    DragOnto(*m_myWork, *m_always, TAreaToolbar::kGripWidth + 1);
+    QTest::mousePress(m_myWork, Qt::LeftButton, {}, QPoint(2, 4));
+    QTest::mouseRelease(m_myWork, Qt::LeftButton, {}, QPoint(3, 4));
+
+    EXPECT_EQ(Names(area.Toolbars()), before);
 }
 
 // Sized to its buttons and hosts once it shows; a button bound later shows and widens it.
