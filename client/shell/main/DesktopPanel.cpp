@@ -221,6 +221,36 @@ bool TDesktopPanel::DeleteDesktop(const QString& name)
     return Settings()->DeletePath(desktop->Name());
 }
 
+QMap<QString, QString> TDesktopPanel::ShortCutsOf(const QString& name) const
+{
+    QMap<QString, QString> keys;
+    const TRegItem* desktop = FindDesktop(name);
+    const TRegItem* shortCuts = desktop ? desktop->Find(QStringLiteral("ShortCuts")) : nullptr;
+    for (int index = 0; shortCuts && index < shortCuts->Count(); ++index)
+        keys.insert(shortCuts->GetChild(index)->Name(), shortCuts->GetChild(index)->GetValueText());
+    return keys;
+}
+
+// The standard stand-in is stored first, as when its layout is.
+bool TDesktopPanel::SetShortCuts(const QString& name, const QMap<QString, QString>& keys)
+{
+    TRegItem* desktop = FindDesktop(name);
+    if (!desktop)
+        return false;
+    if (desktop == m_standard.get())
+        desktop = SettingsForWriting().Add(StandardDesktop());
+    desktop->DeletePath(QStringLiteral("ShortCuts"));
+    bool create = true;
+    TRegItem* shortCuts = desktop->FindOrAdd(QStringLiteral("ShortCuts"), create);
+    shortCuts->SetDataType(TRegDataType::dtKey);
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        if (!key.value().isEmpty())
+            shortCuts->FindOrAdd(key.key(), create)->SetValue(key.value());
+    }
+    desktop->SetChanged(true);
+    return true;
+}
+
 // The standard desktop is stored the first time its layout is.
 TRegItem* TDesktopPanel::StoredBuiltDesktop()
 {

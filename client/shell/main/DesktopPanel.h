@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,10 @@ public:
     bool DeleteDesktop(const QString& name);
     // The desktop built at the next load; false, changing nothing, for a name that is no desktop.
     bool SetActiveDesktop(const QString& name);
+    // The desktop's short cuts: action name to key text; none for a name that is no desktop.
+    QMap<QString, QString> ShortCutsOf(const QString& name) const;
+    // Replaces them (an empty key text drops the action's); false for a name that is no desktop.
+    bool SetShortCuts(const QString& name, const QMap<QString, QString>& keys);
     // The host's tool bars go into the desktop they were built from, stored from then on; nothing
     // before a build or when that desktop is gone.
     void StoreLayout(const TToolbarArea& host);

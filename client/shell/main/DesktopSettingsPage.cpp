@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 namespace qor {
 
@@ -21,13 +25,15 @@ Widget* Named(Widget* widget, const char* name)
 
 } // namespace
 
-TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QWidget* parent)
+TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QStringList actionNames, QWidget* parent)
     : QWidget(parent),
       m_settingsRoot(settingsRoot),
       m_list(Named(new QListWidget(this), "lstDesktops")),
       m_name(Named(new QLineEdit(this), "edtDesktopName")),
       m_add(Named(new QPushButton(QStringLiteral("&Add"), this), "btnAddDesktop")),
-      m_delete(Named(new QPushButton(QStringLiteral("&Delete"), this), "btnDeleteDesktop"))
+      m_delete(Named(new QPushButton(QStringLiteral("&Delete"), this), "btnDeleteDesktop")),
+      m_shortCuts(Named(new QTableWidget(0, 2, this), "grdShortCuts")),
+      m_actionNames(std::move(actionNames))
 {
     setObjectName(QStringLiteral("frmDesktopSettings"));
     auto* grid = new QGridLayout(this);
@@ -37,6 +43,13 @@ TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QWidget* parent
     grid->addWidget(new QLabel(QStringLiteral("New desktop, a copy of the chosen one:"), this), 3, 0, 1, 2);
     grid->addWidget(m_name, 4, 0);
     grid->addWidget(m_add, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Short cuts of the chosen desktop:"), this), 5, 0, 1, 2);
+    grid->addWidget(m_shortCuts, 6, 0, 1, 2);
+    m_shortCuts->setHorizontalHeaderLabels({QStringLiteral("Action"), QStringLiteral("Short cut")});
+    m_shortCuts->horizontalHeader()->setStretchLastSection(true);
+    m_shortCuts->verticalHeader()->hide();
+    connect(m_shortCuts, &QTableWidget::itemChanged, this, &TfrmDesktopSettings::TakeShortCut);
+    connect(m_list, &QListWidget::currentTextChanged, this, &TfrmDesktopSettings::ShowShortCuts);
     connect(m_name, &QLineEdit::textChanged, this, &TfrmDesktopSettings::UpdateButtons);
     connect(m_list, &QListWidget::currentRowChanged, this, &TfrmDesktopSettings::UpdateButtons);
     connect(m_add, &QPushButton::clicked, this, &TfrmDesktopSettings::AddListed);
@@ -54,6 +67,49 @@ void TfrmDesktopSettings::ActivatePage()
     m_list->addItems(m_loadedNames);
     m_list->setCurrentRow(int(m_loadedNames.indexOf(m_loadedActive)));
     UpdateButtons();
+}
+
+// The actions named and those the desktop has short cuts for, each with its key text.
+void TfrmDesktopSettings::ShowShortCuts(const QString& desktop)
+{
+    m_shownDesktop = QString();
+    m_shortCuts->setRowCount(0);
+    if (!m_loadedNames.contains(desktop))
+        return;
+    if (!m_editedShortCuts.contains(desktop))
+        m_editedShortCuts.insert(desktop, TDesktopPanel(m_settingsRoot).ShortCutsOf(desktop));
+    const QMap<QString, QString>& keys = m_editedShortCuts[desktop];
+    QStringList actions = m_actionNames;
+    for (const QString& action : keys.keys()) {
+        if (!actions.contains(action))
+            actions.append(action);
+    }
+    for (const QString& action : std::as_const(actions)) {
+        const int row = m_shortCuts->rowCount();
+        m_shortCuts->insertRow(row);
+        auto* name = new QTableWidgetItem(action);
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        m_shortCuts->setItem(row, 0, name);
+        m_shortCuts->setItem(row, 1, new QTableWidgetItem(keys.value(action)));
+    }
+    m_shownDesktop = desktop;
+}
+
+// A key text that names no keys is refused and the cell shows the former one again.
+void TfrmDesktopSettings::TakeShortCut(QTableWidgetItem* cell)
+{
+    if (m_shownDesktop.isEmpty() || cell->column() != 1)
+        return;
+    const QString action = m_shortCuts->item(cell->row(), 0)->text();
+    QMap<QString, QString>& keys = m_editedShortCuts[m_shownDesktop];
+    const QString text = cell->text().trimmed();
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (!text.isEmpty() && (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)) {
+        const QSignalBlocker quiet(m_shortCuts);
+        cell->setText(keys.value(action));
+        return;
+    }
+    keys.insert(action, sequence.toString(QKeySequence::PortableText));
 }
 
 QStringList TfrmDesktopSettings::ListedNames() const
@@ -105,6 +161,10 @@ void TfrmDesktopSettings::SavePage()
     }
     if (chosen != m_loadedActive)
         m_modified |= panel.SetActiveDesktop(chosen);
+    for (auto edited = m_editedShortCuts.cbegin(); edited != m_editedShortCuts.cend(); ++edited) {
+        if (listed.contains(edited.key()) && edited.value() != panel.ShortCutsOf(edited.key()))
+            m_modified |= panel.SetShortCuts(edited.key(), edited.value());
+    }
 }
 
 } // namespace qor
