@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include "DesktopPanel.h"
 #include "SettingsPage.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ class TRegItem;
 
 // The settings dialog's page of the user's desktops: which one is built at login, new ones (a
 // copy of the active one), deleting one of several, and the short cuts of the chosen one for the
-// actions named. Nothing is written before SavePage.
+// actions named and the entries and Tags of its tool bars. Nothing is written before SavePage.
 class TfrmDesktopSettings : public QWidget, public ISettingsPage {
     Q_OBJECT
 
@@ -44,8 +45,11 @@ private:
     void UpdateButtons();
     void AddListed();
     void DeleteListed();
+    void ShowDesktop(const QString& desktop);
     void ShowShortCuts(const QString& desktop);
     void TakeShortCut(QTableWidgetItem* cell);
+    void ShowToolbars(const QString& desktop);
+    void TakeToolbarEntries(QTableWidgetItem* cell);
 
     TRegItem* m_settingsRoot;
     QStringList m_loadedNames;
@@ -58,6 +62,9 @@ private:
     QStringList m_actionNames;
     // Per desktop, the short cuts as edited: action name to key text.
     QMap<QString, QMap<QString, QString>> m_editedShortCuts;
+    QTableWidget* m_toolbars;
+    // Per desktop, the tool bars as edited.
+    QMap<QString, QList<TToolbarLayout>> m_editedToolbars;
     QString m_shownDesktop;
     bool m_loaded = false;
     bool m_modified = false;

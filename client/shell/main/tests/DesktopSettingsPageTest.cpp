@@ -5,6 +5,7 @@
 #include "ToolbarArea.h"
 #include "ZVShortCutList.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,29 @@ TEST_F(DesktopSettingsPageTest, TheChosenDesktopsShortCutsAreEditedAndStoredOnSa
               (QMap<QString, QString>{{QStringLiteral("act03Refresh"), QStringLiteral("Ctrl+R")}}));
     EXPECT_EQ(panel.ShortCutsOf(QStringLiteral("Ward")),
               (QMap<QString, QString>{{QStringLiteral("act00Help"), QStringLiteral("F2")}}));
+}
+
+// The chosen desktop's tool bars take new entries (blanks and empty ones dropped) and another
+// context on save.
+TEST_F(DesktopSettingsPageTest, TheChosenDesktopsToolBarsTakeNewEntriesAndContextsOnSave)
+{
+    StoreDesktop(&m_tree, 0, QStringLiteral("Ward"), {{QStringLiteral("tbWard"), 1, {QStringLiteral("act00Help")}}});
+    m_page.ActivatePage();
+    auto& grid = Child<QTableWidget>("grdToolbars");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.item(0, 2)->text(), "act00Help");
+    auto* context = qobject_cast<QComboBox*>(grid.cellWidget(0, 1));
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->currentIndex(), TToolbarArea::kCasebookTag);
+
+    grid.item(0, 2)->setText(QStringLiteral(" act03Refresh ;; act00Help"));
+    context->setCurrentIndex(TToolbarArea::kAlwaysTag);
+    m_page.SavePage();
+
+    EXPECT_TRUE(m_page.Modified());
+    const QList<TToolbarLayout> expected{{QStringLiteral("tbWard"), TToolbarArea::kAlwaysTag,
+                                          {QStringLiteral("act03Refresh"), QStringLiteral("act00Help")}}};
+    EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
 }
 
 } // namespace
