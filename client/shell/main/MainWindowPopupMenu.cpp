@@ -6,6 +6,7 @@
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
 #include "ZVMiniFrame.h"
+#include "ZVdaModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,7 +159,8 @@ void TfrmMain::OfferMiniFrameNew(TZVMiniFrame* miniFrame)
     QAction& makeNew = *m_actions.act00MakeNew;
     m_makeNewMiniFrame = allowed ? miniFrame : nullptr;
     makeNew.setText(QString::fromLatin1(kNewCaption) + (allowed ? miniFrame->GetNewCaption() : QString()));
-    makeNew.setIcon(QIcon());
+    const TZVdaModule* module = allowed ? miniFrame->DataModule() : nullptr;
+    makeNew.setIcon(module ? module->GetModuleImage(miniFrame->Params()).Icon() : QIcon());
     makeNew.setVisible(miniFrame != nullptr);
     makeNew.setEnabled(allowed);
 }

@@ -2,6 +2,7 @@
 #include "ZVMiniFrame.h"
 
 #include <QContextMenuEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -120,6 +121,12 @@ TEST_F(FramePopupTest, ARightClickInAFrameOpensTheMainPopupWithItsModuleMenuAndN
 TEST_F(FramePopupTest, AMiniFrameOffersItsModulesNewItemFirst)
 {
     CountingMiniFrame& mini = MiniFrame(true);
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    module.pictures = {QIcon(picture)};
+    mini.SetDataModule(&module);
+    mini.SetParams(QStringLiteral("LabMini"));
 
     RightClick(mini);
 
@@ -129,6 +136,7 @@ TEST_F(FramePopupTest, AMiniFrameOffersItsModulesNewItemFirst)
     EXPECT_TRUE(makeNew.isVisible());
     ASSERT_TRUE(makeNew.isEnabled());
     EXPECT_EQ(makeNew.text(), "New lab result");
+    EXPECT_EQ(makeNew.icon().cacheKey(), module.pictures.first().cacheKey()) << "the module's picture";
     makeNew.trigger();
     EXPECT_EQ(mini.newItems, 1);
 }
