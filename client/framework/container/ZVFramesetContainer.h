@@ -164,6 +164,8 @@ public:
     // nullptr for an index out of range.
     TZVFramesetPage* PageAt(int index) const;
     bool IsCurrentTabSplit() const;
+    // A split was asked for and waits for the frame that fills its second side.
+    bool IsSplitWaiting() const { return m_splitNext; }
     bool IsCurrentSplitHorizontal() const;
     // Whether the current page can take a second frame.
     bool CanSplitCurrentTab() const;

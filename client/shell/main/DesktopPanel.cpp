@@ -74,6 +74,14 @@ QList<const TRegItem*> Children(const TRegItem& parent, const QString& baseName)
     return children;
 }
 
+void ReplaceToolbarItems(TRegItem& desktop, const QList<TToolbarLayout>& toolbars)
+{
+    for (const TRegItem* layout : Children(desktop, QStringLiteral("Toolbar")))
+        desktop.DeletePath(layout->Name());
+    for (const TToolbarLayout& toolbar : toolbars)
+        AddToolbarItem(desktop, toolbar.Name, toolbar.Tag, toolbar.Entries);
+}
+
 QToolButton* NewButton(const QString& actionName, const TZVShortCutList& mainActions)
 {
     auto* button = new QToolButton;
@@ -147,12 +155,9 @@ void TDesktopPanel::BuildToolbars(TToolbarArea& host, const TZVShortCutList& mai
         m_onBeforeRebuild();
     host.RemoveToolbars();
     m_builtDesktop = ActiveDesktop();
-    const TRegItem* desktop = FindDesktop(m_builtDesktop);
-    for (const TRegItem* layout : Children(*desktop, QStringLiteral("Toolbar"))) {
-        const TRegItem* tag = layout->Find(QStringLiteral("tag"));
-        TAreaToolbar* toolbar = host.AddToolbar(Text(*layout, QStringLiteral("name")), tag ? tag->Value().toInt() : 0);
-        const TRegItem* buttons = layout->Find(QStringLiteral("buttons"));
-        for (const QString& actionName : buttons ? buttons->ReadArray() : QStringList()) {
+    for (const TToolbarLayout& layout : ToolbarsOf(m_builtDesktop)) {
+        TAreaToolbar* toolbar = host.AddToolbar(layout.Name, layout.Tag);
+        for (const QString& actionName : layout.Entries) {
             if (actionName.startsWith(kHostPrefix))
                 toolbar->AddHost(*NewHost(actionName));
             else if (!actionName.isEmpty())
@@ -221,6 +226,60 @@ bool TDesktopPanel::DeleteDesktop(const QString& name)
     return Settings()->DeletePath(desktop->Name());
 }
 
+QList<TToolbarLayout> TDesktopPanel::ToolbarsOf(const QString& name) const
+{
+    QList<TToolbarLayout> toolbars;
+    const TRegItem* desktop = FindDesktop(name);
+    for (const TRegItem* layout : desktop ? Children(*desktop, QStringLiteral("Toolbar")) : QList<const TRegItem*>()) {
+        const TRegItem* tag = layout->Find(QStringLiteral("tag"));
+        const TRegItem* buttons = layout->Find(QStringLiteral("buttons"));
+        toolbars.append({Text(*layout, QStringLiteral("name")), tag ? tag->Value().toInt() : 0,
+                         buttons ? buttons->ReadArray() : QStringList()});
+    }
+    return toolbars;
+}
+
+bool TDesktopPanel::SetToolbars(const QString& name, const QList<TToolbarLayout>& toolbars)
+{
+    TRegItem* desktop = FindDesktop(name);
+    if (!desktop)
+        return false;
+    if (desktop == m_standard.get())
+        desktop = SettingsForWriting().Add(StandardDesktop());
+    ReplaceToolbarItems(*desktop, toolbars);
+    return true;
+}
+
+QMap<QString, QString> TDesktopPanel::ShortCutsOf(const QString& name) const
+{
+    QMap<QString, QString> keys;
+    const TRegItem* desktop = FindDesktop(name);
+    const TRegItem* shortCuts = desktop ? desktop->Find(QStringLiteral("ShortCuts")) : nullptr;
+    for (int index = 0; shortCuts && index < shortCuts->Count(); ++index)
+        keys.insert(shortCuts->GetChild(index)->Name(), shortCuts->GetChild(index)->GetValueText());
+    return keys;
+}
+
+// The standard stand-in is stored first, as when its layout is.
+bool TDesktopPanel::SetShortCuts(const QString& name, const QMap<QString, QString>& keys)
+{
+    TRegItem* desktop = FindDesktop(name);
+    if (!desktop)
+        return false;
+    if (desktop == m_standard.get())
+        desktop = SettingsForWriting().Add(StandardDesktop());
+    desktop->DeletePath(QStringLiteral("ShortCuts"));
+    bool create = true;
+    TRegItem* shortCuts = desktop->FindOrAdd(QStringLiteral("ShortCuts"), create);
+    shortCuts->SetDataType(TRegDataType::dtKey);
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        if (!key.value().isEmpty())
+            shortCuts->FindOrAdd(key.key(), create)->SetValue(key.value());
+    }
+    desktop->SetChanged(true);
+    return true;
+}
+
 // The standard desktop is stored the first time its layout is.
 TRegItem* TDesktopPanel::StoredBuiltDesktop()
 {
@@ -235,10 +294,10 @@ void TDesktopPanel::StoreLayout(const TToolbarArea& host)
     TRegItem* desktop = StoredBuiltDesktop();
     if (!desktop)
         return;
-    for (const TRegItem* layout : Children(*desktop, QStringLiteral("Toolbar")))
-        desktop->DeletePath(layout->Name());
+    QList<TToolbarLayout> toolbars;
     for (const TAreaToolbar* toolbar : host.Toolbars())
-        AddToolbarItem(*desktop, toolbar->objectName(), TToolbarArea::TagOf(*toolbar), toolbar->Entries());
+        toolbars.append({toolbar->objectName(), TToolbarArea::TagOf(*toolbar), toolbar->Entries()});
+    ReplaceToolbarItems(*desktop, toolbars);
 }
 
 } // namespace qor

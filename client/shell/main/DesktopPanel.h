@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,15 @@ namespace qor {
 class TRegItem;
 class TToolbarArea;
 class TZVShortCutList;
+
+// One tool bar of a desktop: its name, its Tag (as the tool bar area's) and the action names of
+// its entries in their order.
+struct TToolbarLayout {
+    QString Name;
+    int Tag = 0;
+    QStringList Entries;
+    bool operator==(const TToolbarLayout&) const = default;
+};
 
 // The user's desktops below "dbUser\Frameset\Settings": items "Desktop[n]" with a "name", tool
 // bars "Toolbar[n]" (a "name", a "tag" and the action names of their buttons joined by ";" in
@@ -44,6 +55,14 @@ public:
     bool DeleteDesktop(const QString& name);
     // The desktop built at the next load; false, changing nothing, for a name that is no desktop.
     bool SetActiveDesktop(const QString& name);
+    // The desktop's tool bars in their order; none for a name that is no desktop.
+    QList<TToolbarLayout> ToolbarsOf(const QString& name) const;
+    // Replaces them; false for a name that is no desktop.
+    bool SetToolbars(const QString& name, const QList<TToolbarLayout>& toolbars);
+    // The desktop's short cuts: action name to key text; none for a name that is no desktop.
+    QMap<QString, QString> ShortCutsOf(const QString& name) const;
+    // Replaces them (an empty key text drops the action's); false for a name that is no desktop.
+    bool SetShortCuts(const QString& name, const QMap<QString, QString>& keys);
     // The host's tool bars go into the desktop they were built from, stored from then on; nothing
     // before a build or when that desktop is gone.
     void StoreLayout(const TToolbarArea& host);

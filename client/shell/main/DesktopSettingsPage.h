@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMap>
+#include <QStringList>
+#include "DesktopPanel.h"
 #include "SettingsPage.h"
 
 #include <QStringList>
@@ -8,19 +11,22 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace qor {
 
 class TRegItem;
 
 // The settings dialog's page of the user's desktops: which one is built at login, new ones (a
-// copy of the active one) and deleting one of several. Nothing is written before SavePage.
+// copy of the active one), deleting one of several, and the short cuts of the chosen one for the
+// actions named and the entries and Tags of its tool bars. Nothing is written before SavePage.
 class TfrmDesktopSettings : public QWidget, public ISettingsPage {
     Q_OBJECT
 
 public:
     // settingsRoot is the root of the session's settings tree (kept, not owned).
-    explicit TfrmDesktopSettings(TRegItem* settingsRoot, QWidget* parent = nullptr);
+    TfrmDesktopSettings(TRegItem* settingsRoot, QStringList actionNames, QWidget* parent = nullptr);
 
     bool Modified() const { return m_modified; }
 
@@ -39,6 +45,11 @@ private:
     void UpdateButtons();
     void AddListed();
     void DeleteListed();
+    void ShowDesktop(const QString& desktop);
+    void ShowShortCuts(const QString& desktop);
+    void TakeShortCut(QTableWidgetItem* cell);
+    void ShowToolbars(const QString& desktop);
+    void TakeToolbarEntries(QTableWidgetItem* cell);
 
     TRegItem* m_settingsRoot;
     QStringList m_loadedNames;
@@ -47,6 +58,14 @@ private:
     QLineEdit* m_name;
     QPushButton* m_add;
     QPushButton* m_delete;
+    QTableWidget* m_shortCuts;
+    QStringList m_actionNames;
+    // Per desktop, the short cuts as edited: action name to key text.
+    QMap<QString, QMap<QString, QString>> m_editedShortCuts;
+    QTableWidget* m_toolbars;
+    // Per desktop, the tool bars as edited.
+    QMap<QString, QList<TToolbarLayout>> m_editedToolbars;
+    QString m_shownDesktop;
     bool m_loaded = false;
     bool m_modified = false;
 };

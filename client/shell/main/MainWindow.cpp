@@ -146,6 +146,7 @@ void TfrmMain::BuildControls()
     toolbarHolder->setMovable(false);
     m_toolbarArea = new TToolbarArea(toolbarHolder);
     toolbarHolder->addWidget(m_toolbarArea);
+    connect(m_toolbarArea, &TToolbarArea::ToolbarMoved, this, &TfrmMain::SaveToolbars);
     toolbarHolder->hide();
     BuildStatusBar();
     BuildActions();

@@ -49,6 +49,7 @@ class TZVParty;
 class TfrmGetDate_WokFor;
 class TToolbarArea;
 class TZVFrame;
+class TZVMiniFrame;
 class TZVPerson;
 class TZVFrameData;
 class TfrmSettings;
@@ -62,6 +63,8 @@ inline constexpr auto kTicketExpiredMessage = "Ticket has expired. Try logging i
 
 // The frame data's link list of the user's link clipboard.
 inline constexpr int kClientLinks = 1;
+// The one the containers fill when a frame asks for it.
+inline constexpr int kSystemLinks = 2;
 
 // At most "My work" and this many casebooks are open at once.
 inline constexpr int kMaxOpenCasebooks = 15;
@@ -246,6 +249,9 @@ private:
     // The main popup menu (MainWindowPopupMenu.cpp).
     void BuildMainPopupMenu();
     void MainPopupMenuPopup();
+    // The main popup menu, opened for a frame of the workspace.
+    void ShowMainPopupFor(QWidget& frame, const QPoint& globalPos);
+    void OfferMiniFrameNew(TZVMiniFrame* miniFrame);
     void RemoveMergedItems(QMenu& popup);
     void MergeModuleMenu(QMenu& popup, QMenu* moduleMenu, bool showOwnItems);
     // "New", "Overviews" and the navigator popup from the shown container's navigator
@@ -267,6 +273,12 @@ private:
     void act00HelpExecute();
     // Help (MainWindowHelp.cpp).
     void BuildHelpMenu(QMenuBar& menuBar);
+    // Debug menu (MainWindowDebugMenu.cpp).
+    void BuildDebugMenu(QMenuBar& menuBar);
+    void ShowDebugText(const QString& text);
+    void ShowContainerDebugText();
+    void ShowLinksDebugText();
+    void ResetNavigatorWidth();
     void ShowHelpContext(int helpContext);
     QString GetWebHelpURL();
     void act01MacroExecute();
@@ -280,6 +292,7 @@ private:
     void UpdateActions();
     void UpdateLinkActions(const TZVFramesetContainer* active, bool usable);
     void UpdateSplitActions(const TZVFramesetContainer* active, bool usable);
+    void SetPartyActionsEnabled(bool enabled);
     void EnableMainControls(bool enabled);
 
     // Switching (MainWindowSwitching.cpp).
@@ -431,7 +444,7 @@ private:
     void NavigatorSlidIn();
     void NavigatorSlidOut();
     void act03NavigatorRefreshExecute();
-    void UpdateWorkspaceActions(bool usable);
+    void UpdateWorkspaceActions();
 
     // The program settings (MainWindowSettings.cpp).
     void act00ModulSettingsExecute() { ShowProgramSettings(TModuleID::miNone, QString()); }
@@ -509,6 +522,9 @@ private:
     QMenu* m_sendToMenu = nullptr;
     // The module menu merged into the main popup last.
     QPointer<QMenu> m_mergedModuleMenu;
+    // The frame the main popup was last opened for, and the mini frame whose "New" it offers.
+    QPointer<QWidget> m_popupControl;
+    QPointer<TZVMiniFrame> m_makeNewMiniFrame;
     // A module action of the shown container, found by its name followed by "_".
     struct TModuleActionCopy {
         QPointer<QAction> action;

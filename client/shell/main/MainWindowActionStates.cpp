@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -65,18 +66,13 @@ void TfrmMain::UpdateActions()
     const TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
     const bool usable = active && m_controlsLocks == 0;
     const bool casebookShown = usable && m_activeIndex > 0;
-    m_actions.act03GetPatient->setEnabled(usable);
-    m_actions.act01ChangeUser->setEnabled(usable);
+    SetPartyActionsEnabled(usable && !m_workspaceHidden);
     m_actions.act00Help->setEnabled(IsLoggedIn());
     m_actions.act03ToggleStart_patient->setEnabled(usable && ContainerCount() > 1);
     m_actions.act03ClosePatient->setEnabled(casebookShown);
     m_actions.act03SendCaseBook->setEnabled(casebookShown);
     m_actions.act03PreviusPatient->setEnabled(casebookShown && ContainerCount() > 2);
     UpdateUnitFilterStates(casebookShown);
-    m_actions.act01SaveJob->setEnabled(usable);
-    m_actions.act01Macro->setEnabled(usable);
-    m_actions.act00ModulSettings->setEnabled(usable);
-    m_actions.act03TogleFullScreen->setEnabled(usable);
     m_actions.act13SelectCareSupply->setEnabled(usable && (m_activeIndex == 0 || active->Party().EditRule() > 1));
     m_actions.act03MakeRunList->setEnabled(usable);
     m_actions.act03UseDefaultRunList->setEnabled(usable);
@@ -85,9 +81,20 @@ void TfrmMain::UpdateActions()
     m_actions.act00CtrlPgDn->setEnabled(active != nullptr);
     UpdateLinkActions(active, usable);
     UpdateSplitActions(active, usable);
-    UpdateWorkspaceActions(usable);
+    UpdateWorkspaceActions();
     EnableJournalModuleActions(active && active->Party().AllowNew());
     SetOverviewMenuEnabled(active && !m_workspaceHidden);
+}
+
+// What works on the shown party and its frames, off while the workspace is hidden.
+void TfrmMain::SetPartyActionsEnabled(bool enabled)
+{
+    for (QAction* action :
+         {m_actions.act01Macro, m_actions.act03NavigatorOnOff, m_actions.act03NavigatorRefresh,
+          m_actions.act03GetPatient, m_actions.act01SaveJob, m_actions.act01ChangeUser, m_actions.act00ModulSettings,
+          m_actions.act01PreView, m_actions.act01Slide, m_actions.act03TogleFullScreen})
+        action->setEnabled(enabled);
+    m_toolpanelMenu->menuAction()->setEnabled(enabled);
 }
 
 void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable)
@@ -96,27 +103,27 @@ void TfrmMain::UpdateLinkActions(const TZVFramesetContainer* active, bool usable
     m_actions.act03CopyLink->setEnabled(usable && active->CanCopyLink());
     m_actions.act03PasteLink->setEnabled(usable && active->CanPasteLink() && m_frameData->GetLinkList(kClientLinks) &&
                                          m_frameData->GetLinkList(kClientLinks)->Count() > 0);
-    for (QAction* panelToggle : {m_actions.act01PreView, m_actions.act01Slide})
-        panelToggle->setEnabled(usable && active->GetActiveFrame());
     m_actions.act03Refresh->setEnabled(usable && CurrentPageCanRefresh(*active));
     m_actions.act00Refresh->setEnabled(active && active->CanRefresh());
 }
 
-// A page of one frame can be split, or have a split waiting for its second frame called off; a
-// page of two frames can swap them, move the focus between them or be split up.
+// A page is split once a split was asked for, before its second frame comes: a waiting split can
+// be called off, a page of two frames can swap them, move the focus between them or be split up.
 void TfrmMain::UpdateSplitActions(const TZVFramesetContainer* active, bool usable)
 {
     const TZVFramesetPage* page = usable ? CurrentPageOf(*active) : nullptr;
     const bool hasPage = page != nullptr;
-    const bool split = hasPage && page->IsSplit();
+    const bool twoFrames = hasPage && page->IsSplit();
+    const bool waiting = hasPage && page->CanTakeFrame() && active->IsSplitWaiting();
+    const bool split = twoFrames || waiting;
     m_actions.act03SplitH->setEnabled(hasPage);
     m_actions.act03SplitV->setEnabled(hasPage);
     m_actions.act03SplitH->setChecked(split && !page->IsHorizontal());
     m_actions.act03SplitV->setChecked(split && page->IsHorizontal());
-    m_actions.act03NoSplit->setEnabled(hasPage && !split);
-    m_actions.act03ToggleSplit->setEnabled(split);
-    m_actions.act01ToggleFocus->setEnabled(split);
-    m_actions.act03SplitUp->setEnabled(split);
+    m_actions.act03NoSplit->setEnabled(waiting);
+    m_actions.act03ToggleSplit->setEnabled(twoFrames);
+    m_actions.act01ToggleFocus->setEnabled(twoFrames);
+    m_actions.act03SplitUp->setEnabled(twoFrames);
 }
 
 } // namespace qor

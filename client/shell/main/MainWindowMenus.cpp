@@ -71,9 +71,7 @@ void TfrmMain::BuildMenus()
 
     BuildHelpMenu(*menuBar());
 
-    QMenu& debug = *NamedMenu(*menuBar(), "mnuDebug", "&Debug");
-    AddActionEntry(debug, QStringLiteral("&Exeption"), *m_actions.Terminate);
-    debug.menuAction()->setVisible(false);
+    BuildDebugMenu(*menuBar());
 }
 
 } // namespace qor

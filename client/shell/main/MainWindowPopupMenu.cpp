@@ -1,10 +1,15 @@
 #include "MainWindow.h"
 
+#include "FramePopupRouter.h"
 #include "MenuEntry.h"
+#include "ReportingFailures.h"
 #include "ZVFrame.h"
 #include "ZVFramesetContainer.h"
+#include "ZVMiniFrame.h"
+#include "ZVdaModule.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 namespace qor {
@@ -58,6 +63,14 @@ void TfrmMain::BuildMainPopupMenu()
 {
     m_actions.act00MakeNew = NewAction("act00MakeNew", kNewCaption);
     m_actions.act00MakeNew->setVisible(false);
+    connect(m_actions.act00MakeNew, &QAction::triggered, this, [this] {
+        RunReportingFailures([this] {
+            if (m_makeNewMiniFrame)
+                m_makeNewMiniFrame->NewItem();
+        });
+    });
+    qApp->installEventFilter(new TFramePopupRouter(
+        *m_framesetPanel, [this](QWidget& frame, const QPoint& globalPos) { ShowMainPopupFor(frame, globalPos); }, this));
     m_actions.act00SendTo = NewAction("act00SendTo", "Send to");
     m_sendToMenu = new QMenu(QStringLiteral("Send to"), this);
     m_sendToMenu->setObjectName(QStringLiteral("mnuSendTo"));
@@ -128,11 +141,28 @@ void TfrmMain::MainPopupMenuPopup()
             MergeModuleMenu(*m_mainPopupMenu, moduleMenu, true);
         }
     }
-    // No overview panel offers a new item here.
-    m_actions.act00MakeNew->setText(QString::fromLatin1(kNewCaption));
-    m_actions.act00MakeNew->setIcon(QIcon());
-    m_actions.act00MakeNew->setEnabled(false);
-    m_actions.act00MakeNew->setVisible(false);
+    OfferMiniFrameNew(qobject_cast<TZVMiniFrame*>(m_popupControl.data()));
+    m_popupControl = nullptr;
+}
+
+void TfrmMain::ShowMainPopupFor(QWidget& frame, const QPoint& globalPos)
+{
+    m_popupControl = &frame;
+    m_mainPopupMenu->popup(globalPos);
+}
+
+// An overview's mini frame offers its module's new item first, disabled where the module may not
+// be used; anywhere else "New" is hidden.
+void TfrmMain::OfferMiniFrameNew(TZVMiniFrame* miniFrame)
+{
+    const bool allowed = miniFrame && miniFrame->IsModuleAllowed();
+    QAction& makeNew = *m_actions.act00MakeNew;
+    m_makeNewMiniFrame = allowed ? miniFrame : nullptr;
+    makeNew.setText(QString::fromLatin1(kNewCaption) + (allowed ? miniFrame->GetNewCaption() : QString()));
+    const TZVdaModule* module = allowed ? miniFrame->DataModule() : nullptr;
+    makeNew.setIcon(module ? module->GetModuleImage(miniFrame->Params()).Icon() : QIcon());
+    makeNew.setVisible(miniFrame != nullptr);
+    makeNew.setEnabled(allowed);
 }
 
 // From the last to the first, every entry a merge added.

@@ -15,6 +15,7 @@
 #include "ZVParty.h"
 #include "ZVSettings.h"
 #include "ZVdaModule.h"
+#include "ZVShortCutList.h"
 
 #include <algorithm>
 
@@ -33,7 +34,10 @@ void TfrmMain::ShowProgramSettings(TModuleID startModule, const QString& paramTe
     dialog.setObjectName(QStringLiteral("frmSettings"));
     auto* general = new TfrmFrameSet_Settings(m_frameData->Settings(), HintHidePause(), &dialog);
     dialog.AddPage(general);
-    auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), &dialog);
+    QStringList actionNames;
+    for (int index = 0; index < m_defaultMainShortCuts->Count(); ++index)
+        actionNames.append(m_defaultMainShortCuts->GetItem(index).Name());
+    auto* desktops = new TfrmDesktopSettings(m_frameData->Settings(), actionNames, &dialog);
     dialog.AddPage(desktops);
     AddModuleSettingsPages(dialog, paramText);
     if (dialog.Execute(startModule) != mrOk || !(general->Modified() || desktops->Modified()))
@@ -115,7 +119,7 @@ void TfrmMain::RefreshToolbars()
     const char* const bottomAdded = "BottomToolbarsAdded";
     QWidget* bottomBar = active->property(bottomAdded).toBool() ? nullptr : &active->BottomBar();
     active->setProperty(bottomAdded, true);
-    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), bottomBar);
+    m_toolbarArea->BindModuleActions(active->GetModules(), active->Kind(), *active, bottomBar);
     if (m_moduleShortCuts)
         m_moduleShortCuts->Apply(active->GetModules(), active->Kind());
 }

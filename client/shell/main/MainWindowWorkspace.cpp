@@ -104,11 +104,9 @@ void TfrmMain::act03NavigatorRefreshExecute()
 }
 
 // While the workspace is hidden only the general actions stay.
-void TfrmMain::UpdateWorkspaceActions(bool usable)
+void TfrmMain::UpdateWorkspaceActions()
 {
     m_actions.act01HideWorkSpace->setEnabled(IsLoggedIn() && m_controlsLocks == 0);
-    m_actions.act03NavigatorOnOff->setEnabled(usable && !m_workspaceHidden);
-    m_actions.act03NavigatorRefresh->setEnabled(usable && !m_workspaceHidden);
     if (!m_workspaceHidden)
         return;
     for (QAction* action :
@@ -116,8 +114,7 @@ void TfrmMain::UpdateWorkspaceActions(bool usable)
           m_actions.act03UseDefaultRunList, m_actions.act13SelectCareSupply, m_actions.act03Refresh,
           m_actions.act03PreviusPatient, m_actions.act05UnitNotPrivate, m_actions.act05UnitPrivate,
           m_actions.act03ClosePatient, m_actions.act03SendCaseBook, m_actions.act02Print, m_actions.act03CopyLink, m_actions.act03PasteLink,
-          m_actions.act03NoSplit, m_actions.act03SplitH, m_actions.act03SplitV, m_actions.act03ToggleSplit,
-          m_actions.act03TogleFullScreen, m_actions.act03GetPatient})
+          m_actions.act03NoSplit, m_actions.act03SplitH, m_actions.act03SplitV, m_actions.act03ToggleSplit})
         action->setEnabled(false);
 }
 

@@ -7,11 +7,16 @@
 #include "ZVdaModule.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace qor {
 
@@ -40,10 +45,48 @@ bool OfOwnKind(const QString& actionName, ContainerType kind)
     return ActionHasContext(actionName, kind == ContainerType::ctUser ? kUserBound : kPatientBound);
 }
 
-void BuildInHost(QAction& action, QWidget& host)
+const char* const kHostOwnerProperty = "HostOwner";
+
+// The controls an action built in the host for the container owner; a control whose container
+// is gone goes.
+QList<QWidget*> SortHostControls(QWidget& host, const QObject& owner)
+{
+    QList<QWidget*> owned;
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant tag = control->property(kHostOwnerProperty);
+        if (!tag.isValid())
+            continue;
+        const QObject* controlOwner = tag.value<QPointer<QObject>>();
+        if (!controlOwner)
+            delete control;
+        else if (controlOwner == &owner)
+            owned.append(control);
+        else
+            control->hide();
+    }
+    return owned;
+}
+
+// Each container gets its own controls in the host, built the first time it is shown.
+void BuildInHost(QAction& action, QWidget& host, QObject& owner)
 {
     host.setToolTip(action.toolTip().isEmpty() ? action.text() : action.toolTip());
+    const QList<QWidget*> owned = SortHostControls(host, owner);
+    if (!owned.isEmpty()) {
+        for (QWidget* control : owned)
+            control->show();
+        return;
+    }
+    const QList<QWidget*> before = host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     BuildActionControl(action, host);
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (before.contains(control))
+            continue;
+        control->setProperty(kHostOwnerProperty, QVariant::fromValue(QPointer<QObject>(&owner)));
+        // Shown now, unless the action hid it on purpose.
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
+    }
 }
 
 // A flat tool bar at the bottom bar's top left; freed when the action builds nothing in it.
@@ -74,8 +117,29 @@ void AddBottomToolbar(QAction& action, QWidget& bottomBar)
 TAreaToolbar::TAreaToolbar(QWidget* parent) : QFrame(parent)
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(1, 1, 1, 1);
+    row->setContentsMargins(kGripWidth, 1, 1, 1);
     row->setSpacing(0);
+}
+
+// The grip at the left edge drags the tool bar; it drops where the mouse is let go.
+void TAreaToolbar::mousePressEvent(QMouseEvent* event)
+{
+    m_dragStart = event->button() == Qt::LeftButton && event->position().x() < kGripWidth
+                      ? std::optional<QPoint>(event->globalPosition().toPoint())
+                      : std::nullopt;
+    if (m_dragStart)
+        setCursor(Qt::SizeAllCursor);
+    QFrame::mousePressEvent(event);
+}
+
+void TAreaToolbar::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<QPoint> start = std::exchange(m_dragStart, std::nullopt);
+    unsetCursor();
+    const QPoint end = event->globalPosition().toPoint();
+    if (start && std::abs(end.x() - start->x()) >= QApplication::startDragDistance())
+        emit Dropped(end);
+    QFrame::mouseReleaseEvent(event);
 }
 
 void TAreaToolbar::AddButton(QToolButton& button)
@@ -131,6 +195,8 @@ TAreaToolbar* TToolbarArea::AddToolbar(const QString& name, int tag)
     toolbar->SetLargeButtons(m_largeButtons);
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->insertWidget(row->count() - 1, toolbar);
+    connect(toolbar, &TAreaToolbar::Dropped, this,
+            [this, toolbar](const QPoint& globalPos) { MoveToolbar(*toolbar, mapFromGlobal(globalPos).x()); });
     return toolbar;
 }
 
@@ -158,7 +224,28 @@ bool TToolbarArea::IsRaised() const
 
 QList<TAreaToolbar*> TToolbarArea::Toolbars() const
 {
-    return findChildren<TAreaToolbar*>(Qt::FindDirectChildrenOnly);
+    QList<TAreaToolbar*> toolbars;
+    for (int index = 0; index < layout()->count(); ++index) {
+        if (auto* toolbar = qobject_cast<TAreaToolbar*>(layout()->itemAt(index)->widget()))
+            toolbars.append(toolbar);
+    }
+    return toolbars;
+}
+
+// The tool bar goes before the first other one whose middle lies right of x.
+void TToolbarArea::MoveToolbar(TAreaToolbar& toolbar, int x)
+{
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->removeWidget(&toolbar);
+    int index = 0;
+    for (const TAreaToolbar* other : Toolbars()) {
+        if (other->isVisible() && other->geometry().center().x() > x)
+            break;
+        ++index;
+    }
+    row->insertWidget(index, &toolbar);
+    SizeToolbar(toolbar);
+    emit ToolbarMoved();
 }
 
 int TToolbarArea::TagOf(const TAreaToolbar& toolbar)
@@ -199,7 +286,8 @@ void TToolbarArea::SizeToolbar(TAreaToolbar& toolbar)
     toolbar.setFixedWidth(width + margins.left() + margins.right());
 }
 
-void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QWidget* bottomBar)
+void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, ContainerType kind, QObject& owner,
+                                     QWidget* bottomBar)
 {
     for (QToolButton* button : Buttons()) {
         QAction* action = button->defaultAction();
@@ -207,6 +295,11 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
             button->hide();
             action->setEnabled(false);
         }
+    }
+    // Only the shown container's controls stay visible in the hosts.
+    for (QWidget* host : Hosts()) {
+        for (QWidget* control : SortHostControls(*host, owner))
+            control->show();
     }
     for (TZVdaModule* module : modules) {
         TZVActionManager* actions = module->GetPermittedActionManager(kind);
@@ -226,7 +319,7 @@ void TToolbarArea::BindModuleActions(const QList<TZVdaModule*>& modules, Contain
             if (!OfOwnKind(name, kind))
                 continue;
             if (QWidget* host = FindHost(name))
-                BuildInHost(*action, *host);
+                BuildInHost(*action, *host, owner);
             if (bottomBar && (groups & kBottomPanelGroup) && kind != ContainerType::ctPatientAdm)
                 AddBottomToolbar(*action, *bottomBar);
         }
@@ -250,13 +343,22 @@ QToolButton* TToolbarArea::FindButton(const QString& actionName) const
 QWidget* TToolbarArea::FindHost(const QString& actionName) const
 {
     const QString part = QStringLiteral("comp_") + actionName;
+    const QList<QWidget*> hosts = Hosts();
+    const auto host =
+        std::find_if(hosts.begin(), hosts.end(), [&part](const QWidget* entry) { return entry->objectName().contains(part); });
+    return host == hosts.end() ? nullptr : *host;
+}
+
+QList<QWidget*> TToolbarArea::Hosts() const
+{
+    QList<QWidget*> hosts;
     for (TAreaToolbar* toolbar : Toolbars()) {
         for (QWidget* entry : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!qobject_cast<QToolButton*>(entry) && entry->objectName().contains(part))
-                return entry;
+            if (!qobject_cast<QToolButton*>(entry) && entry->objectName().contains(QLatin1String("comp_")))
+                hosts.append(entry);
         }
     }
-    return nullptr;
+    return hosts;
 }
 
 QList<QToolButton*> TToolbarArea::Buttons() const

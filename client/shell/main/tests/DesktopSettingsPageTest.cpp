@@ -5,9 +5,11 @@
 #include "ToolbarArea.h"
 #include "ZVShortCutList.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ protected:
     }
 
     TRegItem m_tree;
-    TfrmDesktopSettings m_page{&m_tree};
+    TfrmDesktopSettings m_page{&m_tree, {QStringLiteral("act03Refresh"), QStringLiteral("act00Help")}};
 };
 
 // A new desktop copies the active one, the standard desktop staying beside it; a name already
@@ -80,10 +82,63 @@ TEST_F(DesktopSettingsPageTest, DeletingAndChoosingTakeEffectOnSave)
     EXPECT_EQ(panel.DesktopNames(), QStringList{"Ward"});
     EXPECT_EQ(panel.ActiveDesktop(), "Ward");
 
-    TfrmDesktopSettings unchanged(&m_tree);
+    TfrmDesktopSettings unchanged(&m_tree, {QStringLiteral("act00Help")});
     unchanged.ActivatePage();
     unchanged.SavePage();
     EXPECT_FALSE(unchanged.Modified());
+}
+
+// The chosen desktop's short cuts: a key text is stored on save, one that names no keys refused,
+// an emptied one dropped; another desktop keeps its own.
+TEST_F(DesktopSettingsPageTest, TheChosenDesktopsShortCutsAreEditedAndStoredOnSave)
+{
+    StoreDesktop(&m_tree, 0, QStringLiteral("Reception"));
+    StoreDesktop(&m_tree, 1, QStringLiteral("Ward"));
+    StoreShortCut(&m_tree, 0, QStringLiteral("act00Help"), QStringLiteral("F1"));
+    StoreShortCut(&m_tree, 1, QStringLiteral("act00Help"), QStringLiteral("F2"));
+    m_page.ActivatePage();
+    auto& grid = Child<QTableWidget>("grdShortCuts");
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.item(0, 0)->text(), "act03Refresh");
+    EXPECT_EQ(grid.item(1, 1)->text(), "F1");
+
+    grid.item(0, 1)->setText(QStringLiteral("Ctrl+R"));
+    grid.item(1, 1)->setText(QStringLiteral("no such keys"));
+    EXPECT_EQ(grid.item(1, 1)->text(), "F1") << "refused";
+    grid.item(1, 1)->setText(QString());
+    List().setCurrentRow(1);
+    EXPECT_EQ(grid.item(1, 1)->text(), "F2") << "the other desktop's own";
+    m_page.SavePage();
+
+    EXPECT_TRUE(m_page.Modified());
+    const TDesktopPanel panel(&m_tree);
+    EXPECT_EQ(panel.ShortCutsOf(QStringLiteral("Reception")),
+              (QMap<QString, QString>{{QStringLiteral("act03Refresh"), QStringLiteral("Ctrl+R")}}));
+    EXPECT_EQ(panel.ShortCutsOf(QStringLiteral("Ward")),
+              (QMap<QString, QString>{{QStringLiteral("act00Help"), QStringLiteral("F2")}}));
+}
+
+// The chosen desktop's tool bars take new entries (blanks and empty ones dropped) and another
+// context on save.
+TEST_F(DesktopSettingsPageTest, TheChosenDesktopsToolBarsTakeNewEntriesAndContextsOnSave)
+{
+    StoreDesktop(&m_tree, 0, QStringLiteral("Ward"), {{QStringLiteral("tbWard"), 1, {QStringLiteral("act00Help")}}});
+    m_page.ActivatePage();
+    auto& grid = Child<QTableWidget>("grdToolbars");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.item(0, 2)->text(), "act00Help");
+    auto* context = qobject_cast<QComboBox*>(grid.cellWidget(0, 1));
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->currentIndex(), TToolbarArea::kCasebookTag);
+
+    grid.item(0, 2)->setText(QStringLiteral(" act03Refresh ;; act00Help"));
+    context->setCurrentIndex(TToolbarArea::kAlwaysTag);
+    m_page.SavePage();
+
+    EXPECT_TRUE(m_page.Modified());
+    const QList<TToolbarLayout> expected{{QStringLiteral("tbWard"), TToolbarArea::kAlwaysTag,
+                                          {QStringLiteral("act03Refresh"), QStringLiteral("act00Help")}}};
+    EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
 }
 
 } // namespace

@@ -239,7 +239,9 @@ TEST_P(SplitActionStateTest, TheCurrentPageDecidesTheSplitActions)
 INSTANTIATE_TEST_SUITE_P(
     Pages, SplitActionStateTest,
     ::testing::Values(SplitStateCase{"NoPages", {}, false, false, false, false, false},
-                      SplitStateCase{"OneFrame", {Row(1)}, true, true, false, false, false},
+                      SplitStateCase{"OneFrame", {Row(1)}, false, true, false, false, false},
+                      SplitStateCase{"SplitWaitingForItsSecondFrame", {Row(1), "SplitH"}, true, true, false, false,
+                                     true},
                       SplitStateCase{"FramesSideBySide", {Row(1), "SplitH", Row(2)}, false, true, true, false, true},
                       SplitStateCase{"FramesAboveEachOther", {Row(1), "SplitV", Row(2)}, false, true, true, true,
                                      false}),

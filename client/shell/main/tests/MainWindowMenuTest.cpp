@@ -1,7 +1,9 @@
+#include "DataRowLinks.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
 
 #include <QMenuBar>
+#include <QSplitter>
 
 namespace qor::test {
 namespace {
@@ -35,13 +37,75 @@ TEST_F(FileMenuTest, TheFileMenuComesFirstWithTheEntriesOfTheWindowsActions)
                                   "E&xit"}));
 }
 
-TEST_F(FileMenuTest, TheDebugMenuIsHiddenAndHoldsTheDeliberateFailure)
+TEST_F(FileMenuTest, TheDebugMenuIsHiddenAndHoldsTheSupportAidsAndTheDeliberateFailure)
 {
     auto* debug = Control<QMenu>(Window(), "mnuDebug");
 
     EXPECT_FALSE(debug->menuAction()->isVisible());
-    ASSERT_EQ(debug->actions().size(), 1);
-    EXPECT_EQ(debug->actions()[0]->text(), "&Exeption");
+    EXPECT_EQ(Window().menuBar()->actions().last(), debug->menuAction());
+    QStringList texts;
+    for (const QAction* entry : debug->actions())
+        texts.append(entry->text());
+    EXPECT_EQ(texts, (QStringList{"&Container", "&Links", "S&howContainerMenu", "Sho&wNavigator", "&640x480",
+                                  "&Exeption", "&1024x768"}));
+}
+
+TEST_F(FileMenuTest, TheContainerReportListsTheShownPartyWithoutTheTicket)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    ASSERT_EQ(Window().ActiveIndex(), 1);
+
+    m_dialogs.AnswerMessage(mrOk);
+    Trigger("actDebugContainer");
+
+    ASSERT_FALSE(Messages().isEmpty());
+    const QStringList lines = Messages().last().split(QLatin1Char('\n'));
+    for (const QString& expected :
+         {QStringLiteral("PartyIndex:1"), QStringLiteral("JournalTypeID:%1").arg(m_primaryCare),
+          QStringLiteral("AllowNew:True"), QStringLiteral("Patient.ID:%1").arg(m_maerta),
+          QStringLiteral("LoginUser.ID:%1").arg(FrameData()->LoginUser().ID()),
+          QStringLiteral("Enhet:") + FrameData()->UnitName(), QStringLiteral("SessionPrivate:False")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
+    EXPECT_EQ(lines.value(lines.indexOf(QStringLiteral("Enhet:") + FrameData()->UnitName()) + 1), QString());
+    EXPECT_FALSE(Messages().last().contains(FrameData()->Ticket()));
+}
+
+TEST_F(FileMenuTest, TheLinksReportShowsTheClipboardLinksFirst)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    auto& clipboard = dynamic_cast<TZVDataRowLinkList&>(*FrameData()->GetLinkList(kClientLinks));
+    clipboard.Subject = QStringLiteral("Lab");
+    TZVDataRowLink& link = clipboard.AddLink();
+    link.DataRowID = 77;
+    link.PatientID = m_maerta;
+    link.Caption = QStringLiteral("Blood count");
+
+    m_dialogs.AnswerMessage(mrOk);
+    Trigger("actDebugLinks");
+
+    ASSERT_FALSE(Messages().isEmpty());
+    const QStringList lines = Messages().last().split(QLatin1Char('\n'));
+    const qsizetype block = lines.indexOf(QStringLiteral("Client Link...."));
+    ASSERT_GE(block, 0);
+    EXPECT_EQ(lines.first(), "Subject:....Lab");
+    EXPECT_EQ(lines.value(block + 1), "DataRowID:.....77");
+    EXPECT_EQ(lines.value(block + 2), QStringLiteral("PatientID:.....%1").arg(m_maerta));
+    EXPECT_EQ(lines.value(block + 5), "DataRowCaption:Blood count");
+    EXPECT_FALSE(lines.contains(QStringLiteral("System Link....")));
+}
+
+TEST_F(FileMenuTest, TheLargeDebugSizeGivesAFixedNavigatorItsFirstWidth)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    auto* splitter = Control<QSplitter>(Window(), "Splitter1");
+    splitter->setSizes({300, 600});
+
+    Trigger("actDebug1024x768");
+
+    EXPECT_EQ(Window().size(), QSize(1024, 768));
+    EXPECT_EQ(splitter->sizes().value(0), 186);
+    EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
 }
 
 enum class Stage { BeforeLogin, MyWork, Casebook, CasebookWithFrame, MyWorkBesideACasebook, SessionEnded };

@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
+#include "ZVMiniFrame.h"
 
+#include <QContextMenuEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -52,6 +55,121 @@ protected:
     QAction* m_result = nullptr;
     QAction* m_print = nullptr;
 };
+
+// A mini frame of an overview that counts the new items it was asked for.
+class CountingMiniFrame final : public TZVMiniFrame {
+public:
+    using TZVMiniFrame::TZVMiniFrame;
+    void NewItem() override { ++newItems; }
+    int newItems = 0;
+    bool ownMenu = false;
+    int ownMenus = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (!ownMenu)
+            return TZVMiniFrame::contextMenuEvent(event);
+        ++ownMenus;
+        event->accept();
+    }
+};
+
+class FramePopupTest : public MainPopupMenuTest {
+protected:
+    void TearDown() override
+    {
+        Popup().hide();
+        MainPopupMenuTest::TearDown();
+    }
+
+    // A right click on a control that leaves it to its frame.
+    void RightClick(QWidget& control)
+    {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), control.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&control, &click);
+    }
+
+    CountingMiniFrame& MiniFrame(bool enabledMark)
+    {
+        auto* mini = new CountingMiniFrame(Window().ActiveContainer());
+        mini->SetCaption(QStringLiteral("lab result"));
+        mini->SetModuleId(m_frame->ModuleId());
+        mini->SetParty(&Window().ActiveContainer()->GetParty());
+        mini->SetEnabledMark(enabledMark);
+        mini->setGeometry(0, 0, 120, 40);
+        mini->show();
+        mini->raise();
+        return *mini;
+    }
+};
+
+TEST_F(FramePopupTest, ARightClickInAFrameOpensTheMainPopupWithItsModuleMenuAndNoNew)
+{
+    m_frame->moduleMenu = &m_moduleMenu;
+    QWidget& plain = *new QWidget(m_frame);
+    plain.setGeometry(0, 0, 20, 20);
+    plain.show();
+
+    RightClick(plain);
+
+    ASSERT_TRUE(Popup().isVisible());
+    EXPECT_EQ(Merged().size(), 3);
+    EXPECT_FALSE(Action("act00MakeNew").isVisible());
+}
+
+TEST_F(FramePopupTest, AMiniFrameOffersItsModulesNewItemFirst)
+{
+    CountingMiniFrame& mini = MiniFrame(true);
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    module.pictures = {QIcon(picture)};
+    mini.SetDataModule(&module);
+    mini.SetParams(QStringLiteral("LabMini"));
+
+    RightClick(mini);
+
+    ASSERT_TRUE(Popup().isVisible());
+    QAction& makeNew = Action("act00MakeNew");
+    EXPECT_EQ(Popup().actions().first(), &makeNew);
+    EXPECT_TRUE(makeNew.isVisible());
+    ASSERT_TRUE(makeNew.isEnabled());
+    EXPECT_EQ(makeNew.text(), "New lab result");
+    EXPECT_EQ(makeNew.icon().cacheKey(), module.pictures.first().cacheKey()) << "the module's picture";
+    makeNew.trigger();
+    EXPECT_EQ(mini.newItems, 1);
+}
+
+TEST_F(FramePopupTest, AMiniFrameOfAModuleNotToBeUsedShowsNewDisabled)
+{
+    CountingMiniFrame& mini = MiniFrame(false);
+
+    RightClick(mini);
+
+    QAction& makeNew = Action("act00MakeNew");
+    EXPECT_TRUE(makeNew.isVisible());
+    EXPECT_FALSE(makeNew.isEnabled());
+    EXPECT_EQ(makeNew.text(), "New ");
+}
+
+TEST_F(FramePopupTest, AFrameWithAMenuOfItsOwnKeepsIt)
+{
+    CountingMiniFrame& mini = MiniFrame(true);
+    mini.ownMenu = true;
+
+    RightClick(mini);
+
+    EXPECT_EQ(mini.ownMenus, 1);
+    EXPECT_FALSE(Popup().isVisible());
+}
+
+TEST_F(FramePopupTest, ARightClickOutsideTheWorkspaceOpensNothing)
+{
+    CountingMiniFrame outside;
+    RightClick(outside);
+    EXPECT_FALSE(Popup().isVisible());
+}
 
 TEST_F(MainPopupMenuTest, TheWindowsEntriesComeFirstAndTheFramesModuleMenuJoinsThem)
 {

@@ -1,12 +1,17 @@
 #include "DesktopFixture.h"
 #include "MainWindowFixture.h"
+#include "DesktopPanel.h"
+#include "FramesetSettings.h"
 #include "ToolbarArea.h"
+#include "ZVShortCutList.h"
 #include "ZVFramesetContainer.h"
 #include "ZVActionManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -128,6 +133,85 @@ TEST_F(ToolbarsTest, ActionsBuildTheirControlsInHostsAndOnTheBottomPanel)
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     EXPECT_EQ(casebook.BottomBar().findChildren<QToolBar*>().size(), 1) << "added at the first show only";
     EXPECT_EQ(module.plainChartRuns, 0);
+}
+
+TEST_F(ToolbarsTest, AHostKeepsOneControlPerCasebookAndShowsOnlyTheShownOnes)
+{
+    const auto charts = [this] { return m_chartHost->findChildren<QLabel*>(QStringLiteral("lblLabChart")); };
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    ASSERT_EQ(charts().size(), 1);
+    QLabel* primary = charts().first();
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
+    ASSERT_EQ(Window().ContainerCount(), 3);
+    ASSERT_EQ(charts().size(), 2);
+    QLabel* child = charts().value(charts().indexOf(primary) == 0 ? 1 : 0);
+    EXPECT_FALSE(primary->isVisibleTo(m_chartHost));
+    EXPECT_TRUE(child->isVisibleTo(m_chartHost));
+
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(charts().size(), 2) << "built once per casebook";
+    EXPECT_TRUE(primary->isVisibleTo(m_chartHost));
+    EXPECT_FALSE(child->isVisibleTo(m_chartHost));
+
+    QPointer<QLabel> closedOnes = primary;
+    Trigger("act03ClosePatient");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(Window().ContainerCount(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, PatientByCode("050372-1961")));
+    EXPECT_TRUE(closedOnes.isNull()) << "a closed casebook's control goes";
+    EXPECT_EQ(charts().size(), 1);
+}
+
+// Drags the tool bar by its grip and lets it go over the right edge of target.
+void DragOnto(TAreaToolbar& toolbar, const QWidget& target, int gripX = 2)
+{
+    const QPoint drop = toolbar.mapFromGlobal(target.mapToGlobal(QPoint(target.width() - 1, 4)));
+    QTest::mousePress(&toolbar, Qt::LeftButton, {}, QPoint(gripX, 4));
+    QTest::mouseRelease(&toolbar, Qt::LeftButton, {}, drop);
+}
+
+QStringList Names(const QList<TAreaToolbar*>& toolbars)
+{
+    QStringList names;
+    for (const TAreaToolbar* toolbar : toolbars)
+        names.append(toolbar->objectName());
+    return names;
+}
+
+TEST_F(ToolbarsTest, AToolBarDraggedByItsGripMovesAndTheLayoutIsStored)
+{
+    TZVFramesetSettings(FrameData()->Settings()).WriteBool(QStringLiteral("SaveOnExit"), true);
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    ASSERT_TRUE(m_always->isVisible());
+
+    DragOnto(*m_myWork, *m_always);
+
+    EXPECT_EQ(Names(area.Toolbars()), (QStringList{"tbCasebook", "tbAlways", "tbMyWork"}));
+    TDesktopPanel next(FrameData()->Settings());
+    TToolbarArea rebuilt;
+    TZVShortCutList shortCuts;
+    next.BuildToolbars(rebuilt, shortCuts);
+    EXPECT_EQ(Names(rebuilt.Toolbars()), (QStringList{"tbCasebook", "tbAlways", "tbMyWork"}));
+}
+
+TEST_F(ToolbarsTest, OnlyTheGripDragsAToolBar)
+{
+    TToolbarArea& area = *Control<TToolbarArea>(Window(), "ControlBar_Top");
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Window().ExecuteCommand(OpenCommand(0, 0));
+    ASSERT_TRUE(m_always->isVisible());
+    const QStringList before = Names(area.Toolbars());
+
+    DragOnto(*m_myWork, *m_always, TAreaToolbar::kGripWidth + 1);
+    QTest::mousePress(m_myWork, Qt::LeftButton, {}, QPoint(2, 4));
+    QTest::mouseRelease(m_myWork, Qt::LeftButton, {}, QPoint(3, 4));
+
+    EXPECT_EQ(Names(area.Toolbars()), before);
 }
 
 // Sized to its buttons and hosts once it shows; a button bound later shows and widens it.

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ZVSlidePanel.h"
 
+#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -27,9 +28,13 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
         EXPECT_FALSE(Named(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(Action("act01HideWorkSpace").isEnabled());
     for (const char* off : {"act03GetPatient", "act03ClosePatient", "act03Refresh", "act02Print", "act03SplitH",
-                            "act13SelectCareSupply", "act03TogleFullScreen"})
+                            "act13SelectCareSupply", "act03TogleFullScreen", "act01ChangeUser", "act01Macro",
+                            "act01SaveJob", "act00ModulSettings", "act01PreView", "act01Slide",
+                            "act03NavigatorOnOff", "act03NavigatorRefresh"})
         EXPECT_FALSE(Action(off).isEnabled()) << off;
-    EXPECT_TRUE(Action("act01ChangeUser").isEnabled());
+    EXPECT_FALSE(Control<QMenu>(Window(), "mnuToolpanel")->menuAction()->isEnabled());
+    for (const char* general : {"act00Close", "act00About", "act00Help"})
+        EXPECT_TRUE(Action(general).isEnabled()) << general;
 
     Trigger("act01HideWorkSpace");
 
@@ -37,6 +42,17 @@ TEST_F(WorkspaceTest, AHiddenWorkspaceShowsOnlyTheNeutralPictureAndTheGeneralAct
     EXPECT_FALSE(Named("Image2")->isVisible());
     EXPECT_TRUE(Named("pnlFrameset")->isVisible());
     EXPECT_TRUE(Action("act03ClosePatient").isEnabled());
+    for (const char* on : {"act01ChangeUser", "act01PreView", "act01Slide", "act03TogleFullScreen"})
+        EXPECT_TRUE(Action(on).isEnabled()) << on;
+}
+
+// The panel toggles are party actions: they are offered before any frame is open.
+TEST_F(WorkspaceTest, ThePanelTogglesWaitForNoFrame)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    ASSERT_EQ(Window().ActiveContainer()->GetActiveFrame(), nullptr);
+    for (const char* toggle : {"act01PreView", "act01Slide"})
+        EXPECT_TRUE(Action(toggle).isEnabled()) << toggle;
 }
 
 TEST_F(WorkspaceTest, HidingTheWorkspaceInFullScreenLeavesFullScreenFirst)

@@ -71,6 +71,11 @@ public:
     void NotifyTimer() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     bool CanChangeParty() override { return allowPartyChange; }
+    // Its one picture, for the command "LabMini".
+    TModuleImage GetModuleImage(const QString& commandName) const override
+    {
+        return commandName == QLatin1String("LabMini") ? TModuleImage{&pictures, 0} : TModuleImage{};
+    }
     bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange&, const QString& actionName) override
     {
         offeredActions.append(actionName);
@@ -93,6 +98,7 @@ public:
     QStringList offeredActions;
     std::function<void()> onTick;
     bool allowPartyChange = true;
+    QList<QIcon> pictures;
 };
 
 // The search page of the shell search module: it has a selection while a patient is chosen.
