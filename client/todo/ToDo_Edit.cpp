@@ -105,9 +105,13 @@ void TfrmToDoEdit::BuildControls()
     m_links = Named(new TfrmAttatchments(paper), QStringLiteral("frmAttatchments1"));
 
     auto* layout = new QGridLayout(paper);
-    layout->addWidget(new QLabel(tr("S&ubject:"), paper), 0, 0);
+    auto* subjectLabel = new QLabel(tr("S&ubject:"), paper);
+    subjectLabel->setBuddy(m_edtSubject);
+    layout->addWidget(subjectLabel, 0, 0);
     layout->addWidget(m_edtSubject, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(tr("&Description:"), paper), 1, 0);
+    auto* descriptionLabel = new QLabel(tr("&Description:"), paper);
+    descriptionLabel->setBuddy(m_memDescription);
+    layout->addWidget(descriptionLabel, 1, 0);
     layout->addWidget(m_memDescription, 1, 1, 1, 2);
     layout->addWidget(m_chkDon, 2, 1);
     layout->addWidget(m_edtDoneDate, 2, 2);

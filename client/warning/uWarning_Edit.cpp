@@ -107,7 +107,9 @@ QWidget* TfrmWarningEdit::CreateListPanel()
     connect(add, &QPushButton::clicked, this, &TfrmWarningEdit::btnNewWarningClick);
     connect(m_btnDeleteWarning, &QPushButton::clicked, this, &TfrmWarningEdit::btnDeleteWarningClick);
     auto* layout = new QGridLayout(m_warnings);
-    layout->addWidget(new QLabel(tr("New &warnings:"), m_warnings), 0, 0);
+    auto* listLabel = new QLabel(tr("New &warnings:"), m_warnings);
+    listLabel->setBuddy(m_list);
+    layout->addWidget(listLabel, 0, 0);
     layout->addWidget(add, 0, 1);
     layout->addWidget(m_btnDeleteWarning, 0, 2);
     layout->addWidget(m_list, 1, 0, 1, 3);
@@ -139,9 +141,13 @@ QWidget* TfrmWarningEdit::CreateInputPanel()
     connect(chooseAtc, &QPushButton::clicked, this, &TfrmWarningEdit::btnNewATCClick);
     connect(m_btnRemoveAtc, &QPushButton::clicked, this, &TfrmWarningEdit::btnRemoveATCClick);
     auto* layout = new QGridLayout(panel);
-    layout->addWidget(new QLabel(tr("&Text:"), panel), 0, 0);
+    auto* textLabel = new QLabel(tr("&Text:"), panel);
+    textLabel->setBuddy(m_edtText);
+    layout->addWidget(textLabel, 0, 0);
     layout->addWidget(m_edtText, 0, 1, 1, 3);
-    layout->addWidget(new QLabel(tr("C&omment:"), panel), 1, 0);
+    auto* commentLabel = new QLabel(tr("C&omment:"), panel);
+    commentLabel->setBuddy(m_memComment);
+    layout->addWidget(commentLabel, 1, 0);
     layout->addWidget(m_memComment, 1, 1, 1, 3);
     layout->addWidget(m_lblAtc, 2, 1);
     layout->addWidget(m_lblAtcDesc, 2, 2);

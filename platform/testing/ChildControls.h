@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +26,18 @@ T* Control(const QObject& parent, const char* name)
         throw std::runtime_error(what);
     }
     return control;
+}
+
+// The texts of the labels below parent whose accelerator ("&x") has no control to focus: Qt shows
+// such an ampersand as it stands.
+inline QStringList LabelsWithoutBuddies(const QObject& parent)
+{
+    static const QRegularExpression accelerator(QStringLiteral("&[^&\\s]"));
+    QStringList texts;
+    for (const QLabel* label : parent.findChildren<QLabel*>())
+        if (!label->buddy() && label->textFormat() != Qt::RichText && accelerator.match(label->text()).hasMatch())
+            texts << label->text();
+    return texts;
 }
 
 } // namespace qor::test

@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataRowLinks.h"
 #include "ModuleParamCommand.h"
 #include "PatientFinder.h"
@@ -64,6 +65,7 @@ protected:
 TEST_P(ToDoEditTest, ANewItemInACasebookTakesItsPatientAndALinkToIt)
 {
     auto frame = Open(TViewState::vsNew);
+    EXPECT_EQ(test::LabelsWithoutBuddies(*frame), QStringList());
 
     EXPECT_EQ(frame->PatientID(), m_marta);
     EXPECT_EQ(frame->Links().Tree().NodeCount(), 1);

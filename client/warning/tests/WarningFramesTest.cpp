@@ -1,3 +1,4 @@
+#include "ChildControls.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeErrors.h"
@@ -102,6 +103,7 @@ TEST_P(WarningFramesTest, SeveralNewWarningsAreSavedAsRowsOfTheParty)
     m_party.SetUseTime(true);
     m_party.SetNewRowsPrivate(true);
     auto edit = Open<TfrmWarningEdit>(TViewState::vsNew);
+    EXPECT_EQ(test::LabelsWithoutBuddies(*edit), QStringList());
     Find<QPushButton>(*edit, "btnNewWarning")->click();
     EXPECT_EQ(Find<TZVTreeList>(*edit, "TreeList")->GetRowCount(), 0) << "an empty record is not followed";
 
