@@ -1,6 +1,7 @@
 #include "Lab_EditQuickResult.h"
 
 #include "ControlHelpers.h"
+#include "frmNotatInfo.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ExamCodes.h"
@@ -171,6 +172,7 @@ TfrmQuickResultEdit::~TfrmQuickResultEdit() = default;
 void TfrmQuickResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
@@ -323,6 +325,7 @@ void TfrmQuickResultEdit::LoadResult(int dataRowId)
     result->First();
     m_dataRowId = dataRowId;
     m_version = result->FieldByName(kVersion).AsInteger();
+    ShowStrip(*result);
     ShowLaboratory(*labAddress);
     m_edtLID->setText(TextOf(*result, kLID));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
@@ -624,6 +627,9 @@ bool TfrmQuickResultEdit::Save()
                                          m_cmbPriority->currentText(), m_edtLID->text());
     if (isNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
+    entry.stripChange = StripChangeOf(*m_strip);
+    if (entry.stripChange)
+        entry.referredBy = entry.stripChange->ownedBy;
     WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
     m_dataRowId = SaveResultSet(Session(), m_result, Groups(), target, *m_labs, m_addressId);
     if (isNew)

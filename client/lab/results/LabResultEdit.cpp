@@ -4,6 +4,7 @@
 
 #include "ControlHelpers.h"
 #include "CopyToPanel.h"
+#include "frmNotatInfo.h"
 #include "MedicationGrid.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -101,6 +102,7 @@ TfrmLabResultEdit::~TfrmLabResultEdit() = default;
 void TfrmLabResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
@@ -365,6 +367,7 @@ void TfrmLabResultEdit::LoadResult()
     }
     result->First();
     m_version = result->FieldByName(kVersion).AsInteger();
+    ShowStrip(*result);
     ShowLaboratory(*labAddress);
     m_edtLID->setText(TextOf(*result, kLID));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
@@ -674,6 +677,7 @@ bool TfrmLabResultEdit::Save()
         entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
     entry.anamnesis = m_memAnamnes->toPlainText();
     entry.observersComment = m_memObsComment->toPlainText();
+    entry.stripChange = StripChangeOf(*m_strip);
     WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
     const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
     const QVariant version = isNew ? QVariant() : QVariant(m_version);

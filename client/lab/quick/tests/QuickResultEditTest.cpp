@@ -2,6 +2,7 @@
 #include "LabCasebookTest.h"
 #include "Lab_EditQuickResult.h"
 #include "FormAnaGroups.h"
+#include "frmNotatInfo.h"
 #include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 
@@ -228,6 +229,27 @@ TEST_P(QuickResultEditTest, AGroupAddsItsAnalysesToTheLastSampleOfTheirSpecimenO
     Click(*frame, "btnGroups");
     EXPECT_EQ(Shown(*frame), QStringList({"S:Plasma", "A:P-Glukos", "A:P-Glukos", "S:Blod", "A:B-Hb"}));
     EXPECT_TRUE(frame->IsModified());
+}
+
+TEST_P(QuickResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateOwnerAndReferrer)
+{
+    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->IsEditMode());
+    const QDateTime moved(QDate(2025, 10, 7), QTime(14, 5));
+    ChangeStripDate(*frame, moved);
+    EXPECT_TRUE(frame->IsModified());
+    ASSERT_TRUE(frame->Save());
+    const lab::ResultSet stored = FacadeProxy::Call(Anna(), lab::GetResult, id);
+    DataSet& result = *std::get<0>(stored);
+    result.First();
+    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
+    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+    EXPECT_EQ(result.FieldByName(kReferredBy).AsInteger(), strip->GetCareLiableID());
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuickResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -2,6 +2,7 @@
 #include "LabCasebookTest.h"
 #include "LabResultEdit.h"
 #include "frImgFrame.h"
+#include "frmNotatInfo.h"
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
@@ -365,6 +366,29 @@ TEST_P(LabResultEditTest, DeleteImageIsOfferedForAShownPictureAndEmptiesTheLine)
     auto lines = std::get<2>(Stored(frame->DataRowID()));
     lines->First();
     EXPECT_TRUE(lines->FieldByName(kResultImage).IsNull());
+}
+
+TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
+{
+    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->IsEditMode());
+    EXPECT_EQ(strip->DataRowID(), id);
+    EXPECT_FALSE(frame->IsModified());
+    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
+    ChangeStripDate(*frame, moved);
+    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the result";
+    ASSERT_TRUE(frame->Save());
+    const lab::ResultSet stored = Stored(id);
+    DataSet& result = *std::get<0>(stored);
+    result.First();
+    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
+    EXPECT_TRUE(result.FieldByName(QStringLiteral("UseTime")).AsBoolean());
+    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
