@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -167,7 +168,11 @@ TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignResult(); }); });
 }
 
-TfrmQuickResultEdit::~TfrmQuickResultEdit() = default;
+TfrmQuickResultEdit::~TfrmQuickResultEdit()
+{
+    // An open cell editor would store into the rows while they are freed.
+    m_delegate->CloseOpenEditor();
+}
 
 void TfrmQuickResultEdit::BuildHead()
 {
@@ -219,6 +224,7 @@ void TfrmQuickResultEdit::BuildGrid()
         return m_links.LinkFor(index.row(), index.column());
     });
     m_grid->setItemDelegate(m_delegate);
+    m_grid->installEventFilter(this);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { ShowRow(m_grid->currentIndex().row()); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowHeader(); });
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_grid, 1);
@@ -413,6 +419,7 @@ int TfrmQuickResultEdit::EndOfSample(int sampleRow) const
 
 void TfrmQuickResultEdit::InsertRow(int at, TRow row)
 {
+    ExpandAll();
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_model->insertRow(at);
     MergeResultCells();
@@ -423,6 +430,7 @@ void TfrmQuickResultEdit::RemoveRows(int from, int count)
 {
     if (count <= 0)
         return;
+    ExpandAll();
     m_rows.erase(m_rows.begin() + from, m_rows.begin() + from + count);
     m_model->removeRows(from, count);
     MergeResultCells();
@@ -442,7 +450,7 @@ void TfrmQuickResultEdit::ShowRow(int row)
         return;
     const auto put = [&](int column, const QString& text) { m_model->setData(m_model->index(row, column), text); };
     if (const TSampleResultRec* sample = SampleAt(row)) {
-        const QString texts[] = {QStringLiteral("-"), sample->Specimen, ShortDate(sample->SampleDate),
+        const QString texts[] = {IsSampleExpanded(row) ? QStringLiteral("-") : QStringLiteral("+"), sample->Specimen, ShortDate(sample->SampleDate),
                                  sample->SampleTime.isValid() ? QLocale().toString(sample->SampleTime, QLocale::ShortFormat) : QString(),
                                  sample->Location, ShortDate(sample->ReportedTime.date()), QString(), sample->GroupComment};
         QFont bold = m_grid->font();
@@ -472,6 +480,59 @@ void TfrmQuickResultEdit::ShowHeader()
     const bool analysis = AnalysisAt(m_grid->currentIndex().row()) != nullptr;
     for (int column = 0; column < kColumnCount; ++column)
         m_model->setHeaderData(column, Qt::Horizontal, tr(analysis ? analysisHeader[column] : sampleHeader[column]));
+}
+
+bool TfrmQuickResultEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress && GridKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
+    return TLabEditFrame::eventFilter(watched, event);
+}
+
+bool TfrmQuickResultEdit::GridKey(const QKeyEvent& key)
+{
+    const QModelIndex current = m_grid->currentIndex();
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    const bool leaves = backTab ? current.row() == 0 && current.column() == colAnalysis
+                                : key.key() == Qt::Key_Tab && current.row() == LastShownRow() && current.column() == kColumnCount - 1;
+    if (leaves) {
+        m_delegate->CloseOpenEditor();
+        focusNextPrevChild(!backTab);
+        return true;
+    }
+    const bool altAlone = key.modifiers() == Qt::AltModifier;
+    if (altAlone && SampleAt(current.row()) && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)) {
+        SetSampleExpanded(current.row(), key.key() == Qt::Key_Right);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmQuickResultEdit::IsSampleExpanded(int sampleRow) const
+{
+    return EndOfSample(sampleRow) == sampleRow + 1 || !m_grid->isRowHidden(sampleRow + 1);
+}
+
+void TfrmQuickResultEdit::SetSampleExpanded(int sampleRow, bool expanded)
+{
+    for (int row = sampleRow + 1; row < EndOfSample(sampleRow); ++row)
+        m_grid->setRowHidden(row, !expanded);
+    m_model->setData(m_model->index(sampleRow, colNode), expanded ? QStringLiteral("-") : QStringLiteral("+"));
+}
+
+void TfrmQuickResultEdit::ExpandAll()
+{
+    for (int row = 0; row < int(m_rows.size()); ++row)
+        if (SampleAt(row) && !IsSampleExpanded(row))
+            SetSampleExpanded(row, true);
+}
+
+int TfrmQuickResultEdit::LastShownRow() const
+{
+    int row = int(m_rows.size()) - 1;
+    while (row > 0 && m_grid->isRowHidden(row))
+        --row;
+    return row;
 }
 
 void TfrmQuickResultEdit::SetCurrent(int row, int column)
