@@ -38,7 +38,8 @@ public:
 
     void InitializeFrame() override;
     bool Save() override;
-    void Print() override {}
+    // The stored result as its result card; a result never saved has none.
+    void Print() override;
 
     int DataRowID() const { return m_dataRowId; }
     TResultGroups& Groups() { return m_groups; }

@@ -298,7 +298,7 @@ bool TViewResult::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void TViewResult::Print(bool directPrint)
+void TViewResult::Print(bool directPrint, const TReportRunner& run)
 {
     if (!m_result || m_result->IsEmpty())
         return;
@@ -321,7 +321,10 @@ void TViewResult::Print(bool directPrint)
     report.AddMainDataSet(printout, tr("Lab_Result"));
     if (TZVFrameData* frameData = FrameData())
         frameData->EndWait();
-    report.SelectAndPrint();
+    if (run)
+        run(report, directPrint);
+    else
+        report.SelectAndPrint();
 }
 
 } // namespace qor
