@@ -6,6 +6,7 @@
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
@@ -409,6 +410,27 @@ TEST_P(LabResultEditTest, PrintPrintsTheStoredResultAsItsCardAndANewOneNotAtAll)
     EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("OwnedBy")), QString::number(m_annaDataId));
     EXPECT_TRUE(m_printed[0].mainRows[0].value(QStringLiteral("Result")).contains(QStringLiteral("P-Glukos")))
         << "the card holds the rendered result";
+}
+
+TEST_P(LabResultEditTest, TheMedicationGridIsLeftByTabForTheReferrerAndShiftTabForTheAnamnesis)
+{
+    auto frame = Open(TViewState::vsEdit, SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}));
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    ControlOf<QTabWidget>(*frame, "pgcAna")->setCurrentWidget(ControlOf<QWidget>(*frame, "tbsAddi"));
+    auto* grid = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    const struct {
+        int column;
+        int key;
+        const char* focused;
+    } cases[] = {{3, Qt::Key_Tab, "cmbReferredBy"}, {0, Qt::Key_Backtab, "memAnamnes"}, {1, Qt::Key_Tab, "AdvGrMedi"}};
+    for (const auto& c : cases) {
+        grid->setCurrentCell(0, c.column);
+        grid->setFocus();
+        Press(*grid, c.key);
+        ASSERT_TRUE(QApplication::focusWidget()) << c.focused;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
