@@ -273,6 +273,8 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     EXPECT_EQ(ControlOf<QTabWidget>(*frame, "pgcAna")->currentWidget(), ControlOf<QWidget>(*frame, "tbsAddi"));
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_results")).ExecScalar().toInt(), 0);
     FillMedicationRow(*medication, 0, {"Metformin", "", ShortDateText(2026, 1, 1), ShortDateText(2026, 3, 1)});
+    medication->setRowCount(3);
+    FillMedicationRow(*medication, 2, {"Insulin", "10 E", "", ShortDateText(2026, 4, 1)});
 
     ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("ignored without a receiver"));
     ControlOf<QLineEdit>(*frame, "edtCTName")->textEdited(QStringLiteral("Dr. Ek"));
@@ -282,11 +284,16 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     EXPECT_EQ(receivers->count(), 2) << "Down on the last receiver appends one, left without a name";
     ASSERT_TRUE(frame->Save());
     auto [result, groups, lines, labAddress, storedMedication, copyTo] = Stored(frame->DataRowID());
-    EXPECT_EQ(Column(*storedMedication, kMedication), QStringList({"Metformin"}));
+    EXPECT_EQ(Column(*storedMedication, kMedication), QStringList({"Metformin", "Insulin"})) << "the empty row is left out";
+    EXPECT_EQ(Column(*storedMedication, kSortOrder), QStringList({"1", "3"}));
     storedMedication->First();
     EXPECT_EQ(storedMedication->FieldByName(kStartDate).AsDateTime().date(), QDate(2026, 1, 1))
         << "the start date is kept without a dosage";
     EXPECT_EQ(storedMedication->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 3, 1));
+    storedMedication->Next();
+    EXPECT_TRUE(storedMedication->FieldByName(kStartDate).IsNull());
+    EXPECT_EQ(storedMedication->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 4, 1))
+        << "the end date is kept without a start date";
     EXPECT_EQ(Column(*copyTo, kName), QStringList({"Dr. Ek"}));
     EXPECT_EQ(Column(*copyTo, kCity), QStringList({"Solna"}));
 
@@ -298,7 +305,7 @@ TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
     EXPECT_TRUE(edited->IsModified());
     ASSERT_TRUE(edited->Save());
     EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "the removed receiver is gone";
-    EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin"}));
+    EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin", "Insulin"}));
 }
 
 TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButton)
