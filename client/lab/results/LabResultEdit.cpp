@@ -10,7 +10,6 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "ExamCodes.h"
-#include "FrameViewLabResult.h"
 #include "FacadeProxy.h"
 #include "LabSetRows.h"
 #include "ResultSaving.h"
@@ -87,7 +86,6 @@ void ShowMoment(const QDateTime& moment, TZVDropDownMonthCalendar& date, QLineEd
 TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")})
 {
-    SetCanPrint(true);
     new QVBoxLayout(BackPanel());
     BuildPanelButtons();
     BuildHead();
@@ -696,17 +694,6 @@ bool TfrmLabResultEdit::Save()
         PostDataRowChanged(m_dataRowId);
     ClearModified();
     return true;
-}
-
-void TfrmLabResultEdit::Print()
-{
-    if (m_dataRowId < 0)
-        return;
-    TViewResult card;
-    card.SetParty(Party());
-    card.SetDataRowID(m_dataRowId);
-    card.Load(true);
-    card.Print(false, [this](TZVReportManager& report, bool directPrint) { return Module().RunReport(report, directPrint); });
 }
 
 void TfrmLabResultEdit::Sign()

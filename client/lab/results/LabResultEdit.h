@@ -38,8 +38,7 @@ public:
 
     void InitializeFrame() override;
     bool Save() override;
-    // The stored result as its result card; a result never saved has none.
-    void Print() override;
+    void Print() override {}
 
     int DataRowID() const { return m_dataRowId; }
     TResultGroups& Groups() { return m_groups; }

@@ -298,7 +298,7 @@ bool TViewResult::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void TViewResult::Print(bool directPrint, const TReportRunner& run)
+void TViewResult::Print(bool directPrint)
 {
     if (!m_result || m_result->IsEmpty())
         return;
@@ -321,10 +321,7 @@ void TViewResult::Print(bool directPrint, const TReportRunner& run)
     report.AddMainDataSet(printout, tr("Lab_Result"));
     if (TZVFrameData* frameData = FrameData())
         frameData->EndWait();
-    if (run)
-        run(report, directPrint);
-    else
-        report.SelectAndPrint();
+    report.SelectAndPrint();
 }
 
 } // namespace qor

@@ -6,15 +6,12 @@
 #include <QDateTime>
 #include <QFrame>
 
-#include <functional>
-
 class QScrollArea;
 class QUrl;
 
 namespace qor {
 
 class TfrmDataRowPreViewRich;
-class TZVReportManager;
 class TZVParty;
 
 // One lab result, or one stored version of it, as a read-only document: the laboratory,
@@ -41,10 +38,8 @@ public:
     // With reload the result is read again and every attachment expanded; without, the held
     // result is rendered again. Facade errors pass.
     void Load(bool reload);
-    // Runs a report, choosing the layout and printing; SelectAndPrint when none is given.
-    using TReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
     // Prints the rendered document with the printout "Lab_ResultCard1".
-    void Print(bool directPrint, const TReportRunner& run = {});
+    void Print(bool directPrint);
     // Turns the attachment of the link's tag and renders again where the scroll area stood.
     void ToggleAttachment(int attaId);
 

@@ -399,26 +399,6 @@ TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
     EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
 }
 
-TEST_P(LabResultEditTest, PrintPrintsTheStoredResultAsItsCardAndANewOneNotAtAll)
-{
-    RecordReports();
-    auto created = Open(TViewState::vsNew);
-    created->AddAnalysis(0);
-    created->Print();
-    EXPECT_TRUE(m_printed.isEmpty()) << "nothing is stored yet";
-
-    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
-    auto frame = Open(TViewState::vsEdit, id);
-    frame->Print();
-    ASSERT_EQ(m_printed.size(), 1);
-    EXPECT_EQ(m_printed[0].name, QStringLiteral("Lab_ResultCard1"));
-    EXPECT_FALSE(m_printed[0].directPrint);
-    ASSERT_EQ(m_printed[0].mainRows.size(), 1);
-    EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("OwnedBy")), QString::number(m_annaDataId));
-    EXPECT_TRUE(m_printed[0].mainRows[0].value(QStringLiteral("Result")).contains(QStringLiteral("P-Glukos")))
-        << "the card holds the rendered result";
-}
-
 TEST_P(LabResultEditTest, TheMedicationGridIsLeftByTabForTheReferrerAndShiftTabForTheAnamnesis)
 {
     auto frame = Open(TViewState::vsEdit, SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}));
