@@ -7,6 +7,7 @@
 #include "LabSettings.h"
 #include "Lab_Data.h"
 #include "MessageDialogs.h"
+#include "frmNotatInfo.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 
@@ -28,6 +29,9 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnSave->setEnabled(false);
     m_cmbLab = Named(new QComboBox(BackPanel()), QStringLiteral("cmbLab"));
+    m_strip = Named(new TfrmNotatInfo(BackPanel()), QStringLiteral("frmNotatInfo1"));
+    m_strip->hide();
+    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
 }
 
@@ -55,6 +59,14 @@ void TLabEditFrame::ClearModified()
 {
     TZVToolFrame::ClearModified();
     UpdateToolBar();
+}
+
+void TLabEditFrame::ShowStrip(const DataSet& head)
+{
+    m_strip->SetParty(Party());
+    m_strip->LoadFromRow(head);
+    m_strip->SetEditMode(true);
+    m_strip->show();
 }
 
 void TLabEditFrame::UpdateToolBar()

@@ -12,6 +12,8 @@ class QToolButton;
 
 namespace qor {
 
+class DataSet;
+class TfrmNotatInfo;
 class TZVLabData;
 
 // What the lab order and result editors share: "Cancel", "&Save" (enabled while changed) and
@@ -59,6 +61,9 @@ protected:
     // Sign: a new or changed row is saved signed, the frame staying open when that fails; a
     // stored one is signed as it stands by signStored. Then the frame closes.
     void SignAndClose(const std::function<void()>& signStored);
+    // The note strip over a stored row, in edit mode: the user may change its date, use of time
+    // and care provider, which marks the frame changed. The editor places the strip.
+    void ShowStrip(const DataSet& head);
     // Loads a catalogue; the editor then shows it.
     virtual void LoadCatalog(int catId);
     // The "&Category:" and "S&pecimen:" lists of the catalogue search on that parent; a change
@@ -72,6 +77,7 @@ protected:
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;
     QComboBox* m_cmbLab;
+    TfrmNotatInfo* m_strip; // hidden until ShowStrip
     QComboBox* m_cmbSelCategory = nullptr;
     QComboBox* m_cmbSelSpeci = nullptr;
     QList<TLabAndCatalog> m_entries;

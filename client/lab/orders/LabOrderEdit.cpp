@@ -10,7 +10,8 @@
 #include "LabSetRows.h"
 #include "LabSettings.h"
 #include "CatalogInfoPanel.h"
-#include "ZVAddressFormList.h"
+#include "CopyToPanel.h"
+#include "MedicationGrid.h"
 #include "Lab_Data.h"
 #include "PreViewSlide.h"
 #include "MessageDialogs.h"
@@ -31,7 +32,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -52,9 +52,6 @@ const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kMaxListRows = 20;
 // The index of a group node's group; its Qt::UserRole holds -1, an analysis node's its position.
 constexpr int kGroupIndexRole = Qt::UserRole + 1;
-constexpr int kMedicationColumns = 4;
-enum MedicationColumn { kMedicin, kDosageColumn, kStartColumn, kEndColumn };
-enum CopyToField { kCTName, kCTReceiver, kCTAddress1, kCTAddress2, kCTZip, kCTCity, kCTAddressId, kCTSortOrder };
 
 QString TextOf(const DataSet& rows, const QString& field)
 {
@@ -67,17 +64,6 @@ void SetTextOrNull(DataSet& rows, const QString& field, const QString& text)
         rows.FieldByName(field).Clear();
     else
         rows.FieldByName(field).SetAsString(text);
-}
-
-QString CellText(const QTableWidget& grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
-
-QDate ShortDate(const QString& text)
-{
-    return QLocale().toDate(text.trimmed(), QLocale::ShortFormat);
 }
 
 QString ShortDateText(const QDateTime& value)
@@ -343,12 +329,8 @@ void TfrmLabOrderEdit::BuildOrderPages()
     m_tpWantedTime = Named(new QLineEdit(anamnesis), QStringLiteral("tpWantedTime"));
     m_memObsComment = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memObsComment"));
     m_memAnamnes = Named(new QPlainTextEdit(anamnesis), QStringLiteral("memAnamnes"));
-    m_advGrMedi = Named(new QTableWidget(1, kMedicationColumns, anamnesis), QStringLiteral("AdvGrMedi"));
-    m_advGrMedi->installEventFilter(this);
-    m_advGrMedi->setHorizontalHeaderLabels({tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
-    auto* calendar = new TZVCalLink(m_advGrMedi);
-    m_advGrMedi->setItemDelegateForColumn(kStartColumn, calendar);
-    m_advGrMedi->setItemDelegateForColumn(kEndColumn, calendar);
+    m_advGrMedi = new TLabMedicationGrid(anamnesis, {tr("Medicin"), tr("Dosage"), tr("Start date"), tr("End date")});
+    m_advGrMedi->SetNeighbours(m_memAnamnes, m_cmbLab);
     auto* wanted = new QHBoxLayout;
     wanted->addWidget(m_ddcWantedDate);
     wanted->addWidget(m_tpWantedTime);
@@ -388,42 +370,9 @@ void TfrmLabOrderEdit::BuildOrderPages()
         MarkModified();
     });
 
-    auto* copyTo = new QWidget(m_pgcAna);
-    auto* copyLayout = new QFormLayout(copyTo);
-    m_cxtlCopyTo = Named(new QListWidget(copyTo), QStringLiteral("cxtlCopyTo"));
-    copyLayout->addRow(m_cxtlCopyTo);
-    const std::pair<CopyToField, const char*> edits[] = {{kCTName, "edtCTName"},       {kCTReceiver, "edtCTReceiver"},
-                                                         {kCTAddress1, "edtCTAddr1"},  {kCTAddress2, "edtCTAddr2"},
-                                                         {kCTZip, "edtCTZip"},         {kCTCity, "edtCTCity"}};
-    const QStringList captions = {tr("Name:"), tr("Receiver:"), tr("Address 1:"), tr("Address 2:"), tr("Zip:"), tr("City:")};
-    for (const auto& [field, name] : edits) {
-        auto* edit = Named(new QLineEdit(copyTo), QString::fromLatin1(name));
-        m_copyToEdits << edit;
-        AddLabelledRow(*copyLayout, captions[field], edit);
-        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { EditReceiver(field, text); });
-    }
-    auto* btnCopyToAddr = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToAddr"));
-    btnCopyToAddr->setText(tr("Address..."));
-    auto* btnCopyToRem = m_btnCopyToRem = Named(new QToolButton(copyTo), QStringLiteral("btnCopyToRem"));
-    btnCopyToRem->setText(tr("Remove"));
-    auto* copyButtons = new QHBoxLayout;
-    copyButtons->addWidget(btnCopyToAddr);
-    copyButtons->addWidget(btnCopyToRem);
-    copyButtons->addStretch();
-    copyLayout->addRow(copyButtons);
-    connect(btnCopyToAddr, &QToolButton::clicked, this, [this] { AddReceiverFromAddressBook(); });
-    m_cxtlCopyTo->installEventFilter(this);
-    m_pgcAna->addTab(copyTo, tr("Copy to"));
-    connect(m_cxtlCopyTo, &QListWidget::currentRowChanged, this, [this] { ShowReceiver(); });
-    connect(btnCopyToRem, &QToolButton::clicked, this, [this] {
-        const int row = m_cxtlCopyTo->currentRow();
-        if (row < 0)
-            return;
-        m_copyTo.removeAt(row);
-        delete m_cxtlCopyTo->takeItem(row);
-        ShowReceiver();
-        MarkModified();
-    });
+    m_copyTo = new TLabCopyToPanel(m_pgcAna);
+    m_pgcAna->addTab(m_copyTo, tr("Copy to"));
+    connect(m_copyTo, &TLabCopyToPanel::Changed, this, [this] { MarkModified(); });
     for (QPlainTextEdit* memo : {m_memObsComment, m_memAnamnes})
         connect(memo, &QPlainTextEdit::textChanged, this, [this] {
             if (IsIdle())
@@ -435,63 +384,11 @@ void TfrmLabOrderEdit::BuildOrderPages()
     });
 }
 
-void TfrmLabOrderEdit::EditReceiver(int field, const QString& text)
-{
-    if (m_cxtlCopyTo->currentRow() < 0) {
-        if (field != kCTName)
-            return;
-        AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
-    }
-    m_copyTo[m_cxtlCopyTo->currentRow()][field] = text;
-    if (field == kCTName)
-        m_cxtlCopyTo->currentItem()->setText(text);
-    MarkModified();
-}
-
 bool TfrmLabOrderEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if ((watched == m_advGrMedi && MedicationKey(key)) || (watched == m_cxtlCopyTo && CopyToKey(key)) ||
-            (watched == m_twAnaGroups && GroupsKey(key)))
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress && watched == m_twAnaGroups && GroupsKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
     return TLabEditFrame::eventFilter(watched, event);
-}
-
-// Down in the last row appends a row; Tab leaves the last cell for the laboratory, Shift+Tab the
-// first for the anamnesis.
-bool TfrmLabOrderEdit::MedicationKey(const QKeyEvent& key)
-{
-    const bool lastRow = m_advGrMedi->currentRow() == m_advGrMedi->rowCount() - 1;
-    if (key.key() == Qt::Key_Down && !(key.modifiers() & Qt::AltModifier) && lastRow) {
-        m_advGrMedi->insertRow(m_advGrMedi->rowCount());
-        m_advGrMedi->setCurrentCell(m_advGrMedi->rowCount() - 1, m_advGrMedi->currentColumn());
-        return true;
-    }
-    if (key.key() == Qt::Key_Tab && lastRow && m_advGrMedi->currentColumn() == kMedicationColumns - 1) {
-        m_cmbLab->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key.key() == Qt::Key_Backtab && m_advGrMedi->currentRow() == 0 && m_advGrMedi->currentColumn() == 0) {
-        m_memAnamnes->setFocus(Qt::BacktabFocusReason);
-        return true;
-    }
-    return false;
-}
-
-// Down on the last receiver appends an empty one; Delete presses "Remove".
-bool TfrmLabOrderEdit::CopyToKey(const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Down && m_cxtlCopyTo->currentRow() == m_cxtlCopyTo->count() - 1) {
-        AppendEmptyReceiver();
-        return true;
-    }
-    if (key.key() == Qt::Key_Delete && m_btnCopyToRem->isEnabled()) {
-        m_btnCopyToRem->click();
-        return true;
-    }
-    return false;
 }
 
 bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
@@ -500,43 +397,6 @@ bool TfrmLabOrderEdit::GroupsKey(const QKeyEvent& key)
         return false;
     AddSelected();
     return true;
-}
-
-void TfrmLabOrderEdit::AddReceiver(const QList<QString>& receiver)
-{
-    m_copyTo << receiver;
-    const TZVFrameBusyScope busy(*this);
-    m_cxtlCopyTo->addItem(receiver[kCTName]);
-    m_cxtlCopyTo->setCurrentRow(int(m_copyTo.size()) - 1);
-}
-
-void TfrmLabOrderEdit::AppendEmptyReceiver()
-{
-    AddReceiver({QString(), {}, {}, {}, {}, {}, QStringLiteral("0"), QString::number(m_copyTo.size() + 1)});
-    ShowReceiver();
-    m_copyToEdits[kCTName]->setFocus();
-}
-
-void TfrmLabOrderEdit::AddReceiverFromAddressBook()
-{
-    TZVAddressFormList addressBook(this);
-    if (addressBook.exec() != QDialog::Accepted)
-        return;
-    const int addressId = addressBook.SelectedAddressID();
-    const auto address = [&](const char* field) { return addressBook.GetAddressField(addressId, QString::fromLatin1(field)); };
-    const QString person =
-        addressBook.SelectedPersonID() > 0 ? addressBook.GetPersonField(addressBook.SelectedPersonID(), QStringLiteral("Name")) : QString();
-    AddReceiver({address("Name"), person, address("Address1"), address("Address2"), address("ZipCode"), address("City"),
-                 QString::number(addressId), QString::number(m_copyTo.size() + 1)});
-    ShowReceiver();
-    MarkModified();
-}
-
-void TfrmLabOrderEdit::ShowReceiver()
-{
-    const int row = m_cxtlCopyTo->currentRow();
-    for (int field = kCTName; field <= kCTCity; ++field)
-        m_copyToEdits[field]->setText(row >= 0 ? m_copyTo[row][field] : QString());
 }
 
 void TfrmLabOrderEdit::LoadUserSettings(TRegItem& item)
@@ -881,14 +741,7 @@ void TfrmLabOrderEdit::LoadOrder()
     m_ddcWantedDate->setText(ShortDateText(wanted));
     m_tpWantedTime->setText(wanted.isValid() && wanted.time() > QTime(0, 0) ? wanted.time().toString(QStringLiteral("H:mm"))
                                                                             : QString());
-    m_advGrMedi->setRowCount(std::max(medication->RecordCount(), 1));
-    int row = 0;
-    for (medication->First(); !medication->Eof(); medication->Next(), ++row) {
-        m_advGrMedi->setItem(row, kMedicin, new QTableWidgetItem(TextOf(*medication, kMedication)));
-        m_advGrMedi->setItem(row, kDosageColumn, new QTableWidgetItem(TextOf(*medication, kDosage)));
-        m_advGrMedi->setItem(row, kStartColumn, new QTableWidgetItem(ShortDateText(medication->FieldByName(kStartDate).AsDateTime())));
-        m_advGrMedi->setItem(row, kEndColumn, new QTableWidgetItem(ShortDateText(medication->FieldByName(kEndDate).AsDateTime())));
-    }
+    m_advGrMedi->Load(*medication);
     for (items->First(); !items->Eof(); items->Next()) {
         TLabOrderLine line{TextOf(*items, kAnalysis),     TextOf(*items, kSpecimen),    TextOf(*items, kSpecimenCode),
                            TextOf(*items, kLocation),     TextOf(*items, kLocationCode), items->FieldByName(kCost).AsFloat(),
@@ -900,14 +753,7 @@ void TfrmLabOrderEdit::LoadOrder()
     m_addInfo.Load(*addInfo, &m_catalog.AddInfoTypes());
     ShowAddInfo();
     m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), m_addInfo.Count() > 0);
-    for (copyTo->First(); !copyTo->Eof(); copyTo->Next()) {
-        m_copyTo << QList<QString>{TextOf(*copyTo, kName),     TextOf(*copyTo, kReceiver), TextOf(*copyTo, kAddress1),
-                                   TextOf(*copyTo, kAddress2), TextOf(*copyTo, kZipCode),  TextOf(*copyTo, kCity),
-                                   TextOf(*copyTo, kAddressID), TextOf(*copyTo, kSortOrder)};
-        m_cxtlCopyTo->addItem(TextOf(*copyTo, kName));
-    }
-    if (!m_copyTo.isEmpty())
-        m_cxtlCopyTo->setCurrentRow(0);
+    m_copyTo->Load(*copyTo);
     ShowCost();
     m_btnRemoveAna->setEnabled(!m_lines.isEmpty());
     if (FacadeProxy::Call(Session(), lab::GetToSendEntries, m_dataRowId) > 0 && m_cbSend->isEnabled()) {
@@ -957,16 +803,9 @@ bool TfrmLabOrderEdit::Checked()
         ShowMessageDlg(tr("Analysis required"), MsgDlgType::mtInformation, mbOK);
         return false;
     }
-    for (int row = 0; row < m_advGrMedi->rowCount(); ++row) {
-        const QDate start = ShortDate(CellText(*m_advGrMedi, row, kStartColumn));
-        const QDate end = ShortDate(CellText(*m_advGrMedi, row, kEndColumn));
-        if (start.isValid() && end.isValid() && end < start &&
-            AskWithCaption(tr("Medication"),
-                                      tr("End date i earlier than start date") + u'.' + u'\n' + tr("Do You wish to continue?"),
-                                      MsgDlgType::mtConfirmation, mbYesNo) != mrYes) {
-            m_pgcAna->setCurrentIndex(1);
-            return false;
-        }
+    if (!m_advGrMedi->DatesConfirmed()) {
+        m_pgcAna->setCurrentIndex(1);
+        return false;
     }
     if (m_cbSend->isChecked() && m_sentState == 1 &&
         AskWithCaption(tr("Send"), tr("Previous version has been sent.") + u'\n' + tr("Do You wish to continue?"),
@@ -1041,41 +880,9 @@ void TfrmLabOrderEdit::FillOrderSet(lab::OrderSet& set)
         CopyLabAddress(*m_labs, m_addressId, *labAddress);
     }
     EmptyRows(*medication);
-    for (int row = 0; row < m_advGrMedi->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < kMedicationColumns; ++column)
-            cells << CellText(*m_advGrMedi, row, column);
-        if (cells.join(QString()).trimmed().isEmpty())
-            continue;
-        medication->Append();
-        medication->FieldByName(kDataRowID).SetValue(dataRowId);
-        medication->FieldByName(kVersion).SetValue(version);
-        medication->FieldByName(kMedication).SetAsString(cells[kMedicin]);
-        medication->FieldByName(kDosage).SetAsString(cells[kDosageColumn]);
-        const QDate start = ShortDate(cells[kStartColumn]);
-        const QDate end = ShortDate(cells[kEndColumn]);
-        if (start.isValid())
-            medication->FieldByName(kStartDate).SetAsDateTime(start.startOfDay());
-        if (end.isValid())
-            medication->FieldByName(kEndDate).SetAsDateTime(end.startOfDay());
-        medication->FieldByName(kSortOrder).SetAsInteger(row + 1);
-        medication->Post();
-    }
+    m_advGrMedi->Write(*medication, dataRowId, version);
     EmptyRows(*copyTo);
-    for (const QList<QString>& receiver : std::as_const(m_copyTo)) {
-        if (receiver[kCTName].trimmed().isEmpty())
-            continue;
-        copyTo->Append();
-        copyTo->FieldByName(kDataRowID).SetValue(dataRowId);
-        copyTo->FieldByName(kVersion).SetValue(version);
-        for (const auto& [field, index] : {std::pair{kName, kCTName}, std::pair{kReceiver, kCTReceiver},
-                                           std::pair{kAddress1, kCTAddress1}, std::pair{kAddress2, kCTAddress2},
-                                           std::pair{kZipCode, kCTZip}, std::pair{kCity, kCTCity}})
-            copyTo->FieldByName(field).SetAsString(receiver[index]);
-        copyTo->FieldByName(kAddressID).SetAsInteger(receiver[kCTAddressId].toInt());
-        copyTo->FieldByName(kSortOrder).SetAsInteger(receiver[kCTSortOrder].toInt());
-        copyTo->Post();
-    }
+    m_copyTo->Write(*copyTo, dataRowId, version);
     EmptyRows(*addInfo);
     m_addInfo.Write(*addInfo, dataRowId, version);
 }

@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
 class QTabWidget;
@@ -22,6 +21,8 @@ class QTreeWidgetItem;
 namespace qor {
 
 class TCatalogInfoPanel;
+class TLabCopyToPanel;
+class TLabMedicationGrid;
 class TZVDropDownMonthCalendar;
 class TZVPreViewSlide;
 class TZVLabData;
@@ -81,13 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The keys of the medication grid, the copy-to list and the group tree; true when handled.
-    bool MedicationKey(const class QKeyEvent& key);
-    bool CopyToKey(const QKeyEvent& key);
-    bool GroupsKey(const QKeyEvent& key);
-    // Appends the receiver (CopyToField order) and focuses it.
-    void AddReceiver(const QList<QString>& receiver);
-    void AppendEmptyReceiver();
+    // Return in the group tree adds the selected node; true when handled.
+    bool GroupsKey(const class QKeyEvent& key);
     void BuildHead();
     void BuildCatalogPages();
     void BuildOrderPages();
@@ -114,12 +110,6 @@ private:
     void ShowCost();
     bool Checked();
     void FillOrderSet(LabFacade::OrderSet& set);
-    // The edit of that field (CopyToField) changed the focused receiver; typing a name while
-    // none is focused adds one.
-    void EditReceiver(int field, const QString& text);
-    void ShowReceiver();
-    // "Address...": the address book's chosen address and person as a new receiver.
-    void AddReceiverFromAddressBook();
     void SaveAndClose();
     void Sign();
     void PrintStored();
@@ -152,18 +142,15 @@ private:
     QLineEdit* m_tpWantedTime;
     QPlainTextEdit* m_memObsComment;
     QPlainTextEdit* m_memAnamnes;
-    QTableWidget* m_advGrMedi;
+    TLabMedicationGrid* m_advGrMedi;
     QWidget* m_tbsAddi;
     QTableWidget* m_strGrAddInfo;
     QList<QLabel*> m_addInfoDetails; // Name, Code, Unit, Range
-    QListWidget* m_cxtlCopyTo;
-    QToolButton* m_btnCopyToRem;
-    QList<QLineEdit*> m_copyToEdits; // Name, Receiver, Address 1, Address 2, Zip, City
+    TLabCopyToPanel* m_copyTo;
 
     LabFacade::OrderSet m_order;
     QList<TLabOrderLine> m_lines;
     TAddInfoItems m_addInfo;
-    QList<QList<QString>> m_copyTo; // Name, Receiver, Address1, Address2, ZipCode, City, AddressId, SortOrder
     QList<int> m_shownAnalyses;
     QStringList m_groupDescriptions; // by the group index each group node holds
     double m_costTotal = 0;

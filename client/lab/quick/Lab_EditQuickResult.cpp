@@ -1,6 +1,7 @@
 #include "Lab_EditQuickResult.h"
 
 #include "ControlHelpers.h"
+#include "frmNotatInfo.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ExamCodes.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -166,11 +168,16 @@ TfrmQuickResultEdit::TfrmQuickResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignResult(); }); });
 }
 
-TfrmQuickResultEdit::~TfrmQuickResultEdit() = default;
+TfrmQuickResultEdit::~TfrmQuickResultEdit()
+{
+    // An open cell editor would store into the rows while they are freed.
+    m_delegate->CloseOpenEditor();
+}
 
 void TfrmQuickResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
@@ -217,6 +224,7 @@ void TfrmQuickResultEdit::BuildGrid()
         return m_links.LinkFor(index.row(), index.column());
     });
     m_grid->setItemDelegate(m_delegate);
+    m_grid->installEventFilter(this);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { ShowRow(m_grid->currentIndex().row()); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowHeader(); });
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_grid, 1);
@@ -323,6 +331,7 @@ void TfrmQuickResultEdit::LoadResult(int dataRowId)
     result->First();
     m_dataRowId = dataRowId;
     m_version = result->FieldByName(kVersion).AsInteger();
+    ShowStrip(*result);
     ShowLaboratory(*labAddress);
     m_edtLID->setText(TextOf(*result, kLID));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
@@ -410,6 +419,7 @@ int TfrmQuickResultEdit::EndOfSample(int sampleRow) const
 
 void TfrmQuickResultEdit::InsertRow(int at, TRow row)
 {
+    ExpandAll();
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_model->insertRow(at);
     MergeResultCells();
@@ -420,6 +430,7 @@ void TfrmQuickResultEdit::RemoveRows(int from, int count)
 {
     if (count <= 0)
         return;
+    ExpandAll();
     m_rows.erase(m_rows.begin() + from, m_rows.begin() + from + count);
     m_model->removeRows(from, count);
     MergeResultCells();
@@ -439,7 +450,7 @@ void TfrmQuickResultEdit::ShowRow(int row)
         return;
     const auto put = [&](int column, const QString& text) { m_model->setData(m_model->index(row, column), text); };
     if (const TSampleResultRec* sample = SampleAt(row)) {
-        const QString texts[] = {QStringLiteral("-"), sample->Specimen, ShortDate(sample->SampleDate),
+        const QString texts[] = {IsSampleExpanded(row) ? QStringLiteral("-") : QStringLiteral("+"), sample->Specimen, ShortDate(sample->SampleDate),
                                  sample->SampleTime.isValid() ? QLocale().toString(sample->SampleTime, QLocale::ShortFormat) : QString(),
                                  sample->Location, ShortDate(sample->ReportedTime.date()), QString(), sample->GroupComment};
         QFont bold = m_grid->font();
@@ -469,6 +480,59 @@ void TfrmQuickResultEdit::ShowHeader()
     const bool analysis = AnalysisAt(m_grid->currentIndex().row()) != nullptr;
     for (int column = 0; column < kColumnCount; ++column)
         m_model->setHeaderData(column, Qt::Horizontal, tr(analysis ? analysisHeader[column] : sampleHeader[column]));
+}
+
+bool TfrmQuickResultEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress && GridKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
+    return TLabEditFrame::eventFilter(watched, event);
+}
+
+bool TfrmQuickResultEdit::GridKey(const QKeyEvent& key)
+{
+    const QModelIndex current = m_grid->currentIndex();
+    const bool backTab = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    const bool leaves = backTab ? current.row() == 0 && current.column() == colAnalysis
+                                : key.key() == Qt::Key_Tab && current.row() == LastShownRow() && current.column() == kColumnCount - 1;
+    if (leaves) {
+        m_delegate->CloseOpenEditor();
+        focusNextPrevChild(!backTab);
+        return true;
+    }
+    const bool altAlone = key.modifiers() == Qt::AltModifier;
+    if (altAlone && SampleAt(current.row()) && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)) {
+        SetSampleExpanded(current.row(), key.key() == Qt::Key_Right);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmQuickResultEdit::IsSampleExpanded(int sampleRow) const
+{
+    return EndOfSample(sampleRow) == sampleRow + 1 || !m_grid->isRowHidden(sampleRow + 1);
+}
+
+void TfrmQuickResultEdit::SetSampleExpanded(int sampleRow, bool expanded)
+{
+    for (int row = sampleRow + 1; row < EndOfSample(sampleRow); ++row)
+        m_grid->setRowHidden(row, !expanded);
+    m_model->setData(m_model->index(sampleRow, colNode), expanded ? QStringLiteral("-") : QStringLiteral("+"));
+}
+
+void TfrmQuickResultEdit::ExpandAll()
+{
+    for (int row = 0; row < int(m_rows.size()); ++row)
+        if (SampleAt(row) && !IsSampleExpanded(row))
+            SetSampleExpanded(row, true);
+}
+
+int TfrmQuickResultEdit::LastShownRow() const
+{
+    int row = int(m_rows.size()) - 1;
+    while (row > 0 && m_grid->isRowHidden(row))
+        --row;
+    return row;
 }
 
 void TfrmQuickResultEdit::SetCurrent(int row, int column)
@@ -624,6 +688,9 @@ bool TfrmQuickResultEdit::Save()
                                          m_cmbPriority->currentText(), m_edtLID->text());
     if (isNew)
         entry.referredBy = m_referredBy >= 0 ? m_referredBy : Party()->CareLiable().DataID();
+    entry.stripChange = StripChangeOf(*m_strip);
+    if (entry.stripChange)
+        entry.referredBy = entry.stripChange->ownedBy;
     WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
     m_dataRowId = SaveResultSet(Session(), m_result, Groups(), target, *m_labs, m_addressId);
     if (isNew)

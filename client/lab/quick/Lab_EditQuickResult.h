@@ -57,8 +57,21 @@ public:
     // The register's analysis at that position as a new analysis of the last sample of its
     // specimen, or of a new sample; a lone empty sample gives way to it.
     void AddCatalogAnalysis(int position);
+    // Whether the sample's analyses are shown; Alt+Left on a sample hides them, Alt+Right shows
+    // them again, and any change of rows shows every sample's.
+    bool IsSampleExpanded(int sampleRow) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tab in the last cell and Shift+Tab in the first leave the grid; Alt+Left and Alt+Right
+    // collapse and expand a sample; true when handled.
+    bool GridKey(const class QKeyEvent& key);
+    void SetSampleExpanded(int sampleRow, bool expanded);
+    void ExpandAll();
+    // The last row not hidden in a collapsed sample.
+    int LastShownRow() const;
     TSampleResultRec* SampleAt(int row) override;
     TAnaResultRec* AnalysisAt(int row) override;
     // Marks the frame changed while idle.

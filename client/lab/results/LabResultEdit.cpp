@@ -3,6 +3,9 @@
 #include "frImgFrame.h"
 
 #include "ControlHelpers.h"
+#include "CopyToPanel.h"
+#include "frmNotatInfo.h"
+#include "MedicationGrid.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
@@ -51,17 +54,6 @@ QString TextOf(const DataSet& rows, const QString& field)
     return rows.FieldByName(field).AsString();
 }
 
-// The order's medication lines become the result's.
-void CopyMedication(DataSet& from, DataSet& to)
-{
-    for (from.First(); !from.Eof(); from.Next()) {
-        to.Append();
-        for (const QString& field : {kMedication, kDosage, kStartDate, kEndDate, kSortOrder})
-            to.FieldByName(field).SetValue(from.FieldByName(field).Value());
-        to.Post();
-    }
-}
-
 QStringList NamesOf(const INameValuePtr& codes)
 {
     QStringList names;
@@ -95,6 +87,7 @@ TfrmLabResultEdit::TfrmLabResultEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TLabEditFrame(owner, bus, tr("New lab result"), {tr("No labs"), tr("No analysis-register")})
 {
     new QVBoxLayout(BackPanel());
+    BuildPanelButtons();
     BuildHead();
     BuildEditors();
     connect(m_btnSave, &QToolButton::clicked, this, [this] {
@@ -109,32 +102,26 @@ TfrmLabResultEdit::~TfrmLabResultEdit() = default;
 void TfrmLabResultEdit::BuildHead()
 {
     auto* head = new QFormLayout;
+    static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_strip);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(head);
     m_edtLID = Named(new QLineEdit(BackPanel()), QStringLiteral("edtLID"));
     m_memComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment"));
     m_memComment->setMaximumHeight(60);
     m_cmbStatus = Named(new QComboBox(BackPanel()), QStringLiteral("cmbStatus"));
     m_cmbPriority = Named(new QComboBox(BackPanel()), QStringLiteral("cmbPriority"));
-    m_cmbReferredBy = Named(new QComboBox(BackPanel()), QStringLiteral("cmbReferredBy"));
-    m_memAnamnes = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memAnamnes"));
-    m_memObsComment = Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memObsComment"));
     AddLabelledRow(*head, tr("Laboratory:"), m_cmbLab);
     AddLabelledRow(*head, tr("LID:"), m_edtLID);
     AddLabelledRow(*head, tr("Comment:"), m_memComment);
     AddLabelledRow(*head, tr("Status:"), m_cmbStatus);
     AddLabelledRow(*head, tr("Priority:"), m_cmbPriority);
-    AddLabelledRow(*head, tr("Referred by:"), m_cmbReferredBy);
-    AddLabelledRow(*head, tr("Anamnesis:"), m_memAnamnes);
-    AddLabelledRow(*head, tr("Observers comment:"), m_memObsComment);
     const auto modified = [this] {
         if (IsIdle())
             MarkModified();
     };
-    for (QComboBox* list : {m_cmbStatus, m_cmbPriority, m_cmbReferredBy})
+    for (QComboBox* list : {m_cmbStatus, m_cmbPriority})
         connect(list, &QComboBox::currentIndexChanged, this, modified);
     connect(m_edtLID, &QLineEdit::textEdited, this, modified);
-    for (QPlainTextEdit* memo : {m_memComment, m_memAnamnes, m_memObsComment})
-        connect(memo, &QPlainTextEdit::textChanged, this, modified);
+    connect(m_memComment, &QPlainTextEdit::textChanged, this, modified);
     connect(m_cmbLab, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!IsIdle() || index < 0 || index >= m_entries.size())
             return;
@@ -153,23 +140,27 @@ void TfrmLabResultEdit::BuildEditors()
 {
     auto* work = new QHBoxLayout;
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addLayout(work, 1);
+    m_pnlCatalog = Named(new QWidget(BackPanel()), QStringLiteral("pnlCatalog"));
+    m_pnlCatalog->hide();
+    auto* catalogPanel = new QHBoxLayout(m_pnlCatalog);
+    catalogPanel->setContentsMargins({});
     auto* catalog = new QVBoxLayout;
-    m_edtFind = Named(new QLineEdit(BackPanel()), QStringLiteral("edtFind"));
-    m_dbgAnalysis = Named(new QTableWidget(0, 2, BackPanel()), QStringLiteral("dbgAnalysis"));
+    m_edtFind = Named(new QLineEdit(m_pnlCatalog), QStringLiteral("edtFind"));
+    m_dbgAnalysis = Named(new QTableWidget(0, 2, m_pnlCatalog), QStringLiteral("dbgAnalysis"));
     m_dbgAnalysis->setHorizontalHeaderLabels({tr("Analysis"), tr("Specimen")});
     m_dbgAnalysis->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_dbgAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    BuildCatalogFilters(BackPanel(), [this] { ShowAnalyses(); });
+    BuildCatalogFilters(m_pnlCatalog, [this] { ShowAnalyses(); });
     auto* search = new QFormLayout;
     AddLabelledRow(*search, tr("&Find:"), m_edtFind);
     AddLabelledRow(*search, tr("S&pecimen:"), m_cmbSelSpeci);
     AddLabelledRow(*search, tr("&Category:"), m_cmbSelCategory);
     catalog->addLayout(search);
     catalog->addWidget(m_dbgAnalysis);
-    work->addLayout(catalog, 1);
-    m_btnAddAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnAddAna"));
+    catalogPanel->addLayout(catalog, 1);
+    m_btnAddAna = Named(new QToolButton(m_pnlCatalog), QStringLiteral("btnAddAna"));
     m_btnAddAna->setText(tr("Add >>"));
-    m_btnRemoveAna = Named(new QToolButton(BackPanel()), QStringLiteral("btnRemoveAna"));
+    m_btnRemoveAna = Named(new QToolButton(m_pnlCatalog), QStringLiteral("btnRemoveAna"));
     m_btnRemoveAna->setText(tr("<< Remove"));
     m_btnAddAna->setEnabled(false);
     m_btnRemoveAna->setEnabled(false);
@@ -177,12 +168,15 @@ void TfrmLabResultEdit::BuildEditors()
     buttons->addWidget(m_btnAddAna);
     buttons->addWidget(m_btnRemoveAna);
     buttons->addStretch();
-    work->addLayout(buttons);
-    auto* results = new QVBoxLayout;
-    m_cxTlSample = Named(new QTreeWidget(BackPanel()), QStringLiteral("cxTlSample"));
+    catalogPanel->addLayout(buttons);
+    work->addWidget(m_pnlCatalog, 1);
+    m_pgcAna = Named(new QTabWidget(BackPanel()), QStringLiteral("pgcAna"));
+    auto* selected = new QWidget(m_pgcAna);
+    auto* results = new QVBoxLayout(selected);
+    m_cxTlSample = Named(new QTreeWidget(selected), QStringLiteral("cxTlSample"));
     m_cxTlSample->setHeaderLabels({tr("Specimen"), tr("Location"), tr("Sample date")});
     results->addWidget(m_cxTlSample);
-    m_pgcSample = Named(new QTabWidget(BackPanel()), QStringLiteral("pgcSample"));
+    m_pgcSample = Named(new QTabWidget(selected), QStringLiteral("pgcSample"));
     auto* sample = new QWidget(m_pgcSample);
     auto* sampleForm = new QFormLayout(sample);
     m_cxCmbSpecimen = Named(new QComboBox(sample), QStringLiteral("cxCmbSpecimen"));
@@ -232,7 +226,9 @@ void TfrmLabResultEdit::BuildEditors()
     m_pgcSample->addTab(m_tbsImg, tr("Image - scan"));
     BuildImagePage();
     results->addWidget(m_pgcSample);
-    work->addLayout(results, 1);
+    m_pgcAna->addTab(selected, tr("S&elected analyses"));
+    BuildResultPages(*work);
+    connect(m_pgcSample, &QTabWidget::currentChanged, this, [this] { UpdateDeleteImage(); });
 
     const auto edited = [this] {
         if (!IsIdle())
@@ -290,10 +286,17 @@ void TfrmLabResultEdit::InitializeFrame()
         m_result = FacadeProxy::Call(Session(), lab::NewResult);
         if (m_orderId >= 0) {
             LoadFromOrder(m_orderId);
-        } else if (FillLabs(-1, true)) {
-            SelectRememberedEntry();
-            ShowEntry(*CurrentEntry());
+        } else {
+            ShowCatalog(true);
+            if (FillLabs(-1, true)) {
+                SelectRememberedEntry();
+                ShowEntry(*CurrentEntry());
+            }
         }
+    }
+    if (m_entries.isEmpty()) {
+        m_pnlCatalog->hide();
+        m_btnShowCatalog->setEnabled(false);
     }
     UpdateToolBar();
 }
@@ -364,6 +367,7 @@ void TfrmLabResultEdit::LoadResult()
     }
     result->First();
     m_version = result->FieldByName(kVersion).AsInteger();
+    ShowStrip(*result);
     ShowLaboratory(*labAddress);
     m_edtLID->setText(TextOf(*result, kLID));
     m_cmbPriority->setCurrentText(CoExamCodes::GetPriorityCodes()->FindName(TextOf(*result, kPriority).trimmed()));
@@ -372,6 +376,8 @@ void TfrmLabResultEdit::LoadResult()
     m_memObsComment->setPlainText(TextOf(*result, kObserversComment));
     m_memAnamnes->setPlainText(TextOf(*result, kAnamnesis));
     SelectReferrer(result->FieldByName(kReferredBy).AsInteger());
+    m_advGrMedi->Load(*medication);
+    m_copyTo->Load(*copyTo);
     m_groups = GroupsFromResult(*groups, *lines);
     ShowTree();
     Focus(m_groups.isEmpty() ? -1 : 0, -1);
@@ -391,7 +397,7 @@ void TfrmLabResultEdit::LoadFromOrder(int orderId)
     m_memComment->setPlainText(TextOf(*order, kComment));
     m_memAnamnes->setPlainText(TextOf(*order, kAnamnesis));
     SelectReferrer(order->FieldByName(kReferredBy).AsInteger());
-    CopyMedication(*medication, *std::get<4>(m_result));
+    m_advGrMedi->Load(*medication);
     m_groups = GroupsFromOrder(*items, Party()->GetDataDate(), [this](const QString& analysis) {
         const int index = m_catalog.IndexOf(analysis);
         if (index < 0)
@@ -466,6 +472,7 @@ void TfrmLabResultEdit::Focus(int group, int line)
         m_cxTlSample->setCurrentItem(line >= 0 ? node->child(line) : node);
     }
     ShowNode();
+    UpdateDeleteImage();
 }
 
 TSampleOrderRec* TfrmLabResultEdit::FocusedGroup()
@@ -517,12 +524,105 @@ void TfrmLabResultEdit::BuildImagePage()
     m_imgFrame = Named(new TZVImgFrame(m_tbsImg), QStringLiteral("ImgFrame"));
     m_imgFrame->SetMode(kPictureFileMode);
     m_imgFrame->SetOnChange([this](bool) {
+        UpdateDeleteImage();
         if (!IsIdle())
             return;
         StoreEditor();
         MarkModified();
     });
     m_tbsImg->layout()->addWidget(m_imgFrame);
+}
+
+void TfrmLabResultEdit::BuildResultPages(QBoxLayout& work)
+{
+    m_tbsAddi = Named(new QWidget(m_pgcAna), QStringLiteral("tbsAddi"));
+    auto* addi = new QFormLayout(m_tbsAddi);
+    m_cmbReferredBy = Named(new QComboBox(m_tbsAddi), QStringLiteral("cmbReferredBy"));
+    m_memAnamnes = Named(new QPlainTextEdit(m_tbsAddi), QStringLiteral("memAnamnes"));
+    m_advGrMedi = new TLabMedicationGrid(m_tbsAddi, {tr("Medicin"), tr("Dosage"), tr("From"), tr("To")});
+    m_advGrMedi->SetNeighbours(m_memAnamnes, m_cmbReferredBy);
+    m_memObsComment = Named(new QPlainTextEdit(m_tbsAddi), QStringLiteral("memObsComment"));
+    AddLabelledRow(*addi, tr("Referred by:"), m_cmbReferredBy);
+    AddLabelledRow(*addi, tr("Anamnesis:"), m_memAnamnes);
+    addi->addRow(m_advGrMedi);
+    AddLabelledRow(*addi, tr("Observers comment:"), m_memObsComment);
+    m_pgcAna->addTab(m_tbsAddi, tr("Anamnesis, medication e.d."));
+    m_copyTo = new TLabCopyToPanel(m_pgcAna);
+    m_pgcAna->addTab(m_copyTo, tr("Copy to"));
+    work.addWidget(m_pgcAna, 1);
+    const auto modified = [this] {
+        if (IsIdle())
+            MarkModified();
+    };
+    connect(m_cmbReferredBy, &QComboBox::currentIndexChanged, this, modified);
+    for (QPlainTextEdit* memo : {m_memAnamnes, m_memObsComment})
+        connect(memo, &QPlainTextEdit::textChanged, this, modified);
+    connect(m_advGrMedi, &QTableWidget::cellChanged, this, modified);
+    connect(m_copyTo, &TLabCopyToPanel::Changed, this, modified);
+    connect(m_pgcAna, &QTabWidget::currentChanged, this, [this] { UpdateHideList(); });
+}
+
+void TfrmLabResultEdit::BuildPanelButtons()
+{
+    QToolBar& toolBar = *ToolBar();
+    m_btnShowCatalog = AddTextToolButton(toolBar, QStringLiteral("btnShowCatalog"), tr("Show catalog"));
+    m_btnHideList = AddTextToolButton(toolBar, QStringLiteral("btnHideList"), tr("Hide result s&tructure"));
+    m_btnDelImg = AddTextToolButton(toolBar, QStringLiteral("btnDelImg"), tr("Delete image"));
+    ShowOnToolBar(m_btnDelImg, false);
+    connect(m_btnShowCatalog, &QToolButton::clicked, this, [this] { ShowCatalog(!CatalogShown()); });
+    connect(m_btnHideList, &QToolButton::clicked, this, [this] { ShowStructure(m_cxTlSample->isHidden()); });
+    connect(m_btnDelImg, &QToolButton::clicked, this, [this] { DeleteImage(); });
+}
+
+bool TfrmLabResultEdit::CatalogShown() const
+{
+    return !m_pnlCatalog->isHidden();
+}
+
+void TfrmLabResultEdit::ShowCatalog(bool open)
+{
+    m_pnlCatalog->setVisible(open);
+    m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_tbsAddi), !open);
+    m_pgcAna->setTabVisible(m_pgcAna->indexOf(m_copyTo), !open);
+    m_btnShowCatalog->setText(open ? tr("&Input results") : tr("P&ick from register"));
+    if (open) {
+        ShowStructure(true);
+        m_pgcAna->setCurrentIndex(0);
+    } else {
+        m_cxTlSample->setFocus();
+    }
+    UpdateHideList();
+    UpdateDeleteImage();
+}
+
+void TfrmLabResultEdit::ShowStructure(bool shown)
+{
+    m_cxTlSample->setVisible(shown);
+    m_btnHideList->setText(shown ? tr("Hide result s&tructure") : tr("Show result s&tructure"));
+}
+
+void TfrmLabResultEdit::UpdateHideList()
+{
+    m_btnHideList->setEnabled(!CatalogShown() && m_pgcAna->currentWidget() != m_tbsAddi);
+}
+
+void TfrmLabResultEdit::UpdateDeleteImage()
+{
+    ShowOnToolBar(m_btnDelImg, !CatalogShown() && m_pgcSample->currentWidget() == m_tbsImg && m_imgFrame->ImagePresent());
+}
+
+void TfrmLabResultEdit::DeleteImage()
+{
+    TAnaOrderRec* line = FocusedLine();
+    if (!line)
+        return;
+    line->image.clear();
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_imgFrame->Empty();
+    }
+    UpdateDeleteImage();
+    MarkModified();
 }
 
 void TfrmLabResultEdit::StoreEditor()
@@ -563,6 +663,11 @@ bool TfrmLabResultEdit::Save()
         ShowMessageDlg(tr("Analysis required"), MsgDlgType::mtError, mbOK);
         return false;
     }
+    if (!m_advGrMedi->DatesConfirmed()) {
+        m_pgcAna->setCurrentWidget(m_tbsAddi);
+        m_advGrMedi->setFocus();
+        return false;
+    }
     TLabEditFrame::Save();
     const bool isNew = ViewState() == TViewState::vsNew;
     const TResultSaveTarget target{isNew, m_dataRowId, m_version, m_orderId};
@@ -572,7 +677,16 @@ bool TfrmLabResultEdit::Save()
         entry.referredBy = SessionFrameData().GetUserByUserID(m_cmbReferredBy->currentData().toInt()).DataID();
     entry.anamnesis = m_memAnamnes->toPlainText();
     entry.observersComment = m_memObsComment->toPlainText();
+    entry.stripChange = StripChangeOf(*m_strip);
     WriteResultHead(*std::get<0>(m_result), target, *Party(), Session().unitId, entry, m_signRequested);
+    const QVariant dataRowId = isNew ? QVariant() : QVariant(m_dataRowId);
+    const QVariant version = isNew ? QVariant() : QVariant(m_version);
+    DataSet& medication = *std::get<4>(m_result);
+    EmptyRows(medication);
+    m_advGrMedi->Write(medication, dataRowId, version);
+    DataSet& copyTo = *std::get<5>(m_result);
+    EmptyRows(copyTo);
+    m_copyTo->Write(copyTo, dataRowId, version);
     m_dataRowId = SaveResultSet(Session(), m_result, m_groups, target, *m_labs, m_addressId);
     if (isNew)
         PostDataRowAdded();

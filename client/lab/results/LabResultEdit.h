@@ -4,6 +4,7 @@
 #include "ResultGroups.h"
 
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,6 +16,8 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TLabCopyToPanel;
+class TLabMedicationGrid;
 class TZVDropDownMonthCalendar;
 class TZVImgFrame;
 class TZVLabData;
@@ -44,6 +47,9 @@ public:
     // Focuses a group (line -1) or one of its lines in the tree and shows it in the editors.
     void Focus(int group, int line);
     void RemoveFocused();
+    // Opens or closes the catalogue panel ("Show catalog" / "&Input results" / "P&ick from register").
+    void ShowCatalog(bool open);
+    bool CatalogShown() const;
 
 private:
     void BuildHead();
@@ -59,6 +65,17 @@ private:
     void ShowTree();
     // The image frame of the image page, emptied for each line shown.
     void BuildImagePage();
+    // The result tree with the group and line pages, the anamnesis and medication page and the
+    // copy-to page.
+    void BuildResultPages(QBoxLayout& work);
+    // "Show catalog", "Hide result s&tructure" and "Delete image" on the tool bar.
+    void BuildPanelButtons();
+    void ShowStructure(bool shown);
+    // "Hide result s&tructure" is offered while the catalogue is closed and the anamnesis page is not shown.
+    void UpdateHideList();
+    // "Delete image" is offered while the image page shows a picture.
+    void UpdateDeleteImage();
+    void DeleteImage();
     static QString SampleTimeText(const QDateTime& sampleTime);
     void ShowNode();
     void StoreEditor();
@@ -68,6 +85,14 @@ private:
 
     QToolButton* m_btnAddAna;
     QToolButton* m_btnRemoveAna;
+    QToolButton* m_btnShowCatalog;
+    QToolButton* m_btnHideList;
+    QToolButton* m_btnDelImg;
+    QWidget* m_pnlCatalog;
+    QTabWidget* m_pgcAna;
+    QWidget* m_tbsAddi;
+    TLabMedicationGrid* m_advGrMedi;
+    TLabCopyToPanel* m_copyTo;
     QLineEdit* m_edtLID;
     QPlainTextEdit* m_memComment;
     QComboBox* m_cmbStatus;

@@ -14,10 +14,16 @@
 #include "SessionFacade.h"
 #include "TestPartyContainer.h"
 #include "ZVFrameData.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
+#include "frmNotatInfo.h"
 #include "ZVReportManager.h"
 
+#include <QCheckBox>
 #include <QMap>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
 
 namespace qor::test {
 
@@ -96,6 +102,17 @@ protected:
         m_module.reset();
         m_session.EndSession();
         LabWorld::TearDown();
+    }
+
+    // Gives the frame's note strip that date and time as the user would, through its picker.
+    static void ChangeStripDate(QWidget& frame, const QDateTime& date)
+    {
+        auto* strip = frame.findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+        strip->findChild<QToolButton*>(QStringLiteral("btnDate"))->click();
+        strip->findChild<TZVDropDownMonthCalendar*>(QStringLiteral("edtDate"))->SetDate(date.date());
+        strip->findChild<QCheckBox*>(QStringLiteral("cbUseTime"))->setChecked(true);
+        strip->findChild<QTimeEdit*>(QStringLiteral("edtTime"))->setTime(date.time());
+        strip->findChild<QPushButton*>(QStringLiteral("btnPickerOK"))->click();
     }
 
     // Reports the module runs from now on are recorded in m_printed instead of printed.

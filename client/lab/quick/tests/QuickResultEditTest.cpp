@@ -2,10 +2,13 @@
 #include "LabCasebookTest.h"
 #include "Lab_EditQuickResult.h"
 #include "FormAnaGroups.h"
+#include "frmNotatInfo.h"
 #include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -228,6 +231,96 @@ TEST_P(QuickResultEditTest, AGroupAddsItsAnalysesToTheLastSampleOfTheirSpecimenO
     Click(*frame, "btnGroups");
     EXPECT_EQ(Shown(*frame), QStringList({"S:Plasma", "A:P-Glukos", "A:P-Glukos", "S:Blod", "A:B-Hb"}));
     EXPECT_TRUE(frame->IsModified());
+}
+
+TEST_P(QuickResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateOwnerAndReferrer)
+{
+    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->IsEditMode());
+    const QDateTime moved(QDate(2025, 10, 7), QTime(14, 5));
+    ChangeStripDate(*frame, moved);
+    EXPECT_TRUE(frame->IsModified());
+    ASSERT_TRUE(frame->Save());
+    const lab::ResultSet stored = FacadeProxy::Call(Anna(), lab::GetResult, id);
+    DataSet& result = *std::get<0>(stored);
+    result.First();
+    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
+    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+    EXPECT_EQ(result.FieldByName(kReferredBy).AsInteger(), strip->GetCareLiableID());
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
+}
+
+void Press(QWidget& control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&control, &press);
+}
+
+TEST_P(QuickResultEditTest, AltLeftAndRightCollapseAndExpandASampleUntilTheRowsChange)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis();
+    frame->AddSample();
+    ASSERT_EQ(Shown(*frame), QStringList({"S:", "A:", "A:", "S:", "A:"}));
+    QTableView& grid = *frame->Grid();
+    const auto hidden = [&] {
+        QList<bool> rows;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            rows << grid.isRowHidden(row);
+        return rows;
+    };
+    const auto press = [&](int row, int key) {
+        grid.setCurrentIndex(grid.model()->index(row, 1));
+        Press(grid, key, Qt::AltModifier);
+    };
+    press(0, Qt::Key_Left);
+    EXPECT_EQ(hidden(), QList<bool>({false, true, true, false, false}));
+    EXPECT_FALSE(frame->IsSampleExpanded(0));
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("+"));
+    press(4, Qt::Key_Left);
+    EXPECT_EQ(hidden(), QList<bool>({false, true, true, false, false})) << "an analysis row collapses nothing";
+    press(0, Qt::Key_Right);
+    EXPECT_EQ(hidden(), QList<bool>({false, false, false, false, false}));
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("-"));
+    press(3, Qt::Key_Left);
+    EXPECT_EQ(hidden(), QList<bool>({false, false, false, false, true}));
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    frame->AddAnalysis();
+    EXPECT_EQ(hidden(), QList<bool>({false, false, false, false, false, false})) << "a new row shows every sample's";
+    EXPECT_TRUE(frame->IsSampleExpanded(4));
+}
+
+TEST_P(QuickResultEditTest, TabLeavesTheGridOnlyFromItsLastCellAndShiftTabFromItsFirst)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    QTableView& grid = *frame->Grid();
+    const struct {
+        int row;
+        int column;
+        Qt::KeyboardModifiers modifiers;
+        bool leaves;
+    } cases[] = {{1, TfrmQuickResultEdit::kColumnCount - 1, Qt::NoModifier, true},
+                 {0, 1, Qt::ShiftModifier, true},
+                 {0, 1, Qt::NoModifier, false},
+                 {1, 2, Qt::ShiftModifier, false}};
+    for (const auto& c : cases) {
+        grid.setCurrentIndex(grid.model()->index(c.row, c.column));
+        grid.setFocus();
+        ASSERT_TRUE(grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget()));
+        Press(grid, c.modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, c.modifiers);
+        const bool inGrid = grid.hasFocus() || grid.isAncestorOf(QApplication::focusWidget());
+        EXPECT_EQ(!inGrid, c.leaves) << c.row << "/" << c.column;
+        if (c.leaves)
+            EXPECT_EQ(grid.currentIndex(), grid.model()->index(c.row, c.column)) << "the cursor stays";
+        else
+            EXPECT_NE(grid.currentIndex(), grid.model()->index(c.row, c.column)) << "the cursor moves on";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuickResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

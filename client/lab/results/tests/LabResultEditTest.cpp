@@ -2,15 +2,21 @@
 #include "LabCasebookTest.h"
 #include "LabResultEdit.h"
 #include "frImgFrame.h"
+#include "frmNotatInfo.h"
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -138,18 +144,25 @@ QByteArray ShownImage(QWidget& frame)
     return bytes;
 }
 
-TEST_P(LabResultEditTest, APictureOnTheImagePageIsStoredWithItsLineOnly)
+// A small picture as a PNG file.
+QByteArray PictureFile()
 {
-    auto frame = Open(TViewState::vsNew);
-    frame->AddAnalysis(0);
-    frame->AddAnalysis(0);
-    frame->Focus(0, 0);
     QImage picture(8, 6, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
+    return png;
+}
+
+TEST_P(LabResultEditTest, APictureOnTheImagePageIsStoredWithItsLineOnly)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->AddAnalysis(0);
+    frame->Focus(0, 0);
+    const QByteArray png = PictureFile();
     auto* image = frame->findChild<TZVImgFrame*>(QStringLiteral("ImgFrame"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->LoadPictureFile(png, QStringLiteral("scan.png")), TZVImgFrame::TPictureFileResult::Taken);
@@ -208,6 +221,203 @@ TEST_P(LabResultEditTest, AStoredResultIsEditedAsANewVersionAndSignedWhenUnchang
     auto [signedRow, g, l, a, m, c] = Stored(id);
     EXPECT_EQ(signedRow->FieldByName(kVersion).AsInteger(), 2);
     EXPECT_EQ(signedRow->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+template <typename Control>
+Control* ControlOf(QWidget& frame, const char* name)
+{
+    auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+QString ShortDateText(int year, int month, int day)
+{
+    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+}
+
+// Whether the tool bar shows the button.
+bool Offered(QToolButton& button)
+{
+    auto* toolBar = qobject_cast<QToolBar*>(button.parentWidget());
+    for (QAction* entry : toolBar->actions())
+        if (toolBar->widgetForAction(entry) == &button)
+            return entry->isVisible();
+    ADD_FAILURE() << "not on the tool bar";
+    return false;
+}
+
+void Press(QWidget& control, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &press);
+}
+
+void FillMedicationRow(QTableWidget& grid, int row, const QStringList& cells)
+{
+    for (int column = 0; column < int(cells.size()); ++column)
+        grid.setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+TEST_P(LabResultEditTest, MedicationAndCopyToReceiversAreStoredAndLoadedAgain)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    auto* medication = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    ASSERT_TRUE(medication);
+    FillMedicationRow(*medication, 0, {"Metformin", "500 mg", ShortDateText(2026, 3, 1), ShortDateText(2026, 1, 1)});
+    EXPECT_TRUE(frame->IsModified()) << "a medication cell marks the result changed";
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(frame->Save()) << "an end before the start is refused on No";
+    EXPECT_EQ(m_dialogs.Calls().back().caption, QStringLiteral("Medication"));
+    EXPECT_EQ(ControlOf<QTabWidget>(*frame, "pgcAna")->currentWidget(), ControlOf<QWidget>(*frame, "tbsAddi"));
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM lab_results")).ExecScalar().toInt(), 0);
+    FillMedicationRow(*medication, 0, {"Metformin", "", ShortDateText(2026, 1, 1), ShortDateText(2026, 3, 1)});
+    medication->setRowCount(3);
+    FillMedicationRow(*medication, 2, {"Insulin", "10 E", "", ShortDateText(2026, 4, 1)});
+
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("ignored without a receiver"));
+    ControlOf<QLineEdit>(*frame, "edtCTName")->textEdited(QStringLiteral("Dr. Ek"));
+    ControlOf<QLineEdit>(*frame, "edtCTCity")->textEdited(QStringLiteral("Solna"));
+    auto* receivers = ControlOf<QListWidget>(*frame, "cxtlCopyTo");
+    Press(*receivers, Qt::Key_Down);
+    EXPECT_EQ(receivers->count(), 2) << "Down on the last receiver appends one, left without a name";
+    ASSERT_TRUE(frame->Save());
+    auto [result, groups, lines, labAddress, storedMedication, copyTo] = Stored(frame->DataRowID());
+    EXPECT_EQ(Column(*storedMedication, kMedication), QStringList({"Metformin", "Insulin"})) << "the empty row is left out";
+    EXPECT_EQ(Column(*storedMedication, kSortOrder), QStringList({"1", "3"}));
+    storedMedication->First();
+    EXPECT_EQ(storedMedication->FieldByName(kStartDate).AsDateTime().date(), QDate(2026, 1, 1))
+        << "the start date is kept without a dosage";
+    EXPECT_EQ(storedMedication->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 3, 1));
+    storedMedication->Next();
+    EXPECT_TRUE(storedMedication->FieldByName(kStartDate).IsNull());
+    EXPECT_EQ(storedMedication->FieldByName(kEndDate).AsDateTime().date(), QDate(2026, 4, 1))
+        << "the end date is kept without a start date";
+    EXPECT_EQ(Column(*copyTo, kName), QStringList({"Dr. Ek"}));
+    EXPECT_EQ(Column(*copyTo, kCity), QStringList({"Solna"}));
+
+    auto edited = Open(TViewState::vsEdit, frame->DataRowID());
+    EXPECT_EQ(ControlOf<QTableWidget>(*edited, "AdvGrMedi")->item(0, 0)->text(), QStringLiteral("Metformin"));
+    EXPECT_EQ(ControlOf<QLineEdit>(*edited, "edtCTName")->text(), QStringLiteral("Dr. Ek"));
+    EXPECT_FALSE(edited->IsModified()) << "loading changes nothing";
+    ControlOf<QToolButton>(*edited, "btnCopyToRem")->click();
+    EXPECT_TRUE(edited->IsModified());
+    ASSERT_TRUE(edited->Save());
+    EXPECT_TRUE(std::get<5>(Stored(frame->DataRowID()))->IsEmpty()) << "the removed receiver is gone";
+    EXPECT_EQ(Column(*std::get<4>(Stored(frame->DataRowID())), kMedication), QStringList({"Metformin", "Insulin"}));
+}
+
+TEST_P(LabResultEditTest, TheCataloguePanelHidesTheOtherPagesAndTheStructureButton)
+{
+    auto frame = Open(TViewState::vsNew);
+    auto* catalog = ControlOf<QToolButton>(*frame, "btnShowCatalog");
+    auto* structure = ControlOf<QToolButton>(*frame, "btnHideList");
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    auto* tree = ControlOf<QTreeWidget>(*frame, "cxTlSample");
+    ASSERT_TRUE(catalog && structure && pages && tree);
+    const auto otherPagesShown = [&] {
+        return QList<bool>{pages->isTabVisible(1), pages->isTabVisible(2)};
+    };
+    EXPECT_TRUE(frame->CatalogShown()) << "a new result starts in the catalogue";
+    EXPECT_EQ(catalog->text(), QStringLiteral("&Input results"));
+    EXPECT_EQ(otherPagesShown(), QList<bool>({false, false}));
+    EXPECT_FALSE(structure->isEnabled());
+
+    catalog->click();
+    EXPECT_FALSE(frame->CatalogShown());
+    EXPECT_EQ(catalog->text(), QStringLiteral("P&ick from register"));
+    EXPECT_EQ(otherPagesShown(), QList<bool>({true, true}));
+    EXPECT_TRUE(structure->isEnabled());
+    structure->click();
+    EXPECT_TRUE(tree->isHidden());
+    EXPECT_EQ(structure->text(), QStringLiteral("Show result s&tructure"));
+    pages->setCurrentIndex(1);
+    EXPECT_FALSE(structure->isEnabled()) << "not while the anamnesis page is shown";
+    pages->setCurrentIndex(2);
+    EXPECT_TRUE(structure->isEnabled());
+
+    catalog->click();
+    EXPECT_FALSE(tree->isHidden()) << "opening the catalogue shows the result tree";
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(structure->text(), QStringLiteral("Hide result s&tructure"));
+}
+
+TEST_P(LabResultEditTest, DeleteImageIsOfferedForAShownPictureAndEmptiesTheLine)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddAnalysis(0);
+    frame->ShowCatalog(false);
+    frame->Focus(0, 0);
+    auto* deleteImage = ControlOf<QToolButton>(*frame, "btnDelImg");
+    auto* samplePages = ControlOf<QTabWidget>(*frame, "pgcSample");
+    auto* imagePage = ControlOf<QWidget>(*frame, "tbsImg");
+    ASSERT_TRUE(deleteImage && samplePages && imagePage);
+    const QByteArray png = PictureFile();
+    frame->findChild<TZVImgFrame*>(QStringLiteral("ImgFrame"))->LoadPictureFile(png, QStringLiteral("scan.png"));
+    ASSERT_FALSE(frame->Groups()[0].lines[0].image.isEmpty());
+    EXPECT_FALSE(Offered(*deleteImage)) << "not while another page is shown";
+    samplePages->setCurrentWidget(imagePage);
+    EXPECT_TRUE(Offered(*deleteImage));
+    frame->ShowCatalog(true);
+    EXPECT_FALSE(Offered(*deleteImage)) << "the catalogue hides it";
+    frame->ShowCatalog(false);
+    samplePages->setCurrentWidget(imagePage);
+    ASSERT_TRUE(Offered(*deleteImage));
+    frame->ClearModified();
+    deleteImage->click();
+    EXPECT_TRUE(frame->Groups()[0].lines[0].image.isEmpty());
+    EXPECT_TRUE(ShownImage(*frame).isEmpty());
+    EXPECT_FALSE(Offered(*deleteImage));
+    EXPECT_TRUE(frame->IsModified());
+    ASSERT_TRUE(frame->Save());
+    auto lines = std::get<2>(Stored(frame->DataRowID()));
+    lines->First();
+    EXPECT_TRUE(lines->FieldByName(kResultImage).IsNull());
+}
+
+TEST_P(LabResultEditTest, TheNoteStripOfAStoredResultGivesItsNewDateAndOwner)
+{
+    const int id = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
+    EXPECT_TRUE(Open(TViewState::vsNew)->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"))->isHidden());
+    auto frame = Open(TViewState::vsEdit, id);
+    auto* strip = frame->findChild<TfrmNotatInfo*>(QStringLiteral("frmNotatInfo1"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_TRUE(strip->IsEditMode());
+    EXPECT_EQ(strip->DataRowID(), id);
+    EXPECT_FALSE(frame->IsModified());
+    const QDateTime moved(QDate(2025, 11, 3), QTime(8, 30));
+    ChangeStripDate(*frame, moved);
+    EXPECT_TRUE(frame->IsModified()) << "a strip change is a change of the result";
+    ASSERT_TRUE(frame->Save());
+    const lab::ResultSet stored = Stored(id);
+    DataSet& result = *std::get<0>(stored);
+    result.First();
+    EXPECT_EQ(result.FieldByName(QStringLiteral("DataDate")).AsDateTime(), moved);
+    EXPECT_TRUE(result.FieldByName(QStringLiteral("UseTime")).AsBoolean());
+    EXPECT_EQ(result.FieldByName(QStringLiteral("OwnedBy")).AsInteger(), strip->GetCareLiableID());
+}
+
+TEST_P(LabResultEditTest, TheMedicationGridIsLeftByTabForTheReferrerAndShiftTabForTheAnamnesis)
+{
+    auto frame = Open(TViewState::vsEdit, SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")}));
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    ControlOf<QTabWidget>(*frame, "pgcAna")->setCurrentWidget(ControlOf<QWidget>(*frame, "tbsAddi"));
+    auto* grid = ControlOf<QTableWidget>(*frame, "AdvGrMedi");
+    const struct {
+        int column;
+        int key;
+        const char* focused;
+    } cases[] = {{3, Qt::Key_Tab, "cmbReferredBy"}, {0, Qt::Key_Backtab, "memAnamnes"}, {1, Qt::Key_Tab, "AdvGrMedi"}};
+    for (const auto& c : cases) {
+        grid->setCurrentCell(0, c.column);
+        grid->setFocus();
+        Press(*grid, c.key);
+        ASSERT_TRUE(QApplication::focusWidget()) << c.focused;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LabResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
