@@ -50,6 +50,22 @@ constexpr int kPreviewTop = 20;
 constexpr int kConsumedDays = 10;
 constexpr int kHelpContext = 27001;
 
+// PrescriptionDk_OverviewImages.
+constexpr int kDoseDispenseImage = 0;
+constexpr int kExternalImage = 1;
+constexpr int kPrintedFormImage = 2;
+constexpr int kSentFormImage = 3;
+
+// The delivery picture of a form: printed "P", sent "E", else none.
+int DeliveryImage(const QString& deliveryType)
+{
+    if (deliveryType == u"P")
+        return kPrintedFormImage;
+    if (deliveryType == u"E")
+        return kSentFormImage;
+    return -1;
+}
+
 enum TButtonTag { tagEdit = 2 };
 
 // The group rows in display order: caption, level, band colour index, and whether they open
@@ -98,6 +114,8 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     m_btnNewForm = AddTextToolButton(toolBar, QStringLiteral("btnNewForm"), tr("New form/Copy"));
     AddRowButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
                    .graph = tr("Graph"), .remove = tr("Delete")});
+    QToolButton* btnPatInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    ShowOnToolBar(btnPatInfo, false);
     AddSettingsButton(tr("Settings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
@@ -122,6 +140,8 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     connect(m_btnDiscont, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DiscontinueSelected(); }); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignRows(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteRows(); }); });
+    connect(btnPatInfo, &QToolButton::clicked, this,
+            [this] { ReportingFailures([this] { Module().ShowPatientInfoDialog(ToolBar()); }); });
     m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
         if (row.GetChildCount() == 0 && CellText(&row, colKind) == kFormsGroupKind)
             ReportingFailures([this, &row] { LoadForms(row); });
@@ -150,6 +170,8 @@ void TfrmPrescriptionDkOverView::SetupColumns()
                        int(colSortOrder)})
         m_list->GetColumn(hidden)->SetVisible(false);
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    for (int pictured : {int(colDelivery), int(colDoseDispense)})
+        m_list->GetColumn(pictured)->SetImages(ImageModule2().PrescriptionDk_OverviewImages().Icons());
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
 }
@@ -243,6 +265,10 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
     if (!data.FieldByName(kCanceledDate).IsNull())
         SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
     SetCellText(row, colComment, SingleLine(CellText(&row, colComment)));
+    if (data.FieldByName(kExternalPrescription).AsBoolean())
+        row.GetCell(colDelivery)->SetImageIndex(kExternalImage);
+    if (data.FieldByName(kDosdispense).AsBoolean())
+        row.GetCell(colDoseDispense)->SetImageIndex(kDoseDispenseImage);
     SetSignStateCell(row, colSign, data);
     row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
 }
@@ -265,6 +291,7 @@ void TfrmPrescriptionDkOverView::LoadForms(TZVTreeListRow& group)
         SetCellText(row, colOwnedBy, QString::number(owner));
         SetCellText(row, colComment, SingleLine(line.FieldByName(kComment).AsString()));
         SetCellText(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
+        row.GetCell(colDelivery)->SetImageIndex(DeliveryImage(line.FieldByName(kDeliveryType).AsString()));
         if (line.FieldByName(kIteration).AsInteger() > 1)
             SetCellText(row, colIndication, tr("Dispenses: ") + line.FieldByName(kIteration).AsString());
         if (dataRowId != previousForm) {
