@@ -14,7 +14,6 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
