@@ -19,6 +19,7 @@ const ImageListDefinition kLists[] = {
     {ImageModuleKind::Second, "Prescription_EditImages12", 12, 2},
     {ImageModuleKind::Second, "Prescription_EditImages16", 16, 7},
     {ImageModuleKind::Second, "Prescription_EditImages22", 22, 4},
+    {ImageModuleKind::Second, "PrescriptionDk_OverviewImages", 28, 4},
     {ImageModuleKind::Second, "ZVppPDlg_PrinterTypes", 16, 2},
     {ImageModuleKind::Second, "WebBrowser_Tool16", 16, 8},
     {ImageModuleKind::Second, "WebBrowser_ToolDisabled16", 16, 8, true},
@@ -139,6 +140,11 @@ const FixedImage kFixed[] = {
     {"Prescription_EditImages22", 1, "breast_feeding"}, // breast-feeding warning
     {"Prescription_EditImages22", 2, "interaction"},    // interaction warning
     {"Prescription_EditImages22", 3, "warning"},        // traffic warning
+
+    {"PrescriptionDk_OverviewImages", 0, "pill_box"}, // dose dispensing
+    {"PrescriptionDk_OverviewImages", 1, "rx"},       // external prescription
+    {"PrescriptionDk_OverviewImages", 2, "printer"},  // printed prescription form
+    {"PrescriptionDk_OverviewImages", 3, "forward"},  // electronically sent prescription form
 
     {"ZVppPDlg_PrinterTypes", 0, "printer"},         // printer type 0
     {"ZVppPDlg_PrinterTypes", 1, "printer_network"}, // printer type 1

@@ -1,5 +1,7 @@
 #include "DrugSearchBar.h"
 
+#include "AtcCodeButton.h"
+
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@ TDrugSearchBar::TDrugSearchBar(QWidget* parent)
     : SearchText(Named(new QLineEdit(parent), "SearchTextDrug")),
       ShowArticles(Named(new QCheckBox(Tr("Show articles"), parent), "cbSearchArticle")),
       Search(Named(new QPushButton(Tr("Search"), parent), "btnSearchDrug")),
+      Atc(Named(new TAtcCodeButton(SearchText, parent), "btnAtcDrug")),
       SameAtc(Named(new QPushButton(Tr("Same ATC"), parent), "btnSameAtcDrug")),
       Interchangeable(Named(new QToolButton(parent), "btnInterCh")), Layout(new QHBoxLayout)
 {
@@ -47,7 +50,7 @@ TDrugSearchBar::TDrugSearchBar(QWidget* parent)
     }
     BySubstance->setChecked(true);
     Interchangeable->setMenu(menu);
-    for (QWidget* widget : std::initializer_list<QWidget*>{label, SearchText, ShowArticles, Search, SameAtc, Interchangeable})
+    for (QWidget* widget : std::initializer_list<QWidget*>{label, SearchText, ShowArticles, Search, Atc, SameAtc, Interchangeable})
         Layout->addWidget(widget);
 }
 

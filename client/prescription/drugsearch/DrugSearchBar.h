@@ -10,8 +10,10 @@ class QWidget;
 
 namespace qor {
 
+class TAtcCodeButton;
+
 // The top of a drug search of either edition: "&Text:" with the search text, "Show articles",
-// "Search", "Same ATC" and "Interchangeable" with the kinds "Substance" (checked), "Form" and
+// "Search", "ATC..." (hidden until it has a chooser), "Same ATC" and "Interchangeable" with the kinds "Substance" (checked), "Form" and
 // "Strength" as a radio group; the controls have the names the search frames give them.
 struct TDrugSearchBar {
     explicit TDrugSearchBar(QWidget* parent);
@@ -19,6 +21,7 @@ struct TDrugSearchBar {
     QLineEdit* SearchText;
     QCheckBox* ShowArticles;
     QPushButton* Search;
+    TAtcCodeButton* Atc;
     QPushButton* SameAtc;
     QToolButton* Interchangeable;
     QAction* BySubstance;

@@ -380,6 +380,11 @@ void TZVPrescriptionSearch::BuildSearchTop(QWidget* page)
     connect(m_bar.Interchangeable, &QToolButton::clicked, this, &TZVPrescriptionSearch::SearchInterchangeable);
 }
 
+void TZVPrescriptionSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
+{
+    m_bar.Atc->SetChooser(std::move(chooser));
+}
+
 void TZVPrescriptionSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
 {
     m_seek = seek;

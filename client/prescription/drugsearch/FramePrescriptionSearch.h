@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtcCodeButton.h"
 #include "DrugSearchBar.h"
 #include "DrugSearchRows.h"
 #include "SilRichStyles.h"
@@ -71,6 +72,8 @@ public:
     void SetButtons(QAbstractButton* seek, QAbstractButton* prescribe);
     void SetOnDrugChosen(DrugChosen handler) { m_onDrugChosen = std::move(handler); }
     void SetOnTemplateChosen(TemplateChosen handler) { m_onTemplateChosen = std::move(handler); }
+    // "ATC..." is shown with a chooser; the code picked becomes the search text.
+    void SetAtcChooser(TAtcCodeButton::Chooser chooser);
     // The template lists of the user; fills the list choice.
     void SetTemplateSource(std::shared_ptr<TZVTemplateSource> source, int userId);
     // "Show articles", "Show template groups", the chosen template list and tab from the

@@ -1,5 +1,6 @@
 #include "Prescription_Edit.h"
 
+#include "AtcCodeButton.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -296,6 +297,7 @@ void TfrmPrescriptionEdit::InitializeFrame()
     Module().UpdateApoDosIndicator(*m_apoDos);
     if (TZVFrameData* frameData = FrameData())
         m_search->SetTemplateSource(FacadeTemplateSource(Module().Session()), frameData->LoginUser().ID());
+    m_search->SetAtcChooser(AtcDialogChooser(this, Module().Session()));
     if (!OpenCommand(Params())) {
         CloseFrame();
         return;

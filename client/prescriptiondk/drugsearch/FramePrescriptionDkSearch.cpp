@@ -100,9 +100,6 @@ TZVPrescriptionDkSearch::~TZVPrescriptionDkSearch()
 void TZVPrescriptionDkSearch::BuildTop()
 {
     auto* top = Named(new QWidget(this), "pnlTop");
-    m_atc = Named(new QPushButton(tr("ATC..."), top), "btnAtcDrug");
-    m_atc->hide();
-    m_bar.Layout->insertWidget(m_bar.Layout->indexOf(m_bar.Search) + 1, m_atc);
     m_bar.Layout->setContentsMargins(0, 0, 0, 0);
     top->setLayout(m_bar.Layout);
     auto* layout = new QVBoxLayout(this);
@@ -114,7 +111,6 @@ void TZVPrescriptionDkSearch::BuildTop()
             Search();
     });
     connect(m_bar.Search, &QPushButton::clicked, this, &TZVPrescriptionDkSearch::Search);
-    connect(m_atc, &QPushButton::clicked, this, &TZVPrescriptionDkSearch::ChooseAtcCode);
     connect(m_bar.Interchangeable, &QToolButton::clicked, this, &TZVPrescriptionDkSearch::SearchInterchangeable);
 }
 
@@ -124,10 +120,9 @@ void TZVPrescriptionDkSearch::SetButtons(QAbstractButton* seek, QAbstractButton*
     m_prescribe = prescribe;
 }
 
-void TZVPrescriptionDkSearch::SetAtcChooser(AtcChooser chooser)
+void TZVPrescriptionDkSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
 {
-    m_chooseAtc = std::move(chooser);
-    m_atc->setVisible(bool(m_chooseAtc));
+    m_bar.Atc->SetChooser(std::move(chooser));
 }
 
 void TZVPrescriptionDkSearch::SetSettingsPrefix(TRegItem* settingsTree, const QString& prefix)
@@ -264,15 +259,6 @@ void TZVPrescriptionDkSearch::SearchInterchangeable()
         return;
     m_pendingDrugId = item->text(ColDrugID);
     Search();
-}
-
-void TZVPrescriptionDkSearch::ChooseAtcCode()
-{
-    if (!m_chooseAtc)
-        return;
-    const QString code = m_chooseAtc();
-    if (!code.isEmpty())
-        m_bar.SearchText->setText(code);
 }
 
 void TZVPrescriptionDkSearch::FocusChanged()

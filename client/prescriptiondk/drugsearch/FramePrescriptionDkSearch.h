@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtcCodeButton.h"
 #include "DkSearchRows.h"
 #include "DrugSearchBar.h"
 #include "DrugDbDenmark.h"
@@ -13,7 +14,6 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
@@ -40,8 +40,6 @@ public:
     static constexpr int kSummaryDelayMs = 500;
 
     using DrugChosen = std::function<void(const QString& drugId, const QString& articleNo)>;
-    // The ATC code the user picks; empty when none is picked.
-    using AtcChooser = std::function<QString()>;
 
     explicit TZVPrescriptionDkSearch(QWidget* parent = nullptr);
     ~TZVPrescriptionDkSearch() override;
@@ -51,7 +49,7 @@ public:
     void SetOnDrugChosen(DrugChosen handler) { m_onDrugChosen = std::move(handler); }
     void SetDrugDatabase(vex::DrugDatabase database) { m_database = std::move(database); }
     // "ATC..." is offered only with a chooser (the ATC register has codes).
-    void SetAtcChooser(AtcChooser chooser);
+    void SetAtcChooser(TAtcCodeButton::Chooser chooser);
     // The summary's state below prefix of the settings tree, key "SearchPreview": "-1"
     // minimized, "0" open; written back when the frame goes.
     void SetSettingsPrefix(TRegItem* settingsTree, const QString& prefix);
@@ -73,7 +71,6 @@ private:
     void ExpandRow(QTreeWidgetItem* item);
     void ChooseFocused();
     void SearchInterchangeable();
-    void ChooseAtcCode();
     void FocusChanged();
     void ShowSummary();
     void UpdateButtons();
@@ -89,11 +86,9 @@ private:
     QAbstractButton* m_seek = nullptr;
     QAbstractButton* m_prescribe = nullptr;
     DrugChosen m_onDrugChosen;
-    AtcChooser m_chooseAtc;
     bool m_filling = false;
 
     TDrugSearchBar m_bar;
-    QPushButton* m_atc;
     QTreeWidget* m_tree;
     TZVPreViewSlide* m_preview;
     QTextBrowser* m_summary;

@@ -1,5 +1,6 @@
 #include "PrescriptionDk_EDIT.h"
 
+#include "AtcCodeButton.h"
 #include "AtcRegister.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
@@ -12,7 +13,6 @@
 #include "FramePrescriptionDkDrug.h"
 #include "FramePrescriptionDkFass.h"
 #include "FramePrescriptionDkFree.h"
-#include "frmATC.h"
 #include "FramePrescriptionDkInteraction.h"
 #include "FormPrescDkPrint.h"
 #include "FormPrescDkSend.h"
@@ -302,10 +302,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     }
     m_search->SetDrugDatabase(m_drugDatabase);
     if (vex::TAtcReg(Module().Session()).HasAtcCodes())
-        m_search->SetAtcChooser([this] {
-            const std::optional<TAtcChoice> choice = ChooseAtcCode(this, Module().Session());
-            return choice ? choice->code : QString();
-        });
+        m_search->SetAtcChooser(AtcDialogChooser(this, Module().Session()));
     m_interaction->SetDrugDatabase(m_drugDatabase);
     m_productText->SetDrugDatabase(m_drugDatabase);
     TZVModuleParamCommand command;

@@ -50,6 +50,22 @@ constexpr int kPreviewTop = 20;
 constexpr int kConsumedDays = 10;
 constexpr int kHelpContext = 27001;
 
+// PrescriptionDk_OverviewImages.
+constexpr int kDoseDispenseImage = 0;
+constexpr int kExternalImage = 1;
+constexpr int kPrintedFormImage = 2;
+constexpr int kSentFormImage = 3;
+
+// The delivery picture of a form: printed "P", sent "E", else none.
+int DeliveryImage(const QString& deliveryType)
+{
+    if (deliveryType == u"P")
+        return kPrintedFormImage;
+    if (deliveryType == u"E")
+        return kSentFormImage;
+    return -1;
+}
+
 enum TButtonTag { tagEdit = 2 };
 
 // The group rows in display order: caption, level, band colour index, and whether they open
@@ -99,6 +115,8 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     SetCanPrint(true);
     AddFormButtons({.doseChange = tr("Change dosage"), .discontinue = tr("Discontinue..."),
                     .graph = tr("Graph"), .remove = tr("Delete")});
+    QToolButton* btnPatInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    ShowOnToolBar(btnPatInfo, false);
     AddSettingsButton(tr("Settings..."));
 
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
@@ -111,6 +129,8 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     m_list->GetGrid().SetKeyColumn(colDataRowID);
 
     ConnectFormCommands(TZVPrescriptionDkData::GraphCommandText());
+    connect(btnPatInfo, &QToolButton::clicked, this,
+            [this] { ReportingFailures([this] { Module().ShowPatientInfoDialog(ToolBar()); }); });
 }
 
 TfrmPrescriptionDkOverView::~TfrmPrescriptionDkOverView() = default;
@@ -135,6 +155,8 @@ void TfrmPrescriptionDkOverView::SetupColumns()
                        int(colSortOrder)})
         m_list->GetColumn(hidden)->SetVisible(false);
     m_list->GetColumn(colComment)->SetAutoWidth(true);
+    for (int pictured : {int(colDelivery), int(colDoseDispense)})
+        m_list->GetColumn(pictured)->SetImages(ImageModule2().PrescriptionDk_OverviewImages().Icons());
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
 }
@@ -199,6 +221,10 @@ void TfrmPrescriptionDkOverView::AddPrescription(TZVTreeListRow& group, const Da
     if (!data.FieldByName(kCanceledDate).IsNull())
         SetCellText(row, colComment, MarkNote(tr("Discontinued"), data, kCanceledDate, kCanceledBy, CellText(&row, colComment)));
     SetCellText(row, colComment, SingleLine(CellText(&row, colComment)));
+    if (data.FieldByName(kExternalPrescription).AsBoolean())
+        row.GetCell(colDelivery)->SetImageIndex(kExternalImage);
+    if (data.FieldByName(kDosdispense).AsBoolean())
+        row.GetCell(colDoseDispense)->SetImageIndex(kDoseDispenseImage);
     SetSignStateCell(row, colSign, data);
     row.SetEnabled(data.FieldByName(kJournalTypeID).AsInteger() == Party()->JournalTypeID());
 }
@@ -221,6 +247,7 @@ void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
         SetCellText(row, colOwnedBy, QString::number(owner));
         SetCellText(row, colComment, SingleLine(line.FieldByName(kComment).AsString()));
         SetCellText(row, colSortOrder, line.FieldByName(kSortOrder).AsString());
+        row.GetCell(colDelivery)->SetImageIndex(DeliveryImage(line.FieldByName(kDeliveryType).AsString()));
         if (line.FieldByName(kIteration).AsInteger() > 1)
             SetCellText(row, colIndication, tr("Dispenses: ") + line.FieldByName(kIteration).AsString());
         if (dataRowId != previousForm) {

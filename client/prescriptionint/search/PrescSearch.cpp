@@ -82,6 +82,8 @@ void TZVPrescSearch::BuildSearchPage()
     m_searchText = Named(new QLineEdit(page), "SearchText");
     m_cbRegister = Named(new QComboBox(page), "cbRegister");
     m_btnSearch = Named(new QPushButton(tr("Search"), page), "btnSearch");
+    m_atc = Named(new TAtcCodeButton(m_searchText, page), "atc");
+    m_atc->SetChooser(AtcDialogChooser(this, m_session));
     m_btnSameAtc = Named(new QPushButton(tr("Generic"), page), "btnSameAtc");
     m_btnSearch->setEnabled(false);
     m_btnSameAtc->setEnabled(false);
@@ -98,6 +100,7 @@ void TZVPrescSearch::BuildSearchPage()
     top->addWidget(new QLabel(tr("Register:"), page));
     top->addWidget(m_cbRegister);
     top->addWidget(m_btnSearch);
+    top->addWidget(m_atc);
     top->addWidget(m_btnSameAtc);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
@@ -153,6 +156,11 @@ void TZVPrescSearch::BuildTemplatePage()
     });
     connect(m_cxTreeListTemplate, &QTreeWidget::itemActivated, this, &TZVPrescSearch::ChooseTemplates);
     connect(m_cxTreeListTemplate, &QTreeWidget::currentItemChanged, this, [this] { m_timerNodeChange->start(); });
+}
+
+void TZVPrescSearch::SetAtcChooser(TAtcCodeButton::Chooser chooser)
+{
+    m_atc->SetChooser(std::move(chooser));
 }
 
 void TZVPrescSearch::FillRegisters()

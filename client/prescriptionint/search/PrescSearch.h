@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtcCodeButton.h"
 #include "FacadeSession.h"
 #include "PrescSearchRules.h"
 
@@ -41,6 +42,9 @@ public:
     {
         m_onLinkFollowed = std::move(handler);
     }
+
+    // Replaces the ATC code dialog on the frame's session that "ATC..." runs.
+    void SetAtcChooser(TAtcCodeButton::Chooser chooser);
 
     // "[No register selected]" and the server's registers; the first chosen.
     void FillRegisters();
@@ -92,6 +96,7 @@ private:
     QLineEdit* m_searchText;
     QComboBox* m_cbRegister;
     QPushButton* m_btnSearch;
+    TAtcCodeButton* m_atc;
     QPushButton* m_btnSameAtc;
     QTreeWidget* m_cxTreeList;
     QTextBrowser* m_richViewSearch;

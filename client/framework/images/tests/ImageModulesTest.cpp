@@ -82,6 +82,7 @@ TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
         {module2.Patient_List16(), 3, "patients"},
         {module2.PatientAttributes_Actions16(), 3, "custodian"},
         {module2.Prescription_EditImages22(), 3, "warning"},
+        {module2.PrescriptionDk_OverviewImages(), 3, "forward"},
         {module1.Economy_16(), 0, "company"},
         {module1.Case_ActionIcon16(), 2, "exclamation"},
     };

@@ -211,6 +211,27 @@ TEST_F(DrugSearchTest, SameAtcSearchesTheFocusedDrugsCode)
     EXPECT_EQ(Column(Frame::ColName), QStringList{"Citalopram Fictia"});
 }
 
+TEST_F(DrugSearchTest, AtcButtonPutsThePickedCodeInTheTextWithoutSearching)
+{
+    auto* atc = test::Control<QPushButton>(m_frame, "btnAtcDrug");
+    EXPECT_TRUE(atc->isHidden());
+    QString picked = QStringLiteral("N06AB04");
+    m_frame.SetAtcChooser([&picked] { return picked; });
+    EXPECT_FALSE(atc->isHidden());
+    Search(QStringLiteral("warf"));
+
+    atc->click();
+    EXPECT_EQ(Text()->text(), QStringLiteral("N06AB04"));
+    EXPECT_EQ(m_server.CallsOf(op::kGetDrugsByAtcCode), 0);
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(Frame::ColStrength), QStringLiteral("2,5 mg"));
+    picked.clear();
+    atc->click();
+    EXPECT_EQ(Text()->text(), QStringLiteral("N06AB04"));
+
+    test::Control<QPushButton>(m_frame, "btnSearchDrug")->click();
+    EXPECT_EQ(Column(Frame::ColName), QStringList{"Citalopram Fictia"});
+}
+
 TEST_F(DrugSearchTest, ChoosingARowHandsItsIds)
 {
     Search(QStringLiteral("warf"));

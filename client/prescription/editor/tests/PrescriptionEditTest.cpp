@@ -1,3 +1,6 @@
+#include "AtcCodeDemoData.h"
+#include "AtcCodeFacadeOperations.h"
+#include "AtcCodeSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
@@ -18,6 +21,7 @@
 #include "Prescription_Edit.h"
 #include "PrinterCatalog.h"
 #include "SilDB2.h"
+#include "frmATC.h"
 #include "SilStandIn.h"
 #include "SilWire.h"
 #include "SoapClient.h"
@@ -90,12 +94,13 @@ class PrescriptionEditTest : public PrescriptionServerCasebookTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return PrescriptionServerCasebookTest::Migrations() + PrescTemplatesMigrations();
+        return PrescriptionServerCasebookTest::Migrations() + PrescTemplatesMigrations() + AtcCodeMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         PrescriptionServerCasebookTest::RegisterFacades(dispatcher);
         RegisterPrescSVTemplatesFacade(dispatcher);
+        RegisterAtcCodeFacade(dispatcher);
     }
 
     void SetUp() override
@@ -242,6 +247,22 @@ TEST_P(PrescriptionEditTest, ANewPrescriptionOpensOnTheSearchAndAddsTheChosenDru
     const auto* list = frame->findChild<QTreeWidget*>(QStringLiteral("TreeListDrugArt"));
     EXPECT_EQ(list->topLevelItem(0)->text(0), frame->LineFrame(0).DisplayName);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(PrescriptionEditTest, AtcOpensTheCodeDialogAndItsCodeBecomesTheSearchText)
+{
+    AddAtcCodeDemoData(Db());
+    auto frame = Open(TViewState::vsNew);
+    auto* atc = frame->findChild<QPushButton*>(QStringLiteral("btnAtcDrug"));
+    ASSERT_NE(atc, nullptr);
+    EXPECT_TRUE(atc->isVisibleTo(frame.get()));
+    test::OnNextModal<TfrmATC>([](TfrmATC& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtCode"))->setText(QStringLiteral("N02BE01"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    atc->click();
+    EXPECT_EQ(frame->findChild<QLineEdit*>(QStringLiteral("SearchTextDrug"))->text(), QStringLiteral("N02BE01"));
+    EXPECT_EQ(frame->findChild<QTreeWidget*>(QStringLiteral("cxTreeList"))->topLevelItemCount(), 0);
 }
 
 TEST_P(PrescriptionEditTest, PrescribeTakesTheDrugFocusedInTheSearch)

@@ -1,8 +1,10 @@
 #include "Clock.h"
+#include "ControlHelpers.h"
 #include "CopyPrescList.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FormCancelDrug.h"
+#include "FormPrescDkPatInfo.h"
 #include "ModalDialogs.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionDkServerFixture.h"
@@ -105,6 +107,52 @@ TEST_P(PrescriptionDkOverViewTest, RowsGoUnderTheirKindAndStateAndTheFormsLoadOn
     EXPECT_FALSE(Text(first, Overview::colVersion).isEmpty());
     EXPECT_TRUE(Text(second, Overview::colVersion).isEmpty()) << "the form's head shows on its first drug only";
     EXPECT_EQ(Text(second, Overview::colSortOrder), QStringLiteral("2"));
+}
+
+TEST_P(PrescriptionDkOverViewTest, PicturesMarkExternalAndDoseDispensedRowsAndHowAFormWasDelivered)
+{
+    const FacadeDataSet marked = NewPrescriptionRow({QStringLiteral("Metformin")});
+    marked->Edit();
+    marked->FieldByName(kExternalPrescription).SetAsBoolean(true);
+    marked->FieldByName(kDosdispense).SetAsBoolean(true);
+    marked->Post();
+    const int external = FacadeProxy::Call(Anna(), dk::SavePrescription, *marked);
+    const int plain = PrescriptionOf(QStringLiteral("Ibuprofen"), 0);
+    const int printed = SaveForm({{QStringLiteral("Metformin"), 1, external}});
+    const int sent = SaveForm({{QStringLiteral("Ibuprofen"), 1, plain}});
+    SqlQuery(Db(), QStringLiteral("UPDATE prescdk_forms SET m_deliverytype = 'E' WHERE data_row_id = :id"))
+        .Bind(QStringLiteral("id"), sent)
+        .Exec();
+    auto overview = Open();
+    overview->OpenForms();
+    const struct {
+        int dataRowId;
+        int delivery;
+        int doseDispense;
+    } cases[] = {{external, 1, 0}, {plain, -1, -1}, {printed, 2, -1}, {sent, 3, -1}};
+    for (const auto& c : cases) {
+        const TZVTreeListRow* row = Row(*overview, c.dataRowId);
+        ASSERT_NE(row, nullptr) << c.dataRowId;
+        EXPECT_EQ(row->GetCell(Overview::colDelivery)->GetImageIndex(), c.delivery) << c.dataRowId;
+        EXPECT_EQ(row->GetCell(Overview::colDoseDispense)->GetImageIndex(), c.doseDispense) << c.dataRowId;
+    }
+}
+
+TEST_P(PrescriptionDkOverViewTest, PatientInfoIsHiddenAndWhenShownOpensThePatientInformation)
+{
+    auto overview = Open();
+    auto* patientInfo = overview->findChild<QToolButton*>(QStringLiteral("btnPatInfo"));
+    ASSERT_NE(patientInfo, nullptr);
+    EXPECT_EQ(patientInfo->text(), QStringLiteral("Patient info..."));
+    EXPECT_FALSE(patientInfo->isVisibleTo(overview.get()));
+    ShowOnToolBar(patientInfo, true);
+    bool shown = false;
+    OnNextModal<TZVPrescDkPatientInfo>([&shown](TZVPrescDkPatientInfo& dialog) {
+        shown = true;
+        dialog.reject();
+    });
+    patientInfo->click();
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(PrescriptionDkOverViewTest, DiscontinueSignAndDeleteReachTheServer)

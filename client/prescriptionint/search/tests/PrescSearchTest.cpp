@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -125,6 +126,30 @@ TEST_P(PrescSearchTest, ARegisterIsSearchedByNameOrAtcAndTheChosenItemGoesToTheE
     timer->start(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(search.findChild<QTextBrowser*>(QStringLiteral("RichViewSearch"))->toPlainText().contains(QStringLiteral("N02BE01")));
+}
+
+TEST_P(PrescSearchTest, AtcButtonPutsThePickedCodeInTheTextWithoutSearching)
+{
+    TZVPrescSearch search({kEmbeddedServerName, m_anna}, m_annaUserId);
+    search.FillRegisters();
+    auto* atc = search.findChild<QPushButton*>(QStringLiteral("atc"));
+    auto* text = search.findChild<QLineEdit*>(QStringLiteral("SearchText"));
+    auto* registers = search.findChild<QComboBox*>(QStringLiteral("cbRegister"));
+    auto* results = search.findChild<QTreeWidget*>(QStringLiteral("cxTreeList"));
+    EXPECT_FALSE(atc->isHidden()) << "the dialog on the frame's session";
+    registers->setCurrentIndex(registers->findData(m_register));
+    QString picked = QStringLiteral("N02BE0");
+    search.SetAtcChooser([&picked] { return picked; });
+
+    atc->click();
+    EXPECT_EQ(text->text(), QStringLiteral("N02BE0"));
+    EXPECT_EQ(results->topLevelItemCount(), 0);
+    picked.clear();
+    atc->click();
+    EXPECT_EQ(text->text(), QStringLiteral("N02BE0"));
+
+    search.findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
+    EXPECT_EQ(results->topLevelItemCount(), 2);
 }
 
 TEST_P(PrescSearchTest, TheSettingsChooseTheRegisterAndTheTemplatePage)
