@@ -99,7 +99,11 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(48, "module_sms"),              // SMS
     QOR_MODULE_IMAGE(49, "module_status"),           // status
     QOR_MODULE_IMAGE(51, "module_talon"),            // talon
+    QOR_MODULE_IMAGE(47, "module_sick_leave"),       // sick-leave certificate
     QOR_MODULE_IMAGE(53, "module_todo"),             // to do
+    QOR_MODULE_IMAGE(54, "module_vaccination"),      // vaccination
+    QOR_MODULE_IMAGE(56, "module_warning"),          // warning
+    QOR_MODULE_IMAGE(57, "module_yellow_note"),      // yellow note
     QOR_MODULE_IMAGE(70, "module_class_note"),       // class note
     QOR_MODULE_IMAGE(75, "module_doc_watch"),        // document tracking
 

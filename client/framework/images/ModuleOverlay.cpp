@@ -30,6 +30,9 @@ const QHash<int, QString>& OverlayPictures()
         {int(TModuleID::miTalon), QStringLiteral("module_talon")},
         {int(TModuleID::miToDo), QStringLiteral("module_todo")},
         {int(TModuleID::miVaccination), QStringLiteral("module_vaccination")},
+        {int(TModuleID::miWarning), QStringLiteral("module_warning")},
+        {int(TModuleID::miYellowNote), QStringLiteral("module_yellow_note")},
+        {int(TModuleID::miSickList), QStringLiteral("module_sick_leave")},
     };
     return pictures;
 }

@@ -204,8 +204,8 @@ QWidget* TfrmMain::BuildWorkspace()
     return splitter;
 }
 
-// The line above the frames that names whose work is shown; a click on it opens the overview of
-// a casebook's patient.
+// The line above the frames that names whose work is shown (a click on it opens the overview of
+// a casebook's patient) and holds the shown container's module buttons.
 QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
 {
     QWidget* info = NamedPanel("pnlContainerInfo", parent);
@@ -226,9 +226,12 @@ QWidget* TfrmMain::BuildContainerInfo(QWidget* parent)
     labels->addWidget(m_lblContainerText, 1);
     for (TClickLabel* label : {m_lblContainerName, m_lblContainerText})
         connect(label, &TClickLabel::Clicked, this, &TfrmMain::ContainerLabelClick);
+    m_imageViewPanel = NamedPanel("pnlImageView", info);
+    (new QHBoxLayout(m_imageViewPanel))->setContentsMargins(0, 0, 0, 0);
     auto* line = new QHBoxLayout(info);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(person, 1);
+    line->addWidget(m_imageViewPanel);
     return info;
 }
 

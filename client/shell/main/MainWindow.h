@@ -547,6 +547,8 @@ private:
     TZVfrmPopUp* m_macroPopUp = nullptr;
     TfrmMacroRunView* m_macroView = nullptr;
     QWidget* m_navigatorPanel = nullptr;
+    // The module button strip of the shown container, at the end of the information line.
+    QWidget* m_imageViewPanel = nullptr;
     TZVSlidePanel* m_slidNavigator = nullptr;
     // The navigator's width while it shows, kept while it is slid in.
     int m_navigatorWidth = 0;

@@ -120,6 +120,7 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     container.hide();
     ApplyLookTo(container);
     container.SetNavigatorParent(m_navigatorPanel);
+    container.SetImageViewParent(m_imageViewPanel);
     container.Navigator().SetPopupMenu(m_navigatorPopupMenu);
     container.SetOnStateChange([this](QObject*, int flags, int kind) { OnContainerStateChange(flags, kind); });
     container.SetMainMenuBar(menuBar());

@@ -1,3 +1,4 @@
+#include "ZVImageViewList.h"
 #include "BusMessages.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
@@ -55,6 +56,13 @@ TEST_F(ContainerTest, AJournalCommandOpensTheCasebookOnceAndSwitchesBetweenConta
     EXPECT_EQ(Window().ContainerCount(), 2);
     EXPECT_EQ(Window().ActiveContainer(), casebook);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+
+    // Each container's module buttons stand on the information line while it is shown.
+    auto* strip = Control<QWidget>(Window(), "pnlImageView");
+    EXPECT_EQ(casebook->ImageView().parentWidget(), strip);
+    EXPECT_EQ(Window().MyWorkContainer()->ImageView().parentWidget(), strip);
+    EXPECT_TRUE(casebook->ImageView().isVisibleTo(strip));
+    EXPECT_FALSE(Window().MyWorkContainer()->ImageView().isVisibleTo(strip));
 }
 
 TEST_F(ContainerTest, TheUnitsAccessLevelDecidesWhetherAndHowTheCasebookOpens)
