@@ -50,7 +50,7 @@ void TFormLoader_v1::LoadForm(int formIndex)
     if (!window)
         return;
     SetLibraryWindow(window);
-    Panel()->resize(window->frameGeometry().size());
+    Panel()->resize(FittedFormSize(*window));
     m_previousParent = window->parentWidget();
     window->setParent(Panel(), Qt::Widget);
     window->move(0, 0);

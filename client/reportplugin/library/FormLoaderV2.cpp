@@ -66,11 +66,12 @@ void TFormLoader_v2::LoadForm(int formIndex)
     if (window) {
         SetLibraryWindow(window);
         m_host->SetLibraryWindow(window);
+        const QSize size = FittedFormSize(*window);
         if (QWidget* shadow = m_host->parentWidget()) {
-            shadow->resize(window->frameGeometry().size());
+            shadow->resize(size);
             shadow->show();
         }
-        m_host->resize(window->frameGeometry().size());
+        m_host->resize(size);
         window->show();
         ReadTitle();
         window->update();

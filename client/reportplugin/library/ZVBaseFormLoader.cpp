@@ -178,4 +178,10 @@ std::unique_ptr<DataSet> TZVBaseFormLoader::GetSelection()
     return selection;
 }
 
+QSize TZVBaseFormLoader::FittedFormSize(QWidget& window)
+{
+    window.resize(window.size().expandedTo(window.sizeHint()));
+    return window.frameGeometry().size();
+}
+
 } // namespace qor

@@ -89,6 +89,9 @@ protected:
     void SetQueryName(const QString& name) { m_queryName = name; }
     void SetFormIndex(int formIndex) { m_formIndex = formIndex; }
     void SetLibraryWindow(QWidget* window) { m_libraryWindow = window; }
+    // The library's window grown to at least what its layout asks for (a form made but not yet
+    // shown has no size of its own), with its frame.
+    static QSize FittedFormSize(QWidget& window);
     QWidget* OwnerWindow() const { return m_ownerWindow; }
     void* ButtonStateContext() const { return m_buttonContext; }
     QorButtonStateCallback ButtonStateCallback() const { return m_buttonCallback; }

@@ -4,6 +4,7 @@
 #include "DemoWriter.h"
 #include "ReportDemoPlugin.h"
 
+#include <QUuid>
 #include <QVariantHash>
 
 namespace qor {
@@ -72,7 +73,8 @@ void AddDemoTemplate(DemoWriter& rows)
     rows.Ensure(QStringLiteral("SELECT TemplateId FROM report_templates WHERE TemplateGuid = :guid AND TemplateName = :name"),
                 QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
                                "VALUES (:guid, :name, :modified, :template)"),
-                {{QStringLiteral("guid"), kDemoPluginId},
+                // Layouts are kept under the GUID in the form the report facade looks them up by.
+                {{QStringLiteral("guid"), QUuid(kDemoPluginId).toString(QUuid::WithBraces)},
                  {QStringLiteral("name"), QString::fromLatin1(kDemoTemplateName)},
                  {QStringLiteral("modified"), Now()},
                  {QStringLiteral("template"), QByteArray(kDemoLayout)}});

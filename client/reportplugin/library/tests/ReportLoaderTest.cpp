@@ -145,6 +145,10 @@ TEST_F(ReportLoaderTest, ASignedVersion3LibraryShowsItsFormInTheHostAndGivesItsT
     auto* host = qobject_cast<TDllFormHost*>(loader.FormWindow()->parentWidget());
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->parentWidget(), &panel);
+    const QSize asked = loader.FormWindow()->sizeHint();
+    EXPECT_GE(loader.FormWindow()->width(), asked.width()) << "the form gets the room its layout asks for";
+    EXPECT_GE(loader.FormWindow()->height(), asked.height());
+    EXPECT_GE(host->width(), asked.width());
     ASSERT_FALSE(ready.isEmpty());
     EXPECT_TRUE(ready.last().at(0).toBool());
     EXPECT_EQ(loader.GetParamList(QStringLiteral("Patients")), QStringLiteral("FromYear=1930\r\nToYear=2020\r\nSex=A"));

@@ -6,6 +6,7 @@
 #include "FacadeSession.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "ReportFacadeOperations.h"
 #include "ReportPluginDemoData.h"
 #include "ReportPluginFacadeOperations.h"
 #include "ReportPluginSchema.h"
@@ -27,7 +28,11 @@ protected:
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
             + ReportPluginMigrations();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportPluginFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterReportFacade(dispatcher);
+        RegisterReportPluginFacade(dispatcher);
+    }
 
     void SetUp() override
     {

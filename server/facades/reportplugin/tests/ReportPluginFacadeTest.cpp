@@ -1,3 +1,4 @@
+#include "ReportFacade.h"
 #include "ReportPluginFacade.h"
 #include "ReportPluginWorld.h"
 
@@ -11,6 +12,7 @@
 #include "SqlQuery.h"
 
 #include <QFile>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -81,11 +83,13 @@ TEST_P(ReportPluginFacadeTest, TheDemoPluginIsListedWithItsLibrarySignedByTheDem
                                         library->FieldByName(QStringLiteral("Signature")).AsBytes(),
                                         QByteArray::fromHex(key.readAll().trimmed())));
 
-    const QVariant layout = SqlQuery(Db(), QStringLiteral("SELECT Template FROM report_templates WHERE TemplateGuid = :guid "
-                                                          "AND TemplateName = 'QorReportPluginDemo'"))
-                                .Bind(QStringLiteral("guid"), kDemoPlugin)
-                                .ExecScalar();
-    EXPECT_EQ(LoadLayout(layout.toByteArray()).report.mainPipeline, QStringLiteral("Patients"));
+    // The report frame asks for the layout by the plug-in's GUID in the form QUuid writes.
+    const FacadeDataSet layout = FacadeProxy::Call(m_nurse, ReportFacade::GetTemplate,
+                                                   QUuid(kDemoPlugin).toString(QUuid::WithBraces),
+                                                   QStringLiteral("QorReportPluginDemo"));
+    ASSERT_EQ(layout->RecordCount(), 1);
+    EXPECT_EQ(LoadLayout(layout->FieldByName(QStringLiteral("Template")).AsBytes()).report.mainPipeline,
+              QStringLiteral("Patients"));
 
     const FacadeDataSet unknown =
         FacadeProxy::Call(m_nurse, facade::GetPluginLibrary, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
