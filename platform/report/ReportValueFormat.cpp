@@ -29,6 +29,13 @@ int DecimalsOf(const QString& format)
     return point < 0 ? 0 : int(format.size() - point - 1);
 }
 
+// A number without a format is printed as it is stored (years, ids, counts): no group separators.
+QLocale Ungrouped(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 } // namespace
 
 QString FormatReportValue(const QVariant& value, const QString& format, const QLocale& locale)
@@ -47,14 +54,16 @@ QString FormatReportValue(const QVariant& value, const QString& format, const QL
     case QMetaType::Double:
     case QMetaType::Float: {
         const int decimals = DecimalsOf(format);
-        return decimals < 0 ? locale.toString(value.toDouble(), 'g', 15) : locale.toString(value.toDouble(), 'f', decimals);
+        return decimals < 0 ? Ungrouped(locale).toString(value.toDouble(), 'g', 15)
+                            : locale.toString(value.toDouble(), 'f', decimals);
     }
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         const int decimals = DecimalsOf(format);
-        return decimals < 0 ? locale.toString(value.toLongLong()) : locale.toString(value.toDouble(), 'f', decimals);
+        return decimals < 0 ? Ungrouped(locale).toString(value.toLongLong())
+                            : locale.toString(value.toDouble(), 'f', decimals);
     }
     default:
         return value.toString();
