@@ -7,6 +7,7 @@
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
 #include "SickListCasebookTest.h"
+#include "WarningServer.h"
 
 namespace qor::test {
 
@@ -16,7 +17,7 @@ class SickListFrameTest : public SickListCasebookTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return SickListCasebookTest::Migrations() + ReportMigrations() + ClassAdminMigrations();
+        return SickListCasebookTest::Migrations() + ReportMigrations() + ClassAdminMigrations() + WarningTables();
     }
 
     void RegisterFacades(Dispatcher& dispatcher) const override
@@ -24,6 +25,7 @@ protected:
         SickListCasebookTest::RegisterFacades(dispatcher);
         RegisterReportFacade(dispatcher);
         RegisterClassAdminFacade(dispatcher);
+        RegisterWarnings(dispatcher);
     }
 
     void SetUp() override

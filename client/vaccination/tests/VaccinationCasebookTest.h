@@ -26,6 +26,7 @@
 #include "VaccinationSchema.h"
 #include "Vaccination_Data.h"
 #include "Vaccinations.h"
+#include "WarningServer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -61,13 +62,14 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
                OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() +
-               VaccinationEngine().TableMigrations() + VaccinationMigrations();
+               VaccinationEngine().TableMigrations() + VaccinationMigrations() + WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         VaccinationEngine().Register(dispatcher);
         RegisterVaccinationFacade(dispatcher);
         RegisterFrameSetFacade(dispatcher);
+        RegisterWarnings(dispatcher);
     }
 
     void SetUp() override

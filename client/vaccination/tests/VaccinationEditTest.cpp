@@ -193,17 +193,10 @@ TEST_P(VaccinationEditTest, SigningAnUnchangedRowSignsItsVersionWithoutSaving)
 
 TEST_P(VaccinationEditTest, TheWarningButtonShowsForAMatchingWarningInForceOnly)
 {
-    const auto addWarning = [this](const char* atc, int cancelledBy) {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code, "
-                                      "cancel_data_row_id) VALUES (:patient, :type, 'Egg', :atc, :cancel)"))
-            .Bind(QStringLiteral("patient"), m_marta)
-            .Bind(QStringLiteral("type"), m_primary)
-            .Bind(QStringLiteral("atc"), QString::fromLatin1(atc))
-            .Bind(QStringLiteral("cancel"), cancelledBy)
-            .Exec();
-    };
-    addWarning("J07BB", 31);
-    addWarning("J07C", 0);
+    const FacadeSession anna{kEmbeddedServerName, m_anna, m_norrby};
+    test::SaveDiscontinuedWarning(anna, m_annaUserId,
+                                  {.patientId = m_marta, .journalTypeId = m_primary, .text = "Egg", .atcCode = "J07BB"});
+    test::SaveNewWarning(anna, {.patientId = m_marta, .journalTypeId = m_primary, .text = "Egg", .atcCode = "J07C"});
     TfrmVaccinationEdit* editor = NewEditor();
     ASSERT_NE(editor, nullptr);
     auto* warning = Control<QToolButton>(*editor, "sbWarning");

@@ -206,14 +206,6 @@ public:
         }
     }
 
-    void AddWarningAtcCode()
-    {
-        SqlQuery(m_database, QStringLiteral("UPDATE patient_warnings SET atc_code = 'J01C', "
-                                            "atc_code_desc = 'Betalaktamantibakteriella medel, penicilliner' "
-                                            "WHERE text = 'Penicillin allergy' AND atc_code = ''"))
-            .Exec();
-    }
-
     void AddMedicationsAndForm(int pharmacy)
     {
         if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM presc_medications")).ExecScalar().toInt() > 0)
@@ -342,7 +334,6 @@ int AddPrescriptionDemoData(Database& database)
     PrescriptionDemo demo(database);
     const QList<int> pharmacies = demo.AddPharmacies();
     demo.AddDosageCodes();
-    demo.AddWarningAtcCode();
     demo.AddPatientSettings(pharmacies.first());
     if (demo.FindCasebook()) {
         demo.AddPrescriberSettings(pharmacies);

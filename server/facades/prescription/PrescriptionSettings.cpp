@@ -1,6 +1,7 @@
 #include "PrescriptionSettings.h"
 
 #include "CallContext.h"
+#include "CurrentWarnings.h"
 #include "DataSet.h"
 #include "EditPatientRecord.h"
 #include "FacadeError.h"
@@ -132,10 +133,13 @@ FacadeDataSet MessageReceivers(CallContext& context, const QString& messageType)
     return ExecToDataSet(query, ReceiverFields());
 }
 
+// The warning rows keep no category; a current warning is in force (CancelDataRowID 0).
 FacadeDataSet PatientWarnings(CallContext& context, int patientId, int journalTypeId)
 {
-    return CasebookSignals(context, QStringLiteral("patient_warnings"), QStringLiteral("warning_id"), WarningFields(),
-                           patientId, journalTypeId);
+    return CurrentWarnings(context, patientId, journalTypeId,
+                           {.fields = WarningFields(),
+                            .warningFieldOf = {{kWarningID, QStringLiteral("DataRowID")}},
+                            .fixed = {{kCancelDataRowID, 0}, {kCategory, QString()}}});
 }
 
 FacadeDataSet PatientAttentions(CallContext& context, int patientId, int journalTypeId)

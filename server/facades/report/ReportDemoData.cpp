@@ -384,20 +384,6 @@ void AddUnitCodes(DemoWriter& rows)
     }
 }
 
-void AddWarning(DemoWriter& rows)
-{
-    const QVariantHash keys = {
-        {QStringLiteral("patient"), rows.Find(QStringLiteral("SELECT MIN(patient_id) FROM patients"), {})},
-        {QStringLiteral("type"), rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {})},
-    };
-    if (keys.value(QStringLiteral("patient")).isNull() || keys.value(QStringLiteral("type")).isNull())
-        return;
-    rows.Ensure(QStringLiteral("SELECT warning_id FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type"),
-                QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, category, text) "
-                               "VALUES (:patient, :type, 'A', 'Penicillin allergy')"),
-                keys);
-}
-
 } // namespace
 
 int AddReportDemoData(Database& database)
@@ -406,7 +392,6 @@ int AddReportDemoData(Database& database)
     AddItems(rows);
     AddDefinitions(rows);
     AddUnitCodes(rows);
-    AddWarning(rows);
     return rows.Added();
 }
 

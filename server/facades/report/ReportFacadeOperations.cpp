@@ -2,6 +2,7 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "CurrentWarnings.h"
 #include "DataSet.h"
 #include "EditableTable.h"
 #include "Dispatcher.h"
@@ -172,14 +173,14 @@ QList<std::pair<QString, QVariant>> PatientInCasebook(const CallContext& context
     return {{QStringLiteral("patient"), patientId}, {QStringLiteral("type"), journalTypeId}};
 }
 
-QCborArray GetPatientWarnings(CallContext& context, int patientId, int journalTypeId)
+// The warning rows keep no category: Category answers empty.
+FacadeDataSet GetPatientWarnings(CallContext& context, int patientId, int journalTypeId)
 {
-    return Rows(context,
-                QStringLiteral("SELECT warning_id AS WarningId, category AS Category, text AS Text, comment AS Comment "
-                               "FROM patient_warnings WHERE patient_id = :patient AND journal_type_id = :type "
-                               "ORDER BY warning_id"),
-                {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
-                PatientInCasebook(context, patientId, journalTypeId));
+    return CurrentWarnings(
+        context, patientId, journalTypeId,
+        {.fields = {IntegerField("WarningId"), TextField("Category", 1), TextField("Text", 200), MemoField("Comment")},
+         .warningFieldOf = {{QStringLiteral("WarningId"), QStringLiteral("DataRowID")}},
+         .fixed = {{QStringLiteral("Category"), QString()}}});
 }
 
 QCborArray GetPatientAttentions(CallContext& context, int patientId, int journalTypeId)

@@ -1,6 +1,7 @@
 #include "Vaccinations.h"
 
 #include "CallContext.h"
+#include "CurrentWarnings.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
@@ -14,6 +15,7 @@ namespace qor {
 namespace {
 
 using namespace VaccinationFacade;
+using namespace VaccinationFacade::Fields;
 
 void RequireMember(const CallContext& context)
 {
@@ -66,15 +68,11 @@ FacadeDataSet Attentions(CallContext& context, int patientId, int journalTypeId,
     return ExecToDataSet(query, SignalFields());
 }
 
+// The warning rows keep no category; a current warning is in force (CancelDataRowID 0).
 FacadeDataSet Warnings(CallContext& context, int patientId, int journalTypeId)
 {
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT atc_code AS ATCCode, cancel_data_row_id AS CancelDataRowID, "
-                                                "category AS Category FROM patient_warnings "
-                                                "WHERE patient_id = :patient AND journal_type_id = :type "
-                                                "ORDER BY warning_id"));
-    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId);
-    return ExecToDataSet(query, SignalFields());
+    return CurrentWarnings(context, patientId, journalTypeId,
+                           {.fields = SignalFields(), .fixed = {{kCancelDataRowID, 0}, {kCategory, QString()}}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WarningFacadeOperations.h"
 
 #include "CallContext.h"
+#include "CurrentWarnings.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
@@ -19,26 +20,10 @@ namespace {
 using namespace WarningFacade;
 using namespace WarningFacade::Fields;
 
-// The current ones of the casebook's warnings, newest first, at most maxRows.
+// At most maxRows of the casebook's current warnings.
 FacadeDataSet Warnings(CallContext& context, int patientId, int journalTypeId, int maxRows)
 {
-    if (maxRows < 0)
-        throw FacadeProtocolError(QStringLiteral("MaxRows %1 is negative").arg(maxRows));
-    FacadeDataSet all = WarningEngine().GetDataRows(context, patientId, journalTypeId);
-    all->SetSort(QStringLiteral("DataDate DESC"));
-    auto current = std::make_unique<DataSet>();
-    for (const FieldDef& field : all->FieldDefs())
-        current->AddFieldDef(field);
-    for (all->First(); !all->Eof() && current->RecordCount() < maxRows; all->Next()) {
-        if (!all->FieldByName(kCancelDataRowID).IsNull())
-            continue;
-        current->Append();
-        for (int i = 0; i < all->FieldCount(); ++i)
-            current->FieldByIndex(i).SetValue(all->FieldByIndex(i).Value());
-        current->Post();
-    }
-    current->AcceptChanges();
-    return current;
+    return CurrentWarnings(context, patientId, journalTypeId, maxRows);
 }
 
 int CurrentWarningCount(CallContext& context, int patientId, int journalTypeId)
@@ -114,7 +99,11 @@ void RegisterWarningFacade(Dispatcher& dispatcher)
 
 QList<Migration> WarningMigrations()
 {
-    return WarningDiscontinuationEngine().TableMigrations();
+    // The casebook's warnings were once a plain table the warning rows replace; it is dropped
+    // after the areas that made and widened it.
+    const Migration retireOldTable{QStringLiteral("warning"), 1, QStringLiteral("drops patient_warnings"),
+                                   {QStringLiteral("DROP TABLE IF EXISTS patient_warnings")}, {}};
+    return WarningDiscontinuationEngine().TableMigrations() + QList<Migration>{retireOldTable};
 }
 
 } // namespace qor

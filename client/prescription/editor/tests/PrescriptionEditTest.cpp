@@ -26,6 +26,7 @@
 #include "SilWire.h"
 #include "SoapClient.h"
 #include "SqlQuery.h"
+#include "WarningServer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -198,14 +199,13 @@ protected:
         return ids;
     }
 
-    void AddWarning(const QString& atcCode)
+    // The casebook's one warning in force gets the ATC code; the one before is discontinued.
+    void ReplaceWarning(const QString& atcCode)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code) "
-                                      "VALUES (:patient, :type, 'Allergy', :atc)"))
-            .Bind(QStringLiteral("patient"), m_marta)
-            .Bind(QStringLiteral("type"), m_primary)
-            .Bind(QStringLiteral("atc"), atcCode)
-            .Exec();
+        if (m_warning)
+            test::DiscontinueSavedWarning(Anna(), m_annaUserId, *m_warning);
+        m_warning = test::SaveNewWarning(
+            Anna(), {.patientId = m_marta, .journalTypeId = m_primary, .text = QStringLiteral("Allergy"), .atcCode = atcCode});
     }
 
     sil::SilStandInServer m_sil;
@@ -213,6 +213,7 @@ protected:
     RecordedSending m_sending;
     QStringList m_printed;
     bool m_printingSucceeds = true;
+    std::unique_ptr<DataSet> m_warning;
 };
 
 TEST_P(PrescriptionEditTest, TheModulesNewAndEditFramesAreThisFrame)
@@ -310,8 +311,7 @@ TEST_P(PrescriptionEditTest, AWarningOfAMatchingAtcCodeAsksBeforeTheDrugIsAdded)
         int lines;
     };
     for (const Case& c : {Case{"N02B", mrNo, 1, 0}, Case{"N02B", mrYes, 1, 1}, Case{"J01", mrYes, 0, 1}}) {
-        SqlQuery(Db(), QStringLiteral("DELETE FROM patient_warnings")).Exec();
-        AddWarning(QLatin1String(c.warningAtc));
+        ReplaceWarning(QLatin1String(c.warningAtc));
         const size_t asked = m_dialogs.Calls().size();
         if (c.questions > 0)
             m_dialogs.AnswerMessage(c.answer);

@@ -20,6 +20,7 @@
 #include "PrescriptionDkCommon.h"
 #include "PrescriptionDkServerFixture.h"
 #include "SqlQuery.h"
+#include "WarningServer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -466,11 +467,10 @@ TEST_P(PrescriptionDkEditTest, WarningsAreReadAgainWhenTheWarningModuleChangesTh
     auto* line = qobject_cast<TZVPrescriptionDkDrug*>(frame->Lines().first());
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->WarningFound);
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code) "
-                                  "VALUES (:p, :j, 'Paracetamol', 'N02BE')"))
-        .Bind(QStringLiteral("p"), m_party.Patient().ID())
-        .Bind(QStringLiteral("j"), m_party.JournalTypeID())
-        .Exec();
+    test::SaveNewWarning(Anna(), {.patientId = m_party.Patient().ID(),
+                                  .journalTypeId = m_party.JournalTypeID(),
+                                  .text = "Paracetamol",
+                                  .atcCode = "N02BE"});
     line->ShowWarning();
     EXPECT_FALSE(line->WarningFound) << "kept until the warnings change";
     frame->DoDataRowAdded(TModuleID::miWarning, 0);

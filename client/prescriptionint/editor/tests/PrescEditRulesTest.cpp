@@ -5,6 +5,7 @@
 #include "PrescFacade.h"
 #include "PrescIntWorld.h"
 #include "SqlQuery.h"
+#include "WarningServer.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,14 @@ protected:
                 .Exec();
     }
 
-    void AddSignal(const char* table, const char* atc, const char* category, int cancelDataRowId)
+    void AddAttention(const char* atc, const char* category)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO %1 (patient_id, journal_type_id, text, atc_code, category, "
-                                      "cancel_data_row_id) VALUES (:p, :t, 'signal', :a, :c, :x)")
-                           .arg(QString::fromLatin1(table)))
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, atc_code, "
+                                      "category) VALUES (:p, :t, 'signal', :a, :c)"))
             .Bind(QStringLiteral("p"), m_marta)
             .Bind(QStringLiteral("t"), m_primary)
             .Bind(QStringLiteral("a"), QString::fromLatin1(atc))
             .Bind(QStringLiteral("c"), QString::fromLatin1(category))
-            .Bind(QStringLiteral("x"), cancelDataRowId)
             .Exec();
     }
 };
@@ -84,10 +83,11 @@ TEST_P(PrescEditRulesTest, TheDiagnosisListHoldsChronicThenContactDiagnosesWithT
 
 TEST_P(PrescEditRulesTest, AtcCodesAreCheckedAgainstTheSignalsInForce)
 {
-    AddSignal("patient_warnings", "N02", "", 0);
-    AddSignal("patient_warnings", "J01", "", 77);
-    AddSignal("patient_attentions", "M01AE", "A", 0);
-    AddSignal("patient_attentions", "G03", "P", 0);
+    test::SaveNewWarning(Anna(), {.patientId = m_marta, .journalTypeId = m_primary, .text = "signal", .atcCode = "N02"});
+    test::SaveDiscontinuedWarning(Anna(), m_annaUserId,
+                                  {.patientId = m_marta, .journalTypeId = m_primary, .text = "signal", .atcCode = "J01"});
+    AddAttention("M01AE", "A");
+    AddAttention("G03", "P");
     FacadeDataSet warnings = FacadeProxy::Call(Anna(), PrescFacade::GetWarnings, m_marta, m_primary);
     FacadeDataSet attentions = FacadeProxy::Call(Anna(), PrescFacade::GetAttentionSignals, m_marta, m_primary);
     const struct {

@@ -21,6 +21,8 @@
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "WarningDemoData.h"
+#include "WarningServer.h"
 #include "XmlDocument.h"
 #include "XmlNode.h"
 #include "Zlib.h"
@@ -48,12 +50,13 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
                DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               SettingsMigrations() + PrescriptionMigrations();
+               SettingsMigrations() + PrescriptionMigrations() + test::WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         RegisterPrescriptionFacades(dispatcher);
         RegisterSettingsFacade(dispatcher);
+        test::RegisterWarnings(dispatcher);
     }
 
     void SetUp() override
@@ -65,6 +68,7 @@ protected:
         AddFoundationDemoData(Db());
         AddReportDemoData(Db());
         m_added = AddPrescriptionDemoData(Db());
+        AddWarningDemoData(Db());
         m_annaUserId = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
         m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
         m_session = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby)};
@@ -115,8 +119,11 @@ TEST_P(PrescriptionDemoDataTest, PharmaciesSettingsAndCodesAreThere)
     }
     EXPECT_EQ(FacadeProxy::Call(m_session, presc::GetPatientSettings, m_marta)->RecordCount(), 1);
     EXPECT_FALSE(FacadeProxy::Call(m_session, presc::GetDosageCodes)->IsEmpty());
-    FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, m_marta, m_primaryCare);
-    EXPECT_EQ(Column(*warnings, kATCCode), QStringList{"J01C"});
+    const int withWarnings = IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE AND patient_id > "
+                                  "(SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE)");
+    FacadeDataSet warnings = FacadeProxy::Call(m_session, presc::GetPatientWarnings, withWarnings, m_primaryCare);
+    EXPECT_EQ(Column(*warnings, kATCCode), (QStringList{"N05CF", "J01CE02"}))
+        << "the demo warnings in force, newest first";
 }
 
 TEST_P(PrescriptionDemoDataTest, AnnasSettingsNameHerPrescriberType)

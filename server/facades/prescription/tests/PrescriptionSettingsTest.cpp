@@ -11,6 +11,8 @@
 #include "QtPrinters.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
+#include "StoreError.h"
+#include "WarningServer.h"
 
 #include <gtest/gtest.h>
 
@@ -126,25 +128,31 @@ TEST_P(PrescriptionSettingsTest, ReceiversAreTheActiveAddressesTakingTheActiveTy
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetMessageReceivers, type)->IsEmpty());
 }
 
-TEST_P(PrescriptionSettingsTest, WarningsAndAttentionsCarryTheirAtcCodeAndCancellation)
+TEST_P(PrescriptionSettingsTest, CurrentWarningsAndAttentionsCarryTheirAtcCodeAndCancellation)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patient_warnings (patient_id, journal_type_id, text, atc_code) "
-                                  "VALUES (:patient, :type, 'Penicillin allergy', 'J01C')"))
-        .Bind(QStringLiteral("patient"), m_marta)
-        .Bind(QStringLiteral("type"), m_primary)
-        .Exec();
+    test::SaveNewWarning(Anna(), {.patientId = m_marta,
+                                  .journalTypeId = m_primary,
+                                  .text = "Penicillin allergy",
+                                  .atcCode = "J01C",
+                                  .comment = "Rash"});
+    test::SaveDiscontinuedWarning(Anna(), m_annaUserId,
+                                  {.patientId = m_marta, .journalTypeId = m_primary, .text = "Old", .atcCode = "N02"});
     SqlQuery(Db(), QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, atc_code, "
                                   "cancel_data_row_id) VALUES (:patient, :type, 'Pregnant', 'P', '', 42)"))
         .Bind(QStringLiteral("patient"), m_marta)
         .Bind(QStringLiteral("type"), m_primary)
         .Exec();
     FacadeDataSet warnings = FacadeProxy::Call(Anna(), presc::GetPatientWarnings, m_marta, m_primary);
-    EXPECT_EQ(Column(*warnings, kATCCode), QStringList{"J01C"});
+    EXPECT_EQ(Column(*warnings, kATCCode), QStringList{"J01C"}) << "the discontinued warning is left out";
+    EXPECT_EQ(Column(*warnings, kText), QStringList{"Penicillin allergy"});
+    EXPECT_EQ(Column(*warnings, kComment), QStringList{"Rash"});
     EXPECT_EQ(Column(*warnings, kCancelDataRowID), QStringList{"0"}) << "in force";
     FacadeDataSet attentions = FacadeProxy::Call(Anna(), presc::GetPatientAttentions, m_marta, m_primary);
     EXPECT_EQ(Column(*attentions, kCategory), QStringList{"P"});
     EXPECT_EQ(Column(*attentions, kCancelDataRowID), QStringList{"42"});
     EXPECT_TRUE(FacadeProxy::Call(Anna(), presc::GetPatientWarnings, m_marta, m_school)->IsEmpty());
+    EXPECT_THROW(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM patient_warnings")).ExecScalar(), StoreError)
+        << "the older warnings table is dropped after the migrations that made and widened it";
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::GetPatientAttentions, m_marta, m_child); }).ErrorCode(),
               kFacadeErrorBase + kNoReadAccessCode);
 }

@@ -18,6 +18,7 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
+#include "WarningServer.h"
 
 namespace qor::test {
 
@@ -27,12 +28,13 @@ namespace presc = PrescSVFacade;
 QList<Migration> PrescriptionServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + WarningTables();
 }
 
 void PrescriptionServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterPrescriptionFacades(dispatcher);
+    test::RegisterWarnings(dispatcher);
 }
 
 void PrescriptionWorld::SetUp()

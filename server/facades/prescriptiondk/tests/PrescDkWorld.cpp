@@ -14,6 +14,7 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
+#include "WarningServer.h"
 
 namespace qor::test {
 
@@ -23,13 +24,14 @@ using namespace PrescDkFacade::Fields;
 QList<Migration> PrescDkServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescriptionDkMigrations() + WarningTables();
 }
 
 void PrescDkServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterPrescriptionFacades(dispatcher);
     RegisterPrescDkFacade(dispatcher);
+    RegisterWarnings(dispatcher);
 }
 
 void PrescDkWorld::SetUp()

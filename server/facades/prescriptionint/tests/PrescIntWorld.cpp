@@ -14,6 +14,7 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
+#include "WarningServer.h"
 
 #include <tuple>
 
@@ -24,12 +25,13 @@ using namespace PrescFacade::Fields;
 QList<Migration> PrescIntServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() + WarningTables();
 }
 
 void PrescIntServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterPrescIntFacade(dispatcher);
+    RegisterWarnings(dispatcher);
 }
 
 void PrescIntWorld::SetUp()

@@ -1,4 +1,5 @@
 #include "CoreSchema.h"
+#include "DataRowTable.h"
 #include "DataSet.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeErrors.h"
@@ -14,6 +15,7 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
+#include "WarningServer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +31,14 @@ class ReportFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations() +
+               DataRowHeadMigrations() + test::WarningTables();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterReportFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterReportFacade(dispatcher);
+        test::RegisterWarnings(dispatcher);
+    }
 
     void SetUp() override
     {
@@ -308,19 +315,27 @@ TEST_P(ReportFacadeTest, ARevokedAdministratorCanNoLongerSave)
     EXPECT_EQ(ErrorCodeOf([&] { SaveNewDefinition(m_adminTicket, "Saved after the revocation"); }), kAdminRightsRequired);
 }
 
-TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
+TEST_P(ReportFacadeTest, CurrentWarningsAndAttentionsNeedReadAccessToTheJournalType)
 {
     constexpr int kNoReadAccess = 15;
     const int type = SqlQuery(Db(), "SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'").ExecScalar().toInt();
-    SqlQuery(Db(), "INSERT INTO patient_warnings (patient_id, journal_type_id, text) VALUES (1, :type, 'Penicillin')")
-        .Bind("type", type)
-        .Exec();
+    // Anna writes the warnings at the other unit, where she is a member with write access.
+    CoreRows writerRows(Db());
+    writerRows.SetAccess(m_otherUnitId, type, 2);
+    const int anna = SqlQuery(Db(), "SELECT user_id FROM users WHERE login_name = 'anna'").ExecScalar().toInt();
+    writerRows.AddMembership(anna, m_otherUnitId);
+    const FacadeSession writer{kEmbeddedServerName,
+                               OpenSession(anna, m_otherUnitId, kNoAdminLevel, writerRows.AddUserData(anna, "Anna")),
+                               m_otherUnitId};
+    test::SaveNewWarning(writer, {.patientId = 1, .journalTypeId = type, .text = "Penicillin", .comment = "Rash"});
+    test::SaveDiscontinuedWarning(writer, anna, {.patientId = 1, .journalTypeId = type, .text = "Metoprolol"});
     SqlQuery(Db(), "INSERT INTO patient_attentions (patient_id, journal_type_id, text) VALUES (1, :type, 'Pacemaker')")
         .Bind("type", type)
         .Exec();
+    FacadeDataSet read;
     const auto warnings = [&] {
-        return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientWarnings, 1, type)
-            ->RecordCount();
+        read = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientWarnings, 1, type);
+        return read->RecordCount();
     };
     const auto attentions = [&] {
         return FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetPatientAttentions, 1, type)
@@ -330,7 +345,12 @@ TEST_P(ReportFacadeTest, WarningsAndAttentionsNeedReadAccessToTheJournalType)
     EXPECT_EQ(ErrorCodeOf(attentions), kNoReadAccess);
 
     CoreRows(Db()).SetAccess(m_unitId, type, 1);
-    EXPECT_GE(warnings(), 1);
+    EXPECT_EQ(warnings(), 1) << "the discontinued warning is left out";
+    read->First();
+    EXPECT_EQ(read->FieldByName("Text").AsString(), "Penicillin");
+    EXPECT_EQ(read->FieldByName("Comment").AsString(), "Rash");
+    EXPECT_EQ(read->FieldByName("Category").AsString(), "");
+    EXPECT_GT(read->FieldByName("WarningId").AsInteger(), 0);
     EXPECT_GE(attentions(), 1);
 }
 

@@ -19,6 +19,7 @@
 #include "VaccinationFacade.h"
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
+#include "WarningServer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,14 @@ QList<Migration> VaccinationStore()
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
            OutboxMigrations() + ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + VaccinationEngine().TableMigrations() +
-           VaccinationMigrations();
+           VaccinationMigrations() + test::WarningTables();
 }
 
 void RegisterVaccination(Dispatcher& dispatcher)
 {
     VaccinationEngine().Register(dispatcher);
     RegisterVaccinationFacade(dispatcher);
+    test::RegisterWarnings(dispatcher);
 }
 
 // The demo installation as a new user meets it: "anna" at Norrby opens the first patient.
@@ -113,15 +115,13 @@ protected:
         m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
     }
 
-    void AddSignal(const char* table, const char* atc, int cancelledBy, const char* category)
+    void AddAttention(const char* atc, const char* category)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO %1 (patient_id, journal_type_id, text, atc_code, cancel_data_row_id, "
-                                      "category) VALUES (:patient, :type, 'Signal', :atc, :cancel, :category)")
-                           .arg(QString::fromLatin1(table)))
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, atc_code, "
+                                      "category) VALUES (:patient, :type, 'Signal', :atc, :category)"))
             .Bind(QStringLiteral("patient"), m_patient)
             .Bind(QStringLiteral("type"), m_primary)
             .Bind(QStringLiteral("atc"), QString::fromLatin1(atc))
-            .Bind(QStringLiteral("cancel"), cancelledBy)
             .Bind(QStringLiteral("category"), QString::fromLatin1(category))
             .Exec();
     }
@@ -129,17 +129,19 @@ protected:
     int m_patient = 0;
 };
 
-TEST_P(VaccinationSignalsTest, WarningsAndAttentionsOfTheCategoryComeWithTheirAtcAndCancelState)
+TEST_P(VaccinationSignalsTest, CurrentWarningsAndAttentionsOfTheCategoryComeWithTheirAtcAndCancelState)
 {
-    AddSignal("patient_warnings", "J07", 0, "");
-    AddSignal("patient_warnings", "J07BB", 44, "");
-    AddSignal("patient_attentions", "J07BD", 0, "A");
-    AddSignal("patient_attentions", "J07BC", 0, "B");
+    const FacadeSession anna{kEmbeddedServerName, m_anna, m_norrby};
+    test::SaveNewWarning(anna, {.patientId = m_patient, .journalTypeId = m_primary, .text = "Egg", .atcCode = "J07"});
+    test::SaveDiscontinuedWarning(
+        anna, m_annaUserId, {.patientId = m_patient, .journalTypeId = m_primary, .text = "Gelatin", .atcCode = "J07BB"});
+    AddAttention("J07BD", "A");
+    AddAttention("J07BC", "B");
 
-    const FacadeSession anna{kEmbeddedServerName, m_anna};
     const FacadeDataSet warnings = FacadeProxy::Call(anna, vacc::GetVaccinationWarnings, m_patient, m_primary);
-    EXPECT_EQ(test::ColumnTexts(*warnings, kATCCode), QStringList({"J07", "J07BB"}));
-    EXPECT_EQ(test::ColumnTexts(*warnings, kCancelDataRowID), QStringList({"0", "44"}));
+    EXPECT_EQ(test::ColumnTexts(*warnings, kATCCode), QStringList({"J07"})) << "the discontinued one is left out";
+    EXPECT_EQ(test::ColumnTexts(*warnings, kCancelDataRowID), QStringList({"0"}));
+    EXPECT_EQ(test::ColumnTexts(*warnings, kCategory), QStringList({""}));
     const FacadeDataSet attentions =
         FacadeProxy::Call(anna, vacc::GetVaccinationAttentions, m_patient, m_primary, QStringLiteral("A"));
     EXPECT_EQ(test::ColumnTexts(*attentions, kATCCode), QStringList({"J07BD"}));

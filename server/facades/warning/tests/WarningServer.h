@@ -17,6 +17,27 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
 
+// The warning rows' tables and co-class, for the test servers of the warnings' readers (after the
+// data-row heads).
+QList<Migration> WarningTables();
+void RegisterWarnings(Dispatcher& dispatcher);
+
+// A new warning of a casebook.
+struct NewWarning {
+    int patientId;
+    int journalTypeId;
+    QString text;
+    QString atcCode = {};
+    QString comment = {};
+    QDateTime dataDate = {};
+};
+// Saves it through the warning co-class in the session; its row as saved.
+std::unique_ptr<DataSet> SaveNewWarning(const FacadeSession& session, const NewWarning& warning);
+// Discontinues the warning saved with the session's user as the care provider.
+void DiscontinueSavedWarning(const FacadeSession& session, int careProviderUserId, const DataSet& saved);
+// Saves it, then discontinues it with the session's user as the care provider.
+void SaveDiscontinuedWarning(const FacadeSession& session, int careProviderUserId, const NewWarning& warning);
+
 // Norrby signs in "Primary care" and reads "School health"; Söderby only reads "Primary care".
 class WarningWorld : public CasebookWorld<WarningServer> {
 protected:
