@@ -2,7 +2,7 @@
 
 #include "ZVFrameData.h"
 
-#include "GridLineDelegate.h"
+#include "TreeListCellDelegate.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeListCell.h"
@@ -24,10 +24,10 @@ TZVCustomTreeList::TZVCustomTreeList(QWidget* parent)
     : QFrame(parent),
       m_model(new TreeListModel(this)),
       m_grid(new TZVCustomcxTreeList(*m_model, this)),
-      m_gridLines(new GridLineDelegate(m_grid))
+      m_cells(new TreeListCellDelegate(m_grid))
 {
     m_grid->setObjectName(QStringLiteral("cxTreeList"));
-    m_grid->setItemDelegate(m_gridLines);
+    m_grid->setItemDelegate(m_cells);
     m_grid->header()->setStretchLastSection(false);
     m_model->SetFont(font());
     m_model->SetDisabledFont(font());
@@ -369,7 +369,8 @@ void TZVCustomTreeList::ApplyColors()
         palette.setColor(QPalette::Highlight, colors.highlight);
     m_grid->setPalette(palette);
     m_grid->setAlternatingRowColors(colors.bandedRows);
-    m_gridLines->SetLineColor(colors.gridLine);
+    m_cells->SetLineColor(colors.gridLine);
+    m_cells->SetCheckMarkColor(colors.checkMark);
     m_grid->viewport()->update();
 }
 
@@ -401,6 +402,7 @@ void TZVCustomTreeList::ApplyWorkspaceColors()
     const TZVDivWorkSpaceColor& schema = frameData->FramesetColor().GetDivWorkSpaceColor();
     TZVTreeListColors colors = GetColors();
     colors.gridLine = schema.GetGridLineColor();
+    colors.checkMark = schema.GetHighlightTextColor();
     colors.bandRow = schema.GetTabulatorColor();
     colors.bandedRows = schema.GetUseTableColor();
     colors.groupRow = schema.GetGroupRowColor();

@@ -11,7 +11,7 @@
 
 namespace qor {
 
-class GridLineDelegate;
+class TreeListCellDelegate;
 class TreeListModel;
 class TZVCustomcxTreeList;
 class TZVTreeListCell;
@@ -52,7 +52,7 @@ public:
     };
     // As many columns as given, each with its caption, width and visibility.
     void SetColumns(const QList<ColumnDef>& columns);
-    // Grid line, banded row and group row colours from the frame data's workspace colours;
+    // Grid line, check mark, banded row and group row colours from the frame data's workspace colours;
     // nothing without frame data.
     void ApplyWorkspaceColors();
     int GetColCount() const;
@@ -142,7 +142,7 @@ private:
 
     TreeListModel* m_model;
     TZVCustomcxTreeList* m_grid;
-    GridLineDelegate* m_gridLines;
+    TreeListCellDelegate* m_cells;
     unsigned m_options = 0;
     int m_updateCount = 0;
     Handler m_onCopy;

@@ -11,6 +11,8 @@ struct TZVTreeListColors {
     QColor highlight;
     // Background of checked rows.
     QColor checkedRow;
+    // The mark inside a check box.
+    QColor checkMark;
     // Background of every second row while bandedRows is on; group rows are never banded.
     QColor bandRow;
     bool bandedRows = false;

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,35 @@ TEST_F(TreeListViewTest, ResizingRefitsAutoWidthColumns)
     tree.resize(400, 300);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(tree.GetColumn(3)->GetWidth(), ViewportWidth() - 100);
+}
+
+int RedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 120 && pixel.green() < 60 && pixel.blue() < 60;
+        }
+    }
+    return count;
+}
+
+TEST_F(TreeListViewTest, CheckMarksTakeTheCheckMarkColour)
+{
+    tree.SetOptions(tgoChecked);
+    tree.GetRow(2)->SetChecked(true);
+    const auto shownRed = [this] {
+        QCoreApplication::sendPostedEvents();
+        return RedPixels(tree.GetGrid().viewport()->grab().toImage());
+    };
+    EXPECT_EQ(shownRed(), 0) << "the style's own mark";
+    TZVTreeListColors colors = tree.GetColors();
+    colors.checkMark = QColor(Qt::red);
+    tree.SetColors(colors);
+    EXPECT_GT(shownRed(), 4);
+    tree.GetRow(2)->SetChecked(false);
+    EXPECT_EQ(shownRed(), 0) << "an unchecked box has no mark";
 }
 
 TEST_F(TreeListViewTest, CopyAndPasteKeysRunTheHandlers)

@@ -1,0 +1,60 @@
+#include "TreeListCellDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace qor {
+
+namespace {
+
+QStyle::State CheckState(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Checked:
+        return QStyle::State_On;
+    case Qt::PartiallyChecked:
+        return QStyle::State_NoChange;
+    case Qt::Unchecked:
+        break;
+    }
+    return QStyle::State_Off;
+}
+
+} // namespace
+
+void TreeListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (m_checkMarkColor.isValid())
+        PaintCheckMark(painter, option, index);
+    if (m_lineColor.isValid())
+        PaintGridLines(painter, option.rect);
+}
+
+void TreeListCellDelegate::PaintCheckMark(QPainter* painter, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const
+{
+    QStyleOptionViewItem indicator = option;
+    initStyleOption(&indicator, index);
+    if (!(indicator.features & QStyleOptionViewItem::HasCheckIndicator))
+        return;
+    const QWidget* widget = indicator.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    indicator.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &indicator, widget);
+    indicator.state = (indicator.state & ~QStyle::State_HasFocus) | CheckState(indicator.checkState);
+    indicator.palette.setColor(QPalette::Text, m_checkMarkColor);
+    indicator.palette.setColor(QPalette::WindowText, m_checkMarkColor);
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &indicator, painter, widget);
+}
+
+void TreeListCellDelegate::PaintGridLines(QPainter* painter, const QRect& cell) const
+{
+    painter->save();
+    painter->setPen(m_lineColor);
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter->drawLine(cell.topRight(), cell.bottomRight());
+    painter->restore();
+}
+
+} // namespace qor
