@@ -9,6 +9,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "Vaccination_Data.h"
 #include "ZVParty.h"
@@ -90,16 +91,9 @@ void TfrmVaccinationView::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.partyCareLiableId = Party()->CareLiable().ID();
-    input.strip = m_strip->ToolBarInput();
-    input.viewState = TViewState::vsView;
-    input.moduleId = TModuleID::miVaccination;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnEdit, kEditTag}, std::pair{m_btnSign, kSignTag}})
-        button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled()));
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), false, TViewState::vsView, TModuleID::miVaccination));
+    ApplyToolButtonStates({{m_btnEdit, kEditTag}, {m_btnSign, kSignTag}}, state.buttons);
     SetCanCopyLink(m_strip->IsLatestVersion());
 }
 

@@ -465,7 +465,7 @@ void TfrmBookMemoEditRV::UpdateToolBar()
     if (!Party())
         return;
     const NoteToolBarState state = UpdateNoteToolBar(NoteToolBarInputOf(
-        *Party(), !m_noteInfo->isHidden() ? std::optional(m_noteInfo->ToolBarInput()) : std::nullopt, IsModified(),
+        Party(), !m_noteInfo->isHidden() ? std::optional(m_noteInfo->ToolBarInput()) : std::nullopt, IsModified(),
         ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_noteInfo->ApplyMode(state.stripMode);

@@ -106,7 +106,7 @@ void TfrmBookMemoView::UpdateToolBar()
     if (!Party())
         return;
     const NoteToolBarState state = UpdateNoteToolBar(
-        NoteToolBarInputOf(*Party(), m_noteInfo->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+        NoteToolBarInputOf(Party(), m_noteInfo->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
     ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_noteInfo->ApplyMode(state.stripMode);
     SetCanCopyLink(!m_noteInfo->IsEditMode() && m_noteInfo->IsLatestVersion());

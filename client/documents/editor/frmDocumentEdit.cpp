@@ -9,6 +9,7 @@
 #include "DocumentFacade.h"
 #include "DocumentInfo.h"
 #include "DocumentSettings.h"
+#include "NoteToolBar.h"
 #include "OptionalDateEdit.h"
 #include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
@@ -77,8 +78,8 @@ void TfrmDocumentEdit::BuildControls()
     m_btnNewTemplate = AddTextToolButton(toolBar, QStringLiteral("btnNewTemplate"), tr("New &template..."));
     m_btnDelAtta = AddTextToolButton(toolBar, QStringLiteral("btnDelAtta"), tr("&Delete"));
     m_btnAddress = AddTextToolButton(toolBar, QStringLiteral("btnAddress"), tr("&Address..."));
-    m_btnSave->setProperty("tag", kSaveTag);
-    m_btnSign->setProperty("tag", kSignTag);
+    SetToolButtonTag(*m_btnSave, kSaveTag);
+    SetToolButtonTag(*m_btnSign, kSignTag);
     auto* panel3 = new QWidget(&toolBar);
     panel3->setObjectName(QStringLiteral("Panel3"));
     m_cbSend = new QCheckBox(tr("S&end"), panel3);
@@ -252,23 +253,11 @@ bool TfrmDocumentEdit::IsSameCommand(const QString& paramCommand) const
 
 void TfrmDocumentEdit::UpdateToolBar()
 {
-    TZVParty* party = Party();
-    NoteToolBarInput input;
-    if (party) {
-        input.party = party->Rights();
-        input.partyJournalTypeId = party->JournalTypeID();
-        input.partyCareLiableId = party->CareLiable().ID();
-    }
-    if (ViewState() == TViewState::vsEdit)
-        input.strip = m_frmNotatInfo->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (QToolButton* button : {m_btnSave, m_btnSign}) {
-        if (const std::optional<bool> enabled = state.buttons.Enabled(button->property("tag").toInt()))
-            button->setEnabled(*enabled);
-    }
+    const std::optional<NoteStripInput> strip =
+        ViewState() == TViewState::vsEdit ? std::optional(m_frmNotatInfo->ToolBarInput()) : std::nullopt;
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     m_frmNotatInfo->ApplyMode(state.stripMode);
 }
 

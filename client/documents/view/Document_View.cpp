@@ -14,6 +14,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
@@ -349,25 +350,14 @@ void TfrmDocumentView::ReloadFocusedDocument()
 void TfrmDocumentView::UpdateToolBar()
 {
     m_strip->SetEditMode(ViewState() == TViewState::vsEdit);
-    NoteToolBarInput input;
-    if (Party()) {
-        input.party = Party()->Rights();
-        input.partyJournalTypeId = Party()->JournalTypeID();
-    }
-    input.strip = m_strip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = TModuleID::miDocument;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) { button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled())); };
-    apply(m_btnSign, tagSign);
-    apply(m_btnEdit, tagEdit);
-    apply(m_btnWatch, tagEdit);
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), TModuleID::miDocument));
+    ApplyToolButtonStates({{m_btnSign, tagSign}, {m_btnEdit, tagEdit}, {m_btnWatch, tagEdit}, {m_btnNewDoc, tagNew}},
+                          state.buttons);
     // Tracking is for a whole document of no reply kind, never for one of its attachments.
     const QTreeWidgetItem* focused = m_tree->currentItem();
     m_btnWatch->setEnabled(m_btnWatch->isEnabled() && focused && IntAt(focused, colDataRowID) != 0
                            && focused->text(colDocType).trimmed().isEmpty());
-    apply(m_btnNewDoc, tagNew);
     SetCanCopyLink(m_strip->IsLatestVersion() && !m_strip->IsEditMode());
 }
 

@@ -30,12 +30,23 @@ void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states)
     }
 }
 
-NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<NoteStripInput> strip, bool modified,
+void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons,
+                           const ToolButtonStates& states)
+{
+    for (const auto& [button, tag] : taggedButtons) {
+        if (const std::optional<bool> enabled = states.Enabled(tag))
+            button->setEnabled(*enabled);
+    }
+}
+
+NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStripInput> strip, bool modified,
                                     TViewState viewState, TModuleID moduleId)
 {
-    return {.party = party.Rights(),
-            .partyJournalTypeId = party.JournalTypeID(),
-            .partyCareLiableId = party.CareLiable().ID(),
+    if (!party)
+        return {.strip = strip, .modified = modified, .viewState = viewState, .moduleId = moduleId};
+    return {.party = party->Rights(),
+            .partyJournalTypeId = party->JournalTypeID(),
+            .partyCareLiableId = party->CareLiable().ID(),
             .strip = strip,
             .modified = modified,
             .viewState = viewState,

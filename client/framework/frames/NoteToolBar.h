@@ -2,6 +2,10 @@
 
 #include "PartyToolBars.h"
 
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
 class QToolBar;
 class QToolButton;
 
@@ -14,9 +18,12 @@ void SetToolButtonTag(QToolButton& button, int tag);
 int ToolButtonTag(const QToolButton& button);
 // Enables or disables each tagged button of the tool bar the rule decided on.
 void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states);
+// The same for buttons given with the tag the rule knows each by.
+void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons,
+                           const ToolButtonStates& states);
 
-// The note tool-bar rule's input from the party and the frame's state.
-NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<NoteStripInput> strip, bool modified,
+// The note tool-bar rule's input from the party (none: no rights) and the frame's state.
+NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStripInput> strip, bool modified,
                                     TViewState viewState, TModuleID moduleId);
 
 } // namespace qor

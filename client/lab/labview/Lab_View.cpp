@@ -16,6 +16,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "ParamList.h"
@@ -48,7 +49,6 @@ enum TNodeColumn { cxTLName = 0, cxTLIsOrder, cxTLDataRowId, cxTLVer, cxTLOrderI
 constexpr int kViewIndexRole = Qt::UserRole;
 constexpr int kOrderImageIndex = 30;
 // The rights tag the note tool-bar rule knows a button by.
-constexpr char kTagProperty[] = "Tag";
 
 int NodeInt(const QTreeWidgetItem* node, TNodeColumn column)
 {
@@ -98,7 +98,7 @@ TfrmLabView::TfrmLabView(QWidget* owner, TZVBusDispatcher& bus)
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnEditSimple, 2},
                                std::pair{m_btnNewResult, 1}, std::pair{m_btnLink, 2},
                                std::pair{m_btnRemTrack, 2}})
-        button->setProperty(kTagProperty, tag);
+        SetToolButtonTag(*button, tag);
     AddLabModeMenu(*m_btnEditSimple, QStringLiteral("PopupEditResult"), QStringLiteral("mitSimple"),
                    QStringLiteral("mitFull"), [this](bool simple) { Edit(simple); });
     AddLabModeMenu(*m_btnNewResult, QStringLiteral("popupNewResult"), QStringLiteral("mitNewSimple"),
@@ -402,19 +402,9 @@ void TfrmLabView::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.partyCareLiableId = Party()->CareLiable().ID();
-    input.strip = m_strip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = TModuleID::miLab;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (QToolButton* button : {m_btnSign, m_btnEdit, m_btnEditSimple, m_btnNewResult, m_btnLink, m_btnRemTrack}) {
-        if (const std::optional<bool> enabled = state.buttons.Enabled(button->property(kTagProperty).toInt()))
-            button->setEnabled(*enabled);
-    }
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), TModuleID::miLab));
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_strip->ApplyMode(state.stripMode);
     SetCanCopyLink(m_strip->IsLatestVersion());
 }

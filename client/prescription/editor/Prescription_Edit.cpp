@@ -17,6 +17,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "PrescSVFacade.h"
 #include "PrescTemplateManager.h"
@@ -929,20 +930,10 @@ void TfrmPrescriptionEdit::UpdateToolBar()
 {
     if (!Party())
         return;
-    const TZVParty& party = *Party();
-    NoteToolBarInput input;
-    input.party = party.Rights();
-    input.partyJournalTypeId = party.JournalTypeID();
-    input.partyCareLiableId = party.CareLiable().ID();
-    if (m_editing)
-        input.strip = m_noteStrip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = TModuleID::miPrescription;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (const auto [button, tag] : {std::pair{m_btnSave, kSaveTag}, std::pair{m_btnSign, kSignTag}})
-        if (const std::optional<bool> enabled = state.buttons.Enabled(tag))
-            button->setEnabled(*enabled);
+    const std::optional<NoteStripInput> strip = m_editing ? std::optional(m_noteStrip->ToolBarInput()) : std::nullopt;
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), TModuleID::miPrescription));
+    ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     if (m_editing)
         m_noteStrip->ApplyMode(state.stripMode);
 }

@@ -8,6 +8,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -91,19 +92,9 @@ void TfrmPrescriptionRowView::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.strip = m_noteStrip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = m_moduleId;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    const auto apply = [&state](QToolButton* button, int tag) {
-        button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled()));
-    };
-    apply(m_btnSign, kSignTag);
-    apply(m_btnEdit, kEditTag);
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_noteStrip->ToolBarInput(), IsModified(), ViewState(), m_moduleId));
+    ApplyToolButtonStates({{m_btnSign, kSignTag}, {m_btnEdit, kEditTag}}, state.buttons);
     m_noteStrip->ApplyMode(state.stripMode);
     SetCanCopyLink(m_noteStrip->IsLatestVersion());
 }

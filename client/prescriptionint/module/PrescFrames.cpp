@@ -1,6 +1,6 @@
 #include "PrescFrames.h"
 
-#include "PartyToolBars.h"
+#include "NoteToolBar.h"
 #include "ZVParty.h"
 #include "frmNotatInfo.h"
 
@@ -11,16 +11,9 @@ namespace qor {
 void UpdatePrescNoteToolBar(const TZVParty& party, TfrmNotatInfo& strip, bool modified, TViewState viewState,
                             std::initializer_list<std::pair<QAbstractButton*, int>> taggedButtons)
 {
-    NoteToolBarInput input;
-    input.party = party.Rights();
-    input.partyJournalTypeId = party.JournalTypeID();
-    input.strip = strip.ToolBarInput();
-    input.modified = modified;
-    input.viewState = viewState;
-    input.moduleId = TModuleID::miPresc;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (auto [button, tag] : taggedButtons)
-        button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled()));
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(&party, strip.ToolBarInput(), modified, viewState, TModuleID::miPresc));
+    ApplyToolButtonStates(taggedButtons, state.buttons);
     strip.ApplyMode(state.stripMode);
 }
 

@@ -8,6 +8,7 @@
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "SickListCertificateCheck.h"
 #include "SickListFacade.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr int kSaveTag = 7;
 constexpr int kSignTag = 4;
-constexpr const char* kTagProperty = "Tag";
 const DataRowOperations& kRows = SickListFacade::kDataRowOperations;
 
 // The DataRowID the save answered; 0 when nothing was stored.
@@ -98,8 +98,8 @@ TfrmSickListEdit2007::TfrmSickListEdit2007(QWidget* owner, TZVBusDispatcher& bus
     m_btnAvbryt = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
-    m_btnSave->setProperty(kTagProperty, kSaveTag);
-    m_btnSign->setProperty(kTagProperty, kSignTag);
+    SetToolButtonTag(*m_btnSave, kSaveTag);
+    SetToolButtonTag(*m_btnSign, kSignTag);
     m_btnSave->setEnabled(false);
     m_cbSend = Named(new QCheckBox(tr("Send")), QStringLiteral("cbSend"));
     m_cbSend->setEnabled(false);
@@ -494,19 +494,10 @@ void TfrmSickListEdit2007::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.partyCareLiableId = Party()->CareLiable().ID();
-    if (!m_strip->isHidden())
-        input.strip = m_strip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (QToolButton* button : {m_btnSave, m_btnSign})
-        if (const std::optional<bool> enabled = state.buttons.Enabled(button->property(kTagProperty).toInt()))
-            button->setEnabled(*enabled);
+    const std::optional<NoteStripInput> strip = m_strip->isHidden() ? std::nullopt : std::optional(m_strip->ToolBarInput());
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    ApplyToolButtonStates({{m_btnSave, kSaveTag}, {m_btnSign, kSignTag}}, state.buttons);
     m_strip->ApplyMode(state.stripMode);
 }
 

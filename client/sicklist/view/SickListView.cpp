@@ -9,6 +9,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
 #include "SickListFacade.h"
@@ -39,7 +40,6 @@ namespace qor {
 
 namespace {
 
-constexpr char kTagProperty[] = "Tag";
 
 } // namespace
 
@@ -60,7 +60,7 @@ TfrmSickListView::TfrmSickListView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnExtend = AddTextToolButton(toolBar, QStringLiteral("btnExtend"), tr("Extend"));
     m_btnToggleView = AddTextToolButton(toolBar, QStringLiteral("btnToggleView"), tr("View compressed"));
     for (auto [button, tag] : {std::pair{m_btnSign, 4}, std::pair{m_btnEdit, 2}, std::pair{m_btnExtend, 8}})
-        button->setProperty(kTagProperty, tag);
+        SetToolButtonTag(*button, tag);
     m_browser->setOpenLinks(false);
     m_browser->setMinimumHeight(400);
     auto* back = new QVBoxLayout(BackPanel());
@@ -167,19 +167,9 @@ void TfrmSickListView::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.partyCareLiableId = Party()->CareLiable().ID();
-    input.strip = m_strip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = TModuleID::miSickList;
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (QToolButton* button : {m_btnSign, m_btnEdit, m_btnExtend}) {
-        if (const std::optional<bool> enabled = state.buttons.Enabled(button->property(kTagProperty).toInt()))
-            button->setEnabled(*enabled);
-    }
+    const NoteToolBarState state = UpdateNoteToolBar(
+        NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), TModuleID::miSickList));
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
     m_strip->ApplyMode(state.stripMode);
     SetCanCopyLink(m_strip->IsLatestVersion());
 }
