@@ -2,21 +2,22 @@
 
 #include "AddressFacadeOperations.h"
 #include "AdminTermFacadeOperations.h"
-#include "FakeFrameDataServices.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
+#include "CasebookPartySession.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FakeFrameDataServices.h"
 #include "FakeScanner.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "frmNotatInfo.h"
 #include "Lab_Data.h"
 #include "LabWorld.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "TestPartyContainer.h"
-#include "ZVFrameData.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVFrameData.h"
 #include "ZVParty.h"
-#include "frmNotatInfo.h"
 #include "ZVReportManager.h"
 
 #include <QCheckBox>
@@ -69,38 +70,16 @@ protected:
         LabWorld::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(m_marta);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
-        StartSession();
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         m_module = std::make_unique<TZVLabData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
     }
 
-    // Anna's session; it reads her unit when it starts.
-    void StartSession()
-    {
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-    }
-
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         LabWorld::TearDown();
     }
 
@@ -129,10 +108,11 @@ protected:
         });
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    CasebookPartySession m_casebook;
+    FakeFrameDataServices& m_frameData = m_casebook.frameData;
+    TestPartyContainer& m_container = m_casebook.container;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<TZVLabData> m_module;
     QStringList m_executed;
     ScriptedDialogs m_dialogs;

@@ -44,8 +44,8 @@ protected:
         rows.SetAccess(m_unit, m_journalType, 3);
         m_anna = rows.AddUser({"anna", "pw"});
         m_annaData = rows.AddUserData(m_anna, "Anna Berg");
-        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData, m_unit},
-                       kPatientId, m_journalType);
+        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_unit, kNoAdminLevel, m_annaData), m_anna, m_annaData,
+                        m_unit, kPatientId, m_journalType});
     }
 
     void TearDown() override

@@ -25,9 +25,7 @@ protected:
         PrescriptionWorld::SetUp();
         if (IsSkipped())
             return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_marta, m_primary);
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
     }
 
     void TearDown() override

@@ -26,7 +26,7 @@ protected:
         PrescDkWorld::SetUp();
         if (IsSkipped())
             return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_soren, m_primary);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
         m_party.SetAllowEdit(true);
         m_party.SetAllowNew(true);
     }

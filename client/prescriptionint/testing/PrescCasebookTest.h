@@ -25,7 +25,7 @@ protected:
         PrescIntWorld::SetUp();
         if (IsSkipped())
             return;
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_marta, m_primary);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
     }
 
     void TearDown() override

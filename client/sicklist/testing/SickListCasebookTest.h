@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CasebookPartySession.h"
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
-#include "SickListWorld.h"
 #include "SickList_Data.h"
+#include "SickListWorld.h"
 #include "TestPartyContainer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -40,23 +41,7 @@ protected:
         SickListWorld::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(m_marta);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         m_module = std::make_unique<TZVSickListData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -65,7 +50,7 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         SickListWorld::TearDown();
     }
 
@@ -87,10 +72,10 @@ protected:
         });
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    CasebookPartySession m_casebook;
+    FakeFrameDataServices& m_frameData = m_casebook.frameData;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<TZVSickListData> m_module;
     QStringList m_executed;
     ScriptedDialogs m_dialogs;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CasebookWorld.h"
 #include "AddressSchema.h"
+#include "CasebookPartySession.h"
+#include "CasebookWorld.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -22,10 +23,10 @@
 #include "TermSchema.h"
 #include "TestPartyContainer.h"
 #include "TestPatients.h"
-#include "VaccinationFacade.h"
-#include "VaccinationSchema.h"
 #include "Vaccination_Data.h"
+#include "VaccinationFacade.h"
 #include "Vaccinations.h"
+#include "VaccinationSchema.h"
 #include "WarningServer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -79,23 +80,7 @@ protected:
             return;
         m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
         AddRegister();
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(m_marta);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.CareLiable().SetID(m_annaUserId);
-        m_party.CareLiable().SetDataID(m_annaDataId);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         m_module = std::make_unique<TZVVaccinationData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -106,7 +91,7 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         CasebookWorld::TearDown();
     }
 
@@ -206,10 +191,9 @@ protected:
         return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    CasebookPartySession m_casebook;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<TZVVaccinationData> m_module;
     QWidget m_owner;
     QStringList m_executed;

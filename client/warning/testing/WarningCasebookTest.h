@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
+#include "CasebookPartySession.h"
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
@@ -9,8 +10,8 @@
 #include "SessionFacade.h"
 #include "TermSchema.h"
 #include "TestPartyContainer.h"
-#include "WarningServer.h"
 #include "Warning_Data.h"
+#include "WarningServer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -47,23 +48,7 @@ protected:
         WarningWorld::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(kPatient);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.CareLiable().SetID(m_annaUserId);
-        m_party.CareLiable().SetDataID(m_annaDataId);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, kPatient, m_primary});
         m_module = std::make_unique<TZVWarningData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -80,14 +65,14 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         WarningWorld::TearDown();
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    CasebookPartySession m_casebook;
+    FakeFrameDataServices& m_frameData = m_casebook.frameData;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<TZVWarningData> m_module;
     QStringList m_executed;
     ScriptedDialogs m_dialogs;

@@ -1,6 +1,8 @@
+#include "CasebookPartySession.h"
 #include "CasebookWorld.h"
 #include "ChildControls.h"
 #include "CoreSchema.h"
+#include "DataRowLinks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ExeStarter.h"
@@ -8,34 +10,33 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "frmAddURL.h"
 #include "IntSrvFacadeOperations.h"
 #include "ModalDialogs.h"
+#include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
-#include "TermSchema.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
 #include "TestPartyContainer.h"
+#include "TestPatients.h"
 #include "WebAddresses.h"
-#include "WebBrowserFacade.h"
-#include "WebBrowserSettings.h"
+#include "Webbrowser_Container.h"
 #include "WebBrowser_Data.h"
 #include "WebBrowser_Mini.h"
 #include "WebBrowser_OverView.h"
 #include "WebBrowser_Settings.h"
+#include "WebBrowserFacade.h"
+#include "WebBrowserSettings.h"
 #include "WebLinks.h"
-#include "Webbrowser_Container.h"
 #include "X11WindowEmbedder.h"
+#include "ZVActionManager.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
-#include "ModuleCommandList.h"
-#include "SqlQuery.h"
-#include "TestPatients.h"
-#include "DataRowLinks.h"
-#include "ZVActionManager.h"
-#include "frmAddURL.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -173,19 +174,8 @@ protected:
         CasebookWorld::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        m_casebook.container.kind = ContainerType::ctUser;
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby});
         m_module = std::make_unique<TZVWebBrowserData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -194,7 +184,7 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         CasebookWorld::TearDown();
     }
 
@@ -259,10 +249,9 @@ protected:
         m_session.Settings()->FindOrAdd(QStringLiteral("dbCommon\\Module\\miWebBrowser\\Programs"), create)->SetValue(lines);
     }
 
-    test::FakeFrameDataServices m_frameData;
-    test::TestPartyContainer m_container{ContainerType::ctUser};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    test::CasebookPartySession m_casebook;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<TZVWebBrowserData> m_module;
     QWidget m_owner;
     QStringList m_executed;

@@ -13,7 +13,8 @@ namespace qor::test {
 
 // A user's session on a server as a module test needs it: the process's frame data
 // with an empty settings tree, and a party allowed to add and edit, of a patient's casebook
-// (the container's kind may change) on services with the session's ticket and unit.
+// (the container's kind may change) with the user as care provider, on services with the
+// session's ticket and unit.
 class CasebookPartySession {
 public:
     struct Login {
@@ -28,6 +29,7 @@ public:
 
     void Start(const Login& login)
     {
+        m_login = login;
         frameData.ticket = login.ticket;
         frameData.unitId = login.unitId;
         frameData.serverName = login.serverName;
@@ -37,12 +39,20 @@ public:
         party.SetJournalTypeID(login.journalTypeId);
         party.SetAllowEdit(true);
         party.SetAllowNew(true);
+        party.CareLiable().SetID(login.userId);
+        party.CareLiable().SetDataID(login.userDataId);
+        StartSession();
+    }
+
+    // The session of the login Start was given; it reads the user's unit when it starts.
+    void StartSession()
+    {
         LoginResult result;
-        result.Ticket = login.ticket;
-        result.UserID = login.userId;
-        result.UserDataID = login.userDataId;
-        result.UnitID = login.unitId;
-        session.StartSession(login.serverName, result);
+        result.Ticket = m_login.ticket;
+        result.UserID = m_login.userId;
+        result.UserDataID = m_login.userDataId;
+        result.UnitID = m_login.unitId;
+        session.StartSession(m_login.serverName, result);
         session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
     }
 
@@ -52,6 +62,9 @@ public:
     TestPartyContainer container{ContainerType::ctCasebook};
     TZVFrameData session;
     TZVParty party;
+
+private:
+    Login m_login;
 };
 
 } // namespace qor::test

@@ -194,7 +194,7 @@ protected:
                             "VALUES (%1, 'Vårdvägen 2', '12345', 'Norrby', '08-123456', '7350000000100')")
                  .arg(m_norrby));
         m_session.EndSession();
-        StartSession();
+        m_casebook.StartSession();
     }
 
     int StoredOrder(const QStringList& attentionCategories)

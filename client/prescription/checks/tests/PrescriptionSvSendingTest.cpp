@@ -51,7 +51,7 @@ protected:
     void RestartSession(int accountType)
     {
         m_client.End();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_marta, m_primary);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         TZVPrescriptionSettings settings(PrescriptionSettingsRoot(*m_client.session.Settings()));
         settings.SetAccountType(accountType);
         settings.SetPrescriberType(QStringLiteral("LK"));

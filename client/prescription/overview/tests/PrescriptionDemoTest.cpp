@@ -61,11 +61,9 @@ protected:
         AddPrescriptionDemoData(Db());
         m_anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
         m_norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_anna, 0, m_norrby},
-                       IdOf("SELECT MIN(patient_id) FROM patients"),
-                       IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
-        m_client.party.SetAllowEdit(true);
-        m_client.party.SetAllowNew(true);
+        m_client.Start({kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_anna, 0, m_norrby,
+                        IdOf("SELECT MIN(patient_id) FROM patients"),
+                        IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'")});
     }
     void TearDown() override
     {

@@ -36,7 +36,7 @@ protected:
             .Bind(QStringLiteral("unit"), m_norrby)
             .Exec();
         m_client.End();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_soren, m_primary);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
     }
 
     void SetPrescriberType(const QString& type)

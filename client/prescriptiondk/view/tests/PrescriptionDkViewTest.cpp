@@ -38,7 +38,7 @@ protected:
         // The client keeps the users it read, so it starts again once Anna has her initials.
         m_client.End();
         SqlQuery(Db(), "UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id").Bind("id", m_annaDataId).Exec();
-        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby}, m_soren, m_primary);
+        m_client.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_soren, m_primary});
     }
     void TearDown() override
     {
