@@ -315,7 +315,7 @@ void TZVToDoData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
-        list->AddModuleButton(kModuleID, HasToDos(), *m_view);
+        m_moduleButton.Attach(*list, *m_view);
 }
 
 TModuleImage TZVToDoData::GetModuleImage(const QString&) const
@@ -323,31 +323,24 @@ TModuleImage TZVToDoData::GetModuleImage(const QString&) const
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
-void TZVToDoData::UpdateIndicator()
-{
-    if (ImageViewList())
-        ImageViewList()->SetModuleButtonVisible(kModuleID, HasToDos());
-}
-
 void TZVToDoData::DoDataRowChanged(TModuleID, int)
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 void TZVToDoData::DoDataRowAdded(TModuleID, int)
 {
-    if (ImageViewList() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
-        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+    m_moduleButton.Show();
 }
 
 void TZVToDoData::DoDataRowDeleted(TModuleID, int)
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 void TZVToDoData::DoPartyFilterChanged()
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 TZVToDoData& ToDoModule(const TZVModuleFrame& frame)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FacadeSession.h"
-#include "ToDoFacade.h"
+#include "ModuleIndicator.h"
 #include "ReportRunner.h"
+#include "ToDoFacade.h"
 #include "ZVdaModule.h"
 
 namespace qor {
@@ -90,11 +91,11 @@ public:
 
 private:
     ContainerType PartyContainer() const;
-    void UpdateIndicator();
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& items);
 
     QAction* m_new;
     QAction* m_view;
+    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasToDos(); }};
     QAction* m_sendTo;
     QAction* m_newItem = nullptr;
     QAction* m_viewItem = nullptr;

@@ -249,7 +249,7 @@ void TZVWarningData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && InCasebook())
-        list->AddModuleButton(kModuleID, HasWarnings(), *m_indicator);
+        m_moduleButton.Attach(*list, *m_indicator);
 }
 
 bool TZVWarningData::InCasebook() const
@@ -285,31 +285,24 @@ void TZVWarningData::RenderDataRowPreview(IDataRow& target)
         target.AddTextItem(tr("Discontinued"), kDataRowSubKeywordLevel, WarningRows::DiscontinuedText(*row));
 }
 
-void TZVWarningData::UpdateIndicator()
-{
-    if (ImageViewList() && InCasebook())
-        ImageViewList()->SetModuleButtonVisible(kModuleID, HasWarnings());
-}
-
 void TZVWarningData::DoDataRowChanged(TModuleID, int)
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 void TZVWarningData::DoDataRowAdded(TModuleID, int)
 {
-    if (ImageViewList() && InCasebook() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
-        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+    m_moduleButton.Show();
 }
 
 void TZVWarningData::DoDataRowDeleted(TModuleID, int)
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 void TZVWarningData::DoPartyFilterChanged()
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 TZVWarningData& WarningModuleOf(const TZVModuleFrame& frame)

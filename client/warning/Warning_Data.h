@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "ModuleIndicator.h"
 #include "ZVDRFacade.h"
 #include "ZVdaModule.h"
 
@@ -78,12 +79,13 @@ private:
     void AddMenus();
     // The indicator and the pop-up belong to casebooks only.
     bool InCasebook() const;
-    void UpdateIndicator();
     bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newWarning;
     QAction* m_overview;
     QAction* m_indicator;
+    // In casebooks only.
+    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasWarnings(); }};
     TZVDRFacade m_facade;
     TWarningReportRunner m_reportRunner;
 };

@@ -249,7 +249,7 @@ void TZVYellowNoteData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
-        list->AddModuleButton(kModuleID, HasNotes(), *m_view);
+        m_moduleButton.Attach(*list, *m_view);
 }
 
 TModuleImage TZVYellowNoteData::GetModuleImage(const QString&) const
@@ -257,26 +257,19 @@ TModuleImage TZVYellowNoteData::GetModuleImage(const QString&) const
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
-void TZVYellowNoteData::UpdateIndicator()
-{
-    if (ImageViewList())
-        ImageViewList()->SetModuleButtonVisible(kModuleID, HasNotes());
-}
-
 void TZVYellowNoteData::DoDataRowAdded(TModuleID, int)
 {
-    if (ImageViewList() && !ImageViewList()->IsModuleButtonVisible(kModuleID))
-        ImageViewList()->SetModuleButtonVisible(kModuleID, true);
+    m_moduleButton.Show();
 }
 
 void TZVYellowNoteData::DoDataRowDeleted(TModuleID, int)
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 void TZVYellowNoteData::DoPartyFilterChanged()
 {
-    UpdateIndicator();
+    m_moduleButton.Update();
 }
 
 QString NoteWriterInitials(int userDataId)

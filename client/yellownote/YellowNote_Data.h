@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "FacadeSession.h"
+#include "ModuleIndicator.h"
 #include "ReportRunner.h"
 #include "ZVdaModule.h"
 
@@ -77,7 +78,6 @@ public:
 
 private:
     void AddFrames();
-    void UpdateIndicator();
     // The party's patient, journal type (0 without) and the session's unit.
     struct PartyScope {
         int patientId = 0;
@@ -89,6 +89,7 @@ private:
 
     QAction* m_new;
     QAction* m_view;
+    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasNotes(); }};
     // muNewYellowNote and muViewYellowNote of the main menu.
     QAction* m_newItem = nullptr;
     QAction* m_viewItem = nullptr;
