@@ -1,5 +1,7 @@
 #include "JourEditKeywordFilter.h"
 
+#include "DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -57,11 +59,7 @@ TFormJourEditKeywordFilter::TFormJourEditKeywordFilter(QWidget* owner)
     m_incAllBtn = NewMoveButton(this, QStringLiteral("IncAllBtn"), QStringLiteral(">>"));
     m_excludeBtn = NewMoveButton(this, QStringLiteral("ExcludeBtn"), QStringLiteral("<"));
     m_exAllBtn = NewMoveButton(this, QStringLiteral("ExAllBtn"), QStringLiteral("<<"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    buttons->button(QDialogButtonBox::Help)->setText(tr("Help"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("HelpBtn"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
 
     auto* moves = new QVBoxLayout;
     moves->addStretch();
@@ -83,8 +81,6 @@ TFormJourEditKeywordFilter::TFormJourEditKeywordFilter(QWidget* owner)
     connect(m_srcList, &QListWidget::itemDoubleClicked, this, [this] { MoveSelected(*m_srcList, *m_dstList); });
     connect(m_dstList, &QListWidget::itemDoubleClicked, this, [this] { MoveSelected(*m_dstList, *m_srcList); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
     UpdateButtons();
 }
 

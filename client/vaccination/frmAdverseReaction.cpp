@@ -1,6 +1,7 @@
 #include "frmAdverseReaction.h"
 
 #include "Clock.h"
+#include "DialogButtons.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
@@ -49,13 +50,8 @@ TfrmReaction::TfrmReaction(QWidget* owner)
     form->addRow(tr("Report date:"), m_calReportDate);
     form->addRow(tr("C&omment:"), m_memReportComment);
     form->addRow(m_chkActive);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(); });
     connect(m_chkActive, &QCheckBox::clicked, this, &TfrmReaction::ActiveClicked);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

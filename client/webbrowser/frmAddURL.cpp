@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 #include "MessageDialogs.h"
 #include "WebBrowserFacade.h"
 
@@ -38,17 +39,14 @@ TfrmAddURL::TfrmAddURL(QWidget* owner)
     form->addRow(tr("URL:"), m_edtURL);
     form->addRow(tr("Name:"), m_edtName);
     form->addRow(tr("Description:"), m_memDescription);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    m_btnOK = buttons->button(QDialogButtonBox::Ok);
-    m_btnOK->setObjectName(QStringLiteral("btnOK"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(); });
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    m_btnOK = buttons.ok;
+    connect(buttons.box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     for (QLineEdit* edit : {m_edtURL, m_edtName})
         connect(edit, &QLineEdit::textChanged, this, &TfrmAddURL::UpdateOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     UpdateOK();
 }
 

@@ -1,5 +1,7 @@
 #include "frmComments.h"
 
+#include "DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,13 +21,8 @@ TfrmComments::TfrmComments(QWidget* owner) : TZVStoredPosForm(owner, QStringLite
     SetHelpContext(kInboxHelpContext);
     m_memo->setObjectName(QStringLiteral("memComments"));
     m_memo->setTabChangesFocus(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memo);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "frmGetPatDia.h"
 
+#include "DialogButtons.h"
 #include "frDiagnosis.h"
 
 #include <QDialogButtonBox>
@@ -12,15 +13,8 @@ TFormGetPatDia::TFormGetPatDia(QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("FormGetPatDia")), m_frame(new TFrameDiagnosis(this))
 {
     setWindowTitle(QStringLiteral("Patients diagnosis"));
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole)->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
     layout->addStretch();

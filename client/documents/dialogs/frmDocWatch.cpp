@@ -1,5 +1,6 @@
 #include "frmDocWatch.h"
 
+#include "DialogButtons.h"
 #include "DialogService.h"
 #include "DocWatch.h"
 #include "MessageDialogs.h"
@@ -15,20 +16,11 @@ TDocWatchForm::TDocWatchForm(QWidget* owner)
 {
     setWindowTitle(tr("Document tracking"));
     SetHelpContext(kHelpContext);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    help->setObjectName(QStringLiteral("btnHelp"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TDocWatchForm::OKClick);
-    connect(cancel, &QPushButton::clicked, this, &TDocWatchForm::reject);
-    connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &TDocWatchForm::OKClick);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_watch, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     m_watch->SetOnChange([this](QObject*, int) { m_modified = true; });
     resize(420, 260);
 }

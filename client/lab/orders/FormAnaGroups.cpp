@@ -1,5 +1,7 @@
 #include "FormAnaGroups.h"
 
+#include "DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -19,16 +21,11 @@ TZVFormAnaGroups::TZVFormAnaGroups(QWidget* owner)
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->installEventFilter(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tree, 1);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(); });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
         connect(m_tree, signal, this, [this](QTreeWidgetItem* node) { m_tree->setCurrentItem(node); });

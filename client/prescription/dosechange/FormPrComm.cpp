@@ -1,6 +1,7 @@
 #include "FormPrComm.h"
 
 #include "ControlHelpers.h"
+#include "DialogButtons.h"
 #include "ZVAutoCorrection.h"
 
 #include <QDialogButtonBox>
@@ -17,13 +18,8 @@ TZVFormPrComm::TZVFormPrComm(QWidget* owner, const TPrintoutCommentDialog& dialo
 {
     setWindowTitle(tr("Printout comment"));
     SetHelpContext(dialog.helpContext);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole)->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TZVStoredPosForm::ShowHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memComment);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "FormCancelDrug.h"
 
+#include "DialogButtons.h"
 #include "HelpService.h"
 
 #include <QDialogButtonBox>
@@ -40,17 +41,11 @@ TZVFormCancelDrug::TZVFormCancelDrug(QWidget* owner)
     fields->addRow(tr("Dosage:"), m_dosage);
     fields->addRow(tr("From:"), m_startDate);
     fields->addRow(tr("C&omment:"), m_memo);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), "btnOK");
-    Named(buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), "btnCancel");
-    QPushButton* help = Named(buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole), "btnHelp");
-    ok->setDefault(true);
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { Accept(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { Help().ShowHelpTopic(HelpContextOf(this)); });
     m_memo->installEventFilter(this);
 }
 

@@ -1,5 +1,6 @@
 #include "frmConfigTools.h"
 
+#include "DialogButtons.h"
 #include "DialogService.h"
 
 #include <QDialogButtonBox>
@@ -63,13 +64,7 @@ TfrmConfigTools::TfrmConfigTools(QString toolsPath, QWidget* owner)
 
     QPushButton* add = NamedButton("btnAdd", "&Add tool", this);
     QPushButton* remove = NamedButton("btnDelete", "&Delete", this);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("btnHelp"));
+    QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
 
     auto* edits = new QFormLayout;
     edits->addRow(QStringLiteral("Caption:"), m_caption);
@@ -92,8 +87,6 @@ TfrmConfigTools::TfrmConfigTools(QString toolsPath, QWidget* owner)
     connect(add, &QPushButton::clicked, this, &TfrmConfigTools::btnAddClick);
     connect(remove, &QPushButton::clicked, this, &TfrmConfigTools::btnDeleteClick);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTools::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTools::reject);
-    connect(help, &QPushButton::clicked, this, &TfrmConfigTools::ShowHelp);
     LoadTools();
 }
 

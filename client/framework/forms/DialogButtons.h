@@ -10,11 +10,11 @@ namespace qor {
 class TZVStoredPosForm;
 
 // "OK" (default, named okName), "Cancel" (rejects, "btnCancel") and "Help" (shows the form's
-// help, "btnHelp") in a button box of the form; the caller connects "OK".
+// help, "btnHelp") in a button box of the form; the caller connects "OK" or the box's accepted.
 struct TDialogButtons {
     QDialogButtonBox* box;
     QPushButton* ok;
 };
-TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName);
+TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"));
 
 } // namespace qor
