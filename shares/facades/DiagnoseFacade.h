@@ -100,7 +100,9 @@ inline constexpr Op<DiagnoseRecordsets()> GetNewDiagnose{kCoClass, "GetNewDiagno
 // ChronicYear that is not empty and not four digits from 1800 to the current year (702), an item
 // whose rule is "A" or "L" without complements (704), an item of no register (705). A row with
 // SignedBy set is signed at once by the session's user (sign access), never by the user it names.
-inline constexpr Op<void(FacadeDelta diagnose, FacadeRows complements)> SaveDiagnose{kCoClass, "SaveDiagnose", Write};
+// Answers the version the save made (DataRowID, Version; empty when an unsigned row was removed).
+inline constexpr Op<FacadeDataSet(FacadeDelta diagnose, FacadeRows complements)> SaveDiagnose{kCoClass, "SaveDiagnose",
+                                                                                             Write};
 // Every diagnosis of the casebook the caller may read (discontinued ones included, deleted ones
 // not), oldest DataDate first, and all their complements.
 inline constexpr Op<DiagnoseRecordsets(int patientId, int journalTypeId)> GetPatientDiagnoses{
