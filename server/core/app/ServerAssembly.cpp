@@ -105,6 +105,9 @@
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
+#include "DiagnoseDemoData.h"
+#include "DiagnoseFacadeOperations.h"
+#include "DiagnoseRows.h"
 #include "WarningDemoData.h"
 #include "WarningFacadeOperations.h"
 #include "WarningRows.h"
@@ -127,6 +130,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        DiagnoseEngine(),
     };
     return engines;
 }
@@ -237,6 +241,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
+         .addDemoData = AddDiagnoseDemoData},
     };
 }
 
