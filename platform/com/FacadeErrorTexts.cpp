@@ -141,6 +141,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Warnings.
     {630, "Warning is discontinued already"},
     {631, "The care provider is not a member of the unit"},
+    // Status checks.
+    {730, "Only the casebook types of the session's unit are listed"},
+    {731, "A status check is saved one at a time"},
+    {732, "The casebook type offers no such template"},
     // Report plug-ins.
     {590, "A report parameter is missing or invalid"},
     {591, "The report plug-in has no such query"},

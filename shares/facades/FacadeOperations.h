@@ -42,6 +42,7 @@
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 #include "WarningFacade.h"
+#include "StatusCheckFacade.h"
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
 
@@ -106,6 +107,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(StatusCheckFacade::kOperations);
     return operations;
 }
 

@@ -69,6 +69,11 @@ inline constexpr int kUnknownTemplateCode = 732;
 
 // SectionID, SectionName, Comment in the table status_check_rows; client module 20.
 DataRowModule StatusCheckModule();
+// The layouts of the item, template, template item and casebook-type rows.
+QList<FieldDef> ItemFieldDefs();
+QList<FieldDef> TemplateFieldDefs();
+QList<FieldDef> TemplateItemFieldDefs();
+QList<FieldDef> JournalTypeFieldDefs();
 
 // The seven data-row operations on the co-class.
 inline constexpr DataRowOperations kRows{kCoClass};

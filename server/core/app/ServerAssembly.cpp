@@ -98,6 +98,8 @@
 #include "SmsFacadeOperations.h"
 #include "SmsSchema.h"
 #include "SqlQuery.h"
+#include "StatusCheckDemoData.h"
+#include "StatusCheckRows.h"
 #include "TermSchema.h"
 #include "TimeSerieDemoData.h"
 #include "TimeSerieFacadeOperations.h"
@@ -127,6 +129,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        StatusCheckEngine(),
     };
     return engines;
 }
@@ -237,6 +240,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
+         .addDemoData = AddStatusCheckDemoData},
     };
 }
 
