@@ -165,6 +165,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {617, "The category belongs to another user or does not exist"},
     {618, "The linked row is not in that casebook"},
     {619, "The priority is H, M or L"},
+    // Occasion templates.
+    {740, "The casebook types of another user"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

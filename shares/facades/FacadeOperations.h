@@ -45,6 +45,7 @@
 #include "StatusCheckFacade.h"
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
+#include "OccasionTemplateFacade.h"
 
 #include <QList>
 
@@ -108,6 +109,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
     add(StatusCheckFacade::kOperations);
+    add(OccasionTemplateFacade::kOperations);
     return operations;
 }
 

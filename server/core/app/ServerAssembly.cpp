@@ -114,6 +114,7 @@
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
+#include "OccasionTemplates.h"
 #include "WebLinks.h"
 
 namespace qor {
@@ -242,6 +243,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddToDoDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
+        {.registerFacades = RegisterOccasionTemplateFacade},
     };
 }
 

@@ -279,6 +279,27 @@ const char* const kToDoList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The values of status-check templates over dates, one line per value shown in the table.
+const char* const kStatusGrid = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Status">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Status check table</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="80" height="20" pipeline="Status" field="Date"/>
+      <dbText name="Template" left="80" top="0" width="160" height="20" pipeline="Status" field="Template"/>
+      <dbText name="ItemName" left="240" top="0" width="180" height="20" pipeline="Status" field="ItemName"/>
+      <dbText name="ItemValue" left="420" top="0" width="160" height="20" pipeline="Status" field="ItemValue"/>
+      <dbText name="ItemComment" left="580" top="0" width="200" height="20" pipeline="Status" field="ItemComment"/>
+      <dbText name="Remark" left="780" top="0" width="40" height="20" pipeline="Status" field="RemarkItem"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -302,6 +323,7 @@ const DemoItem kItems[] = {
     {"YellowNote_List1", true, false, false, false},
     {"ToDo_Card1", false, false, true, false},
     {"ToDo_List1", false, false, true, false},
+    {"Status_Grid1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -328,6 +350,7 @@ const DemoDefinition kDefinitions[] = {
     {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
     {"ToDo_Card1", "To-do card", true, kToDoCard},
     {"ToDo_List1", "To-do list", true, kToDoList},
+    {"Status_Grid1", "Status check table", true, kStatusGrid},
 };
 
 struct DemoUnitCode {
