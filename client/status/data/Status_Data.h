@@ -73,13 +73,18 @@ public:
     // Runs the module's own command of that kind for the data row (-1 for none).
     void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
 
+    // A mini panel's parameter text gives its template's name (the module caption for a template
+    // the casebook type does not offer); a command "Status check", with " - " and the template's
+    // name for a new check of a template the casebook type "JTypeid" offers.
+    QString GetCommandCaption(const QString& commandText) const override;
+    // "Overview", "New", "Table", then a "New" per template of the party's casebook type.
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault) override;
-    QString GetCommandCaption(const QString& commandText) const override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
     bool EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result) override;
+    // The check's title and comment, then its item table; struck out for a deleted check.
     void RenderDataRowPreview(IDataRow& target) override;
-    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
 private:
     void AddFrames();

@@ -279,22 +279,61 @@ const char* const kToDoList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-// The values of status-check templates over dates, one line per value shown in the table.
+// Status checks: a card of one check, the list of a casebook's checks and the table's values,
+// one line per item.
+const char* const kStatusCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="StatusCheck">
+    <band kind="title" height="70">
+      <label name="Title" left="0" top="0" width="480" height="24">Status check</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="Template" left="0" top="48" width="480" height="18" pipeline="StatusCheck" field="Template"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ItemName" left="0" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemName"/>
+      <dbText name="ItemValue" left="160" top="0" width="140" height="18" pipeline="StatusCheck" field="ItemValue"/>
+      <dbText name="ItemComment" left="300" top="0" width="180" height="18" pipeline="StatusCheck" field="ItemComment"/>
+    </band>
+    <band kind="summary" height="40">
+      <dbText name="Rowcomment" left="0" top="0" width="480" height="18" pipeline="StatusCheck" field="Rowcomment"/>
+      <dbText name="OwnedByName" left="0" top="20" width="480" height="18" pipeline="StatusCheck" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kStatusList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="StatusCheck">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Status checks</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="18" pipeline="StatusCheck" field="Date"/>
+      <dbText name="Template" left="90" top="0" width="140" height="18" pipeline="StatusCheck" field="Template"/>
+      <dbText name="ItemName" left="230" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemName"/>
+      <dbText name="ItemValue" left="390" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemValue"/>
+      <dbText name="RemarkItem" left="550" top="0" width="40" height="18" pipeline="StatusCheck" field="RemarkItem"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 const char* const kStatusGrid = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
   <report mainPipeline="Status">
-    <band kind="title" height="48">
+    <band kind="title" height="24">
       <label name="Title" left="0" top="0" width="400" height="24">Status check table</label>
-      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
     </band>
     <band kind="detail" height="20">
-      <dbText name="Date" left="0" top="0" width="80" height="20" pipeline="Status" field="Date"/>
-      <dbText name="Template" left="80" top="0" width="160" height="20" pipeline="Status" field="Template"/>
-      <dbText name="ItemName" left="240" top="0" width="180" height="20" pipeline="Status" field="ItemName"/>
-      <dbText name="ItemValue" left="420" top="0" width="160" height="20" pipeline="Status" field="ItemValue"/>
-      <dbText name="ItemComment" left="580" top="0" width="200" height="20" pipeline="Status" field="ItemComment"/>
-      <dbText name="Remark" left="780" top="0" width="40" height="20" pipeline="Status" field="RemarkItem"/>
+      <dbText name="Date" left="0" top="0" width="90" height="18" pipeline="Status" field="Date"/>
+      <dbText name="Template" left="90" top="0" width="160" height="18" pipeline="Status" field="Template"/>
+      <dbText name="ItemName" left="250" top="0" width="200" height="18" pipeline="Status" field="ItemName"/>
+      <dbText name="ItemValue" left="450" top="0" width="200" height="18" pipeline="Status" field="ItemValue"/>
+      <dbText name="ItemComment" left="650" top="0" width="300" height="18" pipeline="Status" field="ItemComment"/>
     </band>
   </report>
 </qor-layout>
@@ -323,6 +362,8 @@ const DemoItem kItems[] = {
     {"YellowNote_List1", true, false, false, false},
     {"ToDo_Card1", false, false, true, false},
     {"ToDo_List1", false, false, true, false},
+    {"Status_Card1", true, false, true, true},
+    {"Status_List1", true, false, true, true},
     {"Status_Grid1", true, false, true, true},
 };
 
@@ -350,6 +391,8 @@ const DemoDefinition kDefinitions[] = {
     {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
     {"ToDo_Card1", "To-do card", true, kToDoCard},
     {"ToDo_List1", "To-do list", true, kToDoList},
+    {"Status_Card1", "Status check card", true, kStatusCard},
+    {"Status_List1", "Status check list", true, kStatusList},
     {"Status_Grid1", "Status check table", true, kStatusGrid},
 };
 
