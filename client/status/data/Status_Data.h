@@ -69,6 +69,8 @@ public:
     bool PrintStatusChecks(const QString& reportName, bool directPrint, DataSet& items, DataSet& rows);
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TStatusReportRunner runner) { m_reportRunner = std::move(runner); }
+    // Runs a filled report of the module's frames through the runner.
+    bool RunReport(TZVReportManager& report, bool directPrint);
 
     // Runs the module's own command of that kind for the data row (-1 for none).
     void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
@@ -91,7 +93,6 @@ private:
     void AddMenus();
     // The template's name in the casebook type; empty when it offers no such template.
     QString TemplateName(int journalTypeID, int templateID) const;
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newStatus;
     QAction* m_overview;
