@@ -167,6 +167,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {619, "The priority is H, M or L"},
     // Occasion templates.
     {740, "The casebook types of another user"},
+    // Accidents.
+    {741, "An accident is saved one at a time"},
+    {742, "The accident names a term that is not of its list"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -46,6 +46,7 @@
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
+#include "AccidentFacade.h"
 
 #include <QList>
 
@@ -110,6 +111,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ToDoFacade::kOperations);
     add(StatusCheckFacade::kOperations);
     add(OccasionTemplateFacade::kOperations);
+    add(AccidentFacade::kOperations);
     return operations;
 }
 

@@ -115,6 +115,8 @@
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
 #include "OccasionTemplates.h"
+#include "AccidentDemoData.h"
+#include "AccidentRows.h"
 #include "WebLinks.h"
 
 namespace qor {
@@ -131,6 +133,7 @@ const QList<DataRowEngine>& DataRowEngines()
         WarningEngine(),
         VaccinationEngine(),
         StatusCheckEngine(),
+        AccidentEngine(),
     };
     return engines;
 }
@@ -244,6 +247,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
         {.registerFacades = RegisterOccasionTemplateFacade},
+        {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
     };
 }
 
