@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ModuleParamCommand.h"
 #include "OccasionTemplates.h"
 #include "StatusCasebookTest.h"
 #include "StatusCheckFacade.h"
@@ -49,6 +50,32 @@ protected:
             return;
         m_frameData.user.SetID(m_annaUserId);
         m_frameData.user.SetDataID(m_annaDataId);
+    }
+
+    // A frame of the module made over no owner for the party, initialized with that view state
+    // and data row.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState = TViewState::vsNone, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(TModuleID::miStatus);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    // The frame's control of that name; a failure when it has none.
+    template <typename Control>
+    static Control* Find(QWidget& frame, const char* name)
+    {
+        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
     }
 
     // A new status check of the patient from that template on that day in Anna's session; its

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FakeFrameDataServices.h"
-#include "ModuleParamCommand.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "TestPartyContainer.h"
@@ -9,8 +8,6 @@
 #include "ZVParty.h"
 
 #include <QStringList>
-#include <QWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -50,32 +47,6 @@ protected:
         m_module = std::make_unique<Module>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-    }
-
-    // A frame of the module made over no owner for the party, initialized with that view state
-    // and data row.
-    template <typename Frame>
-    std::unique_ptr<Frame> OpenFrame(TViewState viewState = TViewState::vsNone, int dataRowId = -1)
-    {
-        auto frame = std::make_unique<Frame>();
-        frame->SetParty(&m_party);
-        frame->SetDataModule(m_module.get());
-        frame->SetModuleId(Module::kModuleID);
-        TZVModuleParamCommand params;
-        params.SetViewState(viewState);
-        params.SetDataRowID(dataRowId);
-        frame->SetParams(params.ToString());
-        frame->InitializeFrame();
-        return frame;
-    }
-
-    // The frame's control of that name; a failure when it has none.
-    template <typename Control>
-    static Control* Find(QWidget& frame, const char* name)
-    {
-        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
     }
 
     void TearDown() override
