@@ -339,6 +339,45 @@ const char* const kStatusGrid = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// An accident on a card, and a casebook's accidents as a list.
+const char* const kAccidentCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Accident">
+    <band kind="detail" height="170">
+      <label name="Title" left="0" top="0" width="480" height="24">Accident</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="DateOfAccident" left="0" top="48" width="200" height="18" pipeline="Accident" field="DateOfAccident"/>
+      <dbText name="Event" left="200" top="48" width="280" height="18" pipeline="Accident" field="EventText"/>
+      <dbText name="BodyParts" left="0" top="70" width="480" height="18" pipeline="Accident" field="BodyPartText"/>
+      <dbText name="Site" left="0" top="92" width="240" height="18" pipeline="Accident" field="SiteOfAccidentText"/>
+      <dbText name="Circumstance" left="240" top="92" width="240" height="18" pipeline="Accident" field="CircumstanceText"/>
+      <dbText name="Comment" left="0" top="114" width="480" height="36" pipeline="Accident" field="Comment"/>
+      <dbText name="Owner" left="0" top="152" width="480" height="18" pipeline="Accident" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kAccidentList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Accident">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Accidents</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DateOfAccident" left="0" top="0" width="110" height="18" pipeline="Accident" field="DateOfAccident"/>
+      <dbText name="Event" left="110" top="0" width="130" height="18" pipeline="Accident" field="EventText"/>
+      <dbText name="BodyParts" left="240" top="0" width="200" height="18" pipeline="Accident" field="BodyPartText"/>
+      <dbText name="Site" left="440" top="0" width="140" height="18" pipeline="Accident" field="SiteOfAccidentText"/>
+      <dbText name="Owner" left="580" top="0" width="60" height="18" pipeline="Accident" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -365,6 +404,8 @@ const DemoItem kItems[] = {
     {"Status_Card1", true, false, true, true},
     {"Status_List1", true, false, true, true},
     {"Status_Grid1", true, false, true, true},
+    {"Accident_Card1", true, false, true, true},
+    {"Accident_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -394,6 +435,8 @@ const DemoDefinition kDefinitions[] = {
     {"Status_Card1", "Status check card", true, kStatusCard},
     {"Status_List1", "Status check list", true, kStatusList},
     {"Status_Grid1", "Status check table", true, kStatusGrid},
+    {"Accident_Card1", "Accident card", true, kAccidentCard},
+    {"Accident_List1", "Accident list", true, kAccidentList},
 };
 
 struct DemoUnitCode {
