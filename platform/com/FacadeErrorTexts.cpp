@@ -147,6 +147,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {703, "Diagnosis name must not be empty"},
     {704, "The diagnosis must be complemented with another diagnosis"},
     {705, "The diagnosis names no register item"},
+    // Status checks.
+    {730, "Only the casebook types of the session's unit are listed"},
+    {731, "A status check is saved one at a time"},
+    {732, "The casebook type offers no such template"},
     // Report plug-ins.
     {590, "A report parameter is missing or invalid"},
     {591, "The report plug-in has no such query"},
@@ -167,6 +171,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {617, "The category belongs to another user or does not exist"},
     {618, "The linked row is not in that casebook"},
     {619, "The priority is H, M or L"},
+    // Occasion templates.
+    {740, "The casebook types of another user"},
+    // Accidents.
+    {741, "An accident is saved one at a time"},
+    {742, "The accident names a term that is not of its list"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

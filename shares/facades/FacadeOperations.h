@@ -43,8 +43,11 @@
 #include "UserListFacade.h"
 #include "DiagnoseFacade.h"
 #include "WarningFacade.h"
+#include "StatusCheckFacade.h"
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
+#include "OccasionTemplateFacade.h"
+#include "AccidentFacade.h"
 
 #include <QList>
 
@@ -108,6 +111,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(StatusCheckFacade::kOperations);
+    add(OccasionTemplateFacade::kOperations);
+    add(AccidentFacade::kOperations);
     return operations;
 }
 

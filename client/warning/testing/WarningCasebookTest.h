@@ -1,19 +1,13 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "CasebookPartySession.h"
-#include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "ModuleCasebookTest.h"
 #include "PatientSchema.h"
-#include "ScriptedDialogs.h"
-#include "SessionFacade.h"
 #include "TermSchema.h"
-#include "TestPartyContainer.h"
-#include "Warning_Data.h"
 #include "WarningServer.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
+#include "Warning_Data.h"
 #include "ZVReportManager.h"
 
 namespace qor::test {
@@ -27,10 +21,8 @@ struct TWarningReport {
     QStringList texts;
 };
 
-// The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
-// on the client side: the session's frame data, the casebook party, the warning module on it,
-// the commands it ran and scripted dialogs.
-class WarningCasebookTest : public WarningWorld {
+// The warning server with the frameset and term co-classes the client asks at start.
+class WarningCasebookWorld : public WarningWorld {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -42,16 +34,19 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
     }
+};
 
+// The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
+// on the client side: the session's frame data, the casebook party, the warning module on it,
+// the commands it ran, scripted dialogs and the reports it ran.
+class WarningCasebookTest : public ModuleCasebookTest<WarningCasebookWorld, TZVWarningData> {
+protected:
     void SetUp() override
     {
-        WarningWorld::SetUp();
+        ModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, kPatient, m_primary});
-        m_module = std::make_unique<TZVWarningData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        OpenCasebook(kPatient, m_primary);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             TWarningReport printed{report.ReportName, directPrint, report.MainDataSet().name, {}};
             if (DataSet* rows = report.MainDataSet().data)
@@ -62,20 +57,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        WarningWorld::TearDown();
-    }
-
-    CasebookPartySession m_casebook;
-    FakeFrameDataServices& m_frameData = m_casebook.frameData;
-    TZVFrameData& m_session = m_casebook.session;
-    TZVParty& m_party = m_casebook.party;
-    std::unique_ptr<TZVWarningData> m_module;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TWarningReport> m_printed;
     bool m_printAnswer = true;
 };

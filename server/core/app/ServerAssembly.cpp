@@ -98,6 +98,8 @@
 #include "SmsFacadeOperations.h"
 #include "SmsSchema.h"
 #include "SqlQuery.h"
+#include "StatusCheckDemoData.h"
+#include "StatusCheckRows.h"
 #include "TermSchema.h"
 #include "TimeSerieDemoData.h"
 #include "TimeSerieFacadeOperations.h"
@@ -115,6 +117,9 @@
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
+#include "OccasionTemplates.h"
+#include "AccidentDemoData.h"
+#include "AccidentRows.h"
 #include "WebLinks.h"
 
 namespace qor {
@@ -131,6 +136,8 @@ const QList<DataRowEngine>& DataRowEngines()
         WarningEngine(),
         VaccinationEngine(),
         DiagnoseEngine(),
+        StatusCheckEngine(),
+        AccidentEngine(),
     };
     return engines;
 }
@@ -243,6 +250,10 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddToDoDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
+        {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
+         .addDemoData = AddStatusCheckDemoData},
+        {.registerFacades = RegisterOccasionTemplateFacade},
+        {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
     };
 }
 

@@ -279,6 +279,105 @@ const char* const kToDoList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// Status checks: a card of one check, the list of a casebook's checks and the table's values,
+// one line per item.
+const char* const kStatusCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="StatusCheck">
+    <band kind="title" height="70">
+      <label name="Title" left="0" top="0" width="480" height="24">Status check</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="Template" left="0" top="48" width="480" height="18" pipeline="StatusCheck" field="Template"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ItemName" left="0" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemName"/>
+      <dbText name="ItemValue" left="160" top="0" width="140" height="18" pipeline="StatusCheck" field="ItemValue"/>
+      <dbText name="ItemComment" left="300" top="0" width="180" height="18" pipeline="StatusCheck" field="ItemComment"/>
+    </band>
+    <band kind="summary" height="40">
+      <dbText name="Rowcomment" left="0" top="0" width="480" height="18" pipeline="StatusCheck" field="Rowcomment"/>
+      <dbText name="OwnedByName" left="0" top="20" width="480" height="18" pipeline="StatusCheck" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kStatusList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="StatusCheck">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Status checks</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="18" pipeline="StatusCheck" field="Date"/>
+      <dbText name="Template" left="90" top="0" width="140" height="18" pipeline="StatusCheck" field="Template"/>
+      <dbText name="ItemName" left="230" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemName"/>
+      <dbText name="ItemValue" left="390" top="0" width="160" height="18" pipeline="StatusCheck" field="ItemValue"/>
+      <dbText name="RemarkItem" left="550" top="0" width="40" height="18" pipeline="StatusCheck" field="RemarkItem"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kStatusGrid = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Status">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Status check table</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="18" pipeline="Status" field="Date"/>
+      <dbText name="Template" left="90" top="0" width="160" height="18" pipeline="Status" field="Template"/>
+      <dbText name="ItemName" left="250" top="0" width="200" height="18" pipeline="Status" field="ItemName"/>
+      <dbText name="ItemValue" left="450" top="0" width="200" height="18" pipeline="Status" field="ItemValue"/>
+      <dbText name="ItemComment" left="650" top="0" width="300" height="18" pipeline="Status" field="ItemComment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// An accident on a card, and a casebook's accidents as a list.
+const char* const kAccidentCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Accident">
+    <band kind="detail" height="170">
+      <label name="Title" left="0" top="0" width="480" height="24">Accident</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="DateOfAccident" left="0" top="48" width="200" height="18" pipeline="Accident" field="DateOfAccident"/>
+      <dbText name="Event" left="200" top="48" width="280" height="18" pipeline="Accident" field="EventText"/>
+      <dbText name="BodyParts" left="0" top="70" width="480" height="18" pipeline="Accident" field="BodyPartText"/>
+      <dbText name="Site" left="0" top="92" width="240" height="18" pipeline="Accident" field="SiteOfAccidentText"/>
+      <dbText name="Circumstance" left="240" top="92" width="240" height="18" pipeline="Accident" field="CircumstanceText"/>
+      <dbText name="Comment" left="0" top="114" width="480" height="36" pipeline="Accident" field="Comment"/>
+      <dbText name="Owner" left="0" top="152" width="480" height="18" pipeline="Accident" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kAccidentList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Accident">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Accidents</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DateOfAccident" left="0" top="0" width="110" height="18" pipeline="Accident" field="DateOfAccident"/>
+      <dbText name="Event" left="110" top="0" width="130" height="18" pipeline="Accident" field="EventText"/>
+      <dbText name="BodyParts" left="240" top="0" width="200" height="18" pipeline="Accident" field="BodyPartText"/>
+      <dbText name="Site" left="440" top="0" width="140" height="18" pipeline="Accident" field="SiteOfAccidentText"/>
+      <dbText name="Owner" left="580" top="0" width="60" height="18" pipeline="Accident" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -302,6 +401,11 @@ const DemoItem kItems[] = {
     {"YellowNote_List1", true, false, false, false},
     {"ToDo_Card1", false, false, true, false},
     {"ToDo_List1", false, false, true, false},
+    {"Status_Card1", true, false, true, true},
+    {"Status_List1", true, false, true, true},
+    {"Status_Grid1", true, false, true, true},
+    {"Accident_Card1", true, false, true, true},
+    {"Accident_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -328,6 +432,11 @@ const DemoDefinition kDefinitions[] = {
     {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
     {"ToDo_Card1", "To-do card", true, kToDoCard},
     {"ToDo_List1", "To-do list", true, kToDoList},
+    {"Status_Card1", "Status check card", true, kStatusCard},
+    {"Status_List1", "Status check list", true, kStatusList},
+    {"Status_Grid1", "Status check table", true, kStatusGrid},
+    {"Accident_Card1", "Accident card", true, kAccidentCard},
+    {"Accident_List1", "Accident list", true, kAccidentList},
 };
 
 struct DemoUnitCode {

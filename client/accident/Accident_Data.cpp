@@ -1,0 +1,238 @@
+#include "Accident_Data.h"
+
+#include "ActionImage.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+#include "FrameDataWaitScope.h"
+#include "IDataRow.h"
+#include "ImageModules.h"
+#include "JournalRowFields.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "ZVModuleFrame.h"
+#include "ZVParty.h"
+#include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
+
+#include <QLocale>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+using namespace AccidentFacade;
+using namespace AccidentFacade::Fields;
+
+QString Text(const DataSet& row, const QString& field)
+{
+    return row.FieldByName(field).AsString();
+}
+
+QString DateOfAccidentText(const DataSet& row)
+{
+    return QLocale().toString(row.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat);
+}
+
+// The captions of an accident's lines, in preview order, and the field each shows; the body
+// parts have no field of the row.
+struct TAccidentLine {
+    const char* caption;
+    const QString* field;
+};
+
+const TAccidentLine kLines[] = {
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Date of accident:"), &kDateOfAccident},
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Event:"), &kEventText},
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Body part:"), nullptr},
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Scene of accident:"), &kSiteOfAccidentText},
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Circumstance:"), &kCircumstanceText},
+    {QT_TRANSLATE_NOOP("TZVAccidentData", "Comment:"), &kComment},
+};
+
+QString LineText(const TAccidentLine& line, const DataSet& row, const QString& bodyParts)
+{
+    if (!line.field)
+        return bodyParts;
+    return line.field == &kDateOfAccident ? DateOfAccidentText(row) : Text(row, *line.field);
+}
+
+const QList<FieldDef>& PrintFields()
+{
+    using namespace FieldDefBuilders;
+    static const QList<FieldDef> fields = {Moment(kDateOfAccident), FieldDefBuilders::Text(kEventText, 100),
+                                           FieldDefBuilders::Text(kSiteOfAccidentText, 100),
+                                           FieldDefBuilders::Text(kCircumstanceText, 100),
+                                           FieldDefBuilders::Text(kBodyPartText, 100),
+                                           FieldDefBuilders::Text(kComment, 500)};
+    return fields;
+}
+
+} // namespace
+
+TZVAccidentData::TZVAccidentData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_newAccident(AddModuleAction(QStringLiteral("act07NewAccident"), tr("Accident"), kImageIndex,
+                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
+      m_overview(AddModuleAction(QStringLiteral("act07ViewAccident"), tr("Accident"), kImageIndex,
+                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+{
+    SetCaption(tr("Accident"));
+    m_newAccident->setToolTip(tr("New accident"));
+    m_newAccident->setProperty("Category", QStringLiteral("catNew"));
+    m_overview->setToolTip(tr("Accidents overview"));
+    m_overview->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_newAccident, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
+    AddMenus();
+    AddFrames();
+}
+
+TZVAccidentData::~TZVAccidentData() = default;
+
+void TZVAccidentData::AddMenus()
+{
+    for (const auto& [menu, name, action] : {std::tuple{&MenuCreate(), "muNewAccident", m_newAccident},
+                                             std::tuple{&MenuVisa(), "muViewAccident", m_overview}}) {
+        QAction* item = menu->addAction(action->icon(), action->text());
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+    }
+}
+
+void TZVAccidentData::AddFrames()
+{
+    Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return CreatePreview(owner, command.ParamCommand().DataRowID());
+    });
+}
+
+FacadeSession TZVAccidentData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The accident module has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+AccidentRecord TZVAccidentData::Accident(int dataRowID, int version) const
+{
+    return version == -1 ? FacadeProxy::Call(Session(), GetAccident, dataRowID)
+                         : FacadeProxy::Call(Session(), GetAccidentVersion, dataRowID, version);
+}
+
+QString TZVAccidentData::BodyPartNames(DataSet& bodyParts)
+{
+    QStringList names;
+    for (bodyParts.First(); !bodyParts.Eof(); bodyParts.Next())
+        names << Text(bodyParts, BodyPartFields::kBodyPartText);
+    return names.join(QLatin1Char(','));
+}
+
+QWidget* TZVAccidentData::CreatePreview(QWidget* owner, int dataRowID)
+{
+    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
+    BuildPreview(*preview, dataRowID, -1);
+    return preview.release();
+}
+
+std::unique_ptr<DataSet> TZVAccidentData::BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+{
+    TFrameDataWaitScope wait;
+    auto [row, bodyParts] = Accident(dataRowID, version);
+    preview.BeginLoad();
+    preview.SetImages(ImageModule2().cxModules_16().Icons());
+    preview.SetImageIndex(OrgImageIndex());
+    preview.SetCaption(tr("Accident"));
+    if (!row->IsEmpty()) {
+        row->First();
+        preview.LoadHeaderFromDataSet(*row);
+        const QString parts = BodyPartNames(*bodyParts);
+        int next = 0;
+        for (const TAccidentLine& line : kLines)
+            next = preview.SetTextRow(next, tr(line.caption), LineText(line, *row, parts)) + 1;
+    }
+    preview.EndLoad();
+    return std::move(row);
+}
+
+void TZVAccidentData::RenderDataRowPreview(IDataRow& target)
+{
+    TZVdaModule::RenderDataRowPreview(target);
+    auto [row, bodyParts] = Accident(target.GetDataRowID());
+    if (row->RecordCount() != 1)
+        return;
+    row->First();
+    target.AddTextItem(tr("Accident"), kDataRowHeadLevel, Text(*row, kEventText));
+    const QString parts = BodyPartNames(*bodyParts);
+    for (const TAccidentLine& line : kLines)
+        if (line.field != &kEventText)
+            target.AddTextItem(QStringLiteral(" "), kDataRowSubKeywordLevel,
+                               tr(line.caption) + QStringLiteral("  ") + LineText(line, *row, parts));
+}
+
+bool TZVAccidentData::PrintAccidents(const QString& reportName, bool directPrint, DataSet& source)
+{
+    DataSet print;
+    AddJournalRowFields(print);
+    for (const FieldDef& field : PrintFields())
+        print.AddFieldDef(field);
+    for (source.First(); !source.Eof(); source.Next()) {
+        print.Append();
+        for (const QString& field : {kDateOfAccident, kEventText, kSiteOfAccidentText, kCircumstanceText, kComment})
+            print.FieldByName(field).SetValue(source.FieldByName(field).Value());
+        auto [row, bodyParts] = Accident(source.FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        print.FieldByName(kBodyPartText).SetAsString(BodyPartNames(*bodyParts).left(100));
+        FillJournalRowFields(print, source);
+        print.Post();
+    }
+    print.First();
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    report.AddMainDataSet(print, QStringLiteral("Accident"));
+    if (reportName != kAccidentCardReport) {
+        RunReport(report, false);
+        return true;
+    }
+    report.SetKeepLastReport(true);
+    return RunReport(report, directPrint);
+}
+
+bool TZVAccidentData::RunReport(TZVReportManager& report, bool directPrint)
+{
+    if (m_reportRunner)
+        return m_reportRunner(report, directPrint);
+    report.SetDirectPrint(directPrint);
+    return report.SelectAndPrint();
+}
+
+TZVNavigatorItem* TZVAccidentData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, -1, m_newAccident);
+}
+
+TModuleImage TZVAccidentData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+TZVAccidentData& AccidentModuleOf(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVAccidentData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The accident frame belongs to no accident module"));
+    return *module;
+}
+
+bool RegisterAccidentModule()
+{
+    return RegisterModuleClass<TZVAccidentData>();
+}
+
+} // namespace qor

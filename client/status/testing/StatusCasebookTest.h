@@ -1,0 +1,69 @@
+#pragma once
+
+#include "AdminTermFacadeOperations.h"
+#include "DataSetField.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "ModuleCasebookTest.h"
+#include "PatientSchema.h"
+#include "StatusCheckServer.h"
+#include "Status_Data.h"
+#include "ZVReportManager.h"
+
+#include <QMap>
+
+namespace qor::test {
+
+// The status-check server with the frameset and term co-classes the client asks at start.
+class StatusCasebookWorld : public StatusCheckWorld {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return StatusCheckWorld::Migrations() + PatientMigrations() + FrameSetMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        StatusCheckWorld::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+    }
+};
+
+// A report the status module ran: its name, whether directly, its main dataset's name and rows,
+// each row its fields' texts by field name.
+struct TStatusReport {
+    QString name;
+    bool directPrint = false;
+    QString mainName;
+    QList<QMap<QString, QString>> rows;
+};
+
+// Anna in the "Primary care" casebook of the world's patient with the status module on it; the
+// reports it runs are kept and answered with m_printAnswer.
+class StatusCasebookTest : public ModuleCasebookTest<StatusCasebookWorld, TZVStatusData> {
+protected:
+    void SetUp() override
+    {
+        ModuleCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        OpenCasebook(kPatient, m_primary);
+        m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            TStatusReport printed{report.ReportName, directPrint, report.MainDataSet().name, {}};
+            if (DataSet* rows = report.MainDataSet().data)
+                for (rows->First(); !rows->Eof(); rows->Next()) {
+                    QMap<QString, QString> row;
+                    for (const Field* field : rows->Fields())
+                        row.insert(field->FieldName(), field->AsString());
+                    printed.rows << row;
+                }
+            m_printed << printed;
+            return m_printAnswer;
+        });
+    }
+
+    QList<TStatusReport> m_printed;
+    bool m_printAnswer = true;
+};
+
+} // namespace qor::test
