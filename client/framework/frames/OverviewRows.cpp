@@ -86,12 +86,8 @@ QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
 void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
                  int patientId)
 {
-    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn)) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = CellText(row, idColumn).toInt();
-        link.JournalTypeID = CellText(row, journalTypeColumn).toInt();
-        link.PatientID = patientId;
-    }
+    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn))
+        links.AddLink(CellText(row, idColumn).toInt(), CellText(row, journalTypeColumn).toInt(), patientId);
 }
 
 std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
