@@ -279,6 +279,23 @@ const char* const kToDoList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The measurement graph: the patient, the item term's name and its chart as a picture.
+const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Graph">
+    <band kind="title" height="48">
+      <dbText name="PatientName" left="0" top="0" width="500" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="500" top="0" width="200" height="20" pipeline="Patient" field="DisplayCodeNumber"/>
+      <dbText name="TermName" left="0" top="24" width="700" height="24" pipeline="Graph" field="Name"/>
+    </band>
+    <band kind="detail" height="560">
+      <image name="Graph" left="0" top="0" width="1000" height="560" pipeline="Graph" field="Graph"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -302,6 +319,7 @@ const DemoItem kItems[] = {
     {"YellowNote_List1", true, false, false, false},
     {"ToDo_Card1", false, false, true, false},
     {"ToDo_List1", false, false, true, false},
+    {"Measurement_Graph1", true, false, false, false},
 };
 
 struct DemoDefinition {
@@ -328,6 +346,7 @@ const DemoDefinition kDefinitions[] = {
     {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
     {"ToDo_Card1", "To-do card", true, kToDoCard},
     {"ToDo_List1", "To-do list", true, kToDoList},
+    {"Measurement_Graph1", "Measurement graph", true, kMeasurementGraph},
 };
 
 struct DemoUnitCode {

@@ -116,7 +116,7 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
         EXPECT_NO_THROW(LoadLayout(definitions->FieldByName("Template").AsBytes()));
         EXPECT_TRUE(definitions->FieldByName("Modified").AsDateTime().isValid());
     }
-    for (const char* form : {"Prescription_Drug", "Prescription_DrugX"}) {
+    for (const char* form : {"Prescription_Drug", "Prescription_DrugX", "Measurement_Graph1"}) {
         auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, form);
         ASSERT_EQ(forms->RecordCount(), 1) << form;
         EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
