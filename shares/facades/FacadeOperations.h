@@ -33,6 +33,7 @@
 #include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
 #include "ReportPluginFacade.h"
+#include "MeasurementFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
@@ -106,6 +107,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(MeasurementFacade::kOperations);
     return operations;
 }
 

@@ -54,7 +54,6 @@ inline constexpr int kMeasurementRowsCode = 720;   // a save carries one measure
 inline constexpr int kNameMissingCode = 721;       // a measurement without a name
 inline constexpr int kItemRefusedCode = 722;       // an item without a known term, or a repeated ItemID
 inline constexpr int kValueRefusedCode = 723;      // a value of no item, or no value of the item's term
-inline constexpr int kNotAMeasurementCode = 724;   // the data row is no measurement
 
 // Name (500) and Comment (memo, null when empty) in the table measurement_rows; client module 13.
 DataRowModule MeasurementModule();

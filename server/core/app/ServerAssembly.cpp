@@ -109,6 +109,9 @@
 #include "WarningFacadeOperations.h"
 #include "WarningRows.h"
 #include "VaccinationDemoData.h"
+#include "MeasurementDemoData.h"
+#include "MeasurementFacadeOperations.h"
+#include "MeasurementRows.h"
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
@@ -127,6 +130,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        MeasurementEngine(),
     };
     return engines;
 }
@@ -237,6 +241,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
+         .addDemoData = AddMeasurementDemoData},
     };
 }
 

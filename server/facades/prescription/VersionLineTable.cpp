@@ -59,6 +59,15 @@ VersionLineTable::VersionLineTable(QString table, QList<FieldDef> layout)
 {
 }
 
+QString VersionLineTable::NamedColumns(const QString& alias) const
+{
+    QStringList columns = {alias + QStringLiteral(".data_row_id AS ") + m_layout[0].name,
+                           alias + QStringLiteral(".version AS ") + m_layout[1].name};
+    for (const FieldDef& field : m_layout.mid(kKeyFields))
+        columns << alias + u'.' + ColumnOf(field) + QStringLiteral(" AS ") + field.name;
+    return columns.join(QStringLiteral(", "));
+}
+
 QString VersionLineTable::CreateStatement() const
 {
     QStringList columns = {QStringLiteral("data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id)"),

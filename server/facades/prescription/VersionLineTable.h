@@ -21,7 +21,10 @@ public:
     // The table is a constant of the code; its columns are "c_" and the field names.
     VersionLineTable(QString table, QList<FieldDef> layout);
 
+    const QString& Name() const { return m_table; }
     const QList<FieldDef>& Layout() const { return m_layout; }
+    // "alias.column AS Field, ..." in layout order, for queries that read lines into the layout.
+    QString NamedColumns(const QString& alias) const;
     // CREATE TABLE of the lines.
     QString CreateStatement() const;
     FacadeDataSet Read(Database& database, int dataRowId, int version) const;
