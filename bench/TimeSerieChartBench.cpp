@@ -8,6 +8,7 @@
 #include "TSGraphDataXml.h"
 #include "TimeSerieGridData.h"
 #include "TimeSerie_Graph.h"
+#include "ZVDateChart.h"
 
 #include <QApplication>
 #include <QImage>
@@ -59,7 +60,7 @@ void BM_DrawChart(benchmark::State& state)
         chart.InitializeFrame();
         chart.show();
         const QImage picture = chart.grab().toImage();
-        if (chart.Series().count() != kAnalyses * kValuesPerAnalysis || picture.isNull())
+        if (chart.DateChart().Series().count() != kAnalyses * kValuesPerAnalysis || picture.isNull())
             state.SkipWithError("the chart did not draw every value");
     }
 }

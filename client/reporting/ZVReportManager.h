@@ -93,6 +93,8 @@ public:
     // The module's datasets as added: the main one (data nullptr before AddMainDataSet) and the
     // extra ones in order.
     const NamedDataSet& MainDataSet() const { return m_main; }
+    const NamedDataSet& RelatedDataSet() const { return m_related; }
+    const QString& RelationFields() const { return m_relationFields; }
     const QList<NamedDataSet>& XDatasets() const { return m_extra; }
 
 private:

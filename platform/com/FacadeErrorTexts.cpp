@@ -157,6 +157,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {592, "The patient does not exist"},
     // Vaccinations.
     {620, "The attention category is one letter"},
+    {720, "A measurement is saved as one measurement row"},
+    {721, "Measurement name missing"},
+    {722, "A measurement item needs a known term and an item number of its own"},
+    {723, "A measurement value is a value of its item's term"},
     {621, "The link belongs to another user"},
     {622, "A link needs its name and its address"},
     // Yellow notes.

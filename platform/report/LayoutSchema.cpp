@@ -139,6 +139,8 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
     <xs:simpleContent>
       <xs:extension base="xs:base64Binary">
         <xs:attributeGroup ref="common"/>
+        <xs:attribute name="pipeline" type="xs:string"/>
+        <xs:attribute name="field" type="xs:string"/>
       </xs:extension>
     </xs:simpleContent>
   </xs:complexType>

@@ -262,8 +262,17 @@ void WriteKind(XmlNode& node, const Shape& c)
 }
 const char* ElementName(const Shape&) { return "shape"; }
 
-void ReadKind(const XmlNode& node, Image& c) { c.data = Base64DecodeString(node.Text()); }
-void WriteKind(XmlNode& node, const Image& c) { node.AppendText(Base64EncodeString(c.data)); }
+void ReadKind(const XmlNode& node, Image& c)
+{
+    c.data = Base64DecodeString(node.Text());
+    c.source = ReadSource(node);
+}
+void WriteKind(XmlNode& node, const Image& c)
+{
+    if (!c.source.pipeline.isEmpty())
+        WriteSource(node, c.source);
+    node.AppendText(Base64EncodeString(c.data));
+}
 const char* ElementName(const Image&) { return "image"; }
 
 void ReadKind(const XmlNode& node, SubReport& c)

@@ -463,9 +463,10 @@ private:
     BandOutput RenderImage(const Image& c)
     {
         const Geometry& g = c.geometry;
-        if (c.data.isEmpty())
+        const QByteArray bytes = c.source.pipeline.isEmpty() ? c.data : FieldValue(c.source).toByteArray();
+        if (bytes.isEmpty())
             return Atomic(c, {});
-        return Atomic(c, {ImageItem{QRectF(g.left, g.top, g.width, g.height), m_pages.AddImage(c.data)}});
+        return Atomic(c, {ImageItem{QRectF(g.left, g.top, g.width, g.height), m_pages.AddImage(bytes)}});
     }
 
     static BandOutput RenderInput(const Input& c)

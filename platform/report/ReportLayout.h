@@ -118,6 +118,7 @@ struct Shape : ComponentBase {
 
 struct Image : ComponentBase {
     QByteArray data; // PNG, JPEG or BMP bytes
+    DataSource source; // a pipeline: the field's bytes instead of data
 };
 
 // The fill-in fields of a document form. They print as their text; a form on screen turns each

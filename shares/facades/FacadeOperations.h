@@ -33,6 +33,7 @@
 #include "PrescSVWatchFacade.h"
 #include "ReportFacade.h"
 #include "ReportPluginFacade.h"
+#include "MeasurementFacade.h"
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
@@ -114,6 +115,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(StatusCheckFacade::kOperations);
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
+    add(MeasurementFacade::kOperations);
     return operations;
 }
 

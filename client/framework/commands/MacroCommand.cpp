@@ -31,7 +31,7 @@ QString TZVMacroCommand::ToString() const
     return closeField + m_journal.ToString() + m_module.ToString();
 }
 
-QString CloseAndEditCommand(TModuleID module, int dataRowId)
+QString CloseAndEditCommand(TModuleID module, int dataRowId, const QString& paramsText)
 {
     TZVMacroCommand command;
     command.SetClose(true);
@@ -40,7 +40,7 @@ QString CloseAndEditCommand(TModuleID module, int dataRowId)
     TZVModuleParamCommand& params = command.Module().ParamCommand();
     params.SetViewState(TViewState::vsEdit);
     params.SetDataRowID(dataRowId);
-    params.SetParamsText(QStringLiteral("Edit"));
+    params.SetParamsText(paramsText);
     return command.ToString();
 }
 

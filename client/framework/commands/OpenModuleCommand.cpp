@@ -63,4 +63,17 @@ QString TZVOpenModuleCommand::ToString() const
     return text + m_params->ToString();
 }
 
+QString ModuleCommandText(TModuleID module, TModuleCommand kind, TViewState viewState, int dataRowId,
+                          const QList<std::pair<QString, QString>>& params)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(module));
+    command.SetCommand(kind);
+    command.ParamCommand().SetViewState(viewState);
+    command.ParamCommand().SetDataRowID(dataRowId);
+    for (const auto& [name, value] : params)
+        command.ParamCommand().ParamList().AddParam(name, value);
+    return command.ToString();
+}
+
 } // namespace qor

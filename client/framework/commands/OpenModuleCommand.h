@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ModuleCommands.h"
+#include "ModuleIds.h"
 #include "ModuleParamCommand.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -46,5 +48,10 @@ private:
     TModuleCommand m_command = TModuleCommand::mcNone;
     std::unique_ptr<TZVModuleParamCommand> m_params;
 };
+
+// The text of the module's command of that kind, view state and data row with those parameters
+// (name and value, escaped).
+QString ModuleCommandText(TModuleID module, TModuleCommand kind, TViewState viewState = TViewState::vsNone,
+                          int dataRowId = -1, const QList<std::pair<QString, QString>>& params = {});
 
 } // namespace qor

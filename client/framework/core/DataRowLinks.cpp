@@ -38,10 +38,19 @@ const TZVDataRowLink& TZVDataRowLinkList::GetLink(int index) const
 
 TZVDataRowLink& TZVDataRowLinkList::AddLink()
 {
-    m_links.push_back(std::make_unique<TZVDataRowLink>());
+    const TZVDataRowLink empty;
+    return AddLink(empty.DataRowID, empty.JournalTypeID, empty.PatientID);
+}
+
+TZVDataRowLink& TZVDataRowLinkList::AddLink(int dataRowId, int journalTypeId, int patientId)
+{
+    TZVDataRowLink& link = *m_links.emplace_back(std::make_unique<TZVDataRowLink>());
+    link.DataRowID = dataRowId;
+    link.JournalTypeID = journalTypeId;
+    link.PatientID = patientId;
     if (m_poster)
         m_poster->Post(WM_LINK_CLIPBOARD_CHANGED, 0, 0);
-    return *m_links.back();
+    return link;
 }
 
 void TZVDataRowLinkList::Clear()

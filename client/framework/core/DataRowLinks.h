@@ -48,6 +48,8 @@ public:
     const TZVDataRowLink& GetLink(int index) const;
     // Appends an empty link for the caller to fill and posts WM_LINK_CLIPBOARD_CHANGED.
     TZVDataRowLink& AddLink();
+    // The same with the link's row, casebook type and patient set before 1046 is posted.
+    TZVDataRowLink& AddLink(int dataRowId, int journalTypeId, int patientId);
     // Drops the links and the texts.
     void Clear() override;
 

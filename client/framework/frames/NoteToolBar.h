@@ -25,5 +25,10 @@ void ApplyToolButtonStates(std::initializer_list<std::pair<QAbstractButton*, int
 // The note tool-bar rule's input from the party (none: no rights) and the frame's state.
 NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStripInput> strip, bool modified,
                                     TViewState viewState, TModuleID moduleId);
+inline NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<NoteStripInput> strip, bool modified,
+                                           TViewState viewState, TModuleID moduleId)
+{
+    return NoteToolBarInputOf(&party, strip, modified, viewState, moduleId);
+}
 
 } // namespace qor

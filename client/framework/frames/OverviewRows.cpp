@@ -86,24 +86,23 @@ QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn)
 void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
                  int patientId)
 {
-    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn)) {
-        TZVDataRowLink& link = links.AddLink();
-        link.DataRowID = CellText(row, idColumn).toInt();
-        link.JournalTypeID = CellText(row, journalTypeColumn).toInt();
-        link.PatientID = patientId;
-    }
+    for (const TZVTreeListRow* row : RowsToActOn(list, idColumn))
+        links.AddLink(CellText(row, idColumn).toInt(), CellText(row, journalTypeColumn).toInt(), patientId);
+}
+
+bool ConfirmDeleting(int checkedRows)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("OverviewRows", text); };
+    const QString question = checkedRows > 0 ? tr("Do you want to delete %1 registrations?").arg(checkedRows)
+                                             : tr("Do you want to delete selected registration?");
+    return MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) == mrOk;
 }
 
 std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn)
 {
     const bool anyChecked = !CheckedDataRows(list, idColumn).isEmpty();
     const QList<const TZVTreeListRow*> rows = RowsToActOn(list, idColumn);
-    if (rows.isEmpty())
-        return {};
-    const auto tr = [](const char* text) { return QCoreApplication::translate("OverviewRows", text); };
-    const QString question = anyChecked ? tr("Do you want to delete %1 registrations?").arg(rows.size())
-                                        : tr("Do you want to delete selected registration?");
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+    if (rows.isEmpty() || !ConfirmDeleting(anyChecked ? int(rows.size()) : 0))
         return {};
     std::set<int> ids;
     for (const TZVTreeListRow* row : rows)

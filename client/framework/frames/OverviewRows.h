@@ -34,6 +34,10 @@ QList<const TZVTreeListRow*> RowsToActOn(const TZVTreeList& list, int idColumn);
 // A link per row to act on, of the patient.
 void AddRowLinks(TZVDataRowLinkList& links, const TZVTreeList& list, int idColumn, int journalTypeColumn,
                  int patientId);
+// Whether the user confirms deleting: "Do you want to delete %1 registrations?" with that many
+// checked rows, with none "Do you want to delete selected registration?" (OK and Cancel, Cancel
+// the default).
+bool ConfirmDeleting(int checkedRows);
 // The distinct data row ids of the rows to act on once the user confirmed deleting them ("Do you
 // want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
 // registration?", OK and Cancel, Cancel the default); none after Cancel.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressFacadeOperations.h"
+#include "CasebookClientTest.h"
 #include "AdminTermFacadeOperations.h"
 #include "CasebookPartySession.h"
 #include "DataSet.h"
@@ -27,29 +28,6 @@
 #include <QToolButton>
 
 namespace qor::test {
-
-// A report the lab module ran: its name, whether directly, and its datasets' rows by dataset
-// name, each row its fields' texts by field name.
-struct TPrintedReport {
-    using Rows = QList<QMap<QString, QString>>;
-    QString name;
-    bool directPrint = false;
-    QString mainName;
-    Rows mainRows;
-    QMap<QString, Rows> extraRows;
-};
-
-inline TPrintedReport::Rows RowsOf(DataSet& data)
-{
-    TPrintedReport::Rows rows;
-    for (data.First(); !data.Eof(); data.Next()) {
-        QMap<QString, QString> row;
-        for (const Field* field : data.Fields())
-            row.insert(field->FieldName(), field->AsString());
-        rows << row;
-    }
-    return rows;
-}
 
 // The lab server itself with Anna at Norrby in Märta's "Primary care" casebook on the client
 // side: the session's frame data, the casebook party, the lab module on it, the commands it ran
@@ -98,12 +76,7 @@ protected:
     void RecordReports()
     {
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
-            TPrintedReport printed{report.ReportName, directPrint, report.MainDataSet().name, {}, {}};
-            if (report.MainDataSet().data)
-                printed.mainRows = RowsOf(*report.MainDataSet().data);
-            for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
-                printed.extraRows.insert(extra.name, RowsOf(*extra.data));
-            m_printed << printed;
+            m_printed << RecordedReport(report, directPrint);
             return true;
         });
     }

@@ -7,17 +7,15 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "LabPreviewTexts.h"
+#include "PreviewTables.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextTable>
 
 namespace qor::LabRowTexts {
 
@@ -89,13 +87,6 @@ QTextBlockFormat JournalBlock()
     return RichBlockFormat(RichViewStyle().RVStyle(), RichViewStyles::kJournalTextPara);
 }
 
-void WriteCell(QTextTable& table, int row, int column, const QString& text, const QTextCharFormat& format)
-{
-    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
-    cursor.setBlockFormat(JournalBlock());
-    cursor.insertText(text, format);
-}
-
 // The lines an analysis takes in the table: its values, then each attachment and comment.
 QStringList SpanningTexts(const DataSet& analysis)
 {
@@ -158,56 +149,16 @@ QString OrderedAnalysisText(const DataSet& item)
 
 QTextDocumentFragment BuildAnalysisTable(DataSet& analyses, bool deleted)
 {
-    struct AnalysisRows {
-        QStringList cells;
-        QStringList spanning;
-        bool pathological;
-    };
-    QList<AnalysisRows> rows;
+    QList<TPreviewTableLine> lines;
     for (analyses.First(); !analyses.Eof(); analyses.Next()) {
         const bool pathological = analyses.FieldByName(kPathological).AsBoolean();
         const QString range = Text(analyses, kRange);
-        rows.append({{(pathological ? QStringLiteral("*") : QString()) + Text(analyses, kAnalysis),
-                      Text(analyses, kResult) + u' ' + Text(analyses, kUnit),
-                      range.isEmpty() ? QString() : u'(' + range + u')'},
-                     SpanningTexts(analyses), pathological});
+        lines.append({{(pathological ? QStringLiteral("*") : QString()) + Text(analyses, kAnalysis),
+                       Text(analyses, kResult) + u' ' + Text(analyses, kUnit),
+                       range.isEmpty() ? QString() : u'(' + range + u')'},
+                      SpanningTexts(analyses), pathological});
     }
-    if (rows.isEmpty())
-        return QTextDocumentFragment();
-    qsizetype rowCount = 0;
-    for (const AnalysisRows& analysis : rows)
-        rowCount += 1 + analysis.spanning.size();
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    const QPalette palette = QApplication::palette();
-    QTextTableFormat format;
-    format.setCellPadding(3);
-    format.setCellSpacing(1);
-    format.setBorder(0);
-    format.setBackground(palette.color(QPalette::Button));
-    QTextTable* table = cursor.insertTable(int(rowCount), 3, format);
-    int row = 0;
-    for (const AnalysisRows& analysis : rows) {
-        const QTextCharFormat text = TextFormat(deleted                 ? RichViewStyles::kStrikeOutText
-                                                : analysis.pathological ? RichViewStyles::kHighlightText
-                                                                        : RichViewStyles::kNormalText);
-        for (int column = 0; column < 3; ++column)
-            WriteCell(*table, row, column, analysis.cells[column], text);
-        ++row;
-        for (const QString& line : analysis.spanning) {
-            table->mergeCells(row, 0, 1, 3);
-            WriteCell(*table, row++, 0, line, text);
-        }
-    }
-    for (int r = 0; r < table->rows(); ++r)
-        for (int column = 0; column < 3; ++column) {
-            QTextTableCell cell = table->cellAt(r, column);
-            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-            cellFormat.setBackground(palette.color(QPalette::Window));
-            cellFormat.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            cell.setFormat(cellFormat);
-        }
-    return QTextDocumentFragment(&document);
+    return BuildPreviewTable(lines, deleted);
 }
 
 void LoadResultPreview(TfrmDataRowPreViewRich& preview, LabFacade::ResultSet& set)

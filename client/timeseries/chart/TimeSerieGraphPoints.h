@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateChartAxes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -7,16 +9,10 @@
 
 namespace qor {
 
-// A point of the chart: when, and the value.
-struct TTimeSeriePoint {
-    QDateTime x;
-    double y = 0;
-};
-
 // What the chart draws of a graph data document in a date window.
 struct TTimeSerieGraphPoints {
     QString title;
-    QList<TTimeSeriePoint> points;
+    QList<TDateChartPoint> points;
     // Of the points inside the window only (not the floor point).
     QDateTime first;
     QDateTime last;

@@ -212,6 +212,30 @@ TEST(GenerateTest, ADataRichTextReadsRtfBytesWithTheirRunsLooks)
     EXPECT_EQ(runs, (QStringList{"Pulse/b", "72/i"}));
 }
 
+TEST(GenerateTest, AnImageWithAPipelinePrintsEachRecordsPictureAndNothingForAnEmptyOne)
+{
+    const QByteArray first("\x89PNG first", 10);
+    const QByteArray second("BM second");
+    const auto data = test::MakeDataSet({{"Graph", FieldType::Blob}}, {{first}, {QByteArray()}, {second}});
+    DataContext context;
+    context.AddPipeline("MainDataSet", "Graph", *data);
+    Image image;
+    image.name = "Picture";
+    image.geometry = {0, 0, 200, 20};
+    image.data = "own bytes";
+    image.source = {"Graph", "Graph"};
+
+    Layout layout = OneComponentLayout(image, 20);
+    layout.report.mainPipeline = "Graph";
+
+    const PageList pages = GenerateOnce(layout, context);
+
+    QList<QByteArray> printed;
+    for (const auto& item : pages.Pages().at(0).items)
+        printed << pages.Images().at(std::get<ImageItem>(item).image);
+    EXPECT_EQ(printed, (QList<QByteArray>{first, second}));
+}
+
 struct FaultCase {
     const char* name;
     QString pipeline;

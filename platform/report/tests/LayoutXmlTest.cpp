@@ -49,6 +49,7 @@ Layout EveryKindLayout()
     Image image;
     image.name = "I1";
     image.data = QByteArray("\x00\x01\x02\xff", 4);
+    image.source = {"Graph", "Picture"};
     band.components.push_back(image);
     Shape shape;
     shape.name = "S1";
@@ -101,6 +102,8 @@ TEST(LayoutXmlTest, EveryKindAndAttributeSurvivesASaveAndLoad)
     EXPECT_EQ(std::get<Memo>(band.components.at(1)).text, "line 1\nline 2");
     EXPECT_TRUE(std::get<Memo>(band.components.at(1)).stretch);
     EXPECT_EQ(std::get<Image>(band.components.at(2)).data, QByteArray("\x00\x01\x02\xff", 4));
+    EXPECT_EQ(std::get<Image>(band.components.at(2)).source.pipeline, "Graph");
+    EXPECT_EQ(std::get<Image>(band.components.at(2)).source.field, "Picture");
     EXPECT_EQ(std::get<Shape>(band.components.at(3)).fill, QColor(10, 20, 30, 40));
     const auto& rich = std::get<RichText>(band.components.at(4));
     EXPECT_EQ(rich.html, "<p>a <b>&amp;</b> b</p>\n<p>c</p>");

@@ -114,6 +114,9 @@
 #include "WarningFacadeOperations.h"
 #include "WarningRows.h"
 #include "VaccinationDemoData.h"
+#include "MeasurementDemoData.h"
+#include "MeasurementFacadeOperations.h"
+#include "MeasurementRows.h"
 #include "VaccinationSchema.h"
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
@@ -138,6 +141,7 @@ const QList<DataRowEngine>& DataRowEngines()
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
+        MeasurementEngine(),
     };
     return engines;
 }
@@ -254,6 +258,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddStatusCheckDemoData},
         {.registerFacades = RegisterOccasionTemplateFacade},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
+        {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
+         .addDemoData = AddMeasurementDemoData},
     };
 }
 

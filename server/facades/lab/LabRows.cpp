@@ -6,7 +6,6 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "FacadeError.h"
-#include "NoteChildRows.h"
 #include "PrescriptionRows.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
@@ -19,49 +18,6 @@ namespace {
 using namespace LabFacade;
 using namespace LabFacade::Fields;
 using PrescriptionRows::FieldIndex;
-
-// DataRowID and Version lead every line layout.
-constexpr int kKeyFields = 2;
-const QString kLineNo = QStringLiteral("LineNo");
-
-QString ColumnOf(const FieldDef& field)
-{
-    return QStringLiteral("c_") + field.name.toLower();
-}
-
-QString ColumnType(const FieldDef& field)
-{
-    switch (field.type) {
-    case FieldType::String:
-        return QStringLiteral("VARCHAR(%1)").arg(field.size);
-    case FieldType::Memo:
-        return QStringLiteral("TEXT");
-    case FieldType::Boolean:
-        return QStringLiteral("BOOLEAN");
-    case FieldType::Float:
-        return QStringLiteral("DOUBLE PRECISION");
-    case FieldType::DateTime:
-        return QStringLiteral("BIGINT");
-    case FieldType::Blob:
-        return QStringLiteral("{blob}");
-    default:
-        return QStringLiteral("INTEGER");
-    }
-}
-
-// The stored fields of a line: its number within the version, then the layout's own.
-QList<FieldDef> StoredFields(const QList<FieldDef>& layout)
-{
-    return QList<FieldDef>{{kLineNo, FieldType::Integer}} + layout.mid(kKeyFields);
-}
-
-QStringList ColumnsOf(const QList<FieldDef>& fields)
-{
-    QStringList columns;
-    for (const FieldDef& field : fields)
-        columns << ColumnOf(field);
-    return columns;
-}
 
 const QString kLaboratorySelect = QStringLiteral(
     "SELECT a.address_id AS AddressId, a.name AS Name, a.address1 AS Address1, a.address2 AS Address2, "
@@ -95,49 +51,6 @@ const DataRowEngine& LabResultEngine()
 }
 
 namespace LabRows {
-
-LineTable::LineTable(QString table, QList<FieldDef> layout)
-    : m_table(std::move(table)), m_layout(std::move(layout)),
-      m_stored(std::make_shared<const NoteChildTable>(m_table, StoredFields(m_layout), ColumnsOf(StoredFields(m_layout)),
-                                                      1, ColumnOf({kLineNo, FieldType::Integer})))
-{
-}
-
-QString LineTable::CreateStatement() const
-{
-    QStringList columns = {QStringLiteral("data_row_id INTEGER NOT NULL REFERENCES data_rows (data_row_id)"),
-                           QStringLiteral("version INTEGER NOT NULL")};
-    for (const FieldDef& field : StoredFields(m_layout))
-        columns << ColumnOf(field) + u' ' + ColumnType(field);
-    columns << QStringLiteral("PRIMARY KEY (data_row_id, version, c_lineno)");
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(m_table, columns.join(QStringLiteral(", ")));
-}
-
-FacadeDataSet LineTable::Read(Database& database, int dataRowId, int version) const
-{
-    QList<LayoutValues> rows;
-    for (const LayoutValues& stored : m_stored->Read(database, dataRowId, version))
-        rows << (LayoutValues{dataRowId, version} + stored.mid(1));
-    return LayoutRowsToDataSet(m_layout, rows);
-}
-
-QList<LayoutValues> LineTable::RowsOf(DataSet& rows) const
-{
-    return PrescriptionRows::AllRows(rows, m_layout);
-}
-
-void LineTable::Write(Database& database, int dataRowId, int version, const QList<LayoutValues>& rows) const
-{
-    QList<LayoutValues> stored;
-    for (const LayoutValues& row : rows)
-        stored << (LayoutValues{int(stored.size()) + 1} + row.mid(kKeyFields));
-    m_stored->Insert(database, dataRowId, version, stored);
-}
-
-void LineTable::Copy(Database& database, int dataRowId, int fromVersion, int toVersion) const
-{
-    m_stored->Insert(database, dataRowId, toVersion, m_stored->Read(database, dataRowId, fromVersion));
-}
 
 const LineTable& OrderItems()
 {

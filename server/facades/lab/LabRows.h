@@ -4,6 +4,7 @@
 #include "LabFacade.h"
 #include "LayoutRows.h"
 #include "PrescriptionRows.h"
+#include "VersionLineTable.h"
 
 #include <functional>
 
@@ -13,7 +14,6 @@ class CallContext;
 class DataRowTable;
 class DataSet;
 class Database;
-class NoteChildTable;
 
 // The lab orders and results on the data row engine (lab_orders, lab_results) and the lines of
 // their versions. Rights are the engine's.
@@ -24,27 +24,8 @@ const DataRowEngine& LabResultEngine();
 
 namespace LabRows {
 
-// The lines of a version in a facade layout whose first two fields are DataRowID and Version:
-// stored per version in order of arrival, read back in that order.
-class LineTable {
-public:
-    // The table is a constant of the code; its columns are "c_" and the field names.
-    LineTable(QString table, QList<FieldDef> layout);
-
-    const QList<FieldDef>& Layout() const { return m_layout; }
-    // CREATE TABLE of the lines.
-    QString CreateStatement() const;
-    FacadeDataSet Read(Database& database, int dataRowId, int version) const;
-    // Every row of the recordset in the layout (DataRowID and Version are the caller's).
-    QList<LayoutValues> RowsOf(DataSet& rows) const;
-    void Write(Database& database, int dataRowId, int version, const QList<LayoutValues>& rows) const;
-    void Copy(Database& database, int dataRowId, int fromVersion, int toVersion) const;
-
-private:
-    QString m_table;
-    QList<FieldDef> m_layout;
-    std::shared_ptr<const NoteChildTable> m_stored;
-};
+// The lines of the orders' and results' versions.
+using LineTable = VersionLineTable;
 
 const LineTable& OrderItems();
 const LineTable& OrderAddInfo();

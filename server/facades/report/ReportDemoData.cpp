@@ -378,6 +378,23 @@ const char* const kAccidentList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The measurement graph: the patient, the item term's name and its chart as a picture.
+const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Graph">
+    <band kind="title" height="48">
+      <dbText name="PatientName" left="0" top="0" width="500" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="CodeNumber" left="500" top="0" width="200" height="20" pipeline="Patient" field="DisplayCodeNumber"/>
+      <dbText name="TermName" left="0" top="24" width="700" height="24" pipeline="Graph" field="Name"/>
+    </band>
+    <band kind="detail" height="560">
+      <image name="Graph" left="0" top="0" width="1000" height="560" pipeline="Graph" field="Graph"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -406,6 +423,7 @@ const DemoItem kItems[] = {
     {"Status_Grid1", true, false, true, true},
     {"Accident_Card1", true, false, true, true},
     {"Accident_List1", true, false, true, true},
+    {"Measurement_Graph1", true, false, false, false},
 };
 
 struct DemoDefinition {
@@ -437,6 +455,7 @@ const DemoDefinition kDefinitions[] = {
     {"Status_Grid1", "Status check table", true, kStatusGrid},
     {"Accident_Card1", "Accident card", true, kAccidentCard},
     {"Accident_List1", "Accident list", true, kAccidentList},
+    {"Measurement_Graph1", "Measurement graph", true, kMeasurementGraph},
 };
 
 struct DemoUnitCode {

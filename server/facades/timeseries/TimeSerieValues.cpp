@@ -84,6 +84,17 @@ private:
     QVariantHash m_bindings;
 };
 
+// ":p0,:p1,..." for the values, each bound under its name in bindings.
+QString Placeholders(const QString& prefix, const QVariantList& values, QVariantHash& bindings)
+{
+    QStringList placeholders;
+    for (int index = 0; index < values.size(); ++index) {
+        placeholders << u':' + prefix + QString::number(index);
+        bindings.insert(prefix + QString::number(index), values[index]);
+    }
+    return placeholders.join(u',');
+}
+
 const QString kTemplateRowJoin = QStringLiteral("JOIN ts_template_rows r ON r.row_id = s.row_id AND r.group_id = :group");
 
 // The casebook notes' keyword values that a row of the template takes.
@@ -142,15 +153,33 @@ FacadeDataSet AdHocLabValues(CallContext& context, int patientId, const QStringL
 {
     ValueQuery query = LabValueQuery(context, QStringLiteral("0 AS GroupId, 0 AS RowId"), QString());
     if (!names.isEmpty()) {
-        QStringList placeholders;
         QVariantHash bindings;
-        for (int index = 0; index < names.size(); ++index) {
-            placeholders << QStringLiteral(":a%1").arg(index);
-            bindings.insert(QStringLiteral("a%1").arg(index), names[index]);
-        }
-        query.Where(QStringLiteral("l.c_analysis IN (%1)").arg(placeholders.join(u',')), bindings);
+        query.Where(QStringLiteral("l.c_analysis IN (%1)").arg(Placeholders(QStringLiteral("a"), {names.begin(), names.end()}, bindings)),
+                    bindings);
     }
     return query.Read(patientId, window, kLabOrder);
+}
+
+// The measured values of the terms, dated by their item; each value's RowId is its term id.
+FacadeDataSet MeasurementValues(CallContext& context, int patientId, const QStringList& termIds, const DateWindow& window)
+{
+    QVariantList ids;
+    for (const QString& termId : termIds)
+        ids << termId.trimmed().toInt();
+    QVariantHash bindings;
+    const QString placeholders = Placeholders(QStringLiteral("t"), ids, bindings);
+    return ValueQuery(context,
+                      QStringLiteral("i.c_termname AS Item, CASE WHEN i.c_comment IS NULL OR i.c_comment = '' THEN 0 "
+                                     "ELSE 1 END AS ItemComment, i.c_deviation AS Pathological, i.c_termvalue AS Value, "
+                                     "0 AS GroupId, i.c_termid AS RowId, 0 AS ItemExt, i.c_itemdate AS ItemDate, "
+                                     "v.data_row_id AS DataRowId, %1 AS Type, v.journal_type_id AS JournalTypeId, "
+                                     "i.c_unit AS Unit, NULL AS Range")
+                          .arg(int(TimeSerieValueType::Measurement)),
+                      QStringLiteral("measurement_rows"),
+                      QStringLiteral("JOIN measurement_items i ON i.data_row_id = v.data_row_id AND i.version = v.version"),
+                      QStringLiteral("i.c_itemdate"))
+        .Where(QStringLiteral("i.c_termvalue <> '' AND i.c_termid IN (%1)").arg(placeholders), bindings)
+        .Read(patientId, window, QStringLiteral("i.c_itemdate, v.data_row_id, i.c_lineno"));
 }
 
 void AppendAll(DataSet& into, DataSet& from)
@@ -224,7 +253,8 @@ FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const 
     return AdHocLabValues(context, patientId, *names, {from, to});
 }
 
-FacadeDataSet Measurements(CallContext& context, int, int journalTypeId, const QDate&, const QDate&, const QString& terms)
+FacadeDataSet Measurements(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,
+                           const QString& terms)
 {
     const std::optional<QStringList> termIds = ParseElementRun(terms, QStringLiteral("i"));
     static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+\\s*$"));
@@ -232,7 +262,9 @@ FacadeDataSet Measurements(CallContext& context, int, int journalTypeId, const Q
                                 [](const QString& id) { return !number.match(id).hasMatch(); }))
         throw FacadeError(kInvalidItemListCode);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return EmptyValues();
+    if (termIds->isEmpty())
+        return EmptyValues();
+    return MeasurementValues(context, patientId, *termIds, {from, to});
 }
 
 } // namespace qor::TimeSerieValues

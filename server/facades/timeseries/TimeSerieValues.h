@@ -19,7 +19,8 @@ TimeSerieFacade::SeriesValues Series(CallContext& context, int patientId, int jo
 // is not a run of <a> elements.
 FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,
                   const QString& analyses);
-// 551 for a term list that is not a run of <i> elements holding numbers.
+// The measured values of the terms in the patient's measurements, each with its term id as
+// RowId; 551 for a term list that is not a run of <i> elements holding numbers.
 FacadeDataSet Measurements(CallContext& context, int patientId, int journalTypeId, const QDate& from,
                            const QDate& to, const QString& terms);
 

@@ -39,6 +39,25 @@ TEST(OpenModuleCommandText, IsBuiltFromModuleCommandAndParameterPart)
     EXPECT_EQ(command.ToString().section(u':', 0, 1), QStringLiteral("miTimeSerie;mcOverView;vsEdit:1234"));
 }
 
+TEST(OpenModuleCommandText, IsWrittenInOneCallWithItsParametersEscaped)
+{
+    const struct {
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {ModuleCommandText(TModuleID::miMeasurement, TModuleCommand::mcNew, TViewState::vsNew), "miMeasurement;mcNew;vsNew:-1:"},
+        {ModuleCommandText(TModuleID::miMeasurement, TModuleCommand::mcOverView), "miMeasurement;mcOverView;-1:"},
+        {ModuleCommandText(TModuleID::miMeasurement, TModuleCommand::mcCustom2, TViewState::vsView, 7,
+                           {{QStringLiteral("TermId"), QString()}}),
+         "miMeasurement;mcCustom2;vsView:7:TermId|"},
+        {ModuleCommandText(TModuleID::miMeasurement, TModuleCommand::mcCustom2, TViewState::vsView, 7,
+                           {{QStringLiteral("TermId"), QStringLiteral("1 2")}}),
+         "miMeasurement;mcCustom2;vsView:7:TermId|1\u00A420" "2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, QString::fromUtf8(c.expected));
+}
+
 TEST(OpenModuleCommandText, ModuleIdsWithoutAModuleGiveNoText)
 {
     for (const int moduleID : {-1, 0, 32}) {

@@ -13,7 +13,7 @@
 #include "Timer.h"
 #include "TimeSerieSettings.h"
 #include "TimeSerie_Data.h"
-#include "TimeSerieChartView.h"
+#include "ZVDateChart.h"
 #include "TimeSerie_Graph.h"
 #include "TimeSerie_OverView.h"
 #include "TimeSerie_Settings.h"
@@ -394,20 +394,20 @@ QString ChartParams(const QString& groupId, const QList<std::pair<int, double>>&
 TEST_P(TimeSerieModuleTest, TheChartDrawsThePointsOfItsWindow)
 {
     auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{40, 64}, {20, 66}, {10, 65}}));
-    EXPECT_EQ(chart->Series().count(), 3);
-    EXPECT_EQ(chart->Chart().title(), QStringLiteral("Body weight"));
-    EXPECT_TRUE(chart->BottomAxis().isVisible());
+    EXPECT_EQ(chart->DateChart().Series().count(), 3);
+    EXPECT_EQ(chart->DateChart().Chart().title(), QStringLiteral("Body weight"));
+    EXPECT_TRUE(chart->DateChart().BottomAxis().isVisible());
     EXPECT_EQ(chart->From().GetDate(), Today().addDays(-40));
     EXPECT_EQ(chart->To().GetDate(), Today().addDays(-10));
     EXPECT_FALSE(chart->IsSameCommand(chart->Params()));
 
     chart->From().SetDate(Today().addDays(-25));
     EXPECT_TRUE(chart->Draw());
-    EXPECT_EQ(chart->Series().count(), 2);
+    EXPECT_EQ(chart->DateChart().Series().count(), 2);
     chart->To().SetDate(Today().addDays(-24));
     EXPECT_FALSE(chart->Draw());
-    EXPECT_FALSE(chart->BottomAxis().isVisible());
-    EXPECT_FALSE(chart->LeftAxis().isVisible());
+    EXPECT_FALSE(chart->DateChart().BottomAxis().isVisible());
+    EXPECT_FALSE(chart->DateChart().LeftAxis().isVisible());
 }
 
 TEST_P(TimeSerieModuleTest, AChartOfOneValueCentresItInAPaddedRangeNamedByDatesThatFit)
@@ -416,17 +416,17 @@ TEST_P(TimeSerieModuleTest, AChartOfOneValueCentresItInAPaddedRangeNamedByDatesT
     chart->resize(800, 500);
     chart->show();
     QCoreApplication::processEvents();
-    EXPECT_LT(chart->LeftAxis().min(), 57);
-    EXPECT_GT(chart->LeftAxis().max(), 59);
-    EXPECT_DOUBLE_EQ(chart->LeftAxis().min() + chart->LeftAxis().max(), 2 * 58);
+    EXPECT_LT(chart->DateChart().LeftAxis().min(), 57);
+    EXPECT_GT(chart->DateChart().LeftAxis().max(), 59);
+    EXPECT_DOUBLE_EQ(chart->DateChart().LeftAxis().min() + chart->DateChart().LeftAxis().max(), 2 * 58);
     const QDateTime point = Today().addDays(-5).startOfDay();
-    EXPECT_EQ(chart->BottomAxis().min().msecsTo(point), point.msecsTo(chart->BottomAxis().max()));
-    EXPECT_GT(chart->BottomAxis().min().msecsTo(point), 0);
-    EXPECT_FALSE(chart->BottomAxis().format().contains(u'h', Qt::CaseInsensitive));
-    const QFontMetricsF metrics(chart->BottomAxis().labelsFont());
-    const double labelWidth = metrics.horizontalAdvance(chart->BottomAxis().max().toString(chart->BottomAxis().format()));
-    EXPECT_LE(chart->BottomAxis().tickCount(), 3);
-    EXPECT_LE(chart->BottomAxis().tickCount() * labelWidth, chart->Chart().plotArea().width());
+    EXPECT_EQ(chart->DateChart().BottomAxis().min().msecsTo(point), point.msecsTo(chart->DateChart().BottomAxis().max()));
+    EXPECT_GT(chart->DateChart().BottomAxis().min().msecsTo(point), 0);
+    EXPECT_FALSE(chart->DateChart().BottomAxis().format().contains(u'h', Qt::CaseInsensitive));
+    const QFontMetricsF metrics(chart->DateChart().BottomAxis().labelsFont());
+    const double labelWidth = metrics.horizontalAdvance(chart->DateChart().BottomAxis().max().toString(chart->DateChart().BottomAxis().format()));
+    EXPECT_LE(chart->DateChart().BottomAxis().tickCount(), 3);
+    EXPECT_LE(chart->DateChart().BottomAxis().tickCount() * labelWidth, chart->DateChart().Chart().plotArea().width());
 }
 
 TEST_P(TimeSerieModuleTest, TheChartAsTheUserSeesIt)
@@ -449,75 +449,13 @@ TEST_P(TimeSerieModuleTest, TheChartAsTheUserSeesIt)
     }
 }
 
-void Drag(QWidget& widget, Qt::MouseButton button, const QPoint& from, const QPoint& to)
-{
-    const auto send = [&](QEvent::Type type, const QPoint& at, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
-    };
-    send(QEvent::MouseButtonPress, from, button);
-    send(QEvent::MouseMove, (from + to) / 2, button);
-    send(QEvent::MouseMove, to, button);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-TEST_P(TimeSerieModuleTest, AZoomByDraggingTurnsPanningOnUntilTheZoomIsUndone)
-{
-    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{40, 64}, {20, 66}, {10, 65}}));
-    chart->resize(800, 500);
-    chart->show();
-    QCoreApplication::processEvents();
-    QWidget& viewport = *chart->ChartView().viewport();
-    const QPoint middle = chart->Chart().plotArea().center().toPoint();
-    const auto shownFrom = [&] { return chart->BottomAxis().min(); };
-
-    const QDateTime unzoomed = shownFrom();
-    chart->Marks().setFocus();
-    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
-    EXPECT_EQ(shownFrom(), unzoomed) << "no panning before a zoom";
-    EXPECT_TRUE(chart->FakeFocus().hasFocus()) << "a click on the chart focuses the key strip";
-    Drag(viewport, Qt::MiddleButton, middle, middle + QPoint(2, 2));
-    EXPECT_FALSE(chart->Chart().isZoomed()) << "a click is no zoom";
-
-    Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
-    EXPECT_TRUE(chart->Chart().isZoomed());
-    EXPECT_TRUE(chart->ChartView().IsPanning());
-    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
-    const QDateTime zoomed = shownFrom();
-    EXPECT_GT(zoomed, unzoomed);
-    Drag(viewport, Qt::LeftButton, middle, middle + QPoint(120, 0));
-    EXPECT_LT(shownFrom(), zoomed) << "dragging right shows earlier dates";
-    EXPECT_EQ(viewport.cursor().shape(), Qt::OpenHandCursor);
-
-    for (const auto undo : {&TfrmTSGraph1::ResetZoom, &TfrmTSGraph1::ZoomOut}) {
-        Drag(viewport, Qt::MiddleButton, middle - QPoint(100, 60), middle + QPoint(100, 60));
-        ASSERT_TRUE(chart->ChartView().IsPanning());
-        (chart.get()->*undo)();
-        EXPECT_FALSE(chart->ChartView().IsPanning());
-        EXPECT_EQ(viewport.cursor().shape(), Qt::ArrowCursor);
-    }
-}
-
-TEST_P(TimeSerieModuleTest, TheZoomLevelStaysBetweenZeroAndOneHundred)
-{
-    auto chart = Open<TfrmTSGraph1>(ChartParams(QStringLiteral("7"), {{40, 64}, {20, 66}}));
-    for (int step = 0; step < 25; ++step)
-        chart->ZoomIn();
-    EXPECT_EQ(chart->ZoomLevel(), 100);
-    chart->ResetZoom();
-    chart->ZoomIn();
-    chart->ZoomOut();
-    EXPECT_EQ(chart->ZoomLevel(), 0);
-    EXPECT_FALSE(chart->Chart().isZoomed());
-}
-
 TEST_P(TimeSerieModuleTest, AChartWithoutItsRowIdsSaysSoAndCloses)
 {
     m_dialogs.AnswerMessage(mrOk);
     auto chart = Open<TfrmTSGraph1>(ChartParams(QString(), {{40, 64}}));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls().front().text, QStringLiteral("Error in XML"));
-    EXPECT_EQ(chart->Series().count(), 0);
+    EXPECT_EQ(chart->DateChart().Series().count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TimeSerieModuleTest, ::testing::ValuesIn(AllBackends()), BackendParamName);

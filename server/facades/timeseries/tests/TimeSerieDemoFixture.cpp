@@ -11,6 +11,8 @@
 #include "FrameSetSchema.h"
 #include "LabDemoData.h"
 #include "LabSchema.h"
+#include "MeasurementDemoData.h"
+#include "MeasurementRows.h"
 #include "DataRowMsgOut.h"
 #include "PatientSchema.h"
 #include "PrescriptionSchema.h"
@@ -28,7 +30,8 @@ QList<Migration> TimeSerieDemoTest::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
            CaseBookMemoMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-           PrescriptionMigrations() + LabMigrations() + TimeSerieMigrations();
+           PrescriptionMigrations() + LabMigrations() + MeasurementEngine().TableMigrations() + MeasurementMigrations() +
+           TimeSerieMigrations();
 }
 
 void TimeSerieDemoTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -47,6 +50,7 @@ void TimeSerieDemoTest::SetUp()
     AddCaseBookMemoDemoData(Db());
     AddReportDemoData(Db());
     AddLabDemoData(Db());
+    AddMeasurementDemoData(Db());
     m_demoRowsAdded = AddTimeSerieDemoData(Db());
     m_annaId = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
     m_unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");

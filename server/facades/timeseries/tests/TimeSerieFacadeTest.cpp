@@ -116,9 +116,22 @@ TEST_P(TimeSerieFacadeTest, AdHocLabValuesAreEveryAnalysisOrThoseNamed)
     EXPECT_EQ(Column(*named, kItem), QStringList({"B-HbA1c", "P-Glukos"}));
     EXPECT_EQ(Column(*named, kGroupId), QStringList({"0", "0"}));
     EXPECT_EQ(Call(facade::GetLabValues, m_patientId, m_primaryCare, today, today, QString())->RecordCount(), 0);
-    EXPECT_EQ(Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QStringLiteral("<i>12</i>"))
-                  ->RecordCount(),
-              0);
+}
+
+TEST_P(TimeSerieFacadeTest, MeasurementValuesAreTheMeasuredValuesOfTheTermsAsked)
+{
+    const QDate today = Now().date();
+    const int pulse = IdOf("SELECT term_id FROM terms WHERE term_name = 'Pulse'");
+    const int position = IdOf("SELECT term_id FROM terms WHERE term_name = 'Body position'");
+    const QString terms = QStringLiteral("<i>%1</i><i> %2 </i>").arg(pulse).arg(position);
+    const FacadeDataSet values = Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, terms);
+    EXPECT_EQ(Column(*values, kValue), QStringList({"84", "80", "78", "76", "72", "70"}))
+        << "oldest first; the choice item has no value of its own";
+    EXPECT_EQ(Column(*values, kRowId), QStringList(6, QString::number(pulse)));
+    EXPECT_EQ(Column(*values, kType), QStringList(6, QStringLiteral("2")));
+    EXPECT_EQ(Column(*Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, today.addDays(-100), today, terms), kValue),
+              QStringList({"76", "72", "70"}));
+    EXPECT_EQ(Call(facade::GetMeasurementValues, m_patientId, m_primaryCare, QDate(), today, QString())->RecordCount(), 0);
 }
 
 TEST_P(TimeSerieFacadeTest, MalformedListsAndMissingRightsAreRefused)

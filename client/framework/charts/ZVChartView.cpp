@@ -1,4 +1,4 @@
-#include "TimeSerieChartView.h"
+#include "ZVChartView.h"
 
 #include <QChart>
 #include <QMouseEvent>
@@ -6,20 +6,20 @@
 
 namespace qor {
 
-TTimeSerieChartView::TTimeSerieChartView(QChart* chart, QWidget* parent)
+TZVChartView::TZVChartView(QChart* chart, QWidget* parent)
     : QChartView(chart, parent), m_band(new QRubberBand(QRubberBand::Rectangle, viewport()))
 {
     setRubberBand(QChartView::NoRubberBand);
 }
 
-void TTimeSerieChartView::StopPanning()
+void TZVChartView::StopPanning()
 {
     m_panning = false;
     m_dragging = false;
     viewport()->unsetCursor();
 }
 
-void TTimeSerieChartView::mousePressEvent(QMouseEvent* event)
+void TZVChartView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::MiddleButton) {
@@ -38,7 +38,7 @@ void TTimeSerieChartView::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void TTimeSerieChartView::mouseMoveEvent(QMouseEvent* event)
+void TZVChartView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     if (m_zooming) {
@@ -52,7 +52,7 @@ void TTimeSerieChartView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void TTimeSerieChartView::mouseReleaseEvent(QMouseEvent* event)
+void TZVChartView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_zooming && event->button() == Qt::MiddleButton) {
         m_zooming = false;
@@ -66,7 +66,7 @@ void TTimeSerieChartView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void TTimeSerieChartView::ZoomInto(const QRect& dragged)
+void TZVChartView::ZoomInto(const QRect& dragged)
 {
     const QRectF area = QRectF(dragged).intersected(chart()->plotArea());
     if (area.width() < kLeastZoomDrag || area.height() < kLeastZoomDrag)

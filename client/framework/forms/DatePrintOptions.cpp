@@ -1,4 +1,4 @@
-#include "frDocPrOptions.h"
+#include "DatePrintOptions.h"
 
 #include "Clock.h"
 #include "DataSet.h"
@@ -17,8 +17,9 @@ const QString kDataDate = QStringLiteral("DataDate");
 
 } // namespace
 
-TfrDocPrOptions::TfrDocPrOptions(QWidget* owner)
+TZVDatePrintOptions::TZVDatePrintOptions(const QString& title, TPrintDateOrder initialOrder, QWidget* owner)
     : QFrame(owner),
+      m_initialOrder(initialOrder),
       m_dtpFrom(new QDateEdit(this)),
       m_dtpTo(new QDateEdit(this)),
       m_ascending(new QRadioButton(tr("Date ascending"), this)),
@@ -32,7 +33,7 @@ TfrDocPrOptions::TfrDocPrOptions(QWidget* owner)
         date->setCalendarPopup(true);
         date->setDate(Today());
     }
-    auto* group = new QGroupBox(tr("Document specific"), this);
+    auto* group = new QGroupBox(title, this);
     auto* form = new QFormLayout(group);
     form->addRow(tr("From:"), m_dtpFrom);
     form->addRow(tr("To:"), m_dtpTo);
@@ -53,43 +54,44 @@ TfrDocPrOptions::TfrDocPrOptions(QWidget* owner)
     });
     for (QDateEdit* date : {m_dtpFrom, m_dtpTo})
         connect(date, &QDateEdit::dateChanged, this, [this] {
-            if (!m_documents)
+            if (!m_rows)
                 return;
-            m_documents->SetFiltered(false); // filtered again with the new dates
-            m_documents->SetFiltered(true);
+            m_rows->SetFiltered(false); // filtered again with the new dates
+            m_rows->SetFiltered(true);
         });
 }
 
-void TfrDocPrOptions::SetDataSet(DataSet* documents)
+void TZVDatePrintOptions::SetDataSet(DataSet* rows)
 {
-    m_documents = documents;
-    if (!documents)
+    m_rows = rows;
+    if (!rows)
         return;
-    documents->SetSort(QStringLiteral("DataDate DESC"));
-    if (!documents->IsEmpty()) {
-        documents->Last();
-        m_dtpFrom->setDate(documents->FieldByName(kDataDate).AsDateTime().date());
-        documents->First();
-        m_dtpTo->setDate(documents->FieldByName(kDataDate).AsDateTime().date());
+    const bool descending = m_initialOrder == TPrintDateOrder::Descending;
+    rows->SetSort(descending ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
+    if (!rows->IsEmpty()) {
+        rows->Last();
+        (descending ? m_dtpFrom : m_dtpTo)->setDate(rows->FieldByName(kDataDate).AsDateTime().date());
+        rows->First();
+        (descending ? m_dtpTo : m_dtpFrom)->setDate(rows->FieldByName(kDataDate).AsDateTime().date());
     }
-    documents->SetFilter([this](const Record& row) {
+    rows->SetFilter([this](const Record& row) {
         const QDate day = row[kDataDate].AsDateTime().date();
         return day >= m_dtpFrom->date() && day <= m_dtpTo->date();
     });
-    documents->SetFiltered(true);
+    rows->SetFiltered(true);
     EnableControls(true);
-    m_descending->setChecked(true);
+    (descending ? m_descending : m_ascending)->setChecked(true);
 }
 
-void TfrDocPrOptions::SortBy(bool descending)
+void TZVDatePrintOptions::SortBy(bool descending)
 {
-    if (!m_documents)
+    if (!m_rows)
         return;
-    m_documents->SetSort(descending ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
-    m_documents->First();
+    m_rows->SetSort(descending ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
+    m_rows->First();
 }
 
-void TfrDocPrOptions::EnableControls(bool enabled)
+void TZVDatePrintOptions::EnableControls(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{m_dtpFrom, m_dtpTo, m_ascending, m_descending})
         control->setEnabled(enabled);

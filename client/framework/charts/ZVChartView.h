@@ -10,13 +10,13 @@ namespace qor {
 // The chart's view. Dragging with the middle button zooms into the dragged rectangle and turns
 // panning on: from then on dragging with the left button moves the chart, under the hand cursor,
 // until StopPanning.
-class TTimeSerieChartView : public QChartView {
+class TZVChartView : public QChartView {
     Q_OBJECT
 
 public:
     static constexpr int kLeastZoomDrag = 4;
 
-    explicit TTimeSerieChartView(QChart* chart, QWidget* parent = nullptr);
+    explicit TZVChartView(QChart* chart, QWidget* parent = nullptr);
 
     bool IsPanning() const { return m_panning; }
     // For an undone zoom: panning off and the default cursor back.

@@ -1,4 +1,4 @@
-#include "TimeSerieGraphAxes.h"
+#include "DateChartAxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,13 @@ constexpr qint64 kMSecsPerDay = 24 * 60 * 60 * 1000;
 constexpr double kLonePadShare = 0.1;
 constexpr double kLeastLonePad = 1;
 constexpr int kLeastLabels = 2;
+constexpr double kFloorAbove = 1800;
 
 } // namespace
 
-TTimeSerieAxes AxesOf(const QList<TTimeSeriePoint>& points)
+TDateChartAxes DateChartAxesOf(const QList<TDateChartPoint>& points)
 {
-    TTimeSerieAxes axes;
+    TDateChartAxes axes;
     if (points.isEmpty())
         return axes;
     const auto [lowest, highest] =
@@ -40,13 +41,23 @@ TTimeSerieAxes AxesOf(const QList<TTimeSeriePoint>& points)
     return axes;
 }
 
-int DateLabelCount(const TTimeSerieAxes& axes, double plotWidth, double labelWidth)
+int DateLabelCount(const TDateChartAxes& axes, double plotWidth, double labelWidth)
 {
     const double step = std::max(labelWidth * 1.5, 1.0);
     int count = std::max(kLeastLabels, int(plotWidth / step));
     if (axes.spansDays)
         count = std::min(count, std::max(kLeastLabels, int(axes.start.msecsTo(axes.end) / kMSecsPerDay) + 1));
     return count;
+}
+
+std::optional<TDateChartPoint> ZeroFloorPoint(const QList<TDateChartPoint>& values, const QDate& today)
+{
+    if (values.isEmpty() || values.first().y <= kFloorAbove)
+        return std::nullopt;
+    const double value = values.first().y;
+    if (!std::all_of(values.begin(), values.end(), [value](const TDateChartPoint& point) { return point.y == value; }))
+        return std::nullopt;
+    return TDateChartPoint{std::min(values.first().x, today.startOfDay()), 0};
 }
 
 } // namespace qor
