@@ -27,18 +27,7 @@ protected:
     std::unique_ptr<TfrmStatusEdit1> Open(TViewState viewState, int dataRowId = -1,
                                           const QList<std::pair<QString, QString>>& params = {})
     {
-        auto frame = std::make_unique<TfrmStatusEdit1>();
-        frame->SetParty(&m_party);
-        frame->SetDataModule(m_module.get());
-        frame->SetModuleId(TModuleID::miStatus);
-        TZVModuleParamCommand command;
-        command.SetViewState(viewState);
-        command.SetDataRowID(dataRowId);
-        for (const auto& [name, value] : params)
-            command.ParamList().AddParam(name, value);
-        frame->SetParams(command.ToString());
-        frame->InitializeFrame();
-        return frame;
+        return OpenFrame<TfrmStatusEdit1>(viewState, dataRowId, params);
     }
 
     template <typename Control>

@@ -26,16 +26,7 @@ class StatusViewTest : public test::StatusCasebookTest {
 protected:
     std::unique_ptr<TfrmStatusView> Open(TViewState viewState, int dataRowId)
     {
-        auto frame = std::make_unique<TfrmStatusView>();
-        frame->SetParty(&m_party);
-        frame->SetDataModule(m_module.get());
-        frame->SetModuleId(TModuleID::miStatus);
-        TZVModuleParamCommand command;
-        command.SetViewState(viewState);
-        command.SetDataRowID(dataRowId);
-        frame->SetParams(command.ToString());
-        frame->InitializeFrame();
-        return frame;
+        return OpenFrame<TfrmStatusView>(viewState, dataRowId);
     }
 
     // Saves a second version with another comment.
