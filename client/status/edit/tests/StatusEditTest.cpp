@@ -3,6 +3,7 @@
 #include "ModuleParamCommand.h"
 #include "PostedMessages.h"
 #include "QtPrinters.h"
+#include "SqlQuery.h"
 #include "StatusCasebookTest.h"
 #include "StatusCheckFacade.h"
 #include "Status_Edit2.h"
@@ -208,6 +209,25 @@ TEST_P(StatusEditTest, SigningSignsTheLoadedVersionOrTheNewOneAsTheSessionsUser)
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     items->First();
     EXPECT_TRUE(items->FieldByName(ItemFields::kRemark).AsBoolean());
+}
+
+TEST_P(StatusEditTest, ASaveTheServerRefusesIsReportedAndTheFrameKeepsItsValues)
+{
+    auto edit = Open(TViewState::vsNew, -1, {{kStatusTemplateParam, QString::number(m_lung)}});
+    SetValue(*edit, 0, QStringLiteral("Absent"));
+    SqlQuery(Db(), QStringLiteral("DELETE FROM status_templates WHERE template_term_id = :id"))
+        .Bind(QStringLiteral("id"), m_lung)
+        .Exec();
+    m_dialogs.AnswerMessage(mrOk);
+
+    Find<QToolButton>(*edit, "btnSave")->click();
+
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().front().text, QStringLiteral("The casebook type offers no such template"));
+    EXPECT_EQ(NewestCheck(), -1);
+    EXPECT_TRUE(m_posted.Drain().isEmpty());
+    EXPECT_TRUE(edit->IsModified());
+    EXPECT_EQ(Column(*edit, Column::colValue), (QStringList{"Absent", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatusEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
