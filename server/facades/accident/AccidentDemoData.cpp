@@ -61,7 +61,7 @@ void AddAccident(Database& database, const DataRowTable& table, const DemoCasebo
                  const DemoAccident& accident, DemoWriter& writer)
 {
     const QDateTime when(Now().date().addDays(-accident.daysAgo), QTime(10, 15));
-    DataRowValues values = SignedDemoVersion(database, table, author, patientId, when.addSecs(3600));
+    DataRowValues values = DemoFirstVersion(database, table, author, patientId, when.addSecs(3600));
     const QList<QVariant> own = {when,
                                  TermOrNull(writer, accident.event),
                                  QString::fromUtf8(accident.event),
@@ -91,7 +91,7 @@ void AddAccidentDemoData(Database& database)
     DemoWriter writer(database);
     for (const DemoList& demo : kDemoLists)
         EnsureList(writer, demo);
-    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"), QStringLiteral("Vårdcentralen Norrby"), QStringLiteral("anna"));
+    const DemoCasebook author = FindDemoCasebook(database);
     if (!author.IsComplete() ||
         SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM accident_rows")).ExecScalar().toInt() > 0)
         return;

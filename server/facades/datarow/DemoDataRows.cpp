@@ -24,8 +24,8 @@ DemoCasebook FindDemoCasebook(Database& database, const QString& journalType, co
                    login)};
 }
 
-DataRowValues SignedDemoVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                                int patientId, const QDateTime& date)
+DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
+                               int patientId, const QDateTime& date, bool signedRow)
 {
     const qint64 at = WallClockMs(date);
     DataRowValues values(table.FieldDefs().size());
@@ -40,16 +40,18 @@ DataRowValues SignedDemoVersion(Database& database, const DataRowTable& table, c
         values[int(flag)] = false;
     values[int(DataRowColumn::Created)] = at;
     values[int(DataRowColumn::CreatedBy)] = casebook.userDataId;
-    values[int(DataRowColumn::SignedBy)] = casebook.userDataId;
-    values[int(DataRowColumn::SignedDate)] = at;
-    values[int(DataRowColumn::FirstSignedVersion)] = 1;
+    if (signedRow) {
+        values[int(DataRowColumn::SignedBy)] = casebook.userDataId;
+        values[int(DataRowColumn::SignedDate)] = at;
+        values[int(DataRowColumn::FirstSignedVersion)] = 1;
+    }
     return values;
 }
 
 int AddDemoDiscontinuation(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
                            const QVariant& discontinuedRowId, const QDateTime& date, const QString& comment)
 {
-    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, date);
+    DataRowValues values = DemoFirstVersion(database, table, casebook, patientId, date);
     values[kDataRowColumnCount] = discontinuedRowId;
     values[kDataRowColumnCount + 1] = comment;
     table.InsertVersion(database, values);

@@ -18,14 +18,17 @@ struct DemoCasebook {
     bool IsComplete() const { return !journalTypeId.isNull() && !unitId.isNull() && !userDataId.isNull(); }
 };
 
-// The casebook of journal type journalType at unit, written by the newest user data of login;
-// incomplete when one of them is missing.
-DemoCasebook FindDemoCasebook(Database& database, const QString& journalType, const QString& unit, const QString& login);
+// The casebook of journal type journalType at unit, written by the newest user data of login
+// (anna at Vårdcentralen Norrby in "Primary care" unless named); incomplete when one of them is
+// missing.
+DemoCasebook FindDemoCasebook(Database& database, const QString& journalType = QStringLiteral("Primary care"),
+                              const QString& unit = QStringLiteral("Vårdcentralen Norrby"),
+                              const QString& login = QStringLiteral("anna"));
 
-// Version 1 of a new signed row of the table, written by the casebook's user on the date: a new
-// data row id, the common fields set, the module's own fields null.
-DataRowValues SignedDemoVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                                int patientId, const QDateTime& date);
+// Version 1 of a new row of the table, written by the casebook's user on the date and signed by
+// them then when signedRow: a new data row id, the common fields set, the module's own fields null.
+DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
+                               int patientId, const QDateTime& date, bool signedRow = true);
 
 // A discontinuation row of the table (its fields: the discontinued row's id, the comment) for the
 // row, signed by the casebook's user on the date; its id.

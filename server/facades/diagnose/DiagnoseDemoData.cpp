@@ -221,7 +221,7 @@ void AddDiagnose(Database& database, const DataRowTable& table, const DemoCasebo
     const RegisterItem item = PrimaryCareItem(database, demo.code);
     if (item.itemId.isNull())
         return;
-    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, DaysAgo(demo.daysAgo));
+    DataRowValues values = DemoFirstVersion(database, table, casebook, patientId, DaysAgo(demo.daysAgo));
     const QList<QVariant> own = {QString::fromUtf8(demo.code), item.name,          item.listId,
                                  item.itemId,                  demo.chronic,       QString::fromUtf8(demo.chronicYear),
                                  demo.main,                    false,              QString()};
@@ -247,8 +247,7 @@ void AddDiagnose(Database& database, const DataRowTable& table, const DemoCasebo
 
 void AddDiagnoses(Database& database)
 {
-    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"),
-                                                   QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
+    const DemoCasebook casebook = FindDemoCasebook(database);
     if (!casebook.IsComplete())
         return;
     SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "

@@ -125,7 +125,7 @@ void AddCheck(Database& database, const DataRowTable& table, const DemoCasebook&
 {
     const DemoTemplate& demo = kDemoTemplates[check.templateIndex];
     DataRowValues values =
-        SignedDemoVersion(database, table, author, patientId, QDateTime(Now().date().addDays(-check.daysAgo), QTime(9, 30)));
+        DemoFirstVersion(database, table, author, patientId, QDateTime(Now().date().addDays(-check.daysAgo), QTime(9, 30)));
     values[kDataRowColumnCount] = templateIds[check.templateIndex];
     values[kDataRowColumnCount + 1] = QString::fromUtf8(demo.name);
     values[kDataRowColumnCount + 2] = QString::fromUtf8(check.comment);
@@ -161,7 +161,7 @@ QList<int> DemoPatients(Database& database)
 
 void AddStatusCheckDemoData(Database& database)
 {
-    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"), QStringLiteral("Vårdcentralen Norrby"), QStringLiteral("anna"));
+    const DemoCasebook author = FindDemoCasebook(database);
     if (!author.IsComplete())
         return;
     DemoWriter writer(database);

@@ -40,7 +40,7 @@ QDateTime DaysAgo(int days)
 void AddWarning(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
                 const DemoWarning& warning)
 {
-    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo));
+    DataRowValues values = DemoFirstVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo));
     const QList<QVariant> own = {QString::fromUtf8(warning.text), QString::fromUtf8(warning.atcCode),
                                  QString::fromUtf8(warning.atcDescription), QString::fromUtf8(warning.comment)};
     for (int i = 0; i < own.size(); ++i)
@@ -61,8 +61,7 @@ void AddWarning(Database& database, const DataRowTable& table, const DemoCaseboo
 
 void AddWarningDemoData(Database& database)
 {
-    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"),
-                                                   QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
+    const DemoCasebook casebook = FindDemoCasebook(database);
     if (!casebook.IsComplete())
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt() > 0)
