@@ -1,5 +1,6 @@
 #include "Accident_Data.h"
 
+#include "Accident_Edit.h"
 #include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -110,6 +111,8 @@ void TZVAccidentData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVAccidentData::Session() const
