@@ -1,6 +1,7 @@
 #include "Accident_Data.h"
 
 #include "Accident_Edit.h"
+#include "Accident_OverView.h"
 #include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -111,6 +112,7 @@ void TZVAccidentData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    Frames().AddFrame<TfrmAccidentOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcEdit);
 }
@@ -135,6 +137,12 @@ QString TZVAccidentData::BodyPartNames(DataSet& bodyParts)
     for (bodyParts.First(); !bodyParts.Eof(); bodyParts.Next())
         names << Text(bodyParts, BodyPartFields::kBodyPartText);
     return names.join(QLatin1Char(','));
+}
+
+QString TZVAccidentData::ListedBodyParts(const DataSet& listRow)
+{
+    const QString parts = Text(listRow, kBodyPartText);
+    return parts.endsWith(kBodyPartSeparator) ? parts.chopped(1) : parts;
 }
 
 QWidget* TZVAccidentData::CreatePreview(QWidget* owner, int dataRowID)
