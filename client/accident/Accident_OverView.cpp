@@ -34,32 +34,10 @@ namespace {
 
 using namespace AccidentFacade;
 using namespace AccidentFacade::Fields;
-using Column = TfrmAccidentOverView::TColumn;
 
 constexpr int kPreviewTop = 20;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
-struct ColumnDef {
-    const char* caption;
-    int width;
-    bool shown;
-};
-
-// By column index.
-const ColumnDef kColumns[] = {
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Date of accident"), 80, true},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Event"), 150, true},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Body part"), 150, true},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Init"), 30, true},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Sign"), 30, true},
-    {"", 30, false},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Comment"), 200, true},
-    {QT_TRANSLATE_NOOP("TfrmAccidentOverView", "Date"), 100, false},
-    {"DataRowID", 100, false},
-    {"JournalTypeID", 100, false},
-    {"OwnedBy", 100, false},
-};
-static_assert(std::size(kColumns) == Column::kColumnCount);
 
 QString DateTimeText(const DataSet& data, const QString& field)
 {
@@ -143,13 +121,10 @@ QWidget* TfrmAccidentOverView::BuildSortOrder()
 
 void TfrmAccidentOverView::SetupColumns()
 {
-    m_list->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_list->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
+    m_list->SetColumns({{tr("Date of accident"), 80}, {tr("Event"), 150}, {tr("Body part"), 150}, {tr("Init"), 30},
+                        {tr("Sign"), 30}, {QString(), 30, false}, {tr("Comment"), 200}, {tr("Date"), 100, false},
+                        {QStringLiteral("DataRowID"), 100, false}, {QStringLiteral("JournalTypeID"), 100, false},
+                        {QStringLiteral("OwnedBy"), 100, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
@@ -170,11 +145,7 @@ void TfrmAccidentOverView::LoadList()
     const int focusedId = FocusedDataRowID(*m_list, colDataRowID);
     const int focusedIndex = m_list->GetSelectedIndex();
     const TZVFrameBusyScope busy(*this);
-    m_list->BeginUpdate();
-    struct EndUpdate {
-        TZVTreeList& list;
-        ~EndUpdate() { list.EndUpdate(); }
-    } endUpdate{*m_list};
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     const FacadeDataSet rows =
         FacadeProxy::Call(Module().Session(), GetAccidents, Party()->Patient().ID(), Party()->JournalTypeID());
@@ -289,13 +260,10 @@ void TfrmAccidentOverView::Print()
         Module().PrintAccidents(kAccidentListReport, false, *rows);
         return;
     }
-    bool first = true;
-    for (const TZVTreeListRow* line : checked) {
-        auto [row, bodyParts] = Module().Accident(CellText(line, colDataRowID).toInt());
-        if (!Module().PrintAccidents(kAccidentCardReport, !first, *row))
-            return;
-        first = false;
-    }
+    PrintRowCards(checked, colDataRowID, [this](int dataRowId, bool directPrint) {
+        auto [row, bodyParts] = Module().Accident(dataRowId);
+        return Module().PrintAccidents(kAccidentCardReport, directPrint, *row);
+    });
 }
 
 void TfrmAccidentOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
