@@ -1,7 +1,9 @@
 #include "Accident_Data.h"
 
 #include "Accident_Edit.h"
+#include "Accident_Mini.h"
 #include "Accident_OverView.h"
+#include "Accident_View.h"
 #include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -112,7 +114,10 @@ void TZVAccidentData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    Frames().SetMiniPanelContainers({ContainerType::ctCasebook});
+    Frames().AddMiniPanel<TfrmAccidentMini>(QStringLiteral("0"), tr("Accident"), TfrmAccidentMini::kDefaultSize);
     Frames().AddFrame<TfrmAccidentOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmAccidentView>(TModuleCommand::mcView);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcEdit);
 }

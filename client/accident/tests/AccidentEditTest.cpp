@@ -2,14 +2,11 @@
 #include "Accident_Edit.h"
 #include "BusMessages.h"
 #include "FacadeProxy.h"
-#include "OpenModuleCommand.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
-#include "ZVBusDispatcher.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -25,29 +22,9 @@ const QDateTime kMay1(QDate(2026, 5, 1), QTime(0, 0));
 
 class AccidentEditTest : public test::AccidentCasebookTest {
 protected:
-    void SetUp() override
-    {
-        AccidentCasebookTest::SetUp();
-        if (IsSkipped())
-            return;
-        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr) { m_posted << message; });
-    }
-
-    // The module's editor for the command, initialized.
     std::unique_ptr<TfrmAccidentEdit> OpenEditor(TModuleCommand kind, TViewState viewState, int dataRowId = -1)
     {
-        TZVOpenModuleCommand command;
-        command.SetModuleID(ModuleIDToInt(TModuleID::miAccident));
-        command.SetCommand(kind);
-        command.ParamCommand().SetViewState(viewState);
-        command.ParamCommand().SetDataRowID(dataRowId);
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<TfrmAccidentEdit> editor(qobject_cast<TfrmAccidentEdit*>(frame));
-        EXPECT_NE(editor, nullptr);
-        editor->InitializeFrame();
-        return editor;
+        return OpenFrame<TfrmAccidentEdit>(kind, viewState, dataRowId);
     }
     template <typename Control>
     static Control& Get(QWidget& frame, const char* name)
@@ -75,14 +52,6 @@ protected:
                 parts << list.item(index)->text();
         return parts;
     }
-    QList<uint> Posted()
-    {
-        QCoreApplication::sendPostedEvents();
-        return std::exchange(m_posted, {});
-    }
-
-    QObject m_listener;
-    QList<uint> m_posted;
 };
 
 TEST_P(AccidentEditTest, ANewAccidentNeedsItsEventAndStoresTheCheckedBodyParts)
@@ -97,10 +66,10 @@ TEST_P(AccidentEditTest, ANewAccidentNeedsItsEventAndStoresTheCheckedBodyParts)
     Choose(*editor, "cboSiteOfAccident", QString());
     Choose(*editor, "cboEvent", QStringLiteral("Cut"));
     EXPECT_TRUE(Get<QToolButton>(*editor, "btnSave").isEnabled());
-    Posted();
+    Posted({});
 
     ASSERT_TRUE(editor->Save());
-    EXPECT_EQ(Posted(), QList<uint>{WM_DATAROW_ADDED});
+    EXPECT_EQ(Posted({WM_DATAROW_ADDED, WM_DATAROW_CHANGED}), QStringList{QStringLiteral("1042:0")});
     const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetAccidents, kPatient, m_primary);
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName(kEventText).AsString(), QStringLiteral("Cut"));
@@ -136,9 +105,9 @@ TEST_P(AccidentEditTest, SavingAnEditMakesAVersionWithExactlyTheCheckedParts)
     auto editor = OpenEditor(TModuleCommand::mcEdit, TViewState::vsEdit, id);
     Check(*editor, QStringLiteral("Head"), false);
     Check(*editor, QStringLiteral("Left arm"), false);
-    Posted();
+    Posted({});
     ASSERT_TRUE(editor->Save());
-    EXPECT_EQ(Posted(), QList<uint>{WM_DATAROW_CHANGED});
+    EXPECT_EQ(Posted({WM_DATAROW_ADDED, WM_DATAROW_CHANGED}), QStringList{QStringLiteral("1038:%1").arg(id)});
     auto [row, parts] = FacadeProxy::Call(Anna(), GetAccident, id);
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
     EXPECT_TRUE(parts->IsEmpty());

@@ -2,14 +2,11 @@
 #include "Accident_OverView.h"
 #include "BusMessages.h"
 #include "FacadeProxy.h"
-#include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "ServerTestData.h"
-#include "ZVBusDispatcher.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
-#include <QCoreApplication>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -45,25 +42,9 @@ protected:
         m_first = AddAccident({kApril, "Cut", {}, {}, {"Left arm", "Head"}});
         m_second = AddAccident({kMarch, "Fall", {}, {}, {}});
         m_third = AddAccident({kMay, "Fall", "Home", {}, {"Right leg"}});
-        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) {
-                             if (message == WM_DATAROW_DELETED || message == WM_DATAROW_SIGNED)
-                                 m_posted << QStringLiteral("%1:%2").arg(message).arg(lParam);
-                         });
     }
 
-    std::unique_ptr<Overview> OpenOverview()
-    {
-        TZVOpenModuleCommand command;
-        command.SetModuleID(ModuleIDToInt(TModuleID::miAccident));
-        command.SetCommand(TModuleCommand::mcOverView);
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(nullptr, frame, command);
-        std::unique_ptr<Overview> overview(qobject_cast<Overview*>(frame));
-        EXPECT_NE(overview, nullptr);
-        overview->InitializeFrame();
-        return overview;
-    }
+    std::unique_ptr<Overview> OpenOverview() { return OpenFrame<Overview>(TModuleCommand::mcOverView); }
     TZVTreeListRow* RowOf(const Overview& overview, int id)
     {
         return overview.TreeList().GetRow(overview.TreeList().FindRow(Overview::colDataRowID, QString::number(id)));
@@ -72,11 +53,7 @@ protected:
     {
         return *overview.findChild<QToolButton*>(QString::fromLatin1(name));
     }
-    QStringList Posted()
-    {
-        QCoreApplication::sendPostedEvents();
-        return std::exchange(m_posted, {});
-    }
+    QStringList Posted() { return AccidentCasebookTest::Posted({WM_DATAROW_DELETED, WM_DATAROW_SIGNED}); }
     QStringList Stored()
     {
         return test::ColumnTexts(*FacadeProxy::Call(Anna(), GetAccidents, kPatient, m_primary), Fields::kEventText);
@@ -85,8 +62,6 @@ protected:
     int m_first = 0;
     int m_second = 0;
     int m_third = 0;
-    QObject m_listener;
-    QStringList m_posted;
 };
 
 TEST_P(AccidentOverViewTest, TheOldestComesFirstAndDescendingReversesAtOnceKeepingTheSelection)
