@@ -130,7 +130,7 @@ protected:
 };
 
 // A fixed drop-down list of the term's value names.
-class TZVTermSingleSelLink final : public TZVTermDropDownLink {
+class TZVTermSingleSelLink : public TZVTermDropDownLink {
 public:
     QWidget* CreateEditor(QWidget* grid) override;
     void SetEditorValue(const QString& value) override;

@@ -5,6 +5,7 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ModuleCasebookTest.h"
+#include "ModuleParamCommand.h"
 #include "PatientSchema.h"
 #include "StatusCheckServer.h"
 #include "Status_Data.h"
@@ -63,6 +64,25 @@ protected:
             m_printed << printed;
             return m_printAnswer;
         });
+    }
+
+    // A frame of the module initialized for the command's view state, data row and parameters.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, int dataRowId = -1,
+                                     const QList<std::pair<QString, QString>>& params = {})
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(TModuleID::miStatus);
+        TZVModuleParamCommand command;
+        command.SetViewState(viewState);
+        command.SetDataRowID(dataRowId);
+        for (const auto& [name, value] : params)
+            command.ParamList().AddParam(name, value);
+        frame->SetParams(command.ToString());
+        frame->InitializeFrame();
+        return frame;
     }
 
     QList<TStatusReport> m_printed;

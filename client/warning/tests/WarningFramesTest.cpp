@@ -4,6 +4,7 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "ModuleParamCommand.h"
+#include "PostedMessages.h"
 #include "SqlQuery.h"
 #include "WarningCasebookTest.h"
 #include "WarningFacade.h"
@@ -36,23 +37,7 @@ namespace {
 using namespace WarningFacade;
 using namespace WarningFacade::Fields;
 
-// The bus messages posted while it lives, as "message:lParam".
-class PostedMessages : public QObject {
-public:
-    PostedMessages()
-    {
-        connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this,
-                [this](uint msg, quintptr, qintptr lParam) { m_messages << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
-    }
-    const QStringList& Drain()
-    {
-        QCoreApplication::processEvents();
-        return m_messages;
-    }
-
-private:
-    QStringList m_messages;
-};
+using test::PostedMessages;
 
 class WarningFramesTest : public test::WarningCasebookTest {
 protected:

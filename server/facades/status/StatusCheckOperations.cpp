@@ -49,6 +49,15 @@ StatusCheckRecord WithItems(CallContext& context, FacadeDataSet row)
     return {std::move(row), std::move(items)};
 }
 
+// A text longer than its column takes is refused before it reaches the database.
+QString Bounded(const DataSet& item, const QString& field, int size)
+{
+    const QString text = item.FieldByName(field).AsString();
+    if (text.size() > size)
+        throw FacadeProtocolError(QStringLiteral("%1 holds at most %2 characters").arg(field).arg(size));
+    return text;
+}
+
 void InsertItem(Database& database, int dataRowId, int version, int sortOrder, const DataSet& item)
 {
     using namespace ItemFields;
@@ -59,8 +68,8 @@ void InsertItem(Database& database, int dataRowId, int version, int sortOrder, c
         .Bind(QStringLiteral("version"), version)
         .Bind(QStringLiteral("sort"), sortOrder)
         .Bind(QStringLiteral("item"), item.FieldByName(kItemID).AsInteger())
-        .Bind(QStringLiteral("name"), item.FieldByName(kItemName).AsString())
-        .Bind(QStringLiteral("value"), item.FieldByName(kItemValue).AsString())
+        .Bind(QStringLiteral("name"), Bounded(item, kItemName, kItemNameSize))
+        .Bind(QStringLiteral("value"), Bounded(item, kItemValue, kItemValueSize))
         .Bind(QStringLiteral("comment"), item.FieldByName(kComment).AsString())
         .Bind(QStringLiteral("remark"), item.FieldByName(kRemark).AsBoolean())
         .Exec();

@@ -11,6 +11,11 @@
 #include "StatusFrames.h"
 #include "QtPrinters.h"
 #include "StatusMiniParams.h"
+#include "ZVActionManager.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QLabel>
 #include <QTextDocument>
@@ -231,6 +236,55 @@ TEST_P(StatusDataTest, FramesAreMadeByTheInstalledMakersOnly)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("made"));
     delete frame;
+}
+
+TEST_P(StatusDataTest, TheActionsMenusAndNavigatorItemRunTheModulesCommands)
+{
+    const struct {
+        const char* action;
+        QString caption;
+        QString hint;
+        QString category;
+        QString command;
+    } cases[] = {
+        {"act07NewStatus", "Status check", "New status check", "catNew", "miStatus;mcNew;vsNew:-1:"},
+        {"act07ViewStatus", "Overview", "Status check overview", "catOverView", "miStatus;mcOverView;-1:"},
+        {"act07StatusTable", "Table", "Status check table", "catOverView", "miStatus;mcCustom1;-1:"},
+    };
+    for (const auto& [name, caption, hint, category, command] : cases) {
+        auto* action = m_module->ModuleActions().findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), caption) << name;
+        EXPECT_EQ(action->toolTip(), hint) << name;
+        EXPECT_EQ(action->property("Category").toString(), category) << name;
+        m_executed.clear();
+        action->trigger();
+        EXPECT_EQ(m_executed, QStringList{command}) << name;
+    }
+
+    m_executed.clear();
+    m_module->MainMenu().findChild<QAction*>(QStringLiteral("able1"))->trigger();
+    bool useDefault = true;
+    QMenu* popup = m_module->GetNavigatorPopup(nullptr, useDefault);
+    ASSERT_NE(popup, nullptr);
+    popup->findChild<QAction*>(QStringLiteral("Table"))->trigger();
+    EXPECT_TRUE(useDefault) << "left as the caller set it";
+    EXPECT_EQ(m_executed, (QStringList{"miStatus;mcCustom1;-1:", "miStatus;mcCustom1;-1:"}));
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetGroupID(), int(ngCasebook));
+    EXPECT_EQ(item->GetOverviewAction(), m_module->ModuleActions().findChild<QAction*>("act07ViewStatus"));
+    EXPECT_EQ(item->GetNewAction(), m_module->ModuleActions().findChild<QAction*>("act07NewStatus"));
+    EXPECT_EQ(item->text(0), QStringLiteral("Status check"));
+    EXPECT_EQ(m_module->GetModuleImage(QStringLiteral("New")).index, TZVStatusData::kImageIndex);
+    QString caption;
+    bool visible = false;
+    QStringList variants;
+    m_module->GetMiniFrameList(ContainerType::ctCasebook, caption, visible, variants);
+    EXPECT_EQ(variants, (QStringList{"1;Template", "2;Template only remark"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatusDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -201,6 +201,29 @@ TEST_P(StatusCheckFacadeTest, RefusedCalls)
     };
     for (const Case& refused : cases)
         EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;
+    for (const auto& [name, value] : {std::pair{QString(201, u'n'), QStringLiteral("1")},
+                                      std::pair{QStringLiteral("Respiratory rate"), QString(401, u'9')}}) {
+        auto [row, items] = FacadeProxy::Call(Anna(), GetNewStatusCheck);
+        row->Append();
+        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
+        row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+        row->FieldByName(Fields::kSectionID).SetAsInteger(m_lung);
+        row->Post();
+        DataSet unbounded; // a caller that does not keep to the item layout's sizes
+        for (FieldDef field : ItemFieldDefs()) {
+            field.size = 0;
+            unbounded.AddFieldDef(field);
+        }
+        unbounded.Append();
+        unbounded.FieldByName(ItemFields::kItemName).SetAsString(name);
+        unbounded.FieldByName(ItemFields::kItemValue).SetAsString(value);
+        unbounded.Post();
+        const EOleException refused =
+            test::CallError([&] { FacadeProxy::Call(Anna(), SaveStatusCheck, *row, unbounded, false); });
+        EXPECT_EQ(refused.ErrorCode(), kFacadeProtocolViolation);
+        EXPECT_TRUE(QString::fromUtf8(refused.what()).contains(QStringLiteral("characters")))
+            << "an item text longer than its column: " << refused.what();
+    }
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM status_check_rows")).ExecScalar().toInt(), 1)
         << "a refused save leaves nothing";
 }
