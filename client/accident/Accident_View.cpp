@@ -4,31 +4,53 @@
 #include "Accident_Data.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "HelpService.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "frmNotatInfo.h"
 
 namespace qor {
 
 TfrmAccidentView::TfrmAccidentView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVRowViewFrame(owner, TModuleID::miAccident, tr("View accident"), bus)
+    : TZVRowViewFrame(owner, bus, TModuleID::miAccident, tr("View accident"), kHelpContext)
 {
-    SetHelpContext(this, kHelpContext);
 }
 
-std::unique_ptr<DataSet> TfrmAccidentView::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+TZVAccidentData& TfrmAccidentView::Module() const
 {
-    return AccidentModuleOf(*this).BuildPreview(preview, dataRowID, version);
+    return AccidentModuleOf(*this);
+}
+
+void TfrmAccidentView::InitializeFrame()
+{
+    TZVRowViewFrame::InitializeFrame();
+    if (ViewState() != TViewState::vsView)
+        return;
+    TZVModuleParamCommand params;
+    params.Parse(Params());
+    ShowRow(params.DataRowID());
+}
+
+std::unique_ptr<DataSet> TfrmAccidentView::FillPreview(int dataRowID, int version)
+{
+    return Module().BuildPreview(Preview(), dataRowID, version);
 }
 
 void TfrmAccidentView::SignVersion(int dataRowID, int version)
 {
-    FacadeProxy::Call(AccidentModuleOf(*this).Session(), AccidentFacade::SignAccident, dataRowID, version);
+    FacadeProxy::Call(Module().Session(), AccidentFacade::SignAccident, dataRowID, version);
 }
 
-void TfrmAccidentView::PrintVersion(int dataRowID, int version)
+void TfrmAccidentView::Print()
 {
-    TZVAccidentData& module = AccidentModuleOf(*this);
-    auto [row, bodyParts] = module.Accident(dataRowID, version);
-    module.PrintAccidents(kAccidentCardReport, false, *row);
+    auto [row, bodyParts] = Module().Accident(DataRowID(), Version());
+    Module().PrintAccidents(kAccidentCardReport, false, *row);
+}
+
+void TfrmAccidentView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVRowViewFrame::DoStyleChanged(moduleID);
+    if (DataRowID() > 0)
+        ReportingFailures([this] { LoadVersion(DataRowID(), Strip().IsLatestVersion() ? -1 : Version()); });
 }
 
 } // namespace qor

@@ -4,6 +4,8 @@
 
 namespace qor {
 
+class TZVAccidentData;
+
 // One accident read-only (mcView), any of its versions; sign, edit, print the card of the version
 // shown.
 class TfrmAccidentView : public TZVRowViewFrame {
@@ -14,10 +16,18 @@ public:
 
     explicit TfrmAccidentView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
+    // The newest version of the row the parameters name (vsView). Facade errors pass.
+    void InitializeFrame() override;
+    void Print() override;
+    // The version shown is written again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
+
 protected:
-    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version) override;
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;
-    void PrintVersion(int dataRowID, int version) override;
+
+private:
+    TZVAccidentData& Module() const;
 };
 
 } // namespace qor

@@ -2,8 +2,10 @@
 
 #include "DataSet.h"
 #include "Error.h"
-#include "HelpService.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
 #include "Vaccination_Data.h"
+#include "frmNotatInfo.h"
 
 namespace qor {
 
@@ -14,14 +16,26 @@ constexpr int kHelpContext = 18004;
 } // namespace
 
 TfrmVaccinationView::TfrmVaccinationView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVRowViewFrame(owner, TModuleID::miVaccination, tr("View Vaccination"), bus)
+    : TZVRowViewFrame(owner, bus, TModuleID::miVaccination, tr("View Vaccination"), kHelpContext)
 {
-    SetHelpContext(this, kHelpContext);
 }
 
-std::unique_ptr<DataSet> TfrmVaccinationView::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+TZVVaccinationData& TfrmVaccinationView::Module() const
 {
-    std::unique_ptr<DataSet> row = VaccinationModuleOf(*this).RenderPreview(preview, dataRowID, version);
+    return VaccinationModuleOf(*this);
+}
+
+void TfrmVaccinationView::InitializeFrame()
+{
+    TZVRowViewFrame::InitializeFrame();
+    TZVModuleParamCommand params;
+    params.Parse(Params());
+    ShowRow(params.DataRowID());
+}
+
+std::unique_ptr<DataSet> TfrmVaccinationView::FillPreview(int dataRowID, int version)
+{
+    std::unique_ptr<DataSet> row = Module().RenderPreview(Preview(), dataRowID, version);
     if (row->IsEmpty())
         throw Exception(tr("The vaccination does not exist"));
     return row;
@@ -29,14 +43,20 @@ std::unique_ptr<DataSet> TfrmVaccinationView::FillPreview(TfrmDataRowPreViewRich
 
 void TfrmVaccinationView::SignVersion(int dataRowID, int version)
 {
-    VaccinationModuleOf(*this).Facade().SignDataRow(dataRowID, version);
+    Module().Facade().SignDataRow(dataRowID, version);
 }
 
-void TfrmVaccinationView::PrintVersion(int dataRowID, int version)
+void TfrmVaccinationView::Print()
 {
-    TZVVaccinationData& module = VaccinationModuleOf(*this);
-    const std::unique_ptr<DataSet> row = module.Facade().GetDataRowVersion(dataRowID, version);
-    module.PrintVaccinations(kVaccinationCardReport, *row, false);
+    const std::unique_ptr<DataSet> row = Module().Facade().GetDataRowVersion(DataRowID(), Version());
+    Module().PrintVaccinations(kVaccinationCardReport, *row, false);
+}
+
+void TfrmVaccinationView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVRowViewFrame::DoStyleChanged(moduleID);
+    if (DataRowID() > 0)
+        ReportingFailures([this] { LoadVersion(DataRowID(), Strip().IsLatestVersion() ? -1 : Version()); });
 }
 
 } // namespace qor

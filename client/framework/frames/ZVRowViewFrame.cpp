@@ -4,10 +4,10 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
-#include "PartyToolBars.h"
+#include "NoteToolBar.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
@@ -20,87 +20,94 @@
 namespace qor {
 
 namespace {
+
 constexpr int kEditTag = 2;
 constexpr int kSignTag = 4;
+
 } // namespace
 
-TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption, TZVBusDispatcher& bus)
+TZVRowViewFrame::TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption,
+                                 int helpContext)
     : TZVToolFrame(owner, bus),
-      m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
-      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
-      m_btnEdit(AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
       m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("frmPreview")))
 {
-    SetModuleId(moduleId);
     SetCaption(caption);
     CaptionLabel()->setText(caption);
+    SetModuleId(moduleId);
+    SetHelpContext(this, helpContext);
     SetCanPrint(true);
-    m_btnSign->setProperty("Tag", kSignTag);
-    m_btnEdit->setProperty("Tag", kEditTag);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* sign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    QToolButton* edit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    SetToolButtonTag(*sign, kSignTag);
+    SetToolButtonTag(*edit, kEditTag);
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(sign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignShownVersion(); }); });
+    connect(edit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommand()); });
+
     m_strip->hide();
     WorkColumn().addWidget(m_strip);
-    auto* back = new QVBoxLayout(BackPanel());
-    back->addWidget(m_preview);
-    back->addStretch();
-    connect(m_btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
-    connect(m_btnEdit, &QToolButton::clicked, this,
-            [this] { ExecuteCommand(this, CloseAndEditCommand(ModuleId(), m_dataRowId)); });
-    m_strip->SetOnVersionSelected(
-        [this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
+    auto* paper = new QVBoxLayout(BackPanel());
+    paper->addWidget(m_preview);
+    paper->addStretch();
+    m_strip->SetOnVersionSelected([this](QObject*) {
+        ReportingFailures([this] {
+            LoadVersion(m_dataRowID, m_strip->GetVersion());
+            UpdateToolBar();
+        });
+    }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
-
-TZVRowViewFrame::~TZVRowViewFrame() = default;
 
 void TZVRowViewFrame::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
-    if (ViewState() != TViewState::vsView)
-        return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
-    m_dataRowId = params.DataRowID();
-    ShowVersion(-1);
-    m_strip->show();
-    m_strip->SetEditMode(false);
 }
 
-void TZVRowViewFrame::ShowVersion(int version)
+QString TZVRowViewFrame::EditCommand() const
+{
+    return CloseAndEditCommand(ModuleId(), m_dataRowID);
+}
+
+void TZVRowViewFrame::ShowRow(int dataRowID)
+{
+    m_dataRowID = dataRowID;
+    LoadVersion(dataRowID, -1);
+    m_strip->show();
+    m_strip->SetEditMode(false);
+    UpdateToolBar();
+}
+
+void TZVRowViewFrame::LoadVersion(int dataRowID, int version)
 {
     const TZVFrameBusyScope busy(*this);
-    const std::unique_ptr<DataSet> row = FillPreview(*m_preview, m_dataRowId, version);
-    if (!row->IsEmpty()) {
-        row->First();
-        m_strip->LoadFromRow(*row);
-        m_version = m_strip->GetVersion();
-    }
-    UpdateToolBar();
+    const std::unique_ptr<DataSet> row = FillPreview(dataRowID, version);
+    if (!row || row->IsEmpty())
+        return;
+    row->First();
+    m_strip->LoadFromRow(*row);
+    m_dataRowID = m_strip->DataRowID();
+    m_version = m_strip->GetVersion();
 }
 
 void TZVRowViewFrame::UpdateToolBar()
 {
     if (!Party())
         return;
-    NoteToolBarInput input;
-    input.party = Party()->Rights();
-    input.partyJournalTypeId = Party()->JournalTypeID();
-    input.partyCareLiableId = Party()->CareLiable().ID();
-    input.strip = m_strip->ToolBarInput();
-    input.modified = IsModified();
-    input.viewState = TViewState::vsView;
-    input.moduleId = ModuleId();
-    const NoteToolBarState state = UpdateNoteToolBar(input);
-    for (auto [button, tag] : {std::pair{m_btnEdit, kEditTag}, std::pair{m_btnSign, kSignTag}})
-        button->setEnabled(state.buttons.Enabled(tag).value_or(button->isEnabled()));
-    SetCanCopyLink(m_strip->IsLatestVersion());
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(*Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+    m_strip->ApplyMode(state.stripMode);
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
+    SetCanCopyLink(!m_strip->IsEditMode() && m_strip->IsLatestVersion());
 }
 
-void TZVRowViewFrame::Print()
+void TZVRowViewFrame::DoWorkForChanged(const TZVParty* party)
 {
-    PrintVersion(m_dataRowId, m_version);
+    TZVToolFrame::DoWorkForChanged(party);
+    UpdateToolBar();
 }
 
 void TZVRowViewFrame::GetDataRowLinks(TZVDataRowLinkList& links, int param)
@@ -112,23 +119,10 @@ void TZVRowViewFrame::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     link.PatientID = Party() ? Party()->Patient().ID() : 0;
 }
 
-void TZVRowViewFrame::DoWorkForChanged(const TZVParty* party)
+void TZVRowViewFrame::SignShownVersion()
 {
-    TZVToolFrame::DoWorkForChanged(party);
-    UpdateToolBar();
-}
-
-void TZVRowViewFrame::DoStyleChanged(TModuleID moduleID)
-{
-    TZVToolFrame::DoStyleChanged(moduleID);
-    if (m_dataRowId > 0)
-        ReportingFailures([this] { ShowVersion(m_strip->IsLatestVersion() ? -1 : m_version); });
-}
-
-void TZVRowViewFrame::Sign()
-{
-    SignVersion(m_dataRowId, m_version);
-    PostDataRowSigned(m_dataRowId);
+    SignVersion(m_dataRowID, m_version);
+    PostDataRowSigned(m_dataRowID);
     CloseFrame();
 }
 

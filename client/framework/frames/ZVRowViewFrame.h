@@ -4,58 +4,53 @@
 
 #include <memory>
 
-class QToolButton;
-
 namespace qor {
 
 class DataSet;
 class TfrmDataRowPreViewRich;
 class TfrmNotatInfo;
 
-// One journal row of a module read-only (vsView): its newest version or the one picked in the
-// note strip as the module's preview; "Si&gn" (tag 4) signs the version shown and closes the
-// frame, "&Edit" (tag 2) replaces the frame by the module's editor of the row; both follow the
-// party's note tool-bar rule. The module's part: filling the preview, signing, printing.
+// The read-only view of one journal row: its preview on the paper and the note strip
+// "frmNotatInfo1" below, whose versions the user picks; "Close", "Si&gn" (tag 4: signs the version
+// shown, announces it and closes) and "&Edit" (tag 2: the editor of the row in the view's place),
+// enabled by the party's note tool-bar rule. Copy Link offers the row while its newest version
+// shows. A module's view says how its rows are previewed and signed.
 class TZVRowViewFrame : public TZVToolFrame {
     Q_OBJECT
 
 public:
-    // The caption and the module whose row is shown.
-    TZVRowViewFrame(QWidget* owner, TModuleID moduleId, const QString& caption, TZVBusDispatcher& bus);
-    ~TZVRowViewFrame() override;
-
-    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
-    int DataRowID() const { return m_dataRowId; }
+    int DataRowID() const { return m_dataRowID; }
+    // The version shown; 0 before a row is shown.
     int Version() const { return m_version; }
+    TfrmNotatInfo& Strip() const { return *m_strip; }
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
 
-    // The row's newest version for vsView. Facade errors pass.
+    // Binds the strip to the party.
     void InitializeFrame() override;
-    // The version shown.
-    void Print() override;
-    // One link: the row and casebook type the strip shows.
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void DoWorkForChanged(const TZVParty* party) override;
-    // The version shown is written again in the new styles.
-    void DoStyleChanged(TModuleID moduleID) override;
 
 protected:
-    // Fills the preview with the version (-1 the newest) and answers its row; empty for none.
-    virtual std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version) = 0;
-    // Signs that version as the session's user.
+    TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption, int helpContext);
+
+    // Fills the preview with that version of the row (-1 the newest); the row shown, empty when
+    // there is none.
+    virtual std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) = 0;
     virtual void SignVersion(int dataRowID, int version) = 0;
-    virtual void PrintVersion(int dataRowID, int version) = 0;
+    // The command that replaces the view by the row's editor.
+    virtual QString EditCommand() const;
+
+    // The newest version of the row with the strip in view mode.
+    void ShowRow(int dataRowID);
+    void LoadVersion(int dataRowID, int version);
+    void UpdateToolBar();
 
 private:
-    void ShowVersion(int version);
-    void UpdateToolBar();
-    void Sign();
+    void SignShownVersion();
 
-    QToolButton* m_btnClose;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnEdit;
     TfrmNotatInfo* m_strip;
     TfrmDataRowPreViewRich* m_preview;
-    int m_dataRowId = -1;
+    int m_dataRowID = 0;
     int m_version = 0;
 };
 
