@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -56,6 +57,7 @@ public:
     void SetAddressID(int addressId) { m_addressId = addressId; }
     void SetPrinterName(const QString& printerName) { m_printerName = printerName; }
     void SetOptionsFrame(QWidget* frame) { m_optionsFrame = frame; }
+    QWidget* OptionsFrame() const { return m_optionsFrame; }
     bool IsSystemAdministrator() const { return m_isSystemAdministrator; }
 
     // True when a printout was started and no print dialog was cancelled since creation.
@@ -151,5 +153,10 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<DataSet>>> m_standardData;
     std::vector<std::unique_ptr<CodeTable>> m_codeTables;
 };
+
+// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
+using TReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
+// The runner's answer when one is given (a test's), else the manager's own print.
+bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool directPrint);
 
 } // namespace qor

@@ -39,6 +39,9 @@ int SaveNewDiagnose(const FacadeSession& session, const NewDiagnose& diagnose)
     row->FieldByName(Fields::kChronicDia).SetAsBoolean(diagnose.chronic);
     row->FieldByName(Fields::kChronicYear).SetAsString(diagnose.chronicYear);
     row->FieldByName(Fields::kMainDia).SetAsBoolean(diagnose.main);
+    row->FieldByName(Fields::kSecDia).SetAsBoolean(diagnose.secondary);
+    if (diagnose.diaListId > 0)
+        row->FieldByName(Fields::kDiaListId).SetAsInteger(diagnose.diaListId);
     if (diagnose.sign)
         row->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(1);
     row->Post();

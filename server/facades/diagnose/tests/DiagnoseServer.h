@@ -28,6 +28,8 @@ struct NewDiagnose {
     bool chronic = false;
     QString chronicYear = {};
     bool main = false;
+    bool secondary = false;
+    int diaListId = 0;
     QStringList complements = {};
     bool sign = false;
     QDateTime dataDate = {};
