@@ -4,7 +4,7 @@
 #include "FacadeSession.h"
 #include "ModuleFrameMakers.h"
 #include "ZVDRFacade.h"
-#include "ZVReportManager.h"
+#include "ReportRunner.h"
 #include "ZVdaModule.h"
 
 #include <QList>

@@ -612,12 +612,4 @@ void TZVReportManager::DesignTemplateByGuid(const QUuid& guid, const QString& re
     FacadeProxy::Call(Session(), ReportFacade::SaveTemplate, *stored);
 }
 
-bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool directPrint)
-{
-    if (runner)
-        return runner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
-}
-
 } // namespace qor

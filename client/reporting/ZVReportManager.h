@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -153,10 +152,5 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<DataSet>>> m_standardData;
     std::vector<std::unique_ptr<CodeTable>> m_codeTables;
 };
-
-// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
-using TReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
-// The runner's answer when one is given (a test's), else the manager's own print.
-bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool directPrint);
 
 } // namespace qor
