@@ -15,7 +15,7 @@
 namespace qor::test {
 
 // A module's server world with Anna at Norrby in a "Primary care" casebook on the client side:
-// the session's frame data, the casebook party (editing and new rows allowed), the module on it,
+// the session's frame data, the casebook party with Anna as its care provider, the module on it,
 // the commands it ran and scripted dialogs. World is a CasebookWorld of the module's server;
 // the test gives the casebook's patient.
 template <typename World, typename Module>
@@ -35,8 +35,6 @@ protected:
         m_party.SetContainer(&m_container);
         m_party.Patient().SetID(CasebookPatientId());
         m_party.SetJournalTypeID(this->m_primary);
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
         m_party.CareLiable().SetID(this->m_annaUserId);
         m_party.CareLiable().SetDataID(this->m_annaDataId);
         LoginResult login;
