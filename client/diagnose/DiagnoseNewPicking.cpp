@@ -204,6 +204,22 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
             if (TZVTreeListRow* node = tree->GetModel().RowOf(index))
                 node->GetCell(colCode)->SetImageIndex(kFolderClosedImage);
         });
+        // An opened folder shows as much of its content as fits: its last child is scrolled to.
+        connect(&tree->GetGrid(), &QTreeView::expanded, this, [tree](const QModelIndex& index) {
+            TZVTreeListRow* node = tree->GetModel().RowOf(index);
+            if (node && node->GetChildCount() > 0)
+                tree->GetGrid().scrollTo(tree->GetModel().IndexOf(*node->GetChild(node->GetChildCount() - 1)));
+            tree->GetGrid().scrollTo(index);
+        });
+        // Right opens the focused folder one level, Left closes it.
+        tree->SetOnKeyDown([tree](int& key, Qt::KeyboardModifiers) {
+            if (key != Qt::Key_Right && key != Qt::Key_Left)
+                return;
+            const QModelIndex current = tree->GetGrid().currentIndex();
+            if (current.isValid())
+                tree->GetGrid().setExpanded(current.siblingAtColumn(0), key == Qt::Key_Right);
+            key = 0;
+        });
     }
     connect(m_btnAdd, &QPushButton::clicked, this, [this] {
         if (!m_btnAdd->isHidden())

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -355,6 +356,31 @@ TEST_P(DiagnoseEditorTest, ChoosingAnotherRegisterWaitsAndBecomesTheDefault)
     editor->CloseFrame();
     const TZVDiagnoseSettings settings(DiagnoseSettingsRoot(*m_session.Settings()));
     EXPECT_EQ(settings.GetListPrechoosen(m_primary), PrimaryListId());
+}
+
+TEST_P(DiagnoseEditorTest, FoldersOpenOnceAndLoseTheirButtonWhenEmpty)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO diagnose_folders (dia_list_id, code, name) VALUES (:list, 'Z', 'Empty')"))
+        .Bind(QStringLiteral("list"), PrimaryListId())
+        .Exec();
+    auto editor = Open(TViewState::vsNew);
+    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
+    TZVTreeList& tree = Tree(*editor, "cxtlDiaFolders");
+    Focus(tree, QStringLiteral("C"));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&tree.GetGrid(), &right);
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChildCount(), 3) << "sub-folders, then items";
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChild(0)->GetCell(0)->GetText(), QStringLiteral("C1"));
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&tree.GetGrid(), &left);
+    tree.GetGrid().expand(tree.GetModel().IndexOf(*Node(tree, QStringLiteral("C"))));
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChildCount(), 3) << "a folder with children is not loaded again";
+
+    TZVTreeListRow* empty = Node(tree, QStringLiteral("Z"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(tree.GetModel().hasChildren(tree.GetModel().IndexOf(*empty)));
+    Open(tree, QStringLiteral("Z"));
+    EXPECT_FALSE(tree.GetModel().hasChildren(tree.GetModel().IndexOf(*empty))) << "the expand button goes";
 }
 
 TEST_P(DiagnoseEditorTest, AJournalTypeWithoutRegistersOffersNoPicking)
