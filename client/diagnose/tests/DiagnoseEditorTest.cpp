@@ -429,6 +429,23 @@ TEST_P(DiagnoseEditorTest, EditingKeepsTheKindReplacesComplementsAndAnnouncesBot
     EXPECT_EQ(m_posted.count(WM_DATAROW_CHANGED), 2) << "the row and its discontinuation";
 }
 
+TEST_P(DiagnoseEditorTest, ARefusedStoreIsReportedAndAnnouncesNothing)
+{
+    m_party.SetJournalTypeID(m_school);
+    auto editor = Open(TViewState::vsNew);
+    PickFromRegister(*editor, {QStringLiteral("F")}, QStringLiteral("F41"));
+    m_posted.clear();
+    m_dialogs.AnswerMessage(mrOk);
+    Find<QToolButton>(*editor, "btnSave")->setEnabled(true);
+    Find<QToolButton>(*editor, "btnSave")->click();
+    QCoreApplication::sendPostedEvents(&ApplicationBus());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "Norrby only reads school health";
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_FALSE(m_posted.contains(WM_NEW_WITH_DATA));
+    EXPECT_TRUE(editor->IsModified()) << "the chosen diagnosis is kept";
+    EXPECT_TRUE(std::get<0>(FacadeProxy::Call(Anna(), GetPatientDiagnoses, kPatient, m_school))->IsEmpty());
+}
+
 TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneWritesSigned)
 {
     const int id = Save({.patientId = kPatient, .journalTypeId = m_primary, .code = QStringLiteral("R51"),
