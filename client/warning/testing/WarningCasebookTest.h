@@ -24,6 +24,8 @@ struct TWarningReport {
 // The warning server with the frameset and term co-classes the client asks at start.
 class WarningCasebookWorld : public WarningWorld {
 protected:
+    int CasebookPatientId() const override { return kPatient; }
+
     QList<Migration> Migrations() const override
     {
         return WarningWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();

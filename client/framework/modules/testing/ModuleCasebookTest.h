@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CasebookPartySession.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ScriptedDialogs.h"
 #include "ZVBusDispatcher.h"
@@ -84,6 +85,38 @@ protected:
     ScriptedDialogs m_dialogs;
     QObject m_listener;
     QList<std::pair<uint, qintptr>> m_posted;
+};
+
+// A ModuleCasebookTest whose casebook of the patient CasebookPatientId gives opens in "Primary
+// care" at SetUp, and whose frames can be made directly on the party.
+template <typename World, typename Module>
+class TModuleCasebookTest : public ModuleCasebookTest<World, Module> {
+protected:
+    virtual int CasebookPatientId() const = 0;
+
+    void SetUp() override
+    {
+        World::SetUp();
+        if (this->IsSkipped())
+            return;
+        this->OpenCasebook(CasebookPatientId(), this->m_primary);
+    }
+
+    // A frame of the module on the party, opened with that view state and data row.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&this->m_party);
+        frame->SetDataModule(this->m_module.get());
+        frame->SetModuleId(Module::kModuleID);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
 };
 
 } // namespace qor::test
