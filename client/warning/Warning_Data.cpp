@@ -24,6 +24,7 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
@@ -224,10 +225,7 @@ bool TZVWarningData::PrintWarnings(const QString& reportName, DataSet& rows, boo
 
 bool TZVWarningData::RunReport(TZVReportManager& report, bool directPrint)
 {
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return qor::RunReport(m_reportRunner, report, directPrint);
 }
 
 void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeFrameDataServices.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
@@ -11,6 +12,7 @@
 #include "ZVParty.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -18,16 +20,27 @@
 
 namespace qor::test {
 
-// The client side of a casebook on a module's server world (a CasebookWorld): Anna's session at
-// Norrby, the casebook party with her as the care provider, the module on it, the commands it
-// ran, the bus messages posted and scripted dialogs. The test's SetUp opens the casebook once the
-// world has its rows.
+// A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
+// casebook on the client side: the session's frame data, the casebook party (editing and new rows
+// allowed, Anna its care provider), the module on it, the commands it ran, the bus messages
+// posted and scripted dialogs. The casebook is the "Primary care" one of CasebookPatientId(), or,
+// when that is 0, the one the test opens with OpenCasebook once the world has its rows.
 template <typename World, typename Module>
-class ModuleCasebookTest : public World {
+class TModuleCasebookTest : public World {
 protected:
     using World::World;
 
-    // The patient's casebook of that type.
+    virtual int CasebookPatientId() const { return 0; }
+
+    void SetUp() override
+    {
+        World::SetUp();
+        if (this->IsSkipped())
+            return;
+        if (const int patientId = CasebookPatientId(); patientId > 0)
+            OpenCasebook(patientId, this->m_primary);
+    }
+
     void OpenCasebook(int patientId, int journalTypeId)
     {
         m_frameData.ticket = this->m_anna;
@@ -37,6 +50,8 @@ protected:
         m_party.SetContainer(&m_container);
         m_party.Patient().SetID(patientId);
         m_party.SetJournalTypeID(journalTypeId);
+        m_party.SetAllowEdit(true);
+        m_party.SetAllowNew(true);
         m_party.CareLiable().SetID(this->m_annaUserId);
         m_party.CareLiable().SetDataID(this->m_annaDataId);
         LoginResult login;
@@ -59,6 +74,22 @@ protected:
         m_module.reset();
         m_session.EndSession();
         World::TearDown();
+    }
+
+    // A frame of the module on the party, opened with that view state and data row.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(Module::kModuleID);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
     }
 
     // The frame the module makes for the command, owned by m_owner; null (a failure) when it is
