@@ -31,16 +31,16 @@ QString TZVMacroCommand::ToString() const
     return closeField + m_journal.ToString() + m_module.ToString();
 }
 
-QString CloseAndEditCommand(TModuleID module, int dataRowId)
+QString CloseAndEditCommand(TModuleID module, int dataRowId, const QString& params)
 {
     TZVMacroCommand command;
     command.SetClose(true);
     command.Module().SetModuleID(ModuleIDToInt(module));
     command.Module().SetCommand(TModuleCommand::mcEdit);
-    TZVModuleParamCommand& params = command.Module().ParamCommand();
-    params.SetViewState(TViewState::vsEdit);
-    params.SetDataRowID(dataRowId);
-    params.SetParamsText(QStringLiteral("Edit"));
+    TZVModuleParamCommand& paramCommand = command.Module().ParamCommand();
+    paramCommand.SetViewState(TViewState::vsEdit);
+    paramCommand.SetDataRowID(dataRowId);
+    paramCommand.SetParamsText(params);
     return command.ToString();
 }
 

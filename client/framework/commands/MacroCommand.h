@@ -33,8 +33,8 @@ private:
     TZVOpenModuleCommand m_module;
 };
 
-// "Close#" and the module's editor for the data row in its place (mcEdit, vsEdit, parameters
-// "Edit"): how a view frame hands its row to the editor.
-QString CloseAndEditCommand(TModuleID module, int dataRowId);
+// "Close#" and the module's editor for the data row in its place (mcEdit, vsEdit, the parameter
+// text given): how a view frame hands its row to the editor.
+QString CloseAndEditCommand(TModuleID module, int dataRowId, const QString& params = QStringLiteral("Edit"));
 
 } // namespace qor
