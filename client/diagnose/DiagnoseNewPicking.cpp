@@ -9,6 +9,7 @@
 #include "Diagnose_New.h"
 #include "FacadeProxy.h"
 #include "ImageModules.h"
+#include "MessageDialogs.h"
 #include "Timer.h"
 #include "TreeListModel.h"
 #include "ZVCustomcxTreeList.h"
@@ -154,7 +155,7 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
 
     connect(m_cbDiagnoseLists, &QComboBox::activated, this, [this] { m_listTimer->Start(); });
     connect(m_pgcDiagnose, &QTabWidget::currentChanged, this, [this] {
-        UpdatePageState();
+        ReportingFailures([this] { UpdatePageState(); });
         if (m_pgcDiagnose->currentIndex() == ttSeek)
             m_edtDiaSeek->setFocus();
     });
@@ -163,7 +164,7 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
         m_btnDiaSeek->setDefault(!text.isEmpty());
     });
     connect(m_edtDiaSeek, &QLineEdit::returnPressed, m_btnDiaSeek, &QPushButton::click);
-    connect(m_btnDiaSeek, &QPushButton::clicked, this, &TfrmDiagnoseNew::btnDiaSeekClick);
+    connect(m_btnDiaSeek, &QPushButton::clicked, this, [this] { ReportingFailures([this] { btnDiaSeekClick(); }); });
     connect(m_cxDiaSeek->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (const TZVTreeListRow* row = FocusedNode(*m_cxDiaSeek)) {
             ShowFullName(Cell(*row, colName));
@@ -197,22 +198,38 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
     m_cxDiaLincs->SetOnRowDblClick([this](TZVTreeListRow&) { m_btnLink->click(); });
     for (TZVTreeList* tree : {m_cxtlDiaFolders, m_cxDiaLincs}) {
         tree->SetOnExpanding([this, tree](TZVTreeListRow& node, bool& allow) {
-            ExpandFolder(*tree, node);
+            ReportingFailures([this, tree, &node] { ExpandFolder(*tree, node); });
             allow = node.GetChildCount() > 0;
         });
         connect(&tree->GetGrid(), &QTreeView::collapsed, this, [tree](const QModelIndex& index) {
             if (TZVTreeListRow* node = tree->GetModel().RowOf(index))
                 node->GetCell(colCode)->SetImageIndex(kFolderClosedImage);
         });
+        // An opened folder shows as much of its content as fits: its last child is scrolled to.
+        connect(&tree->GetGrid(), &QTreeView::expanded, this, [tree](const QModelIndex& index) {
+            TZVTreeListRow* node = tree->GetModel().RowOf(index);
+            if (node && node->GetChildCount() > 0)
+                tree->GetGrid().scrollTo(tree->GetModel().IndexOf(*node->GetChild(node->GetChildCount() - 1)));
+            tree->GetGrid().scrollTo(index);
+        });
+        // Right opens the focused folder one level, Left closes it.
+        tree->SetOnKeyDown([tree](int& key, Qt::KeyboardModifiers) {
+            if (key != Qt::Key_Right && key != Qt::Key_Left)
+                return;
+            const QModelIndex current = tree->GetGrid().currentIndex();
+            if (current.isValid())
+                tree->GetGrid().setExpanded(current.siblingAtColumn(0), key == Qt::Key_Right);
+            key = 0;
+        });
     }
     connect(m_btnAdd, &QPushButton::clicked, this, [this] {
         if (!m_btnAdd->isHidden())
-            AddChosenDiagnose(false);
+            ReportingFailures([this] { AddChosenDiagnose(false); });
     });
     connect(m_btnLink, &QPushButton::clicked, this, [this] {
         if (!m_btnLink->isEnabled())
             return;
-        AddChosenDiagnose(true);
+        ReportingFailures([this] { AddChosenDiagnose(true); });
         m_chosen->ExpandAll();
     });
     connect(m_btnRemove, &QPushButton::clicked, this, &TfrmDiagnoseNew::btnRemoveClick);

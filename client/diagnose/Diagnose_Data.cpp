@@ -13,6 +13,7 @@
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "OpenModuleCommand.h"
 #include "FrameDataWaitScope.h"
 #include "ZVFrameData.h"

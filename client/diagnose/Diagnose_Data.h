@@ -5,7 +5,7 @@
 #include "ModuleFrameMakers.h"
 #include "ReportRunner.h"
 #include "ZVDRFacade.h"
-#include "ZVReportManager.h"
+#include "ReportRunner.h"
 #include "ZVdaModule.h"
 
 #include <QList>

@@ -65,8 +65,8 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     m_btnSave->setEnabled(false);
     SetNoteButtons(m_btnSave, m_btnSign);
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSave, &QToolButton::clicked, this, &TfrmDiagnoseNew::btnSaveClick);
-    connect(m_btnSign, &QToolButton::clicked, this, &TfrmDiagnoseNew::btnSignClick);
+    connect(m_btnSave, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSaveClick(); }); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
 
     auto* halves = new QHBoxLayout(m_pnlBack);
     halves->addWidget(CreatePickingHalf(), 1);
@@ -84,7 +84,7 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     m_listTimer->setObjectName(QStringLiteral("ListTimer"));
     m_listTimer->SetInterval(kListDelayMs);
     m_listTimer->SetSingleShot(true);
-    connect(m_listTimer, &Timer::timeout, this, &TfrmDiagnoseNew::ListTimerTimer);
+    connect(m_listTimer, &Timer::timeout, this, [this] { ReportingFailures([this] { ListTimerTimer(); }); });
 }
 
 TfrmDiagnoseNew::~TfrmDiagnoseNew() = default;
@@ -158,7 +158,7 @@ QWidget* TfrmDiagnoseNew::CreateChosenHalf()
     connect(m_cbxChronic, &QCheckBox::clicked, this, &TfrmDiagnoseNew::cbxChronicClick);
     connect(m_cbxVisit, &QCheckBox::clicked, this, &TfrmDiagnoseNew::cbxVisitClick);
     connect(m_cxtlChoosen->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ChosenFocusChanged(); });
+            [this] { ReportingFailures([this] { ChosenFocusChanged(); }); });
     m_cxtlChoosen->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete && m_btnRemove->isEnabled())
             m_btnRemove->click();

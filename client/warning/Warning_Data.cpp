@@ -12,6 +12,7 @@
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "OpenModuleCommand.h"
 #include "WarningFacade.h"
 #include "WarningPopUp.h"

@@ -47,6 +47,8 @@ protected:
         TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
+        m_party.SetAllowEdit(true);
+        m_party.SetAllowNew(true);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             TDiagnoseReport printed{report.ReportName, directPrint, report.MainDataSet().name, {},
                                     report.OptionsFrame() != nullptr};

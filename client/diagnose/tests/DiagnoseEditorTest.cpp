@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -357,6 +358,31 @@ TEST_P(DiagnoseEditorTest, ChoosingAnotherRegisterWaitsAndBecomesTheDefault)
     EXPECT_EQ(settings.GetListPrechoosen(m_primary), PrimaryListId());
 }
 
+TEST_P(DiagnoseEditorTest, FoldersOpenOnceAndLoseTheirButtonWhenEmpty)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO diagnose_folders (dia_list_id, code, name) VALUES (:list, 'Z', 'Empty')"))
+        .Bind(QStringLiteral("list"), PrimaryListId())
+        .Exec();
+    auto editor = Open(TViewState::vsNew);
+    Find<QTabWidget>(*editor, "pgcDiagnose")->setCurrentIndex(TfrmDiagnoseNew::ttfolders);
+    TZVTreeList& tree = Tree(*editor, "cxtlDiaFolders");
+    Focus(tree, QStringLiteral("C"));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&tree.GetGrid(), &right);
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChildCount(), 3) << "sub-folders, then items";
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChild(0)->GetCell(0)->GetText(), QStringLiteral("C1"));
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&tree.GetGrid(), &left);
+    tree.GetGrid().expand(tree.GetModel().IndexOf(*Node(tree, QStringLiteral("C"))));
+    EXPECT_EQ(Node(tree, QStringLiteral("C"))->GetChildCount(), 3) << "a folder with children is not loaded again";
+
+    TZVTreeListRow* empty = Node(tree, QStringLiteral("Z"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(tree.GetModel().hasChildren(tree.GetModel().IndexOf(*empty)));
+    Open(tree, QStringLiteral("Z"));
+    EXPECT_FALSE(tree.GetModel().hasChildren(tree.GetModel().IndexOf(*empty))) << "the expand button goes";
+}
+
 TEST_P(DiagnoseEditorTest, AJournalTypeWithoutRegistersOffersNoPicking)
 {
     m_party.SetJournalTypeID(m_school + m_child + 100);
@@ -401,6 +427,23 @@ TEST_P(DiagnoseEditorTest, EditingKeepsTheKindReplacesComplementsAndAnnouncesBot
     ASSERT_EQ(complements->RecordCount(), 1);
     EXPECT_EQ(complements->FieldByName(kName).AsString(), QStringLiteral("Diabetic neuropathy"));
     EXPECT_EQ(m_posted.count(WM_DATAROW_CHANGED), 2) << "the row and its discontinuation";
+}
+
+TEST_P(DiagnoseEditorTest, ARefusedStoreIsReportedAndAnnouncesNothing)
+{
+    m_party.SetJournalTypeID(m_school);
+    auto editor = Open(TViewState::vsNew);
+    PickFromRegister(*editor, {QStringLiteral("F")}, QStringLiteral("F41"));
+    m_posted.clear();
+    m_dialogs.AnswerMessage(mrOk);
+    Find<QToolButton>(*editor, "btnSave")->setEnabled(true);
+    Find<QToolButton>(*editor, "btnSave")->click();
+    QCoreApplication::sendPostedEvents(&ApplicationBus());
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "Norrby only reads school health";
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_FALSE(m_posted.contains(WM_NEW_WITH_DATA));
+    EXPECT_TRUE(editor->IsModified()) << "the chosen diagnosis is kept";
+    EXPECT_TRUE(std::get<0>(FacadeProxy::Call(Anna(), GetPatientDiagnoses, kPatient, m_school))->IsEmpty());
 }
 
 TEST_P(DiagnoseEditorTest, SigningAnUnchangedRowSignsTheStoredVersionAndANewOneWritesSigned)

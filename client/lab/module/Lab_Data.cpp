@@ -12,6 +12,7 @@
 #include "LabOrderCard.h"
 #include "LabSettings.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "QorMessage.h"

@@ -21,8 +21,8 @@
 namespace qor::test {
 
 // A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
-// casebook on the client side: the session's frame data, the casebook party (editing and new rows
-// allowed, Anna its care provider), the module on it, the commands it ran, the bus messages
+// casebook on the client side: the session's frame data, the casebook party (Anna its care
+// provider), the module on it, the commands it ran, the bus messages
 // posted and scripted dialogs. The casebook is the "Primary care" one of CasebookPatientId(), or,
 // when that is 0, the one the test opens with OpenCasebook once the world has its rows.
 template <typename World, typename Module>
@@ -50,8 +50,6 @@ protected:
         m_party.SetContainer(&m_container);
         m_party.Patient().SetID(patientId);
         m_party.SetJournalTypeID(journalTypeId);
-        m_party.SetAllowEdit(true);
-        m_party.SetAllowNew(true);
         m_party.CareLiable().SetID(this->m_annaUserId);
         m_party.CareLiable().SetDataID(this->m_annaDataId);
         LoginResult login;
