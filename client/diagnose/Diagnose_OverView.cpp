@@ -350,7 +350,8 @@ void TfrmDiagnoseOverView::AddDiagnose(TZVTreeListRow& group, const TPass& pass,
     const int journalTypeID = diagnose.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
     SetCellText(row, colJournalTypeID, QString::number(journalTypeID));
     SetCellText(row, colOwnedBy, QString::number(owner));
-    SetCellText(row, colCancelDataRowID, Text(diagnose, kCancelDataRowID));
+    if (DiagnoseRowTexts::IsDiscontinued(diagnose))
+        SetCellText(row, colCancelDataRowID, Text(diagnose, kCancelDataRowID));
     SetCellText(row, colCanceledBy, Text(diagnose, kCanceledBy));
     SetCellText(row, colCanceledDate, Text(diagnose, kCanceledDate));
     row.SetEnabled(journalTypeID == Party()->JournalTypeID());
