@@ -24,6 +24,7 @@ public:
         int unitId = 0;
         int patientId = 0;
         int journalTypeId = 0;
+        QString loginName = {};
     };
 
     void Start(const Login& login)
@@ -42,6 +43,7 @@ public:
         result.UserID = login.userId;
         result.UserDataID = login.userDataId;
         result.UnitID = login.unitId;
+        result.LoginName = login.loginName;
         session.StartSession(login.serverName, result);
         session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
     }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "FakeFrameDataServices.h"
+#include "CasebookPartySession.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
-#include "RegItem.h"
 #include "ScriptedDialogs.h"
-#include "SessionFacade.h"
-#include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,10 +16,10 @@
 namespace qor::test {
 
 // A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
-// casebook on the client side: the session's frame data, the casebook party (Anna its care
-// provider), the module on it, the commands it ran, the bus messages
-// posted and scripted dialogs. The casebook is the "Primary care" one of CasebookPatientId(), or,
-// when that is 0, the one the test opens with OpenCasebook once the world has its rows.
+// casebook on the client side (CasebookPartySession, Anna the party's care provider), the module
+// on it, the commands it ran, the bus messages posted and scripted dialogs. The casebook is the
+// "Primary care" one of CasebookPatientId(), or, when that is 0, the one the test opens with
+// OpenCasebook once the world has its rows.
 template <typename World, typename Module>
 class TModuleCasebookTest : public World {
 protected:
@@ -43,23 +38,10 @@ protected:
 
     void OpenCasebook(int patientId, int journalTypeId)
     {
-        m_frameData.ticket = this->m_anna;
-        m_frameData.unitId = this->m_norrby;
-        m_frameData.serverName = World::kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(patientId);
-        m_party.SetJournalTypeID(journalTypeId);
+        m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId,
+                          this->m_norrby, patientId, journalTypeId, QStringLiteral("anna")});
         m_party.CareLiable().SetID(this->m_annaUserId);
         m_party.CareLiable().SetDataID(this->m_annaDataId);
-        LoginResult login;
-        login.Ticket = this->m_anna;
-        login.UserID = this->m_annaUserId;
-        login.UserDataID = this->m_annaDataId;
-        login.UnitID = this->m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(World::kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         m_module = std::make_unique<Module>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -70,7 +52,7 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
+        m_casebook.End();
         World::TearDown();
     }
 
@@ -120,10 +102,11 @@ protected:
         return values;
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
+    CasebookPartySession m_casebook;
+    FakeFrameDataServices& m_frameData = m_casebook.frameData;
+    TestPartyContainer& m_container = m_casebook.container;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
     std::unique_ptr<Module> m_module;
     QWidget m_owner;
     QStringList m_executed;
