@@ -19,6 +19,7 @@
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 #include "uFrDiaPrOptions.h"

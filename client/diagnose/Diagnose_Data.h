@@ -3,6 +3,7 @@
 #include "DiagnoseFacade.h"
 #include "FacadeSession.h"
 #include "ModuleFrameMakers.h"
+#include "ReportRunner.h"
 #include "ZVDRFacade.h"
 #include "ReportRunner.h"
 #include "ZVdaModule.h"

@@ -25,6 +25,7 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 

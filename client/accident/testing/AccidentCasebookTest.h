@@ -34,11 +34,11 @@ protected:
 
 // Anna in the "Primary care" casebook of the world's patient with the accident module on it; the
 // reports it runs are kept and answered with m_printAnswer.
-class AccidentCasebookTest : public ModuleCasebookTest<AccidentCasebookWorld, TZVAccidentData> {
+class AccidentCasebookTest : public TModuleCasebookTest<AccidentCasebookWorld, TZVAccidentData> {
 protected:
     void SetUp() override
     {
-        ModuleCasebookTest::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         OpenCasebook(kPatient, m_primary);

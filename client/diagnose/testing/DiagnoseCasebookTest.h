@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
+#include "DataSetField.h"
 #include "DiagnoseServer.h"
 #include "Diagnose_Data.h"
+#include "FacadeProxy.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ModuleCasebookTest.h"
@@ -57,6 +59,35 @@ protected:
             m_printed << printed;
             return m_printAnswer;
         });
+    }
+
+    // Saves the diagnosis in the party's casebook unless it names another; its DataRowID.
+    int Add(NewDiagnose diagnose)
+    {
+        diagnose.patientId = diagnose.patientId ? diagnose.patientId : kPatient;
+        diagnose.journalTypeId = diagnose.journalTypeId ? diagnose.journalTypeId : m_primary;
+        return Save(diagnose);
+    }
+
+    // Stores a new version of the diagnosis with that comment.
+    void SetComment(int dataRowId, const QString& comment)
+    {
+        auto [diagnose, complements] = Read(dataRowId);
+        diagnose->First();
+        diagnose->Edit();
+        diagnose->FieldByName(DiagnoseFacade::Fields::kComment).SetAsString(comment);
+        diagnose->Post();
+        FacadeProxy::Call(Anna(), DiagnoseFacade::SaveDiagnose, *diagnose, *complements);
+    }
+
+    // Discontinues the diagnosis on the 1st of March 2026 with Anna as the care provider.
+    void Discontinue(int dataRowId)
+    {
+        auto [diagnose, complements] = Read(dataRowId);
+        diagnose->First();
+        FacadeProxy::Call(Anna(), DiagnoseFacade::CancelDiagnose, dataRowId,
+                          diagnose->FieldByName(QStringLiteral("Version")).AsInteger(), m_annaUserId,
+                          QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QString());
     }
 
     QList<TDiagnoseReport> m_printed;

@@ -20,6 +20,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
