@@ -13,6 +13,7 @@
 #include "MeasurementSettings.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -113,6 +114,7 @@ TfrmMeasurementNewEdit::TfrmMeasurementNewEdit(QWidget* owner)
     connect(m_grid, &TMeasurementItemGrid::RowsMoved, this, [this] { MarkModified(); });
     connect(m_name, &QLineEdit::textChanged, this, [this] { MarkModified(); });
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] { MarkModified(); });
+    AutoCorrection().Attach(m_comment);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
     auto* items = new QWidget(m_splitter);
@@ -360,6 +362,7 @@ void TfrmMeasurementNewEdit::AppendItem(const TZVMeasurementItemRow& item, int i
 
 void TfrmMeasurementNewEdit::SaveClicked()
 {
+    m_signRequested = false;
     m_name->setFocus();
     if (Save())
         CloseFrame();
@@ -376,6 +379,8 @@ void TfrmMeasurementNewEdit::SignClicked()
     }
     if (Save())
         CloseFrame();
+    else
+        m_signRequested = false;
 }
 
 bool TfrmMeasurementNewEdit::MarkModified()

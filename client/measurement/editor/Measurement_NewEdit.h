@@ -20,7 +20,8 @@ struct TZVMeasurementItemRow;
 // name, comment and item grid, with the catalogue of templates and item terms on the left
 // (open for a new measurement, closed for an existing one). Saving sends the measurement with
 // every item in the grid's order (numbered by their rows) and posts 1042 (new) or 1038 (edit);
-// "Si&gn" saves and signs a changed measurement, or signs the loaded version unchanged.
+// "Si&gn" saves and signs a changed measurement, or signs the loaded version unchanged; a signing
+// whose save fails leaves the next plain save unsigned.
 class TfrmMeasurementNewEdit : public TZVNoteEditFrame {
     Q_OBJECT
 

@@ -158,6 +158,21 @@ TEST_P(MeasurementEditorTest, SigningSignsTheLoadedVersionOrSavesWithTheSigner)
     EXPECT_FALSE(measurement->FieldByName(QStringLiteral("SignedDate")).IsNull());
 }
 
+TEST_P(MeasurementEditorTest, ASigningWhoseSaveFailedLeavesTheNextSaveUnsigned)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->AddItemRow(m_pulse.id);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    Find<QToolButton>(*frame, "btnSign")->click();
+    EXPECT_EQ(NewestId(), 0) << "no name, no save";
+    Find<QLineEdit>(*frame, "EditHeader")->setText(QStringLiteral("Later"));
+    Find<QToolButton>(*frame, "btnSave")->click();
+    const auto [measurement, items, values] = Stored(NewestId());
+    EXPECT_EQ(measurement->FieldByName(kName).AsString(), QStringLiteral("Later"));
+    EXPECT_TRUE(measurement->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
 TEST_P(MeasurementEditorTest, TheCatalogueAddsTemplatesWithTheirTermsAndNamesAnUnnamedMeasurement)
 {
     auto frame = Open(TViewState::vsNew);
