@@ -216,7 +216,7 @@ TEST_P(WarningFramesTest, TheViewShowsAPickedVersionAndEditReplacesItByTheEditor
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kWarningCardReport);
-    EXPECT_EQ(m_printed[0].texts, QStringList{"second"});
+    EXPECT_EQ(m_printed[0].MainColumn(QStringLiteral("Text")), QStringList{"second"});
 
     Find<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);

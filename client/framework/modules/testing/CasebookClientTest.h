@@ -33,6 +33,15 @@ struct TPrintedReport {
     QString mainName;
     Rows mainRows;
     QMap<QString, Rows> extraRows; // the related dataset too
+
+    // The texts of the field in the main dataset's rows.
+    QStringList MainColumn(const QString& field) const
+    {
+        QStringList texts;
+        for (const auto& row : mainRows)
+            texts << row.value(field);
+        return texts;
+    }
 };
 
 inline TPrintedReport::Rows RowsOf(DataSet& data)
