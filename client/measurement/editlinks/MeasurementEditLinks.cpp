@@ -94,6 +94,14 @@ QString TZVItemValue::JoinedValues(const QString& delimiter) const
 
 // --- TMeasurementEditLink ---
 
+QWidget* TMeasurementEditLink::CreateEditor(QWidget* grid)
+{
+    QWidget* control = MakeControl(grid);
+    SetEditControl(control);
+    m_storing = false;
+    return control;
+}
+
 void TMeasurementEditLink::SetEditorValue(const QString&)
 {
     m_storing = false;
@@ -133,11 +141,9 @@ QString NumberMask(QChar decimalSeparator)
     return QStringLiteral("[+|-]?[0-9]*[\\") + decimalSeparator + QStringLiteral("]?[0-9]*");
 }
 
-QWidget* TZVMaskEditLink::CreateEditor(QWidget* grid)
+QWidget* TZVMaskEditLink::MakeControl(QWidget* grid)
 {
     auto* edit = new TZVMaskEdit(grid);
-    SetEditControl(edit);
-    m_storing = false;
     return edit;
 }
 
@@ -207,13 +213,11 @@ QString TZVMaskEditLink::EditorText() const
 
 // --- TZVSingleSelLink ---
 
-QWidget* TZVSingleSelLink::CreateEditor(QWidget* grid)
+QWidget* TZVSingleSelLink::MakeControl(QWidget* grid)
 {
     auto* combo = new TZVComboBox(grid);
     combo->setEditable(false);
     QObject::connect(combo, &TZVComboBox::OnCloseUp, combo, [this] { CheckChange(); });
-    SetEditControl(combo);
-    m_storing = false;
     return combo;
 }
 
@@ -248,7 +252,7 @@ QString TZVSingleSelLink::EditorText() const
 
 // --- TZVMultiSelLink ---
 
-QWidget* TZVMultiSelLink::CreateEditor(QWidget* grid)
+QWidget* TZVMultiSelLink::MakeControl(QWidget* grid)
 {
     auto* combo = new TZVCheckComboBox(grid);
     QObject::connect(combo->model(), &QAbstractItemModel::dataChanged, combo,
@@ -261,8 +265,6 @@ QWidget* TZVMultiSelLink::CreateEditor(QWidget* grid)
                              m_host.notifyChange(true);
                      });
     QObject::connect(combo, &TZVCheckComboBox::OnCloseUp, combo, [this] { CheckChange(); });
-    SetEditControl(combo);
-    m_storing = false;
     return combo;
 }
 
@@ -301,14 +303,12 @@ QString TZVMultiSelLink::EditorText() const
 
 // --- TZVDateEditLink ---
 
-QWidget* TZVDateEditLink::CreateEditor(QWidget* grid)
+QWidget* TZVDateEditLink::MakeControl(QWidget* grid)
 {
     auto* calendar = new TZVDropDownMonthCalendar(grid);
     calendar->setMinimumWidth(kDateEditWidth);
     calendar->SetAllowEmpty(false);
     QObject::connect(calendar, &TZVDropDownMonthCalendar::OnPopUpClose, calendar, [this] { CheckChange(); });
-    SetEditControl(calendar);
-    m_storing = false;
     return calendar;
 }
 
@@ -344,12 +344,10 @@ QString TZVDateEditLink::EditorText() const
 
 // --- TZVTimeEditLink ---
 
-QWidget* TZVTimeEditLink::CreateEditor(QWidget* grid)
+QWidget* TZVTimeEditLink::MakeControl(QWidget* grid)
 {
     auto* picker = new TZVTimePicker(grid);
     QObject::connect(picker, &TZVTimePicker::OnCloseUp, picker, [this] { CheckChange(); });
-    SetEditControl(picker);
-    m_storing = false;
     return picker;
 }
 
@@ -360,7 +358,6 @@ TZVTimePicker* TZVTimeEditLink::Picker() const
 
 void TZVTimeEditLink::Load(TZVMeasurementItemRow& row, int)
 {
-    m_storing = true;
     if (row.time.isValid()) {
         Picker()->SetTime(DayFraction(row.time));
     } else {
@@ -382,13 +379,11 @@ QString TZVTimeEditLink::EditorText() const
 
 // --- TZVCheckEditLink ---
 
-QWidget* TZVCheckEditLink::CreateEditor(QWidget* grid)
+QWidget* TZVCheckEditLink::MakeControl(QWidget* grid)
 {
     auto* check = new QCheckBox(grid);
     check->setStyleSheet(QStringLiteral("margin-left:50%; margin-right:50%;"));
     QObject::connect(check, &QCheckBox::clicked, check, [this] { CheckChange(); });
-    SetEditControl(check);
-    m_storing = false;
     return check;
 }
 
@@ -399,9 +394,7 @@ QCheckBox* TZVCheckEditLink::Check() const
 
 void TZVCheckEditLink::Load(TZVMeasurementItemRow& row, int)
 {
-    m_storing = true;
     Check()->setChecked(row.deviation);
-    m_storing = false;
 }
 
 void TZVCheckEditLink::Store(TZVMeasurementItemRow& row, int)
@@ -416,13 +409,11 @@ QString TZVCheckEditLink::EditorText() const
 
 // --- TZVMemoEditLink ---
 
-QWidget* TZVMemoEditLink::CreateEditor(QWidget* grid)
+QWidget* TZVMemoEditLink::MakeControl(QWidget* grid)
 {
     auto* memo = new QPlainTextEdit(grid);
     AutoCorrection().Attach(memo);
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this] { CheckChange(); });
-    SetEditControl(memo);
-    m_storing = false;
     return memo;
 }
 

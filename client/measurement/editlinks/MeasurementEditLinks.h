@@ -91,6 +91,8 @@ class TMeasurementEditLink : public TZVEditLink {
 public:
     explicit TMeasurementEditLink(TMeasurementLinkHost host) : m_host(std::move(host)) {}
 
+    // The link's control on the grid, its storing flag reset.
+    QWidget* CreateEditor(QWidget* grid) final;
     void SetEditorValue(const QString& value) override;
     QString GetEditorValue() override;
 
@@ -98,6 +100,7 @@ public:
     void CheckChange();
 
 protected:
+    virtual QWidget* MakeControl(QWidget* grid) = 0;
     virtual void Load(TZVMeasurementItemRow& row, int column) = 0;
     virtual void Store(TZVMeasurementItemRow& row, int column) = 0;
     // The control's text the change checks compare.
@@ -113,7 +116,6 @@ protected:
 class TZVMaskEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     // Every key released runs the change check.
     void EditKeyUp(QKeyEvent& event) override;
     // Left at the start and Right at the end of the trimmed text move the grid; Home and End
@@ -122,6 +124,7 @@ public:
     TZVMaskEdit* Edit() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -131,10 +134,10 @@ protected:
 class TZVSingleSelLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     TZVComboBox* Combo() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -145,10 +148,10 @@ protected:
 class TZVMultiSelLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     TZVCheckComboBox* Combo() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -159,10 +162,10 @@ protected:
 class TZVDateEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     TZVDropDownMonthCalendar* Calendar() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -172,10 +175,10 @@ protected:
 class TZVTimeEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     TZVTimePicker* Picker() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -185,10 +188,10 @@ protected:
 class TZVCheckEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     QCheckBox* Check() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
@@ -198,12 +201,12 @@ protected:
 class TZVMemoEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
-    QWidget* CreateEditor(QWidget* grid) override;
     // The memo keeps the arrow keys.
     bool GridTakesKey(const QKeyEvent& event) const override;
     QPlainTextEdit* Memo() const;
 
 protected:
+    QWidget* MakeControl(QWidget* grid) override;
     void Load(TZVMeasurementItemRow& row, int column) override;
     void Store(TZVMeasurementItemRow& row, int column) override;
     QString EditorText() const override;
