@@ -3,6 +3,7 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "CasebookClientTest.h"
 #include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 #include "WarningCasebookTest.h"
@@ -36,23 +37,7 @@ namespace {
 using namespace WarningFacade;
 using namespace WarningFacade::Fields;
 
-// The bus messages posted while it lives, as "message:lParam".
-class PostedMessages : public QObject {
-public:
-    PostedMessages()
-    {
-        connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this,
-                [this](uint msg, quintptr, qintptr lParam) { m_messages << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
-    }
-    const QStringList& Drain()
-    {
-        QCoreApplication::processEvents();
-        return m_messages;
-    }
-
-private:
-    QStringList m_messages;
-};
+using PostedMessages = test::TPostedMessages;
 
 class WarningFramesTest : public test::WarningCasebookTest {
 protected:

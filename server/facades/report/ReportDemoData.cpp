@@ -181,6 +181,63 @@ const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The measurement card of one measurement and the list of a patient's measurements, each
+// measurement with its items.
+const char* const kMeasurementCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurement</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Name" left="0" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="DataDate" left="360" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Comment" left="0" top="20" width="480" height="18" pipeline="Measurements" field="Comment"/>
+      <dbText name="Owner" left="0" top="40" width="480" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="0" top="62" width="480" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="180" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="180" top="0" width="140" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="320" top="0" width="50" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="370" top="0" width="110" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMeasurementList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurements</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="42">
+      <dbText name="DataDate" left="0" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Name" left="120" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="Owner" left="480" top="0" width="200" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="20" top="22" width="660" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="220" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="220" top="0" width="200" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="420" top="0" width="80" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="500" top="0" width="140" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The sick-leave certificates: a list of a casebook's certificates and a card of one.
 const char* const kSickLeaveList = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -319,6 +376,8 @@ const DemoItem kItems[] = {
     {"YellowNote_List1", true, false, false, false},
     {"ToDo_Card1", false, false, true, false},
     {"ToDo_List1", false, false, true, false},
+    {"Measurement_Card1", true, false, true, true},
+    {"Measurement_List1", true, false, true, true},
     {"Measurement_Graph1", true, false, false, false},
 };
 
@@ -346,6 +405,8 @@ const DemoDefinition kDefinitions[] = {
     {"YellowNote_List1", "Yellow note list", true, kYellowNoteList},
     {"ToDo_Card1", "To-do card", true, kToDoCard},
     {"ToDo_List1", "To-do list", true, kToDoList},
+    {"Measurement_Card1", "Measurement card", true, kMeasurementCard},
+    {"Measurement_List1", "Measurement list", true, kMeasurementList},
     {"Measurement_Graph1", "Measurement graph", true, kMeasurementGraph},
 };
 

@@ -6,15 +6,19 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "ModuleParamCommand.h"
 #include "PatientSchema.h"
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 #include "TestPartyContainer.h"
+#include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
 
+#include <QCoreApplication>
 #include <QMap>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -55,6 +59,25 @@ inline TPrintedReport RecordedReport(const TZVReportManager& report, bool direct
         printed.extraRows.insert(extra.name, RowsOf(*extra.data));
     return printed;
 }
+
+// The bus messages posted on the application bus while it lives, as "message:lParam".
+class TPostedMessages : public QObject {
+public:
+    TPostedMessages()
+    {
+        connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this,
+                [this](uint msg, quintptr, qintptr lParam) { m_messages << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
+    }
+    // After the queued deliveries.
+    const QStringList& Drain()
+    {
+        QCoreApplication::processEvents();
+        return m_messages;
+    }
+
+private:
+    QStringList m_messages;
+};
 
 // A module's server world (a CasebookWorld) with Anna at Norrby in a "Primary care" casebook on
 // the client side: the session's frame data with the settings tree and the term cache, the
@@ -110,6 +133,31 @@ protected:
                 m_printed << RecordedReport(report, directPrint);
                 return m_printAnswer;
             });
+    }
+
+    // A frame of the module on the casebook party, opened by the parameters of that view state
+    // and data row.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    // The frame's control of that name; a failure when it has none.
+    template <typename Control>
+    static Control* Find(QWidget& frame, const char* name)
+    {
+        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
     }
 
     void TearDown() override
