@@ -44,6 +44,7 @@
 #include "WarningFacade.h"
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
+#include "CPSFacade.h"
 
 #include <QList>
 
@@ -106,6 +107,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(CPSFacade::kOperations);
     return operations;
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "FakeFrameDataServices.h"
+#include "CasebookSessionTest.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
-#include "ScriptedDialogs.h"
-#include "SessionFacade.h"
 #include "TermSchema.h"
-#include "TestPartyContainer.h"
 #include "WarningServer.h"
 #include "Warning_Data.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 #include "ZVReportManager.h"
 
 namespace qor::test {
@@ -26,10 +21,8 @@ struct TWarningReport {
     QStringList texts;
 };
 
-// The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
-// on the client side: the session's frame data, the casebook party, the warning module on it,
-// the commands it ran and scripted dialogs.
-class WarningCasebookTest : public WarningWorld {
+// The warning server with what the client's session reads: terms, patients, units.
+class WarningClientWorld : public WarningWorld {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -41,29 +34,19 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
     }
+};
 
+// The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
+// on the client side (CasebookSessionTest), the warning module on it, the commands it ran and
+// the reports it printed.
+class WarningCasebookTest : public CasebookSessionTest<WarningClientWorld> {
+protected:
     void SetUp() override
     {
-        WarningWorld::SetUp();
+        CasebookSessionTest::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
         m_party.Patient().SetID(kPatient);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.CareLiable().SetID(m_annaUserId);
-        m_party.CareLiable().SetDataID(m_annaDataId);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         m_module = std::make_unique<TZVWarningData>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -80,17 +63,11 @@ protected:
     void TearDown() override
     {
         m_module.reset();
-        m_session.EndSession();
-        WarningWorld::TearDown();
+        CasebookSessionTest::TearDown();
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
     std::unique_ptr<TZVWarningData> m_module;
     QStringList m_executed;
-    ScriptedDialogs m_dialogs;
     QList<TWarningReport> m_printed;
     bool m_printAnswer = true;
 };

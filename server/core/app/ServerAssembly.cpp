@@ -113,6 +113,7 @@
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
 #include "WebLinks.h"
+#include "CpsPortal.h"
 
 namespace qor {
 
@@ -237,6 +238,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.registerFacades = RegisterCpsFacade},
     };
 }
 
