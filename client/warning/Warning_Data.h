@@ -79,7 +79,6 @@ private:
     // The indicator and the pop-up belong to casebooks only.
     bool InCasebook() const;
     void UpdateIndicator();
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newWarning;
     QAction* m_overview;

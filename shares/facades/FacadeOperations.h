@@ -45,6 +45,7 @@
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
 #include "CPSFacade.h"
+#include "ContactFacade.h"
 
 #include <QList>
 
@@ -108,6 +109,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
     add(CPSFacade::kOperations);
+    add(ContactFacade::kOperations);
     return operations;
 }
 

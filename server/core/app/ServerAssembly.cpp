@@ -114,6 +114,8 @@
 #include "WebBrowserDemoData.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
+#include "ContactDemoData.h"
+#include "ContactRows.h"
 
 namespace qor {
 
@@ -128,6 +130,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        ContactEngine(),
     };
     return engines;
 }
@@ -239,6 +242,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
         {.registerFacades = RegisterCpsFacade},
+        {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
     };
 }
 
