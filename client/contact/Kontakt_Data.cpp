@@ -11,6 +11,8 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "Kontakt_Edit.h"
+#include "Kontakt_Mini.h"
+#include "Kontakt_View.h"
 #include "Kontakt_Settings.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMessage.h"
@@ -69,6 +71,9 @@ void TZVKontaktData::AddFrames()
     frames.AddFrame<TZVKontaktSettingsFrame>(TModuleCommand::mcSettings);
     frames.AddFrame<TfrmKontaktEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmKontaktEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TfrmKontaktView>(TModuleCommand::mcView);
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel<TfrmKontaktMini>(QStringLiteral("0"), tr("Contacts"), TfrmKontaktMini::kDefaultSize);
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
         RenderRowPreview(*preview, command.ParamCommand().DataRowID(), -1);

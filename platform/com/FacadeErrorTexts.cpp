@@ -141,6 +141,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Warnings.
     {630, "Warning is discontinued already"},
     {631, "The care provider is not a member of the unit"},
+    {700, "Diagnosis is discontinued already"},
+    {701, "The care provider is not a member of the unit"},
+    {702, "Year must be between 1800 and the current year"},
+    {703, "Diagnosis name must not be empty"},
+    {704, "The diagnosis must be complemented with another diagnosis"},
+    {705, "The diagnosis names no register item"},
     // Report plug-ins.
     {590, "A report parameter is missing or invalid"},
     {591, "The report plug-in has no such query"},

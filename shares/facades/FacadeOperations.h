@@ -41,6 +41,7 @@
 #include "TmWaitListFacade.h"
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
+#include "DiagnoseFacade.h"
 #include "WarningFacade.h"
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
@@ -101,6 +102,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TimeSerieFacade::kOperations);
     add(LabFacade::kOperations);
     add(WarningFacade::kOperations);
+    add(DiagnoseFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     add(ReportPluginFacade::kOperations);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "CasebookSessionTest.h"
+#include "ModuleCasebookTest.h"
 #include "ContactFacade.h"
 #include "ContactServer.h"
 #include "DataRowPreViewRich.h"
@@ -91,14 +91,14 @@ private:
 
 // Anna in patient 4711's "Primary care" casebook with the contact module, its types "Visit" (a
 // favourite) and "Letter", and the reminder dialog answered by the test.
-class ContactCasebookTest : public CasebookSessionTest<ContactClientWorld> {
+class ContactCasebookTest : public ModuleCasebookTest<ContactClientWorld, TZVKontaktData> {
 protected:
     void SetUp() override
     {
-        CasebookSessionTest::SetUp();
+        ContactClientWorld::SetUp();
         if (IsSkipped())
             return;
-        m_party.Patient().SetID(kPatient);
+        OpenCasebook(kPatient, m_primary);
         m_party.SetDataDate(m_workingDate);
         m_party.SetAllowNew(true);
         m_party.SetAllowEdit(true);
@@ -106,10 +106,7 @@ protected:
         m_letter = AddContactType(m_primary, QStringLiteral("Letter"));
         m_rights = std::make_unique<TZVUserRights>(m_session.Facade(), QString());
         InstallSessionUserRights(m_rights.get());
-        m_listener = std::make_unique<BusListener>(ApplicationBus());
-        m_module = std::make_unique<TZVKontaktData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_busListener = std::make_unique<BusListener>(ApplicationBus());
         m_module->SetReminderDialogRunner([this](TZVContactNew& dialog) {
             ++m_reminders;
             dialog.show();
@@ -121,11 +118,10 @@ protected:
     }
     void TearDown() override
     {
-        m_module.reset();
-        m_listener.reset();
+        m_busListener.reset();
+        ModuleCasebookTest::TearDown();
         InstallSessionUserRights(nullptr);
         m_rights.reset();
-        CasebookSessionTest::TearDown();
     }
 
     void OtherModuleAddsRow() { m_module->DoDataRowAdded(TModuleID::miDiagnose, 1); }
@@ -150,9 +146,7 @@ protected:
 
     const QDateTime m_workingDate{QDate(2024, 5, 6), QTime(10, 0)};
     std::unique_ptr<TZVUserRights> m_rights;
-    std::unique_ptr<BusListener> m_listener;
-    std::unique_ptr<TZVKontaktData> m_module;
-    QStringList m_executed;
+    std::unique_ptr<BusListener> m_busListener;
     int m_reminders = 0;
     std::function<int(TZVContactNew&)> m_answer;
     int m_visit = 0;

@@ -55,8 +55,8 @@ TEST_P(ContactEditTest, ANewContactStartsWithTheDefaultTypeAndIsAnnounced)
     EXPECT_EQ(rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
     EXPECT_TRUE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull());
     Deliver();
-    ASSERT_EQ(m_listener->documents.size(), 1);
-    EXPECT_TRUE(m_listener->documents.front().contains(QStringLiteral("<Comment>Sent</Comment>")));
+    ASSERT_EQ(m_busListener->documents.size(), 1);
+    EXPECT_TRUE(m_busListener->documents.front().contains(QStringLiteral("<Comment>Sent</Comment>")));
 }
 
 TEST_P(ContactEditTest, WithoutATypeNothingIsStored)
@@ -106,7 +106,7 @@ TEST_P(ContactEditTest, ATypeNoLongerOfferedStillShowsAndIsKept)
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
     EXPECT_EQ(row->FieldByName(kTermID).AsInteger(), retired);
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("new"));
-    EXPECT_TRUE(m_listener->documents.isEmpty()) << "an edit is no new contact";
+    EXPECT_TRUE(m_busListener->documents.isEmpty()) << "an edit is no new contact";
 }
 
 TEST_P(ContactEditTest, SignSignsTheShownVersionOrSavesTheChangeSigned)

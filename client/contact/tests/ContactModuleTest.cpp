@@ -103,9 +103,9 @@ TEST_P(ContactModuleTest, ASignedReminderContactIsStoredAndAnnounced)
     EXPECT_EQ(rows->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId) << "closed with Sign";
     EXPECT_EQ(Settings().GetDefaultContact(), m_letter) << "Set as default contact type";
     Deliver();
-    ASSERT_EQ(m_listener->documents.size(), 1);
+    ASSERT_EQ(m_busListener->documents.size(), 1);
     ModuleMessage::TXMLQorModuleMessage document =
-        ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(m_listener->documents.front()));
+        ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(m_busListener->documents.front()));
     EXPECT_TRUE(document.Header().Signed());
     ASSERT_EQ(document.Module().Contact().Count(), 1);
     EXPECT_EQ(document.Module().Contact().Item(0).Name(), QStringLiteral("Letter"));
@@ -131,9 +131,9 @@ TEST_P(ContactModuleTest, TheNextReminderPreselectsTheDefaultTypeAndAnEmptyComme
     EXPECT_TRUE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull()) << "saved, not signed";
     EXPECT_EQ(Settings().GetDefaultContact(), m_letter) << "not remembered";
     Deliver();
-    ASSERT_EQ(m_listener->documents.size(), 1);
-    EXPECT_FALSE(m_listener->documents.front().contains(QStringLiteral("<Comment"))) << m_listener->documents.front().toStdString();
-    EXPECT_TRUE(m_listener->documents.front().contains(QStringLiteral("<Name>Visit</Name>")));
+    ASSERT_EQ(m_busListener->documents.size(), 1);
+    EXPECT_FALSE(m_busListener->documents.front().contains(QStringLiteral("<Comment"))) << m_busListener->documents.front().toStdString();
+    EXPECT_TRUE(m_busListener->documents.front().contains(QStringLiteral("<Name>Visit</Name>")));
 }
 
 TEST_P(ContactModuleTest, TheReminderSavesNothingUntilATypeIsChosen)
@@ -261,12 +261,12 @@ TEST_P(ContactModuleTest, TheSettingsPageSwitchesTheReminderAndTellsTheModule)
     EXPECT_TRUE(check->isChecked()) << "on by default";
     page->SavePage();
     Deliver();
-    EXPECT_TRUE(m_listener->notified.isEmpty()) << "nothing changed, nothing posted";
+    EXPECT_TRUE(m_busListener->notified.isEmpty()) << "nothing changed, nothing posted";
     check->click();
     page->SavePage();
     Deliver();
     EXPECT_FALSE(Settings().GetCheckContactNewData());
-    EXPECT_EQ(m_listener->notified, QList<int>{1});
+    EXPECT_EQ(m_busListener->notified, QList<int>{1});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ContactModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,4 +1,5 @@
-#include "CasebookSessionTest.h"
+#include "CasebookWorld.h"
+#include "ModuleCasebookTest.h"
 #include "CoreSchema.h"
 #include "CpsPortal.h"
 #include "AddressServices.h"
@@ -89,16 +90,15 @@ public slots:
 };
 
 // Anna at Norrby in Märta's casebook, the portal module on it and the portal on loopback.
-class CpsModuleTest : public test::CasebookSessionTest<CpsWorld> {
+class CpsModuleTest : public test::ModuleCasebookTest<CpsWorld, TZVcpsData> {
 protected:
     void SetUp() override
     {
-        CasebookSessionTest::SetUp();
+        CpsWorld::SetUp();
         if (IsSkipped())
             return;
+        OpenCasebook(4711, m_primary);
         m_party.Patient().SetCodeNumber(QStringLiteral("19121212-1212"));
-        m_module.SetParty(&m_party);
-        m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
     }
 
     void GiveNorrbyTicket()
@@ -125,7 +125,7 @@ protected:
         command.SetModuleID(ModuleIDToInt(TModuleID::miCPS));
         command.SetCommand(kind);
         QWidget* frame = nullptr;
-        m_module.CreateFrameForCommand(nullptr, frame, command);
+        m_module->CreateFrameForCommand(nullptr, frame, command);
         return frame;
     }
     // The portal view as the container opens it.
@@ -138,8 +138,6 @@ protected:
     }
     QString ViewText(QWidget& view) const { return view.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1"))->toPlainText(); }
 
-    TZVcpsData m_module{nullptr};
-    QStringList m_executed;
     OpenedPages m_opened;
 };
 
@@ -160,30 +158,30 @@ TEST_P(CpsModuleTest, TheModuleGivesItsFramesByCommandKindAndOffersOnlyItsOvervi
         std::unique_ptr<QWidget> frame(Make(c.kind));
         EXPECT_EQ(frame ? frame->metaObject()->className() : nullptr, c.className ? QByteArray(c.className) : QByteArray());
     }
-    EXPECT_EQ(m_module.Caption(), QStringLiteral("Patient overview"));
-    EXPECT_EQ(m_module.ModuleContexts(), 0x20u);
-    EXPECT_EQ(m_module.AddNavigatorItems(nullptr, ContainerType::ctCasebook), nullptr);
+    EXPECT_EQ(m_module->Caption(), QStringLiteral("Patient overview"));
+    EXPECT_EQ(m_module->ModuleContexts(), 0x20u);
+    EXPECT_EQ(m_module->AddNavigatorItems(nullptr, ContainerType::ctCasebook), nullptr);
     TZVOpenModuleCommandList commands(ModuleIDToInt(TModuleID::miCPS));
-    m_module.GetModuleCommands(ContainerType::ctCasebook, commands);
+    m_module->GetModuleCommands(ContainerType::ctCasebook, commands);
     ASSERT_EQ(commands.Count(), 1);
     EXPECT_EQ(commands.GetItem(0).command->GetCommand(), TModuleCommand::mcOverView);
-    EXPECT_EQ(m_module.GetModuleImage(QString()).index, TZVcpsData::kImageIndex);
+    EXPECT_EQ(m_module->GetModuleImage(QString()).index, TZVcpsData::kImageIndex);
 }
 
 TEST_P(CpsModuleTest, TheMenuHoldsThePortalOnlyWhileOneIsConfigured)
 {
-    EXPECT_EQ(m_module.GetMainMenu(), nullptr) << "no portal";
+    EXPECT_EQ(m_module->GetMainMenu(), nullptr) << "no portal";
     ConfigurePortal(QStringLiteral("https://portal.example.org/overview"));
-    QMenu* menu = m_module.GetMainMenu();
+    QMenu* menu = m_module->GetMainMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(m_module.PortalUrl(), QStringLiteral("https://portal.example.org/overview"));
+    EXPECT_EQ(m_module->PortalUrl(), QStringLiteral("https://portal.example.org/overview"));
     auto* item = menu->findChild<QAction*>(QStringLiteral("muViewcps"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("CPS patient overview"));
     item->trigger();
     EXPECT_EQ(m_executed, QStringList{"miCPS;mcOverView;-1:"});
     ConfigurePortal(QString());
-    EXPECT_EQ(m_module.GetMainMenu(), nullptr) << "read again each time";
+    EXPECT_EQ(m_module->GetMainMenu(), nullptr) << "read again each time";
 }
 
 TEST_P(CpsModuleTest, TheMiniPanelShowsNothingAndOpensThePortalView)
@@ -214,7 +212,7 @@ TEST_P(CpsModuleTest, ThePortalOpensForThePatientWithTheInfoItDecrypts)
     const QString page = m_opened.pages.front();
     EXPECT_TRUE(page.startsWith(portal.BaseUrl() + QStringLiteral("?UnitId=7350000000017&Info="))) << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral("&Name=&Client=Qor&DecryptMethod=Ticket"))) << page.toStdString();
-    const QString built = m_module.BuildAuthentTicketUrl();
+    const QString built = m_module->BuildAuthentTicketUrl();
     EXPECT_EQ(page, QUrl(built).toString(QUrl::FullyEncoded)) << "the page as built, the same again";
     const QString info = built.section(QStringLiteral("&Info="), 1).section(u'&', 0, 0);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9%]+$")).match(info).hasMatch()) << info.toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CasebookWorld.h"
+#include "ModuleCasebookTest.h"
 #include "AddressSchema.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
@@ -54,9 +55,12 @@ inline const TestVaccine kTestVaccines[] = {
 // client side: a register of three vaccines, the route "Intramuscular" and the site "Left upper
 // arm", the session's frame data, the casebook party, the module on it, the commands it ran, the
 // bus messages posted and scripted dialogs.
-class VaccinationCasebookTest : public CasebookWorld<EmbeddedFacadeTest> {
+class VaccinationCasebookTest : public ModuleCasebookTest<CasebookWorld<EmbeddedFacadeTest>, TZVVaccinationData> {
 protected:
-    VaccinationCasebookTest() : CasebookWorld({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}}) {}
+    VaccinationCasebookTest()
+        : ModuleCasebookTest({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}})
+    {
+    }
 
     QList<Migration> Migrations() const override
     {
@@ -74,40 +78,12 @@ protected:
 
     void SetUp() override
     {
-        CasebookWorld::SetUp();
+        ModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});
         AddRegister();
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_party.Patient().SetID(m_marta);
-        m_party.SetJournalTypeID(m_primary);
-        m_party.CareLiable().SetID(m_annaUserId);
-        m_party.CareLiable().SetDataID(m_annaDataId);
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        login.LoginName = QStringLiteral("anna");
-        m_session.StartSession(kEmbeddedServerName, login);
-        m_session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-        m_module = std::make_unique<TZVVaccinationData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) { m_posted << std::pair{message, lParam}; });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_session.EndSession();
-        CasebookWorld::TearDown();
+        OpenCasebook(m_marta, m_primary);
     }
 
     void AddRegister()
@@ -138,33 +114,6 @@ protected:
                 .Bind(QStringLiteral("atc"), QString::fromLatin1(vaccine.atc))
                 .Bind(QStringLiteral("url"), QString::fromLatin1(vaccine.infoUrl))
                 .Exec();
-    }
-
-    template <typename Frame>
-    Frame* Open(TModuleCommand kind, TViewState viewState = TViewState::vsNone, int dataRowId = -1)
-    {
-        TZVOpenModuleCommand command;
-        command.SetModuleID(ModuleIDToInt(TZVVaccinationData::kModuleID));
-        command.SetCommand(kind);
-        command.ParamCommand().SetViewState(viewState);
-        command.ParamCommand().SetDataRowID(dataRowId);
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, frame, command);
-        auto* typed = qobject_cast<Frame*>(frame);
-        EXPECT_NE(typed, nullptr) << "command kind " << int(kind);
-        return typed;
-    }
-
-    // The bus messages of that number posted since the last call, their lParams.
-    QList<qintptr> Posted(uint message)
-    {
-        QCoreApplication::sendPostedEvents();
-        QList<qintptr> values;
-        for (const auto& [posted, lParam] : m_posted)
-            if (posted == message)
-                values << lParam;
-        m_posted.clear();
-        return values;
     }
 
     // The patient's rows in the casebook, by DataRowID.
@@ -206,16 +155,6 @@ protected:
         return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
     }
 
-    FakeFrameDataServices m_frameData;
-    TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVFrameData m_session;
-    TZVParty m_party;
-    std::unique_ptr<TZVVaccinationData> m_module;
-    QWidget m_owner;
-    QStringList m_executed;
-    ScriptedDialogs m_dialogs;
-    QObject m_listener;
-    QList<std::pair<uint, qintptr>> m_posted;
     int m_marta = 0;
 };
 

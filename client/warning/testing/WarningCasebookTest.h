@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
-#include "CasebookSessionTest.h"
+#include "ModuleCasebookTest.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
@@ -37,19 +37,16 @@ protected:
 };
 
 // The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
-// on the client side (CasebookSessionTest), the warning module on it, the commands it ran and
-// the reports it printed.
-class WarningCasebookTest : public CasebookSessionTest<WarningClientWorld> {
+// on the client side (ModuleCasebookTest), the warning module on it, the commands it ran and the
+// reports it printed.
+class WarningCasebookTest : public ModuleCasebookTest<WarningClientWorld, TZVWarningData> {
 protected:
     void SetUp() override
     {
-        CasebookSessionTest::SetUp();
+        WarningClientWorld::SetUp();
         if (IsSkipped())
             return;
-        m_party.Patient().SetID(kPatient);
-        m_module = std::make_unique<TZVWarningData>(nullptr);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        OpenCasebook(kPatient, m_primary);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             TWarningReport printed{report.ReportName, directPrint, report.MainDataSet().name, {}};
             if (DataSet* rows = report.MainDataSet().data)
@@ -60,14 +57,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        m_module.reset();
-        CasebookSessionTest::TearDown();
-    }
-
-    std::unique_ptr<TZVWarningData> m_module;
-    QStringList m_executed;
     QList<TWarningReport> m_printed;
     bool m_printAnswer = true;
 };

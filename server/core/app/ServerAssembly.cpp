@@ -105,6 +105,9 @@
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
+#include "DiagnoseDemoData.h"
+#include "DiagnoseFacadeOperations.h"
+#include "DiagnoseRows.h"
 #include "WarningDemoData.h"
 #include "WarningFacadeOperations.h"
 #include "WarningRows.h"
@@ -131,6 +134,7 @@ const QList<DataRowEngine>& DataRowEngines()
         WarningEngine(),
         VaccinationEngine(),
         ContactEngine(),
+        DiagnoseEngine(),
     };
     return engines;
 }
@@ -243,6 +247,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddToDoDemoData},
         {.registerFacades = RegisterCpsFacade},
         {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
+        {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
+         .addDemoData = AddDiagnoseDemoData},
     };
 }
 

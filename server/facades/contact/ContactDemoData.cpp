@@ -60,20 +60,33 @@ QList<QVariant> AddTypes(Database& database, const QVariant& journalTypeId)
     return termIds;
 }
 
+// The first living patients but the first, whose casebook stays without contacts.
+QList<int> DemoPatients(Database& database)
+{
+    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
+                                               "ORDER BY patient_id LIMIT :count OFFSET 1"));
+    patients.Bind(QStringLiteral("count"), kDemoPatients).Exec();
+    QList<int> patientIds;
+    while (patients.Next())
+        patientIds << patients.Value(0).toInt();
+    return patientIds;
+}
+
 } // namespace
 
 void AddContactDemoData(Database& database)
 {
-    const DemoCasebook casebook = PrimaryCareDemoCasebook(database);
+    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"),
+                                                   QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
     if (!casebook.IsComplete())
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM contact_types")).ExecScalar().toInt() > 0)
         return;
     const QList<QVariant> termIds = AddTypes(database, casebook.journalTypeId);
     const DataRowTable table(ContactEngine().Module());
-    for (int patientId : DemoPatientsAfterFirst(database, kDemoPatients))
+    for (int patientId : DemoPatients(database))
         for (const DemoContact& contact : kDemoContacts) {
-            DataRowValues values = SignedFirstVersion(database, table, casebook, patientId,
+            DataRowValues values = SignedDemoVersion(database, table, casebook, patientId,
                                                       QDateTime(Now().date().addDays(-contact.daysAgo), QTime(9, 30)));
             values[kDataRowColumnCount] = termIds[contact.type];
             values[kDataRowColumnCount + 1] = QString::fromUtf8(kDemoTypes[contact.type].name);

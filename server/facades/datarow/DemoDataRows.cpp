@@ -1,5 +1,6 @@
 #include "DemoDataRows.h"
 
+#include "Clock.h"
 #include "DataSetValue.h"
 #include "SqlQuery.h"
 
@@ -14,17 +15,17 @@ QVariant Scalar(Database& database, const char* select, const QString& name)
 
 } // namespace
 
-DemoCasebook PrimaryCareDemoCasebook(Database& database)
+DemoCasebook FindDemoCasebook(Database& database, const QString& journalType, const QString& unit, const QString& login)
 {
-    return {Scalar(database, "SELECT journal_type_id FROM journal_types WHERE name = :name", QStringLiteral("Primary care")),
-            Scalar(database, "SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Vårdcentralen Norrby")),
+    return {Scalar(database, "SELECT journal_type_id FROM journal_types WHERE name = :name", journalType),
+            Scalar(database, "SELECT unit_id FROM units WHERE name = :name", unit),
             Scalar(database, "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
                              "WHERE u.login_name = :name",
-                   QStringLiteral("anna"))};
+                   login)};
 }
 
-DataRowValues SignedFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                                 int patientId, const QDateTime& date)
+DataRowValues SignedDemoVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
+                                int patientId, const QDateTime& date)
 {
     const qint64 at = WallClockMs(date);
     DataRowValues values(table.FieldDefs().size());
@@ -45,15 +46,14 @@ DataRowValues SignedFirstVersion(Database& database, const DataRowTable& table, 
     return values;
 }
 
-QList<int> DemoPatientsAfterFirst(Database& database, int count)
+int AddDemoDiscontinuation(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
+                           const QVariant& discontinuedRowId, const QDateTime& date, const QString& comment)
 {
-    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
-                                               "ORDER BY patient_id LIMIT :count OFFSET 1"));
-    patients.Bind(QStringLiteral("count"), count).Exec();
-    QList<int> patientIds;
-    while (patients.Next())
-        patientIds << patients.Value(0).toInt();
-    return patientIds;
+    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, date);
+    values[kDataRowColumnCount] = discontinuedRowId;
+    values[kDataRowColumnCount + 1] = comment;
+    table.InsertVersion(database, values);
+    return values[int(DataRowColumn::DataRowID)].toInt();
 }
 
 } // namespace qor

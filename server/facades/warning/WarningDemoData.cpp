@@ -37,22 +37,10 @@ QDateTime DaysAgo(int days)
     return QDateTime(Now().date().addDays(-days), QTime(10, 0));
 }
 
-// The discontinuation row; its id.
-int AddDiscontinuation(Database& database, const DemoCasebook& casebook, int patientId, const QVariant& warningId,
-                       const QDateTime& date)
-{
-    const DataRowTable table(WarningDiscontinuationEngine().Module());
-    DataRowValues values = SignedFirstVersion(database, table, casebook, patientId, date);
-    values[kDataRowColumnCount] = warningId;
-    values[kDataRowColumnCount + 1] = QString();
-    table.InsertVersion(database, values);
-    return values[int(DataRowColumn::DataRowID)].toInt();
-}
-
 void AddWarning(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
                 const DemoWarning& warning)
 {
-    DataRowValues values = SignedFirstVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo));
+    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo));
     const QList<QVariant> own = {QString::fromUtf8(warning.text), QString::fromUtf8(warning.atcCode),
                                  QString::fromUtf8(warning.atcDescription), QString::fromUtf8(warning.comment)};
     for (int i = 0; i < own.size(); ++i)
@@ -60,7 +48,9 @@ void AddWarning(Database& database, const DataRowTable& table, const DemoCaseboo
     if (warning.discontinuedDaysAgo > 0) {
         const QDateTime discontinued = DaysAgo(warning.discontinuedDaysAgo);
         const int cancel = kDataRowColumnCount + int(own.size());
-        values[cancel] = AddDiscontinuation(database, casebook, patientId, values[int(DataRowColumn::DataRowID)], discontinued);
+        const DataRowTable discontinuations(WarningDiscontinuationEngine().Module());
+        values[cancel] = AddDemoDiscontinuation(database, discontinuations, casebook, patientId,
+                                                values[int(DataRowColumn::DataRowID)], discontinued, QString());
         values[cancel + 1] = casebook.userDataId;
         values[cancel + 2] = WallClockMs(discontinued);
     }
@@ -71,14 +61,21 @@ void AddWarning(Database& database, const DataRowTable& table, const DemoCaseboo
 
 void AddWarningDemoData(Database& database)
 {
-    const DemoCasebook casebook = PrimaryCareDemoCasebook(database);
+    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"),
+                                                   QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
     if (!casebook.IsComplete())
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt() > 0)
         return;
     // The first living patient keeps none, so that casebook opens without the pop-up.
+    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
+                                               "ORDER BY patient_id LIMIT :count OFFSET 1"));
+    patients.Bind(QStringLiteral("count"), kDemoPatients).Exec();
+    QList<int> patientIds;
+    while (patients.Next())
+        patientIds << patients.Value(0).toInt();
     const DataRowTable table(WarningEngine().Module());
-    for (int patientId : DemoPatientsAfterFirst(database, kDemoPatients))
+    for (int patientId : patientIds)
         for (const DemoWarning& warning : kDemoWarnings)
             AddWarning(database, table, casebook, patientId, warning);
 }

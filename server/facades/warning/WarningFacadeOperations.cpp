@@ -2,14 +2,10 @@
 
 #include "CallContext.h"
 #include "CurrentWarnings.h"
-#include "DataSet.h"
+#include "DataRowDiscontinuation.h"
 #include "DataSetField.h"
+#include "DataSet.h"
 #include "Dispatcher.h"
-#include "FacadeError.h"
-#include "FacadeErrors.h"
-#include "Rights.h"
-#include "SqlQuery.h"
-#include "StoreError.h"
 #include "WarningFacade.h"
 #include "WarningRows.h"
 
@@ -35,57 +31,25 @@ int CurrentWarningCount(CallContext& context, int patientId, int journalTypeId)
     return count;
 }
 
-// The newest user data of a member of the session's unit; 631 for anyone else.
-int CareProviderDataId(CallContext& context, int careLiableUserId)
+const DataRowDiscontinuation& WarningDiscontinuation()
 {
-    if (!IsUnitMember(context.Db(), careLiableUserId, context.CurrentSession().unitId))
-        throw FacadeError(kCareProviderNotInUnitCode);
-    return SqlQuery(context.Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
-        .Bind(QStringLiteral("user"), careLiableUserId)
-        .ExecScalar()
-        .toInt();
-}
-
-// The discontinuation's own data row in the warning's casebook; its id.
-int SaveDiscontinuation(CallContext& context, const DataSet& warning, int ownedBy, const QDateTime& date,
-                        const QString& comment)
-{
-    const DataRowEngine& engine = WarningDiscontinuationEngine();
-    const FacadeDataSet row = engine.NewRecordset();
-    row->Append();
-    for (const char* field : {"PatientID", "JournalTypeID"})
-        row->FieldByName(QString::fromLatin1(field)).SetValue(warning.FieldByName(QString::fromLatin1(field)).Value());
-    row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(ownedBy);
-    row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(date);
-    row->FieldByName(WarningDiscontinuationFields::kWarningID).SetValue(warning.FieldByName(QStringLiteral("DataRowID")).Value());
-    row->FieldByName(WarningDiscontinuationFields::kComment).SetAsString(comment);
-    row->Post();
-    const FacadeDataSet saved = engine.SaveRecordset(context, *row);
-    saved->First();
-    return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    static const DataRowDiscontinuation how{.rows = WarningEngine(),
+                                            .discontinuations = WarningDiscontinuationEngine(),
+                                            .discontinuedRowField = WarningDiscontinuationFields::kWarningID,
+                                            .discontinuationCommentField = WarningDiscontinuationFields::kComment,
+                                            .cancelDataRowIDField = kCancelDataRowID,
+                                            .canceledByField = kCanceledBy,
+                                            .canceledDateField = kCanceledDate,
+                                            .commentField = kComment,
+                                            .discontinuedAlreadyCode = kWarningDiscontinuedCode,
+                                            .careProviderNotInUnitCode = kCareProviderNotInUnitCode};
+    return how;
 }
 
 void Discontinue(CallContext& context, int dataRowId, int version, int careLiableUserId, const QDateTime& dataDate,
                  const QString& comment)
 {
-    const DataRowEngine& engine = WarningEngine();
-    const FacadeDataSet warning = engine.GetDataRow(context, dataRowId);
-    if (warning->IsEmpty() || warning->FieldByName(QStringLiteral("Deleted")).AsBoolean())
-        throw FacadeError(kDataRowNotFoundCode);
-    warning->First();
-    if (warning->FieldByName(QStringLiteral("Version")).AsInteger() != version)
-        throw ConcurrencyError(QStringLiteral("warning %1 has a newer version than %2").arg(dataRowId).arg(version));
-    if (!warning->FieldByName(kCancelDataRowID).IsNull())
-        throw FacadeError(kWarningDiscontinuedCode);
-    const int canceledBy = CareProviderDataId(context, careLiableUserId);
-    const int discontinuation = SaveDiscontinuation(context, *warning, canceledBy, dataDate, comment);
-    warning->Edit();
-    warning->FieldByName(kCancelDataRowID).SetAsInteger(discontinuation);
-    warning->FieldByName(kCanceledBy).SetAsInteger(canceledBy);
-    warning->FieldByName(kCanceledDate).SetAsDateTime(dataDate);
-    warning->FieldByName(kComment).SetAsString(comment);
-    warning->Post();
-    engine.SaveRecordset(context, *warning);
+    WarningDiscontinuation().Discontinue(context, dataRowId, version, careLiableUserId, dataDate, comment);
 }
 
 } // namespace
