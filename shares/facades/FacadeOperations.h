@@ -49,6 +49,8 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "AccidentFacade.h"
+#include "CPSFacade.h"
+#include "ContactFacade.h"
 
 #include <QList>
 
@@ -116,6 +118,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
+    add(CPSFacade::kOperations);
+    add(ContactFacade::kOperations);
     return operations;
 }
 

@@ -124,6 +124,9 @@
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "WebLinks.h"
+#include "CpsPortal.h"
+#include "ContactDemoData.h"
+#include "ContactRows.h"
 
 namespace qor {
 
@@ -138,6 +141,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        ContactEngine(),
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
@@ -252,6 +256,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.registerFacades = RegisterCpsFacade},
+        {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,

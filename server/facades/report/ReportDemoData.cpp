@@ -156,6 +156,43 @@ const char* const kYellowNoteList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The card of one contact and the list of a casebook's contacts.
+const char* const kContactCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Contact</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="90">
+      <dbText name="DataDate" left="0" top="0" width="160" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="160" top="0" width="320" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="0" top="20" width="480" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="44" width="480" height="40" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kContactList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Contacts</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="DataDate" left="0" top="0" width="130" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="130" top="0" width="200" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="330" top="0" width="200" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="20" width="700" height="18" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The vaccination card of one dose and the list of a patient's vaccinations.
 const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -524,6 +561,8 @@ const DemoItem kItems[] = {
     {"Diagnose_Card1", true, false, true, true},
     {"Measurement_Card1", true, false, true, true},
     {"Measurement_List1", true, false, true, true},
+    {"Contact_Card1", true, false, true, true},
+    {"Contact_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -562,6 +601,8 @@ const DemoDefinition kDefinitions[] = {
     {"Diagnose_Card1", "Diagnosis card", true, kDiagnoseCard},
     {"Measurement_Card1", "Measurement card", true, kMeasurementCard},
     {"Measurement_List1", "Measurement list", true, kMeasurementList},
+    {"Contact_Card1", "Contact card", true, kContactCard},
+    {"Contact_List1", "Contact list", true, kContactList},
 };
 
 struct DemoUnitCode {
