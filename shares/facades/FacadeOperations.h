@@ -36,6 +36,8 @@
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
+#include "SummaryFacade.h"
+#include "SymbolFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -106,6 +108,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(SymbolFacade::kOperations);
+    add(SummaryFacade::kOperations);
     return operations;
 }
 

@@ -113,6 +113,9 @@
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
 #include "WebLinks.h"
+#include "Summaries.h"
+#include "SymbolDemoData.h"
+#include "Symbols.h"
 
 namespace qor {
 
@@ -127,6 +130,8 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        SymbolEngine(),
+        SummaryEngine(),
     };
     return engines;
 }
@@ -237,6 +242,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
     };
 }
 
