@@ -1,7 +1,5 @@
 #include "ZVGridMiniFrame.h"
 
-#include "BusMessages.h"
-#include "OpenModuleCommand.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QVBoxLayout>
@@ -10,7 +8,7 @@ namespace qor {
 
 TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, const QList<int>& columnWidths,
                                    TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_grid(new TZVMiniStringGrid(this))
+    : TZVDataRowMiniFrame(owner, bus), m_grid(new TZVMiniStringGrid(this))
 {
     m_grid->setObjectName(gridName);
     m_grid->SetMoreText(tr("more..."));
@@ -20,30 +18,6 @@ TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, cons
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-}
-
-void TZVGridMiniFrame::RefreshData()
-{
-    TZVMiniFrame::RefreshData();
-    LoadData();
-}
-
-void TZVGridMiniFrame::OpenOverview()
-{
-    TZVMiniFrame::OpenOverview();
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(ModuleId()));
-    command.SetCommand(TModuleCommand::mcOverView);
-    ExecuteCommand(this, command.ToString());
-}
-
-void TZVGridMiniFrame::DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam)
-{
-    TZVMiniFrame::DoBusMessage(msgNumber, senderModuleID, lParam);
-    if (msgNumber == WM_DATAROW_CHANGED || msgNumber == WM_DATAROW_ADDED || msgNumber == WM_DATAROW_DELETED) {
-        LoadData();
-        ClearMessageQueue();
-    }
 }
 
 } // namespace qor
