@@ -1,5 +1,6 @@
 #include "Summary_Edit.h"
 
+#include "HelpService.h"
 #include "ControlHelpers.h"
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
@@ -25,6 +26,7 @@ TfrmSummaryEdit::TfrmSummaryEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowEditFrame(owner, TModuleID::miSummary, tr("New summary"), tr("Edit summary"), bus),
       m_text(Named(new QPlainTextEdit, QStringLiteral("EdtText")))
 {
+    SetHelpContext(this, kHelpContext);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* paper = new QVBoxLayout(BackPanel());

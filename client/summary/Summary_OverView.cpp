@@ -1,5 +1,6 @@
 #include "Summary_OverView.h"
 
+#include "HelpService.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ImageModules.h"
@@ -19,6 +20,7 @@ namespace qor {
 TfrmSummaryOverView::TfrmSummaryOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miSummary, tr("Summary"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
+    SetHelpContext(this, kHelpContext);
     AddSettingsButton(tr("Se&ttings..."))->hide();
     QList<TZVTreeList::ColumnDef> columns = {{tr("Date"), 80}, {tr("Last updated by responsible"), 250},
                                              {tr("Summary of casebook"), 200}, {tr("Init"), 40}, {tr("Sign"), 35},

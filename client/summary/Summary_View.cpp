@@ -1,5 +1,6 @@
 #include "Summary_View.h"
 
+#include "HelpService.h"
 #include "DataRowPreViewRich.h"
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
@@ -11,6 +12,7 @@ namespace qor {
 TfrmSummaryView::TfrmSummaryView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowViewFrame(owner, TModuleID::miSummary, tr("View summary"), bus)
 {
+    SetHelpContext(this, kHelpContext);
 }
 
 void TfrmSummaryView::RowShown()

@@ -1,5 +1,6 @@
 #include "Symbol_Edit.h"
 
+#include "HelpService.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -29,6 +30,7 @@ TfrmSymbolEdit::TfrmSymbolEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_name(Named(new QLineEdit(BackPanel()), QStringLiteral("dbedtName"))),
       m_comment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("dbmComment")))
 {
+    SetHelpContext(this, kHelpContext);
     m_picture->setFixedSize(kPictureFrame, kPictureFrame);
     m_picture->setAlignment(Qt::AlignCenter);
     m_name->setMaxLength(SymbolFacade::kNameSize);

@@ -1,5 +1,6 @@
 #include "Symbol_New.h"
 
+#include "HelpService.h"
 #include "ControlHelpers.h"
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
@@ -50,6 +51,7 @@ void AddSymbolItem(QListWidget& list, const DataSet& row)
 
 TfrmSymbolNew::TfrmSymbolNew(QWidget* owner, TZVBusDispatcher& bus) : TZVNoteEditFrame(owner, bus)
 {
+    SetHelpContext(this, kHelpContext);
     SetCaption(tr("New symbol"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miSymbol);

@@ -1,5 +1,6 @@
 #include "Symbol_OverView.h"
 
+#include "HelpService.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ImageModules.h"
@@ -31,6 +32,7 @@ QString Number(const DataSet& rows, const QString& field)
 TfrmSymbolOverView::TfrmSymbolOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miSymbol, tr("Symbols"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
+    SetHelpContext(this, kHelpContext);
     TZVTreeList& list = TreeList();
     list.SetColumns({{tr("Date"), 85}, {tr("Symbol"), 48}, {tr("Name"), 180}, {tr("Init"), 30}, {tr("Sign"), 32},
                      {QString(), 28, false}, {tr("Comment"), 600}, {QString(), 0, false}, {QString(), 0, false},

@@ -78,6 +78,7 @@ void TZVDataRowEditFrame::OpenRow(int dataRowID)
     LoadRow(dataRowID, -1);
     SetCaption(m_editCaption);
     CaptionLabel()->setText(m_editCaption);
+    m_strip->SetEditMode(true);
     m_strip->show();
     UpdateNoteButtons();
 }

@@ -23,13 +23,17 @@ TEST_P(SummaryDataTest, BothNewAndEditGiveTheEditor)
     const struct {
         TModuleCommand command;
         const char* frameClass; // empty: no frame
-    } cases[] = {{TModuleCommand::mcNew, "qor::TfrmSummaryEdit"},
-                 {TModuleCommand::mcEdit, "qor::TfrmSummaryEdit"},
-                 {TModuleCommand::mcView, "qor::TfrmSummaryView"},
-                 {TModuleCommand::mcOverView, "qor::TfrmSummaryOverView"},
-                 {TModuleCommand::mcSettings, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FrameClassFor(c.command), QString::fromLatin1(c.frameClass)) << int(c.command);
+        int helpContext;
+    } cases[] = {{TModuleCommand::mcNew, "qor::TfrmSummaryEdit", 10002},
+                 {TModuleCommand::mcEdit, "qor::TfrmSummaryEdit", 10002},
+                 {TModuleCommand::mcView, "qor::TfrmSummaryView", 10004},
+                 {TModuleCommand::mcOverView, "qor::TfrmSummaryOverView", 10001},
+                 {TModuleCommand::mcSettings, "", 0}};
+    for (const auto& c : cases) {
+        const TMadeFrame made = FrameFor(c.command);
+        EXPECT_EQ(made.className, QString::fromLatin1(c.frameClass)) << int(c.command);
+        EXPECT_EQ(made.helpContext, c.helpContext) << int(c.command);
+    }
 }
 
 // What the module rendered for the casebook journal.

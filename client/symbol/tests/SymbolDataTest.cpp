@@ -62,14 +62,18 @@ TEST_P(SymbolDataTest, TheModuleMakesItsFrameForEachCommandKind)
     const struct {
         TModuleCommand command;
         const char* frameClass; // empty: no frame
-    } cases[] = {{TModuleCommand::mcNew, "qor::TfrmSymbolNew"},
-                 {TModuleCommand::mcEdit, "qor::TfrmSymbolEdit"},
-                 {TModuleCommand::mcView, "qor::TfrmSymbolView"},
-                 {TModuleCommand::mcOverView, "qor::TfrmSymbolOverView"},
-                 {TModuleCommand::mcSettings, ""},
-                 {TModuleCommand::mcPopUp, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FrameClassFor(c.command), QString::fromLatin1(c.frameClass)) << int(c.command);
+        int helpContext;
+    } cases[] = {{TModuleCommand::mcNew, "qor::TfrmSymbolNew", 11003},
+                 {TModuleCommand::mcEdit, "qor::TfrmSymbolEdit", 11002},
+                 {TModuleCommand::mcView, "qor::TfrmSymbolView", 11004},
+                 {TModuleCommand::mcOverView, "qor::TfrmSymbolOverView", 11001},
+                 {TModuleCommand::mcSettings, "", 0},
+                 {TModuleCommand::mcPopUp, "", 0}};
+    for (const auto& c : cases) {
+        const TMadeFrame made = FrameFor(c.command);
+        EXPECT_EQ(made.className, QString::fromLatin1(c.frameClass)) << int(c.command);
+        EXPECT_EQ(made.helpContext, c.helpContext) << int(c.command);
+    }
 }
 
 TEST(SymbolPictureTest, CrossingOutDrawsTwoRedDiagonalsOverThePicture)

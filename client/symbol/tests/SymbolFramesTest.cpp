@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -177,6 +178,34 @@ TEST_P(SymbolFramesTest, TheViewSignsPrintsAndHandsTheRowToTheEditor)
     const std::unique_ptr<DataSet> row = Row(id);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
+TEST_P(SymbolFramesTest, AnOlderVersionPickedInTheViewIsShownWithoutSignOrCopyLink)
+{
+    const int id = AddSymbolId({.name = QStringLiteral("Allergy"), .comment = QStringLiteral("first")});
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
+    row->First();
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("second"));
+    row->Post();
+    FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+    auto view = Open<TfrmSymbolView>(TViewState::vsView, id);
+    EXPECT_EQ(view->VersionShown(), 2);
+    EXPECT_TRUE(Find<QToolButton>(*view, QStringLiteral("btnSign"))->isEnabled());
+
+    QMenu* versions = Find<QToolButton>(*view, QStringLiteral("btnVersions"))->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions()[1]->trigger();
+    EXPECT_EQ(view->VersionShown(), 1);
+    EXPECT_TRUE(view->Preview()->RichView()->toPlainText().contains(QStringLiteral("first")));
+    EXPECT_FALSE(view->CanCopyLink()) << "only while the newest version is shown";
+    EXPECT_FALSE(Find<QToolButton>(*view, QStringLiteral("btnSign"))->isEnabled())
+        << "the server signs only the newest version";
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    ASSERT_EQ(m_printed[0].rows.size(), 1);
+    EXPECT_EQ(m_printed[0].rows[0].value(kComment), QStringLiteral("first")) << "the version shown is printed";
 }
 
 TEST_P(SymbolFramesTest, TheMiniShowsAsManyPicturesAsFitThenMore)

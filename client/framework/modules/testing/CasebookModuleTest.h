@@ -5,6 +5,7 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "HelpService.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
@@ -106,8 +107,13 @@ protected:
         return frame;
     }
 
-    // The class name of the frame the module makes for a command of that kind; empty for none.
-    QString FrameClassFor(TModuleCommand kind)
+    // The frame the module makes for a command of that kind: its class name (empty for none) and
+    // help context.
+    struct TMadeFrame {
+        QString className;
+        int helpContext = 0;
+    };
+    TMadeFrame FrameFor(TModuleCommand kind)
     {
         TZVOpenModuleCommand command;
         command.SetModuleID(ModuleIDToInt(Module::kModuleID));
@@ -115,7 +121,9 @@ protected:
         QWidget owner;
         QWidget* frame = nullptr;
         m_module->CreateFrame(&owner, frame, command);
-        return frame ? QString::fromLatin1(frame->metaObject()->className()) : QString();
+        if (!frame)
+            return {};
+        return {QString::fromLatin1(frame->metaObject()->className()), HelpContextOf(frame)};
     }
 
     // The numbers of the data-row messages posted so far, in order.
