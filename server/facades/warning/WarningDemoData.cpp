@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataRowTable.h"
+#include "DemoDataRows.h"
 #include "SqlQuery.h"
 #include "DataSetValue.h"
 #include "WarningFacade.h"
@@ -31,68 +32,27 @@ const DemoWarning kDemoWarnings[] = {
 
 constexpr int kDemoPatients = 3;
 
-QVariant Scalar(Database& database, const char* select, const QString& name)
-{
-    return SqlQuery(database, QString::fromLatin1(select)).Bind(QStringLiteral("name"), name).ExecScalar();
-}
-
-// Who writes the demo rows, and where.
-struct DemoCasebook {
-    QVariant journalTypeId;
-    QVariant unitId;
-    QVariant userDataId;
-
-    bool IsComplete() const { return !journalTypeId.isNull() && !unitId.isNull() && !userDataId.isNull(); }
-};
-
-// Version 1 of a new signed row of the table, written by the author on the date.
-DataRowValues SignedFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
-                                 int patientId, const QDateTime& date)
-{
-    const qint64 at = WallClockMs(date);
-    DataRowValues values(table.FieldDefs().size());
-    values[int(DataRowColumn::DataRowID)] = table.AddRow(database);
-    values[int(DataRowColumn::Version)] = 1;
-    values[int(DataRowColumn::PatientID)] = patientId;
-    values[int(DataRowColumn::JournalTypeID)] = casebook.journalTypeId;
-    values[int(DataRowColumn::UnitID)] = casebook.unitId;
-    values[int(DataRowColumn::OwnedBy)] = casebook.userDataId;
-    values[int(DataRowColumn::DataDate)] = at;
-    for (DataRowColumn flag : {DataRowColumn::UseTime, DataRowColumn::Private, DataRowColumn::Draft, DataRowColumn::Deleted})
-        values[int(flag)] = false;
-    values[int(DataRowColumn::Created)] = at;
-    values[int(DataRowColumn::CreatedBy)] = casebook.userDataId;
-    values[int(DataRowColumn::SignedBy)] = casebook.userDataId;
-    values[int(DataRowColumn::SignedDate)] = at;
-    values[int(DataRowColumn::FirstSignedVersion)] = 1;
-    return values;
-}
-
 QDateTime DaysAgo(int days)
 {
     return QDateTime(Now().date().addDays(-days), QTime(10, 0));
 }
 
 // The discontinuation row; its id.
-int AddDiscontinuation(Database& database, const DemoCasebook& casebook, int patientId, const QVariant& warningId,
+int AddDiscontinuation(Database& database, const DemoRowAuthor& casebook, int patientId, const QVariant& warningId,
                        const QDateTime& date)
 {
     const DataRowTable table(WarningDiscontinuationEngine().Module());
-    DataRowValues values = SignedFirstVersion(database, table, casebook, patientId, date);
-    values[kDataRowColumnCount] = warningId;
-    values[kDataRowColumnCount + 1] = QString();
+    const DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, date, {warningId, QString()});
     table.InsertVersion(database, values);
     return values[int(DataRowColumn::DataRowID)].toInt();
 }
 
-void AddWarning(Database& database, const DataRowTable& table, const DemoCasebook& casebook, int patientId,
+void AddWarning(Database& database, const DataRowTable& table, const DemoRowAuthor& casebook, int patientId,
                 const DemoWarning& warning)
 {
-    DataRowValues values = SignedFirstVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo));
     const QList<QVariant> own = {QString::fromUtf8(warning.text), QString::fromUtf8(warning.atcCode),
                                  QString::fromUtf8(warning.atcDescription), QString::fromUtf8(warning.comment)};
-    for (int i = 0; i < own.size(); ++i)
-        values[kDataRowColumnCount + i] = own[i];
+    DataRowValues values = SignedDemoVersion(database, table, casebook, patientId, DaysAgo(warning.daysAgo), own);
     if (warning.discontinuedDaysAgo > 0) {
         const QDateTime discontinued = DaysAgo(warning.discontinuedDaysAgo);
         const int cancel = kDataRowColumnCount + int(own.size());
@@ -107,25 +67,15 @@ void AddWarning(Database& database, const DataRowTable& table, const DemoCaseboo
 
 void AddWarningDemoData(Database& database)
 {
-    const DemoCasebook casebook{
-        Scalar(database, "SELECT journal_type_id FROM journal_types WHERE name = :name", QStringLiteral("Primary care")),
-        Scalar(database, "SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Vårdcentralen Norrby")),
-        Scalar(database, "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
-                         "WHERE u.login_name = :name",
-               QStringLiteral("anna"))};
+    const DemoRowAuthor casebook = DemoRowAuthor::Find(database, QStringLiteral("Primary care"),
+                                                       QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
     if (!casebook.IsComplete())
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM warning_rows")).ExecScalar().toInt() > 0)
         return;
-    // The first living patient keeps none, so that casebook opens without the pop-up.
-    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
-                                               "ORDER BY patient_id LIMIT :count OFFSET 1"));
-    patients.Bind(QStringLiteral("count"), kDemoPatients).Exec();
-    QList<int> patientIds;
-    while (patients.Next())
-        patientIds << patients.Value(0).toInt();
     const DataRowTable table(WarningEngine().Module());
-    for (int patientId : patientIds)
+    // The first living patient keeps none, so that casebook opens without the pop-up.
+    for (int patientId : LivingDemoPatients(database, 1, kDemoPatients))
         for (const DemoWarning& warning : kDemoWarnings)
             AddWarning(database, table, casebook, patientId, warning);
 }
