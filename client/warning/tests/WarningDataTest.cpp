@@ -196,7 +196,7 @@ TEST_P(WarningDataTest, TheListPrintsTrueWhateverTheDialogAndTheCardAnswersIt)
     EXPECT_EQ(m_printed[0].name, kWarningListReport);
     EXPECT_FALSE(m_printed[0].directPrint);
     EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Warning"));
-    EXPECT_EQ(m_printed[0].texts, (QStringList{"a", "b"}));
+    EXPECT_EQ(Texts(m_printed[0]), (QStringList{"a", "b"}));
     EXPECT_EQ(m_printed[1].name, kWarningCardReport);
     EXPECT_TRUE(m_printed[1].directPrint);
 }

@@ -231,7 +231,7 @@ TEST_P(WarningFramesTest, TheViewShowsAPickedVersionAndEditReplacesItByTheEditor
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kWarningCardReport);
-    EXPECT_EQ(m_printed[0].texts, QStringList{"second"});
+    EXPECT_EQ(Texts(m_printed[0]), QStringList{"second"});
 
     Find<QToolButton>(*view, "btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);
