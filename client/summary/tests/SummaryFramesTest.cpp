@@ -9,12 +9,16 @@
 #include "Summary_Mini.h"
 #include "Summary_OverView.h"
 #include "Summary_View.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -103,6 +107,33 @@ TEST_P(SummaryFramesTest, AnsweringNoClosesTheEditorWithoutTouchingTheSummary)
     const std::unique_ptr<DataSet> row = Row(existing);
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
+}
+
+TEST_P(SummaryFramesTest, SavingTakesTheWorkingDateOrTheDateChangedInTheStrip)
+{
+    const int untouched = AddSummary(Anna(), m_primary, QStringLiteral("a"), m_earlier);
+    auto edit = Open<TfrmSummaryEdit>(TViewState::vsEdit, untouched);
+    EXPECT_TRUE(edit->Strip()->IsEditMode());
+    Text(*edit)->setPlainText(QStringLiteral("a, b"));
+    ASSERT_TRUE(edit->Save());
+    std::unique_ptr<DataSet> row = Row(untouched);
+    row->First();
+    EXPECT_EQ(row->FieldByName(QStringLiteral("DataDate")).AsDateTime(), WorkingDay()) << "set while loading";
+    EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
+
+    const int redated = AddSummary(Anna(), m_school, QStringLiteral("c"), m_earlier);
+    auto second = Open<TfrmSummaryEdit>(TViewState::vsEdit, redated);
+    Click(*second, "btnDate");
+    second->findChild<TZVDropDownMonthCalendar*>(QStringLiteral("edtDate"))->SetDate(QDate(2024, 2, 2));
+    second->findChild<QCheckBox*>(QStringLiteral("cbUseTime"))->setChecked(true);
+    second->findChild<QTimeEdit*>(QStringLiteral("edtTime"))->setTime(QTime(14, 30));
+    second->findChild<QPushButton*>(QStringLiteral("btnPickerOK"))->click();
+    EXPECT_TRUE(second->IsModified()) << "a change in the strip marks the frame";
+    ASSERT_TRUE(second->Save());
+    row = Row(redated);
+    row->First();
+    EXPECT_EQ(row->FieldByName(QStringLiteral("DataDate")).AsDateTime(), QDateTime(QDate(2024, 2, 2), QTime(14, 30)));
+    EXPECT_TRUE(row->FieldByName(QStringLiteral("UseTime")).AsBoolean());
 }
 
 TEST_P(SummaryFramesTest, SigningSignsTheVersionLoadedOrSavesAndSigns)

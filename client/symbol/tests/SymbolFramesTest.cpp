@@ -240,7 +240,7 @@ TEST_P(SymbolFramesTest, TheMiniShowsAsManyPicturesAsFitThenMore)
     EXPECT_NE(mini.findChild<QLabel*>(QStringLiteral("image1")), nullptr) << "too small: keeps what it showed";
 }
 
-TEST_P(SymbolFramesTest, TheMiniOfACasebookWithoutSymbolsIsEmpty)
+TEST_P(SymbolFramesTest, TheMiniIsEmptyWithoutSymbolsAndFillsAgainOnTheDataRowMessages)
 {
     TfrmSymbolMini mini;
     mini.SetParty(&m_party);
@@ -248,6 +248,17 @@ TEST_P(SymbolFramesTest, TheMiniOfACasebookWithoutSymbolsIsEmpty)
     mini.resize(401, 96);
     mini.LoadData();
     EXPECT_TRUE(mini.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+
+    AddSymbolId({.name = QStringLiteral("Allergy"), .image = Picture(qRgb(0, 0, 200))});
+    mini.DoBusMessage(WM_STYLE_CHANGED, TModuleID::miNone, 0);
+    EXPECT_EQ(mini.findChild<QLabel*>(QStringLiteral("image1")), nullptr) << "another message leaves it";
+    mini.DoBusMessage(WM_DATAROW_ADDED, TModuleID::miSymbol, 0);
+    EXPECT_NE(mini.findChild<QLabel*>(QStringLiteral("image1")), nullptr);
+
+    mini.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    mini.OpenOverview();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miSymbol;"))) << m_executed[0].toStdString();
 }
 
 TEST_P(SymbolFramesTest, TheOverviewListsTheCasebooksSymbolsNewestFirstWithTheirPictures)
