@@ -100,6 +100,11 @@ std::unique_ptr<DataSet> TZVSymbolData::LatestSymbols(int maxRows) const
                              Party()->JournalTypeID(), maxRows);
 }
 
+std::unique_ptr<DataSet> TZVSymbolData::PatientSymbols() const
+{
+    return FacadeProxy::Call(Session(), SymbolFacade::GetPatientSymbols, Party()->Patient().ID());
+}
+
 std::unique_ptr<DataSet> TZVSymbolData::SymbolCatalogue() const
 {
     return FacadeProxy::Call(Session(), SymbolFacade::GetSymbolCatalogue, Party()->JournalTypeID());

@@ -30,6 +30,8 @@ public:
 
     // At most maxRows of the casebook's symbols, newest first.
     std::unique_ptr<DataSet> LatestSymbols(int maxRows) const;
+    // The patient's symbols of every casebook the session may read.
+    std::unique_ptr<DataSet> PatientSymbols() const;
     // The symbols offered in the party's casebook type.
     std::unique_ptr<DataSet> SymbolCatalogue() const;
 

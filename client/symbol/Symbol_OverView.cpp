@@ -46,7 +46,7 @@ TfrmSymbolOverView::TfrmSymbolOverView(QWidget* owner, TZVBusDispatcher& bus)
 std::unique_ptr<DataSet> TfrmSymbolOverView::FetchRows()
 {
     m_pictures.clear();
-    return SymbolModuleOf(*this).Facade().GetDataRows();
+    return SymbolModuleOf(*this).PatientSymbols();
 }
 
 void TfrmSymbolOverView::AddLine(DataSet& rows)

@@ -7,8 +7,9 @@
 
 namespace qor {
 
-// Every symbol of the casebook with its picture, newest first, the selected one in the preview;
-// the list printout ("Symbol_List1"). A symbol of another casebook type is listed disabled.
+// Every symbol of the patient with its picture, newest first, the selected one in the preview;
+// the list printout ("Symbol_List1") of the casebook's symbols. A symbol of another casebook type
+// is listed disabled.
 class TfrmSymbolOverView : public TZVDataRowOverview {
     Q_OBJECT
 

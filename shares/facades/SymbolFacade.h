@@ -5,7 +5,8 @@
 
 // The symbols of a casebook: small pictures from the casebook type's catalogue, each a versioned
 // journal row of the data-row engine on the co-class "Symbol", and the operations of its own:
-// the newest symbols and the catalogue (docs/protocol.md, Symbol).
+// the newest symbols, the catalogue and the patient's symbols of every casebook (docs/protocol.md,
+// Symbol).
 namespace qor::SymbolFacade {
 
 inline constexpr FacadeCoClass kCoClass{"Symbol"};
@@ -41,6 +42,10 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int ma
 // The symbols offered in the casebook type, in catalogue order; read access to it (15).
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetSymbolCatalogue{kCoClass, "GetSymbolCatalogue", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetLatestSymbols, GetSymbolCatalogue};
+// The patient's symbols (newest versions, not deleted) in every journal type the session's unit
+// may read, by journal type.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientSymbols{kCoClass, "GetPatientSymbols", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetLatestSymbols, GetSymbolCatalogue, GetPatientSymbols};
 
 } // namespace qor::SymbolFacade

@@ -261,28 +261,40 @@ TEST_P(SymbolFramesTest, TheMiniIsEmptyWithoutSymbolsAndFillsAgainOnTheDataRowMe
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miSymbol;"))) << m_executed[0].toStdString();
 }
 
-TEST_P(SymbolFramesTest, TheOverviewListsTheCasebooksSymbolsNewestFirstWithTheirPictures)
+TEST_P(SymbolFramesTest, TheOverviewListsThePatientsSymbolsNewestFirstWithTheirPictures)
 {
     AddSymbolId({.name = QStringLiteral("Old"), .image = Picture(qRgb(0, 0, 0)), .comment = QStringLiteral("two\nlines"),
                  .dataDate = Day(1)});
-    AddSymbolId({.name = QStringLiteral("School"), .dataDate = Day(2), .journalTypeId = m_school});
+    const int school = AddSymbolId({.name = QStringLiteral("School"), .dataDate = Day(2), .journalTypeId = m_school});
     const int newest = AddSymbolId({.name = QStringLiteral("New"), .image = Picture(qRgb(0, 0, 0)), .dataDate = Day(3)});
     FacadeProxy::Call(Anna(), kRows.SignDataRow, newest, 1);
     auto overview = Open<TfrmSymbolOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
-    ASSERT_EQ(list.GetRowCount(), 2) << "the symbols of the party's casebook type";
-    EXPECT_EQ(CellText(list.GetRow(0), TfrmSymbolOverView::colName), QStringLiteral("New"));
-    EXPECT_EQ(CellText(list.GetRow(1), TfrmSymbolOverView::colName), QStringLiteral("Old"));
-    EXPECT_EQ(list.GetRow(0)->GetCell(TfrmSymbolOverView::colSymbol)->GetImageIndex(), 0);
-    EXPECT_EQ(list.GetRow(1)->GetCell(TfrmSymbolOverView::colSymbol)->GetImageIndex(), 1);
-    EXPECT_EQ(list.GetColumn(TfrmSymbolOverView::colSymbol)->GetImages().size(), 2);
+    ASSERT_EQ(list.GetRowCount(), 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i)
+        names << CellText(list.GetRow(i), TfrmSymbolOverView::colName);
+    EXPECT_EQ(names, (QStringList{"New", "School", "Old"}));
+    EXPECT_TRUE(list.GetRow(0)->GetEnabled());
+    EXPECT_FALSE(list.GetRow(1)->GetEnabled()) << "another casebook type";
+    EXPECT_EQ(CellText(list.GetRow(1), TfrmSymbolOverView::colDataRowID), QString::number(school));
+    EXPECT_EQ(list.GetRow(2)->GetCell(TfrmSymbolOverView::colSymbol)->GetImageIndex(), 2);
+    EXPECT_EQ(list.GetColumn(TfrmSymbolOverView::colSymbol)->GetImages().size(), 3);
     EXPECT_GE(list.GetRow(0)->GetCell(TfrmSymbolOverView::colSign)->GetImageIndex(), 0);
-    EXPECT_LT(list.GetRow(1)->GetCell(TfrmSymbolOverView::colSign)->GetImageIndex(), 0) << "never signed: no image";
-    EXPECT_EQ(CellText(list.GetRow(1), TfrmSymbolOverView::colComment), QStringLiteral("two lines"));
+    EXPECT_LT(list.GetRow(2)->GetCell(TfrmSymbolOverView::colSign)->GetImageIndex(), 0) << "never signed: no image";
+    EXPECT_EQ(CellText(list.GetRow(2), TfrmSymbolOverView::colComment), QStringLiteral("two lines"));
     EXPECT_FALSE(list.GetColumn(TfrmSymbolOverView::colDataRowID)->GetVisible());
     EXPECT_FALSE(list.GetColumn(TfrmSymbolOverView::colVersion)->GetVisible());
-    EXPECT_EQ(CellText(list.GetRow(0), TfrmSymbolOverView::colDataRowID), QString::number(newest));
     EXPECT_TRUE(overview->CanCopyLink());
+
+    list.SetSelectedIndex(1);
+    overview->RefreshData();
+    ASSERT_EQ(list.GetSelectedIndex(), 1) << "the selection survives the reload";
+    EXPECT_FALSE(Find<QToolButton>(*overview, QStringLiteral("btnEdit"))->isEnabled()) << "a disabled row is not edited";
+    EXPECT_TRUE(Find<QToolButton>(*overview, QStringLiteral("btnView"))->isEnabled());
+    list.SetSelectedIndex(0);
+    overview->RefreshData();
+    EXPECT_TRUE(Find<QToolButton>(*overview, QStringLiteral("btnEdit"))->isEnabled());
 
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);

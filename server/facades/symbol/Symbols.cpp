@@ -41,6 +41,8 @@ void RegisterSymbolFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetLatestSymbols, LatestSymbols);
     dispatcher.Register(GetSymbolCatalogue, Catalogue);
+    dispatcher.Register(GetPatientSymbols,
+                        [](CallContext& context, int patientId) { return SymbolEngine().GetPatientDataRows(context, patientId); });
 }
 
 QList<Migration> SymbolMigrations()

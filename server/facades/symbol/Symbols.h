@@ -12,7 +12,8 @@ class Dispatcher;
 const DataRowEngine& SymbolEngine();
 
 // The symbol operations beyond the data-row engine's (SymbolFacade.h): the newest symbols of a
-// casebook and the catalogue of a casebook type, both under read access to the journal type (15).
+// casebook and the catalogue of a casebook type, both under read access to the journal type (15),
+// and the patient's symbols of every journal type the session's unit may read.
 void RegisterSymbolFacade(Dispatcher& dispatcher);
 
 // The catalogue (symbol_catalogue), after the journal types.

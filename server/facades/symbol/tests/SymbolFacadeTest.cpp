@@ -50,6 +50,15 @@ TEST_P(SymbolFacadeTest, TheLatestSymbolsAreTheNewestOfTheCasebookUpToMaxRows)
         << "Söderby has no access to school health";
 }
 
+TEST_P(SymbolFacadeTest, ThePatientsSymbolsOfEveryReadableCasebookComeTogether)
+{
+    AddSymbolId({.name = QStringLiteral("school"), .journalTypeId = m_school});
+    AddSymbolId({.name = QStringLiteral("primary")});
+    EXPECT_EQ(Names(*FacadeProxy::Call(Anna(), GetPatientSymbols, kPatient)), (QStringList{"primary", "school"}));
+    EXPECT_EQ(Names(*FacadeProxy::Call(Bo(), GetPatientSymbols, kPatient)), (QStringList{"primary"}))
+        << "Söderby may not read school health";
+}
+
 TEST_P(SymbolFacadeTest, TheCatalogueIsTheJournalTypesOwnInItsOrder)
 {
     const QByteArray picture("BMpicture");
