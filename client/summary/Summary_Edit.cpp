@@ -1,10 +1,10 @@
 #include "Summary_Edit.h"
 
-#include "HelpService.h"
 #include "ControlHelpers.h"
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "SummaryFacade.h"
 #include "ZVAutoCorrection.h"

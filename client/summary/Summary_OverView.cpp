@@ -1,8 +1,8 @@
 #include "Summary_OverView.h"
 
-#include "HelpService.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "OverviewRows.h"
 #include "ReportRunner.h"

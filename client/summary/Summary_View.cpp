@@ -1,9 +1,9 @@
 #include "Summary_View.h"
 
-#include "HelpService.h"
 #include "DataRowPreViewRich.h"
-#include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
+#include "HelpService.h"
+#include "ZVShadowPanel.h"
 
 #include <QScrollArea>
 

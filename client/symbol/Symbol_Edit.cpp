@@ -1,13 +1,13 @@
 #include "Symbol_Edit.h"
 
-#include "HelpService.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "SymbolFacade.h"
-#include "ZVShadowPanel.h"
+#include "HelpService.h"
 #include "Symbol_Data.h"
+#include "SymbolFacade.h"
 #include "ZVAutoCorrection.h"
+#include "ZVShadowPanel.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
