@@ -37,6 +37,8 @@
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
+#include "SummaryFacade.h"
+#include "SymbolFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -120,6 +122,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
     add(ContactFacade::kOperations);
+    add(SymbolFacade::kOperations);
+    add(SummaryFacade::kOperations);
     return operations;
 }
 

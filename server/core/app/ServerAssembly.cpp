@@ -127,6 +127,9 @@
 #include "CpsPortal.h"
 #include "ContactDemoData.h"
 #include "ContactRows.h"
+#include "Summaries.h"
+#include "SymbolDemoData.h"
+#include "Symbols.h"
 
 namespace qor {
 
@@ -146,6 +149,8 @@ const QList<DataRowEngine>& DataRowEngines()
         StatusCheckEngine(),
         AccidentEngine(),
         MeasurementEngine(),
+        SymbolEngine(),
+        SummaryEngine(),
     };
     return engines;
 }
@@ -266,6 +271,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
     };
 }
 

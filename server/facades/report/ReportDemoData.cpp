@@ -526,6 +526,60 @@ const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A symbol card and the casebook's symbols, and a summary card (both summary items print it).
+const char* const kSymbolCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Symbol</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="Name" left="0" top="4" width="480" height="18" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="0" top="24" width="480" height="18" pipeline="Symbols" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Symbols" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Symbols" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSymbolList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Symbols</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Symbols" field="DataDate"/>
+      <dbText name="Name" left="100" top="0" width="180" height="20" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="280" top="0" width="400" height="20" pipeline="Symbols" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Casebook_Summary">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Summary of important medical data</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="JournalTypeName" left="0" top="4" width="480" height="18" pipeline="Casebook_Summary" field="JournalTypeName"/>
+      <dbMemo name="Text" left="0" top="24" width="680" height="18" pipeline="Casebook_Summary" field="Text" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Casebook_Summary" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Casebook_Summary" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -563,6 +617,10 @@ const DemoItem kItems[] = {
     {"Measurement_List1", true, false, true, true},
     {"Contact_Card1", true, false, true, true},
     {"Contact_List1", true, false, true, true},
+    {"Symbol_Card1", true, false, true, true},
+    {"Symbol_List1", true, false, true, true},
+    {"Summary_card1", true, false, true, true},
+    {"Summary_Card1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -603,6 +661,10 @@ const DemoDefinition kDefinitions[] = {
     {"Measurement_List1", "Measurement list", true, kMeasurementList},
     {"Contact_Card1", "Contact card", true, kContactCard},
     {"Contact_List1", "Contact list", true, kContactList},
+    {"Symbol_Card1", "Symbol card", true, kSymbolCard},
+    {"Symbol_List1", "Symbol list", true, kSymbolList},
+    {"Summary_card1", "Summary card", true, kSummaryCard},
+    {"Summary_Card1", "Summary card", true, kSummaryCard},
 };
 
 struct DemoUnitCode {
