@@ -49,6 +49,7 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "AccidentFacade.h"
+#include "AttentionFacade.h"
 
 #include <QList>
 
@@ -116,6 +117,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
+    add(AttentionFacade::kOperations);
     return operations;
 }
 

@@ -123,6 +123,9 @@
 #include "OccasionTemplates.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "AttentionDemoData.h"
+#include "AttentionFacadeOperations.h"
+#include "AttentionRows.h"
 #include "WebLinks.h"
 
 namespace qor {
@@ -142,6 +145,7 @@ const QList<DataRowEngine>& DataRowEngines()
         StatusCheckEngine(),
         AccidentEngine(),
         MeasurementEngine(),
+        AttentionEngine(),
     };
     return engines;
 }
@@ -260,6 +264,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
+         .addDemoData = AddAttentionDemoData},
     };
 }
 
