@@ -175,9 +175,15 @@ void TfrmAttentionEdit::LoadRow(int dataRowID, int version)
     EnableATC(category.left(1));
 }
 
+// A stored kind no longer offered for the patient's sex is listed for this row, so that saving
+// keeps it instead of turning it into the first kind.
 void TfrmAttentionEdit::SelectKind(const QString& code)
 {
-    const int index = m_cmbType->findData(code);
+    int index = m_cmbType->findData(code);
+    if (index < 0 && !TAttentionType::GetText(code).isEmpty()) {
+        m_cmbType->addItem(TAttentionType::GetText(code), code);
+        index = m_cmbType->count() - 1;
+    }
     if (index >= 0)
         m_cmbType->setCurrentIndex(index);
 }

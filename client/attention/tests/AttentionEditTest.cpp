@@ -131,6 +131,20 @@ TEST_P(AttentionEditTest, EditingLoadsTheRowAndDeleteAtcAloneEnablesSaving)
     EXPECT_EQ(posted.Drain(), (QStringList{QStringLiteral("1038:%1").arg(id)}));
 }
 
+TEST_P(AttentionEditTest, AKindNoLongerOfferedForTheSexIsShownAndKeptOnSaving)
+{
+    const int id = AddAttentionId({.category = "P", .text = "Week 20"});
+    m_party.Patient().SetSex(QStringLiteral("M"));
+    TfrmAttentionEdit* editor = OpenEditor(TViewState::vsEdit, id);
+    ASSERT_NE(editor, nullptr);
+    auto* kinds = Find<QComboBox>(*editor, "cmbType");
+    EXPECT_EQ(kinds->currentText(), QStringLiteral("Pregnancy"));
+    EXPECT_EQ(kinds->count(), 5) << "the four offered kinds and the stored one";
+    Find<QLineEdit>(*editor, "edtText")->setText(QStringLiteral("Week 21"));
+    Find<QToolButton>(*editor, "btnSave")->click();
+    EXPECT_EQ(Row(id)->FieldByName(kCategory).AsString(), QStringLiteral("P"));
+}
+
 TEST_P(AttentionEditTest, SavingADiscontinuedSignalPosts1038ForItsDiscontinuationToo)
 {
     const int id = AddAttentionId({.category = "I", .text = "MRSA"});
