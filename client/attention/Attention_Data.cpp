@@ -200,21 +200,13 @@ bool TZVAttentionData::PrintAttentions(const QString& reportName, DataSet& rows,
         print.SetSort(QStringLiteral("Category, DataDate DESC"));
         print.First();
         report.AddMainDataSet(print, QStringLiteral("Attention"));
-        RunReport(report, false);
+        RunReport(m_reportRunner, report, false);
         return true;
     }
     print.First();
     report.AddMainDataSet(print, QStringLiteral("Attention"));
     report.SetKeepLastReport(true);
-    return RunReport(report, directPrint);
-}
-
-bool TZVAttentionData::RunReport(TZVReportManager& report, bool directPrint)
-{
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return RunReport(m_reportRunner, report, directPrint);
 }
 
 void TZVAttentionData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)

@@ -2,12 +2,12 @@
 
 #include "FacadeSession.h"
 #include "ModuleIndicator.h"
+#include "ReportRunner.h"
 #include "ZVDRFacade.h"
 #include "ZVdaModule.h"
 
 #include <QSize>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,9 +21,6 @@ class TfrmDataRowPreViewRich;
 
 inline const QString kAttentionCardReport = QStringLiteral("Attention_Card1");
 inline const QString kAttentionListReport = QStringLiteral("Attention_List1");
-
-// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
-using TAttentionReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
 
 // The attention module: the casebook's attention signals (the Attention facade: data rows and its
 // own operations), their frames by command, the preview and print of signals, the kinds offered
@@ -64,7 +61,7 @@ public:
     // true whatever the dialog did, any other name prints nothing and answers true.
     bool PrintAttentions(const QString& reportName, DataSet& rows, bool directPrint);
     // Where reports go (the report manager's choice by default).
-    void SetReportRunner(TAttentionReportRunner runner) { m_reportRunner = std::move(runner); }
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // Runs the module's own command of that kind for the data row (-1 for none).
     void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
@@ -82,13 +79,12 @@ private:
     void AddFrames();
     void AddMenus();
     QString PatientSex() const;
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newAttention;
     QAction* m_overview;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasAttentions(); }};
     TZVDRFacade m_facade;
-    TAttentionReportRunner m_reportRunner;
+    TReportRunner m_reportRunner;
 };
 
 // The attention module of the frame; qor::Exception for a frame of another module.

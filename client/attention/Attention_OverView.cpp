@@ -14,6 +14,7 @@
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
+#include "ReportRunner.h"
 #include "ZVParty.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
@@ -395,13 +396,13 @@ void TfrmAttentionOverView::Print()
         Module().PrintAttentions(kAttentionListReport, *rows, false);
         return;
     }
-    bool first = true;
-    for (const TZVTreeListRow* row : checked) {
-        const std::unique_ptr<DataSet> card = Module().Facade().GetDataRow(NumberIn(row, colDataRowID));
-        if (!Module().PrintAttentions(kAttentionCardReport, *card, !first))
-            return;
-        first = false;
-    }
+    QList<int> ids;
+    for (const TZVTreeListRow* row : checked)
+        ids << NumberIn(row, colDataRowID);
+    PrintCards(ids, [this](int id, bool directPrint) {
+        const std::unique_ptr<DataSet> card = Module().Facade().GetDataRow(id);
+        return Module().PrintAttentions(kAttentionCardReport, *card, directPrint);
+    });
 }
 
 void TfrmAttentionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

@@ -1,39 +1,31 @@
 #pragma once
 
-#include "ZVToolFrame.h"
-
-class QToolButton;
+#include "ZVRowViewFrame.h"
 
 namespace qor {
 
-class TfrmDataRowPreViewRich;
-class TfrmNotatInfo;
+class TZVAttentionData;
 
-// One attention signal read-only, its newest version or the one picked in the strip; "Si&gn"
-// signs the version shown and closes, "&Edit" replaces the frame by the editor of the row.
-class TfrmAttentionView : public TZVToolFrame {
+// One attention signal read-only, its newest version or the one picked in the strip; Print
+// prints the card of the version shown.
+class TfrmAttentionView : public TZVRowViewFrame {
     Q_OBJECT
 
 public:
-    explicit TfrmAttentionView(QWidget* owner = nullptr);
+    static constexpr int kHelpContext = 9004;
 
+    explicit TfrmAttentionView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+    // Shows the row of the parameters in vsView only.
     void InitializeFrame() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-
-    TfrmDataRowPreViewRich* Preview() const { return m_preview; }
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
+    void SignVersion(int dataRowID, int version) override;
 
 private:
-    void ShowRow(int dataRowID, int version);
-    void UpdateToolBar();
-
-    int m_dataRowID = 0;
-    int m_version = 0;
-    TfrmDataRowPreViewRich* m_preview;
-    TfrmNotatInfo* m_strip;
+    TZVAttentionData& Module() const;
 };
 
 } // namespace qor

@@ -133,7 +133,7 @@ TEST_P(AttentionDataTest, TheListPrintsByKindTextNewestFirstAndTheCardAnswersThe
     EXPECT_EQ(m_printed[0].name, kAttentionListReport);
     EXPECT_FALSE(m_printed[0].directPrint);
     EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Attention"));
-    EXPECT_EQ(m_printed[0].rows,
+    EXPECT_EQ(PrintedRows(m_printed[0]),
               (QStringList{"|odd", "Breast-feeding|nursing", "Hypersensitivity|new", "Hypersensitivity|old"}));
     EXPECT_EQ(m_printed[1].name, kAttentionCardReport);
     EXPECT_TRUE(m_printed[1].directPrint);

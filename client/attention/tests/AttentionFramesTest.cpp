@@ -99,12 +99,12 @@ TEST_P(AttentionFramesTest, TheViewShowsAVersionSignsItAndEditReplacesItByTheEdi
     ASSERT_NE(view, nullptr);
     view->InitializeFrame();
     EXPECT_TRUE(view->CanCopyLink()) << "the latest version";
-    EXPECT_TRUE(view->Preview()->RichView()->toPlainText().contains(QStringLiteral("second")));
+    EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("second")));
 
     view->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kAttentionCardReport);
-    EXPECT_EQ(m_printed[0].rows, QStringList{"Hypersensitivity|second"});
+    EXPECT_EQ(PrintedRows(m_printed[0]), QStringList{"Hypersensitivity|second"});
 
     view->findChild<QToolButton*>("btnEdit")->click();
     ASSERT_EQ(m_executed.size(), 1);

@@ -19,7 +19,7 @@ protected:
     }
 
     QWidget m_owner;
-    TPostedBusMessages m_posted;
+    TPostedMessages m_posted;
 };
 
 } // namespace qor::test

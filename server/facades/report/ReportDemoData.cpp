@@ -181,6 +181,63 @@ const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The measurement card of one measurement and the list of a patient's measurements, each
+// measurement with its items.
+const char* const kMeasurementCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurement</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Name" left="0" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="DataDate" left="360" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Comment" left="0" top="20" width="480" height="18" pipeline="Measurements" field="Comment"/>
+      <dbText name="Owner" left="0" top="40" width="480" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="0" top="62" width="480" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="180" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="180" top="0" width="140" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="320" top="0" width="50" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="370" top="0" width="110" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMeasurementList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurements</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="42">
+      <dbText name="DataDate" left="0" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Name" left="120" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="Owner" left="480" top="0" width="200" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="20" top="22" width="660" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="220" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="220" top="0" width="200" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="420" top="0" width="80" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="500" top="0" width="140" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The sick-leave certificates: a list of a casebook's certificates and a card of one.
 const char* const kSickLeaveList = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -236,6 +293,43 @@ const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="DoseNo" left="250" top="0" width="60" height="20" pipeline="Vaccination" field="Dose no"/>
       <dbText name="LotNumber" left="310" top="0" width="120" height="20" pipeline="Vaccination" field="Lot number"/>
       <dbText name="Owner" left="430" top="0" width="60" height="20" pipeline="Vaccination" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// The diagnoses as a list (every list kind prints the same fields) and one diagnosis on a card.
+const char* const kDiagnoseList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Diagnoses">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Diagnoses</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="20" pipeline="Diagnoses" field="DateTimeString"/>
+      <dbText name="Code" left="90" top="0" width="60" height="20" pipeline="Diagnoses" field="Code"/>
+      <dbText name="Name" left="150" top="0" width="200" height="20" pipeline="Diagnoses" field="Name"/>
+      <dbText name="Type" left="350" top="0" width="120" height="20" pipeline="Diagnoses" field="Type1"/>
+      <dbText name="Owner" left="470" top="0" width="40" height="20" pipeline="Diagnoses" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kDiagnoseCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Diagnoses">
+    <band kind="detail" height="160">
+      <dbText name="PatientName" left="0" top="0" width="480" height="22" pipeline="Patient" field="Name"/>
+      <dbText name="Date" left="0" top="26" width="160" height="18" pipeline="Diagnoses" field="DateTimeString"/>
+      <dbText name="Code" left="160" top="26" width="80" height="18" pipeline="Diagnoses" field="Code"/>
+      <dbText name="Name" left="0" top="46" width="480" height="18" pipeline="Diagnoses" field="Name"/>
+      <dbText name="Type" left="0" top="66" width="240" height="18" pipeline="Diagnoses" field="Type1"/>
+      <dbText name="CanceledBy" left="240" top="66" width="240" height="18" pipeline="Diagnoses" field="CanceledByName"/>
+      <dbText name="Comment" left="0" top="90" width="480" height="68" pipeline="Diagnoses" field="Comment"/>
     </band>
   </report>
 </qor-layout>
@@ -466,6 +560,12 @@ const DemoItem kItems[] = {
     {"Accident_Card1", true, false, true, true},
     {"Accident_List1", true, false, true, true},
     {"Measurement_Graph1", true, false, false, false},
+    {"Diagnose_List1", true, false, true, true},
+    {"Diagnose_List2", true, false, true, true},
+    {"Diagnose_List3", true, false, true, true},
+    {"Diagnose_Card1", true, false, true, true},
+    {"Measurement_Card1", true, false, true, true},
+    {"Measurement_List1", true, false, true, true},
     {"Attention_Card1", true, false, true, true},
     {"Attention_List1", true, false, true, true},
 };
@@ -500,6 +600,12 @@ const DemoDefinition kDefinitions[] = {
     {"Accident_Card1", "Accident card", true, kAccidentCard},
     {"Accident_List1", "Accident list", true, kAccidentList},
     {"Measurement_Graph1", "Measurement graph", true, kMeasurementGraph},
+    {"Diagnose_List1", "Diagnoses", true, kDiagnoseList},
+    {"Diagnose_List2", "Chronic diagnoses", true, kDiagnoseList},
+    {"Diagnose_List3", "Contact diagnoses", true, kDiagnoseList},
+    {"Diagnose_Card1", "Diagnosis card", true, kDiagnoseCard},
+    {"Measurement_Card1", "Measurement card", true, kMeasurementCard},
+    {"Measurement_List1", "Measurement list", true, kMeasurementList},
     {"Attention_Card1", "Attention card", true, kAttentionCard},
     {"Attention_List1", "Attention list", true, kAttentionList},
 };

@@ -7,6 +7,7 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "TermSchema.h"
 
 namespace qor::test {
 
@@ -25,7 +26,7 @@ void RegisterAttentions(Dispatcher& dispatcher)
 
 QList<Migration> AttentionServer::Migrations() const
 {
-    return CoreMigrations() + DataRowHeadMigrations() + AttentionTables();
+    return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + AttentionTables();
 }
 
 void AttentionServer::RegisterFacades(Dispatcher& dispatcher) const
