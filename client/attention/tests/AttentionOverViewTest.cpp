@@ -5,11 +5,14 @@
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 #include "PostedMessages.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 #include "uCancelAttention.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -192,6 +195,23 @@ TEST_P(AttentionOverViewTest, SigningTheSelectedOrCheckedRowsSignsTheirShownVers
     overview->SignRows();
     EXPECT_EQ(both.Drain(), (QStringList{QStringLiteral("1041:%1").arg(checked), QStringLiteral("1041:%1").arg(cancel)}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), kRows.GetDataRow, checked)->FieldByName("SignedBy").AsInteger(), m_annaDataId);
+}
+
+TEST_P(AttentionOverViewTest, EnterOpensTheViewOfASignalAndNothingOnAGroupRow)
+{
+    const int id = AddAttentionId({.category = "N", .text = "Pacemaker"});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    const auto pressEnter = [overview] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&overview->TreeList().GetGrid(), &enter);
+    };
+    overview->TreeList().SetSelectedIndex(0);
+    pressEnter();
+    EXPECT_TRUE(m_executed.isEmpty()) << "the group row";
+    Select(*overview, QStringLiteral("Pacemaker"));
+    pressEnter();
+    EXPECT_EQ(m_executed, QStringList{QStringLiteral("miAttention;mcView;vsView:%1:").arg(id)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AttentionOverViewTest, ::testing::ValuesIn(test::AllBackends()),
