@@ -37,6 +37,8 @@
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
+#include "SummaryFacade.h"
+#include "SymbolFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -49,6 +51,8 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "AccidentFacade.h"
+#include "CPSFacade.h"
+#include "ContactFacade.h"
 #include "AttentionFacade.h"
 
 #include <QList>
@@ -117,6 +121,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
+    add(CPSFacade::kOperations);
+    add(ContactFacade::kOperations);
+    add(SymbolFacade::kOperations);
+    add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
     return operations;
 }

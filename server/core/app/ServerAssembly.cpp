@@ -127,6 +127,12 @@
 #include "AttentionFacadeOperations.h"
 #include "AttentionRows.h"
 #include "WebLinks.h"
+#include "CpsPortal.h"
+#include "ContactDemoData.h"
+#include "ContactRows.h"
+#include "Summaries.h"
+#include "SymbolDemoData.h"
+#include "Symbols.h"
 
 namespace qor {
 
@@ -141,10 +147,13 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        ContactEngine(),
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
         MeasurementEngine(),
+        SymbolEngine(),
+        SummaryEngine(),
         AttentionEngine(),
     };
     return engines;
@@ -256,6 +265,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.registerFacades = RegisterCpsFacade},
+        {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
@@ -264,6 +275,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
     };

@@ -156,6 +156,43 @@ const char* const kYellowNoteList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The card of one contact and the list of a casebook's contacts.
+const char* const kContactCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Contact</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="90">
+      <dbText name="DataDate" left="0" top="0" width="160" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="160" top="0" width="320" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="0" top="20" width="480" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="44" width="480" height="40" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kContactList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Contacts</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="DataDate" left="0" top="0" width="130" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="130" top="0" width="200" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="330" top="0" width="200" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="20" width="700" height="18" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The vaccination card of one dose and the list of a patient's vaccinations.
 const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -531,6 +568,60 @@ const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A symbol card and the casebook's symbols, and a summary card (both summary items print it).
+const char* const kSymbolCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Symbol</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="Name" left="0" top="4" width="480" height="18" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="0" top="24" width="480" height="18" pipeline="Symbols" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Symbols" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Symbols" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSymbolList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Symbols</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Symbols" field="DataDate"/>
+      <dbText name="Name" left="100" top="0" width="180" height="20" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="280" top="0" width="400" height="20" pipeline="Symbols" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Casebook_Summary">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Summary of important medical data</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="JournalTypeName" left="0" top="4" width="480" height="18" pipeline="Casebook_Summary" field="JournalTypeName"/>
+      <dbMemo name="Text" left="0" top="24" width="680" height="18" pipeline="Casebook_Summary" field="Text" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Casebook_Summary" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Casebook_Summary" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -566,6 +657,12 @@ const DemoItem kItems[] = {
     {"Diagnose_Card1", true, false, true, true},
     {"Measurement_Card1", true, false, true, true},
     {"Measurement_List1", true, false, true, true},
+    {"Contact_Card1", true, false, true, true},
+    {"Contact_List1", true, false, true, true},
+    {"Symbol_Card1", true, false, true, true},
+    {"Symbol_List1", true, false, true, true},
+    {"Summary_card1", true, false, true, true},
+    {"Summary_Card1", true, false, true, true},
     {"Attention_Card1", true, false, true, true},
     {"Attention_List1", true, false, true, true},
 };
@@ -606,6 +703,12 @@ const DemoDefinition kDefinitions[] = {
     {"Diagnose_Card1", "Diagnosis card", true, kDiagnoseCard},
     {"Measurement_Card1", "Measurement card", true, kMeasurementCard},
     {"Measurement_List1", "Measurement list", true, kMeasurementList},
+    {"Contact_Card1", "Contact card", true, kContactCard},
+    {"Contact_List1", "Contact list", true, kContactList},
+    {"Symbol_Card1", "Symbol card", true, kSymbolCard},
+    {"Symbol_List1", "Symbol list", true, kSymbolList},
+    {"Summary_card1", "Summary card", true, kSummaryCard},
+    {"Summary_Card1", "Summary card", true, kSummaryCard},
     {"Attention_Card1", "Attention card", true, kAttentionCard},
     {"Attention_List1", "Attention list", true, kAttentionList},
 };

@@ -256,7 +256,7 @@ TEST_P(MeasurementOverViewTest, SigningSignsTheCheckedMeasurementsOnly)
     RowOf(*overview, older)->SetChecked(true);
     RowOf(*overview, newer)->GetChild(0)->SetChecked(true);
     Control<QToolButton>(*overview, "btnSign")->click();
-    EXPECT_EQ(m_posted.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(older)}));
+    EXPECT_EQ(m_messages.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(older)}));
     const auto signedBy = [this](int id) {
         const auto [measurement, items, values] = FacadeProxy::Call(Anna(), GetMeasurement, id);
         return measurement->FieldByName(QStringLiteral("SignedBy")).AsInteger();
@@ -284,7 +284,7 @@ TEST_P(MeasurementOverViewTest, DeletingAsksFirstAndCancelKeepsTheMeasurements)
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
     for (const int id : {older, newer})
-        EXPECT_TRUE(m_posted.Drain().contains(QStringLiteral("%1:%2").arg(WM_DATAROW_DELETED).arg(id))) << id;
+        EXPECT_TRUE(m_messages.Drain().contains(QStringLiteral("%1:%2").arg(WM_DATAROW_DELETED).arg(id))) << id;
     EXPECT_EQ(overview->List().GetRowCount(), 0);
     EXPECT_FALSE(Enabled(*overview, "btnEdit"));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetMeasurementList, kPatient, m_primary)->RecordCount(), 0);

@@ -85,7 +85,7 @@ TEST_P(MeasurementViewTest, TheViewShowsTheNewestVersionAndSignsItAtTheServer)
     Control<QToolButton>(*view, "btnSign")->click();
     const auto [measurement, items, values] = FacadeProxy::Call(Anna(), GetMeasurement, id);
     EXPECT_EQ(measurement->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
-    EXPECT_EQ(m_posted.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(id)}));
+    EXPECT_EQ(m_messages.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(id)}));
 }
 
 TEST_P(MeasurementViewTest, EditReplacesTheViewByTheEditorOfTheRow)
