@@ -53,6 +53,7 @@
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
+#include "AttentionFacade.h"
 
 #include <QList>
 
@@ -124,6 +125,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ContactFacade::kOperations);
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);
+    add(AttentionFacade::kOperations);
     return operations;
 }
 

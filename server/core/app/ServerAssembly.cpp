@@ -123,6 +123,9 @@
 #include "OccasionTemplates.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "AttentionDemoData.h"
+#include "AttentionFacadeOperations.h"
+#include "AttentionRows.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
 #include "ContactDemoData.h"
@@ -151,6 +154,7 @@ const QList<DataRowEngine>& DataRowEngines()
         MeasurementEngine(),
         SymbolEngine(),
         SummaryEngine(),
+        AttentionEngine(),
     };
     return engines;
 }
@@ -273,6 +277,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMeasurementDemoData},
         {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
         {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
+        {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
+         .addDemoData = AddAttentionDemoData},
     };
 }
 

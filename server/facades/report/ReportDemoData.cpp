@@ -509,6 +509,48 @@ const char* const kAccidentList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The attention list: the patient, then each signal's kind, text, ATC code, date and discontinuation.
+const char* const kAttentionList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Attention">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Attentions</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Category" left="0" top="0" width="120" height="18" pipeline="Attention" field="Category"/>
+      <dbText name="Text" left="120" top="0" width="260" height="18" pipeline="Attention" field="Text"/>
+      <dbText name="ATCCode" left="380" top="0" width="80" height="18" pipeline="Attention" field="ATCCode"/>
+      <dbText name="DataDate" left="460" top="0" width="90" height="18" pipeline="Attention" field="DataDate"/>
+      <dbText name="CanceledDate" left="550" top="0" width="90" height="18" pipeline="Attention" field="CanceledDate"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// An attention card: the patient, then the signal with its kind, ATC code, comment, date and writer.
+const char* const kAttentionCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Attention">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Attention</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="120">
+      <dbText name="Category" left="0" top="4" width="480" height="18" pipeline="Attention" field="Category"/>
+      <dbText name="Text" left="0" top="24" width="480" height="18" pipeline="Attention" field="Text"/>
+      <dbText name="ATCCode" left="0" top="44" width="100" height="18" pipeline="Attention" field="ATCCode"/>
+      <dbText name="ATCCodeDesc" left="100" top="44" width="380" height="18" pipeline="Attention" field="ATCCodeDesc"/>
+      <dbText name="Comment" left="0" top="64" width="480" height="18" pipeline="Attention" field="Comment"/>
+      <dbText name="DataDate" left="0" top="84" width="160" height="18" pipeline="Attention" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="84" width="320" height="18" pipeline="Attention" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The measurement graph: the patient, the item term's name and its chart as a picture.
 const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -621,6 +663,8 @@ const DemoItem kItems[] = {
     {"Symbol_List1", true, false, true, true},
     {"Summary_card1", true, false, true, true},
     {"Summary_Card1", true, false, true, true},
+    {"Attention_Card1", true, false, true, true},
+    {"Attention_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -665,6 +709,8 @@ const DemoDefinition kDefinitions[] = {
     {"Symbol_List1", "Symbol list", true, kSymbolList},
     {"Summary_card1", "Summary card", true, kSummaryCard},
     {"Summary_Card1", "Summary card", true, kSummaryCard},
+    {"Attention_Card1", "Attention card", true, kAttentionCard},
+    {"Attention_List1", "Attention list", true, kAttentionList},
 };
 
 struct DemoUnitCode {
