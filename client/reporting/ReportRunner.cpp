@@ -1,8 +1,6 @@
 #include "ReportRunner.h"
 
-#include "DataSet.h"
-#include "DataSetHelpers.h"
-#include "JournalRowFields.h"
+#include "JournalRowPrintout.h"
 #include "ZVReportManager.h"
 
 namespace qor {
@@ -31,26 +29,8 @@ bool PrintJournalRows(const TReportRunner& runner, TZVParty* party, const TJourn
     const bool list = reportName == printouts.listReport;
     if (!list && reportName != printouts.cardReport)
         return true;
-    DataSet print;
-    AddJournalRowFields(print);
-    CopyFieldDefs(print, rows, printouts.fields);
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        print.Append();
-        CopyFieldValues(print, rows, printouts.fields);
-        FillJournalRowFields(print, rows);
-        print.Post();
-    }
-    print.First();
-    TZVReportManager report;
-    report.Party = party;
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, printouts.dataSetName);
-    if (list) {
-        RunReport(runner, report, false);
-        return true;
-    }
-    report.SetKeepLastReport(true);
-    return RunReport(runner, report, directPrint);
+    return PrintJournalRows(party, runner, {reportName, printouts.dataSetName, printouts.fields}, rows, !list,
+                            directPrint);
 }
 
 } // namespace qor
