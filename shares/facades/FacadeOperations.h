@@ -49,6 +49,7 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "AccidentFacade.h"
+#include "MeasureFacade.h"
 
 #include <QList>
 
@@ -116,6 +117,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
+    add(MeasureFacade::kOperations);
     return operations;
 }
 

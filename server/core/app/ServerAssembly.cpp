@@ -123,6 +123,8 @@
 #include "OccasionTemplates.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "MeasureDemoData.h"
+#include "MeasureRows.h"
 #include "WebLinks.h"
 
 namespace qor {
@@ -142,6 +144,7 @@ const QList<DataRowEngine>& DataRowEngines()
         StatusCheckEngine(),
         AccidentEngine(),
         MeasurementEngine(),
+        MeasureEngine(),
     };
     return engines;
 }
@@ -260,6 +263,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
     };
 }
 
