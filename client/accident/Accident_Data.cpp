@@ -1,5 +1,9 @@
 #include "Accident_Data.h"
 
+#include "Accident_Edit.h"
+#include "Accident_Mini.h"
+#include "Accident_OverView.h"
+#include "Accident_View.h"
 #include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -110,6 +114,12 @@ void TZVAccidentData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
+    Frames().SetMiniPanelContainers({ContainerType::ctCasebook});
+    Frames().AddMiniPanel<TfrmAccidentMini>(QStringLiteral("0"), tr("Accident"), TfrmAccidentMini::kDefaultSize);
+    Frames().AddFrame<TfrmAccidentOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmAccidentView>(TModuleCommand::mcView);
+    Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVAccidentData::Session() const
@@ -132,6 +142,12 @@ QString TZVAccidentData::BodyPartNames(DataSet& bodyParts)
     for (bodyParts.First(); !bodyParts.Eof(); bodyParts.Next())
         names << Text(bodyParts, BodyPartFields::kBodyPartText);
     return names.join(QLatin1Char(','));
+}
+
+QString TZVAccidentData::ListedBodyParts(const DataSet& listRow)
+{
+    const QString parts = Text(listRow, kBodyPartText);
+    return parts.endsWith(kBodyPartSeparator) ? parts.chopped(1) : parts;
 }
 
 QWidget* TZVAccidentData::CreatePreview(QWidget* owner, int dataRowID)

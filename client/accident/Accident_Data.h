@@ -42,6 +42,8 @@ public:
     AccidentFacade::AccidentRecord Accident(int dataRowID, int version = -1) const;
     // The body parts' names joined by "," without blanks.
     static QString BodyPartNames(DataSet& bodyParts);
+    // The list form's BodyPartText without the separator that ends it.
+    static QString ListedBodyParts(const DataSet& listRow);
 
     // Fills the preview with the accident's version (-1 the newest) and returns its row.
     std::unique_ptr<DataSet> BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version);

@@ -3,7 +3,9 @@
 #include "DiagnoseFacade.h"
 #include "FacadeSession.h"
 #include "ModuleFrameMakers.h"
+#include "ReportRunner.h"
 #include "ZVDRFacade.h"
+#include "ReportRunner.h"
 #include "ZVdaModule.h"
 
 #include <QList>
@@ -16,7 +18,6 @@ namespace qor {
 
 class DataSet;
 class TZVModuleFrame;
-class TZVReportManager;
 class TfrmDataRowPreViewRich;
 
 class TZVDiagnoseData;
@@ -43,9 +44,6 @@ enum class TDiagnoseMiniVariant { Contact = 1, Chronic = 2, Combined = 3 };
 // Makes the mini panel of a variant; installed at start by the mini panel's library.
 using TDiagnoseMiniMaker = std::function<QWidget*(QWidget* owner, TZVBusDispatcher& bus, TDiagnoseMiniVariant variant)>;
 void SetDiagnoseMiniMaker(TDiagnoseMiniMaker make);
-
-// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
-using TDiagnoseReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
 
 // The diagnosis module: a casebook's diagnoses with their complements (the Diagnose facade: data
 // rows and its own operations), its New and overview actions, menus and navigator item, its
@@ -86,10 +84,7 @@ public:
     bool PrintDiagnoses(const QString& reportName, TDiagnosePrintKind kind, bool directPrint, const DataSet* complements,
                         DataSet& diagnoses);
     // Where reports go (the report manager's choice by default).
-    void SetReportRunner(TDiagnoseReportRunner runner) { m_reportRunner = std::move(runner); }
-
-    // Runs the module's own command of that kind for the data row (-1 for none).
-    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
@@ -99,13 +94,12 @@ public:
 private:
     void AddFrames();
     void AddMenus();
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newDiagnose;
     QAction* m_viewDiagnose;
     QList<int> m_copyDataRowIDs;
     TZVDRFacade m_facade;
-    TDiagnoseReportRunner m_reportRunner;
+    TReportRunner m_reportRunner;
 };
 
 // Whether a diagnosis row of that kind is printed: every row (1, 4), chronic rows (2), contact

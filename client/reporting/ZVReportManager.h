@@ -56,6 +56,7 @@ public:
     void SetAddressID(int addressId) { m_addressId = addressId; }
     void SetPrinterName(const QString& printerName) { m_printerName = printerName; }
     void SetOptionsFrame(QWidget* frame) { m_optionsFrame = frame; }
+    QWidget* OptionsFrame() const { return m_optionsFrame; }
     bool IsSystemAdministrator() const { return m_isSystemAdministrator; }
 
     // True when a printout was started and no print dialog was cancelled since creation.

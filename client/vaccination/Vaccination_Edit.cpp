@@ -558,10 +558,7 @@ bool TfrmVaccinationEdit::Save()
         for (saved->First(); !saved->Eof(); saved->Next())
             Module().Facade().SignDataRow(saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
                                           saved->FieldByName(QStringLiteral("Version")).AsInteger());
-    if (ViewState() == TViewState::vsEdit)
-        PostDataRowChanged(m_dataRowId);
-    else
-        PostDataRowAdded();
+    PostRowSaved(m_dataRowId);
     ClearModified();
     return true;
 }

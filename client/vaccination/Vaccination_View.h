@@ -1,18 +1,13 @@
 #pragma once
 
-#include "ZVToolFrame.h"
-
-class QToolButton;
+#include "ZVRowViewFrame.h"
 
 namespace qor {
 
 class TZVVaccinationData;
-class TfrmDataRowPreViewRich;
-class TfrmNotatInfo;
 
-// The read-only view of one vaccination: its preview and the note strip, whose versions can be
-// picked. Sign signs the version shown; Edit closes the view and opens the editor.
-class TfrmVaccinationView : public TZVToolFrame {
+// The read-only view of one vaccination by version. Print prints the card of the version shown.
+class TfrmVaccinationView : public TZVRowViewFrame {
     Q_OBJECT
 
 public:
@@ -22,24 +17,16 @@ public:
     void InitializeFrame() override;
     // The card of the version shown, through the print dialog.
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-    void DoWorkForChanged(const TZVParty* party) override;
     // The version shown is written again in the new styles.
     void DoStyleChanged(TModuleID moduleID) override;
 
+protected:
+    // qor::Exception when the row does not exist.
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
+    void SignVersion(int dataRowID, int version) override;
+
 private:
     TZVVaccinationData& Module() const;
-    void ShowVersion(int version);
-    void UpdateToolBar();
-    void Sign();
-
-    QToolButton* m_btnClose;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnEdit;
-    TfrmNotatInfo* m_strip;
-    TfrmDataRowPreViewRich* m_preview;
-    int m_dataRowId = -1;
-    int m_version = -1;
 };
 
 } // namespace qor

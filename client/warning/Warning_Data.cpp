@@ -12,6 +12,7 @@
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "OpenModuleCommand.h"
 #include "WarningFacade.h"
 #include "WarningPopUp.h"
@@ -24,6 +25,7 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
@@ -224,10 +226,7 @@ bool TZVWarningData::PrintWarnings(const QString& reportName, DataSet& rows, boo
 
 bool TZVWarningData::RunReport(TZVReportManager& report, bool directPrint)
 {
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return qor::RunReport(m_reportRunner, report, directPrint);
 }
 
 void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)

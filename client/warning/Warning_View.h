@@ -1,45 +1,31 @@
 #pragma once
 
-#include "ZVToolFrame.h"
-
-class QToolButton;
+#include "ZVRowViewFrame.h"
 
 namespace qor {
 
-class TfrmDataRowPreViewRich;
-class TfrmNotatInfo;
+class TZVWarningData;
 
-// One warning read-only, its newest version or the one picked in the strip; "Si&gn" signs the
-// version shown, "&Edit" replaces the frame by the editor of the row.
-class TfrmWarningView : public TZVToolFrame {
+// One warning read-only, its newest version or the one picked in the strip; Print prints the
+// card of the version shown.
+class TfrmWarningView : public TZVRowViewFrame {
     Q_OBJECT
 
 public:
     static constexpr int kHelpContext = 3004;
 
-    explicit TfrmWarningView(QWidget* owner = nullptr);
+    explicit TfrmWarningView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
+    // Shows the row of the parameters in vsView only.
     void InitializeFrame() override;
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
-
-    TfrmDataRowPreViewRich* Preview() const { return m_preview; }
 
 protected:
-    void DoWorkForChanged(const TZVParty* party) override;
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
+    void SignVersion(int dataRowID, int version) override;
 
 private:
-    void ShowVersion(int dataRowID, int version);
-    void UpdateButtons();
-    void btnSignClick();
-    void btnEditClick();
-
-    int m_dataRowID = -1;
-    int m_version = -1;
-    TfrmDataRowPreViewRich* m_preview;
-    TfrmNotatInfo* m_strip;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnEdit;
+    TZVWarningData& Module() const;
 };
 
 } // namespace qor

@@ -101,6 +101,7 @@ TZVCol& TZVCustomColorGrid::GetCol(int index)
 void TZVCustomColorGrid::SetColWidth(int index, int width)
 {
     GetCol(index);  // range check
+    horizontalHeader()->setMinimumSectionSize(std::min(width, horizontalHeader()->minimumSectionSize()));
     horizontalHeader()->resizeSection(index, width);
 }
 

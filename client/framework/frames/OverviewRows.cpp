@@ -127,4 +127,25 @@ TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QSt
     return row;
 }
 
+TZVTreeListUpdate::TZVTreeListUpdate(TZVTreeList& list) : m_list(list)
+{
+    m_list.BeginUpdate();
+}
+
+TZVTreeListUpdate::~TZVTreeListUpdate()
+{
+    m_list.EndUpdate();
+}
+
+void PrintRowCards(const QList<TZVTreeListRow*>& rows, int idColumn,
+                   const std::function<bool(int dataRowId, bool directPrint)>& print)
+{
+    bool directPrint = false;
+    for (const TZVTreeListRow* row : rows) {
+        if (!print(CellText(row, idColumn).toInt(), directPrint))
+            return;
+        directPrint = true;
+    }
+}
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <set>
 
 namespace qor {
@@ -42,6 +43,23 @@ bool ConfirmDeleting(int checkedRows);
 // want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
 // registration?", OK and Cancel, Cancel the default); none after Cancel.
 std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
+// The list locked for updates while it lives (BeginUpdate, EndUpdate).
+class TZVTreeListUpdate {
+public:
+    explicit TZVTreeListUpdate(TZVTreeList& list);
+    ~TZVTreeListUpdate();
+    TZVTreeListUpdate(const TZVTreeListUpdate&) = delete;
+    TZVTreeListUpdate& operator=(const TZVTreeListUpdate&) = delete;
+
+private:
+    TZVTreeList& m_list;
+};
+
+// Prints the rows as cards, one call of print per row in order with the data row id of that
+// column: the print dialog for the first (directPrint false), direct printing for the following
+// ones, stopping at the first card print answers false for.
+void PrintRowCards(const QList<TZVTreeListRow*>& rows, int idColumn,
+                   const std::function<bool(int dataRowId, bool directPrint)>& print);
 // A bold group row in the band colour of that index of the workspace colours, under parent or,
 // without one, at the top level.
 TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QString& caption, int bandIndex,

@@ -1,5 +1,6 @@
 #include "ZVNoteEditFrame.h"
 
+#include "MessageDialogs.h"
 #include "PartyToolBars.h"
 #include "ZVParty.h"
 
@@ -37,6 +38,24 @@ void TZVNoteEditFrame::SetNoteButtons(QToolButton* save, QToolButton* sign)
     m_sign = sign;
     m_save->setProperty("Tag", kSaveTag);
     m_sign->setProperty("Tag", kSignTag);
+}
+
+void TZVNoteEditFrame::SaveAndCloseOn(QToolButton* button)
+{
+    connect(button, &QToolButton::clicked, this, [this] {
+        ReportingFailures([this] {
+            if (Save())
+                CloseFrame();
+        });
+    });
+}
+
+void TZVNoteEditFrame::PostRowSaved(int dataRowID)
+{
+    if (ViewState() == TViewState::vsEdit)
+        PostDataRowChanged(dataRowID);
+    else
+        PostDataRowAdded();
 }
 
 void TZVNoteEditFrame::UpdateNoteButtons()

@@ -25,6 +25,11 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
 
     void SetNoteButtons(QToolButton* save, QToolButton* sign);
+    // A click on the button saves and, when that succeeds, closes the frame; a failure is shown
+    // as an error message.
+    void SaveAndCloseOn(QToolButton* button);
+    // After a save of the row: 1038 for it while editing (vsEdit), else 1042.
+    void PostRowSaved(int dataRowID);
     // Whether the buttons may be enabled at all; true unless a frame says otherwise.
     virtual bool NoteButtonsAllowed() const { return true; }
     // What the frame's note strip shows of its row, for the rule; none without a strip.

@@ -12,6 +12,7 @@
 #include "LabOrderCard.h"
 #include "LabSettings.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "QorMessage.h"
@@ -19,6 +20,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ReportRunner.h"
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
@@ -439,10 +441,7 @@ bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set,
 
 bool TZVLabData::RunReport(TZVReportManager& report, bool directPrint)
 {
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return qor::RunReport(m_reportRunner, report, directPrint);
 }
 
 bool TZVLabData::SendDataRow(int dataRowID)

@@ -29,11 +29,11 @@ protected:
 
 // Anna in the "Primary care" casebook of the world's patient with the measure module on it; the
 // reports it runs are kept and answered with m_printAnswer.
-class MeasureCasebookTest : public ModuleCasebookTest<MeasureCasebookWorld, TZVMeasureData> {
+class MeasureCasebookTest : public TModuleCasebookTest<MeasureCasebookWorld, TZVMeasureData> {
 protected:
     void SetUp() override
     {
-        ModuleCasebookTest::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         OpenCasebook(kPatient, m_primary);

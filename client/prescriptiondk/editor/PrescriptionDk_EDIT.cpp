@@ -885,10 +885,7 @@ bool TfrmPrescriptionDkEdit::Save()
     }
     if (m_sendPrepared && formDataRowId > 0)
         SendForm(formDataRowId);
-    if (ViewState() == TViewState::vsEdit)
-        PostDataRowChanged(m_dataRowId);
-    else
-        PostDataRowAdded();
+    PostRowSaved(m_dataRowId);
     ClearModified();
     return true;
 }

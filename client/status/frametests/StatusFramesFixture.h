@@ -3,34 +3,14 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "ModuleParamCommand.h"
 #include "OccasionTemplates.h"
 #include "StatusCasebookTest.h"
 #include "StatusCheckFacade.h"
-#include "ZVBusDispatcher.h"
+#include "PostedMessages.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace qor::test {
-
-// The bus messages posted while it lives, as "message:lParam".
-class TPostedMessages : public QObject {
-public:
-    TPostedMessages()
-    {
-        connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, this,
-                [this](uint msg, quintptr, qintptr lParam) { m_messages << QStringLiteral("%1:%2").arg(msg).arg(lParam); });
-    }
-    QStringList Drain()
-    {
-        QCoreApplication::processEvents();
-        return std::exchange(m_messages, {});
-    }
-
-private:
-    QStringList m_messages;
-};
 
 // The status casebook with the occasion-template co-class and the session's user known to the
 // frame data: frames of the module opened on the party, status checks added, the bus messages
@@ -50,23 +30,6 @@ protected:
             return;
         m_frameData.user.SetID(m_annaUserId);
         m_frameData.user.SetDataID(m_annaDataId);
-    }
-
-    // A frame of the module made over no owner for the party, initialized with that view state
-    // and data row.
-    template <typename Frame>
-    std::unique_ptr<Frame> OpenFrame(TViewState viewState = TViewState::vsNone, int dataRowId = -1)
-    {
-        auto frame = std::make_unique<Frame>();
-        frame->SetParty(&m_party);
-        frame->SetDataModule(m_module.get());
-        frame->SetModuleId(TModuleID::miStatus);
-        TZVModuleParamCommand params;
-        params.SetViewState(viewState);
-        params.SetDataRowID(dataRowId);
-        frame->SetParams(params.ToString());
-        frame->InitializeFrame();
-        return frame;
     }
 
     // The frame's control of that name; a failure when it has none.
@@ -113,7 +76,7 @@ protected:
         return ids;
     }
 
-    TPostedMessages m_posted;
+    PostedMessages m_posted;
 };
 
 } // namespace qor::test

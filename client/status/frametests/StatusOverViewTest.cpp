@@ -73,7 +73,7 @@ TEST_P(StatusOverViewTest, ChecksAreListedByDateInTheOrderChosenAtTheNextLoad)
     AddLung(kApril, QStringLiteral("Normal"), QStringLiteral("16"), QStringLiteral("after\r\nwalk"));
     AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("18"), QStringLiteral("first"));
     AddLung(kMay, QStringLiteral("Absent"), QStringLiteral("20"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     const QStringList ascending = {Short(kMarch) + " first", Short(kApril) + " after walk", Short(kMay) + " "};
     EXPECT_EQ(Lines(*overview), ascending);
     EXPECT_EQ(CellText(overview->TreeList().GetRow(0), Overview::colTemplate), QStringLiteral("Lung status"));
@@ -86,7 +86,7 @@ TEST_P(StatusOverViewTest, ChecksAreListedByDateInTheOrderChosenAtTheNextLoad)
 
 TEST_P(StatusOverViewTest, WithoutChecksTheListIsEmptyAndTableAndSignAreDisabled)
 {
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
     EXPECT_FALSE(Find<QToolButton>(*overview, "btnTable")->isEnabled());
     EXPECT_FALSE(Find<QToolButton>(*overview, "btnSign")->isEnabled());
@@ -96,7 +96,7 @@ TEST_P(StatusOverViewTest, WithoutChecksTheListIsEmptyAndTableAndSignAreDisabled
 TEST_P(StatusOverViewTest, ButtonsRunTheModulesCommandsForTheFocusedCheck)
 {
     const int id = AddLung(kMay, QStringLiteral("Normal"), QStringLiteral("16"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     Focus(*overview, id);
     const std::pair<const char*, QString> cases[] = {
         {"btnNew", QStringLiteral("miStatus;mcNew;vsNew:-1:")},
@@ -116,7 +116,7 @@ TEST_P(StatusOverViewTest, SigningSignsTheCheckedChecksElseTheFocusedOneWithoutA
     const int first = AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("16"));
     const int second = AddLung(kApril, QStringLiteral("Normal"), QStringLiteral("18"));
     const int third = AddLung(kMay, QStringLiteral("Normal"), QStringLiteral("20"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     const auto signedIds = [this] {
         const FacadeDataSet rows = FacadeProxy::Call(Anna(), StatusCheckFacade::GetPatientStatusChecks, kPatient, m_primary);
         QList<int> ids;
@@ -144,7 +144,7 @@ TEST_P(StatusOverViewTest, DeletingCheckedChecksAsksWithTheirCountAndPostsEach)
     const int first = AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("16"));
     const int kept = AddLung(kApril, QStringLiteral("Normal"), QStringLiteral("18"));
     const int third = AddLung(kMay, QStringLiteral("Normal"), QStringLiteral("20"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     m_posted.Drain();
     RowOf(*overview, first)->SetChecked(true);
     RowOf(*overview, third)->SetChecked(true);
@@ -173,7 +173,7 @@ TEST_P(StatusOverViewTest, CheckedChecksPrintAsCardsUntilOneIsCancelledElseAllAs
 {
     const int first = AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("16"));
     const int second = AddLung(kApril, QStringLiteral("Absent"), QStringLiteral("18"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, kStatusListReport);
@@ -205,7 +205,7 @@ TEST_P(StatusOverViewTest, AChoiceItemGroupsTheChecksByValueWithEmptyGroupsOnlyW
     AddLung(kMay, QStringLiteral("Normal"), QStringLiteral("16"), QStringLiteral("late"));
     AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("18"), QStringLiteral("early"));
     for (const bool showNoValue : {false, true}) {
-        auto overview = OpenFrame<Overview>();
+        auto overview = OpenFrame<Overview>(TViewState::vsNone);
         GroupBy(*overview, QStringLiteral("Lung status"), QStringLiteral("Breath sounds"));
         QStringList expected = {QStringLiteral("Breath sounds   Normal"), "  " + Short(kMarch) + " early",
                                 "  " + Short(kMay) + " late"};
@@ -223,7 +223,7 @@ TEST_P(StatusOverViewTest, ATypedItemGivesAGroupPerValueAndUncheckingGivesThePla
 {
     AddLung(kMarch, QStringLiteral("Normal"), QStringLiteral("18"), QStringLiteral("early"));
     AddLung(kMay, QStringLiteral("Normal"), QStringLiteral("16"), QStringLiteral("late"));
-    auto overview = OpenFrame<Overview>();
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
     GroupBy(*overview, QStringLiteral("Lung status"), QStringLiteral("Respiratory rate"));
     EXPECT_EQ(Lines(*overview), (QStringList{QStringLiteral("Respiratory rate - 18"), "  " + Short(kMarch) + " early",
                                              QStringLiteral("Respiratory rate - 16"), "  " + Short(kMay) + " late"}));

@@ -44,7 +44,7 @@ protected:
     }
     std::unique_ptr<TfrmStatusTable> OpenTable()
     {
-        auto table = OpenFrame<TfrmStatusTable>();
+        auto table = OpenFrame<TfrmStatusTable>(TViewState::vsNone);
         Find<TZVDropDownMonthCalendar>(*table, "ZVDropDownTo")->SetDate(m_may9);
         Find<QPushButton>(*table, "btnUpdate")->click();
         return table;
@@ -92,7 +92,7 @@ TEST_P(StatusTableTest, TheRangeReachesFromTheMonthsBackToTheEndOfTheToDay)
     };
     for (const Case& c : {Case{0, {"Old", "Late"}}, Case{2, {"Late"}}}) {
         Prechoose({m_lung}, c.monthsBack);
-        auto table = OpenFrame<TfrmStatusTable>();
+        auto table = OpenFrame<TfrmStatusTable>(TViewState::vsNone);
         EXPECT_EQ(Find<TZVDropDownMonthCalendar>(*table, "ZVDropDownFrom")->IsDateEmpty(), c.monthsBack == 0);
         const TStatusTableLayout& layout = *table->Layout();
         QStringList breath;

@@ -47,33 +47,6 @@ constexpr int kPreviewTop = 20;
 constexpr int kGroupBand = 1;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagDelete = 5 };
 
-struct ColumnDef {
-    const char* caption;
-    int width;
-    bool shown;
-};
-
-// By column index.
-const ColumnDef kColumns[] = {
-    {QT_TRANSLATE_NOOP("TfrmStatusOverView", "Date"), 100, true},
-    {QT_TRANSLATE_NOOP("TfrmStatusOverView", "Template"), 140, true},
-    {"UnitID", 100, false},
-    {QT_TRANSLATE_NOOP("TfrmStatusOverView", "Init"), 30, true},
-    {QT_TRANSLATE_NOOP("TfrmStatusOverView", "Sign"), 30, true},
-    {"", 45, false},
-    {QT_TRANSLATE_NOOP("TfrmStatusOverView", "Comment"), 160, true},
-    {"Deleted", 100, false},
-    {"JournalTypeID", 100, false},
-    {"CreatedBy", 100, false},
-    {"OwnedBy", 100, false},
-    {"Created", 100, false},
-    {"SectionID", 100, false},
-    {"SignedBy", 100, false},
-    {"SignedDate", 100, false},
-    {"DataRowID", 100, false},
-    {"PatientID", 100, false},
-};
-static_assert(std::size(kColumns) == Column::kColumnCount);
 
 // The fields shown as they stand, by column.
 const std::pair<Column, const char*> kPlainFields[] = {
@@ -202,13 +175,13 @@ QWidget* TfrmStatusOverView::BuildSelection()
 
 void TfrmStatusOverView::SetupColumns()
 {
-    m_list->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_list->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
+    m_list->SetColumns({{tr("Date"), 100}, {tr("Template"), 140}, {QStringLiteral("UnitID"), 100, false},
+                        {tr("Init"), 30}, {tr("Sign"), 30}, {QString(), 45, false}, {tr("Comment"), 160},
+                        {QStringLiteral("Deleted"), 100, false}, {QStringLiteral("JournalTypeID"), 100, false},
+                        {QStringLiteral("CreatedBy"), 100, false}, {QStringLiteral("OwnedBy"), 100, false},
+                        {QStringLiteral("Created"), 100, false}, {QStringLiteral("SectionID"), 100, false},
+                        {QStringLiteral("SignedBy"), 100, false}, {QStringLiteral("SignedDate"), 100, false},
+                        {QStringLiteral("DataRowID"), 100, false}, {QStringLiteral("PatientID"), 100, false}});
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
@@ -247,11 +220,7 @@ void TfrmStatusOverView::RebuildRows(const std::function<void()>& fill)
     const int focusedId = FocusedDataRowID(*m_list, colDataRowID);
     const int focusedIndex = m_list->GetSelectedIndex();
     const TZVFrameBusyScope busy(*this);
-    m_list->BeginUpdate();
-    struct EndUpdate {
-        TZVTreeList& list;
-        ~EndUpdate() { list.EndUpdate(); }
-    } endUpdate{*m_list};
+    const TZVTreeListUpdate update(*m_list);
     m_list->Clear();
     fill();
     Reselect(focusedId, focusedIndex);
@@ -508,13 +477,10 @@ void TfrmStatusOverView::Print()
         module.PrintStatusChecks(kStatusListReport, false, items, *rows);
         return;
     }
-    bool directPrint = false;
-    for (const TZVTreeListRow* line : checked) {
-        const auto [row, items] = module.StatusCheck(CellText(line, colDataRowID).toInt());
-        if (!module.PrintStatusChecks(kStatusCardReport, directPrint, *items, *row))
-            return;
-        directPrint = true;
-    }
+    PrintRowCards(checked, colDataRowID, [&module](int dataRowId, bool directPrint) {
+        const auto [row, items] = module.StatusCheck(dataRowId);
+        return module.PrintStatusChecks(kStatusCardReport, directPrint, *items, *row);
+    });
 }
 
 void TfrmStatusOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

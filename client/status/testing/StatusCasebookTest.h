@@ -41,11 +41,11 @@ struct TStatusReport {
 
 // Anna in the "Primary care" casebook of the world's patient with the status module on it; the
 // reports it runs are kept and answered with m_printAnswer.
-class StatusCasebookTest : public ModuleCasebookTest<StatusCasebookWorld, TZVStatusData> {
+class StatusCasebookTest : public TModuleCasebookTest<StatusCasebookWorld, TZVStatusData> {
 protected:
     void SetUp() override
     {
-        ModuleCasebookTest::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         OpenCasebook(kPatient, m_primary);

@@ -55,10 +55,10 @@ inline const TestVaccine kTestVaccines[] = {
 // client side: a register of three vaccines, the route "Intramuscular" and the site "Left upper
 // arm", the session's frame data, the casebook party, the module on it, the commands it ran, the
 // bus messages posted and scripted dialogs.
-class VaccinationCasebookTest : public ModuleCasebookTest<CasebookWorld<EmbeddedFacadeTest>, TZVVaccinationData> {
+class VaccinationCasebookTest : public TModuleCasebookTest<CasebookWorld<EmbeddedFacadeTest>, TZVVaccinationData> {
 protected:
     VaccinationCasebookTest()
-        : ModuleCasebookTest({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}})
+        : TModuleCasebookTest({.norrby = {.primary = 3, .school = 3}, .soderby = {.primary = 3}})
     {
     }
 
@@ -78,7 +78,7 @@ protected:
 
     void SetUp() override
     {
-        ModuleCasebookTest::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta")});

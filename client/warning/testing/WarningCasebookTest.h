@@ -39,11 +39,11 @@ protected:
 // The warning server itself with Anna at Norrby in the "Primary care" casebook of patient 4711
 // on the client side: the session's frame data, the casebook party, the warning module on it,
 // the commands it ran, scripted dialogs and the reports it ran.
-class WarningCasebookTest : public ModuleCasebookTest<WarningCasebookWorld, TZVWarningData> {
+class WarningCasebookTest : public TModuleCasebookTest<WarningCasebookWorld, TZVWarningData> {
 protected:
     void SetUp() override
     {
-        ModuleCasebookTest::SetUp();
+        TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
         OpenCasebook(kPatient, m_primary);

@@ -209,7 +209,7 @@ TEST_P(WarningFramesTest, TheViewShowsAPickedVersionAndEditReplacesItByTheEditor
 
     auto view = Open<TfrmWarningView>(TViewState::vsView, id);
     EXPECT_TRUE(view->CanCopyLink());
-    const QString shown = view->Preview()->RichView()->toPlainText();
+    const QString shown = view->Preview().RichView()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("second"))) << shown.toStdString();
 
     m_printAnswer = true;

@@ -57,7 +57,14 @@ QList<Migration> DiagnoseRowMigrations()
                         "PRIMARY KEY (data_row_id, version, sort_order), "
                         "FOREIGN KEY (data_row_id, version) REFERENCES diagnose_rows (data_row_id, version))")},
         {}};
-    return DiagnoseDiscontinuationEngine().TableMigrations() + QList<Migration>{complements};
+    // The casebook's diagnoses were once plain tables the prescriptions read; the diagnosis rows
+    // replace them, so they are dropped after the area that made them.
+    const Migration retireOldTables{QStringLiteral("diagnose"), 2,
+                                    QStringLiteral("drops patient_diagnoses and patient_diagnosis_codes"),
+                                    {QStringLiteral("DROP TABLE IF EXISTS patient_diagnosis_codes"),
+                                     QStringLiteral("DROP TABLE IF EXISTS patient_diagnoses")},
+                                    {}};
+    return DiagnoseDiscontinuationEngine().TableMigrations() + QList<Migration>{complements, retireOldTables};
 }
 
 } // namespace qor

@@ -23,7 +23,8 @@ inline const QString kComment = QStringLiteral("Comment");
 // Each diagnosis version's complements (SortOrder, Code, Name), keyed by SortOrder.
 const NoteChildTable& DiagnoseComplementTable();
 
-// The discontinuations' and the complements' tables, after the diagnosis rows' table.
+// The discontinuations' and the complements' tables, after the diagnosis rows' table; then the
+// older diagnosis tables of the prescriptions are dropped.
 QList<Migration> DiagnoseRowMigrations();
 
 } // namespace qor

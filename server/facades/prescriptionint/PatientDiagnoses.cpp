@@ -4,9 +4,8 @@
 #include "DataSet.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
-#include "QueryToDataSet.h"
-#include "Rights.h"
-#include "SqlQuery.h"
+#include "DataSetField.h"
+#include "Diagnoses.h"
 
 namespace qor::PatientDiagnoses {
 
@@ -14,16 +13,21 @@ namespace {
 
 using namespace PrescFacade;
 
-const QString kOfCasebook = QStringLiteral("SELECT diagnosis_id FROM patient_diagnoses WHERE patient_id = :patient "
-                                           "AND journal_type_id = :type AND kind = :kind "
-                                           "ORDER BY data_date DESC, diagnosis_id DESC LIMIT :rows");
-
-SqlQuery& BindCasebook(SqlQuery& query, int patientId, int journalTypeId, int kind, int maxRows)
+// The rows in the layout given, each field taken by name.
+FacadeDataSet Projected(DataSet& rows, const QList<FieldDef>& layout)
 {
-    return query.Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("kind"), kind)
-        .Bind(QStringLiteral("rows"), maxRows);
+    auto projected = std::make_unique<DataSet>();
+    for (const FieldDef& field : layout)
+        projected->AddFieldDef(field);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        projected->Append();
+        for (const FieldDef& field : layout)
+            projected->FieldByName(field.name).SetValue(rows.FieldByName(field.name).Value());
+        projected->Post();
+    }
+    projected->AcceptChanges();
+    projected->First();
+    return projected;
 }
 
 } // namespace
@@ -43,21 +47,15 @@ QStringList TableStatements()
     };
 }
 
-Diagnoses OfCasebook(CallContext& context, int patientId, int journalTypeId, int kind, int maxRows)
+PrescFacade::Diagnoses OfCasebook(CallContext& context, int patientId, int journalTypeId, int kind, int maxRows)
 {
     if (kind != kContactDiagnoses && kind != kChronicDiagnoses)
         throw FacadeProtocolError(QStringLiteral("Unknown diagnosis kind %1").arg(kind));
     if (maxRows < 0)
         throw FacadeError(kNegativeRowCountCode, QStringLiteral("The row count is negative"));
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery rows(context.Db(), QStringLiteral("SELECT diagnosis_id AS DataRowID, data_date AS DataDate, code AS Code, "
-                                               "name AS Name FROM patient_diagnoses WHERE diagnosis_id IN (") +
-                                    kOfCasebook + QStringLiteral(") ORDER BY data_date DESC, diagnosis_id DESC"));
-    SqlQuery codes(context.Db(), QStringLiteral("SELECT diagnosis_id AS DataRowID, code AS Code, name AS Name "
-                                                "FROM patient_diagnosis_codes WHERE diagnosis_id IN (") +
-                                     kOfCasebook + QStringLiteral(") ORDER BY diagnosis_id, code_id"));
-    return {ExecToDataSet(BindCasebook(rows, patientId, journalTypeId, kind, maxRows), DiagnosisFields()),
-            ExecToDataSet(BindCasebook(codes, patientId, journalTypeId, kind, maxRows), DiagnosisCodeFields())};
+    auto [rows, complements] =
+        qor::Diagnoses::LatestDiagnoses(context, patientId, journalTypeId, maxRows, kind == kChronicDiagnoses);
+    return {Projected(*rows, DiagnosisFields()), Projected(*complements, DiagnosisCodeFields())};
 }
 
 } // namespace qor::PatientDiagnoses

@@ -189,30 +189,6 @@ public:
         return casebook.has_value();
     }
 
-    void AddDiagnoses()
-    {
-        for (const DemoPrescription& demo : kPrescriptions) {
-            if (*demo.diagnoseCode == 0)
-                continue;
-            const bool chronic = demo.endsInDays == 0;
-            const QVariant diagnosis = m_rows.Ensure(
-                QStringLiteral("SELECT diagnosis_id FROM patient_diagnoses WHERE patient_id = :patient AND code = :code"),
-                QStringLiteral("INSERT INTO patient_diagnoses (patient_id, journal_type_id, kind, data_date, code, name) "
-                               "VALUES (:patient, :type, :kind, :at, :code, :name)"),
-                {{QStringLiteral("patient"), m_casebook.patient},
-                 {QStringLiteral("type"), m_casebook.journalType},
-                 {QStringLiteral("kind"), chronic ? kChronicDiagnoses : kContactDiagnoses},
-                 {QStringLiteral("at"), DaysAgo(demo.startedDaysAgo)},
-                 {QStringLiteral("code"), Utf8(demo.diagnoseCode)},
-                 {QStringLiteral("name"), Utf8(demo.diagnose)}});
-            if (chronic)
-                m_rows.Ensure(QStringLiteral("SELECT code_id FROM patient_diagnosis_codes WHERE diagnosis_id = :id"),
-                              QStringLiteral("INSERT INTO patient_diagnosis_codes (diagnosis_id, code, name) "
-                                             "VALUES (:id, 'Z79.4', 'Long-term use of medication')"),
-                              {{QStringLiteral("id"), diagnosis}});
-        }
-    }
-
     void AddPrescriptions()
     {
         if (SqlQuery(m_database, QStringLiteral("SELECT COUNT(*) FROM presc_int_rows")).ExecScalar().toInt() > 0)
@@ -294,7 +270,6 @@ int AddPrescIntDemoData(Database& database)
     demo.AddCommonTemplates();
     demo.AddPharmacy();
     if (demo.FindCasebook()) {
-        demo.AddDiagnoses();
         demo.AddPrescriptions();
     }
     return demo.Added();

@@ -241,6 +241,43 @@ const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The diagnoses as a list (every list kind prints the same fields) and one diagnosis on a card.
+const char* const kDiagnoseList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Diagnoses">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Diagnoses</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Date" left="0" top="0" width="90" height="20" pipeline="Diagnoses" field="DateTimeString"/>
+      <dbText name="Code" left="90" top="0" width="60" height="20" pipeline="Diagnoses" field="Code"/>
+      <dbText name="Name" left="150" top="0" width="200" height="20" pipeline="Diagnoses" field="Name"/>
+      <dbText name="Type" left="350" top="0" width="120" height="20" pipeline="Diagnoses" field="Type1"/>
+      <dbText name="Owner" left="470" top="0" width="40" height="20" pipeline="Diagnoses" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kDiagnoseCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Diagnoses">
+    <band kind="detail" height="160">
+      <dbText name="PatientName" left="0" top="0" width="480" height="22" pipeline="Patient" field="Name"/>
+      <dbText name="Date" left="0" top="26" width="160" height="18" pipeline="Diagnoses" field="DateTimeString"/>
+      <dbText name="Code" left="160" top="26" width="80" height="18" pipeline="Diagnoses" field="Code"/>
+      <dbText name="Name" left="0" top="46" width="480" height="18" pipeline="Diagnoses" field="Name"/>
+      <dbText name="Type" left="0" top="66" width="240" height="18" pipeline="Diagnoses" field="Type1"/>
+      <dbText name="CanceledBy" left="240" top="66" width="240" height="18" pipeline="Diagnoses" field="CanceledByName"/>
+      <dbText name="Comment" left="0" top="90" width="480" height="68" pipeline="Diagnoses" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A to-do item on a card, and the user's to-do items as a list.
 const char* const kToDoCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -462,6 +499,10 @@ const DemoItem kItems[] = {
     {"Accident_Card1", true, false, true, true},
     {"Accident_List1", true, false, true, true},
     {"Measurement_Graph1", true, false, false, false},
+    {"Diagnose_List1", true, false, true, true},
+    {"Diagnose_List2", true, false, true, true},
+    {"Diagnose_List3", true, false, true, true},
+    {"Diagnose_Card1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
 };
@@ -496,6 +537,10 @@ const DemoDefinition kDefinitions[] = {
     {"Accident_Card1", "Accident card", true, kAccidentCard},
     {"Accident_List1", "Accident list", true, kAccidentList},
     {"Measurement_Graph1", "Measurement graph", true, kMeasurementGraph},
+    {"Diagnose_List1", "Diagnoses", true, kDiagnoseList},
+    {"Diagnose_List2", "Chronic diagnoses", true, kDiagnoseList},
+    {"Diagnose_List3", "Contact diagnoses", true, kDiagnoseList},
+    {"Diagnose_Card1", "Diagnosis card", true, kDiagnoseCard},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
 };

@@ -25,6 +25,7 @@ public:
         int unitId = 0;
         int patientId = 0;
         int journalTypeId = 0;
+        QString loginName = {};
     };
 
     void Start(const Login& login)
@@ -52,6 +53,7 @@ public:
         result.UserID = m_login.userId;
         result.UserDataID = m_login.userDataId;
         result.UnitID = m_login.unitId;
+        result.LoginName = m_login.loginName;
         session.StartSession(m_login.serverName, result);
         session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
     }

@@ -139,6 +139,10 @@ TEST_F(MiniColorGridTest, CellsCarryFontColourAlignmentAndPicture)
     EXPECT_EQ(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
     EXPECT_EQ(grid->columnWidth(1), 85);
+    for (const int narrow : {1, 0}) {
+        grid->SetColWidth(2, narrow);
+        EXPECT_EQ(grid->columnWidth(2), narrow) << "narrower than a header section's usual minimum";
+    }
     EXPECT_THROW(grid->GetCol(3), Exception);
     EXPECT_THROW(grid->GetCell(3, 0), Exception);
     EXPECT_THROW(grid->GetCell(0, 2), Exception);

@@ -56,7 +56,7 @@ inline TPrintedReport RecordedReport(const TZVReportManager& report, bool direct
 // report runner) answered with m_printAnswer. The world adds the patients, the frame set and the
 // term facade.
 template <typename World, typename Module>
-class TCasebookClientTest : public ModuleCasebookTest<World, Module> {
+class TCasebookClientTest : public TModuleCasebookTest<World, Module> {
 protected:
     QList<Migration> Migrations() const override
     {

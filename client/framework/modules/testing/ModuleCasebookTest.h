@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CasebookPartySession.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ScriptedDialogs.h"
 #include "ZVBusDispatcher.h"
-#include "ZVFrameData.h"
-#include "ZVParty.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -15,20 +15,31 @@
 
 namespace qor::test {
 
-// The client side of a casebook on a module's server world (a CasebookWorld): Anna's session at
-// Norrby, the casebook party with her as the care provider, the module on it, the commands it
-// ran, the bus messages posted and scripted dialogs. The test's SetUp opens the casebook once the
-// world has its rows.
+// A module's server world (a CasebookWorld of the module's server) with Anna at Norrby in a
+// casebook on the client side (CasebookPartySession, Anna the party's care provider), the module
+// on it, the commands it ran, the bus messages posted and scripted dialogs. The casebook is the
+// "Primary care" one of CasebookPatientId(), or, when that is 0, the one the test opens with
+// OpenCasebook once the world has its rows.
 template <typename World, typename Module>
-class ModuleCasebookTest : public World {
+class TModuleCasebookTest : public World {
 protected:
     using World::World;
 
-    // The patient's casebook of that type.
+    virtual int CasebookPatientId() const { return 0; }
+
+    void SetUp() override
+    {
+        World::SetUp();
+        if (this->IsSkipped())
+            return;
+        if (const int patientId = CasebookPatientId(); patientId > 0)
+            OpenCasebook(patientId, this->m_primary);
+    }
+
     void OpenCasebook(int patientId, int journalTypeId)
     {
         m_casebook.Start({World::kEmbeddedServerName, this->m_anna, this->m_annaUserId, this->m_annaDataId,
-                          this->m_norrby, patientId, journalTypeId});
+                          this->m_norrby, patientId, journalTypeId, QStringLiteral("anna")});
         m_module = std::make_unique<Module>(nullptr);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
@@ -41,6 +52,22 @@ protected:
         m_module.reset();
         m_casebook.End();
         World::TearDown();
+    }
+
+    // A frame of the module on the party, opened with that view state and data row.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, int dataRowId = -1)
+    {
+        auto frame = std::make_unique<Frame>();
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->SetModuleId(Module::kModuleID);
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        frame->SetParams(params.ToString());
+        frame->InitializeFrame();
+        return frame;
     }
 
     // The frame the module makes for the command, owned by m_owner; null (a failure) when it is

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "IDataRow.h"
+#include "PreViewRich.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -18,6 +21,16 @@ inline QString CellText(const QTextTable& table, int row, int column)
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+// The caption and value of each row of a preview's layout table.
+inline QList<QPair<QString, QString>> PreviewTableRows(const TfrmPreViewRich& preview)
+{
+    const QTextTable& table = *preview.LayoutTable();
+    QList<QPair<QString, QString>> rows;
+    for (int row = 0; row < table.rows(); ++row)
+        rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
+    return rows;
 }
 
 // The journal lines a module renders for one data row: (caption, level, text).

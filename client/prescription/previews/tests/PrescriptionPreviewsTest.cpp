@@ -31,11 +31,7 @@ protected:
     {
         TfrmDataRowPreViewRich preview;
         Previews().LoadPreview(preview, dataRowId, -1);
-        const QTextTable& table = *preview.LayoutTable();
-        QList<QPair<QString, QString>> rows;
-        for (int row = 0; row < table.rows(); ++row)
-            rows.append({CellText(table, row, TfrmPreViewRich::CaptionColumn), CellText(table, row, TfrmPreViewRich::ValueColumn)});
-        return rows;
+        return PreviewTableRows(preview);
     }
 
     QList<Line> JournalLines(int dataRowId) const

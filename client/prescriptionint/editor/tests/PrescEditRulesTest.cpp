@@ -1,3 +1,4 @@
+#include "DiagnoseServer.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
@@ -28,23 +29,15 @@ class PrescEditRulesTest : public PrescIntWorld {
 protected:
     void AddDiagnosis(int kind, const char* code, const char* name, const char* furtherCode = nullptr)
     {
-        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO patient_diagnoses (patient_id, journal_type_id, kind, "
-                                                     "data_date, code, name) VALUES (:p, :t, :k, :d, :c, :n) "
-                                                     "RETURNING diagnosis_id"))
-                           .Bind(QStringLiteral("p"), m_marta)
-                           .Bind(QStringLiteral("t"), m_primary)
-                           .Bind(QStringLiteral("k"), kind)
-                           .Bind(QStringLiteral("d"), WallClockMs(QDate(2026, 3, 1).startOfDay()))
-                           .Bind(QStringLiteral("c"), QString::fromLatin1(code))
-                           .Bind(QStringLiteral("n"), QString::fromLatin1(name))
-                           .ExecScalar()
-                           .toInt();
-        if (furtherCode)
-            SqlQuery(Db(), QStringLiteral("INSERT INTO patient_diagnosis_codes (diagnosis_id, code, name) "
-                                          "VALUES (:d, :c, 'further')"))
-                .Bind(QStringLiteral("d"), id)
-                .Bind(QStringLiteral("c"), QString::fromLatin1(furtherCode))
-                .Exec();
+        test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
+                                       .journalTypeId = m_primary,
+                                       .code = QString::fromLatin1(code),
+                                       .name = QString::fromLatin1(name),
+                                       .chronic = kind == PrescFacade::kChronicDiagnoses,
+                                       .complements = furtherCode ? QStringList{QStringLiteral("further")} : QStringList(),
+                                       .dataDate = QDate(2026, 3, 1).startOfDay(),
+                                       .complementCodes = furtherCode ? QStringList{QString::fromLatin1(furtherCode)}
+                                                                      : QStringList()});
     }
 
     void AddAttention(const char* atc, const char* category)

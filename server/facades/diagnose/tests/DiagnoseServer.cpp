@@ -13,15 +13,25 @@ namespace qor::test {
 
 using namespace DiagnoseFacade;
 
+QList<Migration> DiagnoseTables()
+{
+    return DiagnoseEngine().TableMigrations() + DiagnoseMigrations();
+}
+
+void RegisterDiagnoses(Dispatcher& dispatcher)
+{
+    DiagnoseEngine().Register(dispatcher);
+    RegisterDiagnoseFacade(dispatcher);
+}
+
 QList<Migration> DiagnoseServer::Migrations() const
 {
-    return CoreMigrations() + DataRowHeadMigrations() + DiagnoseEngine().TableMigrations() + DiagnoseMigrations();
+    return CoreMigrations() + DataRowHeadMigrations() + DiagnoseTables();
 }
 
 void DiagnoseServer::RegisterFacades(Dispatcher& dispatcher) const
 {
-    DiagnoseEngine().Register(dispatcher);
-    RegisterDiagnoseFacade(dispatcher);
+    RegisterDiagnoses(dispatcher);
 }
 
 int SaveNewDiagnose(const FacadeSession& session, const NewDiagnose& diagnose)
@@ -39,12 +49,17 @@ int SaveNewDiagnose(const FacadeSession& session, const NewDiagnose& diagnose)
     row->FieldByName(Fields::kChronicDia).SetAsBoolean(diagnose.chronic);
     row->FieldByName(Fields::kChronicYear).SetAsString(diagnose.chronicYear);
     row->FieldByName(Fields::kMainDia).SetAsBoolean(diagnose.main);
+    row->FieldByName(Fields::kSecDia).SetAsBoolean(diagnose.secondary);
+    if (diagnose.diaListId > 0)
+        row->FieldByName(Fields::kDiaListId).SetAsInteger(diagnose.diaListId);
     if (diagnose.sign)
         row->FieldByName(QStringLiteral("SignedBy")).SetAsInteger(1);
     row->Post();
-    for (const QString& name : diagnose.complements) {
+    for (qsizetype i = 0; i < diagnose.complements.size(); ++i) {
+        const QString& name = diagnose.complements[i];
         complements->Append();
-        complements->FieldByName(Fields::kCode).SetAsString(name.left(3));
+        complements->FieldByName(Fields::kCode)
+            .SetAsString(i < diagnose.complementCodes.size() ? diagnose.complementCodes[i] : name.left(3));
         complements->FieldByName(Fields::kName).SetAsString(name);
         complements->Post();
     }

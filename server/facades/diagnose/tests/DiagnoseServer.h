@@ -18,6 +18,11 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
 
+// The diagnosis rows' tables and co-class, for the test servers of the diagnoses' readers (after
+// the data-row heads and the areas whose older tables they drop).
+QList<Migration> DiagnoseTables();
+void RegisterDiagnoses(Dispatcher& dispatcher);
+
 // A new diagnosis of a casebook, and the complements it is saved with.
 struct NewDiagnose {
     int patientId = 0;
@@ -28,9 +33,13 @@ struct NewDiagnose {
     bool chronic = false;
     QString chronicYear = {};
     bool main = false;
+    bool secondary = false;
+    int diaListId = 0;
     QStringList complements = {};
     bool sign = false;
     QDateTime dataDate = {};
+    // The complements' codes by index; the first three letters of the name where none is given.
+    QStringList complementCodes = {};
 };
 // Saves it through the co-class in the session; its DataRowID.
 int SaveNewDiagnose(const FacadeSession& session, const NewDiagnose& diagnose);

@@ -17,6 +17,8 @@
 #include "PrescIntSchema.h"
 #include "PrescriptionSchema.h"
 #include "ReportSchema.h"
+#include "DiagnoseDemoData.h"
+#include "DiagnoseServer.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
@@ -43,9 +45,13 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
                DataRowHeadMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
-               PrescriptionMigrations() + PrescIntMigrations();
+               PrescriptionMigrations() + PrescIntMigrations() + test::DiagnoseTables();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterPrescIntFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterPrescIntFacade(dispatcher);
+        test::RegisterDiagnoses(dispatcher);
+    }
 
     void SetUp() override
     {
@@ -55,6 +61,7 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         m_added = AddPrescIntDemoData(Db());
+        AddDiagnoseDemoData(Db());
         const int anna = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
         m_session = {kEmbeddedServerName,
                      OpenSession(anna, IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
@@ -79,8 +86,8 @@ TEST_P(PrescIntDemoDataTest, ThePatientHasPrescriptionsFromTheRegisterAndDiagnos
     EXPECT_EQ(Column(*rows, kCanceledDate).count(QString()), 2) << "only the amoxal was discontinued";
     auto [chronic, codes] = FacadeProxy::Call(m_session, presc::GetPatientDiagnoses, m_patient, m_primaryCare,
                                               presc::kChronicDiagnoses, 100);
-    EXPECT_EQ(Column(*chronic, kCode), QStringList{"E11.9"});
-    EXPECT_EQ(codes->RecordCount(), 1);
+    EXPECT_EQ(Column(*chronic, kCode), (QStringList{"E11", "I10"})) << "the diagnosis module's demo rows";
+    EXPECT_EQ(Column(*codes, kCode), QStringList{"E11.3"});
     FacadeDataSet receivers = FacadeProxy::Call(m_session, presc::GetReceivers, QString(presc::kPrescriptionMessageType));
     EXPECT_EQ(Column(*receivers, kName), QStringList{"Harbour Pharmacy"});
 }

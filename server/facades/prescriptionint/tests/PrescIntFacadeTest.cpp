@@ -1,3 +1,4 @@
+#include "DiagnoseServer.h"
 #include "PrescIntWorld.h"
 
 #include "DataRowEngine.h"
@@ -218,24 +219,22 @@ TEST_P(PrescIntFacadeTest, TemplatesTravelInTheirLayoutAndAnItemIsDeletedWithWha
 
 TEST_P(PrescIntFacadeTest, DiagnosesComeByKindWithTheirCodes)
 {
-    const auto add = [&](int kind, int day, const char* code) {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO patient_diagnoses (patient_id, journal_type_id, kind, "
-                                             "data_date, code, name) VALUES (:p, :t, :k, :d, :c, 'n') "
-                                             "RETURNING diagnosis_id"))
-            .Bind(QStringLiteral("p"), m_marta)
-            .Bind(QStringLiteral("t"), m_primary)
-            .Bind(QStringLiteral("k"), kind)
-            .Bind(QStringLiteral("d"), WallClockMs(QDate(2026, 1, day).startOfDay()))
-            .Bind(QStringLiteral("c"), QString::fromLatin1(code))
-            .ExecScalar()
-            .toInt();
+    const auto add = [&](bool chronic, int day, const char* code, QStringList complements = {}) {
+        return test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
+                                              .journalTypeId = m_primary,
+                                              .code = QString::fromLatin1(code),
+                                              .name = QStringLiteral("n"),
+                                              .chronic = chronic,
+                                              .complements = complements,
+                                              .dataDate = QDate(2026, 1, day).startOfDay(),
+                                              .complementCodes = complements.isEmpty() ? QStringList() : QStringList{"Z79"}});
     };
-    const int chronic = add(presc::kChronicDiagnoses, 1, "E11");
-    add(presc::kContactDiagnoses, 2, "J02");
-    add(presc::kContactDiagnoses, 3, "J03");
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patient_diagnosis_codes (diagnosis_id, code, name) VALUES (:d, 'Z79', 'n')"))
-        .Bind(QStringLiteral("d"), chronic)
-        .Exec();
+    add(true, 1, "E11", {QStringLiteral("n")});
+    add(false, 2, "J02");
+    add(false, 3, "J03");
+    const int ended = add(true, 4, "I48", {QStringLiteral("n")});
+    FacadeProxy::Call(Anna(), DiagnoseFacade::CancelDiagnose, ended, 1, m_annaUserId, QDate(2026, 1, 5).startOfDay(),
+                      QString());
 
     auto [contact, contactCodes] =
         FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary, presc::kContactDiagnoses, 1);
@@ -243,7 +242,7 @@ TEST_P(PrescIntFacadeTest, DiagnosesComeByKindWithTheirCodes)
     EXPECT_TRUE(contactCodes->IsEmpty());
     auto [chronicRows, codes] =
         FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary, presc::kChronicDiagnoses, 100);
-    EXPECT_EQ(Column(*chronicRows, kCode), QStringList{"E11"});
+    EXPECT_EQ(Column(*chronicRows, kCode), QStringList{"E11"}) << "a discontinued diagnosis is not current";
     EXPECT_EQ(Column(*codes, kCode), QStringList{"Z79"});
     EXPECT_EQ(test::CallError([&] {
                   FacadeProxy::Call(Anna(), presc::GetPatientDiagnoses, m_marta, m_primary, 5, 1);

@@ -5,6 +5,7 @@
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "PatientSchema.h"
 #include "PrescFacade.h"
 #include "PrescIntFacadeOperations.h"
@@ -25,13 +26,14 @@ using namespace PrescFacade::Fields;
 QList<Migration> PrescIntServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() + WarningTables();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + PrescIntMigrations() + WarningTables() + DiagnoseTables();
 }
 
 void PrescIntServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterPrescIntFacade(dispatcher);
     RegisterWarnings(dispatcher);
+    RegisterDiagnoses(dispatcher);
 }
 
 void PrescIntWorld::SetUp()
