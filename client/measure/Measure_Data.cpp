@@ -13,7 +13,9 @@
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "MeasureFacade.h"
+#include "Measure_Mini.h"
 #include "Measure_Settings.h"
+#include "Measure_View.h"
 
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
@@ -37,12 +39,6 @@ const QString kPrintDataSet = QStringLiteral("Measures");
 QString Text(const DataSet& row, const QString& field)
 {
     return row.FieldByName(field).AsString();
-}
-
-// The comment on one line: carriage returns dropped, each line feed a blank.
-QString OneLine(QString text)
-{
-    return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // "<code> <name>", or the name alone without a code.
@@ -86,6 +82,11 @@ TZVMeasureData::TZVMeasureData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVMeasureData::~TZVMeasureData() = default;
 
+QString TZVMeasureData::OneLine(QString text)
+{
+    return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 void TZVMeasureData::AddMenus()
 {
     for (const auto& [menu, name, action] : {std::tuple{&MenuCreate(), "muNewMeasure", m_newMeasure},
@@ -103,6 +104,9 @@ void TZVMeasureData::AddFrames()
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
     frames.AddFrame<TZVMeasureSettingsFrame>(TModuleCommand::mcSettings);
+    frames.AddFrame<TfrmMeasureView>(TModuleCommand::mcView);
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel<TfrmMeasureMini>(QStringLiteral("0"), tr("Procedure"), TfrmMeasureMini::kDefaultSize);
 }
 
 const TZVDRFacade& TZVMeasureData::Facade()

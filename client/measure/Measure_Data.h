@@ -38,6 +38,8 @@ public:
     explicit TZVMeasureData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVMeasureData() override;
 
+    // A comment on one line: carriage returns dropped, each line feed a blank.
+    static QString OneLine(QString text);
     // The module's data-row facade, bound to its party.
     const TZVDRFacade& Facade();
     // The party's session; qor::Exception without a party or session.

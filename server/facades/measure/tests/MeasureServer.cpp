@@ -28,6 +28,9 @@ void MeasureWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
+    SqlQuery(Db(), QStringLiteral("UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id"))
+        .Bind(QStringLiteral("id"), m_annaDataId)
+        .Exec();
     m_wounds = AddList(QStringLiteral("Wound register"), true, m_primary);
     m_old = AddList(QStringLiteral("Old register"), false, m_primary);
     m_schoolList = AddList(QStringLiteral("School register"), true, m_school);

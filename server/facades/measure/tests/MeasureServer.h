@@ -24,7 +24,7 @@ struct ProcedureSpec {
     QVariant measureListId = {};
 };
 
-// Norrby writes and signs in "Primary care"; Söderby only reads it. "Primary care" offers the
+// Norrby writes and signs in "Primary care"; Söderby only reads it; Anna's initials are "AB". "Primary care" offers the
 // active list m_wounds (folder "Wounds" with QB001 "Suture of wound" and QB002 "Dressing of
 // wound", and QT020 "ECG recording" at the top) and the inactive list m_old; "School health"
 // offers m_schoolList (QS200 "Vision test").
