@@ -13,6 +13,7 @@
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "MeasureFacade.h"
+#include "Measure_Edit.h"
 #include "Measure_Mini.h"
 #include "Measure_Settings.h"
 #include "Measure_View.h"
@@ -105,6 +106,7 @@ void TZVMeasureData::AddFrames()
     });
     frames.AddFrame<TZVMeasureSettingsFrame>(TModuleCommand::mcSettings);
     frames.AddFrame<TfrmMeasureView>(TModuleCommand::mcView);
+    frames.AddFrame<TfrmMeasureEdit>(TModuleCommand::mcEdit);
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmMeasureMini>(QStringLiteral("0"), tr("Procedure"), TfrmMeasureMini::kDefaultSize);
 }

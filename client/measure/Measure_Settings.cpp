@@ -1,5 +1,6 @@
 #include "Measure_Settings.h"
 
+#include "ControlHelpers.h"
 #include "HelpService.h"
 #include "MeasureSettings.h"
 #include "RegItem.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kHelpContext = 7006;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QGroupBox* Group(const QString& title, QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
     auto* group = new QGroupBox(title, parent);
@@ -36,10 +30,10 @@ QGroupBox* Group(const QString& title, QWidget* parent, std::initializer_list<QW
 
 TZVMeasureSettingsFrame::TZVMeasureSettingsFrame(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSettingsFrame(owner, bus),
-      m_cbToComment(Named(new QCheckBox(tr("To &comment after selection"), this), "cbToComment")),
-      m_cbFullText(Named(new QCheckBox(tr("Use freetext search"), this), "cbFullText")),
-      m_rbRegTab(Named(new QRadioButton(tr("Register"), this), "rbRegTab")),
-      m_rbSeekTab(Named(new QRadioButton(tr("Find"), this), "rbSeekTab"))
+      m_cbToComment(Named(new QCheckBox(tr("To &comment after selection"), this), QStringLiteral("cbToComment"))),
+      m_cbFullText(Named(new QCheckBox(tr("Use freetext search"), this), QStringLiteral("cbFullText"))),
+      m_rbRegTab(Named(new QRadioButton(tr("Register"), this), QStringLiteral("rbRegTab"))),
+      m_rbSeekTab(Named(new QRadioButton(tr("Find"), this), QStringLiteral("rbSeekTab")))
 {
     SetCaption(tr("Procedure"));
     SetModuleId(TModuleID::miMeasure);
