@@ -15,6 +15,7 @@
 #include "MeasureFacade.h"
 #include "Measure_Edit.h"
 #include "Measure_Mini.h"
+#include "Measure_New.h"
 #include "Measure_Settings.h"
 #include "Measure_View.h"
 
@@ -107,6 +108,7 @@ void TZVMeasureData::AddFrames()
     frames.AddFrame<TZVMeasureSettingsFrame>(TModuleCommand::mcSettings);
     frames.AddFrame<TfrmMeasureView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmMeasureEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TfrmMeasureNew>(TModuleCommand::mcNew);
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmMeasureMini>(QStringLiteral("0"), tr("Procedure"), TfrmMeasureMini::kDefaultSize);
 }

@@ -10,6 +10,9 @@
 #include "RecordedReport.h"
 #include "TermSchema.h"
 
+#include <QWidget>
+#include <gtest/gtest.h>
+
 namespace qor::test {
 
 // The measure server with the frameset and term co-classes the client asks at start.
@@ -41,6 +44,15 @@ protected:
             m_printed << RecordReport(report, directPrint);
             return m_printAnswer;
         });
+    }
+
+    // The frame's child of that class and object name; a failure when there is none.
+    template <typename Widget>
+    static Widget& Child(QWidget& frame, const char* name)
+    {
+        auto* widget = frame.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
     }
 
     QList<TRecordedReport> m_printed;

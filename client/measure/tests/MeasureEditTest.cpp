@@ -19,13 +19,6 @@ const QDateTime kMarch2(QDate(2026, 3, 2), QTime(10, 0));
 
 class MeasureEditTest : public test::MeasureCasebookTest {
 protected:
-    template <typename Widget>
-    Widget& Child(QWidget& frame, const char* name)
-    {
-        auto* widget = frame.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
-    }
     FacadeDataSet Newest(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
 };
 

@@ -15,13 +15,6 @@ constexpr int kUnset = -99;
 class MeasureSettingsTest : public test::MeasureCasebookTest {
 protected:
     TZVMeasureSettings Settings() { return TZVMeasureSettings(MeasureSettingsRoot(*m_session.Settings())); }
-    template <typename Button>
-    Button& Child(QWidget& page, const char* name)
-    {
-        auto* button = page.findChild<Button*>(QString::fromLatin1(name));
-        EXPECT_NE(button, nullptr) << name;
-        return *button;
-    }
 };
 
 TEST_P(MeasureSettingsTest, ANewUserGetsTheDefaultsAndTheListIsKeptPerCasebookType)

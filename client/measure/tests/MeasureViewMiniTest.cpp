@@ -31,12 +31,6 @@ protected:
         row->Post();
         FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
     }
-    QToolButton& Button(QWidget& frame, const char* name)
-    {
-        auto* button = frame.findChild<QToolButton*>(QString::fromLatin1(name));
-        EXPECT_NE(button, nullptr) << name;
-        return *button;
-    }
 };
 
 TEST_P(MeasureViewMiniTest, TheViewEditsTheNewestVersionAndPrintsTheVersionPicked)
@@ -46,12 +40,12 @@ TEST_P(MeasureViewMiniTest, TheViewEditsTheNewestVersionAndPrintsTheVersionPicke
     auto view = OpenFrame<TfrmMeasureView>(TViewState::vsView, id);
     EXPECT_EQ(view->Caption(), QStringLiteral("View procedure"));
     EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("Suture of deep wound")));
-    Button(*view, "btnEdit").click();
+    Child<QToolButton>(*view, "btnEdit").click();
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#miMeasure;mcEdit;vsEdit:%1:").arg(id)))
         << m_executed[0].toStdString();
 
-    QMenu* versions = Button(*view, "btnVersions").menu();
+    QMenu* versions = Child<QToolButton>(*view, "btnVersions").menu();
     emit versions->aboutToShow();
     ASSERT_EQ(versions->actions().size(), 2);
     versions->actions().last()->trigger();
@@ -69,7 +63,7 @@ TEST_P(MeasureViewMiniTest, SigningFromTheViewSignsAsTheSessionsUserAndPosts1041
     const int id = AddProcedure({kMarch2, "Ear irrigation"});
     auto view = OpenFrame<TfrmMeasureView>(TViewState::vsView, id);
     Posted(WM_DATAROW_SIGNED);
-    Button(*view, "btnSign").click();
+    Child<QToolButton>(*view, "btnSign").click();
     EXPECT_EQ(Posted(WM_DATAROW_SIGNED), QList<qintptr>{id});
     const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
     EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
