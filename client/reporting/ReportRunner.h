@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace qor {
 
+class DataSet;
+class TZVParty;
 class TZVReportManager;
 
 // Runs a report a module prepared; true unless the print dialog was cancelled. Modules keep one
@@ -19,5 +23,20 @@ bool RunReport(const TReportRunner& runner, TZVReportManager& report, bool direc
 // Prints one card per id, the first through the print dialog and the others directly; stops at
 // the first card printCard did not print (its dialog was cancelled).
 void PrintCards(const QList<int>& ids, const std::function<bool(int id, bool directPrint)>& printCard);
+
+// A module's card and list printouts of its journal rows: the report item names, the name of the
+// main dataset and the module's own fields printed after the journal row fields.
+struct TJournalRowPrintouts {
+    QString cardReport;
+    QString listReport;
+    QString dataSetName;
+    QStringList fields;
+};
+
+// Prints the rows for the party under reportName: the card answers the print's result (direct as
+// asked, the chosen printout kept for the next direct prints), the list answers true whatever the
+// dialog did (never direct); any other name prints nothing and answers true.
+bool PrintJournalRows(const TReportRunner& runner, TZVParty* party, const TJournalRowPrintouts& printouts,
+                      const QString& reportName, DataSet& rows, bool directPrint);
 
 } // namespace qor

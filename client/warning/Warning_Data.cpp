@@ -4,12 +4,11 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
-#include "JournalRowFields.h"
+#include "ReportRunner.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ReportRunner.h"
@@ -200,33 +199,9 @@ std::unique_ptr<DataSet> TZVWarningData::FillPreview(TfrmDataRowPreViewRich& pre
 
 bool TZVWarningData::PrintWarnings(const QString& reportName, DataSet& rows, bool directPrint)
 {
-    if (reportName != kWarningCardReport && reportName != kWarningListReport)
-        return true;
-    DataSet print;
-    AddJournalRowFields(print);
-    CopyFieldDefs(print, rows, kPrintedFields);
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        print.Append();
-        CopyFieldValues(print, rows, kPrintedFields);
-        FillJournalRowFields(print, rows);
-        print.Post();
-    }
-    print.First();
-    TZVReportManager report;
-    report.Party = Party();
-    report.ReportName = reportName;
-    report.AddMainDataSet(print, QStringLiteral("Warning"));
-    if (reportName == kWarningListReport) {
-        RunReport(report, false);
-        return true;
-    }
-    report.SetKeepLastReport(true);
-    return RunReport(report, directPrint);
-}
-
-bool TZVWarningData::RunReport(TZVReportManager& report, bool directPrint)
-{
-    return qor::RunReport(m_reportRunner, report, directPrint);
+    static const TJournalRowPrintouts kPrintouts{kWarningCardReport, kWarningListReport, QStringLiteral("Warning"),
+                                                 kPrintedFields};
+    return PrintJournalRows(m_reportRunner, Party(), kPrintouts, reportName, rows, directPrint);
 }
 
 void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)

@@ -79,7 +79,6 @@ private:
     void AddMenus();
     // The indicator and the pop-up belong to casebooks only.
     bool InCasebook() const;
-    bool RunReport(TZVReportManager& report, bool directPrint);
 
     QAction* m_newWarning;
     QAction* m_overview;

@@ -2,6 +2,8 @@
 
 #include "SqlQuery.h"
 
+#include <QUrl>
+
 namespace qor {
 
 QString ServerSetting(Database& database, const QString& name)
@@ -19,6 +21,16 @@ void SetServerSetting(Database& database, const QString& name, const QString& va
         .Bind(QStringLiteral("name"), name)
         .Bind(QStringLiteral("value"), value)
         .Exec();
+}
+
+QString ServiceUrlSetting(Database& database, const QString& urlSetting, const QString& plainHttpSetting)
+{
+    const QUrl url(ServerSetting(database, urlSetting).trimmed(), QUrl::StrictMode);
+    const bool plainHttp = ServerSetting(database, plainHttpSetting).trimmed() == QLatin1String("True");
+    const bool schemeAllowed = url.scheme() == QLatin1String("https") || (plainHttp && url.scheme() == QLatin1String("http"));
+    if (!url.isValid() || !schemeAllowed || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasFragment())
+        return {};
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace qor

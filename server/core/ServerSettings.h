@@ -14,4 +14,9 @@ inline constexpr auto kCustomerInfoSetting = QLatin1StringView("CustomerInfo");
 QString ServerSetting(Database& database, const QString& name);
 void SetServerSetting(Database& database, const QString& name, const QString& value);
 
+// The outside service's address of the setting urlSetting when it is an https URL with a host
+// (http only while the setting plainHttpSetting is "True") without user or fragment; empty
+// otherwise, so the service stays off until an administrator sets a usable address.
+QString ServiceUrlSetting(Database& database, const QString& urlSetting, const QString& plainHttpSetting);
+
 } // namespace qor

@@ -49,6 +49,8 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "AccidentFacade.h"
+#include "CPSFacade.h"
+#include "ContactFacade.h"
 #include "MeasureFacade.h"
 
 #include <QList>
@@ -117,6 +119,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
+    add(CPSFacade::kOperations);
+    add(ContactFacade::kOperations);
     add(MeasureFacade::kOperations);
     return operations;
 }

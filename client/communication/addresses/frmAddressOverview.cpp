@@ -16,6 +16,8 @@
 #include "HelpService.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
+#include "TicketEncryption.h"
+#include "TicketPage.h"
 #include "ZVAddressGroup.h"
 #include "ZVAddressListFrame.h"
 #include "ZVShadowPanel.h"
@@ -70,7 +72,7 @@ TfrmAddressOverview::TfrmAddressOverview(QWidget* owner, TZVBusDispatcher& bus)
     searchOptions->addSeparator();
     QAction* download = searchOptions->addAction(tr("Download address"));
     download->setObjectName(QStringLiteral("Downloadaddress1"));
-    connect(download, &QAction::triggered, this, [this] { DownloadAddress(); });
+    connect(download, &QAction::triggered, this, [this] { ReportingFailures([this] { DownloadAddress(); }); });
     QToolButton* btnSearchOptions = AddTextToolButton(toolBar, QStringLiteral("btnSearchOptions"), tr("&Alternatives"));
     btnSearchOptions->setMenu(searchOptions);
     btnSearchOptions->setPopupMode(QToolButton::InstantPopup);
@@ -131,10 +133,8 @@ void TfrmAddressOverview::RunEditCommand(TViewState viewState, const QList<std::
 void TfrmAddressOverview::DownloadAddress()
 {
     TZVFrameData& frameData = SessionFrameData();
-    const FacadeDataSet tickets = FacadeProxy::Call(frameData.Facade(), AdminOrvexFacade::GetAuthentTickets);
-    const QString eid = tickets->IsEmpty() ? QString() : tickets->FieldByName(QStringLiteral("EAN")).AsString();
-    const QString ticket = tickets->IsEmpty() ? QString() : tickets->FieldByName(QStringLiteral("AuthentTicket")).AsString();
-    if (eid.isEmpty() || ticket.isEmpty()) {
+    const std::optional<TUnitTicket> unit = SessionUnitTicket(frameData.Facade());
+    if (!unit) {
         ShowMessageDlg(tr("No authentication ticket is available, action will be aborted"), MsgDlgType::mtError, mbOK);
         return;
     }
@@ -147,9 +147,10 @@ void TfrmAddressOverview::DownloadAddress()
         ShowMessageDlg(tr("No URL is available for this Gantu service, action will be aborted"), MsgDlgType::mtError, mbOK);
         return;
     }
-    const QString info = EncryptWithTicket(IdentityDocument(eid, frameData.LoginUser().ID()).toUtf8(), ticket);
+    const QString info = EncryptWithTicket(IdentityDocument(unit->eid, frameData.LoginUser().ID()).toUtf8(), unit->ticket,
+                                           TicketInitVector(frameData.Settings()));
     TZVURLMacroCommand command;
-    command.SetURL(AddressDownloadPage(urls.front(), eid, info));
+    command.SetURL(AddressDownloadPage(urls.front(), unit->eid, info));
     command.SetSilent(true);
     command.SetCaption(tr("Download address"));
     ExecuteCommand(this, command.GetCommandText());

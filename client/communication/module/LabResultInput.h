@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 #include "QorLabResult.h"
+#include "QorMessage.h"
 
 #include <QStringList>
 
@@ -65,10 +66,12 @@ struct TLabResultChoices {
     int orderReferredBy = -1;
 };
 
-// Appends the result row, the specimen groups with their analyses, the medications and the
-// copy-to receivers (the sender's address is the caller's). An order in the chosen casebook is
-// linked and gives ReferredBy; otherwise ReferredBy is the responsible user.
-void FillLabResult(TLabResultRecordsets& recordsets, const QorMessage::LabResultMessage& message,
-                   const TLabResultChoices& choices);
+// Appends the result row from the body's Priority, Anamnesis, Status and ObserversComment and the
+// choices, then what the received result maps to (LabResultDocToDataSets): the specimen groups
+// with their analyses, the envelope's sender when takeSenderAddress, the medications and the
+// copy-to receivers. An order in the chosen casebook is linked and gives ReferredBy; otherwise
+// ReferredBy is the responsible user.
+void FillLabResult(TLabResultRecordsets& recordsets, QorMessage::TXMLQorMessage message, const TLabResultChoices& choices,
+                   bool takeSenderAddress);
 
 } // namespace qor

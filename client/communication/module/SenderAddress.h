@@ -10,4 +10,7 @@ class TZVMessageFrame;
 // FromSystem for one outside it; nothing when the register row is gone.
 void AppendSenderAddress(DataSet& address, TZVMessageFrame& frame);
 
+// The register's row of the sender's address; nothing when it is gone.
+void AppendRegisteredSenderAddress(DataSet& address, int addressId);
+
 } // namespace qor

@@ -90,9 +90,9 @@ int TZVLabResultInputMessage::Import()
     ILabResultStore* store = LabResultStore();
     if (!Valid() || !store)
         return -1;
-    const QorMessage::LabResultMessage message = QorMessage::ReadQorLabResult(Message().Body().QorLabResult());
     TLabResultRecordsets recordsets = store->NewResult();
-    FillLabResult(recordsets, message,
+    const bool registeredSender = FromAddressID() >= 1;
+    FillLabResult(recordsets, Message(),
                   {.patientId = PatientID(),
                    .isPrivate = Private(),
                    .journalTypeId = JournalTypeID(),
@@ -101,8 +101,10 @@ int TZVLabResultInputMessage::Import()
                    .dataDate = Now(),
                    .orderDataRowId = m_orderDataRowId,
                    .orderJournalTypeId = RefJournalTypeID(),
-                   .orderReferredBy = m_refReferredBy});
-    AppendSenderAddress(*recordsets.address, *this);
+                   .orderReferredBy = m_refReferredBy},
+                  !registeredSender);
+    if (registeredSender)
+        AppendRegisteredSenderAddress(*recordsets.address, FromAddressID());
     return store->SaveResult(recordsets);
 }
 

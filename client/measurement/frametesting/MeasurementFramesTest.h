@@ -2,8 +2,8 @@
 
 #include "MeasurementCasebookTest.h"
 #include "ModuleFrameTesting.h"
+#include "PostedMessages.h"
 
-#include <QWidget>
 
 namespace qor::test {
 
@@ -18,8 +18,7 @@ protected:
         return OpenModuleFrame<Frame>(*m_module, m_owner, kind, viewState, dataRowId, params);
     }
 
-    QWidget m_owner;
-    TPostedBusMessages m_posted;
+    PostedMessages m_messages;
 };
 
 } // namespace qor::test

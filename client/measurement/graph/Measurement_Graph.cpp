@@ -21,6 +21,7 @@
 #include "ZVParty.h"
 #include "ZVReportManager.h"
 #include "ZVShadowPanel.h"
+#include "PreViewSlide.h"
 #include "ZVSlidePanel.h"
 #include "ZvTerm.h"
 
@@ -54,6 +55,7 @@ TfrmMeasurementGraph::TfrmMeasurementGraph(QWidget* owner, TZVBusDispatcher& bus
     SetCanRefresh(true);
     SetHelpContext(this, kHelpContext);
     SlidePanel()->hide();
+    PreViewSlide()->hide();
 
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));

@@ -220,7 +220,6 @@ bool TfrmMeasurementOverView::FillList()
 {
     const int selectedId = SelectedDataRowID();
     const int selectedIndex = m_list->GetSelectedIndex();
-    FacadeDataSet rows;
     {
         const TZVFrameBusyScope busy(*this);
         m_list->BeginUpdate();
@@ -229,8 +228,8 @@ bool TfrmMeasurementOverView::FillList()
             ~EndUpdate() { list.EndUpdate(); }
         } endUpdate{*m_list};
         m_list->Clear();
-        rows = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetMeasurementList, Party()->Patient().ID(),
-                                 Party()->JournalTypeID());
+        const FacadeDataSet rows = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetMeasurementList,
+                                                     Party()->Patient().ID(), Party()->JournalTypeID());
         if (!rows)
             return false;
         rows->SetSort(m_rdoMDateAscending->isChecked() ? QStringLiteral("DataDate ASC, DataRowId ASC")

@@ -42,6 +42,7 @@ TZVMeasurementSettingsFrame::TZVMeasurementSettingsFrame(QWidget* owner, TZVBusD
       m_cbxTemplExp(Named(new QCheckBox(tr("Templates expanded"), this), QStringLiteral("cbxTemplExp")))
 {
     SetCaption(tr("Measurement"));
+    SetModuleId(TModuleID::miMeasurement);
     SetHelpContext(this, kHelpContext);
 
     auto* overview = new QGroupBox(tr("Overview"), this);

@@ -18,6 +18,8 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QEvent>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,6 +63,16 @@ TfrmMeasurementView::TfrmMeasurementView(QWidget* owner, TZVBusDispatcher& bus)
     m_strip->SetOnVersionSelected(
         [this](QObject*) { ReportingFailures([this] { ShowVersion(m_strip->GetVersion()); }); }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
+    for (QWidget* area : std::initializer_list<QWidget*>{m_strip, BackPanel(), WorkSpace()->viewport()})
+        area->installEventFilter(this);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TfrmMeasurementView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        setFocus();
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 TZVMeasurementData& TfrmMeasurementView::Module() const

@@ -32,6 +32,10 @@ public:
     TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
     int VersionShown() const { return m_version; }
 
+protected:
+    // A click on the strip or the work space focuses the frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TZVMeasurementData& Module() const;
     // Only a vsView command shows its row, the newest version.

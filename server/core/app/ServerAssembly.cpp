@@ -126,6 +126,9 @@
 #include "MeasureDemoData.h"
 #include "MeasureRows.h"
 #include "WebLinks.h"
+#include "CpsPortal.h"
+#include "ContactDemoData.h"
+#include "ContactRows.h"
 
 namespace qor {
 
@@ -140,6 +143,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SickListEngine(),
         WarningEngine(),
         VaccinationEngine(),
+        ContactEngine(),
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
@@ -255,6 +259,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
+        {.registerFacades = RegisterCpsFacade},
+        {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,

@@ -8,8 +8,6 @@
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 
-#include <QUrl>
-
 namespace qor {
 
 namespace {
@@ -42,22 +40,11 @@ FacadeDataSet GetAuthentTickets(CallContext& context)
     return rows;
 }
 
-// The configured page when it is an https URL with a host (http only when allowed) without
-// user or fragment.
-QString DownloadUrl(Database& database)
-{
-    const QUrl url(ServerSetting(database, QString(kAddressDownloadUrlSetting)).trimmed(), QUrl::StrictMode);
-    const bool plainHttp = ServerSetting(database, QString(kAddressDownloadPlainHttpSetting)).trimmed() == QLatin1String("True");
-    const bool schemeAllowed = url.scheme() == QLatin1String("https") || (plainHttp && url.scheme() == QLatin1String("http"));
-    if (!url.isValid() || !schemeAllowed || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasFragment())
-        return {};
-    return url.toString(QUrl::FullyEncoded);
-}
-
 FacadeDataSet GetServices(CallContext& context)
 {
     FacadeDataSet rows = Rows({"GantuService", "URL", "SenderEID"});
-    const QString url = DownloadUrl(context.Db());
+    const QString url = ServiceUrlSetting(context.Db(), QString(kAddressDownloadUrlSetting),
+                                          QString(kAddressDownloadPlainHttpSetting));
     if (!url.isEmpty())
         AppendRow(*rows, {AdminGantuFacade::kAddressDownloadService, url,
                           ServerSetting(context.Db(), QString(kAddressServiceEidSetting)).trimmed()});

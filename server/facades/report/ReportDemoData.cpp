@@ -156,6 +156,43 @@ const char* const kYellowNoteList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The card of one contact and the list of a casebook's contacts.
+const char* const kContactCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Contact</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="90">
+      <dbText name="DataDate" left="0" top="0" width="160" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="160" top="0" width="320" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="0" top="20" width="480" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="44" width="480" height="40" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kContactList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Contact">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Contacts</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="DataDate" left="0" top="0" width="130" height="18" pipeline="Contact" field="DataDate"/>
+      <dbText name="Name" left="130" top="0" width="200" height="18" pipeline="Contact" field="Name"/>
+      <dbText name="OwnedBy" left="330" top="0" width="200" height="18" pipeline="Contact" field="OwnedByName"/>
+      <dbText name="Comment" left="0" top="20" width="700" height="18" pipeline="Contact" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The vaccination card of one dose and the list of a patient's vaccinations.
 const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -176,6 +213,63 @@ const char* const kVaccinationCard = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="LotNumber" left="240" top="40" width="240" height="18" pipeline="Vaccination" field="Lot number"/>
       <dbText name="Comment" left="0" top="60" width="480" height="18" pipeline="Vaccination" field="Comment"/>
       <dbText name="Owner" left="0" top="78" width="480" height="18" pipeline="Vaccination" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// The measurement card of one measurement and the list of a patient's measurements, each
+// measurement with its items.
+const char* const kMeasurementCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurement</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Name" left="0" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="DataDate" left="360" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Comment" left="0" top="20" width="480" height="18" pipeline="Measurements" field="Comment"/>
+      <dbText name="Owner" left="0" top="40" width="480" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="0" top="62" width="480" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="180" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="180" top="0" width="140" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="320" top="0" width="50" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="370" top="0" width="110" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMeasurementList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Measurements">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Measurements</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="42">
+      <dbText name="DataDate" left="0" top="0" width="120" height="18" pipeline="Measurements" field="DataDate"/>
+      <dbText name="Name" left="120" top="0" width="360" height="18" pipeline="Measurements" field="Name"/>
+      <dbText name="Owner" left="480" top="0" width="200" height="18" pipeline="Measurements" field="OwnedByName"/>
+      <subReport name="ItemList" left="20" top="22" width="660" height="18" pipeline="Items" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="TermName" left="0" top="0" width="220" height="18" pipeline="Items" field="TermName"/>
+            <dbText name="TermValue" left="220" top="0" width="200" height="18" pipeline="Items" field="TermValue"/>
+            <dbText name="Unit" left="420" top="0" width="80" height="18" pipeline="Items" field="Unit"/>
+            <dbText name="ItemDate" left="500" top="0" width="140" height="18" pipeline="Items" field="ItemDate"/>
+          </band>
+        </report>
+      </subReport>
     </band>
   </report>
 </qor-layout>
@@ -503,6 +597,10 @@ const DemoItem kItems[] = {
     {"Diagnose_List2", true, false, true, true},
     {"Diagnose_List3", true, false, true, true},
     {"Diagnose_Card1", true, false, true, true},
+    {"Measurement_Card1", true, false, true, true},
+    {"Measurement_List1", true, false, true, true},
+    {"Contact_Card1", true, false, true, true},
+    {"Contact_List1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
 };
@@ -541,6 +639,10 @@ const DemoDefinition kDefinitions[] = {
     {"Diagnose_List2", "Chronic diagnoses", true, kDiagnoseList},
     {"Diagnose_List3", "Contact diagnoses", true, kDiagnoseList},
     {"Diagnose_Card1", "Diagnosis card", true, kDiagnoseCard},
+    {"Measurement_Card1", "Measurement card", true, kMeasurementCard},
+    {"Measurement_List1", "Measurement list", true, kMeasurementList},
+    {"Contact_Card1", "Contact card", true, kContactCard},
+    {"Contact_List1", "Contact list", true, kContactList},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
 };

@@ -48,6 +48,26 @@ TEST_F(DataRowLinkListTest, AddLinkAppendsAnEmptyLinkAndPostsTheChange)
     EXPECT_EQ(m_poster.posts, (std::vector{changed, changed}));
 }
 
+TEST(DataRowLinkListHeard, ALinkAddedWithItsRowCarriesItWhenTheChangeIsHeard)
+{
+    // Reads the newest link of the list when the change is posted.
+    class ReadingPoster final : public IBusPoster {
+    public:
+        void Post(quint32, int, qintptr) override
+        {
+            const TZVDataRowLink& last = links->GetLink(links->Count() - 1);
+            heard.emplace_back(last.DataRowID, last.JournalTypeID, last.PatientID);
+        }
+        const TZVDataRowLinkList* links = nullptr;
+        std::vector<std::tuple<int, int, int>> heard;
+    } poster;
+    TZVDataRowLinkList links(&poster);
+    poster.links = &links;
+    links.AddLink(4711, 3, 12);
+    links.AddLink();
+    EXPECT_EQ(poster.heard, (std::vector<std::tuple<int, int, int>>{{4711, 3, 12}, {-1, -1, -1}}));
+}
+
 TEST_F(DataRowLinkListTest, GetLinkOutOfRangeThrows)
 {
     m_links.AddLink();

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "OpenModuleCommand.h"
-#include "ZVBusDispatcher.h"
 #include "ZVdaModule.h"
 
-#include <QCoreApplication>
 #include <QList>
-#include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,31 +25,5 @@ Frame* OpenModuleFrame(TZVdaModule& module, QWidget& owner, TModuleCommand kind,
     EXPECT_NE(typed, nullptr) << command.ToString().toStdString();
     return typed;
 }
-
-// The messages posted on the application bus while it lives.
-class TPostedBusMessages {
-public:
-    TPostedBusMessages()
-    {
-        QObject::connect(&ApplicationBus(), &TZVBusDispatcher::WindowMessage, &m_listener,
-                         [this](uint message, quintptr, qintptr lParam) { m_posted << std::pair{message, lParam}; });
-    }
-
-    // The lParams of the messages of that number posted since the last call.
-    QList<qintptr> Take(uint message)
-    {
-        QCoreApplication::sendPostedEvents();
-        QList<qintptr> values;
-        for (const auto& [posted, lParam] : m_posted)
-            if (posted == message)
-                values << lParam;
-        m_posted.removeIf([message](const auto& posted) { return posted.first == message; });
-        return values;
-    }
-
-private:
-    QObject m_listener;
-    QList<std::pair<uint, qintptr>> m_posted;
-};
 
 } // namespace qor::test

@@ -7,7 +7,9 @@
 #include "MeasurementSettings.h"
 #include "Measurement_Graph.h"
 #include "ModalDialogs.h"
+#include "PreViewSlide.h"
 #include "SqlQuery.h"
+#include "ZVSlidePanel.h"
 #include "ZVDateChart.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -156,6 +158,8 @@ TEST_P(MeasurementGraphTest, TheGraphAsTheUserSeesIt)
     graph->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(graph->DateChart().Series().count(), 12);
+    EXPECT_FALSE(graph->SlidePanel()->isVisible());
+    EXPECT_FALSE(graph->PreViewSlide()->isVisible());
     EXPECT_EQ(graph->DateChart().LeftAxis().max(), 142);
     const QImage image = graph->grab().toImage();
     ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("measurement-graph.png"))));

@@ -4,10 +4,13 @@
 #include "IDataRow.h"
 #include "MeasurementCasebookTest.h"
 #include "MeasurementFacade.h"
+#include "MeasurementPrintOptions.h"
 #include "ModuleCommandList.h"
 #include "ZVActionManager.h"
 
+#include <QDateEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -223,6 +226,31 @@ TEST_P(MeasurementDataTest, SigningSignsTheVersionAtTheServer)
     const auto [measurement, items, values] = FacadeProxy::Call(Anna(), GetMeasurement, checkUp);
     EXPECT_EQ(measurement->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { m_module->SignMeasurement(checkUp, 1); }), 251);
+}
+
+TEST(MeasurementPrintOptions, TheListStartsOldestFirstOverTheDatesOfItsMeasurements)
+{
+    DataSet measurements;
+    measurements.AddFieldDef({kName, FieldType::String, 20});
+    measurements.AddFieldDef({QStringLiteral("DataDate"), FieldType::DateTime});
+    const QDate day(2024, 5, 10);
+    for (const auto& [name, date] : {std::pair{"b", day}, std::pair{"a", day.addDays(-30)}, std::pair{"c", day.addDays(9)}}) {
+        measurements.Append();
+        measurements.FieldByName(kName).SetAsString(QString::fromLatin1(name));
+        measurements.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(QDateTime(date, QTime(12, 0)));
+        measurements.Post();
+    }
+    TfrMeasMPrOptions options;
+    EXPECT_FALSE(options.FromDate().isEnabled());
+    options.SetDataSet(&measurements);
+    EXPECT_TRUE(options.FromDate().isEnabled());
+    EXPECT_EQ(options.FromDate().date(), day.addDays(-30));
+    EXPECT_EQ(options.ToDate().date(), day.addDays(9));
+    EXPECT_TRUE(options.findChild<QRadioButton*>(QStringLiteral("rbAscending"))->isChecked());
+    QStringList names;
+    for (measurements.First(); !measurements.Eof(); measurements.Next())
+        names << measurements.FieldByName(kName).AsString();
+    EXPECT_EQ(names, QStringList({"a", "b", "c"}));
 }
 
 TEST(MeasurementItemTexts, ChoiceValuesJoinTheItemsOwnValuesOnly)

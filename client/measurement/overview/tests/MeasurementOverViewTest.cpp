@@ -256,7 +256,7 @@ TEST_P(MeasurementOverViewTest, SigningSignsTheCheckedMeasurementsOnly)
     RowOf(*overview, older)->SetChecked(true);
     RowOf(*overview, newer)->GetChild(0)->SetChecked(true);
     Control<QToolButton>(*overview, "btnSign")->click();
-    EXPECT_EQ(m_posted.Take(WM_DATAROW_SIGNED), QList<qintptr>({older}));
+    EXPECT_EQ(m_messages.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(older)}));
     const auto signedBy = [this](int id) {
         const auto [measurement, items, values] = FacadeProxy::Call(Anna(), GetMeasurement, id);
         return measurement->FieldByName(QStringLiteral("SignedBy")).AsInteger();
@@ -283,9 +283,8 @@ TEST_P(MeasurementOverViewTest, DeletingAsksFirstAndCancelKeepsTheMeasurements)
     Control<QToolButton>(*overview, "btnDelete")->click();
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
-    QList<qintptr> deleted = m_posted.Take(WM_DATAROW_DELETED);
-    std::sort(deleted.begin(), deleted.end());
-    EXPECT_EQ(deleted, QList<qintptr>({std::min(older, newer), std::max(older, newer)}));
+    for (const int id : {older, newer})
+        EXPECT_TRUE(m_messages.Drain().contains(QStringLiteral("%1:%2").arg(WM_DATAROW_DELETED).arg(id))) << id;
     EXPECT_EQ(overview->List().GetRowCount(), 0);
     EXPECT_FALSE(Enabled(*overview, "btnEdit"));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetMeasurementList, kPatient, m_primary)->RecordCount(), 0);

@@ -35,6 +35,7 @@ TEST_F(MeasurementSettingsPageTest, ThePageShowsTheStoredValues)
     Stored().SetTemplatesExp(true);
     m_page.ActivatePage();
     EXPECT_EQ(m_page.GetPageCaption(0), QStringLiteral("Measurement"));
+    EXPECT_EQ(m_page.SettingsModuleId(), TModuleID::miMeasurement);
     EXPECT_EQ(Control<QSpinBox>(m_page, "spExpand")->value(), 5);
     EXPECT_EQ(Control<QSpinBox>(m_page, "spStart")->value(), 3);
     EXPECT_TRUE(Control<QCheckBox>(m_page, "cbxRemoveItems")->isChecked());

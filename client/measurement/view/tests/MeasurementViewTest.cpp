@@ -10,7 +10,10 @@
 #include "Measurement_View.h"
 #include "frmNotatInfo.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -82,7 +85,7 @@ TEST_P(MeasurementViewTest, TheViewShowsTheNewestVersionAndSignsItAtTheServer)
     Control<QToolButton>(*view, "btnSign")->click();
     const auto [measurement, items, values] = FacadeProxy::Call(Anna(), GetMeasurement, id);
     EXPECT_EQ(measurement->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
-    EXPECT_EQ(m_posted.Take(WM_DATAROW_SIGNED), QList<qintptr>({id}));
+    EXPECT_EQ(m_messages.Drain(), QStringList({QStringLiteral("%1:%2").arg(WM_DATAROW_SIGNED).arg(id)}));
 }
 
 TEST_P(MeasurementViewTest, EditReplacesTheViewByTheEditorOfTheRow)
@@ -119,6 +122,26 @@ TEST_P(MeasurementViewTest, AnOlderVersionIsShownWithoutSignEditOrLinkUntilTheNe
     EXPECT_EQ(view->VersionShown(), 2);
     EXPECT_TRUE(view->CanCopyLink());
     EXPECT_TRUE(Enabled(*view, "btnSign"));
+}
+
+TEST_P(MeasurementViewTest, AClickOnTheStripOrTheWorkSpaceFocusesTheView)
+{
+    const int id = AddCheckUp();
+    auto* view = View(id);
+    ASSERT_NE(view, nullptr);
+    m_owner.resize(700, 500);
+    m_owner.show();
+    QApplication::setActiveWindow(&m_owner);
+    for (const char* area : {"frmNotatInfo1", "workspace"}) {
+        Control<QToolButton>(*view, "btnSign")->setFocus();
+        QWidget* target = QString::fromLatin1(area) == QStringLiteral("workspace")
+                              ? view->findChild<QScrollArea*>()->viewport()
+                              : static_cast<QWidget*>(Control<TfrmNotatInfo>(*view, area));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        EXPECT_TRUE(view->hasFocus()) << area;
+    }
 }
 
 TEST_P(MeasurementViewTest, OnlyAViewCommandShowsItsRow)

@@ -14,15 +14,8 @@ namespace {
 using namespace MeasurementFacade;
 using namespace MeasurementFacade::Fields;
 using test::FacadeErrorCodeOf;
+using test::Column;
 using test::TestItem;
-
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList texts;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        texts << rows.FieldByName(field).AsString();
-    return texts;
-}
 
 class MeasurementFacadeTest : public test::MeasurementWorld {
 protected:
@@ -201,27 +194,10 @@ TEST_P(MeasurementFacadeTest, CasebookListsAreNewestFirstAndTheSeriesTakesTheAsk
 
 TEST_P(MeasurementFacadeTest, TheCatalogueGivesTheCasebookTypesTemplatesAndTheItemTerms)
 {
-    const auto add = [&](const char* name, const QVariant& type) {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO measurement_templates (journal_type_id, name) VALUES (:type, :name)"))
-            .Bind(QStringLiteral("type"), type)
-            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
-            .Exec();
-        return SqlQuery(Db(), QStringLiteral("SELECT MAX(template_id) FROM measurement_templates")).ExecScalar().toInt();
-    };
-    const int vital = add("Vital", QVariant());
-    add("Child only", m_child);
-    add("Blood", m_primary);
-    for (const auto& [term, position] : {std::pair{m_position.id, 2}, std::pair{m_pulse.id, 1}})
-        SqlQuery(Db(), QStringLiteral("INSERT INTO measurement_template_items (template_id, term_id, sort_order) "
-                                      "VALUES (:template, :term, :position)"))
-            .Bind(QStringLiteral("template"), vital)
-            .Bind(QStringLiteral("term"), term)
-            .Bind(QStringLiteral("position"), position)
-            .Exec();
-    for (const int term : {m_pulse.id, m_allergy.id})
-        SqlQuery(Db(), QStringLiteral("INSERT INTO measurement_item_terms (term_id) VALUES (:term)"))
-            .Bind(QStringLiteral("term"), term)
-            .Exec();
+    const int vital = test::AddTestTemplate(Db(), QStringLiteral("Vital"), {m_pulse.id, m_position.id});
+    test::AddTestTemplate(Db(), QStringLiteral("Child only"), {}, m_child);
+    test::AddTestTemplate(Db(), QStringLiteral("Blood"), {}, m_primary);
+    test::AddTestItemTerms(Db(), {m_pulse.id, m_allergy.id});
 
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetMeasurementTemplates, m_primary), kName),
               QStringList({"Blood", "Vital"}));

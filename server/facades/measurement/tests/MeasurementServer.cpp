@@ -36,6 +36,14 @@ void MeasurementServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterMeasurements(dispatcher);
 }
 
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList texts;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        texts << rows.FieldByName(field).AsString();
+    return texts;
+}
+
 TestTerm AddTestTerm(Database& database, const QString& name, const QString& inputType, const QString& unit,
                      const QStringList& values)
 {
@@ -52,6 +60,34 @@ TestTerm AddTestTerm(Database& database, const QString& name, const QString& inp
         term.values.insert(value, valueId);
     }
     return term;
+}
+
+int AddTestTemplate(Database& database, const QString& name, const QList<int>& termIds, const QVariant& journalTypeId)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO measurement_templates (journal_type_id, name, description) "
+                                      "VALUES (:type, :name, :description)"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("description"), name + QStringLiteral(" description"))
+        .Exec();
+    const int id = SqlQuery(database, QStringLiteral("SELECT MAX(template_id) FROM measurement_templates")).ExecScalar().toInt();
+    int position = 0;
+    for (const int termId : termIds)
+        SqlQuery(database, QStringLiteral("INSERT INTO measurement_template_items (template_id, term_id, sort_order) "
+                                          "VALUES (:template, :term, :position)"))
+            .Bind(QStringLiteral("template"), id)
+            .Bind(QStringLiteral("term"), termId)
+            .Bind(QStringLiteral("position"), ++position)
+            .Exec();
+    return id;
+}
+
+void AddTestItemTerms(Database& database, const QList<int>& termIds)
+{
+    for (const int termId : termIds)
+        SqlQuery(database, QStringLiteral("INSERT INTO measurement_item_terms (term_id) VALUES (:term)"))
+            .Bind(QStringLiteral("term"), termId)
+            .Exec();
 }
 
 MeasurementSet NewTestMeasurement(const FacadeSession& session, int patientId, int journalTypeId, const QString& name,

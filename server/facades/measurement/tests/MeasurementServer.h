@@ -29,6 +29,9 @@ struct TestChoice {
     QString termName;
 };
 
+// The texts of the field in every row.
+QStringList Column(DataSet& rows, const QString& field);
+
 // A term with its value terms, the values by name.
 struct TestTerm {
     int id = 0;
@@ -39,6 +42,12 @@ struct TestTerm {
 // Adds the term (inputType "T", "N", "S", "M", ...) with those value terms.
 TestTerm AddTestTerm(Database& database, const QString& name, const QString& inputType, const QString& unit = {},
                      const QStringList& values = {});
+
+// A template of the casebook type (none: of every type) with the terms in that order; its id.
+int AddTestTemplate(Database& database, const QString& name, const QList<int>& termIds,
+                    const QVariant& journalTypeId = {});
+// Offers the terms as measurement items.
+void AddTestItemTerms(Database& database, const QList<int>& termIds);
 
 // One item of a measurement to save: its term, a value (the value's text, or the chosen values
 // of a choice item), its date.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZVRowViewFrame.h"
+
+namespace qor {
+
+class TZVKontaktData;
+
+// The read-only view of one contact by version. Print prints the card of the version shown.
+class TfrmKontaktView : public TZVRowViewFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 6003;
+
+    explicit TfrmKontaktView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The newest version of the row the parameters name. Facade errors pass.
+    void InitializeFrame() override;
+    void Print() override;
+    // The version shown is written again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
+
+protected:
+    // qor::Exception when the row does not exist.
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
+    void SignVersion(int dataRowID, int version) override;
+
+private:
+    TZVKontaktData& Module() const;
+};
+
+} // namespace qor

@@ -1,0 +1,54 @@
+#include "cps_OverView.h"
+
+#include "ControlHelpers.h"
+#include "FrameDataModule.h"
+#include "HelpService.h"
+#include "MessageDialogs.h"
+#include "WebAddresses.h"
+#include "ZVShadowPanel.h"
+#include "cps_Data.h"
+
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+TfrmcpsOverView::TfrmcpsOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVToolFrame(owner, bus), m_webBrowser(new QTextBrowser(BackPanel()))
+{
+    SetModuleId(TZVcpsData::kModuleID);
+    SetCaption(tr("Patient overview"));
+    SetCanPrint(false);
+    SetSplittable(false);
+    SetHelpContext(this, TZVcpsData::kOverviewHelpContext);
+    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Close"));
+    QToolButton* settings = AddTextToolButton(*ToolBar(), QStringLiteral("btnSettings"), tr("Se&ttings..."));
+    ShowOnToolBar(settings, false);
+    m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_webBrowser->setOpenLinks(false);
+    (new QVBoxLayout(BackPanel()))->addWidget(m_webBrowser);
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+}
+
+void TfrmcpsOverView::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    ReportingFailures([this] { Navigate(FrameDataModule<TZVcpsData>(*this).BuildAuthentTicketUrl()); });
+}
+
+void TfrmcpsOverView::Navigate(const QString& address)
+{
+    const TWebAddress target = WebAddressOf(address);
+    if (target.target != TWebTarget::SystemHandler) {
+        m_webBrowser->setPlainText(address.isEmpty() ? QString() : tr("The patient overview is not opened."));
+        return;
+    }
+    QDesktopServices::openUrl(target.url);
+    m_webBrowser->setPlainText(tr("The patient overview opened in the system's browser."));
+}
+
+} // namespace qor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace qor::test {
+
+// What the outside services do with an Info value: Base64, AES-256-CBC with the key and iv, no
+// padding removed (the trailing zero bytes stay). Empty for text that does not decrypt.
+QByteArray DecryptTicketText(const QString& base64, const QByteArray& key, const QByteArray& iv);
+
+// A patient-overview portal of our own on loopback. GET /overview with UnitId, Info, Name,
+// Client and DecryptMethod: 200 with the decrypted Info (zero bytes cut off) when the unit is the
+// one it knows and the Info decrypts with that unit's ticket key, 403 otherwise.
+class StandInPortal {
+public:
+    StandInPortal(const QString& eid, const QByteArray& key, const QByteArray& iv);
+    ~StandInPortal();
+
+    QString BaseUrl() const;
+
+    struct Answer {
+        int status = 0;
+        QString body;
+    };
+    // Asks the portal for the page at address, as a browser would.
+    Answer Get(const QString& address) const;
+
+private:
+    struct Server;
+    std::unique_ptr<Server> m_server;
+};
+
+} // namespace qor::test

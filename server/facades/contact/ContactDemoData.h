@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qor {
+
+class Database;
+
+// The contact types of "Primary care" (terms of their own; "Visit" and "Telephone" the
+// favourites) and a few signed contacts of the first demo patients; once per database.
+void AddContactDemoData(Database& database);
+
+} // namespace qor
