@@ -16,6 +16,7 @@
 #include "Measure_Edit.h"
 #include "Measure_Mini.h"
 #include "Measure_New.h"
+#include "Measure_OverView.h"
 #include "Measure_Settings.h"
 #include "Measure_View.h"
 
@@ -26,6 +27,7 @@
 #include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
+#include <QLocale>
 #include <QMenu>
 
 namespace qor {
@@ -84,6 +86,16 @@ TZVMeasureData::TZVMeasureData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVMeasureData::~TZVMeasureData() = default;
 
+QString TZVMeasureData::DateText(const DataSet& row)
+{
+    const QLocale locale;
+    const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
+    const QString day = locale.toString(date.date(), QLocale::ShortFormat);
+    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean()
+               ? day + QLatin1Char(' ') + locale.toString(date.time(), QLocale::ShortFormat)
+               : day;
+}
+
 QString TZVMeasureData::OneLine(QString text)
 {
     return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -109,6 +121,7 @@ void TZVMeasureData::AddFrames()
     frames.AddFrame<TfrmMeasureView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmMeasureEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmMeasureNew>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmMeasureOverView>(TModuleCommand::mcOverView);
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmMeasureMini>(QStringLiteral("0"), tr("Procedure"), TfrmMeasureMini::kDefaultSize);
 }

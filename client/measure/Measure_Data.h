@@ -38,6 +38,8 @@ public:
     explicit TZVMeasureData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVMeasureData() override;
 
+    // A row's DataDate in the short date form, with the time when UseTime.
+    static QString DateText(const DataSet& row);
     // A comment on one line: carriage returns dropped, each line feed a blank.
     static QString OneLine(QString text);
     // The module's data-row facade, bound to its party.

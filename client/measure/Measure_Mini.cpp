@@ -19,16 +19,6 @@ using namespace MeasureFacade::Fields;
 
 enum TMiniColumn { colDate, colCode, colName, colOwner, colComment };
 
-QString DateText(const DataSet& row)
-{
-    const QLocale locale;
-    const QDateTime date = row.FieldByName(QStringLiteral("DataDate")).AsDateTime();
-    const QString day = locale.toString(date.date(), QLocale::ShortFormat);
-    return row.FieldByName(QStringLiteral("UseTime")).AsBoolean()
-               ? day + QLatin1Char(' ') + locale.toString(date.time(), QLocale::ShortFormat)
-               : day;
-}
-
 } // namespace
 
 TfrmMeasureMini::TfrmMeasureMini(QWidget* owner, TZVBusDispatcher& bus)
@@ -54,7 +44,7 @@ void TfrmMeasureMini::LoadData()
     rows->SetSort(QStringLiteral("DataDate DESC"));
     int row = 0;
     for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row, DateText(*rows));
+        grid.SetCells(colDate, row, TZVMeasureData::DateText(*rows));
         grid.SetCells(colCode, row, rows->FieldByName(kCode).AsString().trimmed());
         grid.SetCells(colName, row, rows->FieldByName(kName).AsString());
         grid.SetCells(colOwner, row,
