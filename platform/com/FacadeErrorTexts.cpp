@@ -180,6 +180,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Accidents.
     {741, "An accident is saved one at a time"},
     {742, "The accident names a term that is not of its list"},
+    // Attention signals.
+    {770, "Attention is discontinued already"},
+    {771, "The care provider is not a member of the unit"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

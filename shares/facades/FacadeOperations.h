@@ -37,6 +37,8 @@
 #include "SessionFacade.h"
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
+#include "SummaryFacade.h"
+#include "SymbolFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
 #include "TmWaitListFacade.h"
@@ -51,6 +53,7 @@
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
+#include "AttentionFacade.h"
 #include "MeasureFacade.h"
 
 #include <QList>
@@ -121,6 +124,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
     add(ContactFacade::kOperations);
+    add(SymbolFacade::kOperations);
+    add(SummaryFacade::kOperations);
+    add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
     return operations;
 }

@@ -84,13 +84,17 @@ const FixedImage kFixed[] = {
 
     QOR_MODULE_IMAGE(0, "module_card_reader"),       // card reader
     QOR_MODULE_IMAGE(1, "module_absence"),           // absence
+    QOR_MODULE_IMAGE(2, "module_accident"),          // accident
     QOR_MODULE_IMAGE(7, "module_attestation"),       // attestation
     QOR_MODULE_IMAGE(13, "module_child_development"), // child development
     QOR_MODULE_IMAGE(14, "module_class_admin"),      // class administration, attendance
     QOR_MODULE_IMAGE(16, "module_communication"),    // outgoing message
+    QOR_MODULE_IMAGE(18, "module_portal"),           // patient-overview portal
+    QOR_MODULE_IMAGE(19, "module_diagnose"),         // diagnosis
     QOR_MODULE_IMAGE(21, "module_document"),         // document overview
     QOR_MODULE_IMAGE(29, "module_access_log"),       // journal access log
     QOR_MODULE_IMAGE(30, "module_lab"),              // lab results
+    QOR_MODULE_IMAGE(33, "module_measurement"),      // measurement
     QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
     QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription
     QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
@@ -98,12 +102,15 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(46, "module_sick_leave"),       // sick leave
     QOR_MODULE_IMAGE(48, "module_sms"),              // SMS
     QOR_MODULE_IMAGE(49, "module_status"),           // status
+    QOR_MODULE_IMAGE(50, "module_symbol"),           // symbol
     QOR_MODULE_IMAGE(51, "module_talon"),            // talon
     QOR_MODULE_IMAGE(47, "module_sick_leave"),       // sick-leave certificate
     QOR_MODULE_IMAGE(53, "module_todo"),             // to do
     QOR_MODULE_IMAGE(54, "module_vaccination"),      // vaccination
     QOR_MODULE_IMAGE(56, "module_warning"),          // warning
     QOR_MODULE_IMAGE(57, "module_yellow_note"),      // yellow note
+    QOR_MODULE_IMAGE(58, "module_contact"),          // contact
+    QOR_MODULE_IMAGE(63, "module_summary"),          // summary
     QOR_MODULE_IMAGE(70, "module_class_note"),       // class note
     QOR_MODULE_IMAGE(75, "module_doc_watch"),        // document tracking
 

@@ -123,12 +123,18 @@
 #include "OccasionTemplates.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "AttentionDemoData.h"
+#include "AttentionFacadeOperations.h"
+#include "AttentionRows.h"
 #include "MeasureDemoData.h"
 #include "MeasureRows.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
 #include "ContactDemoData.h"
 #include "ContactRows.h"
+#include "Summaries.h"
+#include "SymbolDemoData.h"
+#include "Symbols.h"
 
 namespace qor {
 
@@ -148,6 +154,9 @@ const QList<DataRowEngine>& DataRowEngines()
         StatusCheckEngine(),
         AccidentEngine(),
         MeasurementEngine(),
+        SymbolEngine(),
+        SummaryEngine(),
+        AttentionEngine(),
         MeasureEngine(),
     };
     return engines;
@@ -269,6 +278,10 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
+        {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
+         .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
     };
 }

@@ -11,6 +11,7 @@
 #include "FacadeError.h"
 #include "LayoutRows.h"
 #include "Rights.h"
+#include "SqlQuery.h"
 #include "StoreError.h"
 
 namespace qor {
@@ -228,6 +229,22 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRows(CallContext& context, int pa
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return LayoutRowsToDataSet(m_table->FieldDefs(), m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
                                                                          context.CurrentSession().unitId, std::nullopt));
+}
+
+std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context, int patientId) const
+{
+    Database& db = context.Db();
+    const int unitId = context.CurrentSession().unitId;
+    SqlQuery types(db, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
+    types.Exec();
+    QList<int> typeIds;
+    while (types.Next())
+        typeIds << types.Value(0).toInt();
+    QList<DataRowValues> rows;
+    for (int typeId : typeIds)
+        if (JournalTypeAccessLevel(db, unitId, typeId) >= int(JournalAccess::Read))
+            rows += m_table->NewestOfPatient(db, patientId, typeId, unitId, std::nullopt);
+    return LayoutRowsToDataSet(m_table->FieldDefs(), rows);
 }
 
 std::unique_ptr<DataSet> DataRowEngine::GetDataRow(CallContext& context, int dataRowId) const

@@ -56,6 +56,9 @@ public:
     // The versions the save made, in the order of the delta's rows.
     std::unique_ptr<DataSet> SaveRecordset(CallContext& context, const DataSet& delta) const;
     std::unique_ptr<DataSet> GetDataRows(CallContext& context, int patientId, int journalTypeId) const;
+    // GetDataRows over every journal type the session's unit may read, by journal type, for the
+    // modules that show a patient's rows of all casebooks together.
+    std::unique_ptr<DataSet> GetPatientDataRows(CallContext& context, int patientId) const;
     // The newest version, deleted or not; empty when the module has no such row.
     std::unique_ptr<DataSet> GetDataRow(CallContext& context, int dataRowId) const;
     void SignDataRow(CallContext& context, int dataRowId, int version) const;

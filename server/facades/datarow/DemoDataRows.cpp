@@ -58,4 +58,28 @@ int AddDemoDiscontinuation(Database& database, const DataRowTable& table, const 
     return values[int(DataRowColumn::DataRowID)].toInt();
 }
 
+DataRowValues WithOwnFields(DataRowValues values, const QList<QVariant>& own)
+{
+    for (int i = 0; i < own.size() && kDataRowColumnCount + i < values.size(); ++i)
+        values[kDataRowColumnCount + i] = own[i];
+    return values;
+}
+
+QList<int> LivingDemoPatients(Database& database, int offset, int count)
+{
+    SqlQuery patients(database, QStringLiteral("SELECT patient_id FROM patients WHERE deceased = FALSE "
+                                               "ORDER BY patient_id LIMIT :count OFFSET :offset"));
+    patients.Bind(QStringLiteral("count"), count).Bind(QStringLiteral("offset"), offset).Exec();
+    QList<int> ids;
+    while (patients.Next())
+        ids << patients.Value(0).toInt();
+    return ids;
+}
+
+bool HasRows(Database& database, const DataRowTable& table)
+{
+    // The table name is a checked plain identifier of the module description.
+    return SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM ") + table.Module().table).ExecScalar().toInt() > 0;
+}
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DataRowTable.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QVariant>
 
 namespace qor {
@@ -29,6 +30,15 @@ DemoCasebook FindDemoCasebook(Database& database, const QString& journalType = Q
 // them then when signedRow: a new data row id, the common fields set, the module's own fields null.
 DataRowValues DemoFirstVersion(Database& database, const DataRowTable& table, const DemoCasebook& casebook,
                                int patientId, const QDateTime& date, bool signedRow = true);
+
+// The values with the module's own fields, after the common ones, set from own in order.
+DataRowValues WithOwnFields(DataRowValues values, const QList<QVariant>& own);
+
+// Up to count living patients, by id, from the offset-th on.
+QList<int> LivingDemoPatients(Database& database, int offset, int count);
+
+// Whether the module's table holds any row yet.
+bool HasRows(Database& database, const DataRowTable& table);
 
 // A discontinuation row of the table (its fields: the discontinued row's id, the comment) for the
 // row, signed by the casebook's user on the date; its id.

@@ -1,6 +1,7 @@
 #include "LabCatalogs.h"
 
 #include "CallContext.h"
+#include "CurrentAttentions.h"
 #include "DataSet.h"
 #include "FieldDefBuilders.h"
 #include "LayoutRows.h"
@@ -152,12 +153,7 @@ FacadeDataSet ReferringUsers(CallContext& context, int unitId, int journalTypeId
 
 FacadeDataSet AttentionSignals(CallContext& context, int patientId, int journalTypeId, const QString& categories)
 {
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT category AS Category, text AS Text, comment AS Comment "
-                                                "FROM patient_attentions WHERE patient_id = :patient AND "
-                                                "journal_type_id = :type AND cancel_data_row_id = 0 ORDER BY attention_id"));
-    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("type"), journalTypeId);
-    const FacadeDataSet all = ExecToDataSet(query, AttentionFields());
+    const FacadeDataSet all = CurrentAttentions(context, patientId, journalTypeId);
     QList<LayoutValues> asked;
     for (all->First(); !all->Eof(); all->Next()) {
         const QString category = all->FieldByName(kCategory).AsString();

@@ -509,6 +509,48 @@ const char* const kAccidentList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The attention list: the patient, then each signal's kind, text, ATC code, date and discontinuation.
+const char* const kAttentionList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Attention">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Attentions</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Category" left="0" top="0" width="120" height="18" pipeline="Attention" field="Category"/>
+      <dbText name="Text" left="120" top="0" width="260" height="18" pipeline="Attention" field="Text"/>
+      <dbText name="ATCCode" left="380" top="0" width="80" height="18" pipeline="Attention" field="ATCCode"/>
+      <dbText name="DataDate" left="460" top="0" width="90" height="18" pipeline="Attention" field="DataDate"/>
+      <dbText name="CanceledDate" left="550" top="0" width="90" height="18" pipeline="Attention" field="CanceledDate"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// An attention card: the patient, then the signal with its kind, ATC code, comment, date and writer.
+const char* const kAttentionCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Attention">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Attention</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="120">
+      <dbText name="Category" left="0" top="4" width="480" height="18" pipeline="Attention" field="Category"/>
+      <dbText name="Text" left="0" top="24" width="480" height="18" pipeline="Attention" field="Text"/>
+      <dbText name="ATCCode" left="0" top="44" width="100" height="18" pipeline="Attention" field="ATCCode"/>
+      <dbText name="ATCCodeDesc" left="100" top="44" width="380" height="18" pipeline="Attention" field="ATCCodeDesc"/>
+      <dbText name="Comment" left="0" top="64" width="480" height="18" pipeline="Attention" field="Comment"/>
+      <dbText name="DataDate" left="0" top="84" width="160" height="18" pipeline="Attention" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="84" width="320" height="18" pipeline="Attention" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A procedure on a card, and a casebook's procedures as a list.
 const char* const kMeasureCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -564,6 +606,60 @@ const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A symbol card and the casebook's symbols, and a summary card (both summary items print it).
+const char* const kSymbolCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Symbol</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="Name" left="0" top="4" width="480" height="18" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="0" top="24" width="480" height="18" pipeline="Symbols" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Symbols" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Symbols" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSymbolList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Symbols">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Symbols</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Symbols" field="DataDate"/>
+      <dbText name="Name" left="100" top="0" width="180" height="20" pipeline="Symbols" field="Name"/>
+      <dbMemo name="Comment" left="280" top="0" width="400" height="20" pipeline="Symbols" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Casebook_Summary">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Summary of important medical data</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="64">
+      <dbText name="JournalTypeName" left="0" top="4" width="480" height="18" pipeline="Casebook_Summary" field="JournalTypeName"/>
+      <dbMemo name="Text" left="0" top="24" width="680" height="18" pipeline="Casebook_Summary" field="Text" stretch="true"/>
+      <dbText name="DataDate" left="0" top="44" width="160" height="18" pipeline="Casebook_Summary" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="44" width="320" height="18" pipeline="Casebook_Summary" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -601,6 +697,12 @@ const DemoItem kItems[] = {
     {"Measurement_List1", true, false, true, true},
     {"Contact_Card1", true, false, true, true},
     {"Contact_List1", true, false, true, true},
+    {"Symbol_Card1", true, false, true, true},
+    {"Symbol_List1", true, false, true, true},
+    {"Summary_card1", true, false, true, true},
+    {"Summary_Card1", true, false, true, true},
+    {"Attention_Card1", true, false, true, true},
+    {"Attention_List1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
 };
@@ -643,6 +745,12 @@ const DemoDefinition kDefinitions[] = {
     {"Measurement_List1", "Measurement list", true, kMeasurementList},
     {"Contact_Card1", "Contact card", true, kContactCard},
     {"Contact_List1", "Contact list", true, kContactList},
+    {"Symbol_Card1", "Symbol card", true, kSymbolCard},
+    {"Symbol_List1", "Symbol list", true, kSymbolList},
+    {"Summary_card1", "Summary card", true, kSummaryCard},
+    {"Summary_Card1", "Summary card", true, kSummaryCard},
+    {"Attention_Card1", "Attention card", true, kAttentionCard},
+    {"Attention_List1", "Attention list", true, kAttentionList},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
 };

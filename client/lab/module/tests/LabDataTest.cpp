@@ -1,3 +1,4 @@
+#include "AttentionServer.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "LabCasebookTest.h"
@@ -200,11 +201,7 @@ protected:
     int StoredOrder(const QStringList& attentionCategories)
     {
         for (const QString& category : attentionCategories)
-            Exec(QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, "
-                                "cancel_data_row_id) VALUES (%1, %2, 'signal', '%3', 0)")
-                     .arg(m_marta)
-                     .arg(m_primary)
-                     .arg(category));
+            test::SaveNewAttention(Anna(), {m_marta, m_primary, category, QStringLiteral("signal")});
         lab::OrderSet set = NewOrderSet({.analyses = {QStringLiteral("P-Glukos"), QStringLiteral("B-Hb")}});
         auto& [head, items, addInfo, labAddress, medication, copyTo] = set;
         head->Edit();

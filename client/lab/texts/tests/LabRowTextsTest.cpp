@@ -1,3 +1,4 @@
+#include "AttentionServer.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "IDataRow.h"
@@ -236,10 +237,11 @@ TEST_P(LabRowTextsTest, TheCasebookExportWritesTheResultsAndTheOrdersLines)
 
 TEST_P(LabRowTextsTest, TheOrderCardCarriesTheOrderItsLaboratoryAndTheContagiousBloodSignal)
 {
-    Exec(QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, comment, "
-                        "cancel_data_row_id) VALUES (%1, %2, 'Hepatit B', 'B', 'Sedan 2019', 0)")
-             .arg(m_marta)
-             .arg(m_primary));
+    test::SaveNewAttention(Anna(), {.patientId = m_marta,
+                                    .journalTypeId = m_primary,
+                                    .category = QStringLiteral("B"),
+                                    .text = QStringLiteral("Hepatit B"),
+                                    .comment = QStringLiteral("Sedan 2019")});
     RecordReports();
     lab::OrderSet set = FacadeProxy::Call(Anna(), lab::GetOrder, SaveOrder({.priority = QStringLiteral("S")}));
     std::get<0>(set)->First();

@@ -1,4 +1,5 @@
 #include "DataRowEngine.h"
+#include "AttentionServer.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
@@ -123,11 +124,9 @@ TEST_P(LabFacadeTest, LaboratoriesAndCataloguesAreTheUnitsOwn)
 
 TEST_P(LabFacadeTest, AttentionSignalsOfTheAskedCategoriesInForce)
 {
-    Exec(QStringLiteral("INSERT INTO patient_attentions (patient_id, journal_type_id, text, category, cancel_data_row_id) "
-                        "VALUES (%1, %2, 'Hepatitis B', 'B', 0), (%1, %2, 'Gravid', 'P', 0), "
-                        "(%1, %2, 'Old', 'B', 77), (%1, %2, 'Allergy', 'A', 0)")
-             .arg(m_marta)
-             .arg(m_primary));
+    for (const auto& [category, text] : {std::pair{"B", "Hepatitis B"}, {"P", "Gravid"}, {"A", "Allergy"}})
+        test::SaveNewAttention(Anna(), {m_marta, m_primary, QString::fromLatin1(category), QString::fromLatin1(text)});
+    test::SaveDiscontinuedAttention(Anna(), m_annaUserId, {m_marta, m_primary, QStringLiteral("B"), QStringLiteral("Old")});
     const FacadeDataSet blood = FacadeProxy::Call(Anna(), lab::GetAttentionSignals, m_marta, m_primary, QStringLiteral("B"));
     EXPECT_EQ(Column(*blood, kText), QStringList({"Hepatitis B"}));
     const FacadeDataSet both = FacadeProxy::Call(Anna(), lab::GetAttentionSignals, m_marta, m_primary, QStringLiteral("BP"));

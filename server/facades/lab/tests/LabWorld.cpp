@@ -1,6 +1,7 @@
 #include "LabWorld.h"
 
 #include "AddressSchema.h"
+#include "AttentionServer.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -22,12 +23,14 @@ using namespace LabFacade::Fields;
 QList<Migration> LabServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations() +
-           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations();
+           ReportMigrations() + AddressMigrations() + PrescriptionMigrations() + LabMigrations() +
+           AttentionTables();
 }
 
 void LabServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterLabFacade(dispatcher);
+    RegisterAttentions(dispatcher);
 }
 
 void LabWorld::SetUp()

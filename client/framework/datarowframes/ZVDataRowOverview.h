@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ZVSlideFrame.h"
+
+#include <memory>
+
+class QToolButton;
+
+namespace qor {
+
+class DataSet;
+class IDataRowFrameModule;
+class TfrmDataRowPreViewRich;
+class TZVTreeList;
+
+// The columns a data-row list overview keeps its rows' keys in.
+struct TDataRowListColumns {
+    int dataRowID;
+    int version;
+    int journalTypeID;
+};
+
+// The list overview of a module's journal rows, newest DataDate first, with the selected row's
+// preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
+// View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
+// the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
+// selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
+// skipped while the frame is busy. The frame closes itself when the first load gets no answer.
+class TZVDataRowOverview : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption, TDataRowListColumns columns,
+                       TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVDataRowOverview() override;
+
+    TZVTreeList& TreeList() const { return *m_list; }
+    TfrmDataRowPreViewRich* Preview() const { return m_preview; }
+    QToolButton* NewButton() const { return m_btnNew; }
+
+    void InitializeFrame() override;
+    void RefreshData() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+
+    // Whether the facade answered. Facade errors pass out.
+    bool Load();
+    void btnSignClick();
+    void btnDeleteClick();
+
+protected:
+    // The rows to list; none when the facade gave no answer.
+    virtual std::unique_ptr<DataSet> FetchRows() = 0;
+    // A list row for the current record.
+    virtual void AddLine(DataSet& rows) = 0;
+    // After the lines of a load were added; nothing in the base.
+    virtual void LinesAdded() {}
+    // What the module's rights leave of the buttons may be narrowed here; nothing in the base.
+    virtual void AdjustButtons() {}
+    // The recordset the checked rows are deleted from, in one save.
+    virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+
+    IDataRowFrameModule& Module() const;
+    int SelectedRowID() const;
+    // Places the list with its columns, after the derived frame set them.
+    void PlaceList();
+
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoStyleChanged(TModuleID moduleID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    void Reload();
+    void UpdateButtons();
+    void ShowPreview();
+    bool OpenSelected(TModuleCommand command, TViewState viewState);
+
+    TDataRowListColumns m_columns;
+    TZVTreeList* m_list;
+    TfrmDataRowPreViewRich* m_preview;
+    QToolButton* m_btnNew = nullptr;
+};
+
+} // namespace qor

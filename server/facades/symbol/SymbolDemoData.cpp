@@ -1,0 +1,88 @@
+#include "SymbolDemoData.h"
+
+#include "Clock.h"
+#include "DemoDataRows.h"
+#include "SqlQuery.h"
+#include "SymbolPictures.h"
+#include "Symbols.h"
+
+namespace qor {
+
+namespace {
+
+struct DemoSymbol {
+    const char* name;
+    const char* description;
+    SymbolFigure figure;
+    SymbolColour colour;
+};
+
+const DemoSymbol kCatalogue[] = {
+    {"Allergy", "Known allergy; see the warnings.", SymbolFigure::Triangle, {200, 30, 30}},
+    {"Diabetes", "Diabetes mellitus under treatment.", SymbolFigure::Disc, {30, 80, 200}},
+    {"Infection risk", "Take the hygiene precautions.", SymbolFigure::Cross, {30, 150, 60}},
+    {"Pacemaker", "Carries a pacemaker: no MRI without clearance.", SymbolFigure::Square, {40, 40, 40}},
+    {"Hearing impaired", "Speak clearly, face the patient.", SymbolFigure::Diamond, {230, 140, 20}},
+    {"Interpreter needed", "Book an interpreter for visits.", SymbolFigure::Ring, {130, 50, 160}},
+};
+
+// The catalogue entry of each patient's symbols, its comment and how many days ago.
+struct DemoRow {
+    int catalogueIndex;
+    const char* comment;
+    int daysAgo;
+};
+
+const DemoRow kDemoRows[] = {
+    {0, "Penicillin.", 300},
+    {1, "Type 2, tablets.", 200},
+    {4, "", 30},
+};
+
+constexpr int kDemoPatients = 3;
+
+void AddCatalogue(Database& database)
+{
+    SqlQuery types(database, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
+    types.Exec();
+    QList<int> typeIds;
+    while (types.Next())
+        typeIds << types.Value(0).toInt();
+    for (int typeId : typeIds)
+        for (int order = 0; order < int(std::size(kCatalogue)); ++order) {
+            const DemoSymbol& symbol = kCatalogue[order];
+            SqlQuery(database, QStringLiteral("INSERT INTO symbol_catalogue (journal_type_id, sort_order, name, image, "
+                                              "description) VALUES (:type, :order, :name, :image, :description)"))
+                .Bind(QStringLiteral("type"), typeId)
+                .Bind(QStringLiteral("order"), order)
+                .Bind(QStringLiteral("name"), QString::fromUtf8(symbol.name))
+                .Bind(QStringLiteral("image"), SymbolPicture(symbol.figure, symbol.colour))
+                .Bind(QStringLiteral("description"), QString::fromUtf8(symbol.description))
+                .Exec();
+        }
+}
+
+} // namespace
+
+void AddSymbolDemoData(Database& database)
+{
+    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"),
+                                                     QString::fromUtf8("Vårdcentralen Norrby"), QStringLiteral("anna"));
+    if (!author.IsComplete())
+        return;
+    const DataRowTable table(SymbolEngine().Module());
+    if (HasRows(database, table) ||
+        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue")).ExecScalar().toInt() > 0)
+        return;
+    AddCatalogue(database);
+    for (int patientId : LivingDemoPatients(database, 0, kDemoPatients))
+        for (const DemoRow& row : kDemoRows) {
+            const DemoSymbol& symbol = kCatalogue[row.catalogueIndex];
+            const QDateTime date(Now().date().addDays(-row.daysAgo), QTime(9, 0));
+            table.InsertVersion(database,
+                                WithOwnFields(DemoFirstVersion(database, table, author, patientId, date), {SymbolPicture(symbol.figure, symbol.colour),
+                                                   QString::fromUtf8(symbol.name), QString::fromUtf8(row.comment)}));
+        }
+}
+
+} // namespace qor
