@@ -54,6 +54,7 @@
 #include "CPSFacade.h"
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
+#include "MeasureFacade.h"
 
 #include <QList>
 
@@ -126,6 +127,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
+    add(MeasureFacade::kOperations);
     return operations;
 }
 

@@ -126,6 +126,8 @@
 #include "AttentionDemoData.h"
 #include "AttentionFacadeOperations.h"
 #include "AttentionRows.h"
+#include "MeasureDemoData.h"
+#include "MeasureRows.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
 #include "ContactDemoData.h"
@@ -155,6 +157,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SymbolEngine(),
         SummaryEngine(),
         AttentionEngine(),
+        MeasureEngine(),
     };
     return engines;
 }
@@ -279,6 +282,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
+        {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
     };
 }
 

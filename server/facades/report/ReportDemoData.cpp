@@ -551,6 +551,44 @@ const char* const kAttentionCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A procedure on a card, and a casebook's procedures as a list.
+const char* const kMeasureCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Measures">
+    <band kind="detail" height="150">
+      <label name="Title" left="0" top="0" width="480" height="24">Procedure</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="DataDate" left="0" top="48" width="160" height="18" pipeline="Measures" field="DataDate"/>
+      <dbText name="Code" left="160" top="48" width="80" height="18" pipeline="Measures" field="Code"/>
+      <dbText name="Name" left="240" top="48" width="240" height="18" pipeline="Measures" field="Name"/>
+      <dbText name="ListName" left="0" top="70" width="480" height="18" pipeline="Measures" field="ListName"/>
+      <dbText name="Comment" left="0" top="92" width="480" height="36" pipeline="Measures" field="Comment"/>
+      <dbText name="Owner" left="0" top="130" width="480" height="18" pipeline="Measures" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMeasureList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Measures">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Procedures</label>
+      <dbText name="PatientName" left="0" top="26" width="400" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="110" height="18" pipeline="Measures" field="DataDate"/>
+      <dbText name="Code" left="110" top="0" width="70" height="18" pipeline="Measures" field="Code"/>
+      <dbText name="Name" left="180" top="0" width="240" height="18" pipeline="Measures" field="Name"/>
+      <dbText name="ListName" left="420" top="0" width="160" height="18" pipeline="Measures" field="ListName"/>
+      <dbText name="Owner" left="580" top="0" width="60" height="18" pipeline="Measures" field="OwnedByInit"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The measurement graph: the patient, the item term's name and its chart as a picture.
 const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -665,6 +703,8 @@ const DemoItem kItems[] = {
     {"Summary_Card1", true, false, true, true},
     {"Attention_Card1", true, false, true, true},
     {"Attention_List1", true, false, true, true},
+    {"Measure_Card1", true, false, true, true},
+    {"Measure_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -711,6 +751,8 @@ const DemoDefinition kDefinitions[] = {
     {"Summary_Card1", "Summary card", true, kSummaryCard},
     {"Attention_Card1", "Attention card", true, kAttentionCard},
     {"Attention_List1", "Attention list", true, kAttentionList},
+    {"Measure_Card1", "Procedure card", true, kMeasureCard},
+    {"Measure_List1", "Procedure list", true, kMeasureList},
 };
 
 struct DemoUnitCode {

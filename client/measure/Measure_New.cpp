@@ -1,0 +1,460 @@
+#include "Measure_New.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "HelpService.h"
+#include "MeasureFacade.h"
+#include "MeasureSettings.h"
+#include "Measure_Data.h"
+#include "MessageDialogs.h"
+#include "ZVAutoCorrection.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace MeasureFacade;
+
+// A found or listed procedure: its name, code and list in the item's roles.
+enum TPickRole { roleCode = Qt::UserRole, roleListID, roleFolder };
+
+QString Text(const DataSet& data, const QString& field)
+{
+    return data.FieldByName(field).AsString();
+}
+
+QListWidgetItem* Found(QListWidget& list, const QString& name, const QString& code, int listID)
+{
+    auto* item = new QListWidgetItem(code.isEmpty() ? name : code + QStringLiteral("  ") + name, &list);
+    item->setData(Qt::UserRole + 10, name);
+    item->setData(roleCode, code);
+    item->setData(roleListID, listID);
+    return item;
+}
+
+void GoTo(DataSet& rows, int row)
+{
+    rows.First();
+    rows.MoveBy(row);
+}
+
+bool Narrows(const QString& name, const QString& words, bool fullText)
+{
+    return fullText ? name.contains(words, Qt::CaseInsensitive) : name.startsWith(words, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVNoteEditFrame(owner, bus),
+      m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
+      m_cbMeasureLists(Named(new QComboBox(this), QStringLiteral("cbMeasureLists"))),
+      m_edtMSeek(Named(new QLineEdit(this), QStringLiteral("edtMSeek"))),
+      m_btnSeek(Named(new QPushButton(tr("Find"), this), QStringLiteral("btnSeek"))),
+      m_cbFulltextSearch(Named(new QCheckBox(tr("Freetext search"), this), QStringLiteral("cbFulltextSearch"))),
+      m_cxgMeasure(Named(new QListWidget(this), QStringLiteral("cxgMeasure"))),
+      m_cxtlMeasureFolder(Named(new QTreeWidget(this), QStringLiteral("cxtlMeasureFolder"))),
+      m_bbtnAdd(Named(new QPushButton(tr("&Add"), this), QStringLiteral("bbtnAdd"))),
+      m_bbtnRemove(Named(new QPushButton(tr("&Delete"), this), QStringLiteral("bbtnRemove"))),
+      m_bbtnFreeReg(Named(new QPushButton(tr("Plaintext"), this), QStringLiteral("bbtnFreeReg"))),
+      m_cxGridChoosen(Named(new QListWidget(this), QStringLiteral("cxGridChoosen"))),
+      m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment"))),
+      m_editCode(Named(new QLineEdit(this), QStringLiteral("editCode"))),
+      m_memName(Named(new QLineEdit(this), QStringLiteral("memName"))),
+      m_lblMeasureList(Named(new QLabel(this), QStringLiteral("lblMeasureList")))
+{
+    QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
+    m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
+    m_btnSign = AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"));
+    SetModuleId(TModuleID::miMeasure);
+    SetCaption(tr("New procedure"));
+    SetHelpContext(this, kHelpContext);
+    SetNoteButtons(m_btnSave, m_btnSign);
+    SaveAndCloseOn(m_btnSave);
+    m_btnSave->setEnabled(false);
+    auto* layout = new QHBoxLayout(BackPanel());
+    layout->addWidget(BuildPickers());
+    layout->addWidget(BuildChosen());
+    connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
+}
+
+TfrmMeasureNew::~TfrmMeasureNew() = default;
+
+QWidget* TfrmMeasureNew::BuildPickers()
+{
+    auto* pickers = new QWidget(this);
+    auto* column = new QVBoxLayout(pickers);
+    auto* find = new QWidget(m_pgcMeasure);
+    auto* findLayout = new QVBoxLayout(find);
+    auto* seekRow = new QHBoxLayout;
+    seekRow->addWidget(m_edtMSeek);
+    seekRow->addWidget(m_btnSeek);
+    findLayout->addLayout(seekRow);
+    findLayout->addWidget(m_cbFulltextSearch);
+    findLayout->addWidget(new QLabel(tr("Searchresults:"), find));
+    findLayout->addWidget(m_cxgMeasure);
+    m_cxtlMeasureFolder->setHeaderLabels({tr("Name"), tr("Code")});
+    m_pgcMeasure->addTab(find, tr("&Find"));
+    m_pgcMeasure->addTab(m_cxtlMeasureFolder, tr("&Register"));
+    column->addWidget(m_pgcMeasure);
+    auto* lists = new QFormLayout;
+    lists->addRow(tr("R&egister:"), m_cbMeasureLists);
+    column->addLayout(lists);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_bbtnAdd, m_bbtnRemove, m_bbtnFreeReg})
+        buttons->addWidget(button);
+    column->addLayout(buttons);
+    m_btnSeek->setEnabled(false);
+    m_bbtnAdd->setEnabled(false);
+    m_bbtnRemove->setEnabled(false);
+    connect(m_edtMSeek, &QLineEdit::textChanged, this, [this](const QString& text) { m_btnSeek->setEnabled(!text.isEmpty()); });
+    connect(m_btnSeek, &QPushButton::clicked, this, [this] { ReportingFailures([this] { Search(); }); });
+    connect(m_edtMSeek, &QLineEdit::returnPressed, m_btnSeek, &QPushButton::click);
+    connect(m_bbtnAdd, &QPushButton::clicked, this, &TfrmMeasureNew::AddPicked);
+    connect(m_bbtnRemove, &QPushButton::clicked, this, &TfrmMeasureNew::RemoveChosen);
+    connect(m_bbtnFreeReg, &QPushButton::clicked, this, &TfrmMeasureNew::AddPlainText);
+    connect(m_pgcMeasure, &QTabWidget::currentChanged, this, &TfrmMeasureNew::UpdatePickState);
+    connect(m_cxtlMeasureFolder, &QTreeWidget::currentItemChanged, this, &TfrmMeasureNew::UpdatePickState);
+    connect(m_cxgMeasure, &QListWidget::currentRowChanged, this, &TfrmMeasureNew::UpdatePickState);
+    connect(m_cxtlMeasureFolder, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
+    connect(m_cxgMeasure, &QListWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
+    connect(m_cbMeasureLists, &QComboBox::activated, this, [this] {
+        ReportingFailures([this] {
+            m_rememberedListID = m_cbMeasureLists->currentData().toInt();
+            LoadListItems();
+            UpdatePickState();
+        });
+    });
+    return pickers;
+}
+
+QWidget* TfrmMeasureNew::BuildChosen()
+{
+    auto* chosen = new QWidget(this);
+    auto* form = new QFormLayout(chosen);
+    form->addRow(tr("&Procedures taken:"), m_cxGridChoosen);
+    form->addRow(tr("C&omment:"), m_memComment);
+    form->addRow(tr("Code:"), m_editCode);
+    form->addRow(tr("&Name:"), m_memName);
+    form->addRow(tr("Register:"), m_lblMeasureList);
+    m_editCode->setMaxLength(kCodeSize);
+    m_memName->setMaxLength(kNameSize);
+    connect(m_cxGridChoosen, &QListWidget::currentRowChanged, this, &TfrmMeasureNew::ShowChosen);
+    connect(m_memComment, &QPlainTextEdit::textChanged, this, &TfrmMeasureNew::Changed);
+    connect(m_editCode, &QLineEdit::textEdited, this, &TfrmMeasureNew::Changed);
+    connect(m_memName, &QLineEdit::textEdited, this, &TfrmMeasureNew::Changed);
+    return chosen;
+}
+
+TZVMeasureData& TfrmMeasureNew::Module() const
+{
+    return MeasureModuleOf(*this);
+}
+
+void TfrmMeasureNew::LoadUserSettings(TRegItem& item)
+{
+    TZVNoteEditFrame::LoadUserSettings(item);
+    const TZVMeasureSettings settings(&item);
+    m_fullTextDefault = settings.GetFullTextDefault();
+    m_toComment = settings.GetToComment();
+    m_rememberedListID = Party() ? settings.GetListPrechoosen(Party()->JournalTypeID()) : -1;
+    m_defaultTab = settings.GetNewMeasureTab() == kRegisterPage ? kRegisterPage : kFindPage;
+}
+
+void TfrmMeasureNew::SaveUserSettings(TRegItem& item)
+{
+    TZVNoteEditFrame::SaveUserSettings(item);
+    if (Party())
+        TZVMeasureSettings(&item).SetListPrechoosen(Party()->JournalTypeID(), m_rememberedListID);
+}
+
+void TfrmMeasureNew::InitializeFrame()
+{
+    TZVNoteEditFrame::InitializeFrame();
+    AutoCorrection().Attach(m_memComment);
+    LoadMeasureLists();
+    const bool offered = m_currentListID > 0;
+    for (QWidget* picker : std::initializer_list<QWidget*>{m_pgcMeasure, m_cbMeasureLists, m_cbFulltextSearch})
+        picker->setEnabled(offered);
+    if (offered) {
+        LoadListItems();
+        m_pgcMeasure->setCurrentIndex(m_defaultTab);
+    } else {
+        m_pgcMeasure->setCurrentIndex(kRegisterPage);
+    }
+    // The server's field structure without the row it comes with.
+    m_chosen = Module().Facade().NewDataRow();
+    m_chosen->First();
+    m_chosen->Delete();
+    m_cbFulltextSearch->setChecked(m_fullTextDefault);
+    UpdatePickState();
+    CopyRepeatRows();
+    UpdateNoteButtons();
+}
+
+void TfrmMeasureNew::LoadMeasureLists()
+{
+    const FacadeDataSet lists = FacadeProxy::Call(Module().Session(), GetMeasureLists, Party()->JournalTypeID());
+    m_cbMeasureLists->clear();
+    for (lists->First(); !lists->Eof(); lists->Next())
+        if (lists->FieldByName(ListFields::kActive).AsBoolean())
+            m_cbMeasureLists->addItem(Text(*lists, ListFields::kName), lists->FieldByName(ListFields::kMeasureListId).AsInteger());
+    m_currentListID = 0;
+    if (m_cbMeasureLists->count() == 0)
+        return;
+    m_cbMeasureLists->setCurrentIndex(std::max(0, m_cbMeasureLists->findData(m_rememberedListID)));
+    m_currentListID = m_cbMeasureLists->currentData().toInt();
+}
+
+void TfrmMeasureNew::LoadListItems()
+{
+    m_currentListID = m_cbMeasureLists->currentData().toInt();
+    const FacadeDataSet items = FacadeProxy::Call(Module().Session(), GetMeasureListItems, m_currentListID);
+    m_cxtlMeasureFolder->clear();
+    QHash<int, QTreeWidgetItem*> byId;
+    for (items->First(); !items->Eof(); items->Next()) {
+        QTreeWidgetItem* parent = byId.value(items->FieldByName(ItemFields::kParentMeasureItemId).AsInteger());
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_cxtlMeasureFolder);
+        item->setText(0, Text(*items, ItemFields::kName));
+        item->setText(1, Text(*items, ItemFields::kCode).trimmed());
+        item->setData(0, roleFolder, items->FieldByName(ItemFields::kFolder).AsBoolean());
+        byId.insert(items->FieldByName(ItemFields::kMeasureItemId).AsInteger(), item);
+    }
+    m_cxtlMeasureFolder->sortItems(0, Qt::AscendingOrder);
+    m_cxtlMeasureFolder->setCurrentItem(m_cxtlMeasureFolder->topLevelItem(0));
+}
+
+void TfrmMeasureNew::Search()
+{
+    const QString typed = m_edtMSeek->text();
+    const QString text = typed.trimmed();
+    const bool fullText = m_cbFulltextSearch->isChecked();
+    const FacadeSession session = Module().Session();
+    const int blank = text.indexOf(QLatin1Char(' '));
+    const QString code = blank < 0 ? typed : text.left(blank);
+    const QString words = blank < 0 ? QString() : text.mid(blank + 1).trimmed();
+    FacadeDataSet found = FacadeProxy::Call(session, FindMeasures, m_currentListID, code, QString(), fullText);
+    if (found->IsEmpty())
+        found = FacadeProxy::Call(session, FindMeasures, m_currentListID, QString(), typed, fullText);
+    else if (!words.isEmpty()) {
+        found->SetFilter([words, fullText](const Record& record) {
+            return Narrows(record[ItemFields::kName].AsString(), words, fullText);
+        });
+        found->SetFiltered(true);
+    }
+    m_cxgMeasure->clear();
+    found->SetSort(QStringLiteral("Name ASC"));
+    for (found->First(); !found->Eof(); found->Next())
+        Found(*m_cxgMeasure, Text(*found, ItemFields::kName), Text(*found, ItemFields::kCode).trimmed(),
+              found->FieldByName(ItemFields::kMeasureListId).AsInteger());
+    if (m_cxgMeasure->count() == 0)
+        new QListWidgetItem(tr("None found"), m_cxgMeasure);
+    m_cxgMeasure->setCurrentRow(0);
+    m_cxgMeasure->setFocus();
+    UpdatePickState();
+}
+
+void TfrmMeasureNew::UpdatePickState()
+{
+    if (!m_pgcMeasure->isEnabled()) {
+        m_bbtnAdd->setEnabled(false);
+        return;
+    }
+    if (m_pgcMeasure->currentIndex() == kRegisterPage) {
+        const QTreeWidgetItem* item = m_cxtlMeasureFolder->currentItem();
+        m_bbtnAdd->setEnabled(item && !item->data(0, roleFolder).toBool());
+        return;
+    }
+    const QListWidgetItem* item = m_cxgMeasure->currentItem();
+    m_bbtnAdd->setEnabled(item && item->data(roleListID).isValid());
+}
+
+void TfrmMeasureNew::AddPicked()
+{
+    if (!m_bbtnAdd->isEnabled())
+        return;
+    if (m_pgcMeasure->currentIndex() == kRegisterPage) {
+        const QTreeWidgetItem* item = m_cxtlMeasureFolder->currentItem();
+        AppendChosen(item->text(0), item->text(1), m_currentListID, QString());
+    } else {
+        const QListWidgetItem* item = m_cxgMeasure->currentItem();
+        AppendChosen(item->data(Qt::UserRole + 10).toString(), item->data(roleCode).toString(),
+                     item->data(roleListID), QString());
+    }
+    if (m_toComment)
+        m_memComment->setFocus();
+}
+
+void TfrmMeasureNew::AddPlainText()
+{
+    AppendChosen(QString(), QString(), QVariant(), QString());
+    m_memName->setFocus();
+}
+
+void TfrmMeasureNew::AppendChosen(const QString& name, const QString& code, const QVariant& measureListID,
+                                  const QString& comment)
+{
+    StoreEditors();
+    m_chosen->Append();
+    m_chosen->FieldByName(Fields::kName).SetAsString(name);
+    if (!code.isEmpty())
+        m_chosen->FieldByName(Fields::kCode).SetAsString(code);
+    m_chosen->FieldByName(Fields::kMeasureListId).SetValue(measureListID);
+    if (!comment.isEmpty())
+        m_chosen->FieldByName(Fields::kComment).SetAsString(comment);
+    m_chosen->Post();
+    m_cxGridChoosen->addItem(name);
+    m_cxGridChoosen->setCurrentRow(m_cxGridChoosen->count() - 1);
+    m_bbtnRemove->setEnabled(true);
+    MarkModified();
+}
+
+void TfrmMeasureNew::RemoveChosen()
+{
+    const int row = m_cxGridChoosen->currentRow();
+    if (row < 0)
+        return;
+    GoTo(*m_chosen, row);
+    m_chosen->Delete();
+    m_filling = true;
+    delete m_cxGridChoosen->takeItem(row);
+    m_filling = false;
+    ShowChosen(m_cxGridChoosen->currentRow());
+    if (m_cxGridChoosen->count() == 0) {
+        m_bbtnRemove->setEnabled(false);
+        ClearModified();
+        UpdatePickState();
+    }
+}
+
+// The editors show the chosen row; their edits go back into it when another row is shown or saved.
+void TfrmMeasureNew::ShowChosen(int row)
+{
+    const bool any = row >= 0 && row < m_chosen->RecordCount();
+    m_filling = true;
+    if (any)
+        GoTo(*m_chosen, row);
+    m_memComment->setPlainText(any ? Text(*m_chosen, Fields::kComment) : QString());
+    m_editCode->setText(any ? Text(*m_chosen, Fields::kCode).trimmed() : QString());
+    m_memName->setText(any ? Text(*m_chosen, Fields::kName) : QString());
+    m_lblMeasureList->setText(any ? ListName(m_chosen->FieldByName(Fields::kMeasureListId).Value()) : QString());
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_memComment, m_editCode, m_memName})
+        editor->setEnabled(any);
+    m_filling = false;
+}
+
+void TfrmMeasureNew::Changed()
+{
+    if (m_filling || m_cxGridChoosen->currentRow() < 0)
+        return;
+    StoreEditors();
+    m_cxGridChoosen->currentItem()->setText(m_memName->text());
+    MarkModified();
+}
+
+void TfrmMeasureNew::StoreEditors()
+{
+    const int row = m_cxGridChoosen->currentRow();
+    if (row < 0 || row >= m_chosen->RecordCount())
+        return;
+    GoTo(*m_chosen, row);
+    m_chosen->Edit();
+    m_chosen->FieldByName(Fields::kName).SetAsString(m_memName->text());
+    const QString code = m_editCode->text().trimmed();
+    if (code.isEmpty())
+        m_chosen->FieldByName(Fields::kCode).Clear();
+    else
+        m_chosen->FieldByName(Fields::kCode).SetAsString(code);
+    m_chosen->FieldByName(Fields::kComment).SetAsString(m_memComment->toPlainText());
+    m_chosen->Post();
+}
+
+bool TfrmMeasureNew::IsListOffered(const QVariant& measureListID) const
+{
+    return !measureListID.isNull() && m_cbMeasureLists->findData(measureListID.toInt()) >= 0;
+}
+
+QString TfrmMeasureNew::ListName(const QVariant& measureListID) const
+{
+    return IsListOffered(measureListID) ? m_cbMeasureLists->itemText(m_cbMeasureLists->findData(measureListID.toInt()))
+                                        : QString();
+}
+
+void TfrmMeasureNew::CopyRepeatRows()
+{
+    QList<int>& repeat = Module().RepeatRowIDs();
+    for (const int id : std::exchange(repeat, {})) {
+        const std::unique_ptr<DataSet> row = Module().Facade().GetDataRow(id);
+        if (row->RecordCount() != 1)
+            continue;
+        row->First();
+        const QVariant listID = row->FieldByName(Fields::kMeasureListId).Value();
+        AppendChosen(Text(*row, Fields::kName), Text(*row, Fields::kCode).trimmed(),
+                     IsListOffered(listID) ? listID : QVariant(), Text(*row, Fields::kComment));
+    }
+}
+
+bool TfrmMeasureNew::Save()
+{
+    TZVNoteEditFrame::Save();
+    StoreEditors();
+    TZVParty& party = *Party();
+    for (m_chosen->First(); !m_chosen->Eof();) {
+        if (Text(*m_chosen, Fields::kName).trimmed().isEmpty()) {
+            m_chosen->Delete();
+            continue;
+        }
+        m_chosen->Edit();
+        const auto set = [this](const char* field, const QVariant& value) {
+            m_chosen->FieldByName(QString::fromLatin1(field)).SetValue(value);
+        };
+        set("OwnedBy", party.CareLiable().DataID());
+        set("DataDate", party.GetDataDate());
+        set("UseTime", party.UseTime());
+        set("Private", party.NewRowsPrivate());
+        set("JournalTypeID", party.JournalTypeID());
+        set("UnitID", SessionFrameData().UnitID());
+        set("PatientID", party.Patient().ID());
+        m_chosen->Post();
+        m_chosen->Next();
+    }
+    const FacadeSession session = Module().Session();
+    const FacadeDataSet saved = FacadeProxy::Call(session, kRows.SaveRecordset, *m_chosen);
+    if (m_signRequested)
+        for (saved->First(); !saved->Eof(); saved->Next())
+            FacadeProxy::Call(session, kRows.SignDataRow, saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
+                              saved->FieldByName(QStringLiteral("Version")).AsInteger());
+    PostDataRowAdded();
+    ClearModified();
+    return true;
+}
+
+void TfrmMeasureNew::SignClicked()
+{
+    m_signRequested = true;
+    if (IsModified())
+        Save();
+    CloseFrame();
+}
+
+} // namespace qor

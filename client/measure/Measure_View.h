@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZVRowViewFrame.h"
+
+namespace qor {
+
+class TZVMeasureData;
+
+// One procedure read-only (mcView), any of its versions; sign, edit, print the card of the
+// version shown.
+class TfrmMeasureView : public TZVRowViewFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 7004;
+
+    explicit TfrmMeasureView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+
+    // The newest version of the row the parameters name (vsView). Facade errors pass.
+    void InitializeFrame() override;
+    void Print() override;
+    // The version shown is written again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
+
+protected:
+    std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
+    void SignVersion(int dataRowID, int version) override;
+
+private:
+    TZVMeasureData& Module() const;
+};
+
+} // namespace qor

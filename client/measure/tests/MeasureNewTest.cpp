@@ -1,0 +1,127 @@
+#include "BusMessages.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "MeasureCasebookTest.h"
+#include "Measure_New.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace MeasureFacade;
+
+const QDateTime kMarch2(QDate(2026, 3, 2), QTime(10, 0));
+
+class MeasureNewTest : public test::MeasureCasebookTest {
+protected:
+    // The casebook's rows as "code:name:list:comment:signed", by DataRowID.
+    QStringList Saved()
+    {
+        const FacadeDataSet rows = FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary);
+        rows->SetSort(QStringLiteral("DataRowID ASC"));
+        QStringList saved;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            saved << QStringList{rows->FieldByName(Fields::kCode).AsString(), rows->FieldByName(Fields::kName).AsString(),
+                                 rows->FieldByName(Fields::kMeasureListId).AsString(),
+                                 rows->FieldByName(Fields::kComment).AsString(),
+                                 rows->FieldByName(QStringLiteral("SignedBy")).IsNull() ? "unsigned" : "signed"}
+                         .join(QLatin1Char(':'));
+        return saved;
+    }
+};
+
+TEST_P(MeasureNewTest, AProcedurePickedFromTheRegisterIsSavedWithItsListAndComment)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    EXPECT_EQ(Child<QComboBox>(*frame, "cbMeasureLists").count(), 1) << "the inactive list is not offered";
+    EXPECT_EQ(Child<QTabWidget>(*frame, "pgcMeasure").currentIndex(), TfrmMeasureNew::kFindPage);
+    Child<QTabWidget>(*frame, "pgcMeasure").setCurrentIndex(TfrmMeasureNew::kRegisterPage);
+    auto& tree = Child<QTreeWidget>(*frame, "cxtlMeasureFolder");
+    auto& add = Child<QPushButton>(*frame, "bbtnAdd");
+    QTreeWidgetItem* folder = tree.findItems(QStringLiteral("Wounds"), Qt::MatchExactly).value(0);
+    ASSERT_NE(folder, nullptr);
+    tree.setCurrentItem(folder);
+    EXPECT_FALSE(add.isEnabled()) << "a folder is no procedure";
+    tree.setCurrentItem(folder->child(0));
+    ASSERT_TRUE(add.isEnabled());
+    add.click();
+    Child<QPlainTextEdit>(*frame, "memComment").setPlainText(QStringLiteral("left arm"));
+    Posted(WM_DATAROW_ADDED);
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(Posted(WM_DATAROW_ADDED), QList<qintptr>{0});
+    EXPECT_EQ(Saved(), QStringList{QStringLiteral("QB002:Dressing of wound:%1:left arm:unsigned").arg(m_wounds)});
+}
+
+TEST_P(MeasureNewTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    auto& results = Child<QListWidget>(*frame, "cxgMeasure");
+    struct Case {
+        QString text;
+        bool fullText;
+        QStringList found;
+        bool addable;
+    };
+    for (const Case& c : {Case{"QB", false, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
+                          Case{"QB00 sut", false, {"QB001  Suture of wound"}, true},
+                          Case{"QB00 wound", false, {}, false},
+                          Case{"QB00 wound", true, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
+                          Case{"ecg", false, {"QT020  ECG recording"}, true},
+                          Case{"wound", false, {"None found"}, false},
+                          Case{"wound", true, {"QB002  Dressing of wound", "QB001  Suture of wound"}, true},
+                          Case{"it's", true, {"None found"}, false}}) {
+        Child<QCheckBox>(*frame, "cbFulltextSearch").setChecked(c.fullText);
+        Child<QLineEdit>(*frame, "edtMSeek").setText(c.text);
+        frame->Search();
+        QStringList shown;
+        for (int row = 0; row < results.count(); ++row)
+            shown << results.item(row)->text();
+        EXPECT_EQ(shown, c.found.isEmpty() ? QStringList{"None found"} : c.found) << c.text.toStdString();
+        EXPECT_EQ(Child<QPushButton>(*frame, "bbtnAdd").isEnabled(), c.addable) << c.text.toStdString();
+    }
+}
+
+TEST_P(MeasureNewTest, SignSavesThePlainTextRowsWithANameAndSignsThemAsTheSession)
+{
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    frame->AddPlainText();
+    Child<QLineEdit>(*frame, "memName").setText(QStringLiteral("Ear irrigation"));
+    emit Child<QLineEdit>(*frame, "memName").textEdited(QStringLiteral("Ear irrigation"));
+    Child<QLineEdit>(*frame, "editCode").setText(QStringLiteral("X1"));
+    emit Child<QLineEdit>(*frame, "editCode").textEdited(QStringLiteral("X1"));
+    frame->AddPlainText();
+    EXPECT_EQ(Child<QListWidget>(*frame, "cxGridChoosen").count(), 2);
+    Child<QToolButton>(*frame, "btnSign").click();
+    EXPECT_EQ(Saved(), QStringList{"X1:Ear irrigation:::signed"}) << "the row without a name is dropped";
+}
+
+TEST_P(MeasureNewTest, RepeatedRowsComeInOrderAndARowOfAListNoLongerOfferedAsPlainText)
+{
+    const int old = AddProcedure({kMarch2, "Old dressing", "QX9", "kept", m_old});
+    const int listed = AddProcedure({kMarch2, "Suture of wound", "QB001", {}, m_wounds});
+    m_module->RepeatRowIDs() = {old, 4242, listed};
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    EXPECT_TRUE(m_module->RepeatRowIDs().isEmpty());
+    auto& chosen = Child<QListWidget>(*frame, "cxGridChoosen");
+    ASSERT_EQ(chosen.count(), 2) << "an unknown row is skipped";
+    EXPECT_TRUE(frame->IsModified());
+    frame->RemoveChosen();
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(frame->Save());
+    EXPECT_EQ(Saved().mid(2), QStringList{"QX9:Old dressing::kept:unsigned"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MeasureNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
