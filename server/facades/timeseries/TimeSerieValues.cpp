@@ -8,6 +8,8 @@
 #include "SqlQuery.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 #include <QXmlStreamReader>
 
 namespace qor::TimeSerieValues {
@@ -182,6 +184,65 @@ FacadeDataSet MeasurementValues(CallContext& context, int patientId, const QStri
         .Read(patientId, window, QStringLiteral("i.c_itemdate, v.data_row_id, i.c_lineno"));
 }
 
+// A growth kind a template row may take, by its source letter: its value type, its name and the
+// growth row's column of the measure (none for the BMI, computed from weight and height).
+struct GrowthKind {
+    const char* letter;
+    TimeSerieValueType type;
+    const char* item;
+    const char* column;
+};
+
+const GrowthKind kGrowthKinds[] = {
+    {"L", TimeSerieValueType::GrowthLength, "Length", "m_height"},
+    {"W", TimeSerieValueType::GrowthWeight, "Weight", "m_weight"},
+    {"H", TimeSerieValueType::GrowthHead, "Head", "m_headcirc"},
+    {"B", TimeSerieValueType::GrowthBmi, "BMI", nullptr},
+};
+
+// A measure of the growth row in its units (the rows keep ten-thousandths).
+QString GrowthMeasure(const char* column)
+{
+    return QStringLiteral("CAST(v.%1 AS DOUBLE PRECISION) / 10000").arg(QLatin1String(column));
+}
+
+QString GrowthValue(const GrowthKind& kind)
+{
+    if (kind.column)
+        return GrowthMeasure(kind.column);
+    const QString metres = QStringLiteral("(%1 / 100)").arg(GrowthMeasure("m_height"));
+    return QStringLiteral("CASE WHEN v.m_height > 0 THEN %1 / (%2 * %2) END").arg(GrowthMeasure("m_weight"), metres);
+}
+
+// "CASE <letter of the row source> WHEN 'L' THEN <of L> ... END", the part of each kind given.
+QString ByGrowthKind(const std::function<QString(const GrowthKind&)>& part)
+{
+    QString text = QStringLiteral("CASE UPPER(SUBSTR(s.growth, 1, 1))");
+    for (const GrowthKind& kind : kGrowthKinds)
+        text += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(kind.letter), part(kind));
+    return text + QStringLiteral(" END");
+}
+
+// The growth rows' measures that the rows of the template take, by their source's letter; a row
+// without that measure gives no value.
+FacadeDataSet GrowthValues(CallContext& context, int patientId, int groupId, const DateWindow& window)
+{
+    const QString value = ByGrowthKind(GrowthValue);
+    return ValueQuery(context,
+                      QStringLiteral("%1 AS Item, 0 AS ItemComment, FALSE AS Pathological, %2 AS Value, "
+                                     "r.group_id AS GroupId, r.row_id AS RowId, 0 AS ItemExt, v.data_date AS ItemDate, "
+                                     "v.data_row_id AS DataRowId, %3 AS Type, v.journal_type_id AS JournalTypeId, "
+                                     "NULL AS Unit, NULL AS Range")
+                          .arg(ByGrowthKind([](const GrowthKind& kind) { return u'\'' + QLatin1String(kind.item) + u'\''; }),
+                               value,
+                               ByGrowthKind([](const GrowthKind& kind) { return QString::number(int(kind.type)); })),
+                      QStringLiteral("growth_rows"),
+                      QStringLiteral("JOIN ts_row_sources s ON s.growth IS NOT NULL ") + kTemplateRowJoin,
+                      QStringLiteral("v.data_date"))
+        .Where(value + QStringLiteral(" IS NOT NULL"), {{QStringLiteral("group"), groupId}})
+        .Read(patientId, window, QStringLiteral("v.data_date, v.data_row_id, r.row_id"));
+}
+
 void AppendAll(DataSet& into, DataSet& from)
 {
     for (from.First(); !from.Eof(); from.Next()) {
@@ -232,15 +293,17 @@ SeriesValues Series(CallContext& context, int patientId, int journalTypeId, cons
         throw FacadeError(kInvalidTemplateListCode);
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     FacadeDataSet lab = EmptyValues();
+    FacadeDataSet growth = EmptyValues();
     FacadeDataSet keywords = EmptyValues();
     for (const int groupId : *ids)
         if (groupId > 0) {
             AppendAll(*lab, *TemplateLabValues(context, patientId, groupId, {from, to}));
+            AppendAll(*growth, *GrowthValues(context, patientId, groupId, {from, to}));
             AppendAll(*keywords, *KeywordValues(context, patientId, groupId, {from, to}));
         }
-    lab->AcceptChanges();
-    keywords->AcceptChanges();
-    return {std::move(lab), EmptyValues(), EmptyValues(), std::move(keywords)};
+    for (DataSet* values : {lab.get(), growth.get(), keywords.get()})
+        values->AcceptChanges();
+    return {std::move(lab), EmptyValues(), std::move(growth), std::move(keywords)};
 }
 
 FacadeDataSet Lab(CallContext& context, int patientId, int journalTypeId, const QDate& from, const QDate& to,

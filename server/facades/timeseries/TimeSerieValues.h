@@ -7,9 +7,9 @@ namespace qor {
 class CallContext;
 
 // The values of a patient's time series, from every casebook type the caller's unit may read;
-// private rows only for their own unit: the lines of the lab results (dated by their sample) and
-// the casebook notes' keyword values. The server holds no measurements or growth values, so
-// their sets come back empty in their layout.
+// private rows only for their own unit: the lines of the lab results (dated by their sample), the
+// growth rows' measures and the casebook notes' keyword values. Templates take no measurements,
+// so that set of the series comes back empty in its layout.
 namespace TimeSerieValues {
 
 // 550 for a template list that is not ",id,id,"; 15 unless the caller's unit may read the casebook type.

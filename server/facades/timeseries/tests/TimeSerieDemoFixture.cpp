@@ -9,6 +9,8 @@
 #include "FoundationDemoData.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "GrowthDemoData.h"
+#include "GrowthRows.h"
 #include "LabDemoData.h"
 #include "LabSchema.h"
 #include "MeasurementDemoData.h"
@@ -31,7 +33,7 @@ QList<Migration> TimeSerieDemoTest::Migrations() const
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + DataRowHeadMigrations() +
            CaseBookMemoMigrations() + OutboxMigrations() + ReportMigrations() + AddressMigrations() +
            PrescriptionMigrations() + LabMigrations() + MeasurementEngine().TableMigrations() + MeasurementMigrations() +
-           TimeSerieMigrations();
+           GrowthEngine().TableMigrations() + GrowthMigrations() + TimeSerieMigrations();
 }
 
 void TimeSerieDemoTest::RegisterFacades(Dispatcher& dispatcher) const
@@ -51,6 +53,7 @@ void TimeSerieDemoTest::SetUp()
     AddReportDemoData(Db());
     AddLabDemoData(Db());
     AddMeasurementDemoData(Db());
+    AddGrowthDemoData(Db());
     m_demoRowsAdded = AddTimeSerieDemoData(Db());
     m_annaId = IdOf("SELECT user_id FROM users WHERE login_name = 'anna'");
     m_unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");

@@ -106,6 +106,39 @@ TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
     }
 }
 
+TEST_P(TimeSerieFacadeTest, GrowthValuesAreTheMeasuresTheTemplateRowsTake)
+{
+    const int growthTemplate = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Growth'");
+    const int childHealth = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'");
+    const int bjorn = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
+    const auto growthOf = [&](const QString& groupIds, const QDate& from, const QDate& to) {
+        return std::move(std::get<2>(Call(facade::GetSeriesValues, bjorn, childHealth, groupIds, from, to)));
+    };
+
+    const FacadeDataSet birth = growthOf(QStringLiteral(",%1,").arg(growthTemplate), {2015, 9, 1}, {2015, 9, 1});
+    EXPECT_EQ(Column(*birth, kItem), QStringList({"Weight", "Length"}));
+    EXPECT_EQ(Column(*birth, kValue), QStringList({"3.56", "51"}));
+    EXPECT_EQ(Column(*birth, kType), QStringList({QString::number(int(facade::TimeSerieValueType::GrowthWeight)),
+                                                  QString::number(int(facade::TimeSerieValueType::GrowthLength))}));
+    EXPECT_EQ(Column(*birth, kGroupId), QStringList(2, QString::number(growthTemplate)));
+    EXPECT_EQ(Column(*birth, kJournalTypeId), QStringList(2, QString::number(childHealth)));
+
+    const FacadeDataSet all = growthOf(QStringLiteral(",%1,").arg(growthTemplate), QDate(), Now().date());
+    EXPECT_EQ(all->RecordCount(), 2 * IdOf("SELECT COUNT(*) FROM growth_rows WHERE m_height IS NOT NULL"));
+    EXPECT_EQ(growthOf(QStringLiteral(",%1,").arg(m_vitalSigns), {2015, 9, 1}, {2015, 9, 1})->RecordCount(), 1)
+        << "the weight row of another casebook type's template";
+    EXPECT_EQ(growthOf(QStringLiteral(",-100,"), QDate(), Now().date())->RecordCount(), 0);
+
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ts_row_sources (row_id, growth) SELECT row_id, 'b' FROM ts_template_rows "
+                                  "WHERE group_id = :group AND row_name = 'Length'"))
+        .Bind(QStringLiteral("group"), growthTemplate)
+        .Exec();
+    const FacadeDataSet withBmi = growthOf(QStringLiteral(",%1,").arg(growthTemplate), {2015, 9, 1}, {2015, 9, 1});
+    ASSERT_TRUE(withBmi->Locate(kItem, QStringLiteral("BMI")));
+    EXPECT_EQ(withBmi->FieldByName(kType).AsInteger(), int(facade::TimeSerieValueType::GrowthBmi));
+    EXPECT_NEAR(withBmi->FieldByName(kValue).AsString().toDouble(), 3.56 / (0.51 * 0.51), 1e-9);
+}
+
 TEST_P(TimeSerieFacadeTest, AdHocLabValuesAreEveryAnalysisOrThoseNamed)
 {
     const QDate today = Now().date();
