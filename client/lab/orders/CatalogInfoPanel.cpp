@@ -28,6 +28,7 @@ TCatalogInfoPanel::TCatalogInfoPanel(QWidget* owner)
     layout->addRow(tr("Cost:"), m_cost);
     layout->addRow(tr("Info:"), m_link);
     layout->addRow(tr("Description:"), m_description);
+    connect(m_link, &TZVHyperLinkLabel::Click, this, [this] { emit InfoLinkClicked(m_link->Url(), m_link->Caption()); });
     Clear();
 }
 

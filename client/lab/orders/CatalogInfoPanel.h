@@ -29,6 +29,10 @@ public:
     QString Description() const;
     const TZVHyperLinkLabel& Link() const { return *m_link; }
 
+signals:
+    // The enabled "Info:" link was clicked.
+    void InfoLinkClicked(const QString& url, const QString& caption);
+
 private:
     QLabel* m_code;
     QLabel* m_cost;

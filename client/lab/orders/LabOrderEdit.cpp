@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DefinedMacroCommands.h"
 #include "EditLinks.h"
 #include "Error.h"
 #include "ExamCodes.h"
@@ -235,6 +236,12 @@ void TfrmLabOrderEdit::BuildInfoPanel()
     }
     m_infoPanel = new TCatalogInfoPanel;
     m_slideList->Content()->layout()->addWidget(m_infoPanel);
+    connect(m_infoPanel, &TCatalogInfoPanel::InfoLinkClicked, this, [this](const QString& url, const QString& caption) {
+        TZVURLMacroCommand command;
+        command.SetURL(url);
+        command.SetCaption(caption);
+        ExecuteCommand(this, command.GetCommandText());
+    });
     m_infoTimer.setSingleShot(true);
     m_infoTimer.setInterval(kInfoDelayMs);
     connect(&m_infoTimer, &QTimer::timeout, this, [this] { RefreshInfo(); });

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -248,6 +249,12 @@ TEST_P(LabOrderEditTest, TheInfoPanelShowsTheRestingAnalysisOrGroupWhileItsSlide
     EXPECT_EQ(shown(), QStringList({"NPU22089", QLocale().toString(30.0, 'f', 2), "Fasting glucose", "Handbook"}));
     EXPECT_EQ(info.Link().Url(), QStringLiteral("https://lab.example/glukos"));
     EXPECT_TRUE(info.Link().isEnabled());
+    m_executed.clear();
+    auto& link = const_cast<TZVHyperLinkLabel&>(info.Link());
+    link.resize(link.sizeHint()); // the hidden frame lays nothing out
+    QTest::mouseClick(&link, Qt::LeftButton, {}, link.rect().center());
+    EXPECT_EQ(m_executed, QStringList{"miWebBrowser;mcOverView;-1:url|https\u00A43A//lab.example/glukos:ca|Handbook:pa|-k"})
+        << "the link opens the web browser module on its address";
 
     auto* pages = ControlOf<QTabWidget>(*frame, "pgcAnaCat");
     auto* groups = ControlOf<QTreeWidget>(*frame, "twAnaGroups");
