@@ -377,6 +377,8 @@ void TfrmLabOrderEdit::BuildOrderPages()
         MarkModified();
     });
 
+    m_pgcAna->setTabVisible(m_pgcAna->addTab(m_tbsAddi, tr("Additional info")), false);
+
     m_copyTo = new TLabCopyToPanel(m_pgcAna);
     m_pgcAna->addTab(m_copyTo, tr("Copy to"));
     connect(m_copyTo, &TLabCopyToPanel::Changed, this, [this] { MarkModified(); });

@@ -88,9 +88,15 @@ TEST_P(LabOrderEditTest, ANewOrderTakesTheCatalogsAnalysesAndTheirAdditionalInfo
     ASSERT_EQ(analyses->rowCount(), 1) << "the result-only analysis is not offered";
     EXPECT_EQ(analyses->item(0, 0)->text(), QStringLiteral("P-Glukos"));
     EXPECT_FALSE(ControlOf<QToolButton>(*frame, "btnSave")->isEnabled());
+    auto* pages = ControlOf<QTabWidget>(*frame, "pgcAna");
+    const int addInfoPage = pages->indexOf(ControlOf<QTableWidget>(*frame, "StrGrAddInfo")->parentWidget());
+    ASSERT_GE(addInfoPage, 0) << "the additional information is a page of its own";
+    EXPECT_FALSE(pages->isTabVisible(addInfoPage)) << "hidden while there are no items";
 
     Click(*frame, "btnAddAna");
     ASSERT_EQ(frame->Lines().size(), 1);
+    EXPECT_TRUE(pages->isTabVisible(addInfoPage));
+    EXPECT_EQ(pages->tabText(addInfoPage), QStringLiteral("Additional info"));
     EXPECT_DOUBLE_EQ(frame->CostTotal(), 30);
     ASSERT_EQ(frame->AddInfo().Count(), 1);
     EXPECT_EQ(frame->AddInfo().Item(0).name, QStringLiteral("Fastande"));
