@@ -82,7 +82,7 @@ protected:
 TEST_P(DayEntriesTest, TheBookingsAreThePatientsWithTheUserThatDayByStartTime)
 {
     const int code = AddCode(QStringLiteral("Child health visit"));
-    const int other = AddPatient(QStringLiteral("Lund, Karin"), QDate(2016, 1, 1), QStringLiteral("F"));
+    const int other = AddPatient(kPatient + 1, QStringLiteral("Lund, Karin"), QDate(2016, 1, 1), QStringLiteral("F"));
     AddBooking({.start = At(14, 30), .description = QStringLiteral("Vaccination")});
     AddBooking({.start = At(9, 15), .description = QString(), .codeId = code});
     AddBooking({.start = At(10, 0), .description = QStringLiteral("deleted"), .deleted = true});

@@ -29,19 +29,20 @@ void GrowthWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    m_patient = AddPatient(QStringLiteral("Lindqvist, Björn"), QDate(2015, 9, 1), QStringLiteral("M"));
+    AddPatient(kPatient, QStringLiteral("Lindqvist, Björn"), kBirthDate, QStringLiteral("M"));
 }
 
-int GrowthWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)
+int GrowthWorld::AddPatient(int patientId, const QString& name, const QDate& birthDate, const QString& sex)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, birth_date, sex, created) "
-                                  "VALUES (:name, :birth, :sex, :created)"))
+    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, birth_date, sex, created) "
+                                  "VALUES (:id, :name, :birth, :sex, :created)"))
+        .Bind(QStringLiteral("id"), patientId)
         .Bind(QStringLiteral("name"), name)
         .Bind(QStringLiteral("birth"), QDateTime(birthDate, QTime(0, 0)))
         .Bind(QStringLiteral("sex"), sex)
         .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 1, 5), QTime(8, 0)))
         .Exec();
-    return SqlQuery(Db(), QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+    return patientId;
 }
 
 } // namespace qor::test
