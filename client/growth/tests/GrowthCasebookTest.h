@@ -24,6 +24,7 @@ protected:
         if (IsSkipped())
             return;
         SetPatient(QStringLiteral("M"), QDateTime(kBirthDate, QTime(0, 0)));
+        m_frameData.user.SetID(m_annaUserId);
     }
     void TearDown() override
     {

@@ -9,6 +9,8 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
+#include <QUuid>
+
 namespace qor::test {
 
 QList<Migration> GrowthServer::Migrations() const
@@ -43,6 +45,27 @@ int GrowthWorld::AddPatient(int patientId, const QString& name, const QDate& bir
         .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 1, 5), QTime(8, 0)))
         .Exec();
     return patientId;
+}
+
+void GrowthWorld::AddBooking(const Booking& booking)
+{
+    const QString id = QUuid::createUuid().toString().toUpper();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
+                                  "description, deleted, created_by, created) VALUES (:id, :unit, :user, :code, "
+                                  ":start, :stop, :description, :deleted, :user, :start)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Bind(QStringLiteral("user"), booking.userId ? booking.userId : m_annaUserId)
+        .Bind(QStringLiteral("code"), booking.codeId ? QVariant(booking.codeId) : QVariant())
+        .Bind(QStringLiteral("start"), booking.start)
+        .Bind(QStringLiteral("stop"), booking.start.addSecs(900))
+        .Bind(QStringLiteral("description"), booking.description)
+        .Bind(QStringLiteral("deleted"), booking.deleted)
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("patient"), booking.patientId ? booking.patientId : m_patient)
+        .Exec();
 }
 
 } // namespace qor::test

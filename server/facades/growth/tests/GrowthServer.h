@@ -28,6 +28,17 @@ protected:
     // A patient row with that id; the id.
     int AddPatient(int patientId, const QString& name, const QDate& birthDate, const QString& sex);
 
+    // A booking at Norrby of the user (0: Anna) with the patient (0: Björn), a quarter of an hour.
+    struct Booking {
+        QDateTime start;
+        QString description;
+        int userId = 0;
+        int patientId = 0;
+        bool deleted = false;
+        int codeId = 0; // 0: none
+    };
+    void AddBooking(const Booking& booking);
+
     // Lindqvist, Björn, a boy born 2015-09-01.
     static constexpr int kPatient = 4711;
     static inline const QDate kBirthDate{2015, 9, 1};
