@@ -7,6 +7,7 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "GrowthFacade.h"
+#include "Growth_Edit.h"
 #include "Growth_Logic.h"
 #include "Growth_Print.h"
 #include "Growth_RowTexts.h"
@@ -62,6 +63,9 @@ void TZVGrowthData::AddGraphAction()
 void TZVGrowthData::AddFrames()
 {
     AddPreviewFrame();
+    TModuleFrameTable& frames = Frames();
+    frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcEdit);
 }
 
 QDateTime TZVGrowthData::PatientBirthDate() const
