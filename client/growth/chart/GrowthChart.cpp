@@ -95,6 +95,7 @@ void TGrowthChart::Draw()
     ShowPoints();
     ShowZoom();
     m_title->setText(Title());
+    layout()->activate();
 }
 
 QString TGrowthChart::Title() const
@@ -118,6 +119,7 @@ void TGrowthChart::BuildPanels()
         auto* panel = new TGrowthChartPanel(spec, male, this);
         const int index = static_cast<int>(m_panels.size());
         m_grid->addWidget(panel, index / kPanelColumns, index % kPanelColumns);
+        panel->show();
         connect(panel, &TGrowthChartPanel::PointHovered, this,
                 [this, panel](int visit, bool entered) { ShowHint(*panel, visit, entered); });
         connect(panel, &TGrowthChartPanel::PointClicked, this, &TGrowthChart::ClickPoint);

@@ -18,10 +18,10 @@ constexpr double kMonthsPerYear = 12;
 constexpr double kPadding = 0.05;
 constexpr double kPointSize = 7;
 
-// A step of 1, 2 or 5 times a power of ten that cuts the span into about six parts.
+// A step of 1, 2 or 5 times a power of ten that cuts the span into at most eight parts.
 double NiceStep(double span)
 {
-    const double rough = span / 6;
+    const double rough = span / 8;
     const double power = std::pow(10, std::floor(std::log10(rough)));
     for (const double factor : {1, 2, 5}) {
         if (factor * power >= rough)

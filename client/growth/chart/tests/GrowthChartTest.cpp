@@ -221,14 +221,15 @@ TEST_F(GrowthChartTest, RemovingTheDataLeavesThePanelsWithoutPoints)
 
 class ShownGrowthChartTest : public GrowthChartTest {
 protected:
+    // Drawn after it is shown, and no events processed since: the panels are laid out at once.
     void SetUp() override
     {
-        Load(true);
-        Show(gtChildren, 0);
         m_chart.resize(1000, 760);
         m_chart.show();
         QApplication::setActiveWindow(&m_chart);
         QCoreApplication::processEvents();
+        Load(true);
+        Show(gtChildren, 0);
     }
     // Where a value of a panel is drawn, in the chart's coordinates.
     QPoint InChart(const TGrowthChartPanel& panel, const QPointF& value) const
