@@ -183,6 +183,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Attention signals.
     {770, "Attention is discontinued already"},
     {771, "The care provider is not a member of the unit"},
+    // Growth.
+    {800, "The patient does not exist"},
+    {801, "The parents' data are saved one record at a time"},
+    {802, "A value of the parents' data is out of its range"},
+    {803, "The bookings and contacts of another user or unit"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

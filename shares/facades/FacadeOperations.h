@@ -38,6 +38,7 @@
 #include "SettingsFacade.h"
 #include "SMSFacade.h"
 #include "SummaryFacade.h"
+#include "GrowthFacade.h"
 #include "SymbolFacade.h"
 #include "TmClientFacade.h"
 #include "TmTemplateAdminFacade.h"
@@ -128,6 +129,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
+    add(GrowthFacade::kOperations);
     return operations;
 }
 

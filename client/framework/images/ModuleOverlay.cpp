@@ -24,6 +24,7 @@ const QHash<int, QString>& OverlayPictures()
         {int(TModuleID::miDiagnose), QStringLiteral("module_diagnose")},
         {int(TModuleID::miDocument), QStringLiteral("module_document")},
         {int(TModuleID::miDocWatch), QStringLiteral("module_doc_watch")},
+        {int(TModuleID::miGrowth), QStringLiteral("module_growth")},
         {int(TModuleID::miJournal), QStringLiteral("module_journal")},
         {int(TModuleID::miJournalAccessLog), QStringLiteral("module_access_log")},
         {int(TModuleID::miLab), QStringLiteral("module_lab")},

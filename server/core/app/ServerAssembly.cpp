@@ -135,6 +135,8 @@
 #include "Summaries.h"
 #include "SymbolDemoData.h"
 #include "Symbols.h"
+#include "GrowthDemoData.h"
+#include "GrowthRows.h"
 
 namespace qor {
 
@@ -158,6 +160,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SummaryEngine(),
         AttentionEngine(),
         MeasureEngine(),
+        GrowthEngine(),
     };
     return engines;
 }
@@ -283,6 +286,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
     };
 }
 

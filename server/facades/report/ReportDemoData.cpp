@@ -660,6 +660,70 @@ const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A growth card and the child's growth list.
+const char* const kGrowthCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Growth">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Growth</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="130">
+      <dbText name="DataDate" left="0" top="4" width="160" height="18" pipeline="Growth" field="DateTimeString"/>
+      <dbText name="Age" left="160" top="4" width="160" height="18" pipeline="Growth" field="Age"/>
+      <label name="HeightLabel" left="0" top="24" width="120" height="18">Height (cm)</label>
+      <dbText name="Height" left="120" top="24" width="100" height="18" pipeline="Growth" field="Height"/>
+      <label name="WeightLabel" left="240" top="24" width="120" height="18">Weight (kg)</label>
+      <dbText name="Weight" left="360" top="24" width="100" height="18" pipeline="Growth" field="Weight"/>
+      <label name="HeadLabel" left="0" top="44" width="120" height="18">Head circ (cm)</label>
+      <dbText name="HeadCirc" left="120" top="44" width="100" height="18" pipeline="Growth" field="HeadCirc"/>
+      <label name="BmiLabel" left="240" top="44" width="120" height="18">BMI</label>
+      <dbText name="BMI" left="360" top="44" width="60" height="18" pipeline="Growth" field="BMI"/>
+      <dbText name="ISOBMI" left="420" top="44" width="100" height="18" pipeline="Growth" field="ISOBMI"/>
+      <label name="DifferenceLabel" left="0" top="64" width="120" height="18">Weight change</label>
+      <dbText name="WeightDifference" left="120" top="64" width="100" height="18" pipeline="Growth" field="WeightDifference"/>
+      <dbMemo name="Comment" left="0" top="86" width="480" height="18" pipeline="Growth" field="Comment" stretch="true"/>
+      <dbText name="OwnedByName" left="0" top="108" width="320" height="18" pipeline="Growth" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kGrowthList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Growth">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Growth</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="pageHeader" height="20">
+      <label name="DateHeader" left="0" top="0" width="100" height="20">Date</label>
+      <label name="AgeHeader" left="100" top="0" width="90" height="20">Age</label>
+      <label name="HeightHeader" left="190" top="0" width="70" height="20">Height</label>
+      <label name="WeightHeader" left="260" top="0" width="70" height="20">Weight</label>
+      <label name="ChangeHeader" left="330" top="0" width="80" height="20">Change</label>
+      <label name="HeadHeader" left="410" top="0" width="70" height="20">Head circ</label>
+      <label name="BmiHeader" left="480" top="0" width="60" height="20">BMI</label>
+      <label name="IsoBmiHeader" left="540" top="0" width="90" height="20">IsoBMI</label>
+      <label name="CommentHeader" left="630" top="0" width="350" height="20">Comment</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Growth" field="DateTimeString"/>
+      <dbText name="Age" left="100" top="0" width="90" height="20" pipeline="Growth" field="Age"/>
+      <dbText name="Height" left="190" top="0" width="70" height="20" pipeline="Growth" field="Height"/>
+      <dbText name="Weight" left="260" top="0" width="70" height="20" pipeline="Growth" field="Weight"/>
+      <dbText name="WeightDifference" left="330" top="0" width="80" height="20" pipeline="Growth" field="WeightDifference"/>
+      <dbText name="HeadCirc" left="410" top="0" width="70" height="20" pipeline="Growth" field="HeadCirc"/>
+      <dbText name="BMI" left="480" top="0" width="60" height="20" pipeline="Growth" field="BMI"/>
+      <dbText name="ISOBMI" left="540" top="0" width="90" height="20" pipeline="Growth" field="ISOBMI"/>
+      <dbMemo name="Comment" left="630" top="0" width="350" height="20" pipeline="Growth" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -705,6 +769,8 @@ const DemoItem kItems[] = {
     {"Attention_List1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
+    {"Growth_Card1", true, false, true, true},
+    {"Growth_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -753,6 +819,8 @@ const DemoDefinition kDefinitions[] = {
     {"Attention_List1", "Attention list", true, kAttentionList},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
+    {"Growth_Card1", "Growth card", true, kGrowthCard},
+    {"Growth_List1", "Growth list", true, kGrowthList},
 };
 
 struct DemoUnitCode {
