@@ -7,7 +7,12 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "GrowthFacade.h"
+#include "Growth_Graph.h"
 #include "Growth_Logic.h"
+#include "Growth_Mini.h"
+#include "Growth_OverView.h"
+#include "Growth_Settings.h"
+#include "Growth_View.h"
 #include "Growth_Print.h"
 #include "Growth_RowTexts.h"
 #include "IDataRow.h"
@@ -62,6 +67,13 @@ void TZVGrowthData::AddGraphAction()
 void TZVGrowthData::AddFrames()
 {
     AddPreviewFrame();
+    // The overview, chart frame, settings page, view and mini panel.
+    TModuleFrameTable& frames = Frames();
+    frames.AddMiniPanel<TfrmGrowthMini>(QStringLiteral("0"), tr("Growth"), TfrmGrowthMini::kDefaultSize);
+    frames.AddFrame<TfrmGrowthOverView>(TModuleCommand::mcOverView);
+    frames.AddFrame<TfrmGrowthGraph>(TModuleCommand::mcCustom1);
+    frames.AddFrame<TZVGrowthSettingsFrame>(TModuleCommand::mcSettings);
+    frames.AddFrame<TfrmGrowthView>(TModuleCommand::mcView);
 }
 
 QDateTime TZVGrowthData::PatientBirthDate() const
