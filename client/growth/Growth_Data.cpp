@@ -7,6 +7,7 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "GrowthFacade.h"
+#include "Growth_Edit.h"
 #include "Growth_Graph.h"
 #include "Growth_Logic.h"
 #include "Growth_Mini.h"
@@ -67,8 +68,10 @@ void TZVGrowthData::AddGraphAction()
 void TZVGrowthData::AddFrames()
 {
     AddPreviewFrame();
-    // The overview, chart frame, settings page, view and mini panel.
     TModuleFrameTable& frames = Frames();
+    frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcEdit);
+    // The overview, chart frame, settings page, view and mini panel.
     frames.AddMiniPanel<TfrmGrowthMini>(QStringLiteral("0"), tr("Growth"), TfrmGrowthMini::kDefaultSize);
     frames.AddFrame<TfrmGrowthOverView>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmGrowthGraph>(TModuleCommand::mcCustom1);

@@ -25,6 +25,13 @@ inline constexpr int kNoDefaultChart = 99;
 // The full settings path of one of the keys above.
 QString GrowthSettingPath(const QString& key);
 
+// The growth charts the workstation offers; with the US chart the editor records no puberty
+// findings.
+struct TGrowthCharts {
+    bool swedish = true;
+    bool us = false;
+};
+
 // The growth module: a child's growth measurements, puberty findings and comments as journal
 // rows of the Growth facade, the parents' data of the patient, their frames by command, the row
 // preview, the journal table and the printouts. The overview (mcOverView), the chart
@@ -57,6 +64,9 @@ public:
     std::unique_ptr<DataSet> DayBookings(const QDateTime& date) const;
     std::unique_ptr<DataSet> DayContacts(const QDateTime& date) const;
 
+    const TGrowthCharts& InstalledCharts() const { return m_charts; }
+    void SetInstalledCharts(const TGrowthCharts& charts) { m_charts = charts; }
+
     // Prints growth rows, newest first, under the report item: "Growth_Card1" answers the print's
     // result, "Growth_List1" prints them as one list and answers true whatever the dialog did.
     bool PrintRows(const QString& reportName, DataSet& rows, bool directPrint);
@@ -76,6 +86,7 @@ private:
     void AddGraphAction();
     void AddFrames();
 
+    TGrowthCharts m_charts;
     QAction* m_graph = nullptr;
     std::unique_ptr<QMenu> m_navigatorPopup;
 };

@@ -164,7 +164,10 @@ void TfrmGrowthGraph::LoadData()
     IDataRowFrameModule& module = DataRowFrameModuleOf(*this);
     const std::unique_ptr<DataSet> rows = module.Facade().GetDataRows();
     const std::unique_ptr<DataSet> parents = GrowthModuleOf(*this).ParentData();
-    const TZVPatient patient = SessionFrameData().GetPatient(Party()->Patient().ID());
+    // The full record for the names; birth date and sex as the module's other frames read them.
+    TZVPatient patient = SessionFrameData().GetPatient(Party()->Patient().ID());
+    patient.SetBirthDate(GrowthModuleOf(*this).PatientBirthDate());
+    patient.SetSex(GrowthModuleOf(*this).PatientSex());
     m_points = LoadGrowthChart(*m_chart, patient, parents.get(), *rows);
     m_chart->Draw();
 }

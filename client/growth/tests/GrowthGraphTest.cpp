@@ -51,18 +51,16 @@ protected:
             items << box.itemText(index);
         return items;
     }
-
-    int m_closed = 0;
 };
 
 TEST_P(GrowthGraphTest, ASchoolChildOpensOnTheSchoolChartsWithTheDefaultSchoolChart)
 {
     OpenChild(11, 2, "M");
-    AddRow({AtMonths(0), 50.5, 3.6, 35.0});
+    AddRow({AtMonths(0), 50.5, 3.6});
     AddRow({AtMonths(72), 117.0, 21.0});
     AddRow({AtMonths(120), 140.0, 32.5});
     WriteGrowthSetting(kDefaultSchoolGraphSetting, 1);
-    const auto frame = OpenFrame<TfrmGrowthGraph>(TViewState::vsCustom1);
+    const auto frame = Open<TfrmGrowthGraph>(TViewState::vsCustom1);
     EXPECT_TRUE(frame->TemplateBox().isHidden()) << "our chart has no templates";
     EXPECT_EQ(Items(frame->GraphTypeBox()), (QStringList{GetGraphKinds()[1], GetGraphKinds()[0]}))
         << "the children's charts first";
@@ -74,7 +72,7 @@ TEST_P(GrowthGraphTest, ASchoolChildOpensOnTheSchoolChartsWithTheDefaultSchoolCh
     EXPECT_EQ(chart.Panels().size(), 2u) << "height and BMI";
     EXPECT_EQ(chart.ZoomState(), IGrowthChart::kZoomOut);
     EXPECT_EQ(chart.PatientData().Value("BL"), 50.5) << "the row of the birth day";
-    EXPECT_EQ(chart.PatientData().Value("FirstName"), "Björn");
+    EXPECT_EQ(chart.PatientData().Value("BW"), 3.6);
     ASSERT_EQ(frame->Points().size(), 3);
     EXPECT_EQ(frame->Points()[2].height, 140.0);
     EXPECT_EQ(chart.Panels()[0]->Points().count(), 2) << "the heights from 2 years";
@@ -86,7 +84,7 @@ TEST_P(GrowthGraphTest, APreschoolChildOpensOnTheChildrensChartsAndNinetyNineGiv
     AddRow({AtMonths(6), 66.0, 7.5});
     WriteGrowthSetting(kDefaultBVCGraphSetting, 99);
     WriteGrowthSetting(kDefaultSchoolGraphSetting, 3);
-    const auto frame = OpenFrame<TfrmGrowthGraph>(TViewState::vsCustom1);
+    const auto frame = Open<TfrmGrowthGraph>(TViewState::vsCustom1);
     EXPECT_EQ(frame->GraphTypeBox().currentIndex(), 0);
     EXPECT_EQ(Items(frame->ChartBox()), GetChildCharts());
     EXPECT_EQ(frame->ChartBox().currentIndex(), 0);
@@ -105,9 +103,9 @@ TEST_P(GrowthGraphTest, OtherViewStatesLoadNothingAndDataRowMessagesLoadAgain)
 {
     OpenChild(3, 0, "M");
     AddRow({AtMonths(1), 54.0, 4.4});
-    const auto idle = OpenFrame<TfrmGrowthGraph>(TViewState::vsView);
+    const auto idle = Open<TfrmGrowthGraph>(TViewState::vsView);
     EXPECT_TRUE(idle->Points().isEmpty());
-    const auto frame = OpenFrame<TfrmGrowthGraph>(TViewState::vsCustom1);
+    const auto frame = Open<TfrmGrowthGraph>(TViewState::vsCustom1);
     frame->ChartBox().setCurrentIndex(2);
     const int added = AddRow({AtMonths(13), 76.0, 10.0});
     static_cast<TZVBusClient&>(*frame).DoDataRowAdded(TModuleID::miGrowth, added);
@@ -127,11 +125,11 @@ TEST_P(GrowthGraphTest, APointsHintShowsItsValueAndAClickOpensEveryRowOfItsDateA
     const int first = AddRow({AtMonths(3), 61.5, 6.2});
     const int twin = AddRow({AtMonths(3), 61.0, 6.2});
     AddRow({AtMonths(3), 62.0, 6.4});
-    const auto frame = OpenFrame<TfrmGrowthGraph>(TViewState::vsCustom1);
+    const auto frame = Open<TfrmGrowthGraph>(TViewState::vsCustom1);
     TGrowthChartPanel& weight = *Chart(*frame).Panels()[1];
     const QPointF point = weight.Points().at(0);
     emit weight.Points().hovered(point, true);
-    EXPECT_TRUE(QToolTip::text().endsWith(" Weight: 6.2 kg")) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().endsWith(" Weight: 6,2 kg")) << QToolTip::text().toStdString();
     EXPECT_TRUE(QToolTip::text().startsWith(QLocale().toString(AtMonths(3), QLocale::ShortFormat)));
 
     m_executed.clear();

@@ -40,7 +40,7 @@ protected:
         for (const FieldDef& field : GrowthFacade::ParentDataFields())
             record.AddFieldDef(field);
         record.Append();
-        record.FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patientId);
+        record.FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
         record.FieldByName(QStringLiteral("GADays")).SetValue(gaDays);
         record.FieldByName(QStringLiteral("FatherHeight")).SetValue(fatherHeight);
         record.FieldByName(QStringLiteral("FatherWeight")).SetValue(fatherWeight);
@@ -60,16 +60,16 @@ TEST_P(GrowthOverViewTest, TheRowsStandUnderGrowthDataWithDifferencesBmiAndIsoBm
 {
     OpenChild(10, 1, "F");
     AddGirlsRows();
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     const TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 6);
     EXPECT_TRUE(list.GetRow(0)->GetIsGroup());
     EXPECT_EQ(list.GetCell(Col::colDate, 0)->GetText(), "Growth data");
     EXPECT_TRUE(list.GetRow(5)->GetIsGroup());
     EXPECT_EQ(list.GetCell(Col::colDate, 5)->GetText(), "Parent data") << "there even without parents' data";
-    EXPECT_EQ(Column(list, Col::colDifference), (QStringList{"", "+ 34.8", "-0.5", "+ 2", "", ""}))
+    EXPECT_EQ(Column(list, Col::colDifference), (QStringList{"", "+ 34,8", "-0,5", "+ 2", "", ""}))
         << "newest first, each to the visit before";
-    EXPECT_EQ(Column(list, Col::colBmi), (QStringList{"", "24.13", "14.77", "16.05", "", ""}))
+    EXPECT_EQ(Column(list, Col::colBmi), (QStringList{"", "24,13", "14,77", "16,05", "", ""}))
         << "no BMI without a height";
     EXPECT_EQ(Column(list, Col::colIsoBmi), (QStringList{"", "Obesitas", "", "", "", ""}))
         << "2 years 3 months is no half-year age above 2";
@@ -82,13 +82,13 @@ TEST_P(GrowthOverViewTest, AscendingOrderReversesTheRowsWithTheSameDifferences)
 {
     OpenChild(10, 1, "F");
     const QList<int> ids = AddGirlsRows();
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     overview->Ascending().click();
     const TZVTreeList& list = overview->TreeList();
     EXPECT_EQ(Column(list, Col::colDataRowID).mid(1, 4),
               (QStringList{QString::number(ids[0]), QString::number(ids[1]), QString::number(ids[2]),
                            QString::number(ids[3])}));
-    EXPECT_EQ(Column(list, Col::colDifference).mid(1, 4), (QStringList{"", "+ 2", "-0.5", "+ 34.8"}));
+    EXPECT_EQ(Column(list, Col::colDifference).mid(1, 4), (QStringList{"", "+ 2", "-0,5", "+ 34,8"}));
 }
 
 TEST_P(GrowthOverViewTest, TheColumnsFollowTheChildsAgeSexAndIsoBmiSetting)
@@ -118,9 +118,8 @@ TEST_P(GrowthOverViewTest, TheColumnsFollowTheChildsAgeSexAndIsoBmiSetting)
                {Col::colBmi, Col::colIsoBmi, Col::colPubicHair, Col::colBreastGrowth, Col::colMenarcheDate,
                 Col::colBack},
                "Breast growth"}}) {
-        m_party.Patient().SetBirthDate(QDateTime(Today().addYears(-c.years).addDays(-20), QTime(0, 0)));
-        m_party.Patient().SetSex(c.sex);
-        const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+        SetPatient(c.sex, QDateTime(Today().addYears(-c.years).addDays(-20), QTime(0, 0)));
+        const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
         EXPECT_EQ(Shown(overview->TreeList(), columns), c.shown) << c.years << c.sex.toStdString();
         EXPECT_EQ(overview->TreeList().GetColumn(Col::colBreastGrowth)->GetCaption(), c.stageCaption);
         EXPECT_FALSE(overview->TreeList().GetColumn(Col::colDataRowID)->GetVisible());
@@ -131,7 +130,7 @@ TEST_P(GrowthOverViewTest, HidingIsoBmiInTheSettingsHidesItsColumnAtTheNextRefre
 {
     OpenChild(10, 1, "F");
     WriteGrowthSetting(kIsoBmiSetting, 1);
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     EXPECT_FALSE(overview->TreeList().GetColumn(Col::colIsoBmi)->GetVisible());
     WriteGrowthSetting(kIsoBmiSetting, 0);
     overview->RefreshData();
@@ -142,13 +141,13 @@ TEST_P(GrowthOverViewTest, TheParentsRowsShowTheirValuesAndTheGestationalAge)
 {
     OpenChild(3, 0, "M");
     SaveParents(3, 180.0, 80.0);
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     const TZVTreeList& list = overview->TreeList();
     ASSERT_EQ(list.GetRowCount(), 4);
     EXPECT_EQ(Column(list, Col::colDate).mid(2), (QStringList{"Mother", "Father"}));
     EXPECT_EQ(list.GetCell(Col::colComment, 2)->GetText(), " 3 Days") << "only the days recorded";
     EXPECT_EQ(list.GetCell(Col::colHeight, 3)->GetText(), "180");
-    EXPECT_EQ(list.GetCell(Col::colBmi, 3)->GetText(), "24.69");
+    EXPECT_EQ(list.GetCell(Col::colBmi, 3)->GetText(), "24,69");
     EXPECT_TRUE(list.GetCell(Col::colDataRowID, 3)->GetText().isEmpty()) << "no row to act on";
 }
 
@@ -156,7 +155,7 @@ TEST_P(GrowthOverViewTest, DeletingCheckedRowsAsksOnceAndPostsEachDeletion)
 {
     OpenChild(10, 1, "F");
     const QList<int> ids = AddGirlsRows();
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     for (int index : {1, 2, 4})
         overview->TreeList().GetRow(index)->SetChecked(true);
     m_dialogs.AnswerMessage(mrOk);
@@ -172,7 +171,7 @@ TEST_P(GrowthOverViewTest, PrintingGivesTheListOrACardPerCheckedRow)
 {
     OpenChild(10, 1, "F");
     AddGirlsRows();
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     overview->Print();
     ASSERT_EQ(m_printed.size(), 1);
     EXPECT_EQ(m_printed[0].name, "Growth_List1");
@@ -193,7 +192,7 @@ TEST_P(GrowthOverViewTest, TheGraphButtonOpensTheChartOfTheSelectedRow)
 {
     OpenChild(10, 1, "F");
     const QList<int> ids = AddGirlsRows();
-    const auto overview = OpenFrame<TfrmGrowthOverView>(TViewState::vsNone);
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
     m_executed.clear();
     overview->findChild<QToolButton*>("btnGraph")->click();
     ASSERT_EQ(m_executed.size(), 1);

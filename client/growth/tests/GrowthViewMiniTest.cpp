@@ -34,11 +34,11 @@ protected:
 TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)
 {
     OpenChild(4, 0, "M");
-    const int id = AddRow({AtMonths(36), 96.5, 14.25, {}, QStringLiteral("Three years")});
-    const auto view = OpenFrame<TfrmGrowthView>(TViewState::vsView, id);
+    const int id = AddRow({AtMonths(36), 96.5, 14.25, QStringLiteral("Three years")});
+    const auto view = Open<TfrmGrowthView>(TViewState::vsView, id);
     EXPECT_EQ(view->Caption(), "View growth");
     const QString shown = view->Preview()->RichView()->toPlainText();
-    EXPECT_TRUE(shown.contains("96.5 cm")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("96,5 cm")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Three years"));
     EXPECT_EQ(view->Strip()->DataRowID(), id);
     view->Print();
@@ -49,7 +49,7 @@ TEST_P(GrowthViewMiniTest, TheViewShowsTheRowPrintsItsCardAndHandsItToTheEditor)
     ASSERT_EQ(m_executed.size(), 1);
     EXPECT_TRUE(m_executed[0].startsWith("Close#miGrowth;")) << m_executed[0].toStdString();
 
-    const auto other = OpenFrame<TfrmGrowthView>(TViewState::vsEdit, id);
+    const auto other = Open<TfrmGrowthView>(TViewState::vsEdit, id);
     EXPECT_TRUE(other->Preview()->RichView()->toPlainText().trimmed().isEmpty()) << "only vsView shows a row";
     EXPECT_NE(other->Strip()->DataRowID(), id);
 }
@@ -64,7 +64,7 @@ TEST_P(GrowthViewMiniTest, TheMiniListsTheNewestRowsAndOneMoreThanFit)
     mini->LoadData();
     const TZVMiniStringGrid& grid = mini->Grid();
     ASSERT_EQ(grid.CalcVisibleRows(), 4);
-    EXPECT_EQ(Line(grid, 0), (QStringList{Date(AtMonths(132)), "", "41.5 kg"})) << "no height: date and weight";
+    EXPECT_EQ(Line(grid, 0), (QStringList{Date(AtMonths(132)), "", "41,5 kg"})) << "no height: date and weight";
     EXPECT_EQ(Line(grid, 1), (QStringList{Date(AtMonths(120)), "130 cm", "39 kg"}));
     EXPECT_EQ(Line(grid, 4), (QStringList{Date(AtMonths(84)), "112 cm", "30 kg"})) << "the fifth row";
     EXPECT_EQ(Line(grid, 5), (QStringList{"", "", ""}));

@@ -6,8 +6,6 @@
 #include "GrowthServer.h"
 #include "SqlQuery.h"
 
-#include <QUuid>
-
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -21,35 +19,6 @@ const QDate kDay(2026, 3, 2);
 class DayEntriesTest : public test::GrowthWorld {
 protected:
     QDateTime At(int hour, int minute, int dayOffset = 0) const { return {kDay.addDays(dayOffset), QTime(hour, minute)}; }
-
-    struct Booking {
-        QDateTime start;
-        QString description;
-        int userId = 0; // 0: Anna
-        int patientId = 0; // 0: Björn
-        bool deleted = false;
-        int codeId = 0;
-    };
-    void AddBooking(const Booking& booking)
-    {
-        const QString id = QUuid::createUuid().toString().toUpper();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
-                                      "description, deleted, created_by, created) VALUES (:id, :unit, :user, :code, "
-                                      ":start, :stop, :description, :deleted, :user, :start)"))
-            .Bind(QStringLiteral("id"), id)
-            .Bind(QStringLiteral("unit"), m_norrby)
-            .Bind(QStringLiteral("user"), booking.userId ? booking.userId : m_annaUserId)
-            .Bind(QStringLiteral("code"), booking.codeId ? QVariant(booking.codeId) : QVariant())
-            .Bind(QStringLiteral("start"), booking.start)
-            .Bind(QStringLiteral("stop"), booking.start.addSecs(900))
-            .Bind(QStringLiteral("description"), booking.description)
-            .Bind(QStringLiteral("deleted"), booking.deleted)
-            .Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)"))
-            .Bind(QStringLiteral("id"), id)
-            .Bind(QStringLiteral("patient"), booking.patientId ? booking.patientId : m_patient)
-            .Exec();
-    }
 
     int AddCode(const QString& name)
     {
@@ -82,7 +51,7 @@ protected:
 TEST_P(DayEntriesTest, TheBookingsAreThePatientsWithTheUserThatDayByStartTime)
 {
     const int code = AddCode(QStringLiteral("Child health visit"));
-    const int other = AddPatient(QStringLiteral("Lund, Karin"), QDate(2016, 1, 1), QStringLiteral("F"));
+    const int other = AddPatient(kPatient + 1, QStringLiteral("Lund, Karin"), QDate(2016, 1, 1), QStringLiteral("F"));
     AddBooking({.start = At(14, 30), .description = QStringLiteral("Vaccination")});
     AddBooking({.start = At(9, 15), .description = QString(), .codeId = code});
     AddBooking({.start = At(10, 0), .description = QStringLiteral("deleted"), .deleted = true});

@@ -9,6 +9,8 @@
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
+#include <QUuid>
+
 namespace qor::test {
 
 QList<Migration> GrowthServer::Migrations() const
@@ -29,19 +31,41 @@ void GrowthWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    m_patient = AddPatient(QStringLiteral("Lindqvist, Björn"), QDate(2015, 9, 1), QStringLiteral("M"));
+    AddPatient(kPatient, QStringLiteral("Lindqvist, Björn"), kBirthDate, QStringLiteral("M"));
 }
 
-int GrowthWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)
+int GrowthWorld::AddPatient(int patientId, const QString& name, const QDate& birthDate, const QString& sex)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, birth_date, sex, created) "
-                                  "VALUES (:name, :birth, :sex, :created)"))
+    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, birth_date, sex, created) "
+                                  "VALUES (:id, :name, :birth, :sex, :created)"))
+        .Bind(QStringLiteral("id"), patientId)
         .Bind(QStringLiteral("name"), name)
         .Bind(QStringLiteral("birth"), QDateTime(birthDate, QTime(0, 0)))
         .Bind(QStringLiteral("sex"), sex)
         .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 1, 5), QTime(8, 0)))
         .Exec();
-    return SqlQuery(Db(), QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+    return patientId;
+}
+
+void GrowthWorld::AddBooking(const Booking& booking)
+{
+    const QString id = QUuid::createUuid().toString().toUpper();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tm_items (tm_item_id, unit_id, user_id, tm_code_id, app_start, app_stop, "
+                                  "description, deleted, created_by, created) VALUES (:id, :unit, :user, :code, "
+                                  ":start, :stop, :description, :deleted, :user, :start)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("unit"), m_norrby)
+        .Bind(QStringLiteral("user"), booking.userId ? booking.userId : m_annaUserId)
+        .Bind(QStringLiteral("code"), booking.codeId ? QVariant(booking.codeId) : QVariant())
+        .Bind(QStringLiteral("start"), booking.start)
+        .Bind(QStringLiteral("stop"), booking.start.addSecs(900))
+        .Bind(QStringLiteral("description"), booking.description)
+        .Bind(QStringLiteral("deleted"), booking.deleted)
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)"))
+        .Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("patient"), booking.patientId ? booking.patientId : m_patient)
+        .Exec();
 }
 
 } // namespace qor::test
