@@ -11,6 +11,7 @@
 #include "Growth_Logic.h"
 #include "HelpService.h"
 #include "ImageModules.h"
+#include "NoteToolBar.h"
 #include "OverviewRows.h"
 #include "RegItem.h"
 #include "ZVDRFacade.h"
@@ -21,6 +22,7 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "frmParent_Data.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +35,7 @@ namespace qor {
 
 namespace {
 
+constexpr int kParentDataTag = 6;
 constexpr int kSchoolAge = 6;
 constexpr int kLeastBmiAge = 2;
 constexpr int kLeastIsoBmiAge = 2;
@@ -103,10 +106,16 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetCanRefresh(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnGraph = AddTextToolButton(toolBar, QStringLiteral("btnGraph"), tr("Graph"));
+    QToolButton* btnParent = AddTextToolButton(toolBar, QStringLiteral("btnParent"), tr("Parent data..."));
+    SetToolButtonTag(*btnParent, kParentDataTag);
     QToolButton* btnSettings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Se&ttings..."));
     connect(btnGraph, &QToolButton::clicked, this, [this] {
         if (SelectedRowID() >= 0)
             Module().RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, SelectedRowID());
+    });
+    connect(btnParent, &QToolButton::clicked, this, [this] {
+        if (EditParentData(GrowthModuleOf(*this), this))
+            RefreshAll();
     });
     connect(btnSettings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 

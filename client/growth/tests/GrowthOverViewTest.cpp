@@ -1,11 +1,17 @@
 #include "BusMessages.h"
 #include "GrowthChartSettings.h"
 #include "GrowthFramesCasebook.h"
+#include "ChildControls.h"
 #include "Growth_OverView.h"
+#include "ModalDialogs.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
+#include "frmParent_Data.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -149,6 +155,24 @@ TEST_P(GrowthOverViewTest, TheParentsRowsShowTheirValuesAndTheGestationalAge)
     EXPECT_EQ(list.GetCell(Col::colHeight, 3)->GetText(), "180");
     EXPECT_EQ(list.GetCell(Col::colBmi, 3)->GetText(), "24,69");
     EXPECT_TRUE(list.GetCell(Col::colDataRowID, 3)->GetText().isEmpty()) << "no row to act on";
+}
+
+TEST_P(GrowthOverViewTest, ParentDataSavedInTheDialogAreListedAtOnce)
+{
+    OpenChild(3, 0, "M");
+    AddRow({AtMonths(12), 75.0, 10.0});
+    const auto overview = Open<TfrmGrowthOverView>(TViewState::vsNone);
+    ASSERT_EQ(overview->TreeList().GetRowCount(), 3);
+    EXPECT_TRUE(overview->findChild<QToolButton*>("btnParent")->isEnabled()) << "a row is selected";
+    test::OnNextModal<TZVParentData>([](TZVParentData& dialog) {
+        test::Control<QLineEdit>(dialog, "edtMheight")->setText("168");
+        test::Control<QPushButton>(dialog, "btnOK")->click();
+    });
+    overview->findChild<QToolButton*>("btnParent")->click();
+    const TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 4);
+    EXPECT_EQ(list.GetCell(Col::colDate, 3)->GetText(), "Mother");
+    EXPECT_EQ(list.GetCell(Col::colHeight, 3)->GetText(), "168");
 }
 
 TEST_P(GrowthOverViewTest, DeletingCheckedRowsAsksOnceAndPostsEachDeletion)
