@@ -88,6 +88,24 @@ TEST_P(GrowthViewMiniTest, TheMiniIsEmptyWithoutRowsAndFollowsTheDataRowMessages
     EXPECT_TRUE(m_executed[0].startsWith("miGrowth;")) << m_executed[0].toStdString();
 }
 
+TEST_P(GrowthViewMiniTest, TheModuleMakesTheFramesOfItsCommands)
+{
+    OpenChild(4, 0, "M");
+    struct Case {
+        TModuleCommand kind;
+        const char* className;
+        int helpContext;
+    };
+    for (const Case& c : {Case{TModuleCommand::mcOverView, "qor::TfrmGrowthOverView", 15001},
+                          Case{TModuleCommand::mcCustom1, "qor::TfrmGrowthGraph", 15007},
+                          Case{TModuleCommand::mcSettings, "qor::TZVGrowthSettingsFrame", 15006},
+                          Case{TModuleCommand::mcView, "qor::TfrmGrowthView", 15004}}) {
+        const TMadeFrame made = FrameFor(c.kind);
+        EXPECT_EQ(made.className, c.className) << int(c.kind);
+        EXPECT_EQ(made.helpContext, c.helpContext) << c.className;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GrowthViewMiniTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
