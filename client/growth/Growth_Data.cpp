@@ -8,7 +8,12 @@
 #include "FrameDataWaitScope.h"
 #include "GrowthFacade.h"
 #include "Growth_Edit.h"
+#include "Growth_Graph.h"
 #include "Growth_Logic.h"
+#include "Growth_Mini.h"
+#include "Growth_OverView.h"
+#include "Growth_Settings.h"
+#include "Growth_View.h"
 #include "Growth_Print.h"
 #include "Growth_RowTexts.h"
 #include "IDataRow.h"
@@ -66,6 +71,12 @@ void TZVGrowthData::AddFrames()
     TModuleFrameTable& frames = Frames();
     frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmGrowthEdit>(TModuleCommand::mcEdit);
+    // The overview, chart frame, settings page, view and mini panel.
+    frames.AddMiniPanel<TfrmGrowthMini>(QStringLiteral("0"), tr("Growth"), TfrmGrowthMini::kDefaultSize);
+    frames.AddFrame<TfrmGrowthOverView>(TModuleCommand::mcOverView);
+    frames.AddFrame<TfrmGrowthGraph>(TModuleCommand::mcCustom1);
+    frames.AddFrame<TZVGrowthSettingsFrame>(TModuleCommand::mcSettings);
+    frames.AddFrame<TfrmGrowthView>(TModuleCommand::mcView);
 }
 
 QDateTime TZVGrowthData::PatientBirthDate() const

@@ -105,13 +105,18 @@ bool TZVDataRowOverview::Load()
         m_list->EndUpdate();
         return false;
     }
-    rows->SetSort(QStringLiteral("DataDate DESC"));
+    rows->SetSort(RowOrder());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
     m_list->EndUpdate();
     selection.Restore(*m_list, m_columns.dataRowID);
     return true;
+}
+
+QString TZVDataRowOverview::RowOrder() const
+{
+    return QStringLiteral("DataDate DESC");
 }
 
 void TZVDataRowOverview::Reload()

@@ -52,6 +52,8 @@ protected:
     virtual std::unique_ptr<DataSet> FetchRows() = 0;
     // A list row for the current record.
     virtual void AddLine(DataSet& rows) = 0;
+    // The order the rows are listed in; newest DataDate first in the base.
+    virtual QString RowOrder() const;
     // After the lines of a load were added; nothing in the base.
     virtual void LinesAdded() {}
     // What the module's rights leave of the buttons may be narrowed here; nothing in the base.
