@@ -183,6 +183,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Attention signals.
     {770, "Attention is discontinued already"},
     {771, "The care provider is not a member of the unit"},
+    // Health issues.
+    {810, "The care provider is not a member of the unit"},
+    {811, "Only the unit of the session can be read"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -54,6 +54,8 @@
 #include "CPSFacade.h"
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
+#include "HealthIssueFacade.h"
+#include "AdminHealthIssuesFacade.h"
 #include "MeasureFacade.h"
 
 #include <QList>
@@ -128,6 +130,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
+    add(HealthIssueFacade::kOperations);
+    add(AdminHealthIssuesFacade::kOperations);
     return operations;
 }
 

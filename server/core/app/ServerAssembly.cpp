@@ -135,6 +135,10 @@
 #include "Summaries.h"
 #include "SymbolDemoData.h"
 #include "Symbols.h"
+#include "HealthIssueDemoData.h"
+#include "HealthIssueFacadeOperations.h"
+#include "HealthIssueRows.h"
+#include "HealthIssueSchema.h"
 
 namespace qor {
 
@@ -158,6 +162,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SummaryEngine(),
         AttentionEngine(),
         MeasureEngine(),
+        HealthIssueEngine(),
     };
     return engines;
 }
@@ -283,6 +288,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
+         .addDemoData = AddHealthIssueDemoData},
     };
 }
 
