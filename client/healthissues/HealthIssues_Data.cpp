@@ -10,6 +10,11 @@
 #include "FrameDataWaitScope.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueRows.h"
+#include "HealthIssues_Edit.h"
+#include "HealthIssues_Mini.h"
+#include "HealthIssues_New.h"
+#include "HealthIssues_OverView.h"
+#include "HealthIssues_View.h"
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
@@ -126,6 +131,15 @@ TZVHealthIssuesData::~TZVHealthIssuesData() = default;
 void TZVHealthIssuesData::AddFrames()
 {
     AddPreviewFrame();
+    TModuleFrameTable& frames = Frames();
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctUser});
+    frames.AddMiniPanel<TfrmHealthIssuesMini>(QStringLiteral("0"), tr("Health issue"), TfrmHealthIssuesMini::kDefaultSize);
+    frames.AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        return PartyContainer() == ContainerType::ctCasebook ? new TfrmHealthIssuesOverView(owner) : nullptr;
+    });
+    frames.AddFrame<TfrmHealthIssuesNew>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmHealthIssuesEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TfrmHealthIssuesView>(TModuleCommand::mcView);
 }
 
 ContainerType TZVHealthIssuesData::PartyContainer() const
