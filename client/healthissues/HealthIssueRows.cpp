@@ -61,3 +61,19 @@ QString HeadText(const DataSet& row)
 }
 
 } // namespace qor::HealthIssueRows
+
+namespace qor {
+
+bool TTrackingFilter::Matches(const DataSet& row) const
+{
+    using namespace HealthIssueFacade::Fields;
+    const std::pair<int, const QString&> ids[] = {{classId, kClassID}, {schoolYearId, kSchoolYearID}, {schoolId, kAddressID}};
+    for (const auto& [id, field] : ids)
+        if (id != 0 && row.FieldByName(field).AsInteger() != id)
+            return false;
+    if (registerName && row.FieldByName(kListName).AsString() != *registerName)
+        return false;
+    return !issueName || row.FieldByName(kName).AsString() == *issueName;
+}
+
+} // namespace qor

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qor {
 class DataSet;
 }
@@ -23,3 +25,19 @@ QString DiscontinuedText(const DataSet& row);
 QString HeadText(const DataSet& row);
 
 } // namespace qor::HealthIssueRows
+
+namespace qor {
+
+// Which tracking rows a tracking list shows and prints: those of the class, school year and school
+// (each 0 for any), of the register and of the issue of that name when given.
+struct TTrackingFilter {
+    int classId = 0;
+    int schoolYearId = 0;
+    int schoolId = 0;
+    std::optional<QString> registerName = std::nullopt;
+    std::optional<QString> issueName = std::nullopt;
+
+    bool Matches(const DataSet& row) const;
+};
+
+} // namespace qor

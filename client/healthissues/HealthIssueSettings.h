@@ -13,6 +13,16 @@ public:
 
     int LastRegisterID() const { return ReadInteger(QStringLiteral("LastRegisterID"), -1); }
     void SetLastRegisterID(int id) { WriteInteger(QStringLiteral("LastRegisterID"), id); }
+
+    int DefaultSchoolYear() const { return ReadInteger(QStringLiteral("DefaultSchoolYear"), 0); }
+    int DefaultSchool() const { return ReadInteger(QStringLiteral("DefaultSchool"), 0); }
+    int DefaultClass() const { return ReadInteger(QStringLiteral("DefaultClass"), 0); }
+    void SetDefaults(int schoolYearId, int schoolId, int classId)
+    {
+        WriteInteger(QStringLiteral("DefaultSchoolYear"), schoolYearId);
+        WriteInteger(QStringLiteral("DefaultSchool"), schoolId);
+        WriteInteger(QStringLiteral("DefaultClass"), classId);
+    }
 };
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "HealthIssues_Data.h"
 
 #include "AdminHealthIssuesFacade.h"
+#include "CodeNumberHandler.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -10,12 +11,14 @@
 #include "FrameDataWaitScope.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueRows.h"
+#include "HealthIssueTracking_OverView.h"
 #include "HealthIssues_Edit.h"
 #include "HealthIssues_Mini.h"
 #include "HealthIssues_New.h"
 #include "HealthIssues_OverView.h"
 #include "HealthIssues_View.h"
 #include "IDataRow.h"
+#include "JournalRowFields.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
@@ -23,6 +26,7 @@
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
@@ -92,6 +96,38 @@ std::unique_ptr<DataSet> PrintableRows(DataSet& rows, DataSet& registers)
     return printable;
 }
 
+// The printed tracking rows: the journal-row fields, then the list's or the card's own.
+void FillTrackingPrint(DataSet& print, DataSet& rows, DataSet& registers, const TTrackingFilter& filter, bool list)
+{
+    AddJournalRowFields(print);
+    const QStringList texts = list ? QStringList{QStringLiteral("Codenumber"), kName, Printed::kRegister,
+                                                 Printed::kIssueType, Printed::kDebut}
+                                   : QStringList{Printed::kRegister, Printed::kIssueType, Printed::kDebut};
+    for (const QString& name : texts)
+        print.AddFieldDef({name, FieldType::String, Printed::kTextSize});
+    print.AddFieldDef({kComment, FieldType::Memo});
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (!filter.Matches(rows))
+            continue;
+        print.Append();
+        if (list) {
+            print.FieldByName(QStringLiteral("Codenumber"))
+                .SetAsString(FormatCodeNumber(Text(rows, kCodeNumber), Text(rows, kCodeNumberType),
+                                              rows.FieldByName(kBirthDate).AsDateTime()));
+            print.FieldByName(kName).SetAsString(Text(rows, kPatientName));
+            print.FieldByName(Printed::kRegister).SetAsString(Text(rows, kListName));
+        } else {
+            print.FieldByName(Printed::kRegister).SetAsString(RegisterName(registers, rows));
+        }
+        print.FieldByName(Printed::kIssueType).SetAsString(Text(rows, kName));
+        print.FieldByName(Printed::kDebut).SetAsString(Text(rows, kStartDate));
+        print.FieldByName(kComment).SetAsString(Text(rows, kComment));
+        FillJournalRowFields(print, rows);
+        print.Post();
+    }
+    print.First();
+}
+
 } // namespace
 
 QString RegisterName(DataSet& registers, const DataSet& row)
@@ -135,6 +171,8 @@ void TZVHealthIssuesData::AddFrames()
     frames.SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctUser});
     frames.AddMiniPanel<TfrmHealthIssuesMini>(QStringLiteral("0"), tr("Health issue"), TfrmHealthIssuesMini::kDefaultSize);
     frames.AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        if (PartyContainer() == ContainerType::ctUser)
+            return new TfrmHealthIssueTrackingOverView(owner);
         return PartyContainer() == ContainerType::ctCasebook ? new TfrmHealthIssuesOverView(owner) : nullptr;
     });
     frames.AddFrame<TfrmHealthIssuesNew>(TModuleCommand::mcNew);
@@ -258,6 +296,26 @@ bool TZVHealthIssuesData::PrintHealthIssues(const QString& reportName, DataSet& 
 bool TZVHealthIssuesData::PrintCard(DataSet& row, bool directPrint)
 {
     return PrintHealthIssues(kHealthIssuesCardReport, row, directPrint);
+}
+
+bool TZVHealthIssuesData::PrintTracking(int patientId, const TTrackingFilter& filter, bool directPrint, DataSet& rows,
+                                        const QString& reportName)
+{
+    const bool list = reportName == kTrackingListReport;
+    const std::unique_ptr<DataSet> registers = Registers();
+    DataSet print;
+    FillTrackingPrint(print, rows, *registers, filter, list);
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    report.AddMainDataSet(print, QStringLiteral("HealthIssues"));
+    if (list) {
+        RunReport(ReportRunner(), report, false);
+        return true;
+    }
+    report.SetPatientID(patientId);
+    report.SetKeepLastReport(true);
+    return RunReport(ReportRunner(), report, directPrint);
 }
 
 TZVActionManager* TZVHealthIssuesData::GetActionManager(ContainerType kind)

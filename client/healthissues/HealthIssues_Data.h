@@ -16,6 +16,10 @@ class TfrmDataRowPreViewRich;
 
 inline const QString kHealthIssuesCardReport = QStringLiteral("HealthIssues_Card1");
 inline const QString kHealthIssuesListReport = QStringLiteral("HealthIssues_List1");
+inline const QString kTrackingListReport = QStringLiteral("HealthIssueTracking_List1");
+inline const QString kTrackingCardReport = QStringLiteral("HealthIssueTracking_Card1");
+
+struct TTrackingFilter;
 
 // The health issues module: a child's health issues in the casebook, each picked from a register
 // of the casebook type (the HealthIssue and AdminHealthIssues facades), and the school tracking
@@ -58,6 +62,12 @@ public:
     // true whatever the dialog did.
     bool PrintHealthIssues(const QString& reportName, DataSet& rows, bool directPrint);
     bool PrintCard(DataSet& row, bool directPrint) override;
+    // The tracking rows the filter passes: "HealthIssueTracking_List1" prints them in one list
+    // (code number, patient, register, issue, debut, comment) and answers true whatever the dialog
+    // did; any other name prints them as the card of the patient's issue and answers the print's
+    // result.
+    bool PrintTracking(int patientId, const TTrackingFilter& filter, bool directPrint, DataSet& rows,
+                       const QString& reportName);
 
     TZVActionManager* GetActionManager(ContainerType kind) override;
     QMenu* GetMainMenu() override;

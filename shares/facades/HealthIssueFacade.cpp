@@ -43,7 +43,9 @@ QList<FieldDef> TrackingFields()
                            Integer(QStringLiteral("JournalTypeID")),
                            Integer(QStringLiteral("UnitID")),
                            Moment(QStringLiteral("DataDate")),
-                           Flag(QStringLiteral("UseTime"))} +
+                           Flag(QStringLiteral("UseTime")),
+                           Flag(QStringLiteral("Private")),
+                           Flag(QStringLiteral("Draft"))} +
            PatientFields() +
            QList<FieldDef>{Text(kCodeNumberType, kCodeNumberTypeSize),
                            Moment(kBirthDate),

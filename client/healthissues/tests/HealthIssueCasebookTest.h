@@ -3,6 +3,7 @@
 #include "AdminTermFacadeOperations.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
 #include "HealthIssueServer.h"
 #include "HealthIssues_Data.h"
 #include "ModuleCasebookTest.h"
@@ -10,7 +11,7 @@
 
 namespace qor::test {
 
-// The health issue server with the frameset and term co-classes the client asks at start.
+// The health issue server with the frameset, term and patient co-classes the client asks.
 class HealthIssueCasebookWorld : public HealthIssueWorld {
 protected:
     QList<Migration> Migrations() const override { return HealthIssueWorld::Migrations() + FrameSetMigrations(); }
@@ -19,6 +20,7 @@ protected:
         HealthIssueWorld::RegisterFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
     }
 };
 

@@ -20,6 +20,7 @@ const QString kTrackingColumns = QStringLiteral(
     "v.data_row_id AS DataRowID, v.version AS Version, v.first_signed_version AS FirstSignedVersion, "
     "v.signed_by AS SignedBy, v.signed_date AS SignedDate, v.owned_by AS OwnedBy, v.patient_id AS PatientID, "
     "v.journal_type_id AS JournalTypeID, v.unit_id AS UnitID, v.data_date AS DataDate, v.use_time AS UseTime, "
+    "v.is_private AS Private, v.draft AS Draft, "
     "p.code_number AS CodeNumber, p.name AS PatientName, p.code_number_type AS CodeNumberType, "
     "p.birth_date AS BirthDate, r.name AS ListName, v.m_name AS Name, v.m_healthissueslistid AS HealthIssuesListID, "
     "v.m_issuetypetext AS IssueTypeText, v.m_startdate AS StartDate, v.m_enddate AS EndDate, "
