@@ -188,6 +188,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {801, "The parents' data are saved one record at a time"},
     {802, "A value of the parents' data is out of its range"},
     {803, "The bookings and contacts of another user or unit"},
+    // Health issues.
+    {810, "The care provider is not a member of the unit"},
+    {811, "Only the unit of the session can be read"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -58,10 +58,10 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
 
-void TZVDataRowOverview::PlaceList()
+void TZVDataRowOverview::PlaceList(QWidget* options)
 {
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, new QLabel, m_preview);
+    PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
                                   .showPreview = [this] { ShowPreview(); },
@@ -202,6 +202,11 @@ bool TZVDataRowOverview::OpenSelected(TModuleCommand command, TViewState viewSta
         return false;
     Module().RunCommand(command, viewState, id);
     return true;
+}
+
+QString TZVDataRowOverview::RowOrder() const
+{
+    return QStringLiteral("DataDate DESC");
 }
 
 std::unique_ptr<DataSet> TZVDataRowOverview::RowsToDeleteFrom()

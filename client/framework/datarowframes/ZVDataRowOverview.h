@@ -60,11 +60,14 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+    // The order the rows are listed in; "DataDate DESC" in the base.
+    virtual QString RowOrder() const;
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
-    // Places the list with its columns, after the derived frame set them.
-    void PlaceList();
+    // Places the list with its columns, after the derived frame set them, and the options in the
+    // slide panel (none without).
+    void PlaceList(QWidget* options = nullptr);
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;

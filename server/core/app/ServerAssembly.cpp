@@ -137,6 +137,10 @@
 #include "Symbols.h"
 #include "GrowthDemoData.h"
 #include "GrowthRows.h"
+#include "HealthIssueDemoData.h"
+#include "HealthIssueFacadeOperations.h"
+#include "HealthIssueRows.h"
+#include "HealthIssueSchema.h"
 
 namespace qor {
 
@@ -161,6 +165,7 @@ const QList<DataRowEngine>& DataRowEngines()
         AttentionEngine(),
         MeasureEngine(),
         GrowthEngine(),
+        HealthIssueEngine(),
     };
     return engines;
 }
@@ -287,6 +292,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
+        {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
+         .addDemoData = AddHealthIssueDemoData},
     };
 }
 

@@ -1,0 +1,13 @@
+#include "HealthIssues_View.h"
+
+#include "HelpService.h"
+
+namespace qor {
+
+TfrmHealthIssuesView::TfrmHealthIssuesView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVDataRowViewFrame(owner, TModuleID::miHealthIssue, tr("View Health issue"), bus)
+{
+    SetHelpContext(this, kHelpContext);
+}
+
+} // namespace qor

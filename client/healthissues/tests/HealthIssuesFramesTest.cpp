@@ -1,0 +1,400 @@
+#include "DataRowPreViewRich.h"
+#include "DataSetField.h"
+#include "DateUtils.h"
+#include "FacadeProxy.h"
+#include "HealthIssueCasebookTest.h"
+#include "HealthIssueDetails.h"
+#include "HealthIssueFacade.h"
+#include "HealthIssueSettings.h"
+#include "HealthIssues_Edit.h"
+#include "HealthIssues_Mini.h"
+#include "HealthIssues_New.h"
+#include "HealthIssues_OverView.h"
+#include "HealthIssues_View.h"
+#include "ModalDialogs.h"
+#include "PostedMessages.h"
+#include "PreviewRecording.h"
+#include "RegItem.h"
+#include "ZVMiniStringGrid.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "frmHealthIssues.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace HealthIssueFacade;
+using namespace HealthIssueFacade::Fields;
+using Overview = TfrmHealthIssuesOverView;
+using test::PostedMessages;
+
+QString Today()
+{
+    return DateToShortStr(false, QDateTime::currentDateTime());
+}
+
+class HealthIssuesFramesTest : public test::HealthIssueCasebookTest {
+protected:
+    void SetUp() override
+    {
+        HealthIssueCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_childIssues = AddRegister(m_primary, QStringLiteral("Child health issues"),
+                                    {QStringLiteral("Asthma"), QStringLiteral("Eczema")});
+        AddRegister(m_primary, QStringLiteral("Old register"), {QStringLiteral("Rickets")}, false);
+        m_school = AddRegister(m_primary, QStringLiteral("School health issues"), {QStringLiteral("Headache")});
+        m_chronic = AddIssueType(QStringLiteral("Chronic"));
+    }
+
+    // The module's settings item, as the frames find it.
+    TRegItem& ModuleItem()
+    {
+        bool create = true;
+        return *m_session.Settings()->FindOrAdd(QStringLiteral("dbUser\\Module\\miHealthIssue"), create);
+    }
+
+    void Delete(int dataRowId)
+    {
+        const FacadeDataSet row = Row(dataRowId);
+        row->Delete();
+        FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+    }
+
+    std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
+
+    FacadeDataSet Row(int id)
+    {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
+        row->First();
+        return row;
+    }
+
+    static QStringList Texts(const QListWidget& list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.count(); ++i)
+            texts << list.item(i)->text();
+        return texts;
+    }
+
+    static QStringList Texts(const QComboBox& box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts << box.itemText(i);
+        return texts;
+    }
+
+    Overview* OpenOverview()
+    {
+        auto* overview = Open<Overview>(TModuleCommand::mcOverView);
+        if (overview)
+            overview->InitializeFrame();
+        return overview;
+    }
+
+    // Group rows as "# caption", issues by their name, in list order.
+    static QStringList Lines(Overview& overview)
+    {
+        QStringList lines;
+        TZVTreeList& list = overview.TreeList();
+        for (int i = 0; i < list.GetRowCount(); ++i) {
+            const TZVTreeListRow* row = list.GetRow(i);
+            lines << (row->GetIsGroup() ? QStringLiteral("# ") + row->GetCell(Overview::colDate)->GetText()
+                                        : row->GetCell(Overview::colName)->GetText());
+        }
+        return lines;
+    }
+
+    static void Select(Overview& overview, const QString& name)
+    {
+        overview.TreeList().SetSelectedIndex(overview.TreeList().FindRow(Overview::colName, name));
+    }
+
+    static bool Enabled(QWidget& frame, const char* button)
+    {
+        auto* found = frame.findChild<QAbstractButton*>(QString::fromLatin1(button));
+        EXPECT_NE(found, nullptr) << button;
+        return found && found->isEnabled();
+    }
+
+    QDateTime Day(int day) const { return {QDate(2024, 5, day), QTime(10, 0)}; }
+
+    int m_childIssues = 0;
+    int m_school = 0;
+    int m_chronic = 0;
+};
+
+TEST_P(HealthIssuesFramesTest, TheModuleMakesItsFrameForEachCommandKindAndContainer)
+{
+    const struct {
+        ContainerType container;
+        TModuleCommand command;
+        const char* frameClass; // empty: no frame
+    } cases[] = {{ContainerType::ctCasebook, TModuleCommand::mcOverView, "qor::TfrmHealthIssuesOverView"},
+                 {ContainerType::ctPatientAdm, TModuleCommand::mcOverView, ""},
+                 {ContainerType::ctCasebook, TModuleCommand::mcNew, "qor::TfrmHealthIssuesNew"},
+                 {ContainerType::ctCasebook, TModuleCommand::mcEdit, "qor::TfrmHealthIssuesEdit"},
+                 {ContainerType::ctCasebook, TModuleCommand::mcView, "qor::TfrmHealthIssuesView"},
+                 {ContainerType::ctCasebook, TModuleCommand::mcSettings, ""}};
+    for (const auto& c : cases) {
+        m_container.kind = c.container;
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miHealthIssue));
+        command.SetCommand(c.command);
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(&m_owner, frame, command);
+        EXPECT_EQ(frame ? QString::fromLatin1(frame->metaObject()->className()) : QString(), QString::fromLatin1(c.frameClass))
+            << int(c.command) << " in " << int(c.container);
+        delete frame;
+    }
+}
+
+TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCall)
+{
+    bool create = true;
+    ModuleItem().FindOrAdd(QStringLiteral("LastRegisterID"), create)->SetValue(QString::number(m_childIssues));
+    m_party.SetDataDate(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    auto frame = OpenFrame<TfrmHealthIssuesNew>(TViewState::vsNew);
+    EXPECT_EQ(Texts(frame->Registers()), (QStringList{"Child health issues", "School health issues"}))
+        << "inactive registers are not offered";
+    EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues")) << "the one chosen last";
+    ASSERT_EQ(Texts(frame->Items()), (QStringList{"Asthma", "Eczema"}));
+    EXPECT_FALSE(Enabled(*frame, "btnSave"));
+
+    frame->Items().setCurrentRow(0);
+    frame->btnAddClick();
+    frame->btnAddClick();
+    frame->Items().setCurrentRow(1);
+    frame->btnAddClick();
+    ASSERT_EQ(frame->Picked()->RecordCount(), 3) << "the same issue twice gives two rows";
+    EXPECT_TRUE(frame->IsModified());
+    THealthIssueDetails& details = frame->Details();
+    EXPECT_EQ(details.Debut().text(), Today()) << "a picked issue starts today";
+    details.Public().setChecked(true);
+    details.IssueType().setCurrentIndex(details.IssueType().findData(m_chronic));
+    details.Comment().setPlainText(QStringLiteral("Itches at night"));
+    frame->PickedList().setCurrentRow(0);
+    details.Debut().setText(QStringLiteral("spring 2018"));
+
+    PostedMessages posted;
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(posted.Drain().filter(QStringLiteral("1042:")).size(), 1);
+    const auto rows = Rows();
+    ASSERT_EQ(rows->RecordCount(), 3);
+    QStringList saved;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        EXPECT_EQ(rows->FieldByName(kHealthIssuesListID).AsInteger(), m_childIssues);
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), QDate(2024, 6, 1));
+        EXPECT_TRUE(rows->FieldByName(QStringLiteral("SignedBy")).IsNull()) << "saved, not signed";
+        saved << QStringList{rows->FieldByName(kName).AsString(), rows->FieldByName(kStartDate).AsString(),
+                             rows->FieldByName(kHPrivate).AsString(), rows->FieldByName(kIssueTypeText).AsString(),
+                             rows->FieldByName(kComment).AsString()}
+                     .join(u'|');
+    }
+    EXPECT_EQ(saved, (QStringList{"Asthma|spring 2018|||", "Asthma|" + Today() + "|||",
+                                  "Eczema|" + Today() + "|True|Chronic|Itches at night"}))
+        << "an untouched tracking mark stays null; the debut is stored as typed";
+    EXPECT_FALSE(frame->IsModified());
+}
+
+TEST_P(HealthIssuesFramesTest, AForgottenRegisterOffersNoneAndTheChosenOneIsRemembered)
+{
+    bool create = true;
+    ModuleItem().FindOrAdd(QStringLiteral("LastRegisterID"), create)->SetValue(QString::number(m_school + 100));
+    auto frame = OpenFrame<TfrmHealthIssuesNew>(TViewState::vsNew);
+    EXPECT_EQ(frame->Registers().currentIndex(), -1);
+    EXPECT_EQ(frame->Items().count(), 0);
+    EXPECT_FALSE(Enabled(*frame, "btnAdd"));
+
+    frame->Registers().setCurrentIndex(1);
+    emit frame->Registers().activated(1);
+    EXPECT_EQ(Texts(frame->Items()), (QStringList{"Headache"}));
+    EXPECT_TRUE(Enabled(*frame, "btnAdd"));
+    frame->Items().setCurrentRow(0);
+    frame->btnAddClick();
+    EXPECT_TRUE(Enabled(*frame, "btnDelete"));
+    frame->btnDeleteClick();
+    EXPECT_FALSE(frame->IsModified()) << "the last picked issue removed";
+    EXPECT_FALSE(Enabled(*frame, "btnDelete"));
+    frame->SaveUserSettings(ModuleItem());
+    EXPECT_EQ(TZVHealthIssueSettings(&ModuleItem()).LastRegisterID(), m_school);
+}
+
+TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinuationToo)
+{
+    const int id = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
+                               .onTracking = true, .comment = QStringLiteral("Inhaler"), .registerId = m_childIssues});
+    Discontinue(id, QStringLiteral("Gone"), QStringLiteral("2024-06-01"));
+    const int cancelId = Row(id)->FieldByName(kCancelDataRowID).AsInteger();
+    auto frame = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
+    EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues"));
+    EXPECT_FALSE(frame->Registers().isEnabled());
+    THealthIssueDetails& details = frame->Details();
+    EXPECT_EQ(details.Debut().text(), QStringLiteral("2018-10-15"));
+    EXPECT_EQ(details.Ended().text(), QStringLiteral("2024-06-01"));
+    EXPECT_TRUE(details.Public().isChecked());
+    EXPECT_FALSE(frame->IsModified());
+
+    details.Ended().setText(QString());
+    EXPECT_TRUE(frame->IsModified());
+    PostedMessages posted;
+    ASSERT_TRUE(frame->Save());
+    const QStringList messages = posted.Drain();
+    EXPECT_TRUE(messages.contains(QStringLiteral("1038:%1").arg(id)));
+    EXPECT_TRUE(messages.contains(QStringLiteral("1038:%1").arg(cancelId)));
+    const FacadeDataSet row = Row(id);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 3);
+    EXPECT_EQ(row->FieldByName(kEndDate).AsString(), QString());
+    EXPECT_TRUE(row->FieldByName(kHPrivate).AsBoolean()) << "untouched details stay";
+    EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Gone"));
+}
+
+TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarksTrackedOnes)
+{
+    AddIssueId({.name = QStringLiteral("tracked"), .onTracking = true, .dataDate = Day(1), .registerId = m_childIssues});
+    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .onTracking = true,
+                .dataDate = Day(2)});
+    Discontinue(AddIssueId({.name = QStringLiteral("discontinued"), .dataDate = Day(3)}));
+    AddIssueId({.name = QStringLiteral("plain"), .dataDate = Day(4)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "plain", "tracked", "# Previous health issues",
+                                             "discontinued", "ended"}));
+    TZVTreeList& list = overview->TreeList();
+    const TZVTreeListRow* tracked = list.GetRow(list.FindRow(Overview::colName, QStringLiteral("tracked")));
+    EXPECT_EQ(tracked->GetCell(Overview::colTracking)->GetImageIndex(), 22);
+    EXPECT_EQ(tracked->GetCell(Overview::colRegister)->GetText(), QStringLiteral("Child health issues"));
+    const TZVTreeListRow* ended = list.GetRow(list.FindRow(Overview::colName, QStringLiteral("ended")));
+    EXPECT_LT(ended->GetCell(Overview::colTracking)->GetImageIndex(), 0) << "previous issues carry no mark";
+
+    Select(*overview, QStringLiteral("ended"));
+    overview->RefreshData();
+    EXPECT_TRUE(Enabled(*overview, "btnDiscontinue")) << "an ended issue can still be discontinued";
+    Select(*overview, QStringLiteral("discontinued"));
+    overview->RefreshData();
+    EXPECT_FALSE(Enabled(*overview, "btnDiscontinue"));
+
+    overview->Ascending().setChecked(true);
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues",
+                                             "ended", "discontinued"}));
+}
+
+TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)
+{
+    const struct {
+        QString endDate;
+        QString typedEnd; // empty: untouched
+        QString sentEnd;
+    } cases[] = {{QString(), QString(), Today()},
+                 {QStringLiteral("2024-05-20"), QString(), QStringLiteral("2024-05-20")},
+                 {QString(), QStringLiteral("2024-06-02"), QStringLiteral("2024-06-02")}};
+    for (const auto& c : cases) {
+        const int id = AddIssueId({.name = QStringLiteral("Asthma"), .startDate = QStringLiteral("2018-10-15"),
+                                   .endDate = c.endDate, .comment = QStringLiteral("keep me"),
+                                   .registerId = m_childIssues});
+        Overview* overview = OpenOverview();
+        ASSERT_NE(overview, nullptr);
+        Select(*overview, QStringLiteral("Asthma"));
+        QString shownRegister;
+        test::OnNextModal<TfrmDiscontinue>([&](TfrmDiscontinue& dialog) {
+            shownRegister = dialog.findChild<QLabel*>("lblDataRegister")->text();
+            if (!c.typedEnd.isEmpty()) {
+                auto* edit = dialog.findChild<QLineEdit*>("edtTo");
+                edit->setText(c.typedEnd);
+                emit edit->textEdited(c.typedEnd);
+            }
+            dialog.findChild<QPushButton*>("btnOK")->click();
+        });
+        PostedMessages posted;
+        overview->btnDiscontinueClick();
+        EXPECT_TRUE(posted.Drain().contains(QStringLiteral("1038:%1").arg(id)));
+        EXPECT_EQ(shownRegister, QStringLiteral("Child health issues"));
+        const FacadeDataSet row = Row(id);
+        EXPECT_FALSE(row->FieldByName(kCancelDataRowID).IsNull());
+        EXPECT_EQ(row->FieldByName(kEndDate).AsString(), c.sentEnd);
+        EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("keep me")) << "an untouched memo keeps it";
+        Delete(id);
+        delete overview;
+    }
+}
+
+TEST_P(HealthIssuesFramesTest, PrintingChecksCardsOrTheWholeList)
+{
+    AddIssueId({.name = QStringLiteral("one"), .dataDate = Day(1)});
+    AddIssueId({.name = QStringLiteral("two"), .dataDate = Day(2)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    overview->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kHealthIssuesListReport);
+    EXPECT_EQ(m_printed[0].rows.size(), 2);
+
+    TZVTreeList& list = overview->TreeList();
+    for (const char* name : {"one", "two"})
+        list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(true);
+    m_printAnswer = false;
+    overview->Print();
+    ASSERT_EQ(m_printed.size(), 2) << "the cancelled first card stops the printing";
+    EXPECT_EQ(m_printed[1].name, kHealthIssuesCardReport);
+    EXPECT_FALSE(m_printed[1].directPrint);
+}
+
+TEST_P(HealthIssuesFramesTest, TheMiniPanelsShowTheCasebooksOpenIssuesOrTheUnitsTrackedOnes)
+{
+    const int child = AddPatient(QStringLiteral("Lindqvist, Björn"), QStringLiteral("201509014419"));
+    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .dataDate = Day(1),
+                .registerId = m_childIssues});
+    Discontinue(AddIssueId({.name = QStringLiteral("discontinued"), .dataDate = Day(2)}));
+    AddIssueId({.name = QStringLiteral("tracked"), .patientId = child, .onTracking = true, .dataDate = Day(3),
+                .registerId = m_childIssues});
+
+    TfrmHealthIssuesMini casebook;
+    casebook.SetParty(&m_party);
+    casebook.SetDataModule(m_module.get());
+    casebook.LoadData();
+    EXPECT_EQ(casebook.Grid().Cells(2, 0), QStringLiteral("ended")) << "an ended issue still shows";
+    EXPECT_EQ(casebook.Grid().Cells(1, 0), QStringLiteral("Child health issues"));
+    EXPECT_NE(casebook.Grid().Cells(2, 1), QStringLiteral("discontinued"));
+
+    m_container.kind = ContainerType::ctUser;
+    TfrmHealthIssuesMini unit;
+    unit.SetParty(&m_party);
+    unit.SetDataModule(m_module.get());
+    unit.LoadData();
+    EXPECT_EQ(unit.Grid().Cells(1, 0), QStringLiteral("201509014419")) << "the code number as stored";
+    EXPECT_EQ(unit.Grid().Cells(2, 0), QString::fromUtf8("Lindqvist, Björn"));
+    EXPECT_EQ(unit.Grid().Cells(3, 0), QStringLiteral("Child health issues"));
+    EXPECT_EQ(unit.Grid().Cells(4, 0), QStringLiteral("tracked"));
+    EXPECT_TRUE(unit.Grid().Cells(4, 1).isEmpty()) << "only the tracked issue";
+}
+
+TEST_P(HealthIssuesFramesTest, TheViewShowsTheRowAndPrintsItsCard)
+{
+    const int id = AddIssueId({.name = QStringLiteral("Asthma"), .registerId = m_childIssues});
+    auto view = OpenFrame<TfrmHealthIssuesView>(TViewState::vsView, id);
+    EXPECT_EQ(test::PreviewTableRows(*view->Preview()).value(1).second, QStringLiteral("Asthma"));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kHealthIssuesCardReport);
+    EXPECT_EQ(m_printed[0].rows.value(0).value(Fields::kName), QStringLiteral("Asthma"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesFramesTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
