@@ -135,6 +135,7 @@
 #include "Summaries.h"
 #include "SymbolDemoData.h"
 #include "Symbols.h"
+#include "Nutritions.h"
 
 namespace qor {
 
@@ -158,6 +159,7 @@ const QList<DataRowEngine>& DataRowEngines()
         SummaryEngine(),
         AttentionEngine(),
         MeasureEngine(),
+        NutritionEngine(),
     };
     return engines;
 }
@@ -283,6 +285,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.addDemoData = AddNutritionDemoData},
     };
 }
 
