@@ -105,7 +105,7 @@ bool TZVDataRowOverview::Load()
         m_list->EndUpdate();
         return false;
     }
-    rows->SetSort(QStringLiteral("DataDate DESC"));
+    rows->SetSort(RowOrder());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
@@ -197,6 +197,11 @@ bool TZVDataRowOverview::OpenSelected(TModuleCommand command, TViewState viewSta
         return false;
     Module().RunCommand(command, viewState, id);
     return true;
+}
+
+QString TZVDataRowOverview::RowOrder() const
+{
+    return QStringLiteral("DataDate DESC");
 }
 
 std::unique_ptr<DataSet> TZVDataRowOverview::RowsToDeleteFrom()

@@ -20,7 +20,8 @@ struct TDataRowListColumns {
     int journalTypeID;
 };
 
-// The list overview of a module's journal rows, newest DataDate first, with the selected row's
+// The list overview of a module's journal rows, newest DataDate first unless the frame orders
+// them otherwise (RowOrder), with the selected row's
 // preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
 // View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
 // the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
@@ -58,6 +59,8 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+    // The order of the listed rows, a dataset sort text; "DataDate DESC" in the base.
+    virtual QString RowOrder() const;
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
