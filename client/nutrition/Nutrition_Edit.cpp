@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NutritionFacade.h"
 #include "NutritionGraph.h"
@@ -101,7 +102,7 @@ TfrmNutritionEdit::TfrmNutritionEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetNoteButtons(save, sign);
     connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     SaveAndCloseOn(save);
-    connect(sign, &QToolButton::clicked, this, &TfrmNutritionEdit::btnSignClick);
+    connect(sign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnSignClick(); }); });
 
     auto* graphBox = Named(new QGroupBox(tr("Nutrition Graph")), QStringLiteral("GraphBox"));
     m_graphPanel->setFixedSize(kGraphPanelWidth, kGraphPanelHeight);
@@ -202,8 +203,12 @@ void TfrmNutritionEdit::InitializeFrame()
         m_strip->show();
         m_newBtn->setEnabled(false);
         m_deleteBtn->setEnabled(false);
-        ShowIntervalRow(1);
-        AddListNode(m_dataRowID);
+        if (m_rows->IsEmpty()) {
+            SetIntervalControlsEnabled(false);
+        } else {
+            ShowIntervalRow(1);
+            AddListNode(m_dataRowID);
+        }
     } else if (ViewState() == TViewState::vsNew) {
         m_rows = NutritionModuleOf(*this).Facade().NewDataRow();
         m_counter = 0;
@@ -371,8 +376,8 @@ void TfrmNutritionEdit::WriteControls()
 {
     m_rows->FieldByName(kFromDate).SetAsDateTime(m_fromDate->GetDate().startOfDay());
     m_rows->FieldByName(kToDate).SetAsDateTime(m_toDate->GetDate().startOfDay());
-    if (const int position = m_occasion->currentIndex(); position > 0)
-        m_rows->FieldByName(kOccasion).SetAsString(OccasionCodes().at(position));
+    // The empty item clears a stored occasion.
+    m_rows->FieldByName(kOccasion).SetAsString(OccasionCodes().value(m_occasion->currentIndex()));
     const TNutritionFlags flags = CheckedKinds();
     for (TNutritionKind kind : kNutritionKinds)
         m_rows->FieldByName(NutritionKindField(kind)).SetAsBoolean(flags[size_t(kind)]);

@@ -152,6 +152,12 @@ void TfrmNutritionOverView::DoModuleNotify(int value)
     MarkSelection();
 }
 
+void TfrmNutritionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVSlideFrame::GetDataRowLinks(links, param);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+}
+
 void TfrmNutritionOverView::SortOrderChanged()
 {
     Load();

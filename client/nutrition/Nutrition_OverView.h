@@ -36,6 +36,8 @@ public:
     void Print() override;
     // The colours read again.
     void DoModuleNotify(int value) override;
+    // A link per checked row, else one for the selected row.
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
 protected:
     std::unique_ptr<DataSet> FetchRows() override;

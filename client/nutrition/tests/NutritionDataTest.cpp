@@ -21,16 +21,12 @@ protected:
     int AddDetailedPeriod(const QStringList& kinds, const QString& occasion, const QString& otherText,
                           const QString& comment)
     {
-        const int id = AddPeriod({.from = QDate(2016, 3, 1), .to = QDate(2016, 3, 20), .kinds = kinds});
-        const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
-        row->First();
-        row->Edit();
-        row->FieldByName(kOccasion).SetAsString(occasion);
-        row->FieldByName(kOtherText).SetAsString(otherText);
-        row->FieldByName(kComment).SetAsString(comment);
-        row->Post();
-        FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
-        return id;
+        return AddPeriod({.from = QDate(2016, 3, 1),
+                          .to = QDate(2016, 3, 20),
+                          .kinds = kinds,
+                          .occasion = occasion,
+                          .otherText = otherText,
+                          .comment = comment});
     }
     static QString Short(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 };

@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "DataRowLinks.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "NutritionCasebookTest.h"
@@ -245,10 +246,31 @@ TEST_P(NutritionFramesTest, SigningSignsTheLoadedVersionOrSavesTheChangesSigned)
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
 }
 
+TEST_P(NutritionFramesTest, AFailedSaveOrSignKeepsTheFrameOpenAndModified)
+{
+    for (const char* button : {"btnSave", "btnSign"}) {
+        SCOPED_TRACE(button);
+        const int id = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
+        auto edit = Open<TfrmNutritionEdit>(TViewState::vsEdit, id);
+        Kind(*edit, TNutritionKind::NormalDiet)->click();
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
+        row->First();
+        row->Delete();
+        FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+        const size_t shown = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(mrOk);
+        Click(*edit, button);
+        EXPECT_EQ(m_dialogs.Calls().size(), shown + 1) << "the failure is shown";
+        EXPECT_EQ(m_closed, 0);
+        EXPECT_TRUE(edit->IsModified());
+    }
+}
+
 TEST_P(NutritionFramesTest, EditingShowsTheRowFocusedAmongTheOthersAndKeepsNewAndDeleteOff)
 {
     const int other = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
-    const int edited = AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kADVitamines}});
+    const int edited =
+        AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kADVitamines}, .occasion = "6M"});
     auto edit = Open<TfrmNutritionEdit>(TViewState::vsEdit, edited);
     EXPECT_EQ(Date(*edit, "FromDate")->GetDate(), QDate(2015, 12, 2));
     EXPECT_TRUE(Kind(*edit, TNutritionKind::ADVitamines)->isChecked());
@@ -256,25 +278,26 @@ TEST_P(NutritionFramesTest, EditingShowsTheRowFocusedAmongTheOthersAndKeepsNewAn
     EXPECT_FALSE(Find<QWidget>(*edit, QStringLiteral("DeleteBtn"))->isEnabled());
     EXPECT_EQ(ColorsById(*edit->Graph()), (QMap<int, int>{{other, m_defaults.nonEditable}, {edited, m_defaults.focused}}));
 
+    auto* occasion = Find<QComboBox>(*edit, QStringLiteral("ComboBoxOccasion"));
+    EXPECT_EQ(occasion->currentIndex(), 4) << "6M";
+    occasion->setCurrentIndex(0);
     Date(*edit, "ToDate")->SetDate(QDate(2016, 4, 1));
     EXPECT_EQ(edit->Graph()->FindInterval(edited)->ToDate(), QDate(2016, 4, 1));
     EXPECT_EQ(CellText(edit->IntervalList().GetRow(0), TfrmNutritionEdit::colTo),
               QLocale().toString(QDate(2016, 4, 1), QLocale::ShortFormat));
     ASSERT_TRUE(edit->Save());
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, edited);
+    row->First();
+    EXPECT_EQ(row->FieldByName(kToDate).AsDateTime().date(), QDate(2016, 4, 1));
+    EXPECT_TRUE(row->FieldByName(kOccasion).AsString().isEmpty()) << "the empty item clears the occasion";
 }
 
 TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelectedBarsFocused)
 {
     const int first = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk, kADVitamines}});
-    const int second = AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kOther}});
-    const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, second);
-    row->First();
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(QStringLiteral("Two\r\nlines"));
-    row->FieldByName(kOccasion).SetAsString(QStringLiteral("6M"));
-    row->Post();
-    FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+    const int second = AddPeriod(
+        {.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kOther}, .occasion = "6M", .comment = "Two\r\nlines"});
 
     auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
@@ -287,6 +310,16 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
     EXPECT_EQ(CellText(list.GetRow(1), TfrmNutritionOverView::colBreastMilk), QStringLiteral("X"));
     EXPECT_EQ(CellText(list.GetRow(1), TfrmNutritionOverView::colNormalDiet), QString());
     EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.editable}, {second, m_defaults.focused}}));
+
+    TZVDataRowLinkList selected;
+    overview->GetDataRowLinks(selected, 0);
+    ASSERT_EQ(selected.Count(), 1);
+    EXPECT_EQ(selected.GetLink(0).DataRowID, second) << "without checked rows the selected one";
+    list.GetRow(0)->SetChecked(true);
+    list.GetRow(1)->SetChecked(true);
+    TZVDataRowLinkList checked;
+    overview->GetDataRowLinks(checked, 0);
+    EXPECT_EQ(checked.Count(), 2) << "a link per checked row";
 
     list.SetSelectedIndex(1);
     EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.focused}, {second, m_defaults.editable}}));

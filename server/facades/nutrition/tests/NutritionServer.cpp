@@ -34,6 +34,9 @@ int NutritionWorld::AddPeriod(const FacadeSession& session, int patientId, int j
     rs->FieldByName(Fields::kToDate).SetAsDateTime(period.to.startOfDay());
     for (const QString& kind : Fields::kKinds)
         rs->FieldByName(kind).SetAsBoolean(period.kinds.contains(kind));
+    rs->FieldByName(Fields::kOccasion).SetAsString(period.occasion);
+    rs->FieldByName(Fields::kOtherText).SetAsString(period.otherText);
+    rs->FieldByName(Fields::kComment).SetAsString(period.comment);
     rs->Post();
     const std::unique_ptr<DataSet> saved = FacadeProxy::Call(session, kRows.SaveRecordset, *rs);
     saved->First();

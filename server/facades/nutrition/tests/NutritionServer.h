@@ -15,11 +15,14 @@ protected:
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
 
-// One period a test stores: its dates and the flags of the kinds it has.
+// One period a test stores: its dates, the flags of the kinds it has and its texts.
 struct TestNutritionPeriod {
     QDate from;
     QDate to;
     QStringList kinds = {};
+    QString occasion = {};
+    QString otherText = {};
+    QString comment = {};
 };
 
 // Norrby writes in "Primary care" and "Child health"; Söderby reads only "Primary care".
