@@ -18,6 +18,20 @@
 
 namespace qor {
 
+void StampSavedRow(DataSet& row, const TZVParty& party, const TfrmNotatInfo& strip, bool newRow)
+{
+    if (newRow) {
+        row.FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(party.CareLiable().DataID());
+        row.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
+        row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
+        row.FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
+    } else if (strip.IsChanged()) {
+        row.FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(strip.GetCareLiableID());
+        row.FieldByName(QStringLiteral("DataDate")).SetAsDateTime(strip.GetDataDate());
+        row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(strip.UseTime());
+    }
+}
+
 TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, const QString& newCaption,
                                          const QString& editCaption, TZVBusDispatcher& bus)
     : TZVNoteEditFrame(owner, bus),
@@ -115,19 +129,9 @@ bool TZVDataRowEditFrame::Save()
     TZVNoteEditFrame::Save();
     if (!m_row || m_row->IsEmpty())
         return false;
-    const TZVParty& party = *Party();
     m_row->First();
     m_row->Edit();
-    if (ViewState() == TViewState::vsNew) {
-        m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(party.CareLiable().DataID());
-        m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
-        m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
-        m_row->FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
-    } else if (m_strip->IsChanged()) {
-        m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_strip->GetCareLiableID());
-        m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(m_strip->GetDataDate());
-        m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(m_strip->UseTime());
-    }
+    StampSavedRow(*m_row, *Party(), *m_strip, ViewState() == TViewState::vsNew);
     StoreRow(*m_row);
     m_row->Post();
     SaveAndSign(Module().Facade(), *m_row, m_signWhenSaving);

@@ -11,6 +11,12 @@ namespace qor {
 class DataSet;
 class IDataRowFrameModule;
 class TfrmNotatInfo;
+class TZVParty;
+
+// What saving writes into a row in edit state besides the module's fields: a new row takes the
+// party's care provider, working date, use of time and private mark, an existing one the strip's
+// date, use of time and care provider when the user changed them there.
+void StampSavedRow(DataSet& row, const TZVParty& party, const TfrmNotatInfo& strip, bool newRow);
 
 // The editor of one journal row of a module, with the note strip below its work space. vsEdit
 // opens the newest version of the row the parameters name, vsNew a new row (StartNew). Saving

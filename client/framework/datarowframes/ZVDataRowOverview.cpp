@@ -204,11 +204,6 @@ bool TZVDataRowOverview::OpenSelected(TModuleCommand command, TViewState viewSta
     return true;
 }
 
-QString TZVDataRowOverview::RowOrder() const
-{
-    return QStringLiteral("DataDate DESC");
-}
-
 std::unique_ptr<DataSet> TZVDataRowOverview::RowsToDeleteFrom()
 {
     return Module().Facade().GetDataRows();

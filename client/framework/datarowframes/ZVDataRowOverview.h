@@ -20,12 +20,13 @@ struct TDataRowListColumns {
     int journalTypeID;
 };
 
-// The list overview of a module's journal rows, newest DataDate first, with the selected row's
-// preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
-// View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
-// the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
-// selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
-// skipped while the frame is busy. The frame closes itself when the first load gets no answer.
+// The list overview of a module's journal rows, newest DataDate first unless the frame orders
+// them otherwise (RowOrder), with the selected row's preview in the preview slide (its open or
+// minimised state kept under "PreView"). New, Edit, View, Sign and Delete carry the overview
+// tags; Sign and Delete act on the checked rows, else on the selected one (Delete after asking,
+// 1043 for each row once stored). A reload keeps the selection (the same row, else the same
+// place) and follows 1038, 1041, 1042 and Refresh; it is skipped while the frame is busy. The
+// frame closes itself when the first load gets no answer.
 class TZVDataRowOverview : public TZVSlideFrame {
     Q_OBJECT
 
@@ -60,8 +61,6 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
-    // The order the rows are listed in; "DataDate DESC" in the base.
-    virtual QString RowOrder() const;
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;

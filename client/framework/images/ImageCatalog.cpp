@@ -96,6 +96,7 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(30, "module_lab"),              // lab results
     QOR_MODULE_IMAGE(33, "module_measurement"),      // measurement
     QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
+    QOR_MODULE_IMAGE(36, "module_nutrition"),        // nutrition
     QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription
     QOR_MODULE_IMAGE(44, "module_prescription_form"), // prescription form
     QOR_MODULE_IMAGE(45, "module_presc_watch"),      // telephone prescriptions

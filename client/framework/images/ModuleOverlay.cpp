@@ -30,6 +30,7 @@ const QHash<int, QString>& OverlayPictures()
         {int(TModuleID::miLab), QStringLiteral("module_lab")},
         {int(TModuleID::miMeasure), QStringLiteral("module_measure")},
         {int(TModuleID::miMeasurement), QStringLiteral("module_measurement")},
+        {int(TModuleID::miNutrition), QStringLiteral("module_nutrition")},
         {int(TModuleID::miPlanner), QStringLiteral("module_planner")},
         {int(TModuleID::miPrescription), QStringLiteral("module_prescription")},
         {int(TModuleID::miSickLeaveLv), QStringLiteral("module_sick_leave")},

@@ -141,6 +141,7 @@
 #include "HealthIssueFacadeOperations.h"
 #include "HealthIssueRows.h"
 #include "HealthIssueSchema.h"
+#include "Nutritions.h"
 
 namespace qor {
 
@@ -166,6 +167,7 @@ const QList<DataRowEngine>& DataRowEngines()
         MeasureEngine(),
         GrowthEngine(),
         HealthIssueEngine(),
+        NutritionEngine(),
     };
     return engines;
 }
@@ -294,6 +296,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
          .addDemoData = AddHealthIssueDemoData},
+        {.addDemoData = AddNutritionDemoData},
     };
 }
 

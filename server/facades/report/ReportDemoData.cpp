@@ -807,6 +807,65 @@ const char* const kHealthIssueTrackingCard = R"(<?xml version="1.0" encoding="UT
 </qor-layout>
 )";
 
+// A nutrition period card and the child's nutrition periods.
+const char* const kNutritionCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Nutrition">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Nutrition</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="184">
+      <dbText name="FromDate" left="0" top="4" width="160" height="18" pipeline="Nutrition" field="FromDate"/>
+      <dbText name="ToDate" left="160" top="4" width="160" height="18" pipeline="Nutrition" field="ToDate"/>
+      <dbText name="Occasion" left="320" top="4" width="160" height="18" pipeline="Nutrition" field="Occasion"/>
+      <label name="BreastMilkLabel" left="0" top="24" width="200" height="18">Breast milk</label>
+      <dbText name="BreastMilk" left="200" top="24" width="80" height="18" pipeline="Nutrition" field="BreastMilk"/>
+      <label name="MothersMilkSubstituteLabel" left="0" top="42" width="200" height="18">Mother´s milk substitute</label>
+      <dbText name="MothersMilkSubstitute" left="200" top="42" width="80" height="18" pipeline="Nutrition" field="MothersMilkSubstitute"/>
+      <label name="NormalDietLabel" left="0" top="60" width="200" height="18">Normal diet</label>
+      <dbText name="NormalDiet" left="200" top="60" width="80" height="18" pipeline="Nutrition" field="NormalDiet"/>
+      <label name="SpecialDietLabel" left="0" top="78" width="200" height="18">Special diet</label>
+      <dbText name="SpecialDiet" left="200" top="78" width="80" height="18" pipeline="Nutrition" field="SpecialDiet"/>
+      <label name="ADVitaminesLabel" left="0" top="96" width="200" height="18">D-vitamines</label>
+      <dbText name="ADVitamines" left="200" top="96" width="80" height="18" pipeline="Nutrition" field="ADVitamines"/>
+      <label name="OtherLabel" left="0" top="114" width="200" height="18">Other</label>
+      <dbText name="Other" left="200" top="114" width="80" height="18" pipeline="Nutrition" field="Other"/>
+      <dbText name="OtherText" left="280" top="114" width="200" height="18" pipeline="Nutrition" field="OtherText"/>
+      <dbMemo name="Comment" left="0" top="134" width="480" height="18" pipeline="Nutrition" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="160" width="160" height="18" pipeline="Nutrition" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="160" width="320" height="18" pipeline="Nutrition" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kNutritionList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Nutrition">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Nutrition</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="FromDate" left="0" top="0" width="90" height="20" pipeline="Nutrition" field="FromDate"/>
+      <dbText name="ToDate" left="90" top="0" width="90" height="20" pipeline="Nutrition" field="ToDate"/>
+      <dbText name="Occasion" left="180" top="0" width="50" height="20" pipeline="Nutrition" field="Occasion"/>
+      <dbText name="BreastMilk" left="230" top="0" width="50" height="20" pipeline="Nutrition" field="BreastMilk"/>
+      <dbText name="MothersMilkSubstitute" left="280" top="0" width="50" height="20" pipeline="Nutrition" field="MothersMilkSubstitute"/>
+      <dbText name="NormalDiet" left="330" top="0" width="50" height="20" pipeline="Nutrition" field="NormalDiet"/>
+      <dbText name="SpecialDiet" left="380" top="0" width="50" height="20" pipeline="Nutrition" field="SpecialDiet"/>
+      <dbText name="ADVitamines" left="430" top="0" width="50" height="20" pipeline="Nutrition" field="ADVitamines"/>
+      <dbText name="Other" left="480" top="0" width="50" height="20" pipeline="Nutrition" field="Other"/>
+      <dbText name="OtherText" left="530" top="0" width="150" height="20" pipeline="Nutrition" field="OtherText"/>
+      <dbMemo name="Comment" left="680" top="0" width="300" height="20" pipeline="Nutrition" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -858,6 +917,8 @@ const DemoItem kItems[] = {
     {"HealthIssues_List1", true, false, true, true},
     {"HealthIssueTracking_List1", false, false, true, true},
     {"HealthIssueTracking_Card1", true, false, true, true},
+    {"Nutrition_Card1", true, false, true, true},
+    {"Nutrition_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -912,6 +973,8 @@ const DemoDefinition kDefinitions[] = {
     {"HealthIssues_List1", "Health issue list", true, kHealthIssueList},
     {"HealthIssueTracking_List1", "Health issue tracking list", true, kHealthIssueTrackingList},
     {"HealthIssueTracking_Card1", "Health issue tracking card", true, kHealthIssueTrackingCard},
+    {"Nutrition_Card1", "Nutrition card", true, kNutritionCard},
+    {"Nutrition_List1", "Nutrition list", true, kNutritionList},
 };
 
 struct DemoUnitCode {
