@@ -183,6 +183,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Attention signals.
     {770, "Attention is discontinued already"},
     {771, "The care provider is not a member of the unit"},
+    // Medical advice.
+    {830, "A medical advice is saved one at a time"},
+    {831, "The medical advice names a term that is not of its list"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -55,6 +55,7 @@
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
 #include "MeasureFacade.h"
+#include "MedicalAdviceFacade.h"
 
 #include <QList>
 
@@ -128,6 +129,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
+    add(MedicalAdviceFacade::kOperations);
     return operations;
 }
 

@@ -16,9 +16,12 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qor {
 
@@ -58,10 +61,10 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
 
-void TZVDataRowOverview::PlaceList()
+void TZVDataRowOverview::PlaceList(QWidget* options)
 {
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, new QLabel, m_preview);
+    PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
                                   .showPreview = [this] { ShowPreview(); },
@@ -105,13 +108,32 @@ bool TZVDataRowOverview::Load()
         m_list->EndUpdate();
         return false;
     }
-    rows->SetSort(QStringLiteral("DataDate DESC"));
+    rows->SetSort(RowOrder());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
     m_list->EndUpdate();
     selection.Restore(*m_list, m_columns.dataRowID);
     return true;
+}
+
+QString TZVDataRowOverview::RowOrder() const
+{
+    return m_ascending && m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
+}
+
+QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
+{
+    auto* group = new QGroupBox(tr("Sort order"));
+    auto* layout = new QVBoxLayout(group);
+    auto* descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
+    m_ascending = Named(new QRadioButton(tr("Date ascending"), group), ascendingName);
+    descending->setChecked(true);
+    for (QRadioButton* radio : {descending, m_ascending}) {
+        layout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, &TZVDataRowOverview::Reload);
+    }
+    return group;
 }
 
 void TZVDataRowOverview::Reload()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -20,7 +21,8 @@ struct TDataRowListColumns {
     int journalTypeID;
 };
 
-// The list overview of a module's journal rows, newest DataDate first, with the selected row's
+// The list overview of a module's journal rows, newest DataDate first (or oldest first when the
+// module offers SortOrderOptions and "Date ascending" is chosen), with the selected row's
 // preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
 // View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
 // the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
@@ -61,8 +63,12 @@ protected:
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
-    // Places the list with its columns, after the derived frame set them.
-    void PlaceList();
+    // Places the list with its columns, after the derived frame set them, and the options in the
+    // slide panel (none by default).
+    void PlaceList(QWidget* options = nullptr);
+    // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
+    // buttons of those names; choosing one reloads the list.
+    QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
@@ -71,6 +77,9 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:
+    // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
+    // "Date ascending" is checked.
+    QString RowOrder() const;
     void Reload();
     void UpdateButtons();
     void ShowPreview();
@@ -80,6 +89,7 @@ private:
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
+    QRadioButton* m_ascending = nullptr;
 };
 
 } // namespace qor

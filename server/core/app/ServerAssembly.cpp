@@ -135,6 +135,8 @@
 #include "Summaries.h"
 #include "SymbolDemoData.h"
 #include "Symbols.h"
+#include "Heredities.h"
+#include "MedicalAdviceRows.h"
 
 namespace qor {
 
@@ -158,6 +160,8 @@ const QList<DataRowEngine>& DataRowEngines()
         SummaryEngine(),
         AttentionEngine(),
         MeasureEngine(),
+        HeredityEngine(),
+        MedicalAdviceEngine(),
     };
     return engines;
 }
@@ -283,6 +287,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.addDemoData = AddHeredityDemoData},
+        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
     };
 }
 

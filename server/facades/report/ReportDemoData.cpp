@@ -660,6 +660,44 @@ const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A heredity card and the casebook's heredity list.
+const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Heredity" left="0" top="4" width="480" height="18" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="0" top="24" width="480" height="18" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
+      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -705,6 +743,8 @@ const DemoItem kItems[] = {
     {"Attention_List1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
+    {"Heredity_Card1", true, false, true, true},
+    {"Heredity_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -753,6 +793,8 @@ const DemoDefinition kDefinitions[] = {
     {"Attention_List1", "Attention list", true, kAttentionList},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
+    {"Heredity_Card1", "Heredity card", true, kHeredityCard},
+    {"Heredity_List1", "Heredity list", true, kHeredityList},
 };
 
 struct DemoUnitCode {
