@@ -186,6 +186,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Medical advice.
     {830, "A medical advice is saved one at a time"},
     {831, "The medical advice names a term that is not of its list"},
+    // Health issues.
+    {810, "The care provider is not a member of the unit"},
+    {811, "Only the unit of the session can be read"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

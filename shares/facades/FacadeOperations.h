@@ -54,6 +54,8 @@
 #include "CPSFacade.h"
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
+#include "HealthIssueFacade.h"
+#include "AdminHealthIssuesFacade.h"
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 
@@ -130,6 +132,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
     add(MedicalAdviceFacade::kOperations);
+    add(HealthIssueFacade::kOperations);
+    add(AdminHealthIssuesFacade::kOperations);
     return operations;
 }
 

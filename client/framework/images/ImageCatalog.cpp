@@ -115,6 +115,7 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(63, "module_summary"),          // summary
     QOR_MODULE_IMAGE(70, "module_class_note"),       // class note
     QOR_MODULE_IMAGE(75, "module_doc_watch"),        // document tracking
+    QOR_MODULE_IMAGE(25, "module_health_issue"),     // health issue
 
     {"cxMain_16", 39, "casebook"},         // open casebook
     {"cxMain_16", 40, "casebook_changed"}, // open casebook with unsaved changes

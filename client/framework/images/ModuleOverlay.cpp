@@ -44,6 +44,7 @@ const QHash<int, QString>& OverlayPictures()
         {int(TModuleID::miWarning), QStringLiteral("module_warning")},
         {int(TModuleID::miYellowNote), QStringLiteral("module_yellow_note")},
         {int(TModuleID::miSickList), QStringLiteral("module_sick_leave")},
+        {int(TModuleID::miHealthIssue), QStringLiteral("module_health_issue")},
     };
     return pictures;
 }

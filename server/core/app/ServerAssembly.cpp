@@ -137,6 +137,10 @@
 #include "Symbols.h"
 #include "Heredities.h"
 #include "MedicalAdviceRows.h"
+#include "HealthIssueDemoData.h"
+#include "HealthIssueFacadeOperations.h"
+#include "HealthIssueRows.h"
+#include "HealthIssueSchema.h"
 
 namespace qor {
 
@@ -162,6 +166,7 @@ const QList<DataRowEngine>& DataRowEngines()
         MeasureEngine(),
         HeredityEngine(),
         MedicalAdviceEngine(),
+        HealthIssueEngine(),
     };
     return engines;
 }
@@ -288,6 +293,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
         {.addDemoData = AddHeredityDemoData},
+        {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
+         .addDemoData = AddHealthIssueDemoData},
         {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
     };
 }

@@ -44,7 +44,8 @@ int UnitCareProviderDataId(CallContext& context, int careLiableUserId, int notMe
 
 void DataRowDiscontinuation::Discontinue(CallContext& context, int dataRowId, int version, int careLiableUserId,
                                          const QDateTime& date, const QString& comment,
-                                         const std::function<void(const DataSet& saved)>& afterSave) const
+                                         const std::function<void(const DataSet& saved)>& afterSave,
+                                         const QVariantHash& alsoSet) const
 {
     const FacadeDataSet row = rows.GetDataRow(context, dataRowId);
     if (row->IsEmpty() || row->FieldByName(QStringLiteral("Deleted")).AsBoolean())
@@ -61,6 +62,8 @@ void DataRowDiscontinuation::Discontinue(CallContext& context, int dataRowId, in
     row->FieldByName(canceledByField).SetAsInteger(canceledBy);
     row->FieldByName(canceledDateField).SetAsDateTime(date);
     row->FieldByName(commentField).SetAsString(comment);
+    for (auto field = alsoSet.begin(); field != alsoSet.end(); ++field)
+        row->FieldByName(field.key()).SetValue(field.value());
     row->Post();
     const FacadeDataSet saved = rows.SaveRecordset(context, *row);
     saved->First();

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantHash>
 #include <functional>
 
 namespace qor {
@@ -30,9 +31,11 @@ struct DataRowDiscontinuation {
     int careProviderNotInUnitCode;
 
     // Discontinues the newest version: 250 for a deleted or unknown row, ConcurrencyError when
-    // version is not the newest, then the codes above. afterSave gets the version the save made.
+    // version is not the newest, then the codes above. afterSave gets the version the save made;
+    // alsoSet are further fields of the row the discontinuation sets, by name.
     void Discontinue(CallContext& context, int dataRowId, int version, int careLiableUserId, const QDateTime& date,
-                     const QString& comment, const std::function<void(const DataSet& saved)>& afterSave = {}) const;
+                     const QString& comment, const std::function<void(const DataSet& saved)>& afterSave = {},
+                     const QVariantHash& alsoSet = {}) const;
 };
 
 // The newest user data of a member of the session's unit; notMemberCode for anyone else.

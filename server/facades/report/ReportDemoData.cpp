@@ -675,6 +675,25 @@ const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
       <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
       <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
+// Health issue cards and lists of a casebook, and the school tracking list and card of the unit.
+const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="HealthIssues">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Health issue</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="124">
+      <dbText name="Name" left="0" top="4" width="480" height="18" pipeline="HealthIssues" field="Name"/>
+      <dbText name="Register" left="0" top="24" width="240" height="18" pipeline="HealthIssues" field="Register"/>
+      <dbText name="IssueType" left="240" top="24" width="240" height="18" pipeline="HealthIssues" field="Issue type"/>
+      <dbText name="Debut" left="0" top="44" width="160" height="18" pipeline="HealthIssues" field="Debut"/>
+      <dbText name="Ended" left="160" top="44" width="160" height="18" pipeline="HealthIssues" field="Ended"/>
+      <dbText name="Tracking" left="320" top="44" width="160" height="18" pipeline="HealthIssues" field="Tracking"/>
+      <dbMemo name="Comment" left="0" top="64" width="480" height="18" pipeline="HealthIssues" field="Comment" stretch="true"/>
+      <dbText name="Discontinued" left="0" top="84" width="480" height="18" pipeline="HealthIssues" field="Discontinued"/>
+      <dbText name="OwnedByName" left="0" top="104" width="480" height="18" pipeline="HealthIssues" field="OwnedByName"/>
     </band>
   </report>
 </qor-layout>
@@ -693,6 +712,60 @@ const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
       <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
       <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
+const char* const kHealthIssueList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="HealthIssues">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Health issues</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Name" left="0" top="0" width="180" height="20" pipeline="HealthIssues" field="Name"/>
+      <dbText name="Register" left="180" top="0" width="140" height="20" pipeline="HealthIssues" field="Register"/>
+      <dbText name="IssueType" left="320" top="0" width="100" height="20" pipeline="HealthIssues" field="Issue type"/>
+      <dbText name="Debut" left="420" top="0" width="90" height="20" pipeline="HealthIssues" field="Debut"/>
+      <dbText name="Ended" left="510" top="0" width="90" height="20" pipeline="HealthIssues" field="Ended"/>
+      <dbText name="Tracking" left="600" top="0" width="110" height="20" pipeline="HealthIssues" field="Tracking"/>
+      <dbMemo name="Comment" left="710" top="0" width="300" height="20" pipeline="HealthIssues" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kHealthIssueTrackingList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="HealthIssues">
+    <band kind="title" height="32">
+      <label name="Title" left="0" top="0" width="400" height="24">Health issue tracking</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Codenumber" left="0" top="0" width="120" height="20" pipeline="HealthIssues" field="Codenumber"/>
+      <dbText name="Name" left="120" top="0" width="180" height="20" pipeline="HealthIssues" field="Name"/>
+      <dbText name="IssueType" left="300" top="0" width="160" height="20" pipeline="HealthIssues" field="Issue type"/>
+      <dbText name="Register" left="460" top="0" width="120" height="20" pipeline="HealthIssues" field="Register"/>
+      <dbText name="Debut" left="580" top="0" width="90" height="20" pipeline="HealthIssues" field="Debut"/>
+      <dbMemo name="Comment" left="670" top="0" width="340" height="20" pipeline="HealthIssues" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kHealthIssueTrackingCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="HealthIssues">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Health issue tracking</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="IssueType" left="0" top="4" width="480" height="18" pipeline="HealthIssues" field="Issue type"/>
+      <dbText name="Register" left="0" top="24" width="240" height="18" pipeline="HealthIssues" field="Register"/>
+      <dbText name="Debut" left="240" top="24" width="240" height="18" pipeline="HealthIssues" field="Debut"/>
+      <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="HealthIssues" field="Comment" stretch="true"/>
+      <dbText name="OwnedByName" left="0" top="64" width="480" height="18" pipeline="HealthIssues" field="OwnedByName"/>
     </band>
   </report>
 </qor-layout>
@@ -745,6 +818,10 @@ const DemoItem kItems[] = {
     {"Measure_List1", true, false, true, true},
     {"Heredity_Card1", true, false, true, true},
     {"Heredity_List1", true, false, true, true},
+    {"HealthIssues_Card1", true, false, true, true},
+    {"HealthIssues_List1", true, false, true, true},
+    {"HealthIssueTracking_List1", false, false, true, true},
+    {"HealthIssueTracking_Card1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -795,6 +872,10 @@ const DemoDefinition kDefinitions[] = {
     {"Measure_List1", "Procedure list", true, kMeasureList},
     {"Heredity_Card1", "Heredity card", true, kHeredityCard},
     {"Heredity_List1", "Heredity list", true, kHeredityList},
+    {"HealthIssues_Card1", "Health issue card", true, kHealthIssueCard},
+    {"HealthIssues_List1", "Health issue list", true, kHealthIssueList},
+    {"HealthIssueTracking_List1", "Health issue tracking list", true, kHealthIssueTrackingList},
+    {"HealthIssueTracking_Card1", "Health issue tracking card", true, kHealthIssueTrackingCard},
 };
 
 struct DemoUnitCode {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AdminTermFacadeOperations.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "HealthIssueServer.h"
+#include "HealthIssues_Data.h"
+#include "ModuleCasebookTest.h"
+#include "RecordedReport.h"
+
+namespace qor::test {
+
+// The health issue server with the frameset and term co-classes the client asks at start.
+class HealthIssueCasebookWorld : public HealthIssueWorld {
+protected:
+    QList<Migration> Migrations() const override { return HealthIssueWorld::Migrations() + FrameSetMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        HealthIssueWorld::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+    }
+};
+
+// Anna in the "Primary care" casebook of the world's patient with the health issues module on
+// it; the reports it runs are kept and answered with m_printAnswer.
+class HealthIssueCasebookTest : public TModuleCasebookTest<HealthIssueCasebookWorld, TZVHealthIssuesData> {
+protected:
+    int CasebookPatientId() const override { return kPatient; }
+
+    void SetUp() override
+    {
+        TModuleCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            m_printed << RecordReport(report, directPrint);
+            return m_printAnswer;
+        });
+    }
+
+    QList<TRecordedReport> m_printed;
+    bool m_printAnswer = true;
+};
+
+} // namespace qor::test

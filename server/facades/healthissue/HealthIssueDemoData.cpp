@@ -1,0 +1,184 @@
+#include "HealthIssueDemoData.h"
+
+#include "DataRowTable.h"
+#include "DataSetValue.h"
+#include "DemoDataRows.h"
+#include "DemoWriter.h"
+#include "HealthIssueRows.h"
+#include "SqlQuery.h"
+
+#include <QDate>
+
+namespace qor {
+
+namespace {
+
+const auto kUnit = QString::fromUtf8("Vårdcentralen Norrby");
+const auto kJournalType = QStringLiteral("Child health");
+const auto kChildCodeNumber = QStringLiteral("201509014419");
+
+struct DemoRegister {
+    const char* name;
+    bool active;
+    QList<const char*> items;
+};
+
+const DemoRegister kRegisters[] = {
+    {"Child health issues",
+     true,
+     {"Asthma", "Atopic eczema", "Food allergy", "Recurrent otitis media", "Hearing impairment", "Speech delay",
+      "Overweight"}},
+    {"School health issues", true, {"Headache", "Scoliosis", "Vision impairment", "Reading difficulties"}},
+};
+
+const char* const kIssueTypes[] = {"Chronic", "Recurrent", "Acute", "Under investigation"};
+
+// An issue of Björn's: the register item by register and item index, the type by index.
+struct DemoIssue {
+    int registerIndex;
+    int itemIndex;
+    int typeIndex;
+    QDate debut;
+    QDate ended;        // null while current
+    bool onTracking;
+    const char* comment;
+    QDate discontinued; // null unless discontinued
+};
+
+const DemoIssue kIssues[] = {
+    {0, 1, 0, {2016, 2, 10}, {2019, 6, 1}, false, "Emollients daily; grew out of it.", {}},
+    {0, 2, 0, {2016, 4, 12}, {2018, 5, 20}, false, "Cow's milk protein.", {2018, 5, 20}},
+    {0, 3, 1, {2017, 11, 3}, {2019, 3, 1}, false, "Five episodes in two winters; tubes discussed.", {}},
+    {0, 0, 0, {2018, 10, 15}, {}, true, "Inhaled steroids in winter; reliever before gym class.", {}},
+    {0, 4, 3, {2021, 9, 6}, {}, true, "Slight loss on the left; seat him at the front.", {}},
+};
+
+struct DemoIds {
+    QList<QList<QVariant>> items; // by register
+    QList<QVariant> registers;
+    QList<QVariant> types;
+};
+
+DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId)
+{
+    DemoIds ids;
+    for (int order = 0; order < int(std::size(kRegisters)); ++order) {
+        const DemoRegister& demo = kRegisters[order];
+        const QVariant listId = rows.Ensure(
+            QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE journal_type_id = :type "
+                           "AND name = :name"),
+            QStringLiteral("INSERT INTO health_issue_registers (journal_type_id, sort_order, name, active) "
+                           "VALUES (:type, :order, :name, :active)"),
+            {{QStringLiteral("type"), journalTypeId},
+             {QStringLiteral("order"), order},
+             {QStringLiteral("name"), QString::fromUtf8(demo.name)},
+             {QStringLiteral("active"), demo.active}});
+        ids.registers << listId;
+        QList<QVariant> items;
+        for (int item = 0; item < demo.items.size(); ++item)
+            items << rows.Ensure(
+                QStringLiteral("SELECT health_issues_item_id FROM health_issue_items WHERE health_issues_list_id = :list "
+                               "AND name = :name"),
+                QStringLiteral("INSERT INTO health_issue_items (health_issues_list_id, sort_order, name, active) "
+                               "VALUES (:list, :order, :name, :active)"),
+                {{QStringLiteral("list"), listId},
+                 {QStringLiteral("order"), item},
+                 {QStringLiteral("name"), QString::fromUtf8(demo.items[item])},
+                 {QStringLiteral("active"), true}});
+        ids.items << items;
+    }
+    for (int order = 0; order < int(std::size(kIssueTypes)); ++order) {
+        const QVariant termId = rows.EnsureTerm(QString::fromUtf8(kIssueTypes[order]));
+        rows.Ensure(QStringLiteral("SELECT term_id FROM health_issue_types WHERE term_id = :term"),
+                    QStringLiteral("INSERT INTO health_issue_types (term_id, sort_order, active) "
+                                   "VALUES (:term, :order, :active)"),
+                    {{QStringLiteral("term"), termId}, {QStringLiteral("order"), order}, {QStringLiteral("active"), true}});
+        ids.types << termId;
+    }
+    return ids;
+}
+
+// The school year a class started in, named like "2025/26".
+QVariant EnsureSchoolYear(DemoWriter& rows, const QDate& starts)
+{
+    const QString name = QStringLiteral("%1/%2").arg(starts.year()).arg((starts.year() + 1) % 100, 2, 10, QLatin1Char('0'));
+    return rows.Ensure(QStringLiteral("SELECT school_year_id FROM health_school_years WHERE name = :name"),
+                       QStringLiteral("INSERT INTO health_school_years (name, start_date) VALUES (:name, :starts)"),
+                       {{QStringLiteral("name"), name}, {QStringLiteral("starts"), WallClockMs(starts.startOfDay())}});
+}
+
+// The school of the unit, and the school year of each of its classes from the pupils' attendance.
+void AddSchool(Database& database, DemoWriter& rows, const QVariant& unitId)
+{
+    const QVariant schoolId = rows.Ensure(
+        QStringLiteral("SELECT school_id FROM health_schools WHERE unit_id = :unit AND name = :name"),
+        QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active)"),
+        {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), QStringLiteral("Norrbyskolan")},
+         {QStringLiteral("active"), true}});
+    rows.Ensure(QStringLiteral("SELECT school_id FROM health_schools WHERE unit_id = :unit AND name = :name"),
+                QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active)"),
+                {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), QStringLiteral("Ekbackens skola")},
+                 {QStringLiteral("active"), false}});
+    SqlQuery classes(database, QStringLiteral("SELECT c.class_id, MIN(a.start_date) FROM school_classes c "
+                                              "JOIN school_attendance a ON a.class_id = c.class_id "
+                                              "WHERE c.unit_id = :unit GROUP BY c.class_id ORDER BY c.class_id"));
+    classes.Bind(QStringLiteral("unit"), unitId).Exec();
+    QList<std::pair<QVariant, QDate>> started;
+    while (classes.Next())
+        started.append({classes.Value(0), FromWallClockMs(classes.Value(1).toLongLong()).date()});
+    for (const auto& [classId, starts] : started)
+        rows.Ensure(QStringLiteral("SELECT class_id FROM health_school_classes WHERE class_id = :schoolclass"),
+                    QStringLiteral("INSERT INTO health_school_classes (class_id, school_id, school_year_id) "
+                                   "VALUES (:schoolclass, :school, :year)"),
+                    {{QStringLiteral("schoolclass"), classId},
+                     {QStringLiteral("school"), schoolId},
+                     {QStringLiteral("year"), EnsureSchoolYear(rows, starts)}});
+}
+
+QString ShortDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+void AddIssue(Database& database, const DemoCasebook& casebook, int patientId, const DemoIds& ids,
+              const DemoIssue& issue)
+{
+    const DemoRegister& demoRegister = kRegisters[issue.registerIndex];
+    const DataRowTable table(HealthIssueEngine().Module());
+    DataRowValues values = WithOwnFields(
+        DemoFirstVersion(database, table, casebook, patientId, issue.debut.startOfDay()),
+        {QString::fromUtf8(demoRegister.items[issue.itemIndex]), ids.items[issue.registerIndex][issue.itemIndex],
+         ids.registers[issue.registerIndex], ids.types[issue.typeIndex], QString::fromUtf8(kIssueTypes[issue.typeIndex]),
+         ShortDate(issue.debut), ShortDate(issue.ended), issue.onTracking, QString::fromUtf8(issue.comment)});
+    if (issue.discontinued.isValid()) {
+        const QDateTime when = issue.discontinued.startOfDay();
+        const int cancelDataRowId = kDataRowColumnCount + 9;
+        values[cancelDataRowId] = AddDemoDiscontinuation(
+            database, DataRowTable(HealthIssueDiscontinuationEngine().Module()), casebook, patientId,
+            values[int(DataRowColumn::DataRowID)], when, QString::fromUtf8(issue.comment));
+        values[cancelDataRowId + 1] = casebook.userDataId;
+        values[cancelDataRowId + 2] = WallClockMs(when);
+    }
+    table.InsertVersion(database, values);
+}
+
+} // namespace
+
+void AddHealthIssueDemoData(Database& database)
+{
+    const DemoCasebook casebook = FindDemoCasebook(database, kJournalType, kUnit);
+    if (!casebook.IsComplete() || HasRows(database, DataRowTable(HealthIssueEngine().Module())) ||
+        SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM health_issue_registers")).ExecScalar().toInt() > 0)
+        return;
+    DemoWriter rows(database);
+    const QVariant childId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                       {{QStringLiteral("code"), kChildCodeNumber}});
+    if (childId.isNull())
+        return;
+    const DemoIds ids = AddRegisters(rows, casebook.journalTypeId);
+    AddSchool(database, rows, casebook.unitId);
+    for (const DemoIssue& issue : kIssues)
+        AddIssue(database, casebook, childId.toInt(), ids, issue);
+}
+
+} // namespace qor
