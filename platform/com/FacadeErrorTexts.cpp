@@ -188,6 +188,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {801, "The parents' data are saved one record at a time"},
     {802, "A value of the parents' data is out of its range"},
     {803, "The bookings and contacts of another user or unit"},
+    // Medical advice.
+    {830, "A medical advice is saved one at a time"},
+    {831, "The medical advice names a term that is not of its list"},
     // Health issues.
     {810, "The care provider is not a member of the unit"},
     {811, "Only the unit of the session can be read"},

@@ -58,6 +58,7 @@
 #include "HealthIssueFacade.h"
 #include "AdminHealthIssuesFacade.h"
 #include "MeasureFacade.h"
+#include "MedicalAdviceFacade.h"
 
 #include <QList>
 
@@ -132,6 +133,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
     add(GrowthFacade::kOperations);
+    add(MedicalAdviceFacade::kOperations);
     add(HealthIssueFacade::kOperations);
     add(AdminHealthIssuesFacade::kOperations);
     return operations;

@@ -134,13 +134,18 @@ bool TZVDataRowEditFrame::Save()
     StampSavedRow(*m_row, *Party(), *m_strip, ViewState() == TViewState::vsNew);
     StoreRow(*m_row);
     m_row->Post();
-    SaveAndSign(Module().Facade(), *m_row, m_signWhenSaving);
+    StoreAndSign(*m_row, m_signWhenSaving);
     if (ViewState() == TViewState::vsNew)
         PostDataRowAdded();
     else
         PostDataRowChanged(m_dataRowID);
     ClearModified();
     return true;
+}
+
+void TZVDataRowEditFrame::StoreAndSign(DataSet& row, bool sign)
+{
+    SaveAndSign(Module().Facade(), row, sign);
 }
 
 void TZVDataRowEditFrame::btnSaveClick()

@@ -51,10 +51,15 @@ protected:
     virtual void PrepareLoadedRow(DataSet& row, bool newest);
     // vsNew: a new row of the party without the strip.
     virtual void StartNew();
+    // Stores the row written by Save and, with sign, signs the version saved; the module's
+    // data-row facade (SaveAndSign) in the base.
+    virtual void StoreAndSign(DataSet& row, bool sign);
     // Loads the newest version of the row for editing: edit caption, strip shown.
     void OpenRow(int dataRowID);
     void LoadRow(int dataRowID, int version);
     IDataRowFrameModule& Module() const;
+    // Whether the save running now was asked for by "Si&gn".
+    bool SignWhenSaving() const { return m_signWhenSaving; }
 
     std::optional<NoteStripInput> NoteStrip() const override;
 

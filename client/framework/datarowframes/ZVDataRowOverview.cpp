@@ -16,9 +16,12 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qor {
 
@@ -116,7 +119,21 @@ bool TZVDataRowOverview::Load()
 
 QString TZVDataRowOverview::RowOrder() const
 {
-    return QStringLiteral("DataDate DESC");
+    return m_ascending && m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
+}
+
+QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
+{
+    auto* group = new QGroupBox(tr("Sort order"));
+    auto* layout = new QVBoxLayout(group);
+    auto* descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
+    m_ascending = Named(new QRadioButton(tr("Date ascending"), group), ascendingName);
+    descending->setChecked(true);
+    for (QRadioButton* radio : {descending, m_ascending}) {
+        layout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, &TZVDataRowOverview::Reload);
+    }
+    return group;
 }
 
 void TZVDataRowOverview::Reload()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -20,13 +21,13 @@ struct TDataRowListColumns {
     int journalTypeID;
 };
 
-// The list overview of a module's journal rows, newest DataDate first unless the frame orders
-// them otherwise (RowOrder), with the selected row's preview in the preview slide (its open or
-// minimised state kept under "PreView"). New, Edit, View, Sign and Delete carry the overview
-// tags; Sign and Delete act on the checked rows, else on the selected one (Delete after asking,
-// 1043 for each row once stored). A reload keeps the selection (the same row, else the same
-// place) and follows 1038, 1041, 1042 and Refresh; it is skipped while the frame is busy. The
-// frame closes itself when the first load gets no answer.
+// The list overview of a module's journal rows, newest DataDate first (or oldest first when the
+// module offers SortOrderOptions and "Date ascending" is chosen), with the selected row's
+// preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
+// View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
+// the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
+// selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
+// skipped while the frame is busy. The frame closes itself when the first load gets no answer.
 class TZVDataRowOverview : public TZVSlideFrame {
     Q_OBJECT
 
@@ -53,20 +54,24 @@ protected:
     virtual std::unique_ptr<DataSet> FetchRows() = 0;
     // A list row for the current record.
     virtual void AddLine(DataSet& rows) = 0;
-    // The order the rows are listed in; newest DataDate first in the base.
-    virtual QString RowOrder() const;
     // After the lines of a load were added; nothing in the base.
     virtual void LinesAdded() {}
     // What the module's rights leave of the buttons may be narrowed here; nothing in the base.
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+    // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
+    // "Date ascending" is checked.
+    virtual QString RowOrder() const;
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
     // Places the list with its columns, after the derived frame set them, and the options in the
-    // slide panel (none without).
+    // slide panel (none by default).
     void PlaceList(QWidget* options = nullptr);
+    // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
+    // buttons of those names; choosing one reloads the list.
+    QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
@@ -84,6 +89,7 @@ private:
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
+    QRadioButton* m_ascending = nullptr;
 };
 
 } // namespace qor

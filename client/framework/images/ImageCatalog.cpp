@@ -92,9 +92,11 @@ const FixedImage kFixed[] = {
     QOR_MODULE_IMAGE(18, "module_portal"),           // patient-overview portal
     QOR_MODULE_IMAGE(19, "module_diagnose"),         // diagnosis
     QOR_MODULE_IMAGE(21, "module_document"),         // document overview
+    QOR_MODULE_IMAGE(26, "module_heredity"),         // heredity
     QOR_MODULE_IMAGE(29, "module_access_log"),       // journal access log
     QOR_MODULE_IMAGE(30, "module_lab"),              // lab results
     QOR_MODULE_IMAGE(33, "module_measurement"),      // measurement
+    QOR_MODULE_IMAGE(34, "module_medical_advice"),   // medical advice
     QOR_MODULE_IMAGE(35, "module_notify"),           // notification pop-up
     QOR_MODULE_IMAGE(36, "module_nutrition"),        // nutrition
     QOR_MODULE_IMAGE(43, "module_prescription"),     // prescription

@@ -137,6 +137,8 @@
 #include "Symbols.h"
 #include "GrowthDemoData.h"
 #include "GrowthRows.h"
+#include "Heredities.h"
+#include "MedicalAdviceRows.h"
 #include "HealthIssueDemoData.h"
 #include "HealthIssueFacadeOperations.h"
 #include "HealthIssueRows.h"
@@ -166,6 +168,8 @@ const QList<DataRowEngine>& DataRowEngines()
         AttentionEngine(),
         MeasureEngine(),
         GrowthEngine(),
+        HeredityEngine(),
+        MedicalAdviceEngine(),
         HealthIssueEngine(),
         NutritionEngine(),
     };
@@ -294,9 +298,11 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
+        {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
          .addDemoData = AddHealthIssueDemoData},
         {.addDemoData = AddNutritionDemoData},
+        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
     };
 }
 

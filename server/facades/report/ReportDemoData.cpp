@@ -724,6 +724,21 @@ const char* const kGrowthList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A heredity card and the casebook's heredity list.
+const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Heredity" left="0" top="4" width="480" height="18" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="0" top="24" width="480" height="18" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
 // Health issue cards and lists of a casebook, and the school tracking list and card of the unit.
 const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -748,6 +763,19 @@ const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
+      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
 const char* const kHealthIssueList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
@@ -913,6 +941,8 @@ const DemoItem kItems[] = {
     {"Measure_List1", true, false, true, true},
     {"Growth_Card1", true, false, true, true},
     {"Growth_List1", true, false, true, true},
+    {"Heredity_Card1", true, false, true, true},
+    {"Heredity_List1", true, false, true, true},
     {"HealthIssues_Card1", true, false, true, true},
     {"HealthIssues_List1", true, false, true, true},
     {"HealthIssueTracking_List1", false, false, true, true},
@@ -969,6 +999,8 @@ const DemoDefinition kDefinitions[] = {
     {"Measure_List1", "Procedure list", true, kMeasureList},
     {"Growth_Card1", "Growth card", true, kGrowthCard},
     {"Growth_List1", "Growth list", true, kGrowthList},
+    {"Heredity_Card1", "Heredity card", true, kHeredityCard},
+    {"Heredity_List1", "Heredity list", true, kHeredityList},
     {"HealthIssues_Card1", "Health issue card", true, kHealthIssueCard},
     {"HealthIssues_List1", "Health issue list", true, kHealthIssueList},
     {"HealthIssueTracking_List1", "Health issue tracking list", true, kHealthIssueTrackingList},
