@@ -3,7 +3,9 @@
 #include "ChildDevelopExams.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildDevelop_ExamTable.h"
+#include "ChildDevelop_Mini.h"
 #include "ChildDevelop_Print.h"
+#include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -73,6 +75,10 @@ TZVChildDevelopData::TZVChildDevelopData(QObject* owner, TZVBusDispatcher& bus)
 void TZVChildDevelopData::AddFrames()
 {
     AddPreviewFrame();
+    TModuleFrameTable& frames = Frames();
+    frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"),
+                                              TfrmChildDevelopMini::kDefaultSize);
+    frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
 }
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExamination(int dataRowId) const
