@@ -5,6 +5,7 @@
 #include "ChildDevelop_ExamTable.h"
 #include "ChildDevelop_Mini.h"
 #include "ChildDevelop_Print.h"
+#include "ChildDevelop_Table.h"
 #include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -78,6 +79,7 @@ void TZVChildDevelopData::AddFrames()
     TModuleFrameTable& frames = Frames();
     frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"),
                                               TfrmChildDevelopMini::kDefaultSize);
+    frames.AddFrame<TfrmChildDevelopTable>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
 }
 
