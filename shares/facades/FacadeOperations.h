@@ -59,6 +59,7 @@
 #include "AdminHealthIssuesFacade.h"
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
+#include "ChildDevelopmentFacade.h"
 
 #include <QList>
 
@@ -136,6 +137,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(MedicalAdviceFacade::kOperations);
     add(HealthIssueFacade::kOperations);
     add(AdminHealthIssuesFacade::kOperations);
+    add(ChildDevelopmentFacade::kOperations);
+    add(ChildDevelopmentFacade::kRows.All());
     return operations;
 }
 

@@ -144,6 +144,8 @@
 #include "HealthIssueRows.h"
 #include "HealthIssueSchema.h"
 #include "Nutritions.h"
+#include "ChildDevelopDemoData.h"
+#include "ChildDevelopments.h"
 
 namespace qor {
 
@@ -303,6 +305,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddHealthIssueDemoData},
         {.addDemoData = AddNutritionDemoData},
         {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
+        {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
+         .addDemoData = AddChildDevelopmentDemoData},
     };
 }
 
@@ -336,7 +340,8 @@ QList<DataRowModule> ServerJournalModules()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
                                   << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module()
                                   << PrescIntEngine().Module()
-                                  << LabOrderEngine().Module() << LabResultEngine().Module();
+                                  << LabOrderEngine().Module() << LabResultEngine().Module()
+                                  << ChildDevelopmentEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
