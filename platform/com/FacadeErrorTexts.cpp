@@ -141,6 +141,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Warnings.
     {630, "Warning is discontinued already"},
     {631, "The care provider is not a member of the unit"},
+    // Child development examinations.
+    {840, "The patient has an examination of this type already"},
+    {841, "The examination type is 1 to 9"},
+    {842, "The examination is no valid child development document"},
     {700, "Diagnosis is discontinued already"},
     {701, "The care provider is not a member of the unit"},
     {702, "Year must be between 1800 and the current year"},

@@ -55,6 +55,7 @@
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
 #include "MeasureFacade.h"
+#include "ChildDevelopmentFacade.h"
 
 #include <QList>
 
@@ -128,6 +129,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SummaryFacade::kOperations);
     add(AttentionFacade::kOperations);
     add(MeasureFacade::kOperations);
+    add(ChildDevelopmentFacade::kOperations);
+    add(ChildDevelopmentFacade::kRows.All());
     return operations;
 }
 

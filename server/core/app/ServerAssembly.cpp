@@ -135,6 +135,8 @@
 #include "Summaries.h"
 #include "SymbolDemoData.h"
 #include "Symbols.h"
+#include "ChildDevelopDemoData.h"
+#include "ChildDevelopments.h"
 
 namespace qor {
 
@@ -283,6 +285,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
+         .addDemoData = AddChildDevelopmentDemoData},
     };
 }
 
@@ -316,7 +320,8 @@ QList<DataRowModule> ServerJournalModules()
                                   << MedicationEngine().Module() << PrescriptionEngine().Module()
                                   << PrescriptionDkEngine().Module() << PrescriptionDkFormEngine().Module()
                                   << PrescIntEngine().Module()
-                                  << LabOrderEngine().Module() << LabResultEngine().Module();
+                                  << LabOrderEngine().Module() << LabResultEngine().Module()
+                                  << ChildDevelopmentEngine().Module();
 }
 
 QList<Migration> ServerMigrations()
