@@ -17,11 +17,11 @@ TCheckupGrid::TCheckupGrid(QWidget& parent, int firstRow)
 
 QComboBox* TCheckupGrid::AddRow(const TCheckupRow& row)
 {
-    if (m_section != row.section)
-        AddSectionHeading(row.section);
+    if (m_group != row.group)
+        AddSectionHeading(row.group);
     ++m_gridRow;
     auto* combo = Named(new QComboBox(&m_parent), row.ComboName());
-    combo->addItems(ResultItems(row.Kind()));
+    combo->addItems(ChildDevelop::GroupResultCodes(row.group));
     combo->setCurrentIndex(-1);
     m_layout->addWidget(combo, m_gridRow, 0);
     m_layout->addWidget(new QLabel(row.caption, &m_parent), m_gridRow, 1);
@@ -33,14 +33,14 @@ void TCheckupGrid::EndRows()
     m_layout->setRowStretch(m_gridRow + 1, 1);
 }
 
-void TCheckupGrid::AddSectionHeading(TCheckupSection section)
+void TCheckupGrid::AddSectionHeading(ChildDevelop::CheckupGroup group)
 {
-    m_section = section;
+    m_group = group;
     auto* line = new QFrame(&m_parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     m_layout->addWidget(line, ++m_gridRow, 0, 1, -1);
-    auto* heading = new QLabel(SectionHeading(section), &m_parent);
+    auto* heading = new QLabel(ChildDevelop::GroupHeading(group), &m_parent);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

@@ -12,8 +12,8 @@ class QWidget;
 
 namespace qor {
 
-// Lays the rows of a check-up out on a grid, section by section: before the first row of each
-// section a thin separator line and the bold heading, then per row its result combo (column 0)
+// Lays the rows of a check-up out on a grid, group by group: before the first row of each group
+// a thin separator line and the bold heading, then per row its result combo (column 0)
 // and caption (column 1). Callers put further controls of a row in the columns after them.
 class TCheckupGrid {
 public:
@@ -29,12 +29,12 @@ public:
     void EndRows();
 
 private:
-    void AddSectionHeading(TCheckupSection section);
+    void AddSectionHeading(ChildDevelop::CheckupGroup group);
 
     QWidget& m_parent;
     QGridLayout* m_layout;
     int m_gridRow;
-    std::optional<TCheckupSection> m_section;
+    std::optional<ChildDevelop::CheckupGroup> m_group;
 };
 
 // Selects the item, or none for an index outside the combo's items.

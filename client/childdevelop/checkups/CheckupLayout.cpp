@@ -1,14 +1,17 @@
 #include "CheckupLayout.h"
 
+#include <QStringList>
+
 namespace qor {
 
 namespace {
 
-using enum TCheckupSection;
+using ChildDevelop::CheckupGroup;
+using enum ChildDevelop::CheckupGroup;
 
-QString SectionPrefix(TCheckupSection section)
+QString GroupPrefix(CheckupGroup group)
 {
-    switch (section) {
+    switch (group) {
     case ThickMovement: return QStringLiteral("Grov");
     case FineMovement: return QStringLiteral("Fin");
     case CommunicationAndPlay: return QStringLiteral("Kom");
@@ -21,127 +24,63 @@ QString SectionPrefix(TCheckupSection section)
     return QString();
 }
 
-// A first gross-motor row whose remark box is named chkGrov<Item>Remark.
-TCheckupRow FirstGross(const QString& item, const QString& caption)
-{
-    return {ThickMovement, item, caption, true};
-}
+// The control name parts of one examination's development rows, in row order, and whether the
+// first one's remark box is named chkGrov<Item>Remark.
+struct TExamKeys {
+    const char* settingsKey;
+    QStringList development;
+    bool remarkAfterFirst;
+};
 
-// Language, hearing, vision and R/U, the same on every page.
-QList<TCheckupRow> CommonTail()
-{
-    return {
-        {Language, QString(), QStringLiteral("Språk")},
-        {Audio, QStringLiteral("Ho"), QStringLiteral("Höger")},
-        {Audio, QStringLiteral("Va"), QStringLiteral("Vänster")},
-        {Vision, QStringLiteral("Ho"), QStringLiteral("Höger")},
-        {Vision, QStringLiteral("Va"), QStringLiteral("Vänster")},
-        {RU, QString(), QStringLiteral("R/U")},
-    };
-}
+const TExamKeys kExamKeys[ChildDevelop::kExamTypeCount] = {
+    {"FourWeekValues", {"Sym", "Fix", "Fol"}, true},
+    {"SixEightWeekValues", {"Hall", "Opp", "Le", "Lju"}, true},
+    {"SixMonthWeekValues", {"Van", "Dra", "Fly", "Tit", "Jol"}, true},
+    {"EightMonthValues", {}, false},
+    {"TenMonthValues", {"Res", "Pin", "For", "Lek", "Sla"}, false},
+    {"EighteenMonthValues", {"Gar", "Byg", "Klo", "Tal", "For", "Gom", "Pek", "Ham"}, true},
+    {"TwoThreeYearValues", {"Hop", "Spa", "Cir", "Tal", "Lys", "Enk", "Ben"}, false},
+    {"FourYearValues", {"Gar", "Rit", "Tra", "Imi", "For", "Sam", "Kan", "Rak"}, true},
+    {"FiveSixYearValues", {"Sta", "Hop", "Kli", "Kop", "Lys", "Ber", "Lek", "Rak", "Rit", "Van"}, false},
+};
 
-TCheckupExam Exam(int examType, const QString& name, const QString& settingsKey, QList<TCheckupRow> development)
-{
-    return {examType, name, settingsKey, development + CommonTail()};
-}
+// Language, hearing right and left, vision right and left, R/U: the same on every page.
+const QStringList kTailKeys{QString(), QStringLiteral("Ho"), QStringLiteral("Va"), QStringLiteral("Ho"),
+                            QStringLiteral("Va"), QString()};
 
-QList<TCheckupExam> BuildExams()
+TCheckupExam BuildExam(int examType)
 {
-    return {
-        Exam(1, QStringLiteral("4 veckor"), QStringLiteral("FourWeekValues"),
-             {FirstGross(QStringLiteral("Sym"), QStringLiteral("Symmetrisk spontanmotorik")),
-              {CommunicationAndPlay, QStringLiteral("Fix"), QStringLiteral("Fixerar")},
-              {CommunicationAndPlay, QStringLiteral("Fol"), QStringLiteral("Följer bollen med blicken")}}),
-        Exam(2, QStringLiteral("6-8 veckor"), QStringLiteral("SixEightWeekValues"),
-             {FirstGross(QStringLiteral("Hall"), QStringLiteral("Håller upp huvudet i bukläge")),
-              {ThickMovement, QStringLiteral("Opp"), QStringLiteral("Öppnar händerna")},
-              {CommunicationAndPlay, QStringLiteral("Le"), QStringLiteral("Svarsleende")},
-              {CommunicationAndPlay, QStringLiteral("Lju"), QStringLiteral("Svarsljud")}}),
-        Exam(3, QStringLiteral("6 månader"), QStringLiteral("SixMonthWeekValues"),
-             {FirstGross(QStringLiteral("Van"), QStringLiteral("Vänder runt")),
-              {ThickMovement, QStringLiteral("Dra"), QStringLiteral("Drar sig upp mot sittande")},
-              {FineMovement, QStringLiteral("Fly"), QStringLiteral("Flyttar föremål mellan händerna")},
-              {CommunicationAndPlay, QStringLiteral("Tit"), QStringLiteral("Tittar efter tappad leksak")},
-              {CommunicationAndPlay, QStringLiteral("Jol"), QStringLiteral("Jollrar nyanserat")}}),
-        Exam(4, QStringLiteral("8 månader"), QStringLiteral("EightMonthValues"), {}),
-        Exam(5, QStringLiteral("10 månader"), QStringLiteral("TenMonthValues"),
-             {{ThickMovement, QStringLiteral("Res"), QStringLiteral("Reser sig, går utmed (möbler)")},
-              {FineMovement, QStringLiteral("Pin"), QStringLiteral("Pincettgrepp")},
-              {CommunicationAndPlay, QStringLiteral("For"), QStringLiteral("Förstår enstaka ord")},
-              {CommunicationAndPlay, QStringLiteral("Lek"), QStringLiteral("Leker tittut")},
-              {CommunicationAndPlay, QStringLiteral("Sla"), QStringLiteral("Slår två klossar mot varandra")}}),
-        Exam(6, QStringLiteral("18 månader"), QStringLiteral("EighteenMonthValues"),
-             {FirstGross(QStringLiteral("Gar"), QStringLiteral("Går säkert utan stöd")),
-              {FineMovement, QStringLiteral("Byg"), QStringLiteral("Bygger torn av 2-3 klossar")},
-              {FineMovement, QStringLiteral("Klo"), QStringLiteral("Klotterritar")},
-              {CommunicationAndPlay, QStringLiteral("Tal"), QStringLiteral("Talar 8-10 ord")},
-              {CommunicationAndPlay, QStringLiteral("For"), QStringLiteral("Förstår fler än 8-10 ord")},
-              {CommunicationAndPlay, QStringLiteral("Gom"), QStringLiteral("Gömmalek")},
-              {SenceDevelopment, QStringLiteral("Pek"), QStringLiteral("Pekar ut kroppsdelar")},
-              {SenceDevelopment, QStringLiteral("Ham"), QStringLiteral("Hämtar föremål på uppmaning")}}),
-        Exam(7, QStringLiteral("2,5-3 år"), QStringLiteral("TwoThreeYearValues"),
-             {{ThickMovement, QStringLiteral("Hop"), QStringLiteral("Hoppar på hela fotsulan")},
-              {ThickMovement, QStringLiteral("Spa"), QStringLiteral("Sparkar boll")},
-              {FineMovement, QStringLiteral("Cir"), QStringLiteral("Cirkelklotter")},
-              {CommunicationAndPlay, QStringLiteral("Tal"), QStringLiteral("Talar 2-3 ordsatser")},
-              {CommunicationAndPlay, QStringLiteral("Lys"), QStringLiteral("Lyssnar gärna på sagor")},
-              {CommunicationAndPlay, QStringLiteral("Enk"), QStringLiteral("Enkla rollekar")},
-              {SenceDevelopment, QStringLiteral("Ben"), QStringLiteral("Benämner och använder föremål")}}),
-        Exam(8, QStringLiteral("4 år"), QStringLiteral("FourYearValues"),
-             {FirstGross(QStringLiteral("Gar"), QStringLiteral("Går balansgång")),
-              {FineMovement, QStringLiteral("Rit"), QStringLiteral("Ritar huvudfoting")},
-              {FineMovement, QStringLiteral("Tra"), QStringLiteral("Trär pärlor på tråd")},
-              {FineMovement, QStringLiteral("Imi"), QStringLiteral("Imiterar kors")},
-              {CommunicationAndPlay, QStringLiteral("For"), QStringLiteral("Förstår flerledade instruktioner")},
-              {CommunicationAndPlay, QStringLiteral("Sam"), QStringLiteral("Samleker")},
-              {SenceDevelopment, QStringLiteral("Kan"), QStringLiteral("Kan färger")},
-              {SenceDevelopment, QStringLiteral("Rak"), QStringLiteral("Räknar 3 föremål")}}),
-        Exam(9, QStringLiteral("5-6 år"), QStringLiteral("FiveSixYearValues"),
-             {{ThickMovement, QStringLiteral("Sta"), QStringLiteral("Står på ett ben 10-20 sekunder")},
-              {ThickMovement, QStringLiteral("Hop"), QStringLiteral("Hoppar på ett ben")},
-              {FineMovement, QStringLiteral("Kli"), QStringLiteral("Klipper cirkel")},
-              {FineMovement, QStringLiteral("Kop"), QStringLiteral("Kopierar geometriska figurer")},
-              {CommunicationAndPlay, QStringLiteral("Lys"), QStringLiteral("Lyssnar och förstår berättelser utan bilder")},
-              {CommunicationAndPlay, QStringLiteral("Ber"), QStringLiteral("Berättar begripligt")},
-              {CommunicationAndPlay, QStringLiteral("Lek"), QStringLiteral("Leker med jämnåriga")},
-              {SenceDevelopment, QStringLiteral("Rak"), QStringLiteral("Räknar 10 fingrar")},
-              {SenceDevelopment, QStringLiteral("Rit"), QStringLiteral("Ritar människor med 5 detaljer")},
-              {SenceDevelopment, QStringLiteral("Van"), QStringLiteral("Väntar på sin tur")}}),
-    };
+    const TExamKeys& keys = kExamKeys[examType - 1];
+    const QStringList items = keys.development + kTailKeys;
+    TCheckupExam exam{examType, ChildDevelop::ExamTypeName(examType), QString::fromLatin1(keys.settingsKey), {}};
+    for (const ChildDevelop::ExamGroupItems& group : ChildDevelop::ExamItems(examType)) {
+        const bool namedByGroup = group.group == Language || group.group == RU;
+        for (int position = 0; position < group.names.size(); ++position) {
+            const QString& name = group.names[position];
+            const QString caption = namedByGroup ? ChildDevelop::GroupCaption(group.group) : name;
+            const bool remarkAfterItem = keys.remarkAfterFirst && exam.rows.isEmpty();
+            exam.rows.append({group.group, items[exam.rows.size()], caption, name, position, remarkAfterItem});
+        }
+    }
+    return exam;
 }
 
 } // namespace
 
-TCheckupResultKind TCheckupRow::Kind() const
-{
-    switch (section) {
-    case Language:
-    case Audio:
-    case Vision: return TCheckupResultKind::Screening;
-    case RU: return TCheckupResultKind::ReturnVisit;
-    default: return TCheckupResultKind::Development;
-    }
-}
-
 QString TCheckupRow::ComboName() const
 {
-    return QStringLiteral("cmb") + SectionPrefix(section) + item;
+    return QStringLiteral("cmb") + GroupPrefix(group) + item;
 }
 
 QString TCheckupRow::CommentName() const
 {
-    return QStringLiteral("mem") + SectionPrefix(section) + item;
+    return QStringLiteral("mem") + GroupPrefix(group) + item;
 }
 
 QString TCheckupRow::RemarkName() const
 {
     const QString remark = QStringLiteral("Remark");
-    return QStringLiteral("chk") + SectionPrefix(section) + (remarkAfterItem ? item + remark : remark + item);
-}
-
-QString TCheckupRow::DocumentName() const
-{
-    return section == Language || section == RU ? QStringLiteral(" ") : caption;
+    return QStringLiteral("chk") + GroupPrefix(group) + (remarkAfterItem ? item + remark : remark + item);
 }
 
 QList<TCheckupRow> TCheckupExam::DefaultRows() const
@@ -155,46 +94,20 @@ QList<TCheckupRow> TCheckupExam::DefaultRows() const
 
 const QList<TCheckupExam>& CheckupExams()
 {
-    static const QList<TCheckupExam> exams = BuildExams();
+    static const QList<TCheckupExam> exams = [] {
+        QList<TCheckupExam> all;
+        for (int examType = 1; examType <= ChildDevelop::kExamTypeCount; ++examType)
+            all.append(BuildExam(examType));
+        return all;
+    }();
     return exams;
 }
 
 const TCheckupExam* FindCheckupExam(int examType)
 {
-    if (examType < kFirstExamType || examType > kLastExamType)
+    if (examType < 1 || examType > ChildDevelop::kExamTypeCount)
         return nullptr;
-    return &CheckupExams()[examType - kFirstExamType];
-}
-
-QString ExamTypeName(int examType)
-{
-    const TCheckupExam* exam = FindCheckupExam(examType);
-    return exam ? exam->name : QString();
-}
-
-QString SectionHeading(TCheckupSection section)
-{
-    switch (section) {
-    case ThickMovement: return QStringLiteral("Grovmotorik:");
-    case FineMovement: return QStringLiteral("Finmotorik:");
-    case CommunicationAndPlay: return QStringLiteral("Kommunikation och lek:");
-    case SenceDevelopment: return QStringLiteral("Kognitiv utveckling:");
-    case Language: return QStringLiteral("Språk:");
-    case Audio: return QStringLiteral("Hörsel:");
-    case Vision: return QStringLiteral("Syn:");
-    case RU: return QStringLiteral("R/U:");
-    }
-    return QString();
-}
-
-QStringList ResultItems(TCheckupResultKind kind)
-{
-    switch (kind) {
-    case TCheckupResultKind::Development: return {QString(), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("M")};
-    case TCheckupResultKind::Screening: return {QString(), QStringLiteral("0"), QStringLiteral("X")};
-    case TCheckupResultKind::ReturnVisit: return {QString(), QStringLiteral("R"), QStringLiteral("U")};
-    }
-    return {};
+    return &CheckupExams()[examType - 1];
 }
 
 } // namespace qor

@@ -28,7 +28,8 @@ QLabel* BoldLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TZVChildDevelopBase::TZVChildDevelopBase(const TCheckupExam& exam, QWidget* owner) : QWidget(owner), m_exam(exam)
+TZVChildDevelopBase::TZVChildDevelopBase(const TCheckupExam& exam, QWidget* owner)
+    : QWidget(owner), m_exam(exam), m_document(NewChildDevelopmentXSD())
 {
     TCheckupGrid grid(*this, 1);
     grid.Layout().addWidget(BoldLabel(QStringLiteral("Kommentar:"), this), 0, kCommentColumn);
@@ -64,9 +65,31 @@ void TZVChildDevelopBase::ApplyDefaults(const TZVChildDevelopmentSettings& setti
     ApplyDefaultValues(combos, settings.GetValues(m_exam.examType));
 }
 
-QString TZVChildDevelopBase::NormalizeZeroCode(const QString& value)
+TXMLChildDevelopmentXSD& TZVChildDevelopBase::SaveToDocument()
 {
-    return value == QStringLiteral("O") ? QStringLiteral("0") : value;
+    m_document = NewChildDevelopmentXSD();
+    for (const TRowControls& controls : m_rows) {
+        TXMLCheckupItem item = m_document.Group(controls.row.group).Add();
+        if (ChildDevelop::WritesItemName(m_exam.examType, controls.row.group))
+            item.SetName(controls.row.documentName);
+        item.SetValue(controls.result->currentIndex() < 0 ? QString() : controls.result->currentText());
+        item.SetComment(controls.comment->Comment());
+        item.SetRemark(controls.remark->isChecked());
+    }
+    return m_document;
+}
+
+void TZVChildDevelopBase::LoadFromDocument(TXMLChildDevelopmentXSD& document)
+{
+    for (const TRowControls& controls : m_rows) {
+        TXMLCheckupItem item = document.Group(controls.row.group).Items(controls.row.position);
+        const QString value = ChildDevelop::ReadResultCode(controls.row.group, item.Value());
+        const int index = controls.result->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            controls.result->setCurrentIndex(index);
+        controls.comment->SetComment(item.Comment());
+        controls.remark->setChecked(item.Remark());
+    }
 }
 
 void TZVChildDevelopBase::DoChange()

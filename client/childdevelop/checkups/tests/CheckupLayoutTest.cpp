@@ -30,7 +30,6 @@ TEST(CheckupLayoutTest, EachAgeHasItsRowsDefaultEntriesAndKey)
         ASSERT_NE(exam, nullptr) << c.examType;
         EXPECT_EQ(exam->examType, c.examType);
         EXPECT_EQ(exam->name, QString::fromUtf8(c.name));
-        EXPECT_EQ(ExamTypeName(c.examType), QString::fromUtf8(c.name));
         EXPECT_EQ(exam->settingsKey, QString::fromUtf8(c.key));
         EXPECT_EQ(exam->rows.size(), c.rows) << c.name;
         EXPECT_EQ(exam->DefaultRows().size(), c.entries) << c.name;
@@ -41,23 +40,30 @@ TEST(CheckupLayoutTest, EachAgeHasItsRowsDefaultEntriesAndKey)
 
 TEST(CheckupLayoutTest, TypesOutsideOneToNineHaveNoCheckup)
 {
-    for (const int examType : {0, 10, -1}) {
+    for (const int examType : {0, 10, -1})
         EXPECT_EQ(FindCheckupExam(examType), nullptr) << examType;
-        EXPECT_TRUE(ExamTypeName(examType).isEmpty()) << examType;
-    }
 }
 
 TEST(CheckupLayoutTest, EveryPageEndsWithTheScreeningRowsAndRu)
 {
-    using enum TCheckupSection;
-    const QList<TCheckupSection> tail{Language, Audio, Audio, Vision, Vision, RU};
+    using enum ChildDevelop::CheckupGroup;
+    const QList<ChildDevelop::CheckupGroup> tail{Language, Audio, Audio, Vision, Vision, RU};
+    const QStringList captions{"Språk", "Höger", "Vänster", "Höger", "Vänster", "R/U"};
+    const QList<int> positions{0, 0, 1, 0, 1, 0};
     for (const TCheckupExam& exam : CheckupExams()) {
-        QList<TCheckupSection> sections;
-        for (qsizetype k = exam.rows.size() - tail.size(); k < exam.rows.size(); ++k)
-            sections.append(exam.rows[k].section);
-        EXPECT_EQ(sections, tail) << exam.name.toStdString();
+        QList<ChildDevelop::CheckupGroup> groups;
+        QStringList shown;
+        QList<int> places;
+        for (qsizetype k = exam.rows.size() - tail.size(); k < exam.rows.size(); ++k) {
+            groups.append(exam.rows[k].group);
+            shown.append(exam.rows[k].caption);
+            places.append(exam.rows[k].position);
+        }
+        EXPECT_EQ(groups, tail) << exam.name.toStdString();
+        EXPECT_EQ(shown, captions) << exam.name.toStdString();
+        EXPECT_EQ(places, positions) << exam.name.toStdString();
         for (qsizetype k = 1; k < exam.rows.size(); ++k)
-            EXPECT_LE(int(exam.rows[k - 1].section), int(exam.rows[k].section)) << exam.name.toStdString();
+            EXPECT_LE(int(exam.rows[k - 1].group), int(exam.rows[k].group)) << exam.name.toStdString();
     }
 }
 
@@ -89,18 +95,14 @@ TEST(CheckupLayoutTest, ControlNamesFollowSectionAndItem)
 TEST(CheckupLayoutTest, LanguageAndRuKeepASpaceAsDocumentName)
 {
     const TCheckupExam& fiveSix = *FindCheckupExam(9);
-    EXPECT_EQ(fiveSix.rows[6].DocumentName(), QStringLiteral("Leker med jämnåriga"));
-    EXPECT_EQ(fiveSix.rows[10].DocumentName(), QStringLiteral(" "));
-    EXPECT_EQ(fiveSix.rows[11].DocumentName(), QStringLiteral("Höger"));
-    EXPECT_EQ(fiveSix.rows[15].DocumentName(), QStringLiteral(" "));
+    EXPECT_EQ(fiveSix.rows[6].documentName, QStringLiteral("Leker med jämnåriga"));
+    EXPECT_EQ(fiveSix.rows[6].position, 2);
+    EXPECT_EQ(fiveSix.rows[10].documentName, QStringLiteral(" "));
+    EXPECT_EQ(fiveSix.rows[11].documentName, QStringLiteral("Höger"));
+    EXPECT_EQ(fiveSix.rows[15].documentName, QStringLiteral(" "));
     EXPECT_FALSE(fiveSix.rows[15].HasDefault());
-}
-
-TEST(CheckupLayoutTest, ResultItemsPerKind)
-{
-    EXPECT_EQ(ResultItems(TCheckupResultKind::Development), (QStringList{"", "+", "-", "M"}));
-    EXPECT_EQ(ResultItems(TCheckupResultKind::Screening), (QStringList{"", "0", "X"}));
-    EXPECT_EQ(ResultItems(TCheckupResultKind::ReturnVisit), (QStringList{"", "R", "U"}));
+    EXPECT_EQ(FindCheckupExam(6)->rows[5].caption, QStringLiteral("Gömmalek"));
+    EXPECT_EQ(FindCheckupExam(6)->rows[5].position, 2);
 }
 
 } // namespace

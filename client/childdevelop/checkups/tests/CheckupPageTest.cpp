@@ -4,6 +4,7 @@
 #include "ChildControls.h"
 #include "ScreenshotInk.h"
 #include "ChildDevelopmentSettings.h"
+#include "XmlError.h"
 #include "ZVMemo.h"
 
 #include <QCheckBox>
@@ -112,11 +113,94 @@ TEST_F(CheckupPageTest, EveryResultCommentAndRemarkTellsAChange)
     EXPECT_EQ(changes[0][0].value<QObject*>(), page.get());
 }
 
-TEST_F(CheckupPageTest, TheLetterOIsTheZeroCode)
+TEST_F(CheckupPageTest, AFreshPageSavesEveryItemOnceInWritingOrder)
 {
-    EXPECT_EQ(TZVChildDevelopBase::NormalizeZeroCode(QStringLiteral("O")), QStringLiteral("0"));
-    for (const char* other : {"0", "o", "X", "", "OO"})
-        EXPECT_EQ(TZVChildDevelopBase::NormalizeZeroCode(QString::fromLatin1(other)), QString::fromLatin1(other));
+    for (int examType = 1; examType <= 9; ++examType) {
+        const auto page = Page(examType);
+        const QByteArray saved = page->SaveToDocument().ToBytes();
+        EXPECT_EQ(saved, NewExaminationDocument(examType).ToBytes()) << examType;
+        EXPECT_EQ(page->SaveToDocument().ToBytes(), saved) << "saving again writes the same items, " << examType;
+        EXPECT_EQ(page->SaveToDocument().ItemCount(), ChildDevelop::ExamItemCount(examType));
+    }
+}
+
+TEST_F(CheckupPageTest, SavingWritesResultsCommentsAndRemarksOfEachRow)
+{
+    const auto page = Page(7);
+    Result(*page, "cmbGrovSpa").setCurrentIndex(3);
+    Result(*page, "cmbHorsVa").setCurrentIndex(2);
+    Result(*page, "cmbRu").setCurrentIndex(1);
+    test::Control<TZVCheckupComment>(*page, "memKomEnk")->SetComment(QStringLiteral("leker\nmed dockor"));
+    test::Control<QCheckBox>(*page, "chkKogRemarkBen")->setChecked(true);
+    TXMLChildDevelopmentXSD& document = page->SaveToDocument();
+    EXPECT_EQ(document.ThickMovement().Count(), 2);
+    EXPECT_EQ(document.ThickMovement().Items(1).Name(), QStringLiteral("Sparkar boll"));
+    EXPECT_EQ(document.ThickMovement().Items(1).Value(), QStringLiteral("M"));
+    EXPECT_EQ(document.CommunicationAndPlay().Items(2).Comment(), QStringLiteral("leker\nmed dockor"));
+    EXPECT_TRUE(document.SenceDevelopment().Items(0).Remark());
+    EXPECT_FALSE(document.ThickMovement().Items(0).Remark());
+    EXPECT_EQ(document.Audio().Items(1).Name(), QStringLiteral("Vänster"));
+    EXPECT_EQ(document.Audio().Items(1).Value(), QStringLiteral("X"));
+    EXPECT_EQ(document.Language().Items(0).Name(), QStringLiteral(" "));
+    EXPECT_EQ(document.RU().Items(0).Value(), QStringLiteral("R"));
+    EXPECT_TRUE(document.Vision().Items(0).Value().isEmpty());
+}
+
+TEST_F(CheckupPageTest, AStoredDocumentIsShownByPlaceAndSavedBackUnchanged)
+{
+    TXMLChildDevelopmentXSD stored = NewExaminationDocument(9);
+    TXMLCheckupItem play = stored.CommunicationAndPlay().Items(2);
+    play.SetName(QStringLiteral("another name"));
+    play.SetValue(QStringLiteral("-"));
+    play.SetComment(QStringLiteral("med syskon"));
+    play.SetRemark(true);
+    stored.Audio().Items(0).SetValue(QStringLiteral("O"));
+    stored.ThickMovement().Items(0).SetValue(QStringLiteral("O"));
+    stored.Vision().Items(1).SetValue(QStringLiteral("x"));
+    stored.RU().Items(0).SetValue(QStringLiteral("U"));
+    const auto page = Page(9);
+    page->LoadFromDocument(stored);
+    EXPECT_EQ(Result(*page, "cmbKomLek").currentText(), QStringLiteral("-"));
+    EXPECT_EQ(test::Control<TZVCheckupComment>(*page, "memKomLek")->Comment(), QStringLiteral("med syskon"));
+    EXPECT_TRUE(test::Control<QCheckBox>(*page, "chkKomRemarkLek")->isChecked());
+    EXPECT_EQ(Result(*page, "cmbHorsHo").currentText(), QStringLiteral("0")) << "the letter O reads as zero";
+    EXPECT_EQ(Result(*page, "cmbGrovSta").currentIndex(), -1) << "no O among the development choices";
+    EXPECT_EQ(Result(*page, "cmbSynVa").currentIndex(), -1) << "values match with case";
+    EXPECT_EQ(Result(*page, "cmbRu").currentText(), QStringLiteral("U"));
+
+    TXMLChildDevelopmentXSD& saved = page->SaveToDocument();
+    EXPECT_EQ(saved.CommunicationAndPlay().Items(2).Name(), QStringLiteral("Leker med jämnåriga"));
+    EXPECT_EQ(saved.CommunicationAndPlay().Items(2).Comment(), QStringLiteral("med syskon"));
+    EXPECT_TRUE(saved.CommunicationAndPlay().Items(2).Remark());
+    EXPECT_EQ(saved.Audio().Items(0).Value(), QStringLiteral("0"));
+    EXPECT_TRUE(saved.ThickMovement().Items(0).Value().isEmpty());
+    EXPECT_EQ(saved.ItemCount(), 16);
+}
+
+TEST_F(CheckupPageTest, AValueNoneOfTheChoicesKeepsTheRowsResult)
+{
+    TXMLChildDevelopmentXSD stored = NewExaminationDocument(4);
+    stored.Language().Items(0).SetValue(QStringLiteral("?"));
+    const auto page = Page(4);
+    Result(*page, "cmbSpr").setCurrentIndex(2);
+    page->LoadFromDocument(stored);
+    EXPECT_EQ(Result(*page, "cmbSpr").currentText(), QStringLiteral("X"));
+    EXPECT_EQ(Result(*page, "cmbHorsHo").currentIndex(), 0) << "an empty value is the blank choice";
+}
+
+TEST_F(CheckupPageTest, AShortOrUnreadableDocumentStopsTheLoadWithAnError)
+{
+    TXMLChildDevelopmentXSD shortOne = NewChildDevelopmentXSD();
+    TXMLCheckupItem language = shortOne.Language().Add();
+    language.SetValue(QStringLiteral("X"));
+    language.SetRemark(false);
+    const auto page = Page(4);
+    EXPECT_THROW(page->LoadFromDocument(shortOne), XmlError) << "no hearing items";
+    EXPECT_EQ(Result(*page, "cmbSpr").currentText(), QStringLiteral("X")) << "rows before keep what they got";
+
+    TXMLChildDevelopmentXSD unreadable = NewExaminationDocument(4);
+    unreadable.Audio().Items(1).Node().FirstChildElement(QStringLiteral("Remark")).SetText(QStringLiteral("maybe"));
+    EXPECT_THROW(Page(4)->LoadFromDocument(unreadable), XmlError);
 }
 
 TEST_F(CheckupPageTest, TheCommentBoxShowsOneLineAndEditsInItsMemo)
