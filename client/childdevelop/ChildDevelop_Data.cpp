@@ -1,6 +1,8 @@
 #include "ChildDevelop_Data.h"
 
 #include "ChildDevelopExams.h"
+#include "ChildDevelop_Edit.h"
+#include "ChildDevelop_Settings.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildDevelop_ExamTable.h"
 #include "ChildDevelop_Print.h"
@@ -73,6 +75,9 @@ TZVChildDevelopData::TZVChildDevelopData(QObject* owner, TZVBusDispatcher& bus)
 void TZVChildDevelopData::AddFrames()
 {
     AddPreviewFrame();
+    Frames().AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TZVChildDevelopSettingsFrame>(TModuleCommand::mcSettings);
 }
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExamination(int dataRowId) const

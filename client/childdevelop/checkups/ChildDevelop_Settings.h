@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildDevelopmentSettings.h"
+#include "SettingsFrameChildDevelop.h"
 #include "ZVSettingsFrame.h"
 
 #include <QPointer>
@@ -11,8 +12,6 @@ class QPushButton;
 class QScrollArea;
 
 namespace qor {
-
-class TZVSettingsChildDevelopFrame;
 
 // "Child development" in the settings dialog: the user's default values of the check-up chosen
 // in "Choose examination". Values move into the page's cache whenever another examination is
