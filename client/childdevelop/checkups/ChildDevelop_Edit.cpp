@@ -70,7 +70,7 @@ TfrmChildDevelopEdit::TfrmChildDevelopEdit(QWidget* owner, TZVBusDispatcher& bus
         if (m_page)
             MarkModified();
     });
-    connect(m_default, &QToolButton::clicked, this, &TfrmChildDevelopEdit::ApplyDefaults);
+    connect(m_default, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ApplyDefaults(); }); });
 }
 
 void TfrmChildDevelopEdit::InitializeFrame()

@@ -17,8 +17,8 @@ class TZVMemo;
 // A child development examination (mcNew and mcEdit): the examination type chosen from the nine,
 // the check-up page of that type and a comment. A new examination refuses a type the patient
 // already has in the casebook type (those are listed in grey); a stored one keeps its type.
-// "Set &default values" presets the page from the user's default values. Save without a page
-// stores nothing.
+// "Set &default values" presets the page from the user's default values (an unreadable list is
+// reported and changes nothing). Save without a page stores nothing.
 class TfrmChildDevelopEdit : public TZVDataRowEditFrame {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "CheckupLayout.h"
 #include "ControlHelpers.h"
 #include "HelpService.h"
+#include "MessageDialogs.h"
 #include "SettingsFrameChildDevelop.h"
 #include "ZVFrameData.h"
 
@@ -92,7 +93,9 @@ void TZVChildDevelopSettingsFrame::LoadValues()
         m_values->SetValues(captured->second);
         return;
     }
-    const TChildDevSettingValuesArray stored = Settings().GetValues(m_examType);
+    // An unreadable list is reported and shown as the built-in defaults.
+    TChildDevSettingValuesArray stored;
+    ReportingFailures([this, &stored] { stored = Settings().GetValues(m_examType); });
     if (stored.isEmpty())
         m_values->ResetValues();
     else

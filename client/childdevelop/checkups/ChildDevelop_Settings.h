@@ -16,7 +16,8 @@ namespace qor {
 // "Child development" in the settings dialog: the user's default values of the check-up chosen
 // in "Choose examination". Values move into the page's cache whenever another examination is
 // chosen; OK writes the lists of the examinations shown on the page, and only when something
-// changed. Cancel writes nothing.
+// changed. Cancel writes nothing. A stored list that cannot be read is reported and shows the
+// built-in defaults.
 class TZVChildDevelopSettingsFrame : public TZVSettingsFrame {
     Q_OBJECT
 

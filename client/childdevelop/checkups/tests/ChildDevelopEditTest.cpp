@@ -233,6 +233,36 @@ TEST_P(ChildDevelopEditTest, DefaultValuesFillTheNewExaminationsPageAndMarkIt)
     EXPECT_EQ(Result(*edit, "cmbRu").currentText(), QStringLiteral("U")) << "R/U keeps its choice";
 }
 
+TEST_P(ChildDevelopEditTest, AnUnreadableDefaultListIsReportedAndChangesNothing)
+{
+    TZVChildDevelopmentSettings(GetChildDevelopSettingsRoot(*m_session.Settings())).SetValues(4, {});
+    GetChildDevelopSettingsRoot(*m_session.Settings())->Find(QStringLiteral("EightMonthValues"))
+        ->SetValue(QStringLiteral("2;x;1;1;1"));
+    auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
+    Choose(*edit, 4);
+    m_dialogs.AnswerMessage(mrOk);
+    Click(*edit, "btnDefault");
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(Result(*edit, "cmbSpr").currentIndex(), -1);
+    EXPECT_FALSE(edit->IsModified());
+}
+
+TEST_P(ChildDevelopEditTest, ADeletedExaminationsTypeMayBeRecordedAgain)
+{
+    const int id = AddExamination({.examType = 3});
+    const std::unique_ptr<DataSet> row = Stored(id);
+    row->Delete();
+    FacadeProxy::Call(Anna(), SaveExamination, *row);
+    auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
+    EXPECT_TRUE(edit->ExistingExamTypes().isEmpty());
+    Choose(*edit, 3);
+    ASSERT_NE(edit->AgePage(), nullptr);
+    Result(*edit, "cmbFinFly").setCurrentIndex(1);
+    EXPECT_TRUE(edit->Save());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopEditTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

@@ -2,6 +2,7 @@
 
 #include "ChildControls.h"
 #include "ChildDevelopmentSettings.h"
+#include "ScriptedDialogs.h"
 #include "SettingsFrameChildDevelop.h"
 #include "ZVFrameData.h"
 
@@ -140,6 +141,22 @@ TEST_F(ChildDevelopSettingsPageTest, AShortStoredListLeavesTheRestAtTheBuiltInDe
     TZVChildDevelopSettingsFrame page;
     page.ActivatePage();
     EXPECT_EQ(page.Values()->GetValues(), (TChildDevSettingValuesArray{2, 3, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(ChildDevelopSettingsPageTest, AnUnreadableListIsReportedAndShowsTheBuiltInDefaults)
+{
+    Store(QStringLiteral("TenMonthValues"), QStringLiteral("1;;2"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TZVChildDevelopSettingsFrame page;
+    page.ActivatePage();
+    Choose(page, "10 månader");
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_EQ(page.Values()->GetValues(), TChildDevSettingValuesArray(10, 1));
+    EXPECT_FALSE(page.IsModified());
+    page.SavePage();
+    EXPECT_EQ(Root()->Find(QStringLiteral("TenMonthValues"))->GetValueText(), QStringLiteral("1;;2")) << "kept";
 }
 
 TEST_F(ChildDevelopSettingsPageTest, EachExaminationShowsItsRowsInListOrder)
