@@ -5,7 +5,9 @@
 #include "ChildDevelop_Settings.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildDevelop_ExamTable.h"
+#include "ChildDevelop_Mini.h"
 #include "ChildDevelop_Print.h"
+#include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -75,9 +77,13 @@ TZVChildDevelopData::TZVChildDevelopData(QObject* owner, TZVBusDispatcher& bus)
 void TZVChildDevelopData::AddFrames()
 {
     AddPreviewFrame();
-    Frames().AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);
-    Frames().AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcEdit);
-    Frames().AddFrame<TZVChildDevelopSettingsFrame>(TModuleCommand::mcSettings);
+    TModuleFrameTable& frames = Frames();
+    frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"),
+                                              TfrmChildDevelopMini::kDefaultSize);
+    frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
+    frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TZVChildDevelopSettingsFrame>(TModuleCommand::mcSettings);
 }
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExamination(int dataRowId) const

@@ -7,6 +7,8 @@
 #include "DataSetHelpers.h"
 #include "FieldDefBuilders.h"
 
+#include <QLocale>
+
 namespace qor {
 
 namespace {
@@ -28,7 +30,7 @@ QStringList JournalRowFieldNames(const DataSet& examinations)
 void AddItemFieldDefs(DataSet& items)
 {
     using namespace FieldDefBuilders;
-    for (const FieldDef& def : {Text(QStringLiteral("ExamCategory"), 50), Text(QStringLiteral("ItemName"), 100),
+    for (const FieldDef& def : {Text(QStringLiteral("Date"), 10), Text(QStringLiteral("ExamCategory"), 50), Text(QStringLiteral("ItemName"), 100),
                                 Text(QStringLiteral("ItemValue"), 100), Text(QStringLiteral("ItemComment"), 100),
                                 Flag(QStringLiteral("RemarkItem")), Text(kExamType, 100), Memo(kComment)})
         items.AddFieldDef(def);
@@ -39,6 +41,9 @@ void AppendItem(DataSet& items, const DataSet& examination, const QStringList& r
 {
     items.Append();
     CopyFieldValues(items, examination, rowFields);
+    items.FieldByName(QStringLiteral("Date"))
+        .SetAsString(QLocale().toString(examination.FieldByName(QStringLiteral("DataDate")).AsDateTime(), QLocale::ShortFormat)
+                         .left(10));
     items.FieldByName(QStringLiteral("ExamCategory")).SetAsString(ChildDevelop::GroupCaption(group));
     items.FieldByName(QStringLiteral("ItemName")).SetAsString(item.Name());
     items.FieldByName(QStringLiteral("ItemValue")).SetAsString(item.Value());

@@ -13,13 +13,14 @@ inline const TJournalRowPrintouts kChildDevelopPrintouts{
     QStringLiteral("ChildDevelop_Card1"),
     QStringLiteral("ChildDevelop_List1"),
     QStringLiteral("ChildDevelop"),
-    {QStringLiteral("ExamCategory"), QStringLiteral("ItemName"), QStringLiteral("ItemValue"),
+    {QStringLiteral("Date"), QStringLiteral("ExamCategory"), QStringLiteral("ItemName"), QStringLiteral("ItemValue"),
      QStringLiteral("ItemComment"), QStringLiteral("RemarkItem"), QStringLiteral("ExamType"), QStringLiteral("Comment")}};
 
 // The items of the examinations, from the first examination on and each in document order: the
-// examination's journal-row fields, ExamCategory (the group caption), ItemName, ItemValue,
-// ItemComment, RemarkItem, ExamType (the type name) and the examination's Comment. XmlError for
-// an examination whose document cannot be read.
+// examination's journal-row fields, Date (the client's text of DataDate, at most 10 characters),
+// ExamCategory (the group caption), ItemName, ItemValue, ItemComment, RemarkItem, ExamType (the
+// type name) and the examination's Comment. XmlError for an examination whose document cannot be
+// read.
 std::unique_ptr<DataSet> ExaminationItemRows(DataSet& examinations);
 
 } // namespace qor

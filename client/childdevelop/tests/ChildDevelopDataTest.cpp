@@ -203,6 +203,8 @@ TEST_P(ChildDevelopDataTest, AnExaminationPrintsOneRecordPerItem)
     EXPECT_EQ(card.rows[1].value(QStringLiteral("ItemComment")), QStringLiteral("vaxpropp"));
     EXPECT_EQ(card.rows[1].value(QStringLiteral("ExamType")), QStringLiteral("8 månader"));
     EXPECT_EQ(card.rows[0].value(QStringLiteral("Comment")), QStringLiteral("hela"));
+    EXPECT_LE(card.rows[0].value(QStringLiteral("Date")).size(), 10);
+    EXPECT_FALSE(card.rows[0].value(QStringLiteral("Date")).isEmpty());
     EXPECT_EQ(card.rows[0].value(QStringLiteral("DataRowId")), QString::number(id));
     EXPECT_NE(card.rows[1].value(QStringLiteral("RemarkItem")), card.rows[0].value(QStringLiteral("RemarkItem")));
 

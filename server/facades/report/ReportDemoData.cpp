@@ -660,6 +660,50 @@ const char* const kSummaryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A child development examination, one line per item, and the casebook's examinations.
+const char* const kChildDevelopCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ChildDevelop">
+    <band kind="title" height="72">
+      <dbText name="ExamType" left="0" top="0" width="480" height="24" pipeline="ChildDevelop" field="ExamType"/>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbText name="Date" left="0" top="48" width="120" height="18" pipeline="ChildDevelop" field="Date"/>
+      <dbText name="OwnedByName" left="120" top="48" width="360" height="18" pipeline="ChildDevelop" field="OwnedByName"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ExamCategory" left="0" top="0" width="160" height="20" pipeline="ChildDevelop" field="ExamCategory"/>
+      <dbText name="ItemValue" left="160" top="0" width="30" height="20" pipeline="ChildDevelop" field="ItemValue"/>
+      <dbText name="ItemName" left="190" top="0" width="260" height="20" pipeline="ChildDevelop" field="ItemName"/>
+      <dbMemo name="ItemComment" left="450" top="0" width="250" height="20" pipeline="ChildDevelop" field="ItemComment" stretch="true"/>
+    </band>
+    <band kind="summary" height="40">
+      <dbMemo name="Comment" left="0" top="8" width="700" height="20" pipeline="ChildDevelop" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kChildDevelopList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="ChildDevelop">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Child development</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="ChildDevelop" field="DateTimeString"/>
+      <dbText name="ExamType" left="100" top="0" width="100" height="20" pipeline="ChildDevelop" field="ExamType"/>
+      <dbText name="ExamCategory" left="200" top="0" width="160" height="20" pipeline="ChildDevelop" field="ExamCategory"/>
+      <dbText name="ItemValue" left="360" top="0" width="30" height="20" pipeline="ChildDevelop" field="ItemValue"/>
+      <dbText name="ItemName" left="390" top="0" width="260" height="20" pipeline="ChildDevelop" field="ItemName"/>
+      <dbMemo name="ItemComment" left="650" top="0" width="300" height="20" pipeline="ChildDevelop" field="ItemComment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -705,6 +749,8 @@ const DemoItem kItems[] = {
     {"Attention_List1", true, false, true, true},
     {"Measure_Card1", true, false, true, true},
     {"Measure_List1", true, false, true, true},
+    {"ChildDevelop_Card1", true, false, true, true},
+    {"ChildDevelop_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -753,6 +799,8 @@ const DemoDefinition kDefinitions[] = {
     {"Attention_List1", "Attention list", true, kAttentionList},
     {"Measure_Card1", "Procedure card", true, kMeasureCard},
     {"Measure_List1", "Procedure list", true, kMeasureList},
+    {"ChildDevelop_Card1", "Child development card", true, kChildDevelopCard},
+    {"ChildDevelop_List1", "Child development list", true, kChildDevelopList},
 };
 
 struct DemoUnitCode {
