@@ -4,6 +4,9 @@
 #include "ZVMemo.h"
 #include "ZVfrmPopUp.h"
 
+#include <QScopedValueRollback>
+#include <QTextCursor>
+
 namespace qor {
 
 namespace {
@@ -20,7 +23,9 @@ TZVCheckupComment::TZVCheckupComment(QWidget* parent) : TZVEditDropDown(parent),
     AutoCorrection().Attach(this);
     connect(this, &TZVEditDropDown::OnDropDown, this, &TZVCheckupComment::OpenMemo);
     connect(this, &TZVEditDropDown::OnCloseUp, this, &TZVCheckupComment::TakeMemo);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_showing)
+            return;
         m_comment = text;
         emit CommentChanged();
     });
@@ -38,6 +43,7 @@ void TZVCheckupComment::SetComment(const QString& comment)
 void TZVCheckupComment::OpenMemo()
 {
     m_memo->SetText(m_comment);
+    m_memo->moveCursor(QTextCursor::End);
     AutoCorrection().Attach(m_memo);
 }
 
@@ -51,6 +57,7 @@ void TZVCheckupComment::ShowOnOneLine()
 {
     QString line = m_comment;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    const QScopedValueRollback showing(m_showing, true);
     setText(line);
 }
 

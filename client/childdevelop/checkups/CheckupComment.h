@@ -31,6 +31,8 @@ private:
 
     TZVMemo* m_memo;
     QString m_comment;
+    // While the comment is put on the line: the line's text is not the comment then.
+    bool m_showing = false;
 };
 
 } // namespace qor

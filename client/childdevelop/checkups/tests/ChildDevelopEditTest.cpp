@@ -11,11 +11,13 @@
 #include "ChildDevelopmentXSD.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "ZVMemo.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -261,6 +263,39 @@ TEST_P(ChildDevelopEditTest, ADeletedExaminationsTypeMayBeRecordedAgain)
     Result(*edit, "cmbFinFly").setCurrentIndex(1);
     EXPECT_TRUE(edit->Save());
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_P(ChildDevelopEditTest, CommentsRunTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bt"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("blodtryck"));
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    auto edit = Open<TfrmChildDevelopEdit>(TViewState::vsNew);
+    Choose(*edit, 5);
+    const auto typed = [](QWidget& control, const char* text) {
+        QTest::keyClicks(&control, QString::fromLatin1(text));
+        QTest::keyClick(&control, Qt::Key_Space);
+    };
+    typed(edit->Comment(), "hogt bt");
+    EXPECT_EQ(edit->Comment().toPlainText(), QStringLiteral("hogt blodtryck "));
+
+    auto& box = *test::Control<TZVCheckupComment>(*edit->AgePage(), "memKomSla");
+    typed(box, "bt");
+    EXPECT_EQ(box.Comment(), QStringLiteral("blodtryck "));
+    box.DropDown();
+    typed(box.DropDownMemo(), "och bt");
+    box.CloseUp();
+    EXPECT_EQ(box.Comment(), QStringLiteral("blodtryck och blodtryck "));
+    box.DropDownMemo().SetText(QString());
+    typed(box.DropDownMemo(), "bt");
+    EXPECT_EQ(box.DropDownMemo().Text(), QStringLiteral("bt ")) << "a closed memo corrects nothing";
+    box.DropDown();
+    typed(box.DropDownMemo(), "bt");
+    EXPECT_EQ(box.DropDownMemo().Text(), QStringLiteral("blodtryck och blodtryck blodtryck ")) << "opened again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChildDevelopEditTest, ::testing::ValuesIn(test::AllBackends()),
