@@ -78,7 +78,9 @@ void TZVChildDevelopSettingsFrame::ShowExamination()
     m_values = Named(new TZVSettingsChildDevelopFrame(*exam, m_scrollBox), QStringLiteral("SubFrame"));
     m_examType = exam->examType;
     connect(m_values, &TZVSettingsChildDevelopFrame::OnChange, this, &TZVChildDevelopSettingsFrame::ValuesChanged);
-    LoadValues();
+    // Before the first activation, which loads them, the values wait.
+    if (IsLoaded())
+        LoadValues();
     m_scrollBox->setWidget(m_values);
 }
 

@@ -143,15 +143,28 @@ TEST_F(ChildDevelopSettingsPageTest, AShortStoredListLeavesTheRestAtTheBuiltInDe
     EXPECT_EQ(page.Values()->GetValues(), (TChildDevSettingValuesArray{2, 3, 1, 1, 1, 1, 1, 1}));
 }
 
+TEST_F(ChildDevelopSettingsPageTest, TheStoredValuesAreReadOnTheFirstActivationOnly)
+{
+    TZVChildDevelopSettingsFrame page;
+    Store(QStringLiteral("FourWeekValues"), QStringLiteral("0;0;0;0;0;0;0;3"));
+    page.ActivatePage();
+    EXPECT_EQ(page.Values()->GetValues(), (TChildDevSettingValuesArray{0, 0, 0, 0, 0, 0, 0, -1}));
+    Root()->Find(QStringLiteral("FourWeekValues"))->SetValue(QStringLiteral("2;2;2;2;2;2;2;2"));
+    page.ActivatePage();
+    EXPECT_EQ(page.Values()->GetValues().first(), 0);
+}
+
 TEST_F(ChildDevelopSettingsPageTest, AnUnreadableListIsReportedAndShowsTheBuiltInDefaults)
 {
+    Store(QStringLiteral("FourWeekValues"), QStringLiteral("x"));
     Store(QStringLiteral("TenMonthValues"), QStringLiteral("1;;2"));
     test::ScriptedDialogs dialogs;
-    dialogs.AnswerMessage(mrOk);
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     TZVChildDevelopSettingsFrame page;
     page.ActivatePage();
+    EXPECT_EQ(dialogs.Calls().size(), 1u) << "told once";
     Choose(page, "10 månader");
-    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_EQ(dialogs.Calls()[0].type, MsgDlgType::mtError);
     EXPECT_EQ(page.Values()->GetValues(), TChildDevSettingValuesArray(10, 1));
     EXPECT_FALSE(page.IsModified());
