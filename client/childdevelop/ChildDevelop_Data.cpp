@@ -7,6 +7,7 @@
 #include "ChildDevelop_ExamTable.h"
 #include "ChildDevelop_Mini.h"
 #include "ChildDevelop_Print.h"
+#include "ChildDevelop_Table.h"
 #include "ChildDevelop_View.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
@@ -80,6 +81,7 @@ void TZVChildDevelopData::AddFrames()
     TModuleFrameTable& frames = Frames();
     frames.AddMiniPanel<TfrmChildDevelopMini>(QStringLiteral("0"), tr("Child development"),
                                               TfrmChildDevelopMini::kDefaultSize);
+    frames.AddFrame<TfrmChildDevelopTable>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcEdit);
@@ -168,6 +170,11 @@ bool TZVChildDevelopData::PrintExaminations(const QString& reportName, DataSet& 
 bool TZVChildDevelopData::PrintCard(DataSet& row, bool directPrint)
 {
     return PrintExaminations(kChildDevelopPrintouts.cardReport, row, directPrint);
+}
+
+QMenu* TZVChildDevelopData::GetMainMenu()
+{
+    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVChildDevelopData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)

@@ -7,7 +7,11 @@
 #include "PreviewRecording.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
+#include "ZVActionManager.h"
+#include "ZVTreeNavigator.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -108,6 +112,29 @@ TEST_P(ChildDevelopDataTest, TheModuleIsTheChildDevelopmentModule)
     EXPECT_EQ(TZVChildDevelopData::GetExamTypeName(0), QString());
     EXPECT_EQ(TZVChildDevelopData::GetGroupCaption(8), QStringLiteral("R/U"));
     EXPECT_EQ(TZVChildDevelopData::GetGroupCaption(9), QString());
+}
+
+TEST_P(ChildDevelopDataTest, TheActionsRunTheModulesCommandsAndTheNavigatorOffersThem)
+{
+    QAction* newAction = m_module->ModuleActions().findChild<QAction*>("act07NewChildDevelop");
+    QAction* viewAction = m_module->ModuleActions().findChild<QAction*>("act07ViewChildDevelop");
+    ASSERT_NE(newAction, nullptr);
+    ASSERT_NE(viewAction, nullptr);
+    EXPECT_EQ(newAction->text(), QStringLiteral("Child development"));
+    EXPECT_EQ(viewAction->toolTip(), QStringLiteral("Child development overview"));
+    newAction->trigger();
+    viewAction->trigger();
+    EXPECT_EQ(m_executed, (QStringList{"miChildDevelop;mcNew;vsNew:-1:", "miChildDevelop;mcOverView;-1:"}));
+
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, ContainerType::ctCasebook);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetModuleID(), 25);
+    EXPECT_EQ(item->GetNewAction(), newAction);
+    EXPECT_EQ(item->GetTag(), -1);
+    EXPECT_NE(m_module->GetMainMenu()->findChild<QAction*>("muNewChildDevelop"), nullptr);
+    EXPECT_NE(m_module->GetMainMenu()->findChild<QAction*>("muViewChildDevelop"), nullptr);
 }
 
 TEST_P(ChildDevelopDataTest, ThePreviewShowsTypeCommentAndTheTable)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ChildDevelop_TableGrid.h"
+#include "ZVSlideFrame.h"
+
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+namespace qor {
+
+class TZVChildDevelopData;
+class TfrmDataRowPreViewRich;
+
+// The overview of the module: every examination of the casebook in one grid, a heading row and
+// the content rows per examination, one column per check-up group, the owner and the signing
+// state; the selected cell's item in the preview slide (its state kept under "TablePreView").
+// New, Edit, View, Sign and Delete carry the overview tags and act on the selected cell's
+// examination; arrow keys skip the cells without an item. A reload keeps the selected item.
+class TfrmChildDevelopTable : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 25001;
+    // The preview follows the selection after this pause.
+    static constexpr int kPreviewDelayMs = 300;
+
+    explicit TfrmChildDevelopTable(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmChildDevelopTable() override;
+
+    QTableWidget& StrGrid() const { return *m_grid; }
+    TfrmDataRowPreViewRich* Preview() const { return m_preview; }
+    const ChildDevelopTable::TExaminationGrid& Grid() const { return m_model; }
+    // The cell regarded as selected; (0, 0) for none.
+    QPoint SelectedCell() const { return m_selected; }
+    // The data row id of the selected cell's examination; -1 for none.
+    int GetSelectedDataRowID() const;
+
+    void InitializeFrame() override;
+    void RefreshData() override;
+    // The list printout "ChildDevelop_List1" of every examination, by type.
+    void Print() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // Rebuilds the grid from the server's rows. Facade and document errors pass.
+    void LoadExaminations();
+    // The selected item in the preview, or a cleared preview while the slide is minimised or no
+    // item is selected.
+    void ShowCellPreview();
+    void btnSignClick();
+    void btnDeleteClick();
+
+protected:
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TZVChildDevelopData& Module() const;
+    const ChildDevelopTable::TCDItem* SelectedItem() const;
+    void AddButtons();
+    void FillGrid();
+    void FillItemCell(int column, int row, const ChildDevelopTable::TCDItem& item);
+    void SelectCell(QPoint cell);
+    void CellChanged(int row, int column);
+    void UpdateToolBar();
+    bool OpenSelected(TModuleCommand command, TViewState viewState);
+    void ReloadWithoutReselect();
+
+    QTableWidget* m_grid;
+    TfrmDataRowPreViewRich* m_preview;
+    QTimer* m_previewTimer;
+    QToolButton* m_btnView = nullptr;
+    ChildDevelopTable::TExaminationGrid m_model;
+    QPoint m_selected;
+    bool m_skipReselect = false;
+    // The arrow key's direction while it moves the cursor; moves without one go up.
+    std::optional<ChildDevelopTable::TStep> m_keyStep;
+};
+
+} // namespace qor
