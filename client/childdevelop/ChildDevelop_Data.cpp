@@ -1,6 +1,8 @@
 #include "ChildDevelop_Data.h"
 
 #include "ChildDevelopExams.h"
+#include "ChildDevelop_Edit.h"
+#include "ChildDevelop_Settings.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildDevelop_ExamTable.h"
 #include "ChildDevelop_Mini.h"
@@ -81,6 +83,9 @@ void TZVChildDevelopData::AddFrames()
                                               TfrmChildDevelopMini::kDefaultSize);
     frames.AddFrame<TfrmChildDevelopTable>(TModuleCommand::mcOverView);
     frames.AddFrame<TfrmChildDevelopView>(TModuleCommand::mcView);
+    frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcNew);
+    frames.AddFrame<TfrmChildDevelopEdit>(TModuleCommand::mcEdit);
+    frames.AddFrame<TZVChildDevelopSettingsFrame>(TModuleCommand::mcSettings);
 }
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExamination(int dataRowId) const

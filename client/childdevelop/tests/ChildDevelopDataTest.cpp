@@ -78,12 +78,15 @@ protected:
     }
 };
 
-TEST_P(ChildDevelopDataTest, TheModuleMakesItsFramesByCommandKindAndLeavesTheEditorToItsLibrary)
+TEST_P(ChildDevelopDataTest, TheModuleMakesItsFramesByCommandKind)
 {
     const struct {
         TModuleCommand command;
         const char* frameClass; // empty: no frame
-    } cases[] = {{TModuleCommand::mcNew, ""}, {TModuleCommand::mcEdit, ""}, {TModuleCommand::mcPopUp, ""}};
+    } cases[] = {{TModuleCommand::mcNew, "qor::TfrmChildDevelopEdit"},
+                 {TModuleCommand::mcEdit, "qor::TfrmChildDevelopEdit"},
+                 {TModuleCommand::mcSettings, "qor::TZVChildDevelopSettingsFrame"},
+                 {TModuleCommand::mcPopUp, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(FrameFor(c.command).className, QString::fromLatin1(c.frameClass)) << int(c.command);
 
