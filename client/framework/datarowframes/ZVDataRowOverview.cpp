@@ -58,10 +58,10 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
 
-void TZVDataRowOverview::PlaceList()
+void TZVDataRowOverview::PlaceList(QWidget* options)
 {
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
-    PlaceOverviewList(*m_list, new QLabel, m_preview);
+    PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
                                   .showPreview = [this] { ShowPreview(); },
@@ -105,7 +105,7 @@ bool TZVDataRowOverview::Load()
         m_list->EndUpdate();
         return false;
     }
-    rows->SetSort(QStringLiteral("DataDate DESC"));
+    rows->SetSort(RowOrder());
     for (rows->First(); !rows->Eof(); rows->Next())
         AddLine(*rows);
     LinesAdded();
@@ -239,9 +239,19 @@ void TZVDataRowOverview::btnSignClick()
     Reload();
 }
 
+QString TZVDataRowOverview::RowOrder() const
+{
+    return QStringLiteral("DataDate DESC");
+}
+
 void TZVDataRowOverview::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
+    AddListLinks(links);
+}
+
+void TZVDataRowOverview::AddListLinks(TZVDataRowLinkList& links)
+{
     const int id = SelectedRowID();
     if (id < 0)
         return;

@@ -20,12 +20,14 @@ struct TDataRowListColumns {
     int journalTypeID;
 };
 
-// The list overview of a module's journal rows, newest DataDate first, with the selected row's
-// preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
-// View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
-// the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
-// selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
-// skipped while the frame is busy. The frame closes itself when the first load gets no answer.
+// The list overview of a module's journal rows, newest DataDate first unless the frame orders
+// them otherwise, with the selected row's preview in the preview slide (its open or minimised
+// state kept under "PreView"). New, Edit, View, Sign and Delete carry the overview tags; Sign and
+// Delete act on the checked rows, else on the selected one (Delete after asking, 1043 for each
+// row once stored). A reload keeps the selection (the same row, else the same place) and follows
+// 1038, 1041, 1042 and Refresh; it is skipped while the frame is busy. The frame closes itself
+// when the first load gets no answer. The selected row is offered as the data-row link unless
+// the frame offers others.
 class TZVDataRowOverview : public TZVSlideFrame {
     Q_OBJECT
 
@@ -58,11 +60,19 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+    // The sort of the listed rows; "DataDate DESC" in the base.
+    virtual QString RowOrder() const;
+    // The data-row links of the list; the selected row's in the base.
+    virtual void AddListLinks(TZVDataRowLinkList& links);
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
-    // Places the list with its columns, after the derived frame set them.
-    void PlaceList();
+    // Places the list with its columns, after the derived frame set them, and the options in the
+    // slide panel (an empty label without).
+    void PlaceList(QWidget* options = nullptr);
+    // Loads again when the frame is idle, keeping or else making a selection, and updates the
+    // preview, the focus and the buttons.
+    void Reload();
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
@@ -71,7 +81,6 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:
-    void Reload();
     void UpdateButtons();
     void ShowPreview();
     bool OpenSelected(TModuleCommand command, TViewState viewState);
