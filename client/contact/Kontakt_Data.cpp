@@ -12,6 +12,7 @@
 #include "ImageModules.h"
 #include "Kontakt_Edit.h"
 #include "Kontakt_Mini.h"
+#include "Kontakt_OverView.h"
 #include "Kontakt_View.h"
 #include "Kontakt_Settings.h"
 #include "ModuleClassRegistration.h"
@@ -72,6 +73,7 @@ void TZVKontaktData::AddFrames()
     frames.AddFrame<TfrmKontaktEdit>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmKontaktEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmKontaktView>(TModuleCommand::mcView);
+    frames.AddFrame<TfrmKontaktOverView>(TModuleCommand::mcOverView);
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmKontaktMini>(QStringLiteral("0"), tr("Contacts"), TfrmKontaktMini::kDefaultSize);
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
@@ -157,6 +159,21 @@ bool TZVKontaktData::PrintContacts(const QString& reportName, DataSet& source, b
     static const TJournalRowPrintouts kPrintouts{QString(kCardReport), QString(kListReport), QStringLiteral("Contact"),
                                                  kPrintedFields};
     return PrintJournalRows(m_reportRunner, Party(), kPrintouts, reportName, source, directPrint);
+}
+
+std::unique_ptr<DataSet> TZVKontaktData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+{
+    return RenderRowPreview(preview, dataRowID, version);
+}
+
+bool TZVKontaktData::PrintCard(DataSet& row, bool directPrint)
+{
+    return PrintContacts(QString(kCardReport), row, directPrint);
+}
+
+void TZVKontaktData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID)
+{
+    RunModuleCommand(kind == TModuleCommand::mcNew ? TModuleCommand::mcEdit : kind, viewState, dataRowID);
 }
 
 void TZVKontaktData::RecordContact()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataRowFrameModule.h"
 #include "FacadeSession.h"
 #include "ReportRunner.h"
 #include "ZVDRFacade.h"
@@ -26,7 +27,7 @@ using TReminderDialogRunner = std::function<int(TZVContactNew& dialog)>;
 // its own operations), their preview, journal lines and printouts, and the contact reminder:
 // when another module adds a row to the casebook and no contact of the working date and care
 // provider is known, the user is asked to register one ("Contact, reminder").
-class TZVKontaktData : public TZVdaModuleOf<TZVKontaktData> {
+class TZVKontaktData : public TZVdaModuleOf<TZVKontaktData>, public IDataRowFrameModule {
     Q_OBJECT
 
 public:
@@ -41,7 +42,7 @@ public:
     ~TZVKontaktData() override;
 
     // The module's data-row facade, bound to its party.
-    const TZVDRFacade& Facade();
+    const TZVDRFacade& Facade() override;
     // The party's session; qor::Exception without a party or session.
     FacadeSession Session() const;
 
@@ -58,6 +59,11 @@ public:
     // "Contact_Card1" answers the print's result, "Contact_List1" true whatever the dialog did,
     // any other name prints nothing and answers true.
     bool PrintContacts(const QString& reportName, DataSet& source, bool directPrint);
+    // IDataRowFrameModule: the preview is RenderRowPreview, the card "Contact_Card1"; a new
+    // contact is the editor's mcEdit with vsNew.
+    std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version) override;
+    bool PrintCard(DataSet& row, bool directPrint) override;
+    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID) override;
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 

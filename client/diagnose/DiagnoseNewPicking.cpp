@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -127,7 +128,8 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
     m_cxDiaSeek->GetColumn(colCode)->SetWidth(75);
     m_cxDiaSeek->GetGrid().setRootIsDecorated(false);
     m_btnDiaSeek->setEnabled(false);
-    auto* seekLayout = new QGridLayout(seek);
+    auto* seekLayout = new QGridLayout;
+    (new QVBoxLayout(seek))->addLayout(seekLayout);
     seekLayout->addWidget(m_edtDiaSeek, 0, 0);
     seekLayout->addWidget(m_btnDiaSeek, 0, 1);
     seekLayout->addWidget(m_cbxFreeText, 1, 0, 1, 2);
@@ -151,7 +153,7 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
     layout->addWidget(registerLabel, 0, 0);
     layout->addWidget(m_cbDiagnoseLists, 0, 1);
     layout->addWidget(m_pgcDiagnose, 1, 0, 1, 2);
-    layout->addWidget(m_memDiagnoseFullName, 2, 0, 1, 2);
+    PlaceFullNameOnActivePage();
 
     connect(m_cbDiagnoseLists, &QComboBox::activated, this, [this] { m_listTimer->Start(); });
     connect(m_pgcDiagnose, &QTabWidget::currentChanged, this, [this] {
@@ -164,6 +166,8 @@ QWidget* TfrmDiagnoseNew::CreatePickingHalf()
         m_btnDiaSeek->setDefault(!text.isEmpty());
     });
     connect(m_edtDiaSeek, &QLineEdit::returnPressed, m_btnDiaSeek, &QPushButton::click);
+    m_edtDiaSeek->installEventFilter(this);
+    m_pgcDiagnose->tabBar()->installEventFilter(this);
     connect(m_btnDiaSeek, &QPushButton::clicked, this, [this] { ReportingFailures([this] { btnDiaSeekClick(); }); });
     connect(m_cxDiaSeek->GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (const TZVTreeListRow* row = FocusedNode(*m_cxDiaSeek)) {
@@ -312,8 +316,21 @@ void TfrmDiagnoseNew::LoadComplementLinks()
     FocusFirst(*m_cxDiaLincs);
 }
 
+void TfrmDiagnoseNew::PlaceFullNameOnActivePage()
+{
+    if (QWidget* page = m_pgcDiagnose->currentWidget())
+        static_cast<QBoxLayout*>(page->layout())->addWidget(m_memDiagnoseFullName);
+}
+
+void TfrmDiagnoseNew::pgcDiagnoseEnter()
+{
+    if (m_pgcDiagnose->currentIndex() == ttLincs && m_cxDiaLincs->GetRowCount() > 0)
+        m_cxDiaLincs->GetGrid().setFocus();
+}
+
 void TfrmDiagnoseNew::UpdatePageState()
 {
+    PlaceFullNameOnActivePage();
     switch (m_pgcDiagnose->currentIndex()) {
     case ttfolders:
         m_btnLink->setEnabled(false);

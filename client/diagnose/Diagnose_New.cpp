@@ -27,15 +27,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
 namespace {
 
 constexpr int kMinimumBackHeight = 475;
+constexpr int kBackMargin = 35;
 constexpr int kListDelayMs = 500;
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy)
@@ -61,7 +66,6 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     SetModuleId(TModuleID::miDiagnose);
     SetHelpContext(this, kHelpContext);
     m_pnlBack->setObjectName(QStringLiteral("pnlBack"));
-    m_pnlBack->setMinimumHeight(kMinimumBackHeight);
     m_btnSave->setEnabled(false);
     SetNoteButtons(m_btnSave, m_btnSign);
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
@@ -77,6 +81,7 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     buttons->addStretch();
     halves->addLayout(buttons);
     halves->addWidget(CreateChosenHalf(), 1);
+    WorkSpace()->installEventFilter(this);
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
@@ -208,6 +213,7 @@ void TfrmDiagnoseNew::ApplyParams()
     } else if (ViewState() == TViewState::vsNew) {
         m_strip->hide();
     }
+    FitBackPanel();
     UpdateNoteButtons();
 }
 
@@ -235,8 +241,19 @@ void TfrmDiagnoseNew::SaveUserSettings(TRegItem& item)
         TZVDiagnoseSettings(&item).SetListPrechoosen(Party()->JournalTypeID(), m_preChosenListID);
 }
 
+void TfrmDiagnoseNew::FitBackPanel()
+{
+    m_pnlBack->setFixedHeight(std::max(kMinimumBackHeight, WorkSpace()->height() - kBackMargin));
+}
+
 bool TfrmDiagnoseNew::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == WorkSpace() && event->type() == QEvent::Resize)
+        FitBackPanel();
+    if (watched == m_edtDiaSeek && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_btnDiaSeek->setDefault(event->type() == QEvent::FocusIn && !m_edtDiaSeek->text().isEmpty());
+    if (watched == m_pgcDiagnose->tabBar() && event->type() == QEvent::FocusIn)
+        pgcDiagnoseEnter();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape && (watched == m_memDiagnose || watched == m_memComment)) {

@@ -68,6 +68,12 @@ private:
     void ShowRegisterName(int diaListID);
     void StoreControl(QObject* control);
     void edtmSinceExit();
+    // The paper's height in the work space: the room left above a margin, at least the minimum.
+    void FitBackPanel();
+    // The full name of the focused item shows on the page that is active.
+    void PlaceFullNameOnActivePage();
+    // Focus entering the page control goes on to a filled complementary tree.
+    void pgcDiagnoseEnter();
     void cbxMainClick();
     void cbxSecondaryClick();
     void cbxChronicClick();

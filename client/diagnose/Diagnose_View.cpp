@@ -9,6 +9,9 @@
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QEvent>
+#include <QScrollArea>
+
 namespace qor {
 
 namespace {
@@ -23,6 +26,16 @@ TfrmDiagnoseView::TfrmDiagnoseView(QWidget* owner, TZVBusDispatcher& bus)
     Strip().setMinimumHeight(40);
     Strip().setMaximumHeight(50);
     BackPanel()->setMinimumHeight(kPaperMinimumHeight);
+    setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* area : {static_cast<QWidget*>(&Strip()), static_cast<QWidget*>(BackPanel()), WorkSpace()->viewport()})
+        area->installEventFilter(this);
+}
+
+bool TfrmDiagnoseView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+        setFocus(Qt::MouseFocusReason);
+    return TZVRowViewFrame::eventFilter(watched, event);
 }
 
 TZVDiagnoseData& TfrmDiagnoseView::Module() const

@@ -7,7 +7,7 @@ namespace qor {
 class TZVDiagnoseData;
 
 // "View diagnosis": one diagnosis read-only by version; Print prints the card of the version
-// shown.
+// shown. A click on the note strip or the paper focuses the frame.
 class TfrmDiagnoseView : public TZVRowViewFrame {
     Q_OBJECT
 
@@ -24,6 +24,8 @@ public:
     void ApplyParams(const QString& paramText);
 
 protected:
+    // A click on the note strip or the paper gives the frame the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;
     QString EditCommand() const override;

@@ -9,6 +9,8 @@
 #include "MeasureSettings.h"
 #include "Measure_Data.h"
 #include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "Timer.h"
 #include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,6 +34,8 @@
 namespace qor {
 
 namespace {
+
+constexpr int kListDelayMs = 500;
 
 using namespace MeasureFacade;
 
@@ -68,6 +73,7 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
     : TZVNoteEditFrame(owner, bus),
       m_pgcMeasure(Named(new QTabWidget(this), QStringLiteral("pgcMeasure"))),
       m_cbMeasureLists(Named(new QComboBox(this), QStringLiteral("cbMeasureLists"))),
+      m_listTimer(Named(new Timer(this), QStringLiteral("Timer1"))),
       m_edtMSeek(Named(new QLineEdit(this), QStringLiteral("edtMSeek"))),
       m_btnSeek(Named(new QPushButton(tr("Find"), this), QStringLiteral("btnSeek"))),
       m_cbFulltextSearch(Named(new QCheckBox(tr("Freetext search"), this), QStringLiteral("cbFulltextSearch"))),
@@ -138,13 +144,10 @@ QWidget* TfrmMeasureNew::BuildPickers()
     connect(m_cxgMeasure, &QListWidget::currentRowChanged, this, &TfrmMeasureNew::UpdatePickState);
     connect(m_cxtlMeasureFolder, &QTreeWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
     connect(m_cxgMeasure, &QListWidget::itemDoubleClicked, this, &TfrmMeasureNew::AddPicked);
-    connect(m_cbMeasureLists, &QComboBox::activated, this, [this] {
-        ReportingFailures([this] {
-            m_rememberedListID = m_cbMeasureLists->currentData().toInt();
-            LoadListItems();
-            UpdatePickState();
-        });
-    });
+    m_listTimer->SetInterval(kListDelayMs);
+    m_listTimer->SetSingleShot(true);
+    connect(m_cbMeasureLists, &QComboBox::activated, this, [this] { m_listTimer->Start(); });
+    connect(m_listTimer, &Timer::timeout, this, [this] { ReportingFailures([this] { ListTimerTimer(); }); });
     return pickers;
 }
 
@@ -398,6 +401,31 @@ QString TfrmMeasureNew::ListName(const QVariant& measureListID) const
 {
     return IsListOffered(measureListID) ? m_cbMeasureLists->itemText(m_cbMeasureLists->findData(measureListID.toInt()))
                                         : QString();
+}
+
+void TfrmMeasureNew::ListTimerTimer()
+{
+    m_listTimer->Stop();
+    const bool hadFocus = m_cbMeasureLists->hasFocus();
+    const bool droppedDown = m_cbMeasureLists->view()->isVisible();
+    m_rememberedListID = m_cbMeasureLists->currentData().toInt();
+    LoadListItems();
+    UpdatePickState();
+    if (!hadFocus || !m_cbMeasureLists->isEnabled())
+        return;
+    m_cbMeasureLists->setFocus();
+    if (droppedDown)
+        m_cbMeasureLists->showPopup();
+}
+
+bool TfrmMeasureNew::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (command.ViewState() != TViewState::vsNew)
+        return TZVNoteEditFrame::IsSameCommand(paramCommand);
+    const_cast<TfrmMeasureNew*>(this)->CopyRepeatRows();
+    return true;
 }
 
 void TfrmMeasureNew::CopyRepeatRows()

@@ -15,6 +15,8 @@ class QTreeWidget;
 
 namespace qor {
 
+class Timer;
+
 class TZVMeasureData;
 
 // Records new procedures (vsNew): picked from an active measure list of the casebook type, by
@@ -36,6 +38,9 @@ public:
     void InitializeFrame() override;
     // Posts 1042 once for all rows saved.
     bool Save() override;
+    // A further new-procedure command while the frame is open comes here: the rows to repeat are
+    // added to the chosen ones.
+    bool IsSameCommand(const QString& paramCommand) const override;
     // Searches the current list: a text without a blank as a code, then as a name; "code words"
     // by the code narrowed to names holding (free text) or starting with the words, else the whole
     // text as a name. "None found" when nothing matches.
@@ -55,6 +60,9 @@ private:
     QWidget* BuildChosen();
     void LoadMeasureLists();
     void LoadListItems();
+    // The list chosen last, 500 ms after the choice; the list box keeps its focus and its
+    // opened drop-down.
+    void ListTimerTimer();
     void CopyRepeatRows();
     bool IsListOffered(const QVariant& measureListID) const;
     QString ListName(const QVariant& measureListID) const;
@@ -67,6 +75,7 @@ private:
 
     QTabWidget* m_pgcMeasure;
     QComboBox* m_cbMeasureLists;
+    Timer* m_listTimer;
     QLineEdit* m_edtMSeek;
     QPushButton* m_btnSeek;
     QCheckBox* m_cbFulltextSearch;

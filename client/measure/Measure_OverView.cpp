@@ -81,7 +81,7 @@ void TfrmMeasureOverView::BuildToolBar()
     m_btnView = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
     m_btnSign = AddTextToolButton(bar, QStringLiteral("btnSign"), tr("Si&gn"));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
-    AddSettingsButton(tr("&Settings..."))->setVisible(false);
+    AddSettingsButton(tr("&Settings..."));
     const auto onFocused = [this](TModuleCommand command, TViewState viewState) {
         return [this, command, viewState] {
             if (const int id = FocusedDataRowID(*m_list, colDataRowID); id >= 0)

@@ -33,9 +33,11 @@ struct TJournalRowPrintouts {
     QStringList fields;
 };
 
-// Prints the rows for the party under reportName: the card answers the print's result (direct as
-// asked, the chosen printout kept for the next direct prints), the list answers true whatever the
-// dialog did (never direct); any other name prints nothing and answers true.
+// Prints the rows from the first for the party under reportName, one record per row of the
+// journal-row fields and the module's fields: the card answers the print's result (direct as
+// asked, the chosen printout kept for the next direct prints), the list answers true whatever
+// the dialog did (never direct); any other name prints nothing and answers true. Names are
+// compared without regard to case.
 bool PrintJournalRows(const TReportRunner& runner, TZVParty* party, const TJournalRowPrintouts& printouts,
                       const QString& reportName, DataSet& rows, bool directPrint);
 

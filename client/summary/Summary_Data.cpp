@@ -7,8 +7,8 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "JournalRowPrintout.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "SummaryFacade.h"
 #include "Summary_Edit.h"
 #include "Summary_Mini.h"
@@ -59,10 +59,9 @@ void TZVSummaryData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const Dat
 
 bool TZVSummaryData::PrintSummaries(const QString& reportName, DataSet& rows, bool directPrint)
 {
-    const bool card = reportName.compare(kSummaryCardReport, Qt::CaseInsensitive) == 0;
-    return PrintJournalRows(Party(), ReportRunner(),
-                            {reportName, QStringLiteral("Casebook_Summary"), {SummaryFacade::Fields::kText}}, rows, card,
-                            directPrint);
+    static const TJournalRowPrintouts kPrintouts{kSummaryCardReport, kSummaryListReport,
+                                                 QStringLiteral("Casebook_Summary"), {SummaryFacade::Fields::kText}};
+    return PrintJournalRows(ReportRunner(), Party(), kPrintouts, reportName, rows, directPrint);
 }
 
 bool TZVSummaryData::PrintCard(DataSet& row, bool directPrint)

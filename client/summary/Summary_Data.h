@@ -13,6 +13,8 @@ class TfrmDataRowPreViewRich;
 // shown.
 inline const QString kSummaryOverviewCardReport = QStringLiteral("Summary_card1");
 inline const QString kSummaryCardReport = QStringLiteral("Summary_Card1");
+// The list of summaries a caller may print.
+inline const QString kSummaryListReport = QStringLiteral("Summary_List1");
 
 // The summary module: one text of important medical data per casebook type (the Summary facade's
 // data rows), its frames by command, the preview, the journal line and the printouts.
@@ -30,8 +32,8 @@ public:
     // The patient's summaries of every casebook the session may read; saving them back sends the
     // changed rows only.
     std::unique_ptr<DataSet> PatientSummaries() const;
-    // Either card name (in any letter case) prints a card and answers the print's result; any
-    // other name prints the rows as a list and answers true whatever the dialog did.
+    // Either card name (in any letter case) prints a card and answers the print's result; the
+    // list prints the rows and answers true whatever the dialog did; any other name prints nothing.
     bool PrintSummaries(const QString& reportName, DataSet& rows, bool directPrint);
     bool PrintCard(DataSet& row, bool directPrint) override;
 

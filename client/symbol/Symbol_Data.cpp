@@ -7,8 +7,8 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "JournalRowPrintout.h"
 #include "ModuleClassRegistration.h"
+#include "ReportRunner.h"
 #include "SymbolFacade.h"
 #include "Symbol_Edit.h"
 #include "Symbol_Mini.h"
@@ -126,9 +126,9 @@ void TZVSymbolData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const Data
 
 bool TZVSymbolData::PrintSymbols(const QString& reportName, DataSet& rows, bool directPrint)
 {
-    return PrintJournalRows(Party(), ReportRunner(),
-                            {reportName, QStringLiteral("Symbols"), {kName, kComment, kImage}}, rows,
-                            reportName == kSymbolCardReport, directPrint);
+    static const TJournalRowPrintouts kPrintouts{kSymbolCardReport, kSymbolListReport, QStringLiteral("Symbols"),
+                                                 {kName, kComment, kImage}};
+    return PrintJournalRows(ReportRunner(), Party(), kPrintouts, reportName, rows, directPrint);
 }
 
 bool TZVSymbolData::PrintCard(DataSet& row, bool directPrint)

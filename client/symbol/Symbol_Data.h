@@ -35,8 +35,8 @@ public:
     // The symbols offered in the party's casebook type.
     std::unique_ptr<DataSet> SymbolCatalogue() const;
 
-    // "Symbol_Card1" answers the print's result, any other name prints the rows as a list and
-    // answers true whatever the dialog did.
+    // "Symbol_Card1" answers the print's result, "Symbol_List1" prints the rows as a list and
+    // answers true whatever the dialog did; any other name prints nothing.
     bool PrintSymbols(const QString& reportName, DataSet& rows, bool directPrint);
     bool PrintCard(DataSet& row, bool directPrint) override;
 

@@ -8,12 +8,6 @@ namespace qor {
 
 namespace {
 
-ILabResultStore*& Store()
-{
-    static ILabResultStore* store = nullptr;
-    return store;
-}
-
 // Sets the text unless it is empty.
 void SetText(DataSet& rows, const char* name, const QString& text)
 {
@@ -48,16 +42,6 @@ void AppendResultRow(DataSet& result, QorMessage::TXMLQorLabResult body, const T
 }
 
 } // namespace
-
-void SetLabResultStore(ILabResultStore* store)
-{
-    Store() = store;
-}
-
-ILabResultStore* LabResultStore()
-{
-    return Store();
-}
 
 QStringList LabResultErrors(QorMessage::TXMLQorLabResult body)
 {

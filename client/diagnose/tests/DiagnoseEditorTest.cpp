@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -499,6 +501,65 @@ TEST_P(DiagnoseEditorTest, CopiedDiagnosesArriveAsNewContactDiagnosesFromOffered
     repeat.SetViewState(TViewState::vsNew);
     EXPECT_TRUE(editor->IsSameCommand(repeat.ToString())) << "the open editor takes the repeat";
     EXPECT_EQ(chosen.GetRowCount(), 3);
+}
+
+TEST_P(DiagnoseEditorTest, ThePaperTakesTheRoomAboveItsMarginButNeverLessThanItsMinimum)
+{
+    auto editor = Open(TViewState::vsNew);
+    editor->show();
+    auto* paper = Find<QWidget>(*editor, "pnlBack");
+    auto* workSpace = Find<QScrollArea>(*editor, "scrWorkSpace");
+    for (const int frameHeight : {500, 700, 1100}) {
+        SCOPED_TRACE(frameHeight);
+        editor->resize(900, frameHeight);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paper->height(), std::max(475, workSpace->height() - 35));
+    }
+}
+
+TEST_P(DiagnoseEditorTest, TheFullNameShowsOnTheActivePageAndEnteringThePagesFocusesTheComplements)
+{
+    auto editor = Open(TViewState::vsNew);
+    editor->show();
+    auto* pages = Find<QTabWidget>(*editor, "pgcDiagnose");
+    auto* fullName = Find<QPlainTextEdit>(*editor, "memDiagnoseFullName");
+    for (const int page : {TfrmDiagnoseNew::ttfolders, TfrmDiagnoseNew::ttLincs, TfrmDiagnoseNew::ttSeek}) {
+        pages->setCurrentIndex(page);
+        EXPECT_EQ(fullName->parentWidget(), pages->widget(page)) << page;
+    }
+
+    PickFromRegister(*editor, {QStringLiteral("C"), QStringLiteral("C1")}, QStringLiteral("I50"));
+    pages->setCurrentIndex(TfrmDiagnoseNew::ttLincs);
+    ASSERT_GT(Tree(*editor, "cxDiaLincs").GetRowCount(), 0);
+    Find<QPlainTextEdit>(*editor, "memComment")->setFocus();
+    QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(pages->tabBar(), &enter);
+    EXPECT_EQ(editor->focusWidget(), &Tree(*editor, "cxDiaLincs").GetGrid());
+}
+
+TEST_P(DiagnoseEditorTest, FindIsTheDefaultButtonWhileTheSearchFieldHoldsTheFocusAndAText)
+{
+    auto editor = Open(TViewState::vsNew);
+    auto* field = Find<QLineEdit>(*editor, "edtDiaSeek");
+    auto* find = Find<QPushButton>(*editor, "btnDiaSeek");
+    const struct {
+        const char* name;
+        QString text;
+        QEvent::Type focus;
+        bool isDefault;
+    } cases[] = {
+        {"entered with a text", QStringLiteral("I10"), QEvent::FocusIn, true},
+        {"left with a text", QStringLiteral("I10"), QEvent::FocusOut, false},
+        {"entered empty", QString(), QEvent::FocusIn, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setText(c.text);
+        QFocusEvent event(c.focus, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &event);
+        EXPECT_EQ(find->isDefault(), c.isDefault);
+    }
 }
 
 TEST_P(DiagnoseEditorTest, TheEditorLeavesAPicture)

@@ -5,9 +5,13 @@
 #include "DiagnoseFrames.h"
 #include "DataRowPreViewRich.h"
 #include "Diagnose_View.h"
+#include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -112,6 +116,29 @@ TEST_P(DiagnoseViewTest, EditReplacesTheViewByTheEditorOfTheRow)
     ASSERT_NE(view, nullptr);
     Control<QToolButton>(*view, "btnEdit")->click();
     EXPECT_EQ(m_executed, QStringList({QStringLiteral("Close#miDiagnose;mcEdit;vsEdit:%1:").arg(id)}));
+}
+
+TEST_P(DiagnoseViewTest, AClickOnTheStripOrThePaperFocusesTheFrame)
+{
+    const int id = Add({.code = "J06", .name = "Cold"});
+    TfrmDiagnoseView* view = View(id);
+    ASSERT_NE(view, nullptr);
+    QLineEdit elsewhere(view);
+    view->show();
+    const struct {
+        const char* name;
+        QWidget* area;
+    } cases[] = {{"the strip", &view->Strip()}, {"the paper", view->BackPanel()},
+                 {"the work space", view->WorkSpace()->viewport()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        elsewhere.setFocus();
+        ASSERT_EQ(view->window()->focusWidget(), &elsewhere);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), c.area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.area, &press);
+        EXPECT_EQ(view->window()->focusWidget(), view);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DiagnoseViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -264,6 +264,11 @@ void TZVDataRowOverview::btnSignClick()
 void TZVDataRowOverview::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
+    AddListLinks(links);
+}
+
+void TZVDataRowOverview::AddListLinks(TZVDataRowLinkList& links)
+{
     const int id = SelectedRowID();
     if (id < 0)
         return;

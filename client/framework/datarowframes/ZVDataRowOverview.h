@@ -28,6 +28,7 @@ struct TDataRowListColumns {
 // the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
 // selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
 // skipped while the frame is busy. The frame closes itself when the first load gets no answer.
+// The selected row is offered as the data-row link unless the frame offers others.
 class TZVDataRowOverview : public TZVSlideFrame {
     Q_OBJECT
 
@@ -63,6 +64,8 @@ protected:
     // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
     // "Date ascending" is checked.
     virtual QString RowOrder() const;
+    // The data-row links of the list; the selected row's in the base.
+    virtual void AddListLinks(TZVDataRowLinkList& links);
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
@@ -72,6 +75,9 @@ protected:
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing one reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
+    // Loads again when the frame is idle, keeping or else making a selection, and updates the
+    // preview, the focus and the buttons.
+    void Reload();
 
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
@@ -80,7 +86,6 @@ protected:
     void DoWorkForChanged(const TZVParty* party) override;
 
 private:
-    void Reload();
     void UpdateButtons();
     void ShowPreview();
     bool OpenSelected(TModuleCommand command, TViewState viewState);

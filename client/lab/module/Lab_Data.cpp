@@ -10,6 +10,7 @@
 #include "ImageModules.h"
 #include "LabFacade.h"
 #include "LabOrderCard.h"
+#include "LabResultFiling.h"
 #include "LabSettings.h"
 #include "ModuleClassRegistration.h"
 #include "ReportRunner.h"
@@ -483,6 +484,7 @@ bool TZVLabData::SendDataRow(int dataRowID)
 
 bool RegisterLabModule()
 {
+    SetLabResultStore(&LabModuleResultStore());
     return RegisterModuleClass<TZVLabData>();
 }
 

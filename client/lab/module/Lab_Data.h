@@ -108,7 +108,8 @@ private:
     TLabReportRunner m_reportRunner;
 };
 
-// Adds the module's class to the process's registry once; true when it was added.
+// Adds the module's class to the process's registry once and registers the module's store of
+// filed results (LabResultFiling.h); true when the class was added.
 bool RegisterLabModule();
 
 } // namespace qor

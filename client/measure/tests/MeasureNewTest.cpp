@@ -2,7 +2,9 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "MeasureCasebookTest.h"
+#include "ManualTimers.h"
 #include "Measure_New.h"
+#include "ModuleParamCommand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,6 +121,45 @@ TEST_P(MeasureNewTest, RepeatedRowsComeInOrderAndARowOfAListNoLongerOfferedAsPla
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_TRUE(frame->Save());
     EXPECT_EQ(Saved().mid(2), QStringList{"QX9:Old dressing::kept:unsigned"});
+}
+
+TEST_P(MeasureNewTest, AnotherListIsLoadedHalfASecondAfterItWasChosen)
+{
+    AddList(QStringLiteral("Second list"), true, m_primary);
+    test::ManualTimers timers;
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    auto& lists = Child<QComboBox>(*frame, "cbMeasureLists");
+    auto& tree = Child<QTreeWidget>(*frame, "cxtlMeasureFolder");
+    ASSERT_EQ(lists.count(), 2);
+    const int other = 1 - lists.currentIndex();
+    const bool toWounds = lists.itemData(other).toInt() == m_wounds;
+    const int shown = tree.topLevelItemCount();
+    ASSERT_EQ(shown > 0, !toWounds) << "the wound list has folders, the second none";
+    lists.setCurrentIndex(other);
+    emit lists.activated(other);
+    timers.Advance(499);
+    EXPECT_EQ(tree.topLevelItemCount(), shown) << "not yet";
+    timers.Advance(1);
+    EXPECT_EQ(tree.topLevelItemCount() > 0, toWounds) << "the chosen list";
+}
+
+TEST_P(MeasureNewTest, ANewCommandWhileTheFrameIsOpenAddsTheRowsToRepeat)
+{
+    const int dressing = AddProcedure({kMarch2, "Dressing of wound", "QB002", {}, m_wounds});
+    auto frame = OpenFrame<TfrmMeasureNew>(TViewState::vsNew);
+    auto& chosen = Child<QListWidget>(*frame, "cxGridChoosen");
+    ASSERT_EQ(chosen.count(), 0);
+    m_module->RepeatRowIDs() = {dressing};
+    TZVModuleParamCommand repeat;
+    repeat.SetViewState(TViewState::vsNew);
+    EXPECT_TRUE(frame->IsSameCommand(repeat.ToString()));
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(m_module->RepeatRowIDs().isEmpty());
+    TZVModuleParamCommand view;
+    view.SetViewState(TViewState::vsView);
+    view.SetDataRowID(dressing);
+    EXPECT_FALSE(frame->IsSameCommand(view.ToString())) << "another kind of command";
+    EXPECT_EQ(chosen.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureNewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -4,6 +4,8 @@
 #include "MeasureSettings.h"
 #include "Measure_OverView.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
+#include "RegItem.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -61,6 +63,30 @@ TEST_P(MeasureOverViewTest, TheOldestComesFirstUnlessTheSettingsSayNewestFirst)
     EXPECT_EQ(Names(*overview), (QStringList{oldestFirst[2], oldestFirst[1], oldestFirst[0]}));
     Child<QRadioButton>(*overview, "rdoAscending").click();
     EXPECT_EQ(Names(*overview), oldestFirst);
+}
+
+TEST_P(MeasureOverViewTest, SettingsOpensTheModulesPageAndThePreviewStateIsKept)
+{
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
+    auto& settings = Child<QToolButton>(*overview, "btnSettings");
+    EXPECT_FALSE(settings.isHidden());
+    QStringList asked;
+    overview->SetOnShowSettings([&](TZVFrame&, TModuleID module, const QString&) { asked << ModuleIDToStr(module); });
+    settings.click();
+    EXPECT_EQ(asked, QStringList{"miMeasure"});
+
+    for (const bool minimised : {false, true}) {
+        overview->PreViewSlide()->Button()->SetMiniMized(minimised);
+        TRegItem item(QStringLiteral("local"));
+        overview->SaveLocalSettings(item);
+        ASSERT_NE(item.Find(QStringLiteral("PreView")), nullptr);
+        EXPECT_EQ(item.Find(QStringLiteral("PreView"))->Value().toString(),
+                  minimised ? QStringLiteral("-1") : QStringLiteral("0"));
+        auto other = OpenFrame<Overview>(TViewState::vsNone);
+        other->PreViewSlide()->Button()->SetMiniMized(!minimised);
+        other->LoadLocalSettings(item);
+        EXPECT_EQ(other->PreViewSlide()->IsMiniMized(), minimised);
+    }
 }
 
 TEST_P(MeasureOverViewTest, RepeatHandsTheCheckedRowsInListOrderToTheNewFrameAndUnchecksThem)

@@ -387,6 +387,19 @@ QWidget* TZVCheckEditLink::MakeControl(QWidget* grid)
     return check;
 }
 
+bool TZVCheckEditLink::GridTakesKey(const QKeyEvent& event) const
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return false;
+    default:
+        return TMeasurementEditLink::GridTakesKey(event);
+    }
+}
+
 QCheckBox* TZVCheckEditLink::Check() const
 {
     return static_cast<QCheckBox*>(GetEditControl());

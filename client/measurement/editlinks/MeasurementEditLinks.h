@@ -188,6 +188,8 @@ protected:
 class TZVCheckEditLink final : public TMeasurementEditLink {
 public:
     using TMeasurementEditLink::TMeasurementEditLink;
+    // The check box claims the four arrow keys; the others go as to any link.
+    bool GridTakesKey(const QKeyEvent& event) const override;
     QCheckBox* Check() const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImageModules.h"
 #include "MeasurementFacade.h"
 #include "ZvTerm.h"
 
@@ -22,6 +23,9 @@ using namespace MeasurementFacade::Fields;
 
 constexpr int kDescriptionDelayMs = 500;
 constexpr int kMinimumDescriptionHeight = 59;
+// The expand-all button's pictures in Common_Images16: what a click does next.
+constexpr int kExpandPicture = 65;
+constexpr int kCollapsePicture = 64;
 
 QTreeWidget* NewTree(QWidget* parent, const QString& name)
 {
@@ -45,6 +49,13 @@ QTreeWidgetItem* NewEntry(const QString& name, int id, const QString& descriptio
     return entry;
 }
 
+// While several entries are selected a click inverts an entry's selection.
+void InvertWhileSeveralSelected(QTreeWidget& tree)
+{
+    tree.setSelectionMode(tree.selectedItems().size() > 1 ? QAbstractItemView::MultiSelection
+                                                          : QAbstractItemView::ExtendedSelection);
+}
+
 bool IsTemplate(const QTreeWidgetItem* entry)
 {
     return entry->data(0, TMeasurementCatalog::IsTemplateRole).toBool();
@@ -60,6 +71,7 @@ TMeasurementCatalog::TMeasurementCatalog(TMeasurementCatalogSource source, QWidg
       m_itemList(NewTree(m_pages, QStringLiteral("cxTLList"))),
       m_description(new QLabel(this)),
       m_expand(new QPushButton(this)),
+      m_expandShortcut(new QPushButton(tr("&e"), this)),
       m_add(new QPushButton(QStringLiteral(">>"), this)),
       m_descriptionTimer(new QTimer(this))
 {
@@ -71,7 +83,10 @@ TMeasurementCatalog::TMeasurementCatalog(TMeasurementCatalogSource source, QWidg
     m_description->setMinimumHeight(kMinimumDescriptionHeight);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_expand->setObjectName(QStringLiteral("bbtExpand"));
-    m_expand->setText(tr("&expand all"));
+    m_expand->setIcon(ImageModule2().Common_Images16().GetIcon(kExpandPicture));
+    m_expandShortcut->setObjectName(QStringLiteral("btnExpSC"));
+    m_expandShortcut->setFixedSize(12, 14);
+    m_expandShortcut->setFocusPolicy(Qt::NoFocus);
     m_add->setObjectName(QStringLiteral("btnAddItem"));
     m_descriptionTimer->setObjectName(QStringLiteral("Timer1"));
     m_descriptionTimer->setSingleShot(true);
@@ -79,6 +94,7 @@ TMeasurementCatalog::TMeasurementCatalog(TMeasurementCatalogSource source, QWidg
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_expand);
+    buttons->addWidget(m_expandShortcut);
     buttons->addStretch();
     buttons->addWidget(m_add);
     auto* layout = new QVBoxLayout(this);
@@ -89,10 +105,12 @@ TMeasurementCatalog::TMeasurementCatalog(TMeasurementCatalogSource source, QWidg
     layout->addWidget(m_description);
 
     connect(m_add, &QPushButton::clicked, this, &TMeasurementCatalog::AddSelection);
-    connect(m_expand, &QPushButton::clicked, this, &TMeasurementCatalog::ToggleExpandAll);
+    for (QPushButton* expand : {m_expand, m_expandShortcut})
+        connect(expand, &QPushButton::clicked, this, &TMeasurementCatalog::ToggleExpandAll);
     connect(m_descriptionTimer, &QTimer::timeout, this, &TMeasurementCatalog::ShowDescription);
     connect(m_pages, &QTabWidget::currentChanged, this, &TMeasurementCatalog::PageChanged);
     for (QTreeWidget* tree : {m_templates, m_itemList}) {
+        connect(tree, &QTreeWidget::itemSelectionChanged, this, [tree] { InvertWhileSeveralSelected(*tree); });
         connect(tree, &QTreeWidget::currentItemChanged, m_descriptionTimer, qOverload<>(&QTimer::start));
         connect(tree, &QTreeWidget::itemActivated, this, &TMeasurementCatalog::AddSelection);
     }
@@ -197,7 +215,7 @@ void TMeasurementCatalog::ToggleExpandAll()
         m_templates->topLevelItem(index)->setExpanded(m_allExpanded);
     if (focused)
         m_templates->setCurrentItem(focused, 0, QItemSelectionModel::NoUpdate);
-    m_expand->setText(m_allExpanded ? tr("&collapse all") : tr("&expand all"));
+    m_expand->setIcon(ImageModule2().Common_Images16().GetIcon(m_allExpanded ? kCollapsePicture : kExpandPicture));
     m_templates->setFocus();
 }
 
@@ -217,7 +235,8 @@ void TMeasurementCatalog::KeepSelectionApart()
 
 void TMeasurementCatalog::PageChanged()
 {
-    m_expand->setVisible(m_pages->currentIndex() == TemplatesPage);
+    for (QPushButton* expand : {m_expand, m_expandShortcut})
+        expand->setVisible(m_pages->currentIndex() == TemplatesPage);
     ShownTree()->setFocus();
     m_description->clear();
     m_descriptionTimer->start();

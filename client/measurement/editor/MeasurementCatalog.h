@@ -47,7 +47,8 @@ public:
     // with all its terms in order; with fewer than two selected, the focused entry. Nothing
     // without a focused entry.
     void AddSelection();
-    // Toggles expanding every template; the focused entry stays focused.
+    // Toggles expanding every template; the focused entry stays focused. The button shows what
+    // the next click does.
     void ToggleExpandAll();
     bool AllExpanded() const { return m_allExpanded; }
     // The trimmed description of the focused entry of the page shown.
@@ -82,6 +83,8 @@ private:
     QTreeWidget* m_itemList;
     QLabel* m_description;
     QPushButton* m_expand;
+    // "&e": the accelerator of the picture-only expand-all button.
+    QPushButton* m_expandShortcut;
     QPushButton* m_add;
     QTimer* m_descriptionTimer;
     bool m_allExpanded = false;

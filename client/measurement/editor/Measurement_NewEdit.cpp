@@ -33,6 +33,9 @@ namespace qor {
 
 namespace {
 
+// The paper never shrinks below this; the work space scrolls instead.
+constexpr QSize kMinimumBackSize(700, 400);
+
 using namespace MeasurementFacade;
 using namespace MeasurementFacade::Fields;
 
@@ -128,6 +131,7 @@ TfrmMeasurementNewEdit::TfrmMeasurementNewEdit(QWidget* owner)
     m_splitter->addWidget(m_catalog);
     m_splitter->addWidget(items);
     m_splitter->setStretchFactor(1, 1);
+    BackPanel()->setMinimumSize(kMinimumBackSize);
     auto* back = new QVBoxLayout(BackPanel());
     back->addWidget(m_splitter);
     WorkColumn().addWidget(m_strip);

@@ -144,13 +144,14 @@ TZVMeasurementData::TZVMeasurementData(QObject* owner, TZVBusDispatcher& bus)
       m_graph(AddModuleAction(QStringLiteral("act07GraphMeasurement"), tr("Graph"), kGraphImageIndex,
                               [this] { RunModuleCommand(TModuleCommand::mcCustom2); })),
       m_overview(AddModuleAction(QStringLiteral("act07OListMeasurement"), tr("Overview"), kImageIndex,
-                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_measurements(AddModuleAction(QStringLiteral("act00Measurement"), tr("Measurements"), kImageIndex, [] {}))
 {
     m_newMeasurement->setToolTip(tr("New measurement"));
     m_newMeasurement->setProperty("Category", QStringLiteral("catNew"));
     m_graph->setToolTip(tr("Measurement graph"));
     m_overview->setToolTip(tr("Measurement overview"));
-    for (QAction* action : {m_graph, m_overview})
+    for (QAction* action : {m_graph, m_overview, m_measurements})
         action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newMeasurement, orgImageIndex, kModuleID);
@@ -171,8 +172,9 @@ void TZVMeasurementData::AddMenus()
         connect(item, &QAction::triggered, action, &QAction::trigger);
     };
     addItem(MenuCreate(), QStringLiteral("muNewMeasurement"), m_newMeasurement);
-    QMenu* view = MenuVisa().addMenu(ImageModule2().cxModules_16().Icons().value(kImageIndex), tr("Measurements"));
+    QMenu* view = MenuVisa().addMenu(m_measurements->icon(), m_measurements->text());
     view->menuAction()->setObjectName(QStringLiteral("muViewMeasurement"));
+    m_measurements->setMenu(view);
     addItem(*view, QStringLiteral("List1"), m_overview);
     addItem(*view, QStringLiteral("Graph1"), m_graph);
 }

@@ -95,6 +95,8 @@ private:
     QAction* m_newMeasurement;
     QAction* m_graph;
     QAction* m_overview;
+    // "Measurements": does nothing itself, its menu holds the overview and the graph.
+    QAction* m_measurements;
     TZVDRFacade m_facade;
     TMeasurementReportRunner m_reportRunner;
 };

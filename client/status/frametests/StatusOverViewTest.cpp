@@ -1,13 +1,17 @@
 #include "StatusFramesFixture.h"
 
 #include "DataRowPreViewRich.h"
+#include "ManualClock.h"
 #include "OverviewRows.h"
 #include "Status_OverView.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,6 +237,28 @@ TEST_P(StatusOverViewTest, ATypedItemGivesAGroupPerValueAndUncheckingGivesThePla
     EXPECT_EQ(Find<TZVTreeList>(*overview, "tlItemFilter")->GetRowCount(), 0);
     Find<QPushButton>(*overview, "btnUpdate")->click();
     EXPECT_EQ(Lines(*overview), (QStringList{Short(kMarch) + " early", Short(kMay) + " late"}));
+}
+
+TEST_P(StatusOverViewTest, TypingInTheItemFilterSelectsTheFirstItemStartingWithWhatWasTyped)
+{
+    test::ManualClock clock(QDateTime(kMarch, QTime(9, 0)));
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
+    Find<QCheckBox>(*overview, "chkItemFilter")->click();
+    auto* templates = Find<QComboBox>(*overview, "cmbTemplates");
+    templates->setCurrentIndex(-1);
+    templates->setCurrentIndex(templates->findText(QStringLiteral("Lung status")));
+    auto* items = Find<TZVTreeList>(*overview, "tlItemFilter");
+    ASSERT_EQ(items->GetRowCount(), 2);
+    const auto type = [&](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&items->GetGrid(), &key);
+        return CellText(items->GetRow(items->GetSelectedIndex()), Overview::COL_ITEMNAME);
+    };
+    EXPECT_EQ(type(QStringLiteral("R")), QStringLiteral("Respiratory rate"));
+    EXPECT_EQ(type(QStringLiteral("b")), QStringLiteral("Respiratory rate")) << "\"Rb\" starts no item";
+    clock.AdvanceMSecs(QApplication::keyboardInputInterval() + 1);
+    EXPECT_EQ(type(QStringLiteral("b")), QStringLiteral("Breath sounds")) << "after a pause a new search";
+    EXPECT_EQ(type(QStringLiteral("R")), QStringLiteral("Breath sounds")) << "\"bR\" starts no item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatusOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

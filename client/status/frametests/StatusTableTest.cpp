@@ -1,6 +1,7 @@
 #include "StatusFramesFixture.h"
 
 #include "Clock.h"
+#include "FrozenEdges.h"
 #include "StatusSettings.h"
 #include "Status_Table.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -9,6 +10,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -171,6 +174,43 @@ TEST_P(StatusTableTest, AFromDateAfterTheToDateIsReportedWhenEitherEditIsLeft)
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("From date cant be set later then to date"));
     EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("To date cant be set earlier then from date"));
     EXPECT_EQ(from->GetDate(), m_may9.addDays(1)) << "the dates are not corrected";
+}
+
+TEST_P(StatusTableTest, TheFirstRowAndColumnStayInPlaceWhileTheGridScrolls)
+{
+    for (int day = 1; day <= 9; ++day)
+        AddLung(QDate(2026, 5, day), QStringLiteral("Normal"), QString::number(10 + day));
+    Prechoose({m_lung, m_heart}, 0);
+    auto table = OpenTable();
+    table->resize(420, 150);
+    table->show();
+    QCoreApplication::processEvents();
+    QTableWidget& grid = table->StrGrid();
+    TFrozenEdges& edges = table->Edges();
+    ASSERT_TRUE(edges.IsFrozen());
+    QTableView& column = edges.FixedColumn();
+    QTableView& row = edges.FixedRow();
+    EXPECT_TRUE(column.isVisible());
+    EXPECT_EQ(column.width(), grid.columnWidth(0));
+    EXPECT_EQ(row.height(), grid.rowHeight(0));
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0) << "more days than fit";
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0) << "more rows than fit";
+
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    EXPECT_EQ(row.horizontalScrollBar()->value(), grid.horizontalScrollBar()->value()) << "the dates follow sideways";
+    EXPECT_EQ(column.verticalScrollBar()->value(), grid.verticalScrollBar()->value()) << "the names follow down";
+    EXPECT_EQ(column.columnViewportPosition(0), 0) << "the names stay at the left";
+    EXPECT_EQ(row.rowViewportPosition(0), 0) << "the dates stay at the top";
+    EXPECT_TRUE(column.isColumnHidden(1));
+    EXPECT_TRUE(row.isRowHidden(1));
+
+    auto* templates = Find<QListWidget>(*table, "chkGrpTemplates");
+    for (int index = 0; index < templates->count(); ++index)
+        templates->item(index)->setCheckState(Qt::Unchecked);
+    Find<QPushButton>(*table, "btnUpdate")->click();
+    EXPECT_FALSE(edges.IsFrozen()) << "one empty cell has no fixed edges";
+    EXPECT_FALSE(column.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatusTableTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

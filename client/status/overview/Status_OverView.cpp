@@ -16,6 +16,7 @@
 #include "PreViewSlide.h"
 #include "StatusCheckFacade.h"
 #include "Status_Data.h"
+#include "TreeListSearch.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVCustomcxTreeList.h"
@@ -149,6 +150,7 @@ QWidget* TfrmStatusOverView::BuildSelection()
     m_tlItemFilter = Named(new TZVTreeList(panel), QStringLiteral("tlItemFilter"));
     m_tlItemFilter->SetColumns({{QString(), 0, false}, {QString(), 150}});
     m_tlItemFilter->GetGrid().header()->hide();
+    new TTreeListSearch(*m_tlItemFilter, COL_ITEMNAME);
     m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), panel), QStringLiteral("rdoAscending"));
     m_rdoDescending = Named(new QRadioButton(tr("Date descending"), panel), QStringLiteral("rdoDescending"));
     m_rdoAscending->setChecked(true);

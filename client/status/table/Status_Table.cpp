@@ -8,6 +8,7 @@
 #include "DataSetRecord.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
+#include "FrozenEdges.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
@@ -193,6 +194,7 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setItemDelegate(new TStatusCellPainter(m_grid));
+    m_edges = new TFrozenEdges(*m_grid);
     auto* back = new QVBoxLayout(BackPanel());
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_grid);
@@ -439,12 +441,14 @@ void TfrmStatusTable::ShowLayout()
     m_selCol = 0;
     m_selRow = 0;
     if (layout.RowCount() < 2 || layout.ColCount() < 2) {
+        m_edges->SetFrozen(false);
         m_grid->setColumnWidth(0, kEmptyNameColumnWidth);
         m_grid->setRowHeight(0, m_lineHeight);
         m_preview->Clear();
         return;
     }
     m_grid->setColumnWidth(0, kNameColumnWidth);
+    m_edges->SetFrozen(true);
     const int lastCol = layout.ColCount() - 1;
     const int firstRow = std::min(2, layout.RowCount() - 1);
     m_grid->setCurrentCell(firstRow, lastCol);

@@ -16,6 +16,7 @@ class QToolButton;
 namespace qor {
 
 class TZVDropDownMonthCalendar;
+class TFrozenEdges;
 class TZVStatusData;
 class TfrmDataRowPreViewRich;
 
@@ -34,6 +35,7 @@ public:
     ~TfrmStatusTable() override;
 
     QTableWidget& StrGrid() const { return *m_grid; }
+    TFrozenEdges& Edges() const { return *m_edges; }
     // The layout of the last rebuild; nullptr before the first.
     const TStatusTableLayout* Layout() const { return m_layout.get(); }
     // The item of the selected value cell; nullptr without one.
@@ -82,6 +84,8 @@ private:
     void WatchDateExits(QWidget* old, QWidget* now);
 
     QTableWidget* m_grid;
+    // Row 0 and column 0 stay in place while the grid scrolls.
+    TFrozenEdges* m_edges;
     TfrmDataRowPreViewRich* m_preview;
     QListWidget* m_chkGrpTemplates;
     TZVDropDownMonthCalendar* m_from;

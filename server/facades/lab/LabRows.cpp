@@ -122,6 +122,16 @@ QString AddressTableStatement()
                           "address1 VARCHAR(200), address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100))");
 }
 
+QStringList TypedSenderStatements()
+{
+    return {QStringLiteral("CREATE TABLE lab_addresses_new (data_row_id INTEGER PRIMARY KEY REFERENCES data_rows (data_row_id), "
+                           "address_id INTEGER REFERENCES addresses (address_id), name VARCHAR(200) NOT NULL, "
+                           "address1 VARCHAR(200), address2 VARCHAR(200), zip_code VARCHAR(20), city VARCHAR(100))"),
+            QStringLiteral("INSERT INTO lab_addresses_new (data_row_id, address_id, name, address1, address2, zip_code, city) "
+                           "SELECT data_row_id, address_id, name, address1, address2, zip_code, city FROM lab_addresses"),
+            QStringLiteral("DROP TABLE lab_addresses"), QStringLiteral("ALTER TABLE lab_addresses_new RENAME TO lab_addresses")};
+}
+
 FacadeDataSet ReadAddress(Database& database, int dataRowId)
 {
     SqlQuery query(database, QStringLiteral("SELECT address_id AS AddressId, name AS Name, address1 AS Address1, "
@@ -131,22 +141,40 @@ FacadeDataSet ReadAddress(Database& database, int dataRowId)
     return ExecToDataSet(query, LabAddressFields());
 }
 
-void WriteAddress(Database& database, int dataRowId, DataSet& labAddress)
+namespace {
+
+// The laboratory of the register the address row names; 543 for an address that is none.
+LayoutValues RegisteredLaboratory(Database& database, const QVariant& addressId)
 {
-    const QList<LayoutValues> rows = PrescriptionRows::AllRows(labAddress, LabAddressFields());
-    if (rows.size() != 1)
-        throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("One laboratory receives the order"));
     SqlQuery laboratory(database, kLaboratorySelect);
-    laboratory.Bind(QStringLiteral("address"), SqlParameter(rows.first()[FieldIndex(LabAddressFields(), kAddressID)]));
+    laboratory.Bind(QStringLiteral("address"), SqlParameter(addressId));
     const FacadeDataSet found = ExecToDataSet(laboratory, LabAddressFields());
     if (found->IsEmpty())
         throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("The address is no laboratory"));
     found->First();
+    LayoutValues values;
+    for (int i = 0; i < found->FieldCount(); ++i)
+        values << found->FieldByIndex(i).Value();
+    return values;
+}
+
+} // namespace
+
+void WriteAddress(Database& database, int dataRowId, DataSet& labAddress, bool senderMayBeUnregistered)
+{
+    const QList<LayoutValues> rows = PrescriptionRows::AllRows(labAddress, LabAddressFields());
+    if (rows.size() != 1)
+        throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("One laboratory receives the order"));
+    const QVariant addressId = rows.first()[FieldIndex(LabAddressFields(), kAddressID)];
+    const bool unregistered = senderMayBeUnregistered && addressId.isNull();
+    if (unregistered && rows.first()[FieldIndex(LabAddressFields(), kName)].toString().trimmed().isEmpty())
+        throw FacadeError(kUnknownLaboratoryCode, QStringLiteral("An unregistered sender needs its name"));
+    const LayoutValues values = unregistered ? rows.first() : RegisteredLaboratory(database, addressId);
     SqlQuery insert(database, QStringLiteral("INSERT INTO lab_addresses (data_row_id, address_id, name, address1, "
                                              "address2, zip_code, city) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     insert.Bind(0, dataRowId);
-    for (int i = 0; i < found->FieldCount(); ++i)
-        insert.Bind(i + 1, SqlParameter(found->FieldByIndex(i).Value()));
+    for (int i = 0; i < values.size(); ++i)
+        insert.Bind(i + 1, SqlParameter(values[i]));
     insert.Exec();
 }
 
@@ -169,7 +197,7 @@ int SaveSet(CallContext& context, const SetSave& save, const DataSet& head, Data
         return dataRowId;
     }
     if (row.status == RowStatus::New && (save.laboratoryRequired || !labAddress.IsEmpty()))
-        WriteAddress(database, dataRowId, labAddress);
+        WriteAddress(database, dataRowId, labAddress, !save.laboratoryRequired);
     for (const LineRows& line : lines)
         line.table->Write(database, dataRowId, version, line.rows);
     save.completed(database, dataRowId, version, row.status);

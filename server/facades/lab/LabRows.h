@@ -42,10 +42,13 @@ LabFacade::OrderSet SetWithLines(Database& database, FacadeDataSet head, const L
 
 // The laboratory of an order or result, kept once per data row (lab_addresses).
 QString AddressTableStatement();
+// lab_addresses again with a null address_id for a sender the register does not know.
+QStringList TypedSenderStatements();
 FacadeDataSet ReadAddress(Database& database, int dataRowId);
 // Copies the register's address of the one row's AddressId; 543 for none, several, or an
-// address that is no laboratory.
-void WriteAddress(Database& database, int dataRowId, DataSet& labAddress);
+// address that is no laboratory. When the sender may be unregistered, a row without AddressId
+// is kept as it stands (543 without a name): the sender a received result names.
+void WriteAddress(Database& database, int dataRowId, DataSet& labAddress, bool senderMayBeUnregistered);
 
 // The lines a save writes into one table for the version it makes.
 struct LineRows {
@@ -60,7 +63,8 @@ struct SetSave {
     std::function<void(const PrescriptionRows::DeltaRowValues& row)> check;
     // Runs after the lines are stored; status tells whether the row was new or modified.
     std::function<void(Database& database, int dataRowId, int version, RowStatus status)> completed;
-    // A new row without a laboratory is refused (543) when true, kept without one otherwise.
+    // A new row without a laboratory is refused (543) when true, kept without one or with a
+    // sender the register does not know otherwise.
     bool laboratoryRequired = true;
 };
 

@@ -18,6 +18,10 @@ QList<Migration> LabMigrations()
                              QStringLiteral("laboratories and catalogues, lines and laboratories of lab orders and "
                                             "results, tracking marks"),
                              tables,
+                             {}},
+                            {QString(kLabSchemaArea), 2,
+                             QStringLiteral("the sender of a received result kept without an address of the register"),
+                             LabRows::TypedSenderStatements(),
                              {}}};
 }
 

@@ -1,10 +1,18 @@
 #include "InboxFixture.h"
 
 #include "DataSet.h"
+#include "FacadeProxy.h"
+#include "InputMessageFrames.h"
+#include "LabFacade.h"
+#include "Lab_Data.h"
+#include "ModuleIds.h"
+#include "PostedMessages.h"
+#include "frmCommunication_Action.h"
 #include "LabResultInput.h"
 #include "SqlQuery.h"
 #include "ZVLabResultInputMessage.h"
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -204,6 +212,153 @@ TEST_F(LabResultInputTest, TheOrderIsLinkedOnlyInItsOwnCasebook)
         DataSet& result = *m_store.saved.result;
         EXPECT_EQ(result.FieldByName(QStringLiteral("OrderDataRowId")).IsNull(), !c.linked);
         EXPECT_EQ(result.FieldByName(QStringLiteral("ReferredBy")).AsInteger(), c.linked ? 9 : userDataId);
+    }
+}
+
+// The inbox with the lab module started: a received result is filed through the lab module's
+// store on the server and is then one of the patient's lab results.
+class LabResultFilingTest : public test::InboxTest {
+protected:
+    void SetUp() override
+    {
+        InboxTest::SetUp();
+        RegisterInputMessageFrame(QStringLiteral("QorLabResult"),
+                                  [](QWidget* owner) { return new TZVLabResultInputMessage(owner); });
+        RegisterLabModule();
+        m_primaryCare = JournalType("Primary care");
+        m_patient = SqlQuery(ServerDb(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+                        .ExecScalar()
+                        .toInt();
+    }
+    void TearDown() override
+    {
+        SetLabResultStore(nullptr);
+        RegisterInputMessageFrame(QStringLiteral("QorLabResult"), {});
+        InboxTest::TearDown();
+    }
+
+    // A result for Märta from the sender of that EID to anna, with two specimens.
+    QString Received(const QString& senderEid, const QString& yourRef = QString()) const
+    {
+        return QStringLiteral("<QorMessage><Envelope><Message ID=\"L7\" Type=\"QorLabResult\"/><FromSystem ID=\"%1\">"
+                              "<Name>Klinisk kemi</Name><City>Lund</City></FromSystem></Envelope>"
+                              "<Header><Patient><Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
+                              "<Receiver><ID>%2</ID><Name>Anna Lindqvist</Name></Receiver></Header><Body><QorLabResult>"
+                              "<YourRef>%3</YourRef><Priority>S</Priority><Status>CO</Status>"
+                              "<Specimen><SampleTime>2026-02-02T07:30:00</SampleTime><Specimen>Blood</Specimen>"
+                              "<Result><Analysis>Hb</Analysis><Value>140</Value><Unit>g/L</Unit></Result>"
+                              "<Result><Analysis>CRP</Analysis><Value>12</Value><Pathological>true</Pathological></Result>"
+                              "</Specimen><Specimen><SampleTime>2026-02-02T07:35:00</SampleTime><Specimen>Urine</Specimen>"
+                              "<Result><Analysis>pH</Analysis><Value>6</Value></Result></Specimen>"
+                              "<CopyTo><Name>Hälsocentralen</Name></CopyTo></QorLabResult></Body></QorMessage>")
+            .arg(senderEid, QString::number(AnnaUserId()), yourRef);
+    }
+    static int AnnaUserId()
+    {
+        return SqlQuery(ServerDb(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+    }
+
+    // Files the received message for anna (chosen by hand where the sender's receivers are not
+    // known) in Märta's primary care casebook as the user accepts it; the DataRowID the inbox
+    // logged.
+    int File(const QString& document)
+    {
+        const int msgInId = ReceiveDocument(document);
+        TfrmCommunication_Action frame;
+        LoadAction(frame, msgInId, QStringLiteral("QorLabResult"));
+        if (!frame.ReceiverAuto())
+            Choose(*frame.Users(), m_frameData.LoginUser().DataID());
+        Choose(*frame.Casebooks(), m_primaryCare);
+        EXPECT_TRUE(frame.CanAccept());
+        frame.Accept();
+        const QStringList log = LogAfterStatus(msgInId);
+        EXPECT_FALSE(log.isEmpty());
+        return log.value(0).section(u'|', 1).toInt();
+    }
+
+    FacadeSession Session() const { return {m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()}; }
+
+    // Specimen|Location of the result's groups in Märta's list of lab results.
+    QStringList ListedSpecimens(int dataRowId) const
+    {
+        const FacadeDataSet rows = FacadeProxy::Call(Session(), LabFacade::GetResults, m_patient, m_primaryCare);
+        QStringList specimens;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (rows->FieldByName(LabFacade::Fields::kDataRowID).AsInteger() == dataRowId)
+                specimens << rows->FieldByName(LabFacade::Fields::kSpecimen).AsString();
+        return specimens;
+    }
+
+    int m_primaryCare = 0;
+    int m_patient = 0;
+};
+
+TEST_F(LabResultFilingTest, TheLabModuleRegistersItsStoreWhenItStarts)
+{
+    SetLabResultStore(nullptr);
+    RegisterLabModule();
+    EXPECT_NE(LabResultStore(), nullptr);
+}
+
+TEST_F(LabResultFilingTest, AReceivedResultIsFiledAndListedAmongThePatientsLabResults)
+{
+    const struct {
+        const char* name;
+        QString senderEid;
+        QString laboratory;
+    } cases[] = {
+        {"from a laboratory of the register", QStringLiteral("7350000000084"), QStringLiteral("Klinisk kemi Norrby")},
+        {"from a sender the register does not know", QStringLiteral("7350000009999"), QStringLiteral("Klinisk kemi")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PostedMessages posted;
+        const int dataRowId = File(Received(c.senderEid));
+        ASSERT_GT(dataRowId, 0);
+        EXPECT_EQ(ListedSpecimens(dataRowId), (QStringList{"Blood", "Urine"}));
+        EXPECT_TRUE(posted.Drain().contains(QStringLiteral("1042:%1").arg(dataRowId)));
+
+        auto [result, groups, lines, laboratory, medication, copyTo] =
+            FacadeProxy::Call(Session(), LabFacade::GetResult, dataRowId);
+        EXPECT_EQ(result->FieldByName(LabFacade::Fields::kPriority).AsString(), QStringLiteral("S"));
+        EXPECT_EQ(result->FieldByName(LabFacade::Fields::kStatus).AsString(), QStringLiteral("CO"));
+        EXPECT_EQ(result->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_frameData.LoginUser().DataID());
+        QStringList analyses;
+        for (lines->First(); !lines->Eof(); lines->Next())
+            analyses << lines->FieldByName(LabFacade::Fields::kAnalysis).AsString() + u'='
+                            + lines->FieldByName(LabFacade::Fields::kResult).AsString();
+        EXPECT_EQ(analyses, (QStringList{"Hb=140", "CRP=12", "pH=6"}));
+        ASSERT_EQ(laboratory->RecordCount(), 1);
+        EXPECT_EQ(laboratory->FieldByName(LabFacade::Fields::kName).AsString(), c.laboratory);
+        EXPECT_EQ(copyTo->RecordCount(), 1);
+    }
+}
+
+TEST_F(LabResultFilingTest, AResultAnsweringAStoredOrderIsLinkedToIt)
+{
+    const int order = SqlQuery(ServerDb(), QStringLiteral("SELECT MIN(o.data_row_id) FROM lab_orders o "
+                                                          "JOIN data_rows d ON d.data_row_id = o.data_row_id "
+                                                          "WHERE o.patient_id = :patient AND o.journal_type_id = :type"))
+                          .Bind(QStringLiteral("patient"), m_patient)
+                          .Bind(QStringLiteral("type"), m_primaryCare)
+                          .ExecScalar()
+                          .toInt();
+    ASSERT_GT(order, 0) << "the demo data hold an order of Märta's";
+    const struct {
+        const char* name;
+        QString yourRef;
+        int linkedOrder;
+    } cases[] = {
+        {"the order", QString::number(order), order},
+        {"no such row", QStringLiteral("999999"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int dataRowId = File(Received(QStringLiteral("7350000000084"), c.yourRef));
+        ASSERT_GT(dataRowId, 0);
+        const FacadeDataSet linked = FacadeProxy::Call(Session(), LabFacade::GetResultOrder, dataRowId);
+        ASSERT_EQ(linked->RecordCount(), 1);
+        EXPECT_EQ(linked->FieldByName(LabFacade::Fields::kOrderDataRowID).AsInteger(), c.linkedOrder);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "uZVTimePicker.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -238,6 +239,20 @@ TEST_F(MeasurementEditLinksTest, TheDeviationMarkAndTheCommentAreStoredWhenTheyC
     memo->setPlainText(QStringLiteral("first\nsecond"));
     EXPECT_EQ(m_row.comment, QStringLiteral("first\nsecond"));
     EXPECT_EQ(m_changes.count(true), 2);
+}
+
+TEST_F(MeasurementEditLinksTest, TheDeviationMarkClaimsTheArrowKeysAndLeavesTheOthersToTheGrid)
+{
+    Open(m_links.check, 1, kColDeviation);
+    const struct {
+        Qt::Key key;
+        bool gridTakes;
+    } cases[] = {{Qt::Key_Left, false},  {Qt::Key_Right, false}, {Qt::Key_Up, false},
+                 {Qt::Key_Down, false},  {Qt::Key_PageDown, true}, {Qt::Key_Home, true}};
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, Qt::NoModifier);
+        EXPECT_EQ(m_links.check.GridTakesKey(event), c.gridTakes) << c.key;
+    }
 }
 
 TEST(MeasurementItemValue, TheTermGivesTheValueTypeAndTheValuesTheirTexts)

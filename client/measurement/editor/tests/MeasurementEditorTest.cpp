@@ -6,12 +6,16 @@
 #include "MeasurementCatalog.h"
 #include "MeasurementFacade.h"
 #include "MeasurementItemGrid.h"
+#include "ImageModules.h"
 #include "MeasurementSettings.h"
 #include "Measurement_NewEdit.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -242,6 +246,55 @@ TEST_P(MeasurementEditorTest, ATemplateAndItsOwnTermsAreNeverSelectedTogether)
     templates.setCurrentItem(vital, 0, QItemSelectionModel::Select);
     EXPECT_TRUE(vital->isSelected());
     EXPECT_FALSE(vital->child(0)->isSelected());
+}
+
+TEST_P(MeasurementEditorTest, ThePaperKeepsItsMinimumSizeInASmallFrame)
+{
+    auto frame = Open(TViewState::vsNew);
+    frame->resize(500, 300);
+    frame->show();
+    QCoreApplication::processEvents();
+    const auto* paper = frame->findChild<QWidget*>(QStringLiteral("pnlBack"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_GE(paper->width(), 700);
+    EXPECT_GE(paper->height(), 400);
+}
+
+TEST_P(MeasurementEditorTest, ExpandAllShowsWhatItDoesNextAndAnswersItsAccelerator)
+{
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage expand = picture(ImageModule2().Common_Images16().GetIcon(65));
+    const QImage collapse = picture(ImageModule2().Common_Images16().GetIcon(64));
+    ASSERT_NE(expand, collapse);
+    auto frame = Open(TViewState::vsNew);
+    TMeasurementCatalog& catalog = *frame->Catalog();
+    EXPECT_EQ(picture(catalog.ExpandButton()->icon()), expand);
+    catalog.ExpandButton()->click();
+    EXPECT_TRUE(catalog.AllExpanded());
+    EXPECT_EQ(picture(catalog.ExpandButton()->icon()), collapse);
+    auto* accelerator = catalog.findChild<QPushButton*>(QStringLiteral("btnExpSC"));
+    ASSERT_NE(accelerator, nullptr);
+    EXPECT_EQ(accelerator->text(), QStringLiteral("&e"));
+    accelerator->click();
+    EXPECT_FALSE(catalog.AllExpanded());
+    EXPECT_EQ(picture(catalog.ExpandButton()->icon()), expand);
+    catalog.Pages()->setCurrentIndex(TMeasurementCatalog::ItemListPage);
+    EXPECT_TRUE(accelerator->isHidden()) << "templates page only";
+}
+
+TEST_P(MeasurementEditorTest, WhileSeveralEntriesAreSelectedAClickInvertsAnEntrysSelection)
+{
+    auto frame = Open(TViewState::vsNew);
+    for (QTreeWidget* tree : {frame->Catalog()->Templates(), frame->Catalog()->ItemList()}) {
+        SCOPED_TRACE(tree->objectName().toStdString());
+        ASSERT_GE(tree->topLevelItemCount(), 2);
+        tree->topLevelItem(0)->setSelected(true);
+        EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+        tree->topLevelItem(1)->setSelected(true);
+        EXPECT_EQ(tree->selectionMode(), QAbstractItemView::MultiSelection);
+        tree->clearSelection();
+        EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

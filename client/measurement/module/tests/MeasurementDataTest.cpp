@@ -10,11 +10,13 @@
 
 #include <QDateEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -109,6 +111,25 @@ protected:
         m_module->SaveMeasurement(rows);
     }
 };
+
+TEST_P(MeasurementDataTest, TheMeasurementsActionRunsNothingAndHoldsTheOverviewAndTheGraph)
+{
+    QAction* measurements = m_module->ModuleActions().FindAction(QStringLiteral("act00Measurement"));
+    ASSERT_NE(measurements, nullptr);
+    EXPECT_EQ(measurements->text(), QStringLiteral("Measurements"));
+    EXPECT_EQ(measurements->property("Category").toString(), QStringLiteral("catOverView"));
+    m_executed.clear();
+    measurements->trigger();
+    EXPECT_TRUE(m_executed.isEmpty());
+    ASSERT_NE(measurements->menu(), nullptr);
+    QStringList items;
+    for (QAction* item : measurements->menu()->actions()) {
+        items << item->objectName();
+        item->trigger();
+    }
+    EXPECT_EQ(items, (QStringList{"List1", "Graph1"}));
+    EXPECT_EQ(m_executed, (QStringList{"miMeasurement;mcOverView;-1:", "miMeasurement;mcCustom2;-1:"}));
+}
 
 TEST_P(MeasurementDataTest, TheActionsAndOfferedCommandsOpenTheModulesFrames)
 {

@@ -94,6 +94,51 @@ TEST_P(LabFacadeTest, ResultsLinkToOrdersOfTheirCasebookOnly)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), lab::GetResultOrder, order); }), lab::kNotAResultCode);
 }
 
+TEST_P(LabFacadeTest, AResultKeepsASenderTheRegisterDoesNotKnowAsItNamesIt)
+{
+    const auto saveFrom = [this](const QVariant& addressId, const QString& name) {
+        auto [head, groups, lines, labAddress, medication, copyTo] = FacadeProxy::Call(Anna(), lab::NewResult);
+        head->Append();
+        head->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_marta);
+        head->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+        head->Post();
+        labAddress->Append();
+        labAddress->FieldByName(kAddressID).SetValue(addressId);
+        labAddress->FieldByName(kName).SetAsString(name);
+        labAddress->FieldByName(kCity).SetAsString(QStringLiteral("Lund"));
+        labAddress->Post();
+        return FacadeProxy::Call(Anna(), lab::SaveResult, *head, *groups, *lines, *labAddress, *medication, *copyTo);
+    };
+    const struct {
+        const char* what;
+        QVariant addressId;
+        QString name;
+        QString storedName;
+        QString storedAddressId;
+    } kept[] = {
+        {"an unregistered sender", QVariant(), QStringLiteral("Klinisk kemi Lund"), QStringLiteral("Klinisk kemi Lund"), QString()},
+        {"a laboratory of the register", m_klinlab, QStringLiteral("typed"), QStringLiteral("Klinlab"), QString::number(m_klinlab)},
+    };
+    for (const auto& c : kept) {
+        const int id = saveFrom(c.addressId, c.name);
+        auto [head, groups, lines, labAddress, medication, copyTo] = FacadeProxy::Call(Anna(), lab::GetResult, id);
+        EXPECT_EQ(Column(*labAddress, kName), QStringList{c.storedName}) << c.what;
+        EXPECT_EQ(Column(*labAddress, kAddressID), QStringList{c.storedAddressId}) << c.what;
+    }
+    EXPECT_EQ(FacadeErrorCodeOf([&] { saveFrom(QVariant(), QStringLiteral(" ")); }), lab::kUnknownLaboratoryCode)
+        << "an unregistered sender without a name";
+    EXPECT_EQ(FacadeErrorCodeOf([&] { saveFrom(99999, QStringLiteral("typed")); }), lab::kUnknownLaboratoryCode)
+        << "an address that is no laboratory";
+
+    lab::OrderSet order = NewOrderSet({});
+    DataSet& orderAddress = *std::get<3>(order);
+    orderAddress.Edit();
+    orderAddress.FieldByName(kAddressID).SetValue(QVariant());
+    orderAddress.Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Save(order, Anna()); }), lab::kUnknownLaboratoryCode)
+        << "an order goes to a laboratory of the register";
+}
+
 TEST_P(LabFacadeTest, OnlyLinesWithAnAttachmentHaveAnAttachmentId)
 {
     const int plain = SaveResult(QVariant(), {QStringLiteral("P-Glukos=5")});
