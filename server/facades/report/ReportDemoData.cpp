@@ -724,21 +724,6 @@ const char* const kGrowthList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-// A heredity card and the casebook's heredity list.
-const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
-<qor-layout version="1" unit="px96">
-  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
-  <report mainPipeline="Heredity">
-    <band kind="title" height="48">
-      <label name="Title" left="0" top="0" width="480" height="24">Heredity</label>
-      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
-    </band>
-    <band kind="detail" height="84">
-      <dbText name="Heredity" left="0" top="4" width="480" height="18" pipeline="Heredity" field="Heredity"/>
-      <dbText name="OtherRelative" left="0" top="24" width="480" height="18" pipeline="Heredity" field="OtherRelative"/>
-      <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
-      <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
-      <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
 // Health issue cards and lists of a casebook, and the school tracking list and card of the unit.
 const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -763,19 +748,6 @@ const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
-<qor-layout version="1" unit="px96">
-  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
-  <report mainPipeline="Heredity">
-    <band kind="title" height="48">
-      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
-      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
-    </band>
-    <band kind="detail" height="20">
-      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
-      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
-      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
-      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
 const char* const kHealthIssueList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
@@ -894,6 +866,44 @@ const char* const kNutritionList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A heredity card and the casebook's heredity list.
+const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="Heredity" left="0" top="4" width="480" height="18" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="0" top="24" width="480" height="18" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
+      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A child development examination, one line per item, and the casebook's examinations.
 const char* const kChildDevelopCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -985,14 +995,14 @@ const DemoItem kItems[] = {
     {"Measure_List1", true, false, true, true},
     {"Growth_Card1", true, false, true, true},
     {"Growth_List1", true, false, true, true},
-    {"Heredity_Card1", true, false, true, true},
-    {"Heredity_List1", true, false, true, true},
     {"HealthIssues_Card1", true, false, true, true},
     {"HealthIssues_List1", true, false, true, true},
     {"HealthIssueTracking_List1", false, false, true, true},
     {"HealthIssueTracking_Card1", true, false, true, true},
     {"Nutrition_Card1", true, false, true, true},
     {"Nutrition_List1", true, false, true, true},
+    {"Heredity_Card1", true, false, true, true},
+    {"Heredity_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
 };
@@ -1045,14 +1055,14 @@ const DemoDefinition kDefinitions[] = {
     {"Measure_List1", "Procedure list", true, kMeasureList},
     {"Growth_Card1", "Growth card", true, kGrowthCard},
     {"Growth_List1", "Growth list", true, kGrowthList},
-    {"Heredity_Card1", "Heredity card", true, kHeredityCard},
-    {"Heredity_List1", "Heredity list", true, kHeredityList},
     {"HealthIssues_Card1", "Health issue card", true, kHealthIssueCard},
     {"HealthIssues_List1", "Health issue list", true, kHealthIssueList},
     {"HealthIssueTracking_List1", "Health issue tracking list", true, kHealthIssueTrackingList},
     {"HealthIssueTracking_Card1", "Health issue tracking card", true, kHealthIssueTrackingCard},
     {"Nutrition_Card1", "Nutrition card", true, kNutritionCard},
     {"Nutrition_List1", "Nutrition list", true, kNutritionList},
+    {"Heredity_Card1", "Heredity card", true, kHeredityCard},
+    {"Heredity_List1", "Heredity list", true, kHeredityList},
     {"ChildDevelop_Card1", "Child development card", true, kChildDevelopCard},
     {"ChildDevelop_List1", "Child development list", true, kChildDevelopList},
 };
