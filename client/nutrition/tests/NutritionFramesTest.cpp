@@ -423,6 +423,32 @@ TEST_P(NutritionFramesTest, TheSettingsPageStoresTheResetColoursAndShowsAUserCol
     EXPECT_EQ(Posted(WM_MODULE_NOTIFY), QList<qintptr>{0});
 }
 
+TEST_P(NutritionFramesTest, CustomPicksAColourOfTheUsersOwnAndCancellingKeepsTheShownOne)
+{
+    TZVNutritionSettingsFrame page;
+    std::optional<int> picked = 0x0A0B0C;
+    QList<int> offered;
+    page.SetColorPicker([&](int color) {
+        offered << color;
+        return picked;
+    });
+    page.ActivatePage();
+    auto* box = Find<QComboBox>(page, QStringLiteral("ColorBoxEditable"));
+    const auto chooseCustom = [box] {
+        box->setCurrentIndex(box->count() - 1);
+        emit box->activated(box->count() - 1);
+    };
+    chooseCustom();
+    EXPECT_EQ(BoxColor(*box), 0x0A0B0C);
+    EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("Custom...")) << "still the last item";
+    picked.reset();
+    chooseCustom();
+    EXPECT_EQ(BoxColor(*box), 0x0A0B0C) << "cancelled: the colour shown before";
+    EXPECT_EQ(offered, (QList<int>{m_defaults.editable, 0x0A0B0C}));
+    page.SavePage();
+    EXPECT_EQ(UserSettings().GetInterEditCol(), 0x0A0B0C);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, NutritionFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
