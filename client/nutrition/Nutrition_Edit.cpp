@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
+#include "ZVAutoCorrection.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NutritionFacade.h"
@@ -179,6 +180,7 @@ void TfrmNutritionEdit::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
+    AutoCorrection().Attach(m_comments);
     TZVModuleParamCommand params;
     params.Parse(Params());
     m_colors = UserNutritionColors();

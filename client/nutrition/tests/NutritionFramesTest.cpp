@@ -2,6 +2,7 @@
 #include "DataRowLinks.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
 #include "NutritionGraph.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,25 @@ TEST_P(NutritionFramesTest, OtherEnablesItsTextAndUncheckingEmptiesIt)
     rows.First();
     EXPECT_TRUE(rows.FieldByName(kOtherText).AsString().isEmpty());
     EXPECT_TRUE(edit->Graph()->Intervals()[0]->Bars().isEmpty());
+}
+
+TEST_P(NutritionFramesTest, TheCommentTakesTheUsersAutoCorrections)
+{
+    const std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bm"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("breast milk"));
+    corrections->Post();
+    FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections);
+    auto edit = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    auto* comments = Find<QPlainTextEdit>(*edit, QStringLiteral("Comments"));
+    QTest::keyClicks(comments, QStringLiteral("bm"));
+    QTest::keyClick(comments, Qt::Key_Space);
+    EXPECT_EQ(comments->toPlainText(), QStringLiteral("breast milk "));
+    DataSet& rows = *edit->Rows();
+    rows.First();
+    EXPECT_EQ(rows.FieldByName(kComment).AsString(), QStringLiteral("breast milk "));
 }
 
 TEST_P(NutritionFramesTest, DeletingTheOnlyNewIntervalDisablesTheControlsAndANewOneStartsAgain)
