@@ -1,5 +1,6 @@
 #include "BusMessages.h"
 #include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
@@ -10,7 +11,9 @@
 #include "Nutrition_Mini.h"
 #include "Nutrition_OverView.h"
 #include "Nutrition_Settings.h"
+#include "Nutrition_View.h"
 #include "OverviewRows.h"
+#include "PreviewRecording.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
@@ -398,6 +401,22 @@ TEST_P(NutritionFramesTest, PrintingGivesTheListWithoutCheckedRowsElseACardEach)
         }
         EXPECT_EQ(directPrints, c.directPrints) << "a cancelled first card stops the rest";
     }
+}
+
+TEST_P(NutritionFramesTest, TheViewShowsTheRowAndPrintsItAsACard)
+{
+    const int id = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk}, .comment = "second"});
+    auto view = Open<TfrmNutritionView>(TViewState::vsView, id);
+    EXPECT_EQ(view->Caption(), QStringLiteral("View Nutrition"));
+    const QList<QPair<QString, QString>> shown = test::PreviewTableRows(*view->Preview());
+    EXPECT_TRUE(shown.contains({QStringLiteral("Nutrition:"), QStringLiteral("Breast milk")}));
+    EXPECT_TRUE(shown.contains({QStringLiteral("Comment:"), QStringLiteral("second")}));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kNutritionCardReport);
+    EXPECT_FALSE(m_printed[0].directPrint);
+    ASSERT_EQ(m_printed[0].rows.size(), 1);
+    EXPECT_EQ(m_printed[0].rows[0].value(kComment), QStringLiteral("second"));
 }
 
 TEST_P(NutritionFramesTest, TheMiniPanelDrawsTheIntervalsAndLoadsThemAgainOnTheModulesMessages)
