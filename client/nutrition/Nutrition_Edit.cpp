@@ -186,7 +186,7 @@ void TfrmNutritionEdit::InitializeFrame()
     m_colors = UserNutritionColors();
     m_birthDate = NutritionModuleOf(*this).PatientBirthDate();
     for (TZVDropDownMonthCalendar* date : {m_fromDate, m_toDate})
-        date->Calendar()->setDateRange(m_birthDate, Today());
+        date->Calendar()->setDateRange(m_birthDate.isValid() ? m_birthDate : date->Calendar()->minimumDate(), Today());
     m_graph = new TNutritionGraph(m_graphPanel, m_birthDate);
     m_graphPanel->layout()->addWidget(m_graph);
     m_graph->SetColors(m_colors);
@@ -270,7 +270,7 @@ void TfrmNutritionEdit::NewBtnClick()
 void TfrmNutritionEdit::ResetIntervalControls()
 {
     const TLoading loading(*this);
-    QDate from = m_graph->LatestToDate();
+    QDate from = m_graph->LatestToDate().isValid() ? m_graph->LatestToDate() : Today();
     if (!m_firstRowPending && !m_rows->IsEmpty()) {
         m_rows->Last();
         from = m_rows->FieldByName(kToDate).AsDateTime().date().addDays(1);

@@ -90,6 +90,26 @@ TEST_P(NutritionFramesTest, ANewFrameWithoutStoredIntervalsProposesBirthToToday)
     EXPECT_TRUE(edit->findChild<TfrmNotatInfo*>()->isHidden());
 }
 
+TEST_P(NutritionFramesTest, WithoutABirthDateTheFirstIntervalIsTodayAndNoBarsAreDrawn)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE patients SET birth_date = NULL WHERE patient_id = :id"))
+        .Bind(QStringLiteral("id"), kPatient)
+        .Exec();
+    AddPeriod({.from = QDate(2016, 1, 1), .to = QDate(2016, 2, 1), .kinds = {kBreastMilk}});
+    auto edit = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    Date(*edit, "ToDate")->SetDate(QDate(2016, 3, 1));
+    EXPECT_EQ(Date(*edit, "FromDate")->GetDate(), QDate(2016, 2, 1)) << "after the stored one";
+    edit->DeleteBtnClick();
+    auto empty = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    for (const std::unique_ptr<TNutritionInterval>& interval : empty->Graph()->Intervals())
+        EXPECT_TRUE(interval->Bars().isEmpty()) << "no age axis without a birth date";
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM nutrition_rows")).Exec();
+    auto first = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    EXPECT_EQ(Date(*first, "FromDate")->GetDate(), kToday);
+    EXPECT_EQ(Date(*first, "ToDate")->GetDate(), kToday);
+}
+
 TEST_P(NutritionFramesTest, NewIntervalsStartWhereTheLatestEndedAndEndToday)
 {
     const int stored = AddPeriod({.from = kBirthDate, .to = QDate(2016, 5, 2), .kinds = {kBreastMilk}});
