@@ -183,6 +183,22 @@ void TfrmNutritionEdit::InitializeFrame()
     AutoCorrection().Attach(m_comments);
     TZVModuleParamCommand params;
     params.Parse(Params());
+    PlaceGraph();
+    LoadStoredIntervals();
+    {
+        const TLoading loading(*this);
+        m_occasion->addItems(OccasionTexts());
+        m_occasion->setCurrentIndex(0);
+    }
+    if (ViewState() == TViewState::vsEdit)
+        OpenRow(params.DataRowID());
+    else if (ViewState() == TViewState::vsNew)
+        StartNew();
+    UpdateNoteButtons();
+}
+
+void TfrmNutritionEdit::PlaceGraph()
+{
     m_colors = UserNutritionColors();
     m_birthDate = NutritionModuleOf(*this).PatientBirthDate();
     for (TZVDropDownMonthCalendar* date : {m_fromDate, m_toDate})
@@ -190,35 +206,33 @@ void TfrmNutritionEdit::InitializeFrame()
     m_graph = new TNutritionGraph(m_graphPanel, m_birthDate);
     m_graphPanel->layout()->addWidget(m_graph);
     m_graph->SetColors(m_colors);
-    LoadStoredIntervals();
-    {
-        const TLoading loading(*this);
-        m_occasion->addItems(OccasionTexts());
-        m_occasion->setCurrentIndex(0);
+}
+
+void TfrmNutritionEdit::OpenRow(int dataRowID)
+{
+    m_dataRowID = dataRowID;
+    LoadRow(m_dataRowID, -1);
+    SetCaption(tr("Edit Nutrition"));
+    CaptionLabel()->setText(tr("Edit Nutrition"));
+    m_strip->SetEditMode(true);
+    m_strip->show();
+    m_newBtn->setEnabled(false);
+    m_deleteBtn->setEnabled(false);
+    if (m_rows->IsEmpty()) {
+        SetIntervalControlsEnabled(false);
+        return;
     }
-    if (ViewState() == TViewState::vsEdit) {
-        m_dataRowID = params.DataRowID();
-        LoadRow(m_dataRowID, -1);
-        SetCaption(tr("Edit Nutrition"));
-        CaptionLabel()->setText(tr("Edit Nutrition"));
-        m_strip->SetEditMode(true);
-        m_strip->show();
-        m_newBtn->setEnabled(false);
-        m_deleteBtn->setEnabled(false);
-        if (m_rows->IsEmpty()) {
-            SetIntervalControlsEnabled(false);
-        } else {
-            ShowIntervalRow(1);
-            AddListNode(m_dataRowID);
-        }
-    } else if (ViewState() == TViewState::vsNew) {
-        m_rows = NutritionModuleOf(*this).Facade().NewDataRow();
-        m_counter = 0;
-        m_firstRowPending = true;
-        const TZVFrameBusyScope busy(*this);
-        NewBtnClick();
-    }
-    UpdateNoteButtons();
+    ShowIntervalRow(1);
+    AddListNode(m_dataRowID);
+}
+
+void TfrmNutritionEdit::StartNew()
+{
+    m_rows = NutritionModuleOf(*this).Facade().NewDataRow();
+    m_counter = 0;
+    m_firstRowPending = true;
+    const TZVFrameBusyScope busy(*this); // the first interval comes without the changed mark
+    NewBtnClick();
 }
 
 void TfrmNutritionEdit::LoadStoredIntervals()

@@ -63,6 +63,12 @@ private:
 
     QWidget* BuildIntervalBox();
     void ConnectControls();
+    // The graph on the birth date with the user's colours; the dates bounded by birth and today.
+    void PlaceGraph();
+    // vsEdit: the stored row with the note strip.
+    void OpenRow(int dataRowID);
+    // vsNew: the facade's new row with its first interval.
+    void StartNew();
     void LoadRow(int dataRowID, int version);
     void LoadStoredIntervals();
     void ResetIntervalControls();
