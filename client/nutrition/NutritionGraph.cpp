@@ -130,7 +130,7 @@ int TNutritionInterval::BarWidth(const QDate& toDate, const QDate& fromDate) con
 QList<QRect> TNutritionInterval::Bars() const
 {
     QList<QRect> bars;
-    if (!m_visible)
+    if (!m_visible || !m_birthDate.isValid())
         return bars;
     for (TNutritionKind kind : kNutritionKinds)
         if (Kind(kind))

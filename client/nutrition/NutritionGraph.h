@@ -68,7 +68,7 @@ public:
     bool Kind(TNutritionKind kind) const { return m_kinds[size_t(kind)]; }
     void SetKind(TNutritionKind kind, bool value) { m_kinds[size_t(kind)] = value; }
     void SetKinds(const TNutritionFlags& kinds) { m_kinds = kinds; }
-    // The bars of the kinds set, in the kinds' order; none while hidden.
+    // The bars of the kinds set, in the kinds' order; none while hidden or without a birth date.
     QList<QRect> Bars() const;
 
     // 0x808080 at creation; a stored colour value (TNutritionColors).
@@ -98,7 +98,7 @@ private:
 };
 
 // The nutrition intervals of one patient as horizontal bars over the child's age, from birth to
-// six years, one row per kind: the header with "Month" and "Year", the row labels, the column
+// six years, one row per kind (without a birth date the grid only): the header with "Month" and "Year", the row labels, the column
 // labels (months 0 to 10, 12, 18, years 2 to 6) and their lines, then the bars. It takes no mouse
 // input; the frames choose intervals in their lists.
 class TNutritionGraph : public QWidget {
@@ -123,7 +123,7 @@ public:
     void Clear();
     // Marks the interval with the id focused and every other not.
     void FocusInterval(int id);
-    // The latest end of all intervals; the birth date without intervals.
+    // The latest end of all intervals; the birth date without intervals (null without one).
     QDate LatestToDate() const;
 
     // Stores the background and text colours, colours every interval by its state (focused,

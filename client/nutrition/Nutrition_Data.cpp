@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
@@ -94,7 +95,8 @@ bool TZVNutritionData::PrintCard(DataSet& row, bool directPrint)
 
 QDate TZVNutritionData::PatientBirthDate() const
 {
-    return SessionFrameData().GetPatientPerson(Party()->Patient().ID()).BirthDate().date();
+    const QDateTime birth = SessionFrameData().GetPatientPerson(Party()->Patient().ID()).BirthDate();
+    return birth.isValid() && birth > EmptyDate() ? birth.date() : QDate();
 }
 
 TZVNavigatorItem* TZVNutritionData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)

@@ -34,7 +34,8 @@ public:
     // the rows as a list and answers true whatever the dialog did.
     bool PrintNutrition(const QString& reportName, DataSet& rows, bool directPrint);
     bool PrintCard(DataSet& row, bool directPrint) override;
-    // The patient's birth date, the origin of the graphs' age axis.
+    // The patient's birth date, the origin of the graphs' age axis; a null date when the patient
+    // has none.
     QDate PatientBirthDate() const;
 
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;

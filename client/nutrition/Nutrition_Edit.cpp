@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "HelpService.h"
+#include "ZVAutoCorrection.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NutritionFacade.h"
@@ -179,44 +180,59 @@ void TfrmNutritionEdit::InitializeFrame()
 {
     TZVNoteEditFrame::InitializeFrame();
     m_strip->SetParty(Party());
+    AutoCorrection().Attach(m_comments);
     TZVModuleParamCommand params;
     params.Parse(Params());
-    m_colors = UserNutritionColors();
-    m_birthDate = NutritionModuleOf(*this).PatientBirthDate();
-    for (TZVDropDownMonthCalendar* date : {m_fromDate, m_toDate})
-        date->Calendar()->setDateRange(m_birthDate, Today());
-    m_graph = new TNutritionGraph(m_graphPanel, m_birthDate);
-    m_graphPanel->layout()->addWidget(m_graph);
-    m_graph->SetColors(m_colors);
+    PlaceGraph();
     LoadStoredIntervals();
     {
         const TLoading loading(*this);
         m_occasion->addItems(OccasionTexts());
         m_occasion->setCurrentIndex(0);
     }
-    if (ViewState() == TViewState::vsEdit) {
-        m_dataRowID = params.DataRowID();
-        LoadRow(m_dataRowID, -1);
-        SetCaption(tr("Edit Nutrition"));
-        CaptionLabel()->setText(tr("Edit Nutrition"));
-        m_strip->SetEditMode(true);
-        m_strip->show();
-        m_newBtn->setEnabled(false);
-        m_deleteBtn->setEnabled(false);
-        if (m_rows->IsEmpty()) {
-            SetIntervalControlsEnabled(false);
-        } else {
-            ShowIntervalRow(1);
-            AddListNode(m_dataRowID);
-        }
-    } else if (ViewState() == TViewState::vsNew) {
-        m_rows = NutritionModuleOf(*this).Facade().NewDataRow();
-        m_counter = 0;
-        m_firstRowPending = true;
-        const TZVFrameBusyScope busy(*this);
-        NewBtnClick();
-    }
+    if (ViewState() == TViewState::vsEdit)
+        OpenRow(params.DataRowID());
+    else if (ViewState() == TViewState::vsNew)
+        StartNew();
     UpdateNoteButtons();
+}
+
+void TfrmNutritionEdit::PlaceGraph()
+{
+    m_colors = UserNutritionColors();
+    m_birthDate = NutritionModuleOf(*this).PatientBirthDate();
+    for (TZVDropDownMonthCalendar* date : {m_fromDate, m_toDate})
+        date->Calendar()->setDateRange(m_birthDate.isValid() ? m_birthDate : date->Calendar()->minimumDate(), Today());
+    m_graph = new TNutritionGraph(m_graphPanel, m_birthDate);
+    m_graphPanel->layout()->addWidget(m_graph);
+    m_graph->SetColors(m_colors);
+}
+
+void TfrmNutritionEdit::OpenRow(int dataRowID)
+{
+    m_dataRowID = dataRowID;
+    LoadRow(m_dataRowID, -1);
+    SetCaption(tr("Edit Nutrition"));
+    CaptionLabel()->setText(tr("Edit Nutrition"));
+    m_strip->SetEditMode(true);
+    m_strip->show();
+    m_newBtn->setEnabled(false);
+    m_deleteBtn->setEnabled(false);
+    if (m_rows->IsEmpty()) {
+        SetIntervalControlsEnabled(false);
+        return;
+    }
+    ShowIntervalRow(1);
+    AddListNode(m_dataRowID);
+}
+
+void TfrmNutritionEdit::StartNew()
+{
+    m_rows = NutritionModuleOf(*this).Facade().NewDataRow();
+    m_counter = 0;
+    m_firstRowPending = true;
+    const TZVFrameBusyScope busy(*this); // the first interval comes without the changed mark
+    NewBtnClick();
 }
 
 void TfrmNutritionEdit::LoadStoredIntervals()
@@ -268,7 +284,7 @@ void TfrmNutritionEdit::NewBtnClick()
 void TfrmNutritionEdit::ResetIntervalControls()
 {
     const TLoading loading(*this);
-    QDate from = m_graph->LatestToDate();
+    QDate from = m_graph->LatestToDate().isValid() ? m_graph->LatestToDate() : Today();
     if (!m_firstRowPending && !m_rows->IsEmpty()) {
         m_rows->Last();
         from = m_rows->FieldByName(kToDate).AsDateTime().date().addDays(1);

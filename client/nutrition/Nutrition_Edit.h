@@ -25,8 +25,9 @@ class TZVTreeList;
 
 // The editor of nutrition periods, above them the graph with every stored interval of the
 // patient (not editable). vsNew enters one or more new intervals ("&New", "&Delete"), each a
-// new row, all saved in one call (1042); the first starts where the latest stored one ends,
-// each further one the day after the previous one; all end today. vsEdit edits the one stored
+// new row, all saved in one call (1042); the first starts where the latest stored one ends (at
+// birth without one, today when the birth date is unknown), each further one the day after the
+// previous one; all end today. vsEdit edits the one stored
 // row the parameters name (1038), with the note strip. The dates stay between the birth date
 // and today and From never after To. Every change goes at once into the focused interval's row,
 // its bars and its list line. "Si&gn" saves and signs the rows when anything changed (a new
@@ -62,6 +63,12 @@ private:
 
     QWidget* BuildIntervalBox();
     void ConnectControls();
+    // The graph on the birth date with the user's colours; the dates bounded by birth and today.
+    void PlaceGraph();
+    // vsEdit: the stored row with the note strip.
+    void OpenRow(int dataRowID);
+    // vsNew: the facade's new row with its first interval.
+    void StartNew();
     void LoadRow(int dataRowID, int version);
     void LoadStoredIntervals();
     void ResetIntervalControls();

@@ -5,6 +5,7 @@
 #include "HelpService.h"
 #include "ZVFrameData.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kClBtnFace = int(0xFF00000Fu);
 constexpr int kSwatchSize = 12;
+// The colour a box showed before "Custom..." was chosen.
+const char* const kShownColor = "ShownColor";
 
 QIcon Swatch(int color)
 {
@@ -41,6 +44,11 @@ QComboBox* NewNutritionColorBox(QWidget* parent, const QString& name)
         const int color = TColorFromColor(QColor::fromString(colorName));
         box->addItem(Swatch(color), colorName, color);
     }
+    box->addItem(QObject::tr("Custom..."));
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        if (box->currentData().isValid())
+            box->setProperty(kShownColor, box->currentData());
+    });
     return box;
 }
 
@@ -48,8 +56,8 @@ void SetBoxColor(QComboBox& box, int color)
 {
     int index = box.findData(color);
     if (index < 0) {
-        box.addItem(Swatch(color), QString(), color);
         index = box.count() - 1;
+        box.insertItem(index, Swatch(color), QString(), color);
     }
     box.setCurrentIndex(index);
 }
@@ -65,7 +73,11 @@ TZVNutritionSettingsFrame::TZVNutritionSettingsFrame(QWidget* owner, TZVBusDispa
       m_textLines(NewNutritionColorBox(this, QStringLiteral("ColorBoxTextLines"))),
       m_focused(NewNutritionColorBox(this, QStringLiteral("ColorBoxFocused"))),
       m_editable(NewNutritionColorBox(this, QStringLiteral("ColorBoxEditable"))),
-      m_nonEditable(NewNutritionColorBox(this, QStringLiteral("ColorBoxNonEditable")))
+      m_nonEditable(NewNutritionColorBox(this, QStringLiteral("ColorBoxNonEditable"))),
+      m_pickColor([this](int color) -> std::optional<int> {
+          const QColor chosen = QColorDialog::getColor(NutritionColor(color), this);
+          return chosen.isValid() ? std::optional<int>(TColorFromColor(chosen)) : std::nullopt;
+      })
 {
     SetCaption(tr("Nutrition"));
     SetModuleId(TModuleID::miNutrition);
@@ -88,9 +100,20 @@ TZVNutritionSettingsFrame::TZVNutritionSettingsFrame(QWidget* owner, TZVBusDispa
         layout->addWidget(group);
     layout->addStretch();
 
-    for (QComboBox* box : {m_background, m_textLines, m_focused, m_editable, m_nonEditable})
+    for (QComboBox* box : {m_background, m_textLines, m_focused, m_editable, m_nonEditable}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { SetModified(true); });
+        connect(box, &QComboBox::activated, this, [this, box](int index) {
+            if (index == box->count() - 1)
+                PickCustomColor(*box);
+        });
+    }
     connect(reset, &QPushButton::clicked, this, [this] { ShowColors(TNutritionColors{}); });
+}
+
+void TZVNutritionSettingsFrame::PickCustomColor(QComboBox& box)
+{
+    const int shown = box.property(kShownColor).toInt();
+    SetBoxColor(box, m_pickColor(shown).value_or(shown));
 }
 
 void TZVNutritionSettingsFrame::ShowColors(const TNutritionColors& colors)

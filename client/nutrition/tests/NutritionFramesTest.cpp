@@ -1,7 +1,9 @@
 #include "BusMessages.h"
 #include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
 #include "NutritionGraph.h"
@@ -9,7 +11,9 @@
 #include "Nutrition_Mini.h"
 #include "Nutrition_OverView.h"
 #include "Nutrition_Settings.h"
+#include "Nutrition_View.h"
 #include "OverviewRows.h"
+#include "PreviewRecording.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
@@ -22,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -83,6 +88,26 @@ TEST_P(NutritionFramesTest, ANewFrameWithoutStoredIntervalsProposesBirthToToday)
     EXPECT_EQ(edit->Graph()->Intervals()[0]->Color(), m_defaults.focused);
     EXPECT_FALSE(edit->IsModified()) << "the first interval comes without the changed mark";
     EXPECT_TRUE(edit->findChild<TfrmNotatInfo*>()->isHidden());
+}
+
+TEST_P(NutritionFramesTest, WithoutABirthDateTheFirstIntervalIsTodayAndNoBarsAreDrawn)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE patients SET birth_date = NULL WHERE patient_id = :id"))
+        .Bind(QStringLiteral("id"), kPatient)
+        .Exec();
+    AddPeriod({.from = QDate(2016, 1, 1), .to = QDate(2016, 2, 1), .kinds = {kBreastMilk}});
+    auto edit = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    Date(*edit, "ToDate")->SetDate(QDate(2016, 3, 1));
+    EXPECT_EQ(Date(*edit, "FromDate")->GetDate(), QDate(2016, 2, 1)) << "after the stored one";
+    edit->DeleteBtnClick();
+    auto empty = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    for (const std::unique_ptr<TNutritionInterval>& interval : empty->Graph()->Intervals())
+        EXPECT_TRUE(interval->Bars().isEmpty()) << "no age axis without a birth date";
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM nutrition_rows")).Exec();
+    auto first = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    EXPECT_EQ(Date(*first, "FromDate")->GetDate(), kToday);
+    EXPECT_EQ(Date(*first, "ToDate")->GetDate(), kToday);
 }
 
 TEST_P(NutritionFramesTest, NewIntervalsStartWhereTheLatestEndedAndEndToday)
@@ -152,6 +177,25 @@ TEST_P(NutritionFramesTest, OtherEnablesItsTextAndUncheckingEmptiesIt)
     rows.First();
     EXPECT_TRUE(rows.FieldByName(kOtherText).AsString().isEmpty());
     EXPECT_TRUE(edit->Graph()->Intervals()[0]->Bars().isEmpty());
+}
+
+TEST_P(NutritionFramesTest, TheCommentTakesTheUsersAutoCorrections)
+{
+    const std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("bm"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("breast milk"));
+    corrections->Post();
+    FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections);
+    auto edit = Open<TfrmNutritionEdit>(TViewState::vsNew);
+    auto* comments = Find<QPlainTextEdit>(*edit, QStringLiteral("Comments"));
+    QTest::keyClicks(comments, QStringLiteral("bm"));
+    QTest::keyClick(comments, Qt::Key_Space);
+    EXPECT_EQ(comments->toPlainText(), QStringLiteral("breast milk "));
+    DataSet& rows = *edit->Rows();
+    rows.First();
+    EXPECT_EQ(rows.FieldByName(kComment).AsString(), QStringLiteral("breast milk "));
 }
 
 TEST_P(NutritionFramesTest, DeletingTheOnlyNewIntervalDisablesTheControlsAndANewOneStartsAgain)
@@ -379,6 +423,22 @@ TEST_P(NutritionFramesTest, PrintingGivesTheListWithoutCheckedRowsElseACardEach)
     }
 }
 
+TEST_P(NutritionFramesTest, TheViewShowsTheRowAndPrintsItAsACard)
+{
+    const int id = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk}, .comment = "second"});
+    auto view = Open<TfrmNutritionView>(TViewState::vsView, id);
+    EXPECT_EQ(view->Caption(), QStringLiteral("View Nutrition"));
+    const QList<QPair<QString, QString>> shown = test::PreviewTableRows(*view->Preview());
+    EXPECT_TRUE(shown.contains({QStringLiteral("Nutrition:"), QStringLiteral("Breast milk")}));
+    EXPECT_TRUE(shown.contains({QStringLiteral("Comment:"), QStringLiteral("second")}));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kNutritionCardReport);
+    EXPECT_FALSE(m_printed[0].directPrint);
+    ASSERT_EQ(m_printed[0].rows.size(), 1);
+    EXPECT_EQ(m_printed[0].rows[0].value(kComment), QStringLiteral("second"));
+}
+
 TEST_P(NutritionFramesTest, TheMiniPanelDrawsTheIntervalsAndLoadsThemAgainOnTheModulesMessages)
 {
     TfrmNutritionMini mini;
@@ -421,6 +481,32 @@ TEST_P(NutritionFramesTest, TheSettingsPageStoresTheResetColoursAndShowsAUserCol
     EXPECT_EQ(UserSettings().Colors(), TNutritionColors{});
     EXPECT_EQ(UserSettings().GetGraphTAndLCol(), kClWindowText);
     EXPECT_EQ(Posted(WM_MODULE_NOTIFY), QList<qintptr>{0});
+}
+
+TEST_P(NutritionFramesTest, CustomPicksAColourOfTheUsersOwnAndCancellingKeepsTheShownOne)
+{
+    TZVNutritionSettingsFrame page;
+    std::optional<int> picked = 0x0A0B0C;
+    QList<int> offered;
+    page.SetColorPicker([&](int color) {
+        offered << color;
+        return picked;
+    });
+    page.ActivatePage();
+    auto* box = Find<QComboBox>(page, QStringLiteral("ColorBoxEditable"));
+    const auto chooseCustom = [box] {
+        box->setCurrentIndex(box->count() - 1);
+        emit box->activated(box->count() - 1);
+    };
+    chooseCustom();
+    EXPECT_EQ(BoxColor(*box), 0x0A0B0C);
+    EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("Custom...")) << "still the last item";
+    picked.reset();
+    chooseCustom();
+    EXPECT_EQ(BoxColor(*box), 0x0A0B0C) << "cancelled: the colour shown before";
+    EXPECT_EQ(offered, (QList<int>{m_defaults.editable, 0x0A0B0C}));
+    page.SavePage();
+    EXPECT_EQ(UserSettings().GetInterEditCol(), 0x0A0B0C);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, NutritionFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
