@@ -295,7 +295,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
          .addDemoData = AddHealthIssueDemoData},
-        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
+        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade,
+         .addDemoData = AddMedicalAdviceDemoData},
     };
 }
 

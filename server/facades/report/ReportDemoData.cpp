@@ -675,6 +675,29 @@ const char* const kHeredityCard = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbMemo name="Comment" left="0" top="44" width="480" height="18" pipeline="Heredity" field="Comment" stretch="true"/>
       <dbText name="DataDate" left="0" top="64" width="160" height="18" pipeline="Heredity" field="DataDate"/>
       <dbText name="OwnedByName" left="160" top="64" width="320" height="18" pipeline="Heredity" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Heredity">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
+      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
+      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
+      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // Health issue cards and lists of a casebook, and the school tracking list and card of the unit.
 const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -699,19 +722,6 @@ const char* const kHealthIssueCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
-<qor-layout version="1" unit="px96">
-  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
-  <report mainPipeline="Heredity">
-    <band kind="title" height="48">
-      <label name="Title" left="0" top="0" width="400" height="24">Heredity</label>
-      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
-    </band>
-    <band kind="detail" height="20">
-      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Heredity" field="DataDate"/>
-      <dbText name="Heredity" left="100" top="0" width="180" height="20" pipeline="Heredity" field="Heredity"/>
-      <dbText name="OtherRelative" left="280" top="0" width="140" height="20" pipeline="Heredity" field="OtherRelative"/>
-      <dbMemo name="Comment" left="420" top="0" width="280" height="20" pipeline="Heredity" field="Comment" stretch="true"/>
 const char* const kHealthIssueList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
