@@ -8,6 +8,8 @@
 #include "MedicalAdviceFacade.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
+#include "ZVCustomSettings.h"
 #include "ZVAutoCorrection.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
@@ -19,13 +21,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace qor {
 
 namespace {
 
 using namespace MedicalAdviceFacade::Fields;
+
+const QString kPreviewStateKey = QStringLiteral("PreViewMedicalAdviceHealthIssue");
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, const char* name)
 {
@@ -39,19 +42,23 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, const char* name)
 TfrmMedicalAdviceEdit::TfrmMedicalAdviceEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowEditFrame(owner, TModuleID::miMedicalAdvice, tr("New medical advice"), tr("Edit medical advice"), bus),
       m_healthIssues(Named(new QListWidget(BackPanel()), QStringLiteral("chkHealthIssues"))),
-      m_previewPanel(Named(new QWidget(BackPanel()), QStringLiteral("ZVPreViewSlide1"))),
+      m_previewSlide(Named(new TZVPreViewSlide(BackPanel()), QStringLiteral("ZVPreViewSlide1"))),
       m_givenTo(CheckList("chkGivenTo")),
       m_givenBy(CheckList("chkGivenBy")),
       m_comment(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("memComment")))
 {
     SetHelpContext(this, kHelpContext);
-    new QVBoxLayout(m_previewPanel);
+    m_previewSlide->Button()->SetMiniMized(false);
+    connect(m_previewSlide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        if (!miniMized)
+            ShowHealthIssuePreview();
+    });
     m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AutoCorrection().Attach(m_comment);
     auto* paper = new QGridLayout(BackPanel());
     paper->addWidget(BuddyLabel(tr("Regarding health issue:"), m_healthIssues, "Label1"), 0, 0);
     paper->addWidget(m_healthIssues, 1, 0);
-    paper->addWidget(m_previewPanel, 2, 0);
+    paper->addWidget(m_previewSlide, 2, 0);
     paper->addWidget(BuddyLabel(tr("Given to:"), m_givenTo, "lblGivenTo"), 0, 1);
     paper->addWidget(m_givenTo, 1, 1);
     paper->addWidget(BuddyLabel(tr("Given by:"), m_givenBy, "lblGivenBy"), 0, 2);
@@ -171,18 +178,39 @@ int TfrmMedicalAdviceEdit::SelectedHealthIssue() const
 
 void TfrmMedicalAdviceEdit::ShowHealthIssuePreview()
 {
-    delete m_issuePreview;
-    m_issuePreview = nullptr;
-    TZVdaModule* healthIssues = SessionFrameData().FindModule(TModuleID::miHealthIssue);
-    if (SelectedHealthIssue() < 0 || !healthIssues)
+    if (m_previewSlide->IsMiniMized())
         return;
-    TZVOpenModuleCommand command;
-    command.SetModuleID(HealthIssueFacade::kHealthIssueModuleID);
-    command.SetCommand(TModuleCommand::mcPreView);
-    command.ParamCommand().SetDataRowID(SelectedHealthIssue());
-    healthIssues->CreateFrameForCommand(m_previewPanel, m_issuePreview, command);
-    if (m_issuePreview)
-        m_previewPanel->layout()->addWidget(m_issuePreview);
+    QWidget* preview = nullptr;
+    TZVdaModule* healthIssues = SessionFrameData().FindModule(TModuleID::miHealthIssue);
+    if (SelectedHealthIssue() >= 0 && healthIssues) {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(HealthIssueFacade::kHealthIssueModuleID);
+        command.SetCommand(TModuleCommand::mcPreView);
+        command.ParamCommand().SetDataRowID(SelectedHealthIssue());
+        healthIssues->CreateFrameForCommand(m_previewSlide, preview, command);
+    }
+    m_previewSlide->SetContent(preview);
+}
+
+QWidget* TfrmMedicalAdviceEdit::HealthIssuePreview() const
+{
+    return m_previewSlide->Content();
+}
+
+void TfrmMedicalAdviceEdit::LoadLocalSettings(TRegItem& item)
+{
+    TZVDataRowEditFrame::LoadLocalSettings(item);
+    const QString state = TZVCustomSettings(&item).ReadString(kPreviewStateKey, QString());
+    if (!state.isEmpty())
+        m_previewSlide->Button()->SetMiniMized(state != QLatin1StringView("0") &&
+                                               state.compare(QLatin1StringView("false"), Qt::CaseInsensitive) != 0);
+}
+
+void TfrmMedicalAdviceEdit::SaveLocalSettings(TRegItem& item)
+{
+    TZVDataRowEditFrame::SaveLocalSettings(item);
+    TZVCustomSettings(&item).WriteString(kPreviewStateKey,
+                                         m_previewSlide->IsMiniMized() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void TfrmMedicalAdviceEdit::StoreRow(DataSet& row)

@@ -8,6 +8,8 @@ class QPlainTextEdit;
 
 namespace qor {
 
+class TZVPreViewSlide;
+
 // Writes a new medical advice (vsNew) or changes one (vsEdit, with the note strip): the health
 // issue it concerns, picked from the casebook's health issues with the health issue module's
 // preview of it, the recipients and means ticked from their term lists, a comment. Saving
@@ -22,8 +24,14 @@ public:
     ~TfrmMedicalAdviceEdit() override;
 
     bool Save() override;
-    // The health issue module's preview of the selected issue; none without that module.
-    QWidget* HealthIssuePreview() const { return m_issuePreview; }
+    // The health issue preview's open or minimised state under "PreViewMedicalAdviceHealthIssue"
+    // ("-1" minimised, "0" open; open when missing or empty).
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
+    // The health issue module's preview of the selected issue, shown while the preview is open;
+    // none without that module.
+    QWidget* HealthIssuePreview() const;
+    TZVPreViewSlide& PreviewSlide() const { return *m_previewSlide; }
 
 protected:
     void PrepareLoadedRow(DataSet& row, bool newest) override;
@@ -45,8 +53,7 @@ private:
                                  const QString& textField);
 
     QListWidget* m_healthIssues;
-    QWidget* m_previewPanel;
-    QWidget* m_issuePreview = nullptr;
+    TZVPreViewSlide* m_previewSlide;
     QListWidget* m_givenTo;
     QListWidget* m_givenBy;
     QPlainTextEdit* m_comment;

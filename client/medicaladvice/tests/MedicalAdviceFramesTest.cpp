@@ -9,6 +9,9 @@
 #include "MedicalAdvice_OverView.h"
 #include "MedicalAdvice_View.h"
 #include "OverviewRows.h"
+#include "PreViewSlide.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -148,6 +151,19 @@ TEST_P(MedicalAdviceFramesTest, TheSelectedHealthIssueIsPreviewedByTheHealthIssu
     preview = qobject_cast<QLabel*>(frame->HealthIssuePreview());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->text(), QStringLiteral("issue %1").arg(m_asthma)) << "follows the selection";
+
+    TRegItem item(QStringLiteral("frame"));
+    frame->SaveLocalSettings(item);
+    EXPECT_EQ(TZVCustomSettings(&item).ReadString(QStringLiteral("PreViewMedicalAdviceHealthIssue"), {}), QStringLiteral("0"));
+    TZVCustomSettings(&item).WriteString(QStringLiteral("PreViewMedicalAdviceHealthIssue"), QStringLiteral("-1"));
+    frame->LoadLocalSettings(item);
+    EXPECT_TRUE(frame->PreviewSlide().IsMiniMized());
+    List(*frame, "chkHealthIssues").setCurrentRow(1);
+    EXPECT_EQ(qobject_cast<QLabel*>(frame->HealthIssuePreview())->text(), QStringLiteral("issue %1").arg(m_asthma))
+        << "no preview is made while minimised";
+    frame->PreviewSlide().Button()->SetMiniMized(false);
+    EXPECT_EQ(qobject_cast<QLabel*>(frame->HealthIssuePreview())->text(), QStringLiteral("issue %1").arg(m_eczema))
+        << "opening shows the selected issue";
     m_session.SetOnGetContainers({});
     m_session.SetModuleCatalog(nullptr);
 }
