@@ -198,6 +198,8 @@ TEST_P(MedicalAdviceFramesTest, EditingShowsTheAdviceAndReplacesItsListsWithTheT
         << "a term no longer listed is added, ticked";
     EXPECT_EQ(Items(List(*frame, "chkGivenBy"), true), QStringList{"Visit"});
     EXPECT_FALSE(frame->IsModified());
+    frame->findChild<QPlainTextEdit*>(QStringLiteral("memComment"))->setPlainText(QStringLiteral("Baths daily"));
+    EXPECT_TRUE(frame->IsModified()) << "typing a comment marks the frame, so closing asks";
 
     Tick(List(*frame, "chkGivenTo"), QStringLiteral("Grandmother"), false);
     Tick(List(*frame, "chkGivenTo"), QStringLiteral("Child"));
