@@ -14,7 +14,7 @@ namespace qor::MedicalAdviceFacade {
 
 inline constexpr FacadeCoClass kCoClass{"MedicalAdvice"};
 // The class id the client binds its data-row facade to.
-inline constexpr auto kClassId = "{A63C1E0E-5C7B-4E0B-9E55-1F7A0D2C4B24}";
+inline constexpr auto kClassId = "{B3B02777-FEE2-4DF1-9EA1-FB2B968A8243}";
 // The medical advice module's id in the client (miMedicalAdvice).
 inline constexpr int kMedicalAdviceModuleID = 24;
 using enum FacadeAccess;

@@ -274,7 +274,7 @@ TEST_P(HeredityFramesTest, TheOverviewGroupsHeredityAndRiskInTheChosenOrder)
     EXPECT_EQ(m_printed[0].rows.size(), 4);
 }
 
-TEST_P(HeredityFramesTest, RowsOfAnotherCasebookTypeAreListedDisabled)
+TEST_P(HeredityFramesTest, EachCasebookTypeListsItsOwnRowsEditable)
 {
     const int child = AddHeredity({.term = QStringLiteral("Child"), .journalTypeId = m_child});
     m_casebook.End();

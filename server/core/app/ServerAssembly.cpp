@@ -304,7 +304,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
          .addDemoData = AddHealthIssueDemoData},
         {.addDemoData = AddNutritionDemoData},
-        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade},
+        {.migrations = MedicalAdviceMigrations, .registerFacades = RegisterMedicalAdviceFacade,
+         .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
     };

@@ -162,6 +162,12 @@ const DataRowEngine& MedicalAdviceEngine()
     return engine;
 }
 
+void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version,
+                        const QList<QList<QVariant>>& entries)
+{
+    StoreEntries(database, list == AdviceList::GivenTo ? kGivenToList : kGivenByList, dataRowId, version, entries);
+}
+
 QList<Migration> MedicalAdviceMigrations()
 {
     return {{QStringLiteral("medicaladvice"), 1, QStringLiteral("medical advice entries"), kMedicalAdviceTables, {}}};

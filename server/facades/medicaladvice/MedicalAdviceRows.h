@@ -3,6 +3,9 @@
 #include "DataRowEngine.h"
 #include "Migrations.h"
 
+#include <QList>
+#include <QVariant>
+
 namespace qor {
 
 class Database;
@@ -15,8 +18,20 @@ const DataRowEngine& MedicalAdviceEngine();
 // The given-to and by-means-of entries of each version of an advice row.
 QList<Migration> MedicalAdviceMigrations();
 
+enum class AdviceList { GivenTo, GivenBy };
+// Stores the entries (term id, its name) as the list of that version of the advice row.
+void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int version,
+                        const QList<QList<QVariant>>& entries);
+
 // The operations beyond the data-row engine's (MedicalAdviceFacade.h): an advice with its
 // entries, the save of both, the two term lists and the casebook's entries.
 void RegisterMedicalAdviceFacade(Dispatcher& dispatcher);
+
+// The given-to terms (term list 2401) and the means (2402) of the demo, added where missing, and
+// advice for the demo child Björn Lindqvist in his "Child health" casebook at Norrby, written by
+// anna, each about one of his demo health issues (found by name; advice about an issue he does not
+// have is left out). No advice when advice rows exist already or the child, casebook or user is
+// missing.
+void AddMedicalAdviceDemoData(Database& database);
 
 } // namespace qor

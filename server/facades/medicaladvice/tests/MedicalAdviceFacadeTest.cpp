@@ -2,7 +2,9 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "MedicalAdviceFacade.h"
+#include "MedicalAdviceRows.h"
 #include "MedicalAdviceServer.h"
+#include "TermSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,11 @@ using test::FacadeErrorCodeOf;
 
 class MedicalAdviceFacadeTest : public test::MedicalAdviceWorld {
 protected:
+    QList<Migration> Migrations() const override
+    {
+        return MedicalAdviceWorld::Migrations() + TermMigrations() + MedicalAdviceMigrations();
+    }
+
     void SetUp() override
     {
         MedicalAdviceWorld::SetUp();

@@ -4,10 +4,11 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "HealthIssueFacade.h"
+#include "HealthIssueRows.h"
 #include "MedicalAdviceFacade.h"
 #include "MedicalAdviceRows.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 
 namespace qor::test {
 
@@ -31,14 +32,15 @@ void AddEntries(DataSet& entries, const QString& termField, const QString& textF
 
 QList<Migration> MedicalAdviceServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + MedicalAdviceEngine().TableMigrations() +
-           MedicalAdviceMigrations();
+    return CoreMigrations() + DataRowHeadMigrations() + MedicalAdviceEngine().TableMigrations() +
+           HealthIssueEngine().TableMigrations();
 }
 
 void MedicalAdviceServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     MedicalAdviceEngine().Register(dispatcher);
     RegisterMedicalAdviceFacade(dispatcher);
+    HealthIssueEngine().Register(dispatcher);
 }
 
 int MedicalAdviceWorld::AddListTerm(int termList, const QString& name)
@@ -78,6 +80,23 @@ int MedicalAdviceWorld::AddAdvice(const Advice& advice)
     AddEntries(*givenTo, kGivenTo, kGivenToText, advice.givenTo, name);
     AddEntries(*givenBy, kGivenBy, kGivenByText, advice.givenBy, name);
     const FacadeDataSet saved = FacadeProxy::Call(Anna(), SaveMedicalAdvice, *row, *givenTo, *givenBy);
+    saved->First();
+    return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+}
+
+} // namespace qor::test
+
+namespace qor::test {
+
+int MedicalAdviceWorld::AddHealthIssue(const QString& name, int journalTypeId)
+{
+    const std::unique_ptr<DataSet> rs = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.NewRecordset);
+    rs->Append();
+    rs->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
+    rs->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(journalTypeId ? journalTypeId : m_primary);
+    rs->FieldByName(HealthIssueFacade::Fields::kName).SetAsString(name);
+    rs->Post();
+    const std::unique_ptr<DataSet> saved = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.SaveRecordset, *rs);
     saved->First();
     return saved->FieldByName(QStringLiteral("DataRowID")).AsInteger();
 }

@@ -11,7 +11,8 @@
 
 namespace qor::test {
 
-// The medical advice co-class with the term tables on a fresh database.
+// The medical advice co-class and the health issue rows on a fresh database; the term tables and
+// the advice entries (TermMigrations, MedicalAdviceMigrations after them) are added by the test.
 class MedicalAdviceServer : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;
@@ -42,8 +43,10 @@ protected:
     // Saves a new advice of the patient in Anna's session, each entry named as its term; its
     // DataRowID.
     int AddAdvice(const Advice& advice);
-    // The names of the terms, by id.
+    // The name of the term.
     QString TermName(int termId);
+    // Saves a health issue of the patient in the casebook type (0: "Primary care"); its DataRowID.
+    int AddHealthIssue(const QString& name, int journalTypeId = 0);
 
     static constexpr int kPatient = 4711;
 };
