@@ -59,7 +59,13 @@ void TZVGrowthData::AddGraphAction()
                               [this] { RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, -1); });
     m_graph->setToolTip(tr("Growth graph"));
     m_graph->setProperty("Category", QStringLiteral("catOverView"));
-    AddModuleMenuItem(MenuVisa(), QStringLiteral("Graph1"), m_graph);
+    QMenu* view = MenuVisa().addMenu(ImageModule2().cxModules_16().Icons().value(kImageIndex), tr("Growth"));
+    view->menuAction()->setObjectName(QStringLiteral("muViewGrowth"));
+    if (auto* overview = MenuVisa().findChild<QAction*>(QStringLiteral("Growth1"), Qt::FindDirectChildrenOnly)) {
+        MenuVisa().removeAction(overview);
+        view->addAction(overview);
+    }
+    AddModuleMenuItem(*view, QStringLiteral("Graph1"), m_graph);
     m_navigatorPopup = std::make_unique<QMenu>();
     m_navigatorPopup->setObjectName(QStringLiteral("PopupNavigatorMenu"));
     AddModuleMenuItem(*m_navigatorPopup, QStringLiteral("Graph2"), m_graph);

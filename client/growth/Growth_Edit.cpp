@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -195,6 +196,18 @@ void TfrmGrowthEdit::BuildForm()
     SetTestisInput(*m_testisLeft);
     SetTestisInput(*m_testisRight);
     AutoCorrection().Attach(m_comment);
+    m_phStatus->installEventFilter(this);
+    m_bgStatus->installEventFilter(this);
+}
+
+bool TfrmGrowthEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* status = watched == m_phStatus || watched == m_bgStatus ? static_cast<QComboBox*>(watched) : nullptr;
+    if (status && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        status->setCurrentIndex(0);
+        return true;
+    }
+    return TZVDataRowEditFrame::eventFilter(watched, event);
 }
 
 void TfrmGrowthEdit::ConnectChanges()

@@ -40,6 +40,8 @@ public:
 protected:
     void ShowRow(const DataSet& row) override;
     void StoreRow(DataSet& row) override;
+    // Delete clears a stage's mark.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -50,7 +52,7 @@ private:
     void SetInitialState();
     void UpdateBMI();
     void FillTimeList();
-    void AddTimeItems(const QString& heading, class DataSet& entries);
+    void AddTimeItems(const QString& heading, DataSet& entries);
     void TimeListChosen(int index);
     bool VerifyTime();
     void TimeTextChanged();

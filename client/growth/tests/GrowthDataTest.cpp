@@ -71,6 +71,16 @@ TEST_P(GrowthDataTest, TheModuleIsGrowthWithItsChartCommandAndGraphAction)
     EXPECT_EQ(chart.command->GetCommand(), TModuleCommand::mcCustom1);
     EXPECT_EQ(chart.command->ParamCommand().ViewState(), TViewState::vsCustom1);
 
+    QStringList viewItems;
+    auto* view = m_module->MenuVisa().findChild<QMenu*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->menuAction()->objectName(), QStringLiteral("muViewGrowth"));
+    for (const QAction* item : view->actions())
+        viewItems << item->objectName() + QLatin1Char('/') + item->text();
+    EXPECT_EQ(viewItems, (QStringList{"Growth1/Overview", "Graph1/Graph"}));
+    ASSERT_EQ(m_module->MenuCreate().actions().size(), 1);
+    EXPECT_EQ(m_module->MenuCreate().actions().first()->objectName(), QStringLiteral("muNewGrowth"));
+
     bool useDefault = true;
     QMenu* popup = m_module->GetNavigatorPopup(nullptr, useDefault);
     ASSERT_NE(popup, nullptr);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,22 @@ TEST_P(GrowthEditTest, MeasuresTakeOnlyTheirPatternAndATrailingSeparatorGetsZero
     QString testis = QStringLiteral("26");
     int position = 0;
     EXPECT_NE(Control<QLineEdit>(*frame, "edtTestisL")->validator()->validate(testis, position), QValidator::Acceptable);
+}
+
+TEST_P(GrowthEditTest, DeleteClearsAStagesMark)
+{
+    PatientAged(12, QStringLiteral("F"));
+    const auto frame = New();
+    for (const char* name : {"cmbPHStatus", "cmbBGStatus"}) {
+        auto* status = Control<QComboBox>(*frame, name);
+        status->setCurrentText(QStringLiteral("M"));
+        QTest::keyClick(status, Qt::Key_Delete);
+        EXPECT_EQ(status->currentText(), QString()) << name;
+    }
+    auto* stage = Control<QComboBox>(*frame, "cmbPubic");
+    stage->setCurrentText(QStringLiteral("3"));
+    QTest::keyClick(stage, Qt::Key_Delete);
+    EXPECT_EQ(stage->currentText(), QStringLiteral("3")) << "a stage itself stays";
 }
 
 TEST_P(GrowthEditTest, AnUnlikelyBmiShowsInTheMarkingColour)
