@@ -98,6 +98,16 @@ TEST_F(GrowthChartTest, EachPanelShowsTheVisitsThatLieInItsSpan)
     EXPECT_NEAR(PointsOf(Panel(1)).back().y(), 23 / (1.22 * 1.22), 1e-9);
 }
 
+TEST_F(GrowthChartTest, WithoutABirthDateOnlyWeightOverLengthPlacesThePoints)
+{
+    Load(true);
+    m_chart.PatientData().SetValue("BirthDate", QDate());
+    Show(gtChildren, 0);
+    EXPECT_EQ(Panel(0).Points().count(), 0) << "no age to place them by";
+    EXPECT_EQ(Panel(1).Points().count(), 0);
+    EXPECT_EQ(Panel(3).Points().count(), 4);
+}
+
 TEST_F(GrowthChartTest, TheReferenceCurvesAreThoseOfTheChildsSex)
 {
     struct Case {
