@@ -263,6 +263,32 @@ TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinu
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Gone"));
 }
 
+TEST_P(HealthIssuesFramesTest, AnIssueTypeNoLongerOfferedIsShownAndKeptUntilChanged)
+{
+    const int retired = AddIssueType(QStringLiteral("Retired type"), false);
+    const int id = AddIssueId({.name = QStringLiteral("Asthma"), .registerId = m_childIssues});
+    const FacadeDataSet row = Row(id);
+    row->Edit();
+    row->FieldByName(kIssueType).SetAsInteger(retired);
+    row->FieldByName(kIssueTypeText).SetAsString(QStringLiteral("Retired type"));
+    row->Post();
+    FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+
+    auto frame = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
+    QComboBox& types = frame->Details().IssueType();
+    EXPECT_EQ(Texts(types), (QStringList{"", "Chronic", "Retired type"})) << "only active types and the stored one";
+    EXPECT_EQ(types.currentText(), QStringLiteral("Retired type"));
+    frame->Details().Comment().setPlainText(QStringLiteral("still there"));
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(Row(id)->FieldByName(kIssueType).AsInteger(), retired) << "an untouched box keeps the type";
+
+    auto again = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
+    again->Details().IssueType().setCurrentIndex(0);
+    ASSERT_TRUE(again->Save());
+    EXPECT_TRUE(Row(id)->FieldByName(kIssueType).IsNull()) << "the empty entry clears the type";
+    EXPECT_TRUE(Row(id)->FieldByName(kIssueTypeText).IsNull());
+}
+
 TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarksTrackedOnes)
 {
     AddIssueId({.name = QStringLiteral("tracked"), .onTracking = true, .dataDate = Day(1), .registerId = m_childIssues});
