@@ -319,6 +319,34 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
                                              "ended", "discontinued"}));
 }
 
+TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedTogether)
+{
+    AddIssueId({.name = QStringLiteral("current"), .dataDate = Day(1)});
+    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .dataDate = Day(2)});
+    AddIssueId({.name = QStringLiteral("kept"), .dataDate = Day(3)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    const auto check = [&list](bool checked) {
+        for (const char* name : {"current", "ended"})
+            list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(checked);
+    };
+    check(true);
+    overview->btnSignClick();
+    const auto rows = Rows();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("SignedBy")).IsNull(), rows->FieldByName(kName).AsString() == "kept")
+            << rows->FieldByName(kName).AsString().toStdString();
+
+    check(true);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    overview->btnDeleteClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "kept", "# Previous health issues"}));
+    EXPECT_EQ(Rows()->RecordCount(), 1);
+}
+
 TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)
 {
     const struct {
