@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DateUtils.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
@@ -30,6 +31,7 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace qor {
 
@@ -54,6 +56,11 @@ constexpr int kTextSize = 50;
 const QStringList kPrintedFields = {kName,          Printed::kRegister, Printed::kIssueType,
                                     Printed::kDebut, Printed::kEnded,    Printed::kTracking,
                                     kComment,       Printed::kDiscontinued, Printed::kSort};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TZVHealthIssuesData", text);
+}
 
 QString Text(const DataSet& row, const QString& field)
 {
@@ -87,8 +94,9 @@ std::unique_ptr<DataSet> PrintableRows(DataSet& rows, DataSet& registers)
         printable->FieldByName(Printed::kDebut).SetAsString(Text(rows, kStartDate));
         printable->FieldByName(Printed::kEnded).SetAsString(Text(rows, kEndDate));
         printable->FieldByName(Printed::kTracking)
-            .SetAsString(HealthIssueRows::IsOnTracking(rows) ? QObject::tr("Common") : QObject::tr("Not on tracking"));
-        printable->FieldByName(Printed::kDiscontinued).SetAsString(Text(rows, kCanceledDate));
+            .SetAsString(HealthIssueRows::IsOnTracking(rows) ? Tr("Common") : Tr("Not on tracking"));
+        printable->FieldByName(Printed::kDiscontinued)
+            .SetAsString(DateToShortStr(false, rows.FieldByName(kCanceledDate).AsDateTime()));
         printable->FieldByName(Printed::kSort).SetAsInteger(HealthIssueRows::IsCurrent(rows) ? 1 : 2);
         printable->Post();
     }

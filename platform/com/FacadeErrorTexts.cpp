@@ -198,6 +198,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Health issues.
     {810, "The care provider is not a member of the unit"},
     {811, "Only the unit of the session can be read"},
+    {812, "The health-issue register does not exist"},
+    {813, "The health issue does not exist in the register"},
+    {814, "The name must have 1 to 50 characters"},
+    {815, "The term does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

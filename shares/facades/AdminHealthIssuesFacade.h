@@ -2,8 +2,8 @@
 
 #include "FacadeOp.h"
 
-// The health-issue registers of the casebook types and the issues each register offers
-// (docs/protocol.md, AdminHealthIssues).
+// The health-issue registers of the casebook types, the issues each register offers and the issue
+// types, read by the casebooks and kept by the administration (docs/protocol.md, AdminHealthIssues).
 namespace qor::AdminHealthIssuesFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminHealthIssues"};
@@ -26,9 +26,30 @@ QList<FieldDef> RegisterItemFields();
 
 // The register's issues, active or not, in their order; empty for an unknown register.
 inline constexpr FacadeOp<FacadeDataSet(int healthIssuesListId)> GetRegisterItems{kCoClass, "GetRegisterItems", Read};
-// The registers of the casebook type, active or not, in their order; read access to it (15).
+// The registers of the casebook type, active or not, in their order; read access to it (15). A
+// journal type id of 0 or less ("My work") answers the registers of every casebook type the
+// session's unit may read, by casebook type.
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetRegisters{kCoClass, "GetRegisters", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetRegisterItems, GetRegisters};
+// Server codes of the upkeep: an unknown register (or one of another casebook type), an unknown
+// issue of the register, a name empty or longer than kNameSize, an unknown term.
+inline constexpr int kRegisterUnknownCode = 812;
+inline constexpr int kRegisterItemUnknownCode = 813;
+inline constexpr int kNameInvalidCode = 814;
+inline constexpr int kTermUnknownCode = 815;
+
+// The upkeep, for administrators (197 otherwise). A register of the casebook type: a new one after
+// the others for an id of 0 or less, else the register's name and active mark; its id. The name is
+// trimmed.
+inline constexpr FacadeOp<int(int healthIssuesListId, int journalTypeId, QString name, bool active)> SaveRegister{
+    kCoClass, "SaveRegister", Write};
+// An issue of the register, the same way.
+inline constexpr FacadeOp<int(int healthIssuesItemId, int healthIssuesListId, QString name, bool active)>
+    SaveRegisterItem{kCoClass, "SaveRegisterItem", Write};
+// Offers the term as an issue type (after the others when it is new) or withdraws it (active false).
+inline constexpr FacadeOp<void(int termId, bool active)> SetIssueType{kCoClass, "SetIssueType", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetRegisterItems, GetRegisters, SaveRegister, SaveRegisterItem,
+                                                      SetIssueType};
 
 } // namespace qor::AdminHealthIssuesFacade

@@ -1,5 +1,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
+#include "DateUtils.h"
 #include "FacadeProxy.h"
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueFacade.h"
@@ -157,7 +158,9 @@ TEST_P(HealthIssuesDataTest, ThePrintoutPutsCurrentIssuesFirstAndTheListIgnoresT
     for (const auto& row : m_printed[0].rows) {
         printed << row.value(Fields::kName) + u'|' + row.value(QStringLiteral("Register")) + u'|' +
                        row.value(QStringLiteral("Tracking")) + u'|' + row.value(QStringLiteral("Sort"));
-        EXPECT_EQ(row.value(QStringLiteral("Discontinued")).isEmpty(), row.value(Fields::kName) != "discontinued")
+        const bool discontinued = row.value(Fields::kName) == "discontinued";
+        EXPECT_EQ(row.value(QStringLiteral("Discontinued")),
+                  discontinued ? DateToShortStr(false, QDateTime(QDate(2024, 6, 1), QTime(10, 0))) : QString())
             << "only the discontinued issue prints its date";
     }
     ASSERT_EQ(printed.size(), 4);

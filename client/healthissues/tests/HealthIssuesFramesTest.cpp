@@ -263,6 +263,32 @@ TEST_P(HealthIssuesFramesTest, EditingChangesTheDetailsAndAnnouncesTheDiscontinu
     EXPECT_EQ(row->FieldByName(kComment).AsString(), QStringLiteral("Gone"));
 }
 
+TEST_P(HealthIssuesFramesTest, AnIssueTypeNoLongerOfferedIsShownAndKeptUntilChanged)
+{
+    const int retired = AddIssueType(QStringLiteral("Retired type"), false);
+    const int id = AddIssueId({.name = QStringLiteral("Asthma"), .registerId = m_childIssues});
+    const FacadeDataSet row = Row(id);
+    row->Edit();
+    row->FieldByName(kIssueType).SetAsInteger(retired);
+    row->FieldByName(kIssueTypeText).SetAsString(QStringLiteral("Retired type"));
+    row->Post();
+    FacadeProxy::Call(Anna(), kRows.SaveRecordset, *row);
+
+    auto frame = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
+    QComboBox& types = frame->Details().IssueType();
+    EXPECT_EQ(Texts(types), (QStringList{"", "Chronic", "Retired type"})) << "only active types and the stored one";
+    EXPECT_EQ(types.currentText(), QStringLiteral("Retired type"));
+    frame->Details().Comment().setPlainText(QStringLiteral("still there"));
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(Row(id)->FieldByName(kIssueType).AsInteger(), retired) << "an untouched box keeps the type";
+
+    auto again = OpenFrame<TfrmHealthIssuesEdit>(TViewState::vsEdit, id);
+    again->Details().IssueType().setCurrentIndex(0);
+    ASSERT_TRUE(again->Save());
+    EXPECT_TRUE(Row(id)->FieldByName(kIssueType).IsNull()) << "the empty entry clears the type";
+    EXPECT_TRUE(Row(id)->FieldByName(kIssueTypeText).IsNull());
+}
+
 TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarksTrackedOnes)
 {
     AddIssueId({.name = QStringLiteral("tracked"), .onTracking = true, .dataDate = Day(1), .registerId = m_childIssues});
@@ -291,6 +317,34 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     overview->Ascending().setChecked(true);
     EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues",
                                              "ended", "discontinued"}));
+}
+
+TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedTogether)
+{
+    AddIssueId({.name = QStringLiteral("current"), .dataDate = Day(1)});
+    AddIssueId({.name = QStringLiteral("ended"), .endDate = QStringLiteral("2024-05-20"), .dataDate = Day(2)});
+    AddIssueId({.name = QStringLiteral("kept"), .dataDate = Day(3)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    const auto check = [&list](bool checked) {
+        for (const char* name : {"current", "ended"})
+            list.GetRow(list.FindRow(Overview::colName, QString::fromLatin1(name)))->SetChecked(checked);
+    };
+    check(true);
+    overview->btnSignClick();
+    const auto rows = Rows();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        EXPECT_EQ(rows->FieldByName(QStringLiteral("SignedBy")).IsNull(), rows->FieldByName(kName).AsString() == "kept")
+            << rows->FieldByName(kName).AsString().toStdString();
+
+    check(true);
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    overview->btnDeleteClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "kept", "# Previous health issues"}));
+    EXPECT_EQ(Rows()->RecordCount(), 1);
 }
 
 TEST_P(HealthIssuesFramesTest, DiscontinuingSendsTheEndDateOrTodayAndTheComment)

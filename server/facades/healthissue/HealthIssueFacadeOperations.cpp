@@ -1,15 +1,13 @@
 #include "HealthIssueFacadeOperations.h"
 
-#include "AdminHealthIssuesFacade.h"
+#include "AdminHealthIssuesOperations.h"
 #include "CallContext.h"
 #include "DataRowDiscontinuation.h"
 #include "Dispatcher.h"
 #include "HealthIssueFacade.h"
 #include "HealthIssueRows.h"
+#include "HealthIssueQueries.h"
 #include "HealthIssueTracking.h"
-#include "QueryToDataSet.h"
-#include "Rights.h"
-#include "SqlQuery.h"
 
 namespace qor {
 
@@ -40,18 +38,9 @@ void Discontinue(CallContext& context, int dataRowId, int version, int userId, c
                                              {{kEndDate, endDate}});
 }
 
-FacadeDataSet Read(CallContext& context, const QString& sql, const QList<FieldDef>& fields,
-                   const QVariantHash& bindings = {})
-{
-    SqlQuery query(context.Db(), sql);
-    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
-        query.Bind(binding.key(), binding.value());
-    return ExecToDataSet(query, fields);
-}
-
 FacadeDataSet IssueTypes(CallContext& context)
 {
-    return Read(context,
+    return ReadRows(context,
                 QStringLiteral("SELECT t.term_id AS TermID, m.term_name AS TermName, t.active AS Active "
                                "FROM health_issue_types t JOIN terms m ON m.term_id = t.term_id "
                                "ORDER BY t.sort_order, t.term_id"),
@@ -60,7 +49,7 @@ FacadeDataSet IssueTypes(CallContext& context)
 
 FacadeDataSet Schools(CallContext& context, int unitId)
 {
-    return Read(context,
+    return ReadRows(context,
                 QStringLiteral("SELECT active AS Active, school_id AS AddressID, name AS Name FROM health_schools "
                                "WHERE unit_id = :unit ORDER BY name, school_id"),
                 SchoolFields(), {{QStringLiteral("unit"), RequireSessionUnit(context, unitId)}});
@@ -68,7 +57,7 @@ FacadeDataSet Schools(CallContext& context, int unitId)
 
 FacadeDataSet SchoolYears(CallContext& context)
 {
-    return Read(context,
+    return ReadRows(context,
                 QStringLiteral("SELECT school_year_id AS SchoolYearId, name AS Name FROM health_school_years "
                                "ORDER BY start_date DESC, school_year_id DESC"),
                 SchoolYearFields());
@@ -77,7 +66,7 @@ FacadeDataSet SchoolYears(CallContext& context)
 // Only the schools of the session's unit answer.
 FacadeDataSet Classes(CallContext& context, int schoolYearId, int schoolId)
 {
-    return Read(context,
+    return ReadRows(context,
                 QStringLiteral("SELECT c.class_id AS ClassId, k.name AS Name FROM health_school_classes c "
                                "JOIN school_classes k ON k.class_id = c.class_id "
                                "JOIN health_schools s ON s.school_id = c.school_id "
@@ -87,33 +76,6 @@ FacadeDataSet Classes(CallContext& context, int schoolYearId, int schoolId)
                 {{QStringLiteral("year"), schoolYearId},
                  {QStringLiteral("school"), schoolId},
                  {QStringLiteral("unit"), context.CurrentSession().unitId}});
-}
-
-FacadeDataSet Registers(CallContext& context, int journalTypeId)
-{
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    return Read(context,
-                QStringLiteral("SELECT health_issues_list_id AS HealthIssuesListID, name AS Name, active AS Active "
-                               "FROM health_issue_registers WHERE journal_type_id = :type "
-                               "ORDER BY sort_order, health_issues_list_id"),
-                AdminHealthIssuesFacade::RegisterFields(), {{QStringLiteral("type"), journalTypeId}});
-}
-
-// Read access to the register's journal type; nothing for an unknown register.
-FacadeDataSet RegisterItems(CallContext& context, int healthIssuesListId)
-{
-    const QVariant journalTypeId =
-        SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM health_issue_registers "
-                                              "WHERE health_issues_list_id = :list"))
-            .Bind(QStringLiteral("list"), healthIssuesListId)
-            .ExecScalar();
-    if (!journalTypeId.isNull())
-        RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
-    return Read(context,
-                QStringLiteral("SELECT health_issues_item_id AS HealthIssuesItemId, name AS Name, active AS Active "
-                               "FROM health_issue_items WHERE health_issues_list_id = :list "
-                               "ORDER BY sort_order, health_issues_item_id"),
-                AdminHealthIssuesFacade::RegisterItemFields(), {{QStringLiteral("list"), healthIssuesListId}});
 }
 
 } // namespace
@@ -127,8 +89,7 @@ void RegisterHealthIssueFacades(Dispatcher& dispatcher)
     dispatcher.Register(GetSchoolYears, SchoolYears);
     dispatcher.Register(GetSchools, Schools);
     dispatcher.Register(GetUnitMiniRows, UnitMiniRows);
-    dispatcher.Register(AdminHealthIssuesFacade::GetRegisters, Registers);
-    dispatcher.Register(AdminHealthIssuesFacade::GetRegisterItems, RegisterItems);
+    RegisterAdminHealthIssuesFacade(dispatcher);
 }
 
 } // namespace qor

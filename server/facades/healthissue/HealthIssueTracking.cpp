@@ -1,9 +1,9 @@
 #include "HealthIssueTracking.h"
 
 #include "CallContext.h"
-#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "HealthIssueFacade.h"
+#include "HealthIssueQueries.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
@@ -64,14 +64,6 @@ FacadeDataSet Tracked(CallContext& context, int unitId, const QString& columns, 
 }
 
 } // namespace
-
-int RequireSessionUnit(const CallContext& context, int unitId)
-{
-    if (unitId != context.CurrentSession().unitId)
-        throw FacadeError(kNotSessionUnitCode);
-    RequireUnitMember(context, unitId);
-    return unitId;
-}
 
 FacadeDataSet TrackingRows(CallContext& context, int unitId)
 {

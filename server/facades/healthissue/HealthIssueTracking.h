@@ -6,9 +6,6 @@ namespace qor {
 
 class CallContext;
 
-// The session's unit when unitId names it; HealthIssueFacade::kNotSessionUnitCode otherwise.
-int RequireSessionUnit(const CallContext& context, int unitId);
-
 // The unit's current health issues on tracking (HPrivate true, no end date, not discontinued) in
 // the journal types it may read, with the patient and the pupil's newest class; by DataDate,
 // newest first, at most maxRows when given.

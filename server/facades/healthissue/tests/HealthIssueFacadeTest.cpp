@@ -179,6 +179,11 @@ TEST_P(HealthIssueFacadeTest, RegistersAreTheJournalTypesAndNeedReadAccessToIt)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetRegisters, m_school); }), 15);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetRegisterItems, school); }), 15);
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetRegisters, m_primary)->RecordCount(), 2);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetRegisters, 0), AdminHealthIssuesFacade::Fields::kName),
+              (QStringList{"Child health issues", "Old register", "School health issues"}))
+        << "without a casebook type, those of every type the unit reads";
+    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), GetRegisters, 0), AdminHealthIssuesFacade::Fields::kName),
+              (QStringList{"Child health issues", "Old register"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HealthIssueFacadeTest, ::testing::ValuesIn(test::AllBackends()),
