@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -215,6 +216,27 @@ TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
     table->TogglePreview();
     table->ShowCellPreview();
     EXPECT_TRUE(table->Preview()->RichView()->isHidden()) << "minimised: cleared";
+}
+
+TEST_P(ChildDevelopTableTest, ASelectionStartsThePreviewPauseAndSettingsAskForThePage)
+{
+    AddExamination({.examType = 1});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    auto* timer = table->findChild<QTimer*>(QStringLiteral("TimerNodeChange"));
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    table->StrGrid().setCurrentCell(3, 3);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), TfrmChildDevelopTable::kPreviewDelayMs);
+
+    timer->stop();
+    table->StrGrid().setCurrentCell(2, 2);
+    EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "a click on an empty cell moves up to the first item";
+
+    QList<TModuleID> asked;
+    table->SetOnShowSettings([&asked](TZVFrame&, TModuleID moduleId, const QString&) { asked << moduleId; });
+    Button(*table, "btnSettings")->click();
+    EXPECT_EQ(asked, QList<TModuleID>{TModuleID::miChildDevelop});
 }
 
 TEST_P(ChildDevelopTableTest, PrintingListsEveryItemOfEveryExaminationByType)
