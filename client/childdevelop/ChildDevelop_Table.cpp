@@ -266,7 +266,10 @@ void TfrmChildDevelopTable::SelectCell(QPoint cell)
 {
     if (cell.isNull())
         return;
-    m_grid->setCurrentCell(cell.y(), cell.x());
+    if (m_grid->currentRow() == cell.y() && m_grid->currentColumn() == cell.x())
+        CellChanged(cell.y(), cell.x()); // the grid reports no change of its current cell
+    else
+        m_grid->setCurrentCell(cell.y(), cell.x());
 }
 
 void TfrmChildDevelopTable::CellChanged(int row, int column)

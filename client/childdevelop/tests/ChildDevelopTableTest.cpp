@@ -191,6 +191,9 @@ TEST_P(ChildDevelopTableTest, AReloadKeepsTheSelectedItem)
     other->PostDataRowAdded();
     QCoreApplication::processEvents();
     EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "an added row does not reselect";
+    table->RefreshData();
+    EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "the cell the grid had current stays selected";
+    EXPECT_GT(table->GetSelectedDataRowID(), 0);
 }
 
 TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
