@@ -112,6 +112,24 @@ TEST_P(ChildDevelopTableTest, TheExaminationsStandSideBySideWithTheFirstItemSele
     EXPECT_EQ(table->Grid().Item(2, 5)->dataRowId, six);
 }
 
+TEST_P(ChildDevelopTableTest, ACommentedItemIsMarkedInItsTopRightCorner)
+{
+    AddExamination({.examType = 3, .development = Remarked()});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    table->resize(1200, 400);
+    table->show();
+    QCoreApplication::processEvents();
+    QTableWidget& grid = table->StrGrid();
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QColor mark = SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    const auto corner = [&](int row, int column) {
+        const QRect cell = grid.visualItemRect(grid.item(row, column));
+        return QColor(shot.pixel(cell.right() - 2, cell.top() + 1));
+    };
+    EXPECT_EQ(corner(2, 2), mark) << "Flyttar föremål mellan händerna has a comment";
+    EXPECT_NE(corner(3, 1), mark) << "Drar sig upp mot sittande has none";
+}
+
 TEST_P(ChildDevelopTableTest, ButtonsOpenTheSelectedExaminationByCommand)
 {
     const int id = AddExamination({.examType = 2});
