@@ -104,9 +104,9 @@ std::unique_ptr<DataSet> TZVChildDevelopData::GetExaminations() const
                              Party()->JournalTypeID());
 }
 
-std::unique_ptr<DataSet> TZVChildDevelopData::NewExamination() const
+std::unique_ptr<DataSet> TZVChildDevelopData::NewExamination()
 {
-    return const_cast<TZVChildDevelopData*>(this)->Facade().NewDataRow();
+    return Facade().NewDataRow();
 }
 
 void TZVChildDevelopData::SaveExamination(DataSet& rows) const

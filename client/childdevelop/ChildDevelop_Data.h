@@ -23,7 +23,7 @@ public:
     // Caption "Child development".
     explicit TZVChildDevelopData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The facade of the examinations, for the party's session.
+    // The examinations through the facade, in the party's session.
     // The newest version of the examination; empty for no such row.
     std::unique_ptr<DataSet> GetExamination(int dataRowId) const;
     // That version; empty when there is none.
@@ -32,7 +32,7 @@ public:
     std::unique_ptr<DataSet> GetExaminations() const;
     // A new examination's recordset with one posted row holding the party's patient and journal
     // type and the frame data's unit; nothing is stored.
-    std::unique_ptr<DataSet> NewExamination() const;
+    std::unique_ptr<DataSet> NewExamination();
     // Stores the new, changed and deleted examinations of the recordset.
     void SaveExamination(DataSet& rows) const;
     void SignExamination(int dataRowId, int version) const;

@@ -35,6 +35,8 @@ namespace {
 using namespace ChildDevelopTable;
 
 constexpr int kPreviewTop = 20;
+// Every row is one line of the grid's font high and this much more.
+constexpr int kRowPadding = 4;
 constexpr int kHasCommentRole = Qt::UserRole + 1;
 
 // Item cells with a comment get a small triangle in their top right corner.
@@ -102,6 +104,9 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideRight);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + kRowPadding);
     m_grid->setItemDelegate(new TCommentMarkDelegate(m_grid));
     m_grid->installEventFilter(this);
     auto* back = new QVBoxLayout(BackPanel());
@@ -266,7 +271,10 @@ void TfrmChildDevelopTable::SelectCell(QPoint cell)
 {
     if (cell.isNull())
         return;
-    m_grid->setCurrentCell(cell.y(), cell.x());
+    if (m_grid->currentRow() == cell.y() && m_grid->currentColumn() == cell.x())
+        CellChanged(cell.y(), cell.x()); // the grid reports no change of its current cell
+    else
+        m_grid->setCurrentCell(cell.y(), cell.x());
 }
 
 void TfrmChildDevelopTable::CellChanged(int row, int column)

@@ -137,6 +137,37 @@ TEST_P(ChildDevelopDataTest, TheActionsRunTheModulesCommandsAndTheNavigatorOffer
     EXPECT_NE(m_module->GetMainMenu()->findChild<QAction*>("muViewChildDevelop"), nullptr);
 }
 
+TEST_P(ChildDevelopDataTest, TheFacadeCallsStoreReadAndSignExaminationsOfTheParty)
+{
+    const auto newExamination = [this](int examType) {
+        std::unique_ptr<DataSet> row = m_module->NewExamination();
+        EXPECT_EQ(row->RecordCount(), 1);
+        row->First();
+        EXPECT_EQ(row->FieldByName(QStringLiteral("PatientID")).AsInteger(), kPatient);
+        EXPECT_EQ(row->FieldByName(QStringLiteral("JournalTypeID")).AsInteger(), m_primary);
+        row->Edit();
+        row->FieldByName(kExamType).SetAsInteger(examType);
+        row->FieldByName(kDevelopment).SetAsString(QString::fromUtf8(NewExaminationDocument(examType).ToBytes()));
+        row->Post();
+        return row;
+    };
+    m_module->SaveExamination(*newExamination(5));
+    const std::unique_ptr<DataSet> rows = m_module->GetExaminations();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    rows->First();
+    const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+    EXPECT_EQ(m_module->GetExaminationVersion(id, 1)->FieldByName(kExamType).AsInteger(), 5);
+    EXPECT_TRUE(m_module->GetExaminationVersion(id, 2)->IsEmpty());
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { m_module->SaveExamination(*newExamination(5)); }), kExamTypeTakenCode)
+        << "a second examination of the type is refused";
+
+    m_module->SignExamination(id, 1);
+    const std::unique_ptr<DataSet> signedRow = m_module->GetExamination(id);
+    signedRow->First();
+    EXPECT_EQ(signedRow->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+}
+
 TEST_P(ChildDevelopDataTest, ThePreviewShowsTypeCommentAndTheTable)
 {
     const int id = AddExamination(

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -111,6 +112,24 @@ TEST_P(ChildDevelopTableTest, TheExaminationsStandSideBySideWithTheFirstItemSele
     EXPECT_EQ(table->Grid().Item(2, 5)->dataRowId, six);
 }
 
+TEST_P(ChildDevelopTableTest, ACommentedItemIsMarkedInItsTopRightCorner)
+{
+    AddExamination({.examType = 3, .development = Remarked()});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    table->resize(1200, 400);
+    table->show();
+    QCoreApplication::processEvents();
+    QTableWidget& grid = table->StrGrid();
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QColor mark = SessionFrameData().FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    const auto corner = [&](int row, int column) {
+        const QRect cell = grid.visualItemRect(grid.item(row, column));
+        return QColor(shot.pixel(cell.right() - 2, cell.top() + 1));
+    };
+    EXPECT_EQ(corner(2, 2), mark) << "Flyttar föremål mellan händerna has a comment";
+    EXPECT_NE(corner(3, 1), mark) << "Drar sig upp mot sittande has none";
+}
+
 TEST_P(ChildDevelopTableTest, ButtonsOpenTheSelectedExaminationByCommand)
 {
     const int id = AddExamination({.examType = 2});
@@ -190,6 +209,9 @@ TEST_P(ChildDevelopTableTest, AReloadKeepsTheSelectedItem)
     other->PostDataRowAdded();
     QCoreApplication::processEvents();
     EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "an added row does not reselect";
+    table->RefreshData();
+    EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "the cell the grid had current stays selected";
+    EXPECT_GT(table->GetSelectedDataRowID(), 0);
 }
 
 TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
@@ -215,6 +237,27 @@ TEST_P(ChildDevelopTableTest, ThePreviewShowsTheSelectedCellWhileTheSlideIsOpen)
     table->TogglePreview();
     table->ShowCellPreview();
     EXPECT_TRUE(table->Preview()->RichView()->isHidden()) << "minimised: cleared";
+}
+
+TEST_P(ChildDevelopTableTest, ASelectionStartsThePreviewPauseAndSettingsAskForThePage)
+{
+    AddExamination({.examType = 1});
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    auto* timer = table->findChild<QTimer*>(QStringLiteral("TimerNodeChange"));
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    table->StrGrid().setCurrentCell(3, 3);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), TfrmChildDevelopTable::kPreviewDelayMs);
+
+    timer->stop();
+    table->StrGrid().setCurrentCell(2, 2);
+    EXPECT_EQ(table->SelectedCell(), QPoint(1, 2)) << "a click on an empty cell moves up to the first item";
+
+    QList<TModuleID> asked;
+    table->SetOnShowSettings([&asked](TZVFrame&, TModuleID moduleId, const QString&) { asked << moduleId; });
+    Button(*table, "btnSettings")->click();
+    EXPECT_EQ(asked, QList<TModuleID>{TModuleID::miChildDevelop});
 }
 
 TEST_P(ChildDevelopTableTest, PrintingListsEveryItemOfEveryExaminationByType)
