@@ -258,6 +258,11 @@ TEST_P(GrowthEditTest, TheTimeListOffersTheDaysBookingsAndAnInvalidTimeStopsTheS
     ASSERT_EQ(times->count(), 2) << "the heading and the booking; no contacts";
     EXPECT_EQ(times->itemText(0), QStringLiteral("--Bookings--"));
     EXPECT_EQ(times->itemText(1), QStringLiteral("09:00 Growth check"));
+    AddBooking({.start = At(2026, 3, 3, 9), .description = QStringLiteral("Next day")});
+    Control<TZVDropDownMonthCalendar>(*frame, "calDate")->SetDate(QDate(2026, 3, 3));
+    times->showPopup();
+    times->hidePopup();
+    EXPECT_EQ(times->count(), 2) << "the list keeps the day it was first opened on";
     times->activated(1);
     EXPECT_EQ(times->currentText(), QStringLiteral("09:00"));
     times->activated(0);
@@ -274,7 +279,7 @@ TEST_P(GrowthEditTest, TheTimeListOffersTheDaysBookingsAndAnInvalidTimeStopsTheS
     times->setEditText(QStringLiteral("09:00"));
     ASSERT_TRUE(frame->Save());
     const std::unique_ptr<DataSet> row = Newest();
-    EXPECT_EQ(row->FieldByName(QStringLiteral("DataDate")).AsDateTime(), At(2026, 3, 2, 9));
+    EXPECT_EQ(row->FieldByName(QStringLiteral("DataDate")).AsDateTime(), At(2026, 3, 3, 9)) << "the date shown, the time typed";
     EXPECT_TRUE(row->FieldByName(QStringLiteral("UseTime")).AsBoolean());
 }
 
