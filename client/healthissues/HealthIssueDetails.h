@@ -33,7 +33,6 @@ public:
     QLineEdit& Debut() const { return *m_debut; }
     QLineEdit& Ended() const { return *m_ended; }
     QRadioButton& Public() const { return *m_public; }
-    QRadioButton& NotOnTracking() const { return *m_notOnTracking; }
     QPlainTextEdit& Comment() const { return *m_comment; }
 
 signals:

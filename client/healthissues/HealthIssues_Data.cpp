@@ -163,10 +163,12 @@ TZVHealthIssuesData::TZVHealthIssuesData(QObject* owner, TZVBusDispatcher& bus)
     m_trackingAction->setProperty("Category", QStringLiteral("catOverView"));
     connect(m_trackingAction, &QAction::triggered, this,
             [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
-    QAction* item = m_trackingMenu.addAction(m_trackingAction->icon(), m_trackingAction->text());
-    item->setObjectName(QStringLiteral("muViewHealthIssuesTracking"));
-    item->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    connect(item, &QAction::triggered, m_trackingAction, &QAction::trigger);
+    QMenu* show = m_trackingMenu.addMenu(tr("ModuleMenuOverview"));
+    show->setObjectName(QStringLiteral("mnuShow"));
+    show->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+    m_trackingItem = show->addAction(m_trackingAction->icon(), m_trackingAction->text());
+    m_trackingItem->setObjectName(QStringLiteral("muViewHealthIssuesTracking"));
+    connect(m_trackingItem, &QAction::triggered, m_trackingAction, &QAction::trigger);
     AddFrames();
 }
 
@@ -337,7 +339,7 @@ QMenu* TZVHealthIssuesData::GetMainMenu()
 {
     if (PartyContainer() == ContainerType::ctCasebook)
         return &MainMenu();
-    MoveMenuItemToCategory(m_trackingMenu.actions().constFirst(), kMenuCategoryTracking);
+    MoveMenuItemToCategory(m_trackingItem, kMenuCategoryTracking);
     return &m_trackingMenu;
 }
 

@@ -92,6 +92,7 @@ private:
     QAction* m_trackingAction;
     TZVActionManager m_trackingActions;
     QMenu m_trackingMenu;
+    QAction* m_trackingItem;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasRows(); }};
 };
 

@@ -9,9 +9,9 @@ using namespace FieldDefBuilders;
 
 namespace {
 
-inline constexpr int kPatientNameSize = 200;
-inline constexpr int kCodeNumberSize = 40;
-inline constexpr int kCodeNumberTypeSize = 10;
+constexpr int kPatientNameSize = 200;
+constexpr int kCodeNumberSize = 40;
+constexpr int kCodeNumberTypeSize = 10;
 
 QList<FieldDef> PatientFields()
 {
