@@ -37,27 +37,35 @@ const DemoContact kDemoContacts[] = {
 constexpr int kDemoPatients = 3;
 
 // The types' term ids, in the order of kDemoTypes.
-QList<QVariant> AddTypes(Database& database, const QVariant& journalTypeId)
+QList<QVariant> AddTypeTerms(Database& database)
 {
     QList<QVariant> termIds;
-    int order = 0;
-    for (const DemoType& type : kDemoTypes) {
-        const QVariant termId =
-            SqlQuery(database, QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, :description) "
-                                              "RETURNING term_id"))
-                .Bind(QStringLiteral("name"), QString::fromUtf8(type.name))
-                .Bind(QStringLiteral("description"), QString::fromUtf8(type.description))
-                .ExecScalar();
-        SqlQuery(database, QStringLiteral("INSERT INTO contact_types (journal_type_id, term_id, favorite, sort_order) "
-                                          "VALUES (:type, :term, :favorite, :order)"))
-            .Bind(QStringLiteral("type"), journalTypeId)
-            .Bind(QStringLiteral("term"), termId)
-            .Bind(QStringLiteral("favorite"), type.favorite)
-            .Bind(QStringLiteral("order"), order++)
-            .Exec();
-        termIds << termId;
-    }
+    for (const DemoType& type : kDemoTypes)
+        termIds << SqlQuery(database, QStringLiteral("INSERT INTO terms (term_name, description) "
+                                                     "VALUES (:name, :description) RETURNING term_id"))
+                       .Bind(QStringLiteral("name"), QString::fromUtf8(type.name))
+                       .Bind(QStringLiteral("description"), QString::fromUtf8(type.description))
+                       .ExecScalar();
     return termIds;
+}
+
+// The types offered in every casebook type.
+void AddTypes(Database& database, const QList<QVariant>& termIds)
+{
+    QList<QVariant> journalTypeIds;
+    SqlQuery journalTypes(database, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
+    journalTypes.Exec();
+    while (journalTypes.Next())
+        journalTypeIds << journalTypes.Value(0);
+    for (const QVariant& journalTypeId : journalTypeIds)
+        for (int order = 0; order < termIds.size(); ++order)
+            SqlQuery(database, QStringLiteral("INSERT INTO contact_types (journal_type_id, term_id, favorite, sort_order) "
+                                              "VALUES (:type, :term, :favorite, :order)"))
+                .Bind(QStringLiteral("type"), journalTypeId)
+                .Bind(QStringLiteral("term"), termIds[order])
+                .Bind(QStringLiteral("favorite"), kDemoTypes[order].favorite)
+                .Bind(QStringLiteral("order"), order)
+                .Exec();
 }
 
 // The first living patients but the first, whose casebook stays without contacts.
@@ -82,7 +90,8 @@ void AddContactDemoData(Database& database)
         return;
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM contact_types")).ExecScalar().toInt() > 0)
         return;
-    const QList<QVariant> termIds = AddTypes(database, casebook.journalTypeId);
+    const QList<QVariant> termIds = AddTypeTerms(database);
+    AddTypes(database, termIds);
     const DataRowTable table(ContactEngine().Module());
     for (int patientId : DemoPatients(database))
         for (const DemoContact& contact : kDemoContacts) {

@@ -59,6 +59,22 @@ TEST_F(EmbeddedServerTest, OpeningAgainKeepsUsersAndTheirChangedPasswords)
     EXPECT_EQ(UserCount(m_path), 3);
 }
 
+TEST_F(EmbeddedServerTest, EveryCasebookTypeOfTheDemoOffersContactTypes)
+{
+    { InProcessFacadeChannel channel(OpenEmbeddedServer(m_path, "local-pw")); }
+    Database database(QStringLiteral("sqlite:") + m_path);
+    SqlQuery types(database, "SELECT j.name, COUNT(c.term_id) FROM journal_types j "
+                             "LEFT JOIN contact_types c ON c.journal_type_id = j.journal_type_id "
+                             "GROUP BY j.journal_type_id, j.name");
+    types.Exec();
+    int casebookTypes = 0;
+    while (types.Next()) {
+        ++casebookTypes;
+        EXPECT_EQ(types.Value(1).toInt(), 4) << types.Value(0).toString().toStdString();
+    }
+    EXPECT_GE(casebookTypes, 3);
+}
+
 TEST_F(EmbeddedServerTest, ADemoPasswordIsRequired)
 {
     EXPECT_THROW(OpenEmbeddedServer(m_path, ""), Exception);
