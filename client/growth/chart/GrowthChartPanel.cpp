@@ -159,6 +159,8 @@ void TGrowthChartPanel::ZoomToPoints()
 void TGrowthChartPanel::ShowRange(double fromX, double toX)
 {
     m_xAxis->setRange(fromX, toX);
+    // Whole ages (or their steps) only, and no more labels than fit side by side.
+    m_xAxis->setTickInterval(std::max(AxisInfo(m_spec.axis).tickInterval, NiceStep(toX - fromX)));
     const auto [low, high] = YSpan(fromX, toX);
     const double step = NiceStep(high - low);
     m_yAxis->setTickType(QValueAxis::TicksDynamic);

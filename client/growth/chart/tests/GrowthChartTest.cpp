@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -160,6 +162,17 @@ TEST_F(GrowthChartTest, ChartsWithoutShippedReferenceShowThePointsOnPlainAxesWit
     Show(gtSchool, 0);
     EXPECT_EQ(Panel(1).Note(), "reference curves are shipped up to 10 years") << "weight for age ends at 10";
     EXPECT_TRUE(Panel(0).Note().isEmpty());
+}
+
+TEST_F(GrowthChartTest, TheAgeAxisLabelsWholeStepsThatFitSideBySide)
+{
+    Load(true, kVisits);
+    Show(gtSchool, 0);
+    const QValueAxis& years = Panel(0).XAxis();
+    EXPECT_LE((years.max() - years.min()) / years.tickInterval(), 8) << "5 to 18 years in steps of two";
+    EXPECT_EQ(years.tickInterval(), std::round(years.tickInterval()));
+    Show(gtChildren, 0);
+    EXPECT_LE((Panel(0).XAxis().max() - Panel(0).XAxis().min()) / Panel(0).XAxis().tickInterval(), 8);
 }
 
 TEST_F(GrowthChartTest, ZoomingInShowsTheVisitsAndZoomingOutTheWholeChart)
