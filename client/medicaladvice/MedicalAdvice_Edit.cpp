@@ -13,6 +13,7 @@
 #include "ZVAutoCorrection.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVdaModule.h"
 #include "ZvTerm.h"
@@ -257,6 +258,15 @@ void TfrmMedicalAdviceEdit::StoreAndSign(DataSet& row, bool sign)
     saved->First();
     MedicalAdviceModuleOf(*this).Facade().SignDataRow(saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
                                                         saved->FieldByName(QStringLiteral("Version")).AsInteger());
+}
+
+bool TfrmMedicalAdviceEdit::SignAllowed() const
+{
+    if (ViewState() != TViewState::vsEdit)
+        return true;
+    const DataSet* row = Row();
+    return row && !row->IsEmpty() && Party() &&
+           row->FieldByName(QStringLiteral("OwnedBy")).AsInteger() == Party()->CareLiable().ID();
 }
 
 } // namespace qor

@@ -40,6 +40,8 @@ protected:
     void StoreRow(DataSet& row) override;
     // Through the advice's own save, with the ticked items as its entries.
     void StoreAndSign(DataSet& row, bool sign) override;
+    // A loaded row only when it is owned by the party's care provider.
+    bool SignAllowed() const override;
 
 private:
     QListWidget* CheckList(const char* name);

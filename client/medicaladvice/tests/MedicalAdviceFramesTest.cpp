@@ -228,6 +228,37 @@ TEST_P(MedicalAdviceFramesTest, SigningAChangedAdviceStoresItSigned)
     EXPECT_EQ(m_closed, 1);
 }
 
+TEST_P(MedicalAdviceFramesTest, SignIsOfferedOnlyForAdviceOwnedByTheCareProvider)
+{
+    const struct {
+        const char* name;
+        bool ownedByBo;
+        bool changed;
+        bool signable;
+    } cases[] = {
+        {"own, unchanged", false, false, true},
+        {"own, changed", false, true, true},
+        {"another's, unchanged", true, false, false},
+        {"another's, changed", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}});
+        if (c.ownedByBo)
+            SqlQuery(Db(), QStringLiteral("UPDATE medical_advice_rows SET owned_by = :bo WHERE data_row_id = :id"))
+                .Bind(QStringLiteral("bo"), m_boDataId)
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+        auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsEdit, id);
+        if (c.changed)
+            Tick(List(*frame, "chkGivenTo"), QStringLiteral("Father"));
+        EXPECT_EQ(frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->isEnabled(), c.signable);
+    }
+    auto fresh = Open<TfrmMedicalAdviceEdit>(TViewState::vsNew);
+    Tick(List(*fresh, "chkGivenTo"), QStringLiteral("Father"));
+    EXPECT_TRUE(fresh->findChild<QToolButton*>(QStringLiteral("btnSign"))->isEnabled()) << "a new advice";
+}
+
 TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewestHealthIssueName)
 {
     AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother, m_father}, .givenBy = {m_visit, m_leaflet},
