@@ -292,8 +292,9 @@ TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewes
 
 TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQuestion)
 {
+    QList<int> ids;
     for (int day = 1; day <= 3; ++day)
-        AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .dataDate = Day(day)});
+        ids << AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .givenBy = {m_visit}, .dataDate = Day(day)});
     auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     list.GetRow(0)->SetChecked(true);
@@ -317,6 +318,14 @@ TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQu
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
     EXPECT_EQ(list.GetRowCount(), 1);
     EXPECT_EQ(Rows()->RecordCount(), 1);
+    for (int id : {ids[0], ids[2]}) {
+        const TMedicalAdviceRecord deleted = m_module->Record(id);
+        deleted.row->First();
+        EXPECT_TRUE(deleted.row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
+        EXPECT_EQ(deleted.row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+        EXPECT_EQ(Stored(id, true), QStringList{"Mother"}) << "the deleted version keeps the entries";
+        EXPECT_EQ(Stored(id, false), QStringList{"Visit"});
+    }
 }
 
 TEST_P(MedicalAdviceFramesTest, TheMiniShowsTheIssueTheRecipientsAndTheMeansInParentheses)
