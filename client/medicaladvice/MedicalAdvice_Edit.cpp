@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace qor {
 
@@ -196,6 +197,22 @@ void TfrmMedicalAdviceEdit::ShowHealthIssuePreview()
 QWidget* TfrmMedicalAdviceEdit::HealthIssuePreview() const
 {
     return m_previewSlide->Content();
+}
+
+void TfrmMedicalAdviceEdit::InitializeFrame()
+{
+    TZVDataRowEditFrame::InitializeFrame();
+    if (const QScreen* shown = screen())
+        FitScreenHeight(shown->geometry().height());
+}
+
+void TfrmMedicalAdviceEdit::FitScreenHeight(int screenHeight)
+{
+    constexpr int kCompactScreenHeight = 768;
+    if (screenHeight != kCompactScreenHeight)
+        return;
+    m_comment->setFixedHeight(90);
+    BackPanel()->setFixedHeight(500);
 }
 
 void TfrmMedicalAdviceEdit::LoadLocalSettings(TRegItem& item)

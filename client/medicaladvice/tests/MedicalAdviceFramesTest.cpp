@@ -13,6 +13,7 @@
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "HealthIssueFacade.h"
@@ -212,6 +213,18 @@ TEST_P(MedicalAdviceFramesTest, EditingShowsTheAdviceAndReplacesItsListsWithTheT
     record.row->First();
     EXPECT_TRUE(record.row->FieldByName(kComment).IsNull()) << "a comment of blanks is stored empty";
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
+}
+
+TEST_P(MedicalAdviceFramesTest, AScreen768PixelsHighGetsTheCompactHeights)
+{
+    for (const auto& [screenHeight, compact] : {std::pair{768, true}, std::pair{1080, false}, std::pair{767, false}}) {
+        SCOPED_TRACE(screenHeight);
+        auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsNew);
+        auto* comment = frame->findChild<QPlainTextEdit*>(QStringLiteral("memComment"));
+        frame->FitScreenHeight(screenHeight);
+        EXPECT_EQ(comment->maximumHeight() == 90 && comment->minimumHeight() == 90, compact);
+        EXPECT_EQ(frame->BackPanel()->maximumHeight() == 500, compact);
+    }
 }
 
 TEST_P(MedicalAdviceFramesTest, SigningAChangedAdviceStoresItSigned)
