@@ -106,7 +106,7 @@ void TZVHeredityData::AddFrames()
 
 std::unique_ptr<DataSet> TZVHeredityData::HeredityTerms() const
 {
-    return FacadeProxy::Call(Session(), AdminTermFacade::GetTermList, HeredityFacade::kHeredityTermList);
+    return FacadeProxy::Call(Session(), AdminTermFacade::GetTermListWithActive, HeredityFacade::kHeredityTermList);
 }
 
 QString TZVHeredityData::PreviewCaption() const

@@ -38,7 +38,7 @@ public:
     // Caption "Heredity".
     explicit TZVHeredityData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The terms of the heredity term list (TermID, TermName), in list order.
+    // The terms of the heredity term list (TermID, TermName, Active), in list order.
     std::unique_ptr<DataSet> HeredityTerms() const;
 
     // "Heredity_Card1" answers the print's result, "Heredity_List1" true whatever the dialog did.

@@ -188,6 +188,8 @@ void TfrmHeredityEdit::FillTerms()
     m_terms->clear();
     const std::unique_ptr<DataSet> terms = HeredityModuleOf(*this).HeredityTerms();
     for (terms->First(); !terms->Eof(); terms->Next()) {
+        if (!terms->FieldByName(QStringLiteral("Active")).AsBoolean())
+            continue;
         auto* item = new QTreeWidgetItem(m_terms, {terms->FieldByName(QStringLiteral("TermName")).AsString()});
         item->setData(0, Qt::UserRole, terms->FieldByName(QStringLiteral("TermID")).AsInteger());
     }

@@ -139,7 +139,7 @@ std::unique_ptr<DataSet> TZVMedicalAdviceData::PatientGivenBy() const
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::HealthIssues() const
 {
-    return FacadeProxy::Call(Session(), HealthIssueFacade::kRows.GetDataRows, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientHealthIssues, Party()->Patient().ID(),
                              Party()->JournalTypeID());
 }
 

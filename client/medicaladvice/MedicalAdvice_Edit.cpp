@@ -13,6 +13,7 @@
 #include "ZVAutoCorrection.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVdaModule.h"
 #include "ZvTerm.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace qor {
 
@@ -197,6 +199,22 @@ QWidget* TfrmMedicalAdviceEdit::HealthIssuePreview() const
     return m_previewSlide->Content();
 }
 
+void TfrmMedicalAdviceEdit::InitializeFrame()
+{
+    TZVDataRowEditFrame::InitializeFrame();
+    if (const QScreen* shown = screen())
+        FitScreenHeight(shown->geometry().height());
+}
+
+void TfrmMedicalAdviceEdit::FitScreenHeight(int screenHeight)
+{
+    constexpr int kCompactScreenHeight = 768;
+    if (screenHeight != kCompactScreenHeight)
+        return;
+    m_comment->setFixedHeight(90);
+    BackPanel()->setFixedHeight(500);
+}
+
 void TfrmMedicalAdviceEdit::LoadLocalSettings(TRegItem& item)
 {
     TZVDataRowEditFrame::LoadLocalSettings(item);
@@ -257,6 +275,15 @@ void TfrmMedicalAdviceEdit::StoreAndSign(DataSet& row, bool sign)
     saved->First();
     MedicalAdviceModuleOf(*this).Facade().SignDataRow(saved->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
                                                         saved->FieldByName(QStringLiteral("Version")).AsInteger());
+}
+
+bool TfrmMedicalAdviceEdit::SignAllowed() const
+{
+    if (ViewState() != TViewState::vsEdit)
+        return true;
+    const DataSet* row = Row();
+    return row && !row->IsEmpty() && Party() &&
+           row->FieldByName(QStringLiteral("OwnedBy")).AsInteger() == Party()->CareLiable().ID();
 }
 
 } // namespace qor

@@ -23,7 +23,12 @@ public:
     explicit TfrmMedicalAdviceEdit(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmMedicalAdviceEdit() override;
 
+    // On a screen exactly 768 pixels high (FitScreenHeight) after the base's step.
+    void InitializeFrame() override;
     bool Save() override;
+    // A screen exactly 768 pixels high gets the comment 90 pixels and the work space 500 pixels
+    // high; any other keeps the layout's heights.
+    void FitScreenHeight(int screenHeight);
     // The health issue preview's open or minimised state under "PreViewMedicalAdviceHealthIssue"
     // ("-1" minimised, "0" open; open when missing or empty).
     void LoadLocalSettings(TRegItem& item) override;
@@ -40,6 +45,8 @@ protected:
     void StoreRow(DataSet& row) override;
     // Through the advice's own save, with the ticked items as its entries.
     void StoreAndSign(DataSet& row, bool sign) override;
+    // A loaded row only when it is owned by the party's care provider.
+    bool SignAllowed() const override;
 
 private:
     QListWidget* CheckList(const char* name);

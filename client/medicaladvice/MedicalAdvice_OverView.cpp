@@ -78,6 +78,19 @@ void TfrmMedicalAdviceOverView::AddLine(DataSet& rows)
     line.SetEnabled(IntOf(rows, QStringLiteral("JournalTypeID")) == Party()->JournalTypeID());
 }
 
+void TfrmMedicalAdviceOverView::StoreDeletions(const std::set<int>& dataRowIds, bool)
+{
+    const TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
+    for (int id : dataRowIds) {
+        const TMedicalAdviceRecord record = module.Record(id);
+        if (record.row->IsEmpty())
+            continue;
+        record.row->First();
+        record.row->Delete();
+        module.SaveRecord(*record.row, *record.givenTo, *record.givenBy);
+    }
+}
+
 void TfrmMedicalAdviceOverView::Print()
 {
     TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);

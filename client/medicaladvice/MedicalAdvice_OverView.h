@@ -7,7 +7,8 @@ namespace qor {
 // Every medical advice of the casebook with its recipients, health issue (its newest name) and
 // means, by date descending or ascending as the slide panel's sort order says; the selected row
 // in the preview. Print: the list printout ("MedicalAdvice_List1") with nothing checked, else a
-// card ("MedicalAdvice_Card1") with its entries per checked row.
+// card ("MedicalAdvice_Card1") with its entries per checked row. Delete stores each row
+// separately.
 class TfrmMedicalAdviceOverView : public TZVDataRowOverview {
     Q_OBJECT
 
@@ -27,6 +28,9 @@ protected:
     // The rows, with the casebook's entries and health issues for their lines.
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
+    // Each row by the advice's own save, one after the other, so its deleted version keeps the
+    // entries of the version before.
+    void StoreDeletions(const std::set<int>& dataRowIds, bool checked) override;
 
 private:
     QString HealthIssueName(int dataRowId);

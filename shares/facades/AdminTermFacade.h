@@ -11,8 +11,9 @@ using enum FacadeAccess;
 inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTerm{kCoClass, "GetTerm", Read};
 inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermValues{kCoClass, "GetTermValues", Read};
 inline constexpr FacadeOp<FacadeDataSet(int listId)> GetTermList{kCoClass, "GetTermList", Read};
+inline constexpr FacadeOp<FacadeDataSet(int listId)> GetTermListWithActive{kCoClass, "GetTermListWithActive", Read};
 inline constexpr FacadeOp<FacadeDataSet(int groupId)> GetTermGroup{kCoClass, "GetTermGroup", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetTerm, GetTermValues, GetTermList, GetTermGroup};
+inline constexpr FacadeOperationInfo kOperations[] = {GetTerm, GetTermValues, GetTermList, GetTermListWithActive, GetTermGroup};
 
 } // namespace qor::AdminTermFacade

@@ -84,8 +84,13 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPa
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientGivenTo{
     kCoClass, "GetPatientGivenTo", Read};
 
+// The casebook's health issue rows the caller may read (DataRowID, Version, Name of their newest
+// versions), the issues an advice is about.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientHealthIssues{
+    kCoClass, "GetPatientHealthIssues", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetNewMedicalAdvice, GetMedicalAdvice,  GetMedicalAdviceVersion,
                                                       SaveMedicalAdvice,   GetGivenByTerms,   GetGivenToTerms,
-                                                      GetPatientGivenBy,   GetPatientGivenTo};
+                                                      GetPatientGivenBy,   GetPatientGivenTo, GetPatientHealthIssues};
 
 } // namespace qor::MedicalAdviceFacade

@@ -112,12 +112,16 @@ inline constexpr FacadeOp<void(int dataRowId, int version)> SignStatusCheck{kCoC
 // SectionComment in place of Comment; by DataDate.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusChecks{
     kCoClass, "GetPatientStatusChecks", Read};
+// GetPatientStatusChecks with the deleted checks too (their newest, deleted version).
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId)> GetPatientStatusChecksWithDeleted{
+    kCoClass, "GetPatientStatusChecksWithDeleted", Read};
 // The casebook types (JournalTypeFields) the unit may read that offer status-check templates,
 // by name; only for the session's own unit (730).
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetStatusJournalTypes{kCoClass, "GetStatusJournalTypes", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetTemplates,  GetTemplateItems,  GetNewStatusCheck,      GetStatusCheck,       GetStatusCheckVersion,
-    GetPatientStatusItems, SaveStatusCheck, SignStatusCheck, GetPatientStatusChecks, GetStatusJournalTypes};
+    GetPatientStatusItems, SaveStatusCheck, SignStatusCheck, GetPatientStatusChecks, GetPatientStatusChecksWithDeleted,
+    GetStatusJournalTypes};
 
 } // namespace qor::StatusCheckFacade

@@ -232,19 +232,24 @@ void TZVDataRowOverview::btnDeleteClick()
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
     if (ids.empty())
         return;
-    const TZVDRFacade& facade = Module().Facade();
-    if (checked) {
-        const std::unique_ptr<DataSet> rows = RowsToDeleteFrom();
-        for (int id : ids)
-            if (rows->Locate(QStringLiteral("DataRowID"), id))
-                rows->Delete();
-        facade.SaveDataRows(*rows);
-    } else {
-        facade.DeleteDataRow(*ids.begin());
-    }
+    StoreDeletions(ids, checked);
     for (int id : ids)
         PostDataRowDeleted(id);
     Reload();
+}
+
+void TZVDataRowOverview::StoreDeletions(const std::set<int>& dataRowIds, bool checked)
+{
+    const TZVDRFacade& facade = Module().Facade();
+    if (!checked) {
+        facade.DeleteDataRow(*dataRowIds.begin());
+        return;
+    }
+    const std::unique_ptr<DataSet> rows = RowsToDeleteFrom();
+    for (int id : dataRowIds)
+        if (rows->Locate(QStringLiteral("DataRowID"), id))
+            rows->Delete();
+    facade.SaveDataRows(*rows);
 }
 
 void TZVDataRowOverview::btnSignClick()

@@ -3,6 +3,7 @@
 #include "ZVSlideFrame.h"
 
 #include <memory>
+#include <set>
 
 class QRadioButton;
 class QToolButton;
@@ -61,6 +62,9 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
+    // Stores the deletion of the rows confirmed (checked ones, else the selected one); in the
+    // base the checked rows in one save of RowsToDeleteFrom, the selected one by the facade.
+    virtual void StoreDeletions(const std::set<int>& dataRowIds, bool checked);
     // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
     // "Date ascending" is checked.
     virtual QString RowOrder() const;

@@ -73,7 +73,7 @@ void TZVNoteEditFrame::UpdateNoteButtons()
                                         .buttons;
     for (const auto [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
-            button->setEnabled(*enabled && NoteButtonsAllowed());
+            button->setEnabled(*enabled && NoteButtonsAllowed() && (tag != kSignTag || SignAllowed()));
 }
 
 } // namespace qor

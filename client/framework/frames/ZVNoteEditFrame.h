@@ -32,6 +32,8 @@ protected:
     void PostRowSaved(int dataRowID);
     // Whether the buttons may be enabled at all; true unless a frame says otherwise.
     virtual bool NoteButtonsAllowed() const { return true; }
+    // Whether "Si&gn" may be enabled besides the rule; true unless a frame says otherwise.
+    virtual bool SignAllowed() const { return true; }
     // What the frame's note strip shows of its row, for the rule; none without a strip.
     virtual std::optional<NoteStripInput> NoteStrip() const { return std::nullopt; }
     void UpdateNoteButtons();

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,25 @@ TEST_P(HeredityFramesTest, EachChosenTermIsItsOwnRowSavedTogether)
     stored.sort();
     EXPECT_EQ(stored, (QStringList{"Asthma/0/0/0/Aunt/", "Diabetes/1/0/1//", "Diabetes/1/1/0//Type 1"}));
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
+}
+
+TEST_P(HeredityFramesTest, OnlyActiveTermsAreOfferedAndTypingFindsOne)
+{
+    const int retired = AddListTerm(QStringLiteral("Anemia"));
+    SqlQuery(Db(), QStringLiteral("UPDATE terms SET active = FALSE WHERE term_id = :id"))
+        .Bind(QStringLiteral("id"), retired)
+        .Exec();
+    auto frame = NewFrame();
+    auto* terms = Find<QTreeWidget>(*frame, "TreeList");
+    QStringList offered;
+    for (int i = 0; i < terms->topLevelItemCount(); ++i)
+        offered << terms->topLevelItem(i)->text(0);
+    EXPECT_EQ(offered, (QStringList{"Diabetes", "Asthma"}));
+    EXPECT_EQ(terms->currentItem()->text(0), QStringLiteral("Diabetes"));
+
+    QTest::keyClicks(terms, QStringLiteral("as"));
+    ASSERT_NE(terms->currentItem(), nullptr);
+    EXPECT_EQ(terms->currentItem()->text(0), QStringLiteral("Asthma"));
 }
 
 TEST_P(HeredityFramesTest, RiskAndRelativesExcludeEachOther)

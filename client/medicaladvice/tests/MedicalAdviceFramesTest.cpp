@@ -13,6 +13,7 @@
 #include "RegItem.h"
 #include "ZVCustomSettings.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "HealthIssueFacade.h"
@@ -214,6 +215,18 @@ TEST_P(MedicalAdviceFramesTest, EditingShowsTheAdviceAndReplacesItsListsWithTheT
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_CHANGED});
 }
 
+TEST_P(MedicalAdviceFramesTest, AScreen768PixelsHighGetsTheCompactHeights)
+{
+    for (const auto& [screenHeight, compact] : {std::pair{768, true}, std::pair{1080, false}, std::pair{767, false}}) {
+        SCOPED_TRACE(screenHeight);
+        auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsNew);
+        auto* comment = frame->findChild<QPlainTextEdit*>(QStringLiteral("memComment"));
+        frame->FitScreenHeight(screenHeight);
+        EXPECT_EQ(comment->maximumHeight() == 90 && comment->minimumHeight() == 90, compact);
+        EXPECT_EQ(frame->BackPanel()->maximumHeight() == 500, compact);
+    }
+}
+
 TEST_P(MedicalAdviceFramesTest, SigningAChangedAdviceStoresItSigned)
 {
     const int id = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}});
@@ -226,6 +239,37 @@ TEST_P(MedicalAdviceFramesTest, SigningAChangedAdviceStoresItSigned)
     EXPECT_EQ(record.row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(Stored(id, true), (QStringList{"Mother", "Father"}));
     EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(MedicalAdviceFramesTest, SignIsOfferedOnlyForAdviceOwnedByTheCareProvider)
+{
+    const struct {
+        const char* name;
+        bool ownedByBo;
+        bool changed;
+        bool signable;
+    } cases[] = {
+        {"own, unchanged", false, false, true},
+        {"own, changed", false, true, true},
+        {"another's, unchanged", true, false, false},
+        {"another's, changed", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}});
+        if (c.ownedByBo)
+            SqlQuery(Db(), QStringLiteral("UPDATE medical_advice_rows SET owned_by = :bo WHERE data_row_id = :id"))
+                .Bind(QStringLiteral("bo"), m_boDataId)
+                .Bind(QStringLiteral("id"), id)
+                .Exec();
+        auto frame = Open<TfrmMedicalAdviceEdit>(TViewState::vsEdit, id);
+        if (c.changed)
+            Tick(List(*frame, "chkGivenTo"), QStringLiteral("Father"));
+        EXPECT_EQ(frame->findChild<QToolButton*>(QStringLiteral("btnSign"))->isEnabled(), c.signable);
+    }
+    auto fresh = Open<TfrmMedicalAdviceEdit>(TViewState::vsNew);
+    Tick(List(*fresh, "chkGivenTo"), QStringLiteral("Father"));
+    EXPECT_TRUE(fresh->findChild<QToolButton*>(QStringLiteral("btnSign"))->isEnabled()) << "a new advice";
 }
 
 TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewestHealthIssueName)
@@ -261,8 +305,9 @@ TEST_P(MedicalAdviceFramesTest, TheOverviewListsEachAdviceWithItsEntriesAndNewes
 
 TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQuestion)
 {
+    QList<int> ids;
     for (int day = 1; day <= 3; ++day)
-        AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .dataDate = Day(day)});
+        ids << AddAdvice({.healthIssue = m_asthma, .givenTo = {m_mother}, .givenBy = {m_visit}, .dataDate = Day(day)});
     auto overview = Open<TfrmMedicalAdviceOverView>(TViewState::vsNone);
     TZVTreeList& list = overview->TreeList();
     list.GetRow(0)->SetChecked(true);
@@ -286,6 +331,14 @@ TEST_P(MedicalAdviceFramesTest, CheckedRowsArePrintedAsCardsAndDeletedAfterOneQu
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 2 registrations?"));
     EXPECT_EQ(list.GetRowCount(), 1);
     EXPECT_EQ(Rows()->RecordCount(), 1);
+    for (int id : {ids[0], ids[2]}) {
+        const TMedicalAdviceRecord deleted = m_module->Record(id);
+        deleted.row->First();
+        EXPECT_TRUE(deleted.row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
+        EXPECT_EQ(deleted.row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+        EXPECT_EQ(Stored(id, true), QStringList{"Mother"}) << "the deleted version keeps the entries";
+        EXPECT_EQ(Stored(id, false), QStringList{"Visit"});
+    }
 }
 
 TEST_P(MedicalAdviceFramesTest, TheMiniShowsTheIssueTheRecipientsAndTheMeansInParentheses)

@@ -164,7 +164,10 @@ TEST_P(StatusOverViewTest, DeletingCheckedChecksAsksWithTheirCountAndPostsEach)
     EXPECT_EQ(StoredChecks(), QList<int>{kept});
     EXPECT_EQ(m_posted.Drain().filter(QStringLiteral("1043:")),
               (QStringList{QStringLiteral("1043:%1").arg(first), QStringLiteral("1043:%1").arg(third)}));
-    EXPECT_EQ(Lines(*overview), QStringList{Short(kApril) + " "});
+    EXPECT_EQ(Lines(*overview), (QStringList{Short(kMarch) + " ", Short(kApril) + " ", Short(kMay) + " "}))
+        << "deleted checks stay listed";
+    for (const auto& [id, deleted] : {std::pair{first, "True"}, std::pair{kept, "False"}, std::pair{third, "True"}})
+        EXPECT_EQ(CellText(RowOf(*overview, id), Overview::colDeleted), QString::fromLatin1(deleted)) << id;
 
     Focus(*overview, kept);
     m_dialogs.AnswerMessage(ModalResult::mrOk);

@@ -231,7 +231,7 @@ void TfrmStatusOverView::RebuildRows(const std::function<void()>& fill)
 void TfrmStatusOverView::LoadPlainList()
 {
     RebuildRows([this] {
-        const FacadeDataSet checks = FacadeProxy::Call(Module().Session(), status::GetPatientStatusChecks,
+        const FacadeDataSet checks = FacadeProxy::Call(Module().Session(), status::GetPatientStatusChecksWithDeleted,
                                                        Party()->Patient().ID(), Party()->JournalTypeID());
         checks->SetSort(m_rdoDescending->isChecked() ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
         for (checks->First(); !checks->Eof(); checks->Next())

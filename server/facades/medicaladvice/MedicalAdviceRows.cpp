@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "Dispatcher.h"
 #include "FacadeError.h"
+#include "HealthIssueRows.h"
 #include "LayoutRows.h"
 #include "MedicalAdviceFacade.h"
 #include "QueryToDataSet.h"
@@ -154,6 +155,18 @@ FacadeDataSet PatientEntries(CallContext& context, const EntryList& list, int pa
     return LayoutRowsToDataSet(list.fieldDefs(), entries);
 }
 
+// DataRowID, Version and Name of the newest version of every health issue row of the casebook
+// the caller may read.
+FacadeDataSet PatientHealthIssues(CallContext& context, int patientId, int journalTypeId)
+{
+    const FacadeDataSet rows = HealthIssueEngine().GetDataRows(context, patientId, journalTypeId);
+    QList<LayoutValues> issues;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        issues << LayoutValues{rows->FieldByName(kDataRowID).Value(), rows->FieldByName(kVersion).Value(),
+                               rows->FieldByName(kName).Value()};
+    return LayoutRowsToDataSet(HealthIssueFieldDefs(), issues);
+}
+
 } // namespace
 
 const DataRowEngine& MedicalAdviceEngine()
@@ -195,6 +208,7 @@ void RegisterMedicalAdviceFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientGivenTo, [](CallContext& context, int patientId, int journalTypeId) {
         return PatientEntries(context, kGivenToList, patientId, journalTypeId);
     });
+    dispatcher.Register(GetPatientHealthIssues, PatientHealthIssues);
 }
 
 } // namespace qor

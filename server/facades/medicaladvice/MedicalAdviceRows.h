@@ -24,7 +24,7 @@ void StoreAdviceEntries(Database& database, AdviceList list, int dataRowId, int 
                         const QList<QList<QVariant>>& entries);
 
 // The operations beyond the data-row engine's (MedicalAdviceFacade.h): an advice with its
-// entries, the save of both, the two term lists and the casebook's entries.
+// entries, the save of both, the two term lists, the casebook's entries and health issues.
 void RegisterMedicalAdviceFacade(Dispatcher& dispatcher);
 
 // The given-to terms (term list 2401) and the means (2402) of the demo, added where missing, and

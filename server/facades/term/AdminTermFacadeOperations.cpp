@@ -15,6 +15,7 @@ namespace {
 const QList<FieldDef> kTermFields = {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description"),
                                      MemoField("RegExp"),    TextField("Unit", 40),      TextField("InputType", 40)};
 const QList<FieldDef> kTermNameFields = {IntegerField("TermID"), TextField("TermName", 200)};
+const QList<FieldDef> kTermActiveFields = {IntegerField("TermID"), TextField("TermName", 200), BooleanField("Active")};
 
 constexpr auto kTermColumns = "t.term_id AS TermID, t.term_name AS TermName, t.description AS Description, "
                               "t.reg_exp AS RegExp, t.unit AS Unit, t.input_type AS InputType";
@@ -42,12 +43,22 @@ QCborArray GetTermValues(CallContext& context, int termId)
         kTermNameFields, termId);
 }
 
+QString TermListStatement(const char* columns)
+{
+    return QStringLiteral("SELECT %1 FROM term_list_entries e JOIN terms t ON t.term_id = e.term_id "
+                          "WHERE e.list_id = :id ORDER BY e.sort_order")
+        .arg(QLatin1StringView(columns));
+}
+
 QCborArray GetTermList(CallContext& context, int listId)
 {
-    return TermRows(context,
-                    QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName FROM term_list_entries e "
-                                   "JOIN terms t ON t.term_id = e.term_id WHERE e.list_id = :id ORDER BY e.sort_order"),
-                    kTermNameFields, listId);
+    return TermRows(context, TermListStatement("t.term_id AS TermID, t.term_name AS TermName"), kTermNameFields, listId);
+}
+
+QCborArray GetTermListWithActive(CallContext& context, int listId)
+{
+    return TermRows(context, TermListStatement("t.term_id AS TermID, t.term_name AS TermName, t.active AS Active"),
+                    kTermActiveFields, listId);
 }
 
 QCborArray GetTermGroup(CallContext& context, int groupId)
@@ -67,6 +78,7 @@ void RegisterAdminTermFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetTerm, GetTerm);
     dispatcher.Register(facade::GetTermValues, GetTermValues);
     dispatcher.Register(facade::GetTermList, GetTermList);
+    dispatcher.Register(facade::GetTermListWithActive, GetTermListWithActive);
     dispatcher.Register(facade::GetTermGroup, GetTermGroup);
 }
 

@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "HealthIssueFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "MedicalAdviceRows.h"
 #include "MedicalAdviceServer.h"
@@ -104,6 +105,38 @@ TEST_P(MedicalAdviceFacadeTest, TheCasebooksEntriesAreThoseOfItsNewestRowsNotDel
               QStringList{At("Mother", kept, 1)});
     EXPECT_EQ(Entries(*FacadeProxy::Call(Anna(), GetPatientGivenBy, kPatient, m_primary), kGivenByText),
               QStringList{At("Leaflet", kept, 1)});
+}
+
+TEST_P(MedicalAdviceFacadeTest, TheCasebooksHealthIssuesAreTheNewestVersionsOfItsRows)
+{
+    const int cough = AddHealthIssue(QStringLiteral("Cough"));
+    const int rash = AddHealthIssue(QStringLiteral("Rash"));
+    const int gone = AddHealthIssue(QStringLiteral("Fever"));
+    AddHealthIssue(QStringLiteral("Otitis"), m_child);
+    const auto change = [this](int id, const auto& edit) {
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.GetDataRow, id);
+        row->First();
+        edit(*row);
+        FacadeProxy::Call(Anna(), HealthIssueFacade::kRows.SaveRecordset, *row);
+    };
+    change(rash, [](DataSet& row) {
+        row.Edit();
+        row.FieldByName(HealthIssueFacade::Fields::kName).SetAsString(QStringLiteral("Eczema"));
+        row.Post();
+    });
+    change(gone, [](DataSet& row) { row.Delete(); });
+
+    const FacadeDataSet issues = FacadeProxy::Call(Anna(), GetPatientHealthIssues, kPatient, m_primary);
+    QStringList listed;
+    for (issues->First(); !issues->Eof(); issues->Next())
+        listed << At(issues->FieldByName(kName).AsString(), issues->FieldByName(QStringLiteral("DataRowID")).AsInteger(),
+                     issues->FieldByName(QStringLiteral("Version")).AsInteger());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{At("Cough", cough, 1), At("Eczema", rash, 2)}));
+    EXPECT_EQ(FacadeProxy::Call(Bo(), GetPatientHealthIssues, kPatient, m_primary)->RecordCount(), 2);
+    EXPECT_NE(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientHealthIssues, kPatient, m_child); }),
+              test::kNoFacadeError)
+        << "Söderby does not read child health";
 }
 
 TEST_P(MedicalAdviceFacadeTest, TheTermListsAreServedInTheirOrder)

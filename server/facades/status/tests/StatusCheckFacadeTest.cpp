@@ -140,7 +140,7 @@ TEST_P(StatusCheckFacadeTest, TheSessionsUserSignsWhateverSignedByTheRowCarries)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SignStatusCheck, unsignedCheck, 1); }), 207);
 }
 
-TEST_P(StatusCheckFacadeTest, TheCasebookListsLeaveDeletedChecksOutAndAnswerTheCommentAsSectionComment)
+TEST_P(StatusCheckFacadeTest, TheCasebookListsLeaveDeletedChecksOutUnlessAskedAndAnswerTheCommentAsSectionComment)
 {
     const int kept = AddLungCheck(m_values, QStringLiteral("kept"));
     const int deleted = AddLungCheck({{QStringLiteral("Breath sounds"), QStringLiteral("Normal")}});
@@ -156,6 +156,11 @@ TEST_P(StatusCheckFacadeTest, TheCasebookListsLeaveDeletedChecksOutAndAnswerTheC
     EXPECT_EQ(Column(*checks, QStringLiteral("DataRowID")), QStringList{QString::number(kept)});
     EXPECT_EQ(Column(*checks, Fields::kSectionComment), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(checks->FindField(Fields::kComment), nullptr);
+    const FacadeDataSet withDeleted = FacadeProxy::Call(Bo(), GetPatientStatusChecksWithDeleted, kPatient, m_primary);
+    EXPECT_EQ(Column(*withDeleted, QStringLiteral("DataRowID")), (QStringList{QString::number(kept), QString::number(deleted)}));
+    EXPECT_EQ(Column(*withDeleted, QStringLiteral("Deleted")), (QStringList{QStringLiteral("False"), QStringLiteral("True")}));
+    EXPECT_EQ(Column(*withDeleted, QStringLiteral("Version")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(withDeleted->FindField(Fields::kComment), nullptr);
 
     const FacadeDataSet allItems = FacadeProxy::Call(Anna(), GetPatientStatusItems, kPatient, m_primary);
     EXPECT_EQ(Column(*allItems, ItemFields::kItemName),
@@ -198,6 +203,8 @@ TEST_P(StatusCheckFacadeTest, RefusedCalls)
          [&] { FacadeProxy::Call(Bo(), GetTemplates, m_school); }, 15},
         {"checks of a casebook type Söderby cannot read",
          [&] { FacadeProxy::Call(Bo(), GetPatientStatusChecks, kPatient, m_school); }, 15},
+        {"checks with the deleted of a casebook type Söderby cannot read",
+         [&] { FacadeProxy::Call(Bo(), GetPatientStatusChecksWithDeleted, kPatient, m_school); }, 15},
     };
     for (const Case& refused : cases)
         EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;

@@ -16,6 +16,8 @@ const FieldShape kTermShape = {{"TermID", FieldType::Integer}, {"TermName", Fiel
                                {"Description", FieldType::Memo}, {"RegExp", FieldType::Memo},
                                {"Unit", FieldType::String},      {"InputType", FieldType::String}};
 const FieldShape kTermNameShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String}};
+const FieldShape kTermActiveShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String},
+                                     {"Active", FieldType::Boolean}};
 
 // "Smoking" with the values "Smoker", "Never" (in that order); list 36 and group 4 hold
 // "Weight" before "Smoking".
@@ -91,6 +93,7 @@ TEST_P(AdminTermFacadeTest, MembersComeInTheirOrder)
     } cases[] = {
         {"GetTermValues", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_smoking), kTermNameShape, {m_smoker, m_never}},
         {"GetTermList", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 36), kTermNameShape, {m_weight, m_smoking}},
+        {"GetTermListWithActive", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 36), kTermActiveShape, {m_weight, m_smoking}},
         {"GetTermGroup", FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 4), kTermShape, {m_weight, m_smoking}},
     };
     for (const auto& c : cases) {
@@ -100,10 +103,22 @@ TEST_P(AdminTermFacadeTest, MembersComeInTheirOrder)
     }
 }
 
+TEST_P(AdminTermFacadeTest, ListWithActiveMarksEachTerm)
+{
+    Exec("UPDATE terms SET active = FALSE WHERE term_id = :id", {{"id", m_smoking}});
+    const auto rows = FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 36);
+    QList<bool> active;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        active.append(rows->FieldByName("Active").AsBoolean());
+    EXPECT_EQ(IdsOf(*rows), (QList<int>{m_weight, m_smoking}));
+    EXPECT_EQ(active, (QList<bool>{true, false}));
+}
+
 TEST_P(AdminTermFacadeTest, UnknownIdsGiveNoRows)
 {
     const std::unique_ptr<DataSet> cases[] = {FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTerm, 9999), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermValues, m_weight),
-                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 37), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 5)};
+                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermList, 37), FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermListWithActive, 37),
+                                              FacadeProxy::Call({ServerName(), m_ticket}, AdminTermFacade::GetTermGroup, 5)};
     for (const auto& rows : cases) {
         EXPECT_GT(rows->FieldCount(), 0);
         EXPECT_TRUE(rows->IsEmpty());
