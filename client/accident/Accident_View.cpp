@@ -19,7 +19,7 @@ TZVAccidentData& TfrmAccidentView::Module() const
 
 std::unique_ptr<DataSet> TfrmAccidentView::FillPreview(int dataRowID, int version)
 {
-    return Module().BuildPreview(Preview(), dataRowID, version);
+    return Module().FillPreview(Preview(), dataRowID, version);
 }
 
 void TfrmAccidentView::SignVersion(int dataRowID, int version)
