@@ -114,6 +114,20 @@ TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
 }
 
+TEST_P(AccidentOverViewTest, ASignTheServerRefusesIsShownAsAnErrorAndPostsNothing)
+{
+    auto overview = OpenOverview();
+    Posted();
+    TZVTreeListRow* row = RowOf(*overview, m_first);
+    row->SetChecked(true);
+    SetCellText(*row, Overview::colVersion, QStringLiteral("99"));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Button(*overview, "btnSign").click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_TRUE(Posted().isEmpty());
+}
+
 TEST_P(AccidentOverViewTest, CheckedAccidentsPrintAsCardsUntilOneIsCancelledElseAllAsTheList)
 {
     auto overview = OpenOverview();
