@@ -90,8 +90,9 @@ void TfrmAccidentOverView::AddLine(DataSet& data)
     row.SetEnabled(data.FieldByName(QStringLiteral("JournalTypeID")).AsInteger() == Party()->JournalTypeID());
 }
 
-void TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool)
+std::set<int> TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool)
 {
+    std::set<int> deleted;
     for (const int id : ids) {
         auto [row, bodyParts] = Module().Accident(id);
         if (row->IsEmpty())
@@ -99,7 +100,9 @@ void TfrmAccidentOverView::DeleteRows(const std::set<int>& ids, bool)
         row->First();
         row->Delete();
         FacadeProxy::Call(Module().Session(), SaveAccident, *row, *bodyParts);
+        deleted.insert(id);
     }
+    return deleted;
 }
 
 void TfrmAccidentOverView::Print()

@@ -32,8 +32,8 @@ protected:
     QString RowOrder() const override;
     void AddListLinks(TZVDataRowLinkList& links) override;
     bool ReportsFailures() const override { return true; }
-    // Each accident deleted by its own save, which keeps its body parts.
-    void DeleteRows(const std::set<int>& ids, bool checked) override;
+    // Each accident still stored deleted by its own save, which keeps its body parts.
+    std::set<int> DeleteRows(const std::set<int>& ids, bool checked) override;
 
 private:
     TZVAccidentData& Module() const;

@@ -114,6 +114,20 @@ TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
 }
 
+TEST_P(AccidentOverViewTest, OnlyTheAccidentsStillStoredAreDeletedAndAnnounced)
+{
+    auto overview = OpenOverview();
+    Posted();
+    RowOf(*overview, m_first)->SetChecked(true);
+    TZVTreeListRow* gone = RowOf(*overview, m_second);
+    gone->SetChecked(true);
+    SetCellText(*gone, Overview::colDataRowID, QStringLiteral("999999"));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Button(*overview, "btnDelete").click();
+    EXPECT_EQ(Posted(), QStringList{QStringLiteral("1043:%1").arg(m_first)});
+    EXPECT_EQ(Stored().size(), 2);
+}
+
 TEST_P(AccidentOverViewTest, ASignTheServerRefusesIsShownAsAnErrorAndPostsNothing)
 {
     auto overview = OpenOverview();

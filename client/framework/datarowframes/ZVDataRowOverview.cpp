@@ -264,13 +264,12 @@ void TZVDataRowOverview::btnDeleteClick()
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
     if (ids.empty())
         return;
-    DeleteRows(ids, checked);
-    for (int id : ids)
+    for (int id : DeleteRows(ids, checked))
         PostDataRowDeleted(id);
     Reload();
 }
 
-void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked)
+std::set<int> TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked)
 {
     const TZVDRFacade& facade = Module().Facade();
     if (checked) {
@@ -282,6 +281,7 @@ void TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked)
     } else {
         facade.DeleteDataRow(*ids.begin());
     }
+    return ids;
 }
 
 void TZVDataRowOverview::btnSignClick()

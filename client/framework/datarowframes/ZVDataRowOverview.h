@@ -71,9 +71,10 @@ protected:
     // Whether a failure of Sign, Delete or the preview is shown as an error message; in the base
     // it passes out.
     virtual bool ReportsFailures() const { return false; }
-    // The checked or selected rows the user confirmed deleting (never none); in the base the
-    // checked ones in one save of RowsToDeleteFrom, a selected one alone by the facade.
-    virtual void DeleteRows(const std::set<int>& ids, bool checked);
+    // Deletes the checked or selected rows the user confirmed (never none) and returns those
+    // deleted; in the base all of them, the checked ones in one save of RowsToDeleteFrom, a
+    // selected one alone by the facade.
+    virtual std::set<int> DeleteRows(const std::set<int>& ids, bool checked);
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
