@@ -4,26 +4,20 @@
 #include "Accident_Mini.h"
 #include "Accident_OverView.h"
 #include "Accident_View.h"
-#include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
-#include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "ModuleClassRegistration.h"
-#include "OpenModuleCommand.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
-#include "ZVTreeNavigator.h"
 
 #include <QLocale>
-#include <QMenu>
 
 namespace qor {
 
@@ -79,55 +73,26 @@ const QList<FieldDef>& PrintFields()
 } // namespace
 
 TZVAccidentData::TZVAccidentData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_newAccident(AddModuleAction(QStringLiteral("act07NewAccident"), tr("Accident"), kImageIndex,
-                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07ViewAccident"), tr("Accident"), kImageIndex,
-                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+    : TZVdaModuleOf(owner, bus, AccidentModule())
 {
     SetCaption(tr("Accident"));
-    m_newAccident->setToolTip(tr("New accident"));
-    m_newAccident->setProperty("Category", QStringLiteral("catNew"));
-    m_overview->setToolTip(tr("Accidents overview"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newAccident, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
-    AddMenus();
+    AddRowActions({QStringLiteral("act07NewAccident"), tr("Accident"), tr("New accident"), QStringLiteral("muNewAccident")},
+                  {QStringLiteral("act07ViewAccident"), tr("Accident"), tr("Accidents overview"),
+                   QStringLiteral("muViewAccident")},
+                  kImageIndex);
     AddFrames();
 }
 
 TZVAccidentData::~TZVAccidentData() = default;
 
-void TZVAccidentData::AddMenus()
-{
-    for (const auto& [menu, name, action] : {std::tuple{&MenuCreate(), "muNewAccident", m_newAccident},
-                                             std::tuple{&MenuVisa(), "muViewAccident", m_overview}}) {
-        QAction* item = menu->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
-}
-
 void TZVAccidentData::AddFrames()
 {
-    Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return CreatePreview(owner, command.ParamCommand().DataRowID());
-    });
-    Frames().SetMiniPanelContainers({ContainerType::ctCasebook});
+    AddPreviewFrame();
     Frames().AddMiniPanel<TfrmAccidentMini>(QStringLiteral("0"), tr("Accident"), TfrmAccidentMini::kDefaultSize);
     Frames().AddFrame<TfrmAccidentOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmAccidentView>(TModuleCommand::mcView);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmAccidentEdit>(TModuleCommand::mcEdit);
-}
-
-FacadeSession TZVAccidentData::Session() const
-{
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The accident module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
 AccidentRecord TZVAccidentData::Accident(int dataRowID, int version) const
@@ -150,31 +115,19 @@ QString TZVAccidentData::ListedBodyParts(const DataSet& listRow)
     return parts.endsWith(kBodyPartSeparator) ? parts.chopped(1) : parts;
 }
 
-QWidget* TZVAccidentData::CreatePreview(QWidget* owner, int dataRowID)
+QString TZVAccidentData::PreviewCaption() const
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    BuildPreview(*preview, dataRowID, -1);
-    return preview.release();
+    return tr("Accident");
 }
 
-std::unique_ptr<DataSet> TZVAccidentData::BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+void TZVAccidentData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row)
 {
-    TFrameDataWaitScope wait;
-    auto [row, bodyParts] = Accident(dataRowID, version);
-    preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
-    preview.SetCaption(tr("Accident"));
-    if (!row->IsEmpty()) {
-        row->First();
-        preview.LoadHeaderFromDataSet(*row);
-        const QString parts = BodyPartNames(*bodyParts);
-        int next = 0;
-        for (const TAccidentLine& line : kLines)
-            next = preview.SetTextRow(next, tr(line.caption), LineText(line, *row, parts)) + 1;
-    }
-    preview.EndLoad();
-    return std::move(row);
+    auto [version, bodyParts] = Accident(row.FieldByName(QStringLiteral("DataRowID")).AsInteger(),
+                                         row.FieldByName(QStringLiteral("Version")).AsInteger());
+    const QString parts = BodyPartNames(*bodyParts);
+    int next = 0;
+    for (const TAccidentLine& line : kLines)
+        next = preview.SetTextRow(next, tr(line.caption), LineText(line, row, parts)) + 1;
 }
 
 void TZVAccidentData::RenderDataRowPreview(IDataRow& target)
@@ -213,29 +166,21 @@ bool TZVAccidentData::PrintAccidents(const QString& reportName, bool directPrint
     report.ReportName = reportName;
     report.AddMainDataSet(print, QStringLiteral("Accident"));
     if (reportName != kAccidentCardReport) {
-        RunReport(report, false);
+        RunReport(ReportRunner(), report, false);
         return true;
     }
     report.SetKeepLastReport(true);
-    return RunReport(report, directPrint);
+    return RunReport(ReportRunner(), report, directPrint);
 }
 
-bool TZVAccidentData::RunReport(TZVReportManager& report, bool directPrint)
+bool TZVAccidentData::PrintCard(DataSet& row, bool directPrint)
 {
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return PrintAccidents(kAccidentCardReport, directPrint, row);
 }
 
 TZVNavigatorItem* TZVAccidentData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, -1, m_newAccident);
-}
-
-TModuleImage TZVAccidentData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+    return AddCasebookNavigatorItem(navigator, -1);
 }
 
 TZVAccidentData& AccidentModuleOf(const TZVModuleFrame& frame)

@@ -1,30 +1,20 @@
 #pragma once
 
 #include "AccidentFacade.h"
-#include "FacadeSession.h"
-#include "ZVdaModule.h"
-
-#include <functional>
-#include <memory>
-
-class QAction;
+#include "ZVDataRowModule.h"
 
 namespace qor {
 
 class DataSet;
-class TZVReportManager;
 class TfrmDataRowPreViewRich;
 
 inline const QString kAccidentCardReport = QStringLiteral("Accident_Card1");
 inline const QString kAccidentListReport = QStringLiteral("Accident_List1");
 
-// Runs a filled report: directly on the last chosen printout, or letting the user choose one.
-using TAccidentReportRunner = std::function<bool(TZVReportManager& report, bool directPrint)>;
-
 // The accident module: a casebook's accidents with their event, scene, circumstance and body
 // parts (the Accident facade), its frames by command, the preview and journal lines of an
 // accident and its printouts.
-class TZVAccidentData : public TZVdaModuleOf<TZVAccidentData> {
+class TZVAccidentData : public TZVdaModuleOf<TZVAccidentData, TZVDataRowModule> {
     Q_OBJECT
 
 public:
@@ -36,8 +26,6 @@ public:
     explicit TZVAccidentData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVAccidentData() override;
 
-    // The party's session; qor::Exception without a party or session.
-    FacadeSession Session() const;
     // An accident's newest version (-1) or that version: its row and body parts.
     AccidentFacade::AccidentRecord Accident(int dataRowID, int version = -1) const;
     // The body parts' names joined by "," without blanks.
@@ -45,30 +33,23 @@ public:
     // The list form's BodyPartText without the separator that ends it.
     static QString ListedBodyParts(const DataSet& listRow);
 
-    // Fills the preview with the accident's version (-1 the newest) and returns its row.
-    std::unique_ptr<DataSet> BuildPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version);
-    // A data-row preview owned by owner with the newest version; nothing is left behind when
-    // filling fails.
-    QWidget* CreatePreview(QWidget* owner, int dataRowID);
     // Prints the source's accidents, each with its body parts. "Accident_Card1" answers the
     // print's result (the last chosen printout is kept for the following cards), any other name
     // true.
     bool PrintAccidents(const QString& reportName, bool directPrint, DataSet& source);
-    // Where reports go (the report manager's choice by default).
-    void SetReportRunner(TAccidentReportRunner runner) { m_reportRunner = std::move(runner); }
+    bool PrintCard(DataSet& row, bool directPrint) override;
 
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
 
-private:
-    void AddMenus();
-    void AddFrames();
-    bool RunReport(TZVReportManager& report, bool directPrint);
+protected:
+    QString PreviewCaption() const override;
+    // The date of accident, event, body parts (of the row's version), scene, circumstance and
+    // comment.
+    void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
-    QAction* m_newAccident;
-    QAction* m_overview;
-    TAccidentReportRunner m_reportRunner;
+private:
+    void AddFrames();
 };
 
 // The accident module of the frame; qor::Exception for a frame of another module.

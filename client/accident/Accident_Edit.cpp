@@ -8,24 +8,17 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
-#include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
 #include "ZVAutoCorrection.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVMonthCalendar.h"
-#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZvTerm.h"
-#include "frmNotatInfo.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -93,11 +86,7 @@ void StoreTerm(DataSet& row, const QComboBox& list, const QString& idField, cons
 } // namespace
 
 TfrmAccidentEdit::TfrmAccidentEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
-      m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
-      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
-      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+    : TZVDataRowEditFrame(owner, TModuleID::miAccident, tr("New accident"), tr("Edit accident"), bus),
       m_cboDateOfAccident(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("cboDateOfAccident"))),
       m_cboEvent(Named(new QComboBox(this), QStringLiteral("cboEvent"))),
       m_cboSiteOfAccident(Named(new QComboBox(this), QStringLiteral("cboSiteOfAccident"))),
@@ -105,22 +94,9 @@ TfrmAccidentEdit::TfrmAccidentEdit(QWidget* owner, TZVBusDispatcher& bus)
       m_chkBodyPart(Named(new QListWidget(this), QStringLiteral("chkBodyPart"))),
       m_memComment(Named(new QPlainTextEdit(this), QStringLiteral("memComment")))
 {
-    SetModuleId(TModuleID::miAccident);
-    SetCaption(tr("New accident"));
     SetHelpContext(this, kHelpContext);
-    SetNoteButtons(m_btnSave, m_btnSign);
-    SaveAndCloseOn(m_btnSave);
-    m_btnSave->setEnabled(false);
-    m_strip->hide();
-    WorkColumn().addWidget(m_strip);
     (new QVBoxLayout(BackPanel()))->addWidget(BuildEntries());
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
-    m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { VersionSelected(); }); }, this);
-    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
-
-TfrmAccidentEdit::~TfrmAccidentEdit() = default;
 
 QWidget* TfrmAccidentEdit::BuildEntries()
 {
@@ -148,7 +124,7 @@ TZVAccidentData& TfrmAccidentEdit::Module() const
 
 void TfrmAccidentEdit::Changed()
 {
-    if (!m_filling && IsIdle())
+    if (IsIdle())
         MarkModified();
 }
 
@@ -157,33 +133,13 @@ bool TfrmAccidentEdit::NoteButtonsAllowed() const
     return m_cboEvent->currentIndex() >= 0;
 }
 
-std::optional<NoteStripInput> TfrmAccidentEdit::NoteStrip() const
-{
-    if (ViewState() != TViewState::vsEdit)
-        return std::nullopt;
-    return m_strip->ToolBarInput();
-}
-
 void TfrmAccidentEdit::InitializeFrame()
 {
-    TZVNoteEditFrame::InitializeFrame();
-    m_strip->SetParty(Party());
     AutoCorrection().Attach(m_memComment);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
-    m_dataRowId = params.DataRowID();
-    if (ViewState() == TViewState::vsEdit) {
-        LoadLists();
-        LoadRow(-1);
-        SetCaption(tr("Edit accident"));
-        CaptionLabel()->setText(Caption());
-        m_strip->show();
-        m_strip->SetEditMode(true);
-    } else if (ViewState() == TViewState::vsNew) {
-        m_row = std::get<0>(FacadeProxy::Call(Module().Session(), GetNewAccident));
-        LoadLists();
-    }
-    UpdateNoteButtons();
+    LoadLists();
+    TZVDataRowEditFrame::InitializeFrame();
+    if (ViewState() == TViewState::vsEdit && (!Row() || Row()->IsEmpty()))
+        throw Exception(tr("The accident does not exist"));
     if (m_cboDateOfAccident->isEnabled())
         m_cboDateOfAccident->setFocus();
 }
@@ -195,7 +151,7 @@ void TfrmAccidentEdit::LoadLists()
     const FacadeDataSet bodyParts = FacadeProxy::Call(session, GetBodyParts);
     const FacadeDataSet sites = FacadeProxy::Call(session, GetSitesOfAccident);
     const FacadeDataSet circumstances = FacadeProxy::Call(session, GetCircumstances);
-    m_filling = true;
+    const TZVFrameBusyScope busy(*this);
     AddTerms(*m_cboEvent, *events);
     m_cboEvent->setCurrentIndex(-1);
     for (bodyParts->First(); !bodyParts->Eof(); bodyParts->Next())
@@ -206,31 +162,23 @@ void TfrmAccidentEdit::LoadLists()
         AddTerms(*list, *terms);
         list->setCurrentIndex(0);
     }
-    m_filling = false;
 }
 
-void TfrmAccidentEdit::LoadRow(int version)
+void TfrmAccidentEdit::ShowRow(const DataSet& row)
 {
-    auto [row, bodyParts] = Module().Accident(m_dataRowId, version);
-    if (row->IsEmpty())
-        throw Exception(tr("The accident does not exist"));
-    m_row = std::move(row);
-    m_row->First();
-    const TZVFrameBusyScope busy(*this);
-    m_filling = true;
-    SelectTerms(*bodyParts);
-    m_memComment->setPlainText(Text(*m_row, kComment));
-    m_cboDateOfAccident->SetDate(m_row->FieldByName(kDateOfAccident).AsDateTime().date());
-    m_strip->LoadFromRow(*m_row);
-    m_version = m_row->FieldByName(QStringLiteral("Version")).AsInteger();
-    m_filling = false;
+    if (ViewState() == TViewState::vsNew)
+        return;
+    auto [version, bodyParts] = Module().Accident(DataRowID(), row.FieldByName(QStringLiteral("Version")).AsInteger());
+    SelectTerms(row, *bodyParts);
+    m_memComment->setPlainText(Text(row, kComment));
+    m_cboDateOfAccident->SetDate(row.FieldByName(kDateOfAccident).AsDateTime().date());
 }
 
-void TfrmAccidentEdit::SelectTerms(DataSet& bodyParts)
+void TfrmAccidentEdit::SelectTerms(const DataSet& row, DataSet& bodyParts)
 {
     for (const auto& [list, field] : {std::pair{m_cboEvent, &kEvent}, std::pair{m_cboSiteOfAccident, &kSiteOfAccident},
                                       std::pair{m_cboCircumstance, &kCircumstance}}) {
-        const int termId = m_row->FieldByName(*field).AsInteger();
+        const int termId = row.FieldByName(*field).AsInteger();
         if (termId > 0)
             list->setCurrentIndex(IndexOfTerm(*list, termId));
     }
@@ -246,52 +194,22 @@ void TfrmAccidentEdit::SelectTerms(DataSet& bodyParts)
     }
 }
 
-void TfrmAccidentEdit::VersionSelected()
-{
-    LoadRow(m_strip->IsLatestVersion() ? -1 : m_strip->GetVersion());
-    UpdateNoteButtons();
-}
-
-void TfrmAccidentEdit::FillRow()
+void TfrmAccidentEdit::StoreRow(DataSet& row)
 {
     if (m_cboDateOfAccident->IsDateEmpty())
         throw Exception(tr("The date of accident is not a date"));
-    TZVParty& party = *Party();
-    if (m_row->IsEmpty())
-        m_row->Append();
-    else
-        m_row->Edit();
-    const auto set = [this](const char* field, const QVariant& value) {
-        m_row->FieldByName(QString::fromLatin1(field)).SetValue(value);
-    };
-    if (ViewState() == TViewState::vsNew) {
-        set("PatientID", party.Patient().ID());
-        set("JournalTypeID", party.JournalTypeID());
-        set("UnitID", SessionFrameData().UnitID());
-        set("OwnedBy", party.CareLiable().DataID());
-        set("DataDate", party.GetDataDate());
-        set("UseTime", party.UseTime());
-        set("Private", party.NewRowsPrivate());
-    } else if (m_strip->IsChanged()) {
-        set("OwnedBy", m_strip->GetCareLiableID());
-        set("DataDate", m_strip->GetDataDate());
-        set("UseTime", m_strip->UseTime());
-    }
-    m_row->FieldByName(kDateOfAccident).SetAsDateTime(m_cboDateOfAccident->GetDate().startOfDay());
-    m_row->FieldByName(kEvent).SetAsInteger(m_cboEvent->currentData().toInt());
-    m_row->FieldByName(kEventText).SetAsString(m_cboEvent->currentText());
-    StoreTerm(*m_row, *m_cboSiteOfAccident, kSiteOfAccident, kSiteOfAccidentText);
-    StoreTerm(*m_row, *m_cboCircumstance, kCircumstance, kCircumstanceText);
-    m_row->FieldByName(kComment).SetAsString(m_memComment->toPlainText().trimmed());
-    m_row->Post();
-    // A change of the body parts alone makes a version too.
-    m_row->MarkModified();
+    row.FieldByName(kDateOfAccident).SetAsDateTime(m_cboDateOfAccident->GetDate().startOfDay());
+    row.FieldByName(kEvent).SetAsInteger(m_cboEvent->currentData().toInt());
+    row.FieldByName(kEventText).SetAsString(m_cboEvent->currentText());
+    StoreTerm(row, *m_cboSiteOfAccident, kSiteOfAccident, kSiteOfAccidentText);
+    StoreTerm(row, *m_cboCircumstance, kCircumstance, kCircumstanceText);
+    row.FieldByName(kComment).SetAsString(m_memComment->toPlainText().trimmed());
 }
 
-bool TfrmAccidentEdit::Save()
+void TfrmAccidentEdit::StoreAndSign(DataSet& row, bool sign)
 {
-    TZVNoteEditFrame::Save();
-    FillRow();
+    // A change of the body parts alone makes a version too.
+    row.MarkModified();
     const FacadeSession session = Module().Session();
     const FacadeDataSet bodyParts = std::get<1>(FacadeProxy::Call(session, GetNewAccident));
     for (int index = 0; index < m_chkBodyPart->count(); ++index) {
@@ -303,27 +221,12 @@ bool TfrmAccidentEdit::Save()
         bodyParts->FieldByName(BodyPartFields::kBodyPartText).SetAsString(item.text());
         bodyParts->Post();
     }
-    m_dataRowId = FacadeProxy::Call(session, SaveAccident, *m_row, *bodyParts);
-    if (m_signRequested) {
-        auto [saved, parts] = Module().Accident(m_dataRowId);
-        saved->First();
-        FacadeProxy::Call(session, SignAccident, m_dataRowId, saved->FieldByName(QStringLiteral("Version")).AsInteger());
-    }
-    PostRowSaved(m_dataRowId);
-    ClearModified();
-    return true;
-}
-
-void TfrmAccidentEdit::SignClicked()
-{
-    m_signRequested = true;
-    if (IsModified()) {
-        Save();
-    } else {
-        FacadeProxy::Call(Module().Session(), SignAccident, m_dataRowId, m_version);
-        PostDataRowSigned(m_dataRowId);
-    }
-    CloseFrame();
+    const int dataRowId = FacadeProxy::Call(session, SaveAccident, row, *bodyParts);
+    if (!sign)
+        return;
+    auto [saved, parts] = Module().Accident(dataRowId);
+    saved->First();
+    FacadeProxy::Call(session, SignAccident, dataRowId, saved->FieldByName(QStringLiteral("Version")).AsInteger());
 }
 
 } // namespace qor

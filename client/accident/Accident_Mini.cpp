@@ -31,21 +31,18 @@ TfrmAccidentMini::TfrmAccidentMini(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmAccidentMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    const TZVParty* party = Party();
-    if (!party)
-        return;
-    const int fit = grid.CalcVisibleRows();
-    const FacadeDataSet rows = FacadeProxy::Call(AccidentModuleOf(*this).Session(), AccidentFacade::GetLatestAccidents,
-                                                 party->Patient().ID(), party->JournalTypeID(), fit + 1);
-    rows->SetSort(QStringLiteral("DateOfAccident DESC"));
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row, QLocale().toString(rows->FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat));
-        grid.SetCells(colEvent, row, rows->FieldByName(kEventText).AsString());
-        grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(*rows));
-    }
+    LoadNewestRows(
+        kDateOfAccident,
+        [this](const TZVParty& party, int wanted) {
+            return FacadeProxy::Call(AccidentModuleOf(*this).Session(), AccidentFacade::GetLatestAccidents,
+                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+        },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row,
+                          QLocale().toString(record.FieldByName(kDateOfAccident).AsDateTime(), QLocale::ShortFormat));
+            grid.SetCells(colEvent, row, record.FieldByName(kEventText).AsString());
+            grid.SetCells(colBodyPart, row, TZVAccidentData::ListedBodyParts(record));
+        });
 }
 
 } // namespace qor

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
-
-class QRadioButton;
-class QToolButton;
+#include "ZVDataRowOverview.h"
 
 namespace qor {
 
-class DataSet;
 class TZVAccidentData;
-class TZVTreeList;
-class TfrmDataRowPreViewRich;
 
 // The patient's accidents in the party's casebook type by date of accident, oldest first unless
 // "Date descending" is chosen, with a preview of the selected one; New, Edit, View, Sign and
 // Delete of the checked accidents or the selected one, and printing. Rows of another casebook
-// type are disabled.
-class TfrmAccidentOverView : public TZVSlideFrame {
+// type are disabled; failures of the buttons are shown as error messages.
+class TfrmAccidentOverView : public TZVDataRowOverview {
     Q_OBJECT
 
 public:
@@ -27,50 +21,23 @@ public:
     };
 
     explicit TfrmAccidentOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
-    ~TfrmAccidentOverView() override;
 
-    TZVTreeList& TreeList() const { return *m_list; }
-
-    // Facade errors pass.
-    void InitializeFrame() override;
-    void RefreshData() override;
     // Checked rows: a card each, the print dialog for the first only, stopping at a cancelled one;
     // none checked: the list of every accident.
     void Print() override;
-    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
 protected:
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
-    void DoStyleChanged(TModuleID moduleID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
+    std::unique_ptr<DataSet> FetchRows() override;
+    void AddLine(DataSet& rows) override;
+    QString RowOrder() const override;
+    void AddListLinks(TZVDataRowLinkList& links) override;
+    bool ReportsFailures() const override { return true; }
+    // Each accident still stored deleted by its own save, which keeps its body parts.
+    std::set<int> DeleteRows(const std::set<int>& ids, bool checked) override;
 
 private:
     TZVAccidentData& Module() const;
-    void BuildToolBar();
-    QWidget* BuildSortOrder();
     void SetupColumns();
-    void LoadList();
-    void AddAccident(const DataSet& data);
-    // The list again when the frame is idle, the preview following the selection.
-    void Refresh();
-    void UpdatePreview();
-    void UpdateToolBar();
-    void Run(TModuleCommand command, TViewState viewState, int dataRowId);
-    void SignRows();
-    // After the user confirmed: each accident deleted by its own save, 1043 for each.
-    void DeleteRows();
-
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
-    QToolButton* m_btnNew;
-    QToolButton* m_btnEdit;
-    QToolButton* m_btnView;
-    QToolButton* m_btnSign;
-    QToolButton* m_btnDelete;
-    QRadioButton* m_btnDateDesc;
-    QRadioButton* m_btnDateAsc;
 };
 
 } // namespace qor

@@ -4,9 +4,6 @@
 #include "Accident_Data.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
-#include "frmNotatInfo.h"
 
 namespace qor {
 
@@ -20,19 +17,9 @@ TZVAccidentData& TfrmAccidentView::Module() const
     return AccidentModuleOf(*this);
 }
 
-void TfrmAccidentView::InitializeFrame()
-{
-    TZVRowViewFrame::InitializeFrame();
-    if (ViewState() != TViewState::vsView)
-        return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
-    ShowRow(params.DataRowID());
-}
-
 std::unique_ptr<DataSet> TfrmAccidentView::FillPreview(int dataRowID, int version)
 {
-    return Module().BuildPreview(Preview(), dataRowID, version);
+    return Module().FillPreview(Preview(), dataRowID, version);
 }
 
 void TfrmAccidentView::SignVersion(int dataRowID, int version)
@@ -44,13 +31,6 @@ void TfrmAccidentView::Print()
 {
     auto [row, bodyParts] = Module().Accident(DataRowID(), Version());
     Module().PrintAccidents(kAccidentCardReport, false, *row);
-}
-
-void TfrmAccidentView::DoStyleChanged(TModuleID moduleID)
-{
-    TZVRowViewFrame::DoStyleChanged(moduleID);
-    if (DataRowID() > 0)
-        ReportingFailures([this] { LoadVersion(DataRowID(), Strip().IsLatestVersion() ? -1 : Version()); });
 }
 
 } // namespace qor

@@ -2,7 +2,6 @@
 
 #include "Attention_Data.h"
 #include "DataSet.h"
-#include "ModuleParamCommand.h"
 
 namespace qor {
 
@@ -14,16 +13,6 @@ TfrmAttentionView::TfrmAttentionView(QWidget* owner, TZVBusDispatcher& bus)
 TZVAttentionData& TfrmAttentionView::Module() const
 {
     return AttentionModuleOf(*this);
-}
-
-void TfrmAttentionView::InitializeFrame()
-{
-    TZVRowViewFrame::InitializeFrame();
-    if (ViewState() != TViewState::vsView)
-        return;
-    TZVModuleParamCommand params;
-    params.Parse(Params());
-    ShowRow(params.DataRowID());
 }
 
 std::unique_ptr<DataSet> TfrmAttentionView::FillPreview(int dataRowID, int version)

@@ -16,11 +16,10 @@ public:
 
     explicit TfrmAttentionView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    // Shows the row of the parameters in vsView only.
-    void InitializeFrame() override;
     void Print() override;
 
 protected:
+    bool ShowsRowOfParams() const override { return true; }
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;
 

@@ -9,7 +9,6 @@
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleMessage.h"
-#include "ModuleParamCommand.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -45,16 +44,6 @@ QString ItemRule(const FacadeSession& session, int diaItemId)
 }
 
 } // namespace
-
-bool TfrmDiagnoseNew::IsSameCommand(const QString& paramCommand) const
-{
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
-    if (command.ViewState() != TViewState::vsNew)
-        return TZVNoteEditFrame::IsSameCommand(paramCommand);
-    const_cast<TfrmDiagnoseNew*>(this)->CopyPendingDiagnoses();
-    return true;
-}
 
 void TfrmDiagnoseNew::LoadDiagnoseRow(int dataRowID)
 {

@@ -90,6 +90,7 @@ TfrmDiagnoseNew::TfrmDiagnoseNew(QWidget* owner)
     m_listTimer->SetInterval(kListDelayMs);
     m_listTimer->SetSingleShot(true);
     connect(m_listTimer, &Timer::timeout, this, [this] { ReportingFailures([this] { ListTimerTimer(); }); });
+    TakeNewCommands([this] { CopyPendingDiagnoses(); });
 }
 
 TfrmDiagnoseNew::~TfrmDiagnoseNew() = default;

@@ -41,12 +41,11 @@ public:
     void InitializeFrame() override;
     void Print() override {}
     bool Save() override;
-    // A vsNew command is taken by an open new-diagnosis frame: it copies the pending diagnoses.
-    bool IsSameCommand(const QString& paramCommand) const override;
 
     // Loads a stored diagnosis into the chosen list (the edit, and each copy in vsNew).
     void LoadDiagnoseRow(int dataRowID);
-    // Takes the diagnoses the overview handed over (TZVDiagnoseData::CopyDataRowIDs).
+    // Takes the diagnoses the overview handed over (TZVDiagnoseData::CopyDataRowIDs); a second
+    // new-diagnosis command while the frame is open runs it instead of opening another frame.
     void CopyPendingDiagnoses();
 
 protected:

@@ -35,21 +35,15 @@ TfrmGrowthMini::TfrmGrowthMini(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmGrowthMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    if (!Party())
-        return;
-    const std::unique_ptr<DataSet> rows = DataRowFrameModuleOf(*this).Facade().GetDataRows();
-    rows->SetSort(QStringLiteral("DataDate DESC"));
-    const int fit = grid.CalcVisibleRows();
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row,
-                      QLocale().toString(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                         QLocale::ShortFormat));
-        grid.SetCells(colHeight, row, Measured(*rows, QStringLiteral("Height"), QStringLiteral("cm")));
-        grid.SetCells(colWeight, row, Measured(*rows, QStringLiteral("Weight"), QStringLiteral("kg")));
-    }
+    LoadNewestRows(
+        QStringLiteral("DataDate"), [this](const TZVParty&, int) { return DataRowFrameModuleOf(*this).Facade().GetDataRows(); },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row,
+                          QLocale().toString(record.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
+                                             QLocale::ShortFormat));
+            grid.SetCells(colHeight, row, Measured(record, QStringLiteral("Height"), QStringLiteral("cm")));
+            grid.SetCells(colWeight, row, Measured(record, QStringLiteral("Weight"), QStringLiteral("kg")));
+        });
 }
 
 } // namespace qor

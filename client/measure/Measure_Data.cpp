@@ -1,6 +1,5 @@
 #include "Measure_Data.h"
 
-#include "ActionImage.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -10,7 +9,6 @@
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
 #include "IDataRow.h"
-#include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "MeasureFacade.h"
 #include "Measure_Edit.h"
@@ -21,14 +19,10 @@
 #include "Measure_View.h"
 
 #include "ModuleClassRegistration.h"
-#include "OpenModuleCommand.h"
 #include "ZVModuleFrame.h"
-#include "ZVParty.h"
 #include "ZVReportManager.h"
-#include "ZVTreeNavigator.h"
 
 #include <QLocale>
-#include <QMenu>
 
 namespace qor {
 
@@ -65,22 +59,13 @@ void AddPrintFields(DataSet& print)
 } // namespace
 
 TZVMeasureData::TZVMeasureData(QObject* owner, TZVBusDispatcher& bus)
-    : TZVdaModuleOf(owner, bus),
-      m_newMeasure(AddModuleAction(QStringLiteral("act07NewMeasure"), tr("Procedure"), kImageIndex,
-                                   [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_overview(AddModuleAction(QStringLiteral("act07ViewMeasure"), tr("Procedures"), kImageIndex,
-                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+    : TZVdaModuleOf(owner, bus, MeasureModule())
 {
     SetCaption(tr("Procedure"));
-    m_newMeasure->setToolTip(tr("New procedure"));
-    m_newMeasure->setProperty("Category", QStringLiteral("catNew"));
-    m_overview->setToolTip(tr("Procedures overview"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
-    int orgImageIndex = -1;
-    ImageModule2().ApplyModuleOverlay(*m_newMeasure, orgImageIndex, kModuleID);
-    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
-    m_facade.SetModule(MeasureModule());
-    AddMenus();
+    AddRowActions({QStringLiteral("act07NewMeasure"), tr("Procedure"), tr("New procedure"), QStringLiteral("muNewMeasure")},
+                  {QStringLiteral("act07ViewMeasure"), tr("Procedures"), tr("Procedures overview"),
+                   QStringLiteral("muViewMeasure")},
+                  kImageIndex);
     AddFrames();
 }
 
@@ -101,43 +86,16 @@ QString TZVMeasureData::OneLine(QString text)
     return text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-void TZVMeasureData::AddMenus()
-{
-    for (const auto& [menu, name, action] : {std::tuple{&MenuCreate(), "muNewMeasure", m_newMeasure},
-                                             std::tuple{&MenuVisa(), "muViewMeasure", m_overview}}) {
-        QAction* item = menu->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
-}
-
 void TZVMeasureData::AddFrames()
 {
+    AddPreviewFrame();
     TModuleFrameTable& frames = Frames();
-    frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-        return CreatePreview(owner, command.ParamCommand().DataRowID());
-    });
     frames.AddFrame<TZVMeasureSettingsFrame>(TModuleCommand::mcSettings);
     frames.AddFrame<TfrmMeasureView>(TModuleCommand::mcView);
     frames.AddFrame<TfrmMeasureEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmMeasureNew>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmMeasureOverView>(TModuleCommand::mcOverView);
-    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     frames.AddMiniPanel<TfrmMeasureMini>(QStringLiteral("0"), tr("Procedure"), TfrmMeasureMini::kDefaultSize);
-}
-
-const TZVDRFacade& TZVMeasureData::Facade()
-{
-    m_facade.SetParty(Party());
-    return m_facade;
-}
-
-FacadeSession TZVMeasureData::Session() const
-{
-    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The measure module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
 QString TZVMeasureData::MeasureListName(const QVariant& measureListID) const
@@ -151,32 +109,17 @@ QString TZVMeasureData::MeasureListName(const QVariant& measureListID) const
     return Text(*list, ListFields::kName).trimmed();
 }
 
-QWidget* TZVMeasureData::CreatePreview(QWidget* owner, int dataRowID)
+QString TZVMeasureData::PreviewCaption() const
 {
-    auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-    FillPreview(*preview, dataRowID, -1);
-    return preview.release();
+    return tr("Procedure");
 }
 
-std::unique_ptr<DataSet> TZVMeasureData::FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID, int version)
+void TZVMeasureData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row)
 {
-    TFrameDataWaitScope wait;
-    std::unique_ptr<DataSet> row =
-        version == -1 ? Facade().GetDataRow(dataRowID) : Facade().GetDataRowVersion(dataRowID, version);
-    preview.BeginLoad();
-    preview.SetImages(ImageModule2().cxModules_16().Icons());
-    preview.SetImageIndex(OrgImageIndex());
-    preview.SetCaption(tr("Procedure"));
-    if (!row->IsEmpty()) {
-        row->First();
-        preview.LoadHeaderFromDataSet(*row);
-        preview.SetTextRow(0, tr("Code:"), Text(*row, kCode).trimmed());
-        preview.SetTextRow(1, tr("Name:"), Text(*row, kName));
-        preview.SetTextRow(2, tr("Comment:"), OneLine(Text(*row, kComment)));
-        preview.SetTextRow(3, tr("Register:"), MeasureListName(row->FieldByName(kMeasureListId).Value()));
-    }
-    preview.EndLoad();
-    return row;
+    preview.SetTextRow(0, tr("Code:"), Text(row, kCode).trimmed());
+    preview.SetTextRow(1, tr("Name:"), Text(row, kName));
+    preview.SetTextRow(2, tr("Comment:"), OneLine(Text(row, kComment)));
+    preview.SetTextRow(3, tr("Register:"), MeasureListName(row.FieldByName(kMeasureListId).Value()));
 }
 
 void TZVMeasureData::RenderDataRowPreview(IDataRow& target)
@@ -213,29 +156,21 @@ bool TZVMeasureData::PrintMeasures(const QString& reportName, DataSet& rows, boo
         TZVDatePrintOptions options(tr("Measures specific"), TPrintDateOrder::Ascending);
         options.SetDataSet(&print);
         report.SetOptionsFrame(&options);
-        RunReport(report, false);
+        RunReport(ReportRunner(), report, false);
         return true;
     }
     report.SetKeepLastReport(true);
-    return RunReport(report, directPrint);
+    return RunReport(ReportRunner(), report, directPrint);
 }
 
-bool TZVMeasureData::RunReport(TZVReportManager& report, bool directPrint)
+bool TZVMeasureData::PrintCard(DataSet& row, bool directPrint)
 {
-    if (m_reportRunner)
-        return m_reportRunner(report, directPrint);
-    report.SetDirectPrint(directPrint);
-    return report.SelectAndPrint();
+    return PrintMeasures(kMeasureCardReport, row, directPrint);
 }
 
 TZVNavigatorItem* TZVMeasureData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, 0, m_newMeasure);
-}
-
-TModuleImage TZVMeasureData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+    return AddCasebookNavigatorItem(navigator, 0);
 }
 
 TZVMeasureData& MeasureModuleOf(const TZVModuleFrame& frame)

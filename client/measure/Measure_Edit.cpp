@@ -7,18 +7,13 @@
 #include "HelpService.h"
 #include "MeasureFacade.h"
 #include "Measure_Data.h"
-#include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
 #include "ZVAutoCorrection.h"
-#include "ZVParty.h"
 #include "ZVShadowPanel.h"
-#include "frmNotatInfo.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -37,31 +32,15 @@ QString Text(const DataSet& data, const QString& field)
 } // namespace
 
 TfrmMeasureEdit::TfrmMeasureEdit(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVNoteEditFrame(owner, bus),
-      m_btnAvbryt(AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"))),
-      m_btnSave(AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"))),
-      m_btnSign(AddTextToolButton(*ToolBar(), QStringLiteral("btnSign"), tr("Si&gn"))),
-      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1"))),
+    : TZVDataRowEditFrame(owner, TModuleID::miMeasure, tr("Edit procedure"), tr("Edit procedure"), bus),
       m_edtMeasureCode(Named(new QLineEdit(this), QStringLiteral("edtMeasureCode"))),
       m_memMeasureName(Named(new QPlainTextEdit(this), QStringLiteral("memMeasureName"))),
       m_memMeasure(Named(new QPlainTextEdit(this), QStringLiteral("memMeasure"))),
       m_lblMesaureListName(Named(new QLabel(this), QStringLiteral("lblMesaureListName")))
 {
-    SetModuleId(TModuleID::miMeasure);
-    SetCaption(tr("Edit procedure"));
     SetHelpContext(this, kHelpContext);
-    SetNoteButtons(m_btnSave, m_btnSign);
-    SaveAndCloseOn(m_btnSave);
-    m_btnSave->setEnabled(false);
-    m_strip->hide();
-    WorkColumn().addWidget(m_strip);
     (new QVBoxLayout(BackPanel()))->addWidget(BuildEntries());
-    connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
-    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 }
-
-TfrmMeasureEdit::~TfrmMeasureEdit() = default;
 
 QWidget* TfrmMeasureEdit::BuildEntries()
 {
@@ -85,100 +64,41 @@ TZVMeasureData& TfrmMeasureEdit::Module() const
 
 void TfrmMeasureEdit::Changed()
 {
-    if (!m_filling && IsIdle())
+    if (IsIdle())
         MarkModified();
-}
-
-std::optional<NoteStripInput> TfrmMeasureEdit::NoteStrip() const
-{
-    return m_strip->ToolBarInput();
 }
 
 void TfrmMeasureEdit::InitializeFrame()
 {
-    TZVNoteEditFrame::InitializeFrame();
-    m_strip->SetParty(Party());
+    TZVDataRowEditFrame::InitializeFrame();
+    if (ViewState() == TViewState::vsEdit && (!Row() || Row()->IsEmpty()))
+        throw Exception(tr("The procedure does not exist"));
     AutoCorrection().Attach(m_memMeasure);
-    TZVModuleParamCommand params;
-    params.Parse(Params());
-    m_dataRowId = params.DataRowID();
-    if (ViewState() == TViewState::vsEdit) {
-        LoadRow();
-        m_strip->show();
-        m_strip->SetEditMode(true);
-    }
-    UpdateNoteButtons();
     m_memMeasure->setFocus();
     m_memMeasure->moveCursor(QTextCursor::End);
 }
 
-void TfrmMeasureEdit::LoadRow()
+void TfrmMeasureEdit::ShowRow(const DataSet& row)
 {
-    std::unique_ptr<DataSet> row = Module().Facade().GetDataRow(m_dataRowId);
-    if (row->IsEmpty())
-        throw Exception(tr("The procedure does not exist"));
-    m_row = std::move(row);
-    m_row->First();
-    const TZVFrameBusyScope busy(*this);
-    m_filling = true;
-    m_strip->LoadFromRow(*m_row);
-    m_memMeasure->setPlainText(Text(*m_row, kComment));
+    m_memMeasure->setPlainText(Text(row, kComment));
     m_edtMeasureCode->setMaxLength(MeasureFacade::kCodeSize);
-    m_edtMeasureCode->setText(Text(*m_row, kCode).trimmed());
-    m_memMeasureName->setPlainText(Text(*m_row, kName));
-    m_lblMesaureListName->setText(Module().MeasureListName(m_row->FieldByName(kMeasureListId).Value()));
-    m_version = m_row->FieldByName(QStringLiteral("Version")).AsInteger();
-    m_filling = false;
+    m_edtMeasureCode->setText(Text(row, kCode).trimmed());
+    m_memMeasureName->setPlainText(Text(row, kName));
+    m_lblMesaureListName->setText(Module().MeasureListName(row.FieldByName(kMeasureListId).Value()));
 }
 
-void TfrmMeasureEdit::FillRow()
+void TfrmMeasureEdit::StoreRow(DataSet& row)
 {
     const QString name = m_memMeasureName->toPlainText().trimmed();
     if (name.isEmpty())
         throw Exception(tr("A procedure needs a name"));
-    m_row->First();
-    m_row->Edit();
-    if (m_strip->IsChanged()) {
-        m_row->FieldByName(QStringLiteral("OwnedBy")).SetValue(m_strip->GetCareLiableID());
-        m_row->FieldByName(QStringLiteral("DataDate")).SetValue(m_strip->GetDataDate());
-        m_row->FieldByName(QStringLiteral("UseTime")).SetValue(m_strip->UseTime());
-    }
-    m_row->FieldByName(kComment).SetAsString(m_memMeasure->toPlainText());
+    row.FieldByName(kComment).SetAsString(m_memMeasure->toPlainText());
     const QString code = m_edtMeasureCode->text().trimmed();
     if (code.isEmpty())
-        m_row->FieldByName(kCode).Clear();
+        row.FieldByName(kCode).Clear();
     else
-        m_row->FieldByName(kCode).SetAsString(code);
-    m_row->FieldByName(kName).SetAsString(name);
-    m_row->Post();
-}
-
-bool TfrmMeasureEdit::Save()
-{
-    TZVNoteEditFrame::Save();
-    FillRow();
-    const TZVDRFacade& facade = Module().Facade();
-    facade.SaveDataRows(*m_row);
-    if (m_signRequested) {
-        const std::unique_ptr<DataSet> saved = facade.GetDataRow(m_dataRowId);
-        saved->First();
-        facade.SignDataRow(m_dataRowId, saved->FieldByName(QStringLiteral("Version")).AsInteger());
-    }
-    PostRowSaved(m_dataRowId);
-    ClearModified();
-    return true;
-}
-
-void TfrmMeasureEdit::SignClicked()
-{
-    m_signRequested = true;
-    if (IsModified()) {
-        Save();
-    } else {
-        Module().Facade().SignDataRow(m_dataRowId, m_version);
-        PostDataRowSigned(m_dataRowId);
-    }
-    CloseFrame();
+        row.FieldByName(kCode).SetAsString(code);
+    row.FieldByName(kName).SetAsString(name);
 }
 
 } // namespace qor

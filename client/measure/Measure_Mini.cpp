@@ -32,27 +32,22 @@ TfrmMeasureMini::TfrmMeasureMini(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmMeasureMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    const TZVParty* party = Party();
-    if (!party)
-        return;
-    const int fit = grid.CalcVisibleRows();
-    const FacadeDataSet rows =
-        FacadeProxy::Call(MeasureModuleOf(*this).Session(), MeasureFacade::kRows.GetMiniDataRows, party->Patient().ID(),
-                          party->JournalTypeID(), fit + 1);
-    rows->SetSort(QStringLiteral("DataDate DESC"));
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row, TZVMeasureData::DateText(*rows));
-        grid.SetCells(colCode, row, rows->FieldByName(kCode).AsString().trimmed());
-        grid.SetCells(colName, row, rows->FieldByName(kName).AsString());
-        grid.SetCells(colOwner, row,
-                      SessionFrameData().GetUserByDataID(rows->FieldByName(QStringLiteral("OwnedBy")).AsInteger())
-                          .Initial()
-                          .trimmed());
-        grid.SetCells(colComment, row, TZVMeasureData::OneLine(rows->FieldByName(kComment).AsString()));
-    }
+    LoadNewestRows(
+        QStringLiteral("DataDate"),
+        [this](const TZVParty& party, int wanted) {
+            return FacadeProxy::Call(MeasureModuleOf(*this).Session(), MeasureFacade::kRows.GetMiniDataRows,
+                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+        },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row, TZVMeasureData::DateText(record));
+            grid.SetCells(colCode, row, record.FieldByName(kCode).AsString().trimmed());
+            grid.SetCells(colName, row, record.FieldByName(kName).AsString());
+            grid.SetCells(colOwner, row,
+                          SessionFrameData().GetUserByDataID(record.FieldByName(QStringLiteral("OwnedBy")).AsInteger())
+                              .Initial()
+                              .trimmed());
+            grid.SetCells(colComment, row, TZVMeasureData::OneLine(record.FieldByName(kComment).AsString()));
+        });
 }
 
 } // namespace qor

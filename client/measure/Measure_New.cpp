@@ -9,7 +9,6 @@
 #include "MeasureSettings.h"
 #include "Measure_Data.h"
 #include "MessageDialogs.h"
-#include "ModuleParamCommand.h"
 #include "Timer.h"
 #include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
@@ -102,6 +101,7 @@ TfrmMeasureNew::TfrmMeasureNew(QWidget* owner, TZVBusDispatcher& bus)
     layout->addWidget(BuildChosen());
     connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SignClicked(); }); });
+    TakeNewCommands([this] { CopyRepeatRows(); });
 }
 
 TfrmMeasureNew::~TfrmMeasureNew() = default;
@@ -416,16 +416,6 @@ void TfrmMeasureNew::ListTimerTimer()
     m_cbMeasureLists->setFocus();
     if (droppedDown)
         m_cbMeasureLists->showPopup();
-}
-
-bool TfrmMeasureNew::IsSameCommand(const QString& paramCommand) const
-{
-    TZVModuleParamCommand command;
-    command.Parse(paramCommand);
-    if (command.ViewState() != TViewState::vsNew)
-        return TZVNoteEditFrame::IsSameCommand(paramCommand);
-    const_cast<TfrmMeasureNew*>(this)->CopyRepeatRows();
-    return true;
 }
 
 void TfrmMeasureNew::CopyRepeatRows()

@@ -38,9 +38,6 @@ public:
     void InitializeFrame() override;
     // Posts 1042 once for all rows saved.
     bool Save() override;
-    // A further new-procedure command while the frame is open comes here: the rows to repeat are
-    // added to the chosen ones.
-    bool IsSameCommand(const QString& paramCommand) const override;
     // Searches the current list: a text without a blank as a code, then as a name; "code words"
     // by the code narrowed to names holding (free text) or starting with the words, else the whole
     // text as a name. "None found" when nothing matches.
@@ -63,6 +60,8 @@ private:
     // The list chosen last, 500 ms after the choice; the list box keeps its focus and its
     // opened drop-down.
     void ListTimerTimer();
+    // Adds the rows to repeat to the chosen ones; a second new-procedure command while the frame is
+    // open runs it instead of opening another frame.
     void CopyRepeatRows();
     bool IsListOffered(const QVariant& measureListID) const;
     QString ListName(const QVariant& measureListID) const;

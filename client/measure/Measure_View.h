@@ -16,13 +16,10 @@ public:
 
     explicit TfrmMeasureView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The newest version of the row the parameters name (vsView). Facade errors pass.
-    void InitializeFrame() override;
     void Print() override;
-    // The version shown is written again in the new styles.
-    void DoStyleChanged(TModuleID moduleID) override;
 
 protected:
+    bool ShowsRowOfParams() const override { return true; }
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;
 

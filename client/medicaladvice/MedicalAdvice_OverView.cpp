@@ -78,17 +78,20 @@ void TfrmMedicalAdviceOverView::AddLine(DataSet& rows)
     line.SetEnabled(IntOf(rows, QStringLiteral("JournalTypeID")) == Party()->JournalTypeID());
 }
 
-void TfrmMedicalAdviceOverView::StoreDeletions(const std::set<int>& dataRowIds, bool)
+std::set<int> TfrmMedicalAdviceOverView::DeleteRows(const std::set<int>& ids, bool)
 {
     const TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
-    for (int id : dataRowIds) {
+    std::set<int> deleted;
+    for (int id : ids) {
         const TMedicalAdviceRecord record = module.Record(id);
         if (record.row->IsEmpty())
             continue;
         record.row->First();
         record.row->Delete();
         module.SaveRecord(*record.row, *record.givenTo, *record.givenBy);
+        deleted.insert(id);
     }
+    return deleted;
 }
 
 void TfrmMedicalAdviceOverView::Print()

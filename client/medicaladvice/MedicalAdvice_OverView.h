@@ -30,7 +30,7 @@ protected:
     void AddLine(DataSet& rows) override;
     // Each row by the advice's own save, one after the other, so its deleted version keeps the
     // entries of the version before.
-    void StoreDeletions(const std::set<int>& dataRowIds, bool checked) override;
+    std::set<int> DeleteRows(const std::set<int>& ids, bool checked) override;
 
 private:
     QString HealthIssueName(int dataRowId);

@@ -30,7 +30,7 @@ TEST_P(AccidentDataTest, ThePreviewShowsAllSixLinesWithTheBodyPartsJoined)
     for (const Case& c : {Case{{"Left arm", "Head"}, "Left arm,Head"}, Case{{}, ""}}) {
         const int id = AddAccident({kMay1, "Fall", "Home", {}, c.bodyParts, "stairs"});
         TfrmDataRowPreViewRich preview;
-        const std::unique_ptr<DataSet> row = m_module->BuildPreview(preview, id, -1);
+        const std::unique_ptr<DataSet> row = m_module->FillPreview(preview, id, -1);
         EXPECT_EQ(row->FieldByName(QStringLiteral("DataRowID")).AsInteger(), id);
         QTextTable& layout = *preview.LayoutTable();
         QStringList lines;

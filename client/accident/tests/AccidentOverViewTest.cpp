@@ -114,6 +114,34 @@ TEST_P(AccidentOverViewTest, CheckedAccidentsAreSignedAndDeletedOneByOne)
     EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
 }
 
+TEST_P(AccidentOverViewTest, OnlyTheAccidentsStillStoredAreDeletedAndAnnounced)
+{
+    auto overview = OpenOverview();
+    Posted();
+    RowOf(*overview, m_first)->SetChecked(true);
+    TZVTreeListRow* gone = RowOf(*overview, m_second);
+    gone->SetChecked(true);
+    SetCellText(*gone, Overview::colDataRowID, QStringLiteral("999999"));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Button(*overview, "btnDelete").click();
+    EXPECT_EQ(Posted(), QStringList{QStringLiteral("1043:%1").arg(m_first)});
+    EXPECT_EQ(Stored().size(), 2);
+}
+
+TEST_P(AccidentOverViewTest, ASignTheServerRefusesIsShownAsAnErrorAndPostsNothing)
+{
+    auto overview = OpenOverview();
+    Posted();
+    TZVTreeListRow* row = RowOf(*overview, m_first);
+    row->SetChecked(true);
+    SetCellText(*row, Overview::colVersion, QStringLiteral("99"));
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    Button(*overview, "btnSign").click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+    EXPECT_TRUE(Posted().isEmpty());
+}
+
 TEST_P(AccidentOverViewTest, CheckedAccidentsPrintAsCardsUntilOneIsCancelledElseAllAsTheList)
 {
     auto overview = OpenOverview();

@@ -4,6 +4,7 @@
 #include "DataRowFrameModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
@@ -47,8 +48,8 @@ TZVDataRowEditFrame::TZVDataRowEditFrame(QWidget* owner, TModuleID moduleId, con
     save->setEnabled(false);
     SetNoteButtons(save, sign);
     connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(save, &QToolButton::clicked, this, &TZVDataRowEditFrame::btnSaveClick);
-    connect(sign, &QToolButton::clicked, this, &TZVDataRowEditFrame::btnSignClick);
+    connect(save, &QToolButton::clicked, this, [this] { Act(&TZVDataRowEditFrame::btnSaveClick); });
+    connect(sign, &QToolButton::clicked, this, [this] { Act(&TZVDataRowEditFrame::btnSignClick); });
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
     m_strip->SetOnVersionSelected([this](QObject*) {
@@ -146,6 +147,14 @@ bool TZVDataRowEditFrame::Save()
 void TZVDataRowEditFrame::StoreAndSign(DataSet& row, bool sign)
 {
     SaveAndSign(Module().Facade(), row, sign);
+}
+
+void TZVDataRowEditFrame::Act(void (TZVDataRowEditFrame::*click)())
+{
+    if (ReportsFailures())
+        ReportingFailures([this, click] { (this->*click)(); });
+    else
+        (this->*click)();
 }
 
 void TZVDataRowEditFrame::btnSaveClick()

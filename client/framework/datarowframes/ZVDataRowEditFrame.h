@@ -60,12 +60,16 @@ protected:
     IDataRowFrameModule& Module() const;
     // Whether the save running now was asked for by "Si&gn".
     bool SignWhenSaving() const { return m_signWhenSaving; }
+    // Whether a failure of Save or Sign is shown as an error message; in the base it passes out.
+    virtual bool ReportsFailures() const { return false; }
 
     std::optional<NoteStripInput> NoteStrip() const override;
 
 private:
     void btnSaveClick();
     void btnSignClick();
+    // Runs the click, showing its failure when the frame ReportsFailures.
+    void Act(void (TZVDataRowEditFrame::*click)());
 
     QString m_editCaption;
     std::unique_ptr<DataSet> m_row;

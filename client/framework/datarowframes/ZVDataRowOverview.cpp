@@ -6,6 +6,7 @@
 #include "DataRowListRows.h"
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "MessageDialogs.h"
 #include "NoteToolBar.h"
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
@@ -51,24 +52,37 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
         SetToolButtonTag(*made.last(), button.tag);
     }
     m_btnNew = made[0];
+    m_btnEdit = made[1];
     connect(made[0], &QToolButton::clicked, this,
             [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(made[1], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
     connect(made[2], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); });
-    connect(made[3], &QToolButton::clicked, this, &TZVDataRowOverview::btnSignClick);
-    connect(made[4], &QToolButton::clicked, this, &TZVDataRowOverview::btnDeleteClick);
+    connect(made[3], &QToolButton::clicked, this, [this] { Act([this] { btnSignClick(); }); });
+    connect(made[4], &QToolButton::clicked, this, [this] { Act([this] { btnDeleteClick(); }); });
 }
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
 
-void TZVDataRowOverview::PlaceList(QWidget* options)
+QToolButton* TZVDataRowOverview::InsertButtonAfterNew(const QString& name, const QString& caption, int tag)
+{
+    QToolButton* button = NewTextToolButton(ToolBar(), name, caption);
+    SetToolButtonTag(*button, tag);
+    for (QAction* entry : ToolBar()->actions())
+        if (ToolBar()->widgetForAction(entry) == m_btnEdit) {
+            ToolBar()->insertWidget(entry, button);
+            break;
+        }
+    return button;
+}
+
+void TZVDataRowOverview::PlaceList(QWidget* options, TPreviewSelection selection)
 {
     m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
     PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
-                                  .showPreview = [this] { ShowPreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
+                                  .showPreview = [this] { Act([this] { ShowPreview(); }); },
+                                  .selection = selection});
 }
 
 IDataRowFrameModule& TZVDataRowOverview::Module() const
@@ -119,21 +133,31 @@ bool TZVDataRowOverview::Load()
 
 QString TZVDataRowOverview::RowOrder() const
 {
-    return m_ascending && m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
+    return IsDateAscending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
 }
 
 QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
 {
     auto* group = new QGroupBox(tr("Sort order"));
     auto* layout = new QVBoxLayout(group);
-    auto* descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
+    m_descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
     m_ascending = Named(new QRadioButton(tr("Date ascending"), group), ascendingName);
-    descending->setChecked(true);
-    for (QRadioButton* radio : {descending, m_ascending}) {
+    m_descending->setChecked(true);
+    for (QRadioButton* radio : {m_descending, m_ascending}) {
         layout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, &TZVDataRowOverview::Reload);
     }
     return group;
+}
+
+void TZVDataRowOverview::SetDateAscending(bool ascending)
+{
+    (ascending ? m_ascending : m_descending)->setChecked(true);
+}
+
+bool TZVDataRowOverview::IsDateAscending() const
+{
+    return m_ascending && m_ascending->isChecked();
 }
 
 void TZVDataRowOverview::Reload()
@@ -212,6 +236,14 @@ void TZVDataRowOverview::ShowPreview()
     Module().FillPreview(*m_preview, id, -1);
 }
 
+void TZVDataRowOverview::Act(const std::function<void()>& action)
+{
+    if (ReportsFailures())
+        ReportingFailures(action);
+    else
+        action();
+}
+
 bool TZVDataRowOverview::OpenSelected(TModuleCommand command, TViewState viewState)
 {
     const int id = SelectedRowID();
@@ -232,24 +264,24 @@ void TZVDataRowOverview::btnDeleteClick()
     const std::set<int> ids = ConfirmedRowsToDelete(*m_list, m_columns.dataRowID);
     if (ids.empty())
         return;
-    StoreDeletions(ids, checked);
-    for (int id : ids)
+    for (int id : DeleteRows(ids, checked))
         PostDataRowDeleted(id);
     Reload();
 }
 
-void TZVDataRowOverview::StoreDeletions(const std::set<int>& dataRowIds, bool checked)
+std::set<int> TZVDataRowOverview::DeleteRows(const std::set<int>& ids, bool checked)
 {
     const TZVDRFacade& facade = Module().Facade();
-    if (!checked) {
-        facade.DeleteDataRow(*dataRowIds.begin());
-        return;
+    if (checked) {
+        const std::unique_ptr<DataSet> rows = RowsToDeleteFrom();
+        for (int id : ids)
+            if (rows->Locate(QStringLiteral("DataRowID"), id))
+                rows->Delete();
+        facade.SaveDataRows(*rows);
+    } else {
+        facade.DeleteDataRow(*ids.begin());
     }
-    const std::unique_ptr<DataSet> rows = RowsToDeleteFrom();
-    for (int id : dataRowIds)
-        if (rows->Locate(QStringLiteral("DataRowID"), id))
-            rows->Delete();
-    facade.SaveDataRows(*rows);
+    return ids;
 }
 
 void TZVDataRowOverview::btnSignClick()

@@ -2,6 +2,7 @@
 
 #include "ZVSlideFrame.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -62,23 +63,33 @@ protected:
     virtual void AdjustButtons() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
-    // Stores the deletion of the rows confirmed (checked ones, else the selected one); in the
-    // base the checked rows in one save of RowsToDeleteFrom, the selected one by the facade.
-    virtual void StoreDeletions(const std::set<int>& dataRowIds, bool checked);
     // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
     // "Date ascending" is checked.
     virtual QString RowOrder() const;
     // The data-row links of the list; the selected row's in the base.
     virtual void AddListLinks(TZVDataRowLinkList& links);
+    // Whether a failure of Sign, Delete or the preview is shown as an error message; in the base
+    // it passes out.
+    virtual bool ReportsFailures() const { return false; }
+    // Deletes the checked or selected rows the user confirmed (never none) and returns those
+    // deleted; in the base all of them, the checked ones in one save of RowsToDeleteFrom, a
+    // selected one alone by the facade.
+    virtual std::set<int> DeleteRows(const std::set<int>& ids, bool checked);
 
     IDataRowFrameModule& Module() const;
     int SelectedRowID() const;
     // Places the list with its columns, after the derived frame set them, and the options in the
-    // slide panel (none by default).
-    void PlaceList(QWidget* options = nullptr);
+    // slide panel (none by default); the preview follows the selection as selection says.
+    void PlaceList(QWidget* options = nullptr,
+                   TPreviewSelection selection = TPreviewSelection::PauseWhileMinimised);
+    // A tool button of that tag after New, for the frame's own command on the rows.
+    QToolButton* InsertButtonAfterNew(const QString& name, const QString& caption, int tag);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing one reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
+    // Checks "Date ascending" or "Date descending" of the sort order without a reload.
+    void SetDateAscending(bool ascending);
+    bool IsDateAscending() const;
     // Loads again when the frame is idle, keeping or else making a selection, and updates the
     // preview, the focus and the buttons.
     void Reload();
@@ -93,11 +104,15 @@ private:
     void UpdateButtons();
     void ShowPreview();
     bool OpenSelected(TModuleCommand command, TViewState viewState);
+    // Runs the action, showing its failure when the frame ReportsFailures.
+    void Act(const std::function<void()>& action);
 
     TDataRowListColumns m_columns;
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
+    QToolButton* m_btnEdit = nullptr;
+    QRadioButton* m_descending = nullptr;
     QRadioButton* m_ascending = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ZVGridMiniFrame.h"
 
+#include "DataSet.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QVBoxLayout>
@@ -18,6 +19,20 @@ TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, cons
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+}
+
+void TZVGridMiniFrame::LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill)
+{
+    m_grid->ClearGrid();
+    const TZVParty* party = Party();
+    if (!party)
+        return;
+    const int fit = m_grid->CalcVisibleRows();
+    const std::unique_ptr<DataSet> rows = fetch(*party, fit + 1);
+    rows->SetSort(dateField + QStringLiteral(" DESC"));
+    int row = 0;
+    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row)
+        fill(*m_grid, row, *rows);
 }
 
 } // namespace qor

@@ -4,9 +4,14 @@
 
 #include <QList>
 
+#include <functional>
+#include <memory>
+
 namespace qor {
 
+class DataSet;
 class TZVMiniStringGrid;
+class TZVParty;
 
 // A data-row mini frame showing one mini string grid filling it: columns of the widths given,
 // "more..." in the last visible row while it holds more.
@@ -18,6 +23,16 @@ public:
                      TZVBusDispatcher& bus = ApplicationBus());
 
     TZVMiniStringGrid& Grid() const { return *m_grid; }
+
+protected:
+    // The rows of the party; wanted is how many the grid shows (its visible rows and one more).
+    using TRowFetch = std::function<std::unique_ptr<DataSet>(const TZVParty& party, int wanted)>;
+    // Writes the current record into that grid row.
+    using TRowFill = std::function<void(TZVMiniStringGrid& grid, int row, const DataSet& record)>;
+
+    // Clears the grid and, with a party, fills it with the fetched rows by dateField, newest
+    // first, as many as it shows.
+    void LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill);
 
 private:
     TZVMiniStringGrid* m_grid;

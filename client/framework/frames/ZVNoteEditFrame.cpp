@@ -1,6 +1,7 @@
 #include "ZVNoteEditFrame.h"
 
 #include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
 #include "PartyToolBars.h"
 #include "ZVParty.h"
 
@@ -74,6 +75,21 @@ void TZVNoteEditFrame::UpdateNoteButtons()
     for (const auto [button, tag] : {std::pair{m_save, kSaveTag}, std::pair{m_sign, kSignTag}})
         if (const std::optional<bool> enabled = states.Enabled(tag))
             button->setEnabled(*enabled && NoteButtonsAllowed() && (tag != kSignTag || SignAllowed()));
+}
+
+bool TZVNoteEditFrame::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (!m_takeNewCommand || command.ViewState() != TViewState::vsNew)
+        return TZVToolFrame::IsSameCommand(paramCommand);
+    m_takeNewCommand();
+    return true;
+}
+
+void TZVNoteEditFrame::TakeNewCommands(std::function<void()> take)
+{
+    m_takeNewCommand = std::move(take);
 }
 
 } // namespace qor

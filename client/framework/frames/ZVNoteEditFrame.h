@@ -3,6 +3,7 @@
 #include "PartyToolBars.h"
 #include "ZVToolFrame.h"
 
+#include <functional>
 #include <optional>
 
 class QToolButton;
@@ -20,6 +21,9 @@ public:
 
     bool MarkModified() override;
     void ClearModified() override;
+    // A new command (vsNew) while the frame is open is taken by it when the frame said so
+    // (TakeNewCommands); any other command is the same only as the frame's own parameters.
+    bool IsSameCommand(const QString& paramCommand) const override;
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
@@ -37,8 +41,11 @@ protected:
     // What the frame's note strip shows of its row, for the rule; none without a strip.
     virtual std::optional<NoteStripInput> NoteStrip() const { return std::nullopt; }
     void UpdateNoteButtons();
+    // A second new command then takes this frame and runs take instead of opening another one.
+    void TakeNewCommands(std::function<void()> take);
 
 private:
+    std::function<void()> m_takeNewCommand;
     QToolButton* m_save = nullptr;
     QToolButton* m_sign = nullptr;
 };

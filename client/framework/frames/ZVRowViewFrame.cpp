@@ -7,6 +7,7 @@
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -65,6 +66,18 @@ void TZVRowViewFrame::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_strip->SetParty(Party());
+    if (!ShowsRowOfParams() || ViewState() != TViewState::vsView)
+        return;
+    TZVModuleParamCommand params;
+    params.Parse(Params());
+    ShowRow(params.DataRowID());
+}
+
+void TZVRowViewFrame::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    if (ShowsRowOfParams() && m_dataRowID > 0)
+        ReportingFailures([this] { LoadVersion(m_dataRowID, m_strip->IsLatestVersion() ? -1 : m_version); });
 }
 
 QString TZVRowViewFrame::EditCommand() const

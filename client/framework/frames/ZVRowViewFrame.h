@@ -25,10 +25,13 @@ public:
     TfrmNotatInfo& Strip() const { return *m_strip; }
     TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
 
-    // Binds the strip to the party.
+    // Binds the strip to the party; a frame that ShowsRowOfParams then shows the newest version of
+    // the row its parameters name (vsView only). Facade errors pass.
     void InitializeFrame() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // A frame that ShowsRowOfParams writes the version shown again in the new styles.
+    void DoStyleChanged(TModuleID moduleID) override;
 
 protected:
     TZVRowViewFrame(QWidget* owner, TZVBusDispatcher& bus, TModuleID moduleId, const QString& caption, int helpContext);
@@ -39,6 +42,9 @@ protected:
     virtual void SignVersion(int dataRowID, int version) = 0;
     // The command that replaces the view by the row's editor.
     virtual QString EditCommand() const;
+    // Whether the base shows the row of the parameters and redraws it on a style change; false
+    // for views that show their rows themselves.
+    virtual bool ShowsRowOfParams() const { return false; }
 
     // The newest version of the row with the strip in view mode.
     void ShowRow(int dataRowID);

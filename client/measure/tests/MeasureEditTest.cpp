@@ -68,6 +68,28 @@ TEST_P(MeasureEditTest, ANameLeftEmptyIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(Newest(id)->FieldByName(QStringLiteral("Version")).AsInteger(), 1);
 }
 
+TEST_P(MeasureEditTest, ARefusedSaveOrSignFromItsButtonIsShownAsAnErrorAndStoresNothing)
+{
+    for (const char* button : {"btnSave", "btnSign"}) {
+        const int id = AddProcedure({kMarch2, "Ear irrigation"});
+        auto edit = OpenFrame<TfrmMeasureEdit>(TViewState::vsEdit, id);
+        Child<QPlainTextEdit>(*edit, "memMeasureName").setPlainText(QStringLiteral("  "));
+        const size_t asked = m_dialogs.Calls().size();
+        m_dialogs.AnswerMessage(ModalResult::mrOk);
+        Child<QToolButton>(*edit, button).click();
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1) << button;
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError) << button;
+        const FacadeDataSet row = Newest(id);
+        EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 1) << button;
+        EXPECT_TRUE(row->FieldByName(QStringLiteral("SignedBy")).IsNull()) << button;
+
+        Child<QPlainTextEdit>(*edit, "memMeasureName").setPlainText(QStringLiteral("Ear irrigation, both ears"));
+        Child<QToolButton>(*edit, button).click();
+        EXPECT_EQ(Newest(id)->FieldByName(Fields::kName).AsString(), QStringLiteral("Ear irrigation, both ears"))
+            << "the corrected row is stored after the refusal";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MeasureEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

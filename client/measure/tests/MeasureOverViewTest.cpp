@@ -10,6 +10,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,17 @@ TEST_P(MeasureOverViewTest, RepeatHandsTheCheckedRowsInListOrderToTheNewFrameAnd
     EXPECT_EQ(m_module->RepeatRowIDs(), (QList<int>{m_second, m_third}));
     EXPECT_FALSE(RowOf(*overview, m_third)->GetChecked());
     EXPECT_EQ(m_executed, QStringList{"miMeasure;mcNew;vsNew:-1:"});
+}
+
+TEST_P(MeasureOverViewTest, RepeatStandsBetweenNewAndEdit)
+{
+    auto overview = OpenFrame<Overview>(TViewState::vsNone);
+    QStringList order;
+    for (QAction* entry : overview->ToolBar()->actions())
+        if (QWidget* widget = overview->ToolBar()->widgetForAction(entry); widget && !widget->objectName().isEmpty())
+            order << widget->objectName();
+    ASSERT_GE(order.size(), 3);
+    EXPECT_EQ(order.mid(order.indexOf("btnNew"), 3), (QStringList{"btnNew", "btnCopy", "btnEdit"}));
 }
 
 TEST_P(MeasureOverViewTest, CheckedRowsAreDeletedInOneSaveAfterTheUserConfirms)
