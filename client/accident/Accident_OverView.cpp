@@ -35,7 +35,6 @@ namespace {
 using namespace AccidentFacade;
 using namespace AccidentFacade::Fields;
 
-constexpr int kPreviewTop = 20;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
 
@@ -58,7 +57,7 @@ TfrmAccidentOverView::TfrmAccidentOverView(QWidget* owner, TZVBusDispatcher& bus
     BuildToolBar();
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, BuildSortOrder(), m_preview);
     SetupColumns();
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },

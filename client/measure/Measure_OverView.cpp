@@ -35,7 +35,6 @@ namespace {
 
 using namespace MeasureFacade::Fields;
 
-constexpr int kPreviewTop = 20;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
 } // namespace
@@ -50,7 +49,7 @@ TfrmMeasureOverView::TfrmMeasureOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     BuildToolBar();
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, BuildSortOrder(), m_preview);
     SetupColumns();
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },

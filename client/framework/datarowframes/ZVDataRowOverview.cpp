@@ -25,10 +25,6 @@
 
 namespace qor {
 
-namespace {
-constexpr int kPreviewTop = 20;
-} // namespace
-
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
                                        TDataRowListColumns columns, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus),
@@ -63,7 +59,7 @@ TZVDataRowOverview::~TZVDataRowOverview() = default;
 
 void TZVDataRowOverview::PlaceList(QWidget* options)
 {
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
