@@ -13,15 +13,13 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -115,21 +113,14 @@ bool TZVDataRowOverview::Load()
 
 QString TZVDataRowOverview::RowOrder() const
 {
-    return m_ascending && m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
+    return m_sortOrder && m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
 }
 
 QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
 {
-    auto* group = new QGroupBox(tr("Sort order"));
-    auto* layout = new QVBoxLayout(group);
-    auto* descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
-    m_ascending = Named(new QRadioButton(tr("Date ascending"), group), ascendingName);
-    descending->setChecked(true);
-    for (QRadioButton* radio : {descending, m_ascending}) {
-        layout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, &TZVDataRowOverview::Reload);
-    }
-    return group;
+    m_sortOrder = new TZVSortOrderGroup(descendingName, ascendingName);
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, &TZVDataRowOverview::Reload);
+    return m_sortOrder;
 }
 
 void TZVDataRowOverview::Reload()

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -12,6 +11,7 @@ namespace qor {
 class DataSet;
 class IDataRowFrameModule;
 class TfrmDataRowPreViewRich;
+class TZVSortOrderGroup;
 class TZVTreeList;
 
 // The columns a data-row list overview keeps its rows' keys in.
@@ -40,6 +40,8 @@ public:
     TZVTreeList& TreeList() const { return *m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
     QToolButton* NewButton() const { return m_btnNew; }
+    // The date order the frame offers through SortOrderOptions; none without.
+    TZVSortOrderGroup* SortOrder() const { return m_sortOrder; }
 
     void InitializeFrame() override;
     void RefreshData() override;
@@ -73,7 +75,7 @@ protected:
     // slide panel (none by default).
     void PlaceList(QWidget* options = nullptr);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
-    // buttons of those names; choosing one reloads the list.
+    // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
     // Loads again when the frame is idle, keeping or else making a selection, and updates the
     // preview, the focus and the buttons.
@@ -94,7 +96,7 @@ private:
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
-    QRadioButton* m_ascending = nullptr;
+    TZVSortOrderGroup* m_sortOrder = nullptr;
 };
 
 } // namespace qor
