@@ -34,7 +34,6 @@ namespace {
 using namespace AttentionFacade::Fields;
 using Column = TfrmAttentionOverView::Column;
 
-constexpr int kPreviewTop = 20;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6 };
 
 struct ColumnDef {
@@ -103,7 +102,7 @@ TfrmAttentionOverView::TfrmAttentionOverView(QWidget* owner, TZVBusDispatcher& b
     SetupColumns();
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },
                                   .open = [this] { return OpenView(); },

@@ -12,14 +12,10 @@
 #include "OverviewRows.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
-#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -51,31 +47,12 @@ TfrmKontaktOverView::TfrmKontaktOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
-    PlaceList(BuildSortChoice());
-}
-
-QWidget* TfrmKontaktOverView::BuildSortChoice()
-{
-    auto* group = new QGroupBox(tr("Sort order"), SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(group);
-    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), group), QStringLiteral("rdoDescending"));
-    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), group), QStringLiteral("rdoAscending"));
-    m_rdoDescending->setChecked(true);
-    for (QRadioButton* choice : {m_rdoDescending, m_rdoAscending}) {
-        layout->addWidget(choice);
-        connect(choice, &QRadioButton::clicked, this, &TfrmKontaktOverView::Reload);
-    }
-    return group;
+    PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 
 std::unique_ptr<DataSet> TfrmKontaktOverView::FetchRows()
 {
     return ContactModuleOf(*this).Facade().GetDataRows();
-}
-
-QString TfrmKontaktOverView::RowOrder() const
-{
-    return m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
 }
 
 void TfrmKontaktOverView::AddLine(DataSet& rows)

@@ -2,8 +2,6 @@
 
 #include "ZVDataRowOverview.h"
 
-class QRadioButton;
-
 namespace qor {
 
 // Every contact of the patient, newest first unless the sort choice of the slide panel says
@@ -21,20 +19,12 @@ public:
 
     explicit TfrmKontaktOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    QRadioButton* AscendingChoice() const { return m_rdoAscending; }
     void Print() override;
 
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
-    QString RowOrder() const override;
     void AddListLinks(TZVDataRowLinkList& links) override;
-
-private:
-    QWidget* BuildSortChoice();
-
-    QRadioButton* m_rdoDescending = nullptr;
-    QRadioButton* m_rdoAscending = nullptr;
 };
 
 } // namespace qor

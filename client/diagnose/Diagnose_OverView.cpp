@@ -46,7 +46,6 @@ using Column = TfrmDiagnoseOverView::TColumn;
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5, tagDiscontinue = 6 };
 
-constexpr int kPreviewTop = 20;
 const QString kSortOrderSetting = QStringLiteral("SortOrder");
 const QString kComplementMark = QStringLiteral("YES");
 
@@ -140,7 +139,7 @@ TfrmDiagnoseOverView::TfrmDiagnoseOverView(QWidget* owner, TZVBusDispatcher& bus
     PreViewSlide()->SetAutoConstraints(30);
     PreViewSlide()->SetMaxAutoConstraints(80);
     PreViewSlide()->Button()->SetMiniMized(true);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, BuildOptions(), m_preview);
     SetupColumns();
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },

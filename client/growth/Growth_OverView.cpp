@@ -17,19 +17,16 @@
 #include "ZVDRFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
-#include "ZVSlidePanel.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmParent_Data.h"
 
-#include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -98,9 +95,7 @@ void SetCells(TZVTreeListRow& line, const QList<std::pair<int, QString>>& cells)
 } // namespace
 
 TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVDataRowOverview(owner, TModuleID::miGrowth, tr("Growth"), {colDataRowID, colVersion, colJournalTypeID}, bus),
-      m_rdoDescending(Named(new QRadioButton(tr("Date descending")), QStringLiteral("rdoDescending"))),
-      m_rdoAscending(Named(new QRadioButton(tr("Date ascending")), QStringLiteral("rdoAscending")))
+    : TZVDataRowOverview(owner, TModuleID::miGrowth, tr("Growth"), {colDataRowID, colVersion, colJournalTypeID}, bus)
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
@@ -133,17 +128,12 @@ TfrmGrowthOverView::TfrmGrowthOverView(QWidget* owner, TZVBusDispatcher& bus)
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOnCanCheck([](TZVTreeListRow& row, bool& allow) { allow = !CellText(&row, colDataRowID).trimmed().isEmpty(); });
-    PlaceList();
+    PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
+}
 
-    auto* options = new QWidget;
-    auto* optionsLayout = new QVBoxLayout(options);
-    optionsLayout->addWidget(new QLabel(tr("Sort order")));
-    optionsLayout->addWidget(m_rdoDescending);
-    optionsLayout->addWidget(m_rdoAscending);
-    optionsLayout->addStretch();
-    SlidePanel()->Client()->layout()->addWidget(options);
-    m_rdoDescending->setChecked(true);
-    connect(m_rdoAscending, &QRadioButton::toggled, this, [this] { RefreshData(); });
+QRadioButton& TfrmGrowthOverView::Ascending() const
+{
+    return SortOrder()->AscendingButton();
 }
 
 int TfrmGrowthOverView::PatientAge() const
@@ -211,11 +201,6 @@ void TfrmGrowthOverView::DoDataRowChanged(TModuleID senderModuleID, int dataRowI
 {
     TZVDataRowOverview::DoDataRowChanged(senderModuleID, dataRowID);
     ApplyIsoBmiSetting();
-}
-
-QString TfrmGrowthOverView::RowOrder() const
-{
-    return m_rdoAscending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
 }
 
 std::unique_ptr<DataSet> TfrmGrowthOverView::FetchRows()

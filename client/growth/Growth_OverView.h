@@ -33,13 +33,13 @@ public:
     void RefreshData() override;
     void Print() override;
 
-    QRadioButton& Ascending() const { return *m_rdoAscending; }
+    // The sort order's "Date ascending".
+    QRadioButton& Ascending() const;
     // The list again and the IsoBMI setting applied, as after the parents' data were saved.
     void RefreshAll();
 
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
-    QString RowOrder() const override;
     void AddLine(DataSet& rows) override;
     void LinesAdded() override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
@@ -53,8 +53,6 @@ private:
     void AddMeasures(TZVTreeListRow& line, DataSet& rows);
     void AddParentRows();
 
-    QRadioButton* m_rdoDescending;
-    QRadioButton* m_rdoAscending;
     TZVTreeListRow* m_growthGroup = nullptr;
     std::unique_ptr<DataSet> m_parents;
     QHash<int, QString> m_differences;

@@ -14,13 +14,10 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
-#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -40,9 +37,7 @@ QString OneLine(QString text)
 TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowOverview(owner, TModuleID::miNutrition, tr("Nutrition"), {colDataRowID, colVersion, colJournalTypeID},
                          bus),
-      m_graphPanel(Named(new QWidget, QStringLiteral("GraphPanel"))),
-      m_descending(Named(new QRadioButton(tr("Date descending")), QStringLiteral("RBtnDescending"))),
-      m_ascending(Named(new QRadioButton(tr("Date ascending")), QStringLiteral("RBtnAscending")))
+      m_graphPanel(Named(new QWidget, QStringLiteral("GraphPanel")))
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
@@ -60,10 +55,8 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
     list.GetGrid().SetKeyColumn(colDataRowID);
-    PlaceList();
+    PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")));
     PlaceGraph();
-    SlidePanel()->Client()->layout()->addWidget(SortOrderPanel());
-    m_descending->setChecked(true);
 }
 
 void TfrmNutritionOverView::PlaceGraph()
@@ -73,19 +66,6 @@ void TfrmNutritionOverView::PlaceGraph()
     static_cast<QVBoxLayout*>(BackPanel()->layout())->insertWidget(0, m_graphPanel);
     connect(TreeList().GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { MarkSelection(); });
-}
-
-QWidget* TfrmNutritionOverView::SortOrderPanel()
-{
-    auto* panel = Named(new QWidget, QStringLiteral("ZVSlidePanel"));
-    auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(new QLabel(tr("Sort order"), panel));
-    layout->addWidget(m_descending);
-    layout->addWidget(m_ascending);
-    layout->addStretch();
-    for (QRadioButton* button : {m_descending, m_ascending})
-        connect(button, &QRadioButton::clicked, this, &TfrmNutritionOverView::SortOrderChanged);
-    return panel;
 }
 
 void TfrmNutritionOverView::InitializeFrame()
@@ -104,11 +84,6 @@ std::unique_ptr<DataSet> TfrmNutritionOverView::FetchRows()
     m_graph->LoadFromDataSet(*rows, true);
     MarkSelection();
     return rows;
-}
-
-QString TfrmNutritionOverView::RowOrder() const
-{
-    return m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
 }
 
 void TfrmNutritionOverView::AddLine(DataSet& rows)
@@ -156,13 +131,6 @@ void TfrmNutritionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
     AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
-}
-
-void TfrmNutritionOverView::SortOrderChanged()
-{
-    Load();
-    if (TreeList().GetGrid().isEnabled())
-        TreeList().setFocus();
 }
 
 void TfrmNutritionOverView::Print()

@@ -3,8 +3,6 @@
 #include "NutritionSettings.h"
 #include "ZVDataRowOverview.h"
 
-class QRadioButton;
-
 namespace qor {
 
 class TNutritionGraph;
@@ -27,7 +25,6 @@ public:
     explicit TfrmNutritionOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     TNutritionGraph* Graph() const { return m_graph; }
-    QRadioButton* AscendingButton() const { return m_ascending; }
 
     void InitializeFrame() override;
     // Without checked rows all rows as one list ("Nutrition_List1"); else each checked row as a
@@ -42,18 +39,13 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
-    QString RowOrder() const override;
 
 private:
     void PlaceGraph();
-    QWidget* SortOrderPanel();
     void MarkSelection();
-    void SortOrderChanged();
 
     TNutritionGraph* m_graph = nullptr;
     QWidget* m_graphPanel;
-    QRadioButton* m_descending;
-    QRadioButton* m_ascending;
     TNutritionColors m_colors;
 };
 

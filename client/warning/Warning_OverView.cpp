@@ -37,7 +37,6 @@ namespace {
 
 using namespace WarningFacade::Fields;
 
-constexpr int kPreviewTop = 20;
 constexpr int kNewTag = 1;
 constexpr int kViewTag = 3;
 constexpr int kDeleteTag = 5;
@@ -99,7 +98,7 @@ void TfrmWarningOverView::BuildControls()
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     m_list->SetOptions(tgoChecked);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },

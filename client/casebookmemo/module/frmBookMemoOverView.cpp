@@ -33,12 +33,6 @@
 
 namespace qor {
 
-namespace {
-
-constexpr int kPreviewTop = 20;
-
-} // namespace
-
 TfrmBookMemoOverView::TfrmBookMemoOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
 {
     KeepPreviewState();
@@ -113,7 +107,7 @@ void TfrmBookMemoOverView::BuildControls()
     connect(m_rdTimeDec, &QRadioButton::toggled, this, [this] { Load(); });
 
     m_preview = Named(new TfrmDataRowPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
     PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {

@@ -8,6 +8,7 @@
 #include "Kontakt_Mini.h"
 #include "Kontakt_View.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
@@ -139,7 +140,7 @@ TEST_P(ContactFramesTest, TheOverviewListsTheContactsInTheChosenOrderAndKeepsThe
         EXPECT_FALSE(list.GetColumn(hidden)->GetVisible()) << hidden;
 
     list.SetSelectedIndex(0);
-    overview->AscendingChoice()->click();
+    overview->SortOrder()->AscendingButton().click();
     EXPECT_EQ(Column(list, TfrmKontaktOverView::colName), (QStringList{"Visit 1", "Visit 2", "Letter"}));
     EXPECT_EQ(list.GetSelectedIndex(), 2) << "the same contact stays selected";
     EXPECT_TRUE(Control<QToolButton>(*overview, "btnEdit")->isEnabled());
@@ -228,7 +229,7 @@ TEST_P(ContactFramesTest, CheckedContactsPrintAsCardsThroughOneDialogAndOtherwis
 
     for (int i = 0; i < list.GetRowCount(); ++i)
         list.GetRow(i)->SetChecked(false);
-    overview->AscendingChoice()->click();
+    overview->SortOrder()->AscendingButton().click();
     m_prints.clear();
     overview->Print();
     EXPECT_EQ(m_prints, QStringList{"Contact_List1:dialog:Visit 1,Visit 2,Letter"});

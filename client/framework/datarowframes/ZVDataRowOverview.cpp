@@ -14,21 +14,16 @@
 #include "ZVCustomcxTreeList.h"
 #include "ZVDRFacade.h"
 #include "ZVParty.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
-
-namespace {
-constexpr int kPreviewTop = 20;
-} // namespace
 
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
                                        TDataRowListColumns columns, TZVBusDispatcher& bus)
@@ -77,7 +72,7 @@ QToolButton* TZVDataRowOverview::InsertButtonAfterNew(const QString& name, const
 
 void TZVDataRowOverview::PlaceList(QWidget* options, TPreviewSelection selection)
 {
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
@@ -138,26 +133,20 @@ QString TZVDataRowOverview::RowOrder() const
 
 QWidget* TZVDataRowOverview::SortOrderOptions(const QString& descendingName, const QString& ascendingName)
 {
-    auto* group = new QGroupBox(tr("Sort order"));
-    auto* layout = new QVBoxLayout(group);
-    m_descending = Named(new QRadioButton(tr("Date descending"), group), descendingName);
-    m_ascending = Named(new QRadioButton(tr("Date ascending"), group), ascendingName);
-    m_descending->setChecked(true);
-    for (QRadioButton* radio : {m_descending, m_ascending}) {
-        layout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, &TZVDataRowOverview::Reload);
-    }
-    return group;
+    m_sortOrder = new TZVSortOrderGroup(descendingName, ascendingName);
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, &TZVDataRowOverview::Reload);
+    return m_sortOrder;
 }
 
 void TZVDataRowOverview::SetDateAscending(bool ascending)
 {
-    (ascending ? m_ascending : m_descending)->setChecked(true);
+    const QSignalBlocker quiet(m_sortOrder);
+    m_sortOrder->SetAscending(ascending);
 }
 
 bool TZVDataRowOverview::IsDateAscending() const
 {
-    return m_ascending && m_ascending->isChecked();
+    return m_sortOrder && m_sortOrder->Ascending();
 }
 
 void TZVDataRowOverview::Reload()

@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -14,6 +13,7 @@ namespace qor {
 class DataSet;
 class IDataRowFrameModule;
 class TfrmDataRowPreViewRich;
+class TZVSortOrderGroup;
 class TZVTreeList;
 
 // The columns a data-row list overview keeps its rows' keys in.
@@ -42,6 +42,8 @@ public:
     TZVTreeList& TreeList() const { return *m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
     QToolButton* NewButton() const { return m_btnNew; }
+    // The date order the frame offers through SortOrderOptions; none without.
+    TZVSortOrderGroup* SortOrder() const { return m_sortOrder; }
 
     void InitializeFrame() override;
     void RefreshData() override;
@@ -85,7 +87,7 @@ protected:
     // A tool button of that tag after New, for the frame's own command on the rows.
     QToolButton* InsertButtonAfterNew(const QString& name, const QString& caption, int tag);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
-    // buttons of those names; choosing one reloads the list.
+    // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
     // Checks "Date ascending" or "Date descending" of the sort order without a reload.
     void SetDateAscending(bool ascending);
@@ -112,8 +114,7 @@ private:
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
     QToolButton* m_btnEdit = nullptr;
-    QRadioButton* m_descending = nullptr;
-    QRadioButton* m_ascending = nullptr;
+    TZVSortOrderGroup* m_sortOrder = nullptr;
 };
 
 } // namespace qor

@@ -108,4 +108,9 @@ void TZVPreViewSlide::OnButtonToggled(bool miniMized)
     emit OnChangeState(this, miniMized);
 }
 
+void PlaceBelowSlideTop(QWidget& preview)
+{
+    preview.setContentsMargins(0, TZVPreViewSlide::kPreviewTop, 0, 0);
+}
+
 } // namespace qor

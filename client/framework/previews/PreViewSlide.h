@@ -27,6 +27,8 @@ class TZVPreViewSlide : public QFrame {
 
 public:
     static constexpr int kBarHeight = 18;
+    // How far below the bar a row's preview starts.
+    static constexpr int kPreviewTop = 20;
 
     explicit TZVPreViewSlide(QWidget* owner = nullptr);
 
@@ -63,5 +65,8 @@ private:
     int m_minPercent = 10;
     int m_maxPercent = 70;
 };
+
+// Gives a row's preview its place in a slide: kPreviewTop below the bar, the full width.
+void PlaceBelowSlideTop(QWidget& preview);
 
 } // namespace qor

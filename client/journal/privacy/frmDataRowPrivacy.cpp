@@ -44,7 +44,6 @@ constexpr int kLastJournalModule = 31;
 constexpr int kPrivateImage = 38;
 constexpr int kNeverSigned = 3;
 constexpr int kViewButtonTag = 3;
-constexpr int kPreviewTop = 20;
 
 QString DateText(const TZVDataRow& row)
 {
@@ -437,7 +436,7 @@ void TfrmDataRowPrivacyOverView::ShowPreview()
     m_previewFrame = frame;
     if (!frame)
         return;
-    frame->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*frame);
     if (auto* rich = qobject_cast<TfrmPreViewRich*>(frame))
         connect(rich, &TfrmPreViewRich::OnJump, this,
                 [this](TfrmPreViewRich*, int id, const QString&, int) { OnPreviewJump(id); });

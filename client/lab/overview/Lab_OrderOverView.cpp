@@ -16,10 +16,9 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSortOrderGroup.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,16 +73,13 @@ TfrmLabOrderOverView::~TfrmLabOrderOverView() = default;
 
 QWidget* TfrmLabOrderOverView::BuildOptions()
 {
-    auto* group = new QGroupBox(tr("Sort order"), SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(group);
-    m_rdoDateDesc = Named(new QRadioButton(tr("Date descending"), group), QStringLiteral("rdoDateDesc"));
-    m_rdoDateAscending = Named(new QRadioButton(tr("Date ascending"), group), QStringLiteral("rdoDateAscending"));
-    m_rdoDateDesc->setChecked(true);
-    layout->addWidget(m_rdoDateDesc);
-    layout->addWidget(m_rdoDateAscending);
-    for (QRadioButton* radio : {m_rdoDateDesc, m_rdoDateAscending})
-        connect(radio, &QRadioButton::clicked, this, [this] { SetSortAscending(m_rdoDateAscending->isChecked()); });
-    return group;
+    m_sortOrder =
+        new TZVSortOrderGroup(QStringLiteral("rdoDateDesc"), QStringLiteral("rdoDateAscending"), SlidePanel()->Client());
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this](bool ascending) {
+        m_orders->SortAscending = ascending;
+        RefreshIfIdle();
+    });
+    return m_sortOrder;
 }
 
 QToolButton& TfrmLabOrderOverView::Button(const QString& name) const
@@ -98,7 +94,7 @@ void TfrmLabOrderOverView::AttachList()
     m_attached = true;
     m_orders->SetParty(Party());
     m_orders->SetLabData(qobject_cast<TZVLabData*>(DataModule()));
-    m_orders->SortAscending = m_rdoDateAscending->isChecked();
+    m_orders->SortAscending = m_sortOrder->Ascending();
     m_orders->OnOpen = [this] { ReportingFailures([this] { ViewOrder(); }); };
     m_orders->OnSelectionChange = [this] { UpdateToolBar(); };
     m_orders->OnOrderDeleted = [this](int dataRowId) { PostDataRowDeleted(dataRowId); };
@@ -145,9 +141,7 @@ void TfrmLabOrderOverView::RefreshIfIdle()
 
 void TfrmLabOrderOverView::SetSortAscending(bool ascending)
 {
-    (ascending ? m_rdoDateAscending : m_rdoDateDesc)->setChecked(true);
-    m_orders->SortAscending = ascending;
-    RefreshIfIdle();
+    m_sortOrder->SetAscending(ascending);
 }
 
 void TfrmLabOrderOverView::RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId,

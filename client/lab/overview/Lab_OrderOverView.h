@@ -2,12 +2,12 @@
 
 #include "ZVSlideFrame.h"
 
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
 
 class TZVLincOrderFrame;
+class TZVSortOrderGroup;
 
 // "Lab orders": the party's lab orders in the embedded order list, with new, edit, view, sign,
 // delete and a new result for the focused order, the sort choice and the data-row links.
@@ -35,6 +35,7 @@ public:
     void EditOrder();
     void ViewOrder();
     void NewResult(bool simple);
+    // Turns the sort choice; the list follows when that changes it.
     void SetSortAscending(bool ascending);
 
     TZVLincOrderFrame& Orders() const { return *m_orders; }
@@ -58,8 +59,7 @@ private:
     void RunLabCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QList<std::pair<QString, QString>>& params);
 
     TZVLincOrderFrame* m_orders;
-    QRadioButton* m_rdoDateDesc;
-    QRadioButton* m_rdoDateAscending;
+    TZVSortOrderGroup* m_sortOrder = nullptr;
     bool m_attached = false;
 };
 

@@ -433,6 +433,7 @@ void TfrmLabResultOverView::UpdatePreview()
     TZVFrameBusyScope busy(*this);
     if (!m_preview) {
         m_preview = new TfrmDataRowPreViewRich(PreViewSlide());
+        PlaceBelowSlideTop(*m_preview);
         PreViewSlide()->SetContent(m_preview);
     }
     module->FillPreview(*m_preview, dataRowId);

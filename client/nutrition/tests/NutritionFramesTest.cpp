@@ -16,6 +16,7 @@
 #include "PreviewRecording.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmNotatInfo.h"
@@ -367,7 +368,7 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
 
     list.SetSelectedIndex(1);
     EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.focused}, {second, m_defaults.editable}}));
-    overview->AscendingButton()->click();
+    overview->SortOrder()->AscendingButton().click();
     EXPECT_EQ(CellText(list.GetRow(0), TfrmNutritionOverView::colDataRowID), QString::number(first)) << "oldest first";
     EXPECT_EQ(list.GetSelectedIndex(), 0) << "the selected row stays selected";
 }

@@ -54,7 +54,6 @@ constexpr int kImageNotNotified = 40;
 constexpr int kImageInterpreter = 53;
 constexpr int kImagePrivate = 38;
 constexpr int kNotifySettingsChanged = -3;
-constexpr int kPreviewTop = 20;
 const QString kPrefix = QStringLiteral("Rec_Ov");
 const QString kPreviewKey = QStringLiteral("PreView");
 const QString kArrivedMark = QStringLiteral("*");
@@ -137,7 +136,7 @@ TfrmplannerReception::TfrmplannerReception(IReceptionHost& host, QWidget* owner,
     BuildSlidePanel();
     BuildList();
     m_preview->setObjectName(QStringLiteral("frmPreview"));
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
     PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool minimized) {

@@ -48,7 +48,6 @@ using Column = TfrmPrescriptionOverView::TColumn;
 
 constexpr int kExternalImage = 6;
 constexpr int kApoDosImage = 0;
-constexpr int kPreviewTop = 20;
 
 enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
@@ -99,7 +98,7 @@ TfrmPrescriptionOverView::TfrmPrescriptionOverView(QWidget* owner, TZVBusDispatc
     apoDosLayout->addWidget(m_apoDos);
     toolBar.addWidget(apoDosHolder);
 
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     QWidget* options = BuildSortAndPrintouts(
         {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
          .printouts = QStringLiteral("cbPrintouts")},

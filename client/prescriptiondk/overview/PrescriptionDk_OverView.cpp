@@ -46,7 +46,6 @@ namespace {
 using namespace PrescDkFacade::Fields;
 using Column = TfrmPrescriptionDkOverView::TColumn;
 
-constexpr int kPreviewTop = 20;
 constexpr int kConsumedDays = 10;
 constexpr int kHelpContext = 27001;
 
@@ -119,7 +118,7 @@ TfrmPrescriptionDkOverView::TfrmPrescriptionDkOverView(QWidget* owner, TZVBusDis
     ShowOnToolBar(btnPatInfo, false);
     AddSettingsButton(tr("Settings..."));
 
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     QWidget* options = BuildSortAndPrintouts(
         {.descending = QStringLiteral("rdoDescending"), .ascending = QStringLiteral("rdoAscending"),
          .printouts = QStringLiteral("cbxPrints"), .printoutsFirst = true},

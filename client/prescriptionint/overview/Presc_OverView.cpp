@@ -49,7 +49,6 @@ using Column = TfrmPrescOverView::TColumn;
 
 constexpr int kHelpContext = 16001;
 constexpr int kExternalImage = 6;
-constexpr int kPreviewTop = 20;
 
 enum TButtonTag { tagDiscontinue = 6, tagRowAction = 8 };
 
@@ -88,7 +87,7 @@ TfrmPrescOverView::TfrmPrescOverView(QWidget* owner, TZVBusDispatcher& bus)
                    .graph = tr("Grap&h"), .remove = tr("&Delete")});
     AddSettingsButton(tr("Se&ttings..."));
 
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     QWidget* options = BuildSortAndPrintouts(
         {.descending = QStringLiteral("rdTimeDec"), .ascending = QStringLiteral("rdTimeInc"),
          .printouts = QStringLiteral("cbPrintouts")},

@@ -27,18 +27,16 @@
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -110,16 +108,10 @@ TfrmSickListOverView::~TfrmSickListOverView() = default;
 
 QWidget* TfrmSickListOverView::BuildOptions()
 {
-    auto* group = new QGroupBox(tr("Sort order"), SlidePanel()->Client());
-    auto* layout = new QVBoxLayout(group);
-    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), group), QStringLiteral("rdoDescending"));
-    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), group), QStringLiteral("rdoAscending"));
-    m_rdoDescending->setChecked(true);
-    for (QRadioButton* radio : {m_rdoDescending, m_rdoAscending}) {
-        layout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, [this] { ReportingFailures([this] { Reload(); }); });
-    }
-    return group;
+    m_sortOrder =
+        new TZVSortOrderGroup(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending"), SlidePanel()->Client());
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] { ReportingFailures([this] { Reload(); }); });
+    return m_sortOrder;
 }
 
 void TfrmSickListOverView::SetupColumns()
@@ -173,8 +165,8 @@ bool TfrmSickListOverView::LoadList()
         return false;
     m_list->BeginUpdate();
     m_list->Clear();
-    rows->SetSort(m_rdoDescending->isChecked() ? QStringLiteral("DataDate DESC, DataRowID DESC")
-                                               : QStringLiteral("DataDate ASC, DataRowID DESC"));
+    rows->SetSort(m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC, DataRowID DESC")
+                                           : QStringLiteral("DataDate DESC, DataRowID DESC"));
     const TZVDivWorkSpaceColor& colors = CurrentFramesetColor().GetDivWorkSpaceColor();
     TZVTreeListRow* groups[2];
     const QString captions[2] = {QStringLiteral("Aktuella"), QStringLiteral("Tidigare")};

@@ -5,13 +5,13 @@
 
 #include <QDate>
 
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
 
 class DataSet;
 class TfrmDataRowPreViewRich;
+class TZVSortOrderGroup;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -74,8 +74,7 @@ private:
 
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
-    QRadioButton* m_rdoDescending;
-    QRadioButton* m_rdoAscending;
+    TZVSortOrderGroup* m_sortOrder = nullptr;
     int m_lastShownRowId = 0;
 };
 

@@ -44,7 +44,6 @@ namespace {
 namespace status = StatusCheckFacade;
 using Column = TfrmStatusOverView::TColumn;
 
-constexpr int kPreviewTop = 20;
 constexpr int kGroupBand = 1;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagDelete = 5 };
 
@@ -94,7 +93,7 @@ TfrmStatusOverView::TfrmStatusOverView(QWidget* owner, TZVBusDispatcher& bus)
     BuildToolBar();
     PreViewSlide()->SetAutoConstraints(60);
     PreViewSlide()->SetMaxAutoConstraints(80);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PlaceOverviewList(*m_list, BuildSelection(), m_preview);
     SetupColumns();
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateToolBar(); },

@@ -48,7 +48,6 @@ namespace {
 namespace status = StatusCheckFacade;
 
 constexpr int kSlidePanelWidth = 185;
-constexpr int kPreviewTop = 20;
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
 // What a grid cell shows, for the cell painter.
@@ -200,7 +199,7 @@ TfrmStatusTable::TfrmStatusTable(QWidget* owner, TZVBusDispatcher& bus)
     back->addWidget(m_grid);
     WorkSpace()->setWidgetResizable(true);
     (new QVBoxLayout(SlidePanel()->Client()))->addWidget(BuildSelection());
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
     PreViewSlide()->Button()->SetMiniMized(true);
     connect(PreViewSlide(), &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {

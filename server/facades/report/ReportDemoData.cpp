@@ -904,6 +904,49 @@ const char* const kHeredityList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// A medical advice card and the casebook's medical advice list.
+const char* const kMedicalAdviceCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="MedicalAdvice">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Medical advice</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="104">
+      <label name="HealthIssueLabel" left="0" top="4" width="150" height="18">Regarding healthissue:</label>
+      <dbText name="HealthIssueName" left="150" top="4" width="330" height="18" pipeline="MedicalAdvice" field="HealthIssueName"/>
+      <label name="GivenToLabel" left="0" top="24" width="150" height="18">Given to:</label>
+      <dbText name="GivenTo" left="150" top="24" width="330" height="18" pipeline="MedicalAdvice" field="GivenTo"/>
+      <label name="GivenByLabel" left="0" top="44" width="150" height="18">By means of:</label>
+      <dbText name="GivenBy" left="150" top="44" width="330" height="18" pipeline="MedicalAdvice" field="GivenBy"/>
+      <dbMemo name="Comment" left="0" top="64" width="480" height="18" pipeline="MedicalAdvice" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="84" width="160" height="18" pipeline="MedicalAdvice" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="84" width="320" height="18" pipeline="MedicalAdvice" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMedicalAdviceList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="MedicalAdvice">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Medical advice</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="MedicalAdvice" field="DataDate"/>
+      <dbText name="HealthIssueName" left="100" top="0" width="200" height="20" pipeline="MedicalAdvice" field="HealthIssueName"/>
+      <dbText name="GivenTo" left="300" top="0" width="180" height="20" pipeline="MedicalAdvice" field="GivenTo"/>
+      <dbText name="GivenBy" left="480" top="0" width="180" height="20" pipeline="MedicalAdvice" field="GivenBy"/>
+      <dbMemo name="Comment" left="660" top="0" width="300" height="20" pipeline="MedicalAdvice" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A child development examination, one line per item, and the casebook's examinations.
 const char* const kChildDevelopCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -1003,6 +1046,8 @@ const DemoItem kItems[] = {
     {"Nutrition_List1", true, false, true, true},
     {"Heredity_Card1", true, false, true, true},
     {"Heredity_List1", true, false, true, true},
+    {"MedicalAdvice_Card1", true, false, true, true},
+    {"MedicalAdvice_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
 };
@@ -1063,6 +1108,8 @@ const DemoDefinition kDefinitions[] = {
     {"Nutrition_List1", "Nutrition list", true, kNutritionList},
     {"Heredity_Card1", "Heredity card", true, kHeredityCard},
     {"Heredity_List1", "Heredity list", true, kHeredityList},
+    {"MedicalAdvice_Card1", "Medical advice card", true, kMedicalAdviceCard},
+    {"MedicalAdvice_List1", "Medical advice list", true, kMedicalAdviceList},
     {"ChildDevelop_Card1", "Child development card", true, kChildDevelopCard},
     {"ChildDevelop_List1", "Child development list", true, kChildDevelopList},
 };

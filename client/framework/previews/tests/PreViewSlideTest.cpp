@@ -1,8 +1,10 @@
 #include "PreViewSlide.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -100,6 +102,24 @@ TEST_F(PreViewSlideTest, LimitsFollowTheOwnerWhenItResizesOrChanges)
     other.resize(300, 600);
     EXPECT_EQ(m_slide->maximumHeight(), 300);
     m_slide->setParent(&m_owner);
+}
+
+TEST_F(PreViewSlideTest, ARowsPreviewStartsItsPlaceBelowTheBar)
+{
+    auto* preview = new QWidget;
+    auto* text = new QLabel("row", preview);
+    auto* layout = new QVBoxLayout(preview);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    PlaceBelowSlideTop(*preview);
+    m_slide->SetContent(preview);
+    m_owner.resize(300, 400);
+    m_slide->resize(300, 200);
+    QApplication::processEvents();
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->mapTo(m_slide, QPoint(0, 0)), QPoint(0, TZVPreViewSlide::kBarHeight + TZVPreViewSlide::kPreviewTop));
+    EXPECT_EQ(text->width(), m_slide->width()) << "no gap at the sides";
+    EXPECT_EQ(text->mapTo(m_slide, QPoint(0, text->height())).y(), m_slide->height()) << "none at the bottom";
 }
 
 } // namespace

@@ -117,6 +117,8 @@ TEST_P(LabResultOverviewTest, ThePreviewIsTheLabModulesAndFollowsTheSelectionAnd
     EXPECT_EQ(overview->PreviewView(), nullptr);
     overview->PreViewSlide()->Button()->SetMiniMized(false);
     ASSERT_NE(overview->PreviewView(), nullptr);
+    EXPECT_EQ(overview->PreviewView()->contentsMargins(), QMargins(0, TZVPreViewSlide::kPreviewTop, 0, 0))
+        << "placed below the slide's top like every row preview";
     QTextBrowser& text = *overview->PreviewView()->RichView();
     ASSERT_EQ(overview->SelectedRowID(), newest);
     EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("B-Hb"))) << text.toPlainText().toStdString();

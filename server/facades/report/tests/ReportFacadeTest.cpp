@@ -17,6 +17,8 @@
 #include "TestPatients.h"
 #include "WarningServer.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -128,6 +130,57 @@ TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoa
     auto one = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinition, id);
     ASSERT_EQ(one->RecordCount(), 1);
     EXPECT_EQ(one->FieldByName("Name").AsString(), "Patient card");
+}
+
+TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
+{
+    const QSet<QString> journalRowFields{"JournalTypeName", "OwnedByName", "SignedByName", "OwnedByInit",
+                                         "SignedByInit",    "UnitName",    "DataDate",     "SignedDate",
+                                         "DateTimeString",  "UseTime",     "Private",      "Version"};
+    const QSet<QString> heredity{"Heredity", "Comment", "Mother", "Father", "Sibling", "OtherRelative", "Risk"};
+    const QSet<QString> medicalAdvice{"Comment", "HealthIssueName", "GivenTo", "GivenBy"};
+    const struct {
+        const char* item;
+        const char* pipeline;
+        QSet<QString> printed;
+        QSet<QString> shown;
+    } cases[] = {
+        {"Heredity_Card1", "Heredity", heredity, {"Heredity", "OtherRelative", "Comment", "DataDate"}},
+        {"Heredity_List1", "Heredity", heredity, {"Heredity", "OtherRelative", "Comment", "DataDate"}},
+        {"MedicalAdvice_Card1", "MedicalAdvice", medicalAdvice, medicalAdvice + QSet<QString>{"DataDate", "OwnedByName"}},
+        {"MedicalAdvice_List1", "MedicalAdvice", medicalAdvice, medicalAdvice + QSet<QString>{"DataDate"}},
+    };
+    for (const auto& c : cases) {
+        auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, c.item);
+        ASSERT_EQ(item->RecordCount(), 1) << c.item;
+        EXPECT_TRUE(item->FieldByName("PatientPipe").AsBoolean()) << c.item;
+        auto definitions = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, c.item);
+        ASSERT_EQ(definitions->RecordCount(), 1) << c.item;
+        EXPECT_TRUE(definitions->FieldByName("Active").AsBoolean()) << c.item;
+        const Layout layout = LoadLayout(definitions->FieldByName("Template").AsBytes());
+        EXPECT_EQ(layout.report.mainPipeline, c.pipeline) << c.item;
+        QSet<QString> bound;
+        for (const Band& band : layout.report.bands)
+            for (const Component& component : band.components) {
+                const DataSource* source = nullptr;
+                if (const auto* text = std::get_if<DbText>(&component))
+                    source = &text->source;
+                else if (const auto* memo = std::get_if<DbMemo>(&component))
+                    source = &memo->source;
+                if (!source)
+                    continue;
+                if (source->pipeline == "Patient")
+                    EXPECT_EQ(source->field, "Name") << c.item;
+                else if (source->pipeline == c.pipeline)
+                    bound.insert(source->field);
+                else
+                    ADD_FAILURE() << c.item << ": pipeline " << source->pipeline.toStdString();
+            }
+        const QSet<QString> unknown = bound - c.printed - journalRowFields;
+        EXPECT_TRUE(unknown.isEmpty()) << c.item << ": not printed " << unknown.values().join(", ").toStdString();
+        const QSet<QString> missing = c.shown - bound;
+        EXPECT_TRUE(missing.isEmpty()) << c.item << ": not shown " << missing.values().join(", ").toStdString();
+    }
 }
 
 TEST_P(ReportFacadeTest, ASystemAdministratorSavesDefinitionsAndOthersAreRefused)
