@@ -34,7 +34,6 @@ namespace {
 
 using namespace ChildDevelopTable;
 
-constexpr int kPreviewTop = 20;
 // Every row is one line of the grid's font high and this much more.
 constexpr int kRowPadding = 4;
 constexpr int kHasCommentRole = Qt::UserRole + 1;
@@ -113,7 +112,7 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
     back->setContentsMargins(0, 0, 0, 0);
     back->addWidget(m_grid);
     WorkSpace()->setWidgetResizable(true);
-    m_preview->setContentsMargins(0, kPreviewTop, 0, 0);
+    PlaceBelowSlideTop(*m_preview);
     PreViewSlide()->SetContent(m_preview);
 
     m_previewTimer->setObjectName(QStringLiteral("TimerNodeChange"));
