@@ -48,8 +48,8 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
 {
     SetHelpContext(this, kHelpContext);
     SetCanRefresh(true);
-    m_btnDiscontinue = AddTextToolButton(*ToolBar(), QStringLiteral("btnDiscontinue"), tr("Discontinue..."));
-    SetToolButtonTag(*m_btnDiscontinue, kTagDiscontinue);
+    m_btnDiscontinue =
+        InsertButton(TPlaceBefore::Delete, QStringLiteral("btnDiscontinue"), tr("Discontinue..."), kTagDiscontinue);
     connect(m_btnDiscontinue, &QToolButton::clicked, this, &TfrmHealthIssuesOverView::btnDiscontinueClick);
     TZVTreeList& list = TreeList();
     QList<TZVTreeList::ColumnDef> columns = {

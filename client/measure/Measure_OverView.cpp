@@ -31,7 +31,7 @@ TfrmMeasureOverView::TfrmMeasureOverView(QWidget* owner, TZVBusDispatcher& bus)
                          bus)
 {
     SetHelpContext(this, kHelpContext);
-    connect(InsertButtonAfterNew(QStringLiteral("btnCopy"), tr("&Repeat"), kEditTag), &QToolButton::clicked, this,
+    connect(InsertButton(TPlaceBefore::Edit, QStringLiteral("btnCopy"), tr("&Repeat"), kEditTag), &QToolButton::clicked, this,
             &TfrmMeasureOverView::RepeatRows);
     AddSettingsButton(tr("&Settings..."));
     SetupColumns();

@@ -48,6 +48,7 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
     }
     m_btnNew = made[0];
     m_btnEdit = made[1];
+    m_btnDelete = made[4];
     connect(made[0], &QToolButton::clicked, this,
             [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
     connect(made[1], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
@@ -58,12 +59,13 @@ TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
 
-QToolButton* TZVDataRowOverview::InsertButtonAfterNew(const QString& name, const QString& caption, int tag)
+QToolButton* TZVDataRowOverview::InsertButton(TPlaceBefore before, const QString& name, const QString& caption, int tag)
 {
     QToolButton* button = NewTextToolButton(ToolBar(), name, caption);
     SetToolButtonTag(*button, tag);
+    const QToolButton* anchor = before == TPlaceBefore::Edit ? m_btnEdit : m_btnDelete;
     for (QAction* entry : ToolBar()->actions())
-        if (ToolBar()->widgetForAction(entry) == m_btnEdit) {
+        if (ToolBar()->widgetForAction(entry) == anchor) {
             ToolBar()->insertWidget(entry, button);
             break;
         }

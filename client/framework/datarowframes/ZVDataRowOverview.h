@@ -84,8 +84,11 @@ protected:
     // slide panel (none by default); the preview follows the selection as selection says.
     void PlaceList(QWidget* options = nullptr,
                    TPreviewSelection selection = TPreviewSelection::PauseWhileMinimised);
-    // A tool button of that tag after New, for the frame's own command on the rows.
-    QToolButton* InsertButtonAfterNew(const QString& name, const QString& caption, int tag);
+    // The base's tool buttons a frame's own button may be placed before.
+    enum class TPlaceBefore { Edit, Delete };
+    // A tool button of that tag for the frame's own command on the rows, placed before Edit (so
+    // after New) or before Delete.
+    QToolButton* InsertButton(TPlaceBefore before, const QString& name, const QString& caption, int tag);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
@@ -114,6 +117,7 @@ private:
     TfrmDataRowPreViewRich* m_preview;
     QToolButton* m_btnNew = nullptr;
     QToolButton* m_btnEdit = nullptr;
+    QToolButton* m_btnDelete = nullptr;
     TZVSortOrderGroup* m_sortOrder = nullptr;
 };
 

@@ -2,16 +2,18 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "frmHealthIssues.h"
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueDetails.h"
 #include "HealthIssueFacade.h"
-#include "HealthIssueSettings.h"
 #include "HealthIssues_Edit.h"
 #include "HealthIssues_Mini.h"
 #include "HealthIssues_New.h"
 #include "HealthIssues_OverView.h"
 #include "HealthIssues_View.h"
+#include "HealthIssueSettings.h"
 #include "ModalDialogs.h"
+#include "ModuleFrameTesting.h"
 #include "PostedMessages.h"
 #include "PreviewRecording.h"
 #include "RegItem.h"
@@ -19,7 +21,6 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
-#include "frmHealthIssues.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -307,6 +308,9 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     const TZVTreeListRow* ended = list.GetRow(list.FindRow(Overview::colName, QStringLiteral("ended")));
     EXPECT_LT(ended->GetCell(Overview::colTracking)->GetImageIndex(), 0) << "previous issues carry no mark";
 
+    const QStringList buttons = test::ToolButtonNames(*overview->ToolBar());
+    EXPECT_EQ(buttons.indexOf("btnDiscontinue") + 1, buttons.indexOf("btnDelete")) << "Discontinue stands before Delete";
+    EXPECT_EQ(buttons.indexOf("btnSign") + 1, buttons.indexOf("btnDiscontinue"));
     Select(*overview, QStringLiteral("ended"));
     overview->RefreshData();
     EXPECT_TRUE(Enabled(*overview, "btnDiscontinue")) << "an ended issue can still be discontinued";

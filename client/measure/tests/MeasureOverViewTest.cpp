@@ -1,8 +1,9 @@
 #include "BusMessages.h"
 #include "FacadeProxy.h"
+#include "Measure_OverView.h"
 #include "MeasureCasebookTest.h"
 #include "MeasureSettings.h"
-#include "Measure_OverView.h"
+#include "ModuleFrameTesting.h"
 #include "OverviewRows.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -104,10 +105,7 @@ TEST_P(MeasureOverViewTest, RepeatHandsTheCheckedRowsInListOrderToTheNewFrameAnd
 TEST_P(MeasureOverViewTest, RepeatStandsBetweenNewAndEdit)
 {
     auto overview = OpenFrame<Overview>(TViewState::vsNone);
-    QStringList order;
-    for (QAction* entry : overview->ToolBar()->actions())
-        if (QWidget* widget = overview->ToolBar()->widgetForAction(entry); widget && !widget->objectName().isEmpty())
-            order << widget->objectName();
+    const QStringList order = test::ToolButtonNames(*overview->ToolBar());
     ASSERT_GE(order.size(), 3);
     EXPECT_EQ(order.mid(order.indexOf("btnNew"), 3), (QStringList{"btnNew", "btnCopy", "btnEdit"}));
 }

@@ -3,7 +3,10 @@
 #include "OpenModuleCommand.h"
 #include "ZVdaModule.h"
 
+#include <QAction>
 #include <QList>
+#include <QStringList>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,16 @@ Frame* OpenModuleFrame(TZVdaModule& module, QWidget& owner, TModuleCommand kind,
     auto* typed = qobject_cast<Frame*>(frame);
     EXPECT_NE(typed, nullptr) << command.ToString().toStdString();
     return typed;
+}
+
+// The object names of the tool bar's named widgets, in their order.
+inline QStringList ToolButtonNames(const QToolBar& toolBar)
+{
+    QStringList names;
+    for (QAction* entry : toolBar.actions())
+        if (QWidget* widget = toolBar.widgetForAction(entry); widget && !widget->objectName().isEmpty())
+            names << widget->objectName();
+    return names;
 }
 
 } // namespace qor::test
