@@ -18,6 +18,7 @@
 #include "RichViewStyle.h"
 #include "RichWriter.h"
 #include "ZVDropDownMonthCalendar.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVFrameData.h"
 #include "ZVReportManager.h"
 #include "ZVParty.h"
@@ -144,13 +145,7 @@ QWidget* TfrmJournalOverView::BuildOptions()
     viewLayout->addWidget(m_rbDateView);
     viewLayout->addWidget(m_rbDateTimeView);
 
-    auto* sort = new QGroupBox(tr("Sort order"), panel);
-    m_rdoDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdoDescending"));
-    m_rdoAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdoAscending"));
-    m_rdoDescending->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdoDescending);
-    sortLayout->addWidget(m_rdoAscending);
+    m_sortOrder = new TZVSortOrderGroup(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending"), panel);
 
     auto* selection = new QGroupBox(tr("Selection"), panel);
     m_cbDeleted = Named(new QCheckBox(tr("Show deleted records"), selection), QStringLiteral("cbDeleted"));
@@ -179,7 +174,7 @@ QWidget* TfrmJournalOverView::BuildOptions()
 
     m_btnUpdate = Named(new QPushButton(tr("&Update"), panel), QStringLiteral("btnUpdate"));
     layout->addWidget(view);
-    layout->addWidget(sort);
+    layout->addWidget(m_sortOrder);
     layout->addWidget(selection);
     layout->addWidget(m_btnUpdate);
     layout->addStretch();
@@ -231,7 +226,7 @@ void TfrmJournalOverView::ApplySettings(const TZVJourSettings& settings)
 {
     m_cbDeleted->setChecked(settings.GetShowDeleted());
     m_cbSelectedCasebook->setChecked(settings.GetShowSelectedCasebook());
-    (settings.GetDateAsc() ? m_rdoAscending : m_rdoDescending)->setChecked(true);
+    m_sortOrder->SetAscending(settings.GetDateAsc());
     const int months = settings.GetMonthFilter();
     if (months > 0) {
         m_cbDate->setChecked(true);
@@ -398,7 +393,7 @@ void TfrmJournalOverView::ApplyLinkInterval()
 TJournalIteratorPtr TfrmJournalOverView::BuildIterator()
 {
     const bool timeView = m_rbDateTimeView->isChecked();
-    const bool ascending = m_rdoAscending->isChecked();
+    const bool ascending = m_sortOrder->Ascending();
     m_rows->Sort(timeView ? (ascending ? CompareTimeAsc : CompareTimeDesc)
                           : (ascending ? CompareDateAsc : CompareDateDesc));
     TJournalIteratorPtr iterator = TZVJournalEntryIterator::Create(m_rows, timeView);

@@ -23,6 +23,7 @@ class QUrl;
 namespace qor {
 
 class TZVDropDownMonthCalendar;
+class TZVSortOrderGroup;
 
 // "Chronological records": the rows of the journal module's shared list as one document of
 // entries, newest or oldest first, in the date or the time view, filtered by the options of the
@@ -103,8 +104,7 @@ private:
     QAction* m_imageFilterAction;
     QRadioButton* m_rbDateView;
     QRadioButton* m_rbDateTimeView;
-    QRadioButton* m_rdoDescending;
-    QRadioButton* m_rdoAscending;
+    TZVSortOrderGroup* m_sortOrder;
     QCheckBox* m_cbDeleted;
     QCheckBox* m_cbDate;
     QLabel* m_labelFrom;

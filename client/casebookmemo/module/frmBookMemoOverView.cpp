@@ -17,6 +17,7 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -90,21 +91,15 @@ void TfrmBookMemoOverView::BuildControls()
     });
     m_treeList->SetOnCopy([this] { CopyRows(); });
 
-    auto* sort = new QGroupBox(tr("Sort order"), SlidePanel()->Client());
-    m_rdTimeDec = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rdTimeDec"));
-    m_rdTimeInc = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rdTimeInc"));
-    m_rdTimeDec->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rdTimeDec);
-    sortLayout->addWidget(m_rdTimeInc);
+    m_sortOrder = new TZVSortOrderGroup(QStringLiteral("rdTimeDec"), QStringLiteral("rdTimeInc"), SlidePanel()->Client());
     m_cbNew = Named(new QCheckBox(tr("New case book notes edit"), SlidePanel()->Client()), QStringLiteral("cbNew"));
     m_cbNew->setChecked(true);
     m_cbNew->setVisible(false);
     auto* slide = new QVBoxLayout(SlidePanel()->Client());
-    slide->addWidget(sort);
+    slide->addWidget(m_sortOrder);
     slide->addWidget(m_cbNew);
     slide->addStretch();
-    connect(m_rdTimeDec, &QRadioButton::toggled, this, [this] { Load(); });
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] { Load(); });
 
     m_preview = Named(new TfrmDataRowPreViewRich(PreViewSlide()), QStringLiteral("frmPreview"));
     PlaceBelowSlideTop(*m_preview);
@@ -161,7 +156,7 @@ bool TfrmBookMemoOverView::Load()
         return false;
     }
     DataSet& rows = notes->Rows();
-    rows.SetSort(m_rdTimeDec->isChecked() ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
+    rows.SetSort(m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));
     if (!rows.IsEmpty()) {
         for (const bool draft : {true, false}) {
             AddGroup(draft ? tr("Draft") : tr("Completed"));

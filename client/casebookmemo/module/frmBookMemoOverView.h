@@ -5,12 +5,12 @@
 #include <QList>
 
 class QCheckBox;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
 
 class TfrmDataRowPreViewRich;
+class TZVSortOrderGroup;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -73,8 +73,7 @@ private:
     QToolButton* m_btnDelete;
     QToolButton* m_btnSettings;
     TZVTreeList* m_treeList;
-    QRadioButton* m_rdTimeDec;
-    QRadioButton* m_rdTimeInc;
+    TZVSortOrderGroup* m_sortOrder;
     QCheckBox* m_cbNew;
     TfrmDataRowPreViewRich* m_preview = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -113,13 +114,9 @@ QWidget* TfrmSMSOverView::BuildOptions()
     auto* panel = new QWidget(SlidePanel()->Client());
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* sort = Named(new QGroupBox(tr("Sort order"), panel), QStringLiteral("grpSortOrder"));
-    m_rbDescending = Named(new QRadioButton(tr("Date descending"), sort), QStringLiteral("rbDateDescending"));
-    m_rbAscending = Named(new QRadioButton(tr("Date ascending"), sort), QStringLiteral("rbDateAscending"));
-    m_rbDescending->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(sort);
-    sortLayout->addWidget(m_rbDescending);
-    sortLayout->addWidget(m_rbAscending);
+    m_sortOrder = Named(
+        new TZVSortOrderGroup(QStringLiteral("rbDateDescending"), QStringLiteral("rbDateAscending"), panel),
+        QStringLiteral("grpSortOrder"));
 
     m_grpFilter = Named(new QGroupBox(tr("Filter"), panel), QStringLiteral("grpFilter"));
     m_chkFilterByDate = Named(new QCheckBox(tr("Filter by date"), m_grpFilter), QStringLiteral("chkFilterByDate"));
@@ -135,11 +132,11 @@ QWidget* TfrmSMSOverView::BuildOptions()
     filterLayout->addWidget(new QLabel(tr("To date:"), m_grpFilter));
     filterLayout->addWidget(m_ddcalTo);
     filterLayout->addWidget(m_btnUpdate);
-    layout->addWidget(sort);
+    layout->addWidget(m_sortOrder);
     layout->addWidget(m_grpFilter);
     layout->addStretch();
 
-    connect(m_rbAscending, &QRadioButton::toggled, this, [this] { RunReportingErrors([this] { Reload(); }); });
+    connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] { RunReportingErrors([this] { Reload(); }); });
     connect(m_chkFilterByDate, &QCheckBox::toggled, this, [this](bool on) {
         m_ddcalFrom->setEnabled(on);
         m_ddcalTo->setEnabled(on);
@@ -204,7 +201,7 @@ void TfrmSMSOverView::Reload()
         m_list->Clear();
         std::unique_ptr<DataSet> records = LoadRecords();
         if (records) {
-            SortByCreated(*records, m_rbAscending->isChecked());
+            SortByCreated(*records, m_sortOrder->Ascending());
             Fill(*records);
             m_list->ExpandMarkedRows();
             RestoreSelection(*m_list, colID, selection);

@@ -5,7 +5,6 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 
 namespace qor {
@@ -13,6 +12,7 @@ namespace qor {
 class DataSet;
 class TfrmPreViewRich;
 class TZVDropDownMonthCalendar;
+class TZVSortOrderGroup;
 class TZVTreeList;
 class TZVTreeListRow;
 
@@ -71,8 +71,7 @@ private:
     QToolButton* m_btnView;
     QToolButton* m_btnDelete;
     QToolButton* m_btnOpenCasebook;
-    QRadioButton* m_rbDescending;
-    QRadioButton* m_rbAscending;
+    TZVSortOrderGroup* m_sortOrder;
     QGroupBox* m_grpFilter;
     QCheckBox* m_chkFilterByDate;
     TZVDropDownMonthCalendar* m_ddcalFrom;
