@@ -36,6 +36,9 @@ function(qor_add_test name)
     set(test_main GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qor_platform_testing GTest::gtest GTest::gmock ${test_main})
+  # Test programs link every library statically; their debug info would take a hundred
+  # megabytes each in an optimised build.
+  target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   qor_use_pch(${name} "${ARG_PCH}")
   add_test(NAME ${name} COMMAND ${name})
