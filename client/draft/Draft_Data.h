@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ZVdaModule.h"
+
+class QAction;
+
+namespace qor {
+
+// The draft module: the user's journal entries of other modules that are still drafts, in
+// "My work". It keeps no records: the frames read the Draft facade. One action, act0BViewDraft
+// (the overview), in the tracking category and navigator group.
+class TZVDraftData : public TZVdaModuleOf<TZVDraftData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miDraft;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextMyWork;
+    static constexpr int kDraftImageIndex = 22;
+
+    explicit TZVDraftData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    QMenu* GetMainMenu() override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+
+private:
+    QAction* m_viewDraft;
+};
+
+bool RegisterDraftModule();
+
+} // namespace qor
