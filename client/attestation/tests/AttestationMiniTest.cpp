@@ -19,7 +19,8 @@ TEST(AttestationRowAllotmentTest, SectionsKeepTheirRowsWhenTheyFitElseTheLargerO
         {{3, 2, 1}, 6, {3, 2, 1}},
         {{3, 2, 1}, 9, {3, 2, 1}},
         {{2, 2, 6}, 6, {2, 2, 2}},  // contrasign gives way first
-        {{5, 5, 1}, 7, {3, 3, 1}},  // then sign for and own in turn
+        {{5, 5, 1}, 7, {5, 1, 1}},  // then sign for while it has more than another
+        {{4, 1, 1}, 3, {1, 1, 1}},  // and last the own
         {{4, 4, 4}, 1, {1, 1, 1}},  // at least three rows in all
         {{0, 0, 5}, 2, {0, 0, 3}},
     };
@@ -52,14 +53,16 @@ TEST_F(AttestationMiniTest, TheCountsOfAnnasDemoEntriesFillTheSections)
 
 TEST_F(AttestationMiniTest, ASectionWithoutRowsIsHidden)
 {
+    // The admin at Norrby owns no entries; anna's and mads's are there for him to sign for.
     StartAs(QStringLiteral("admin"));
     TfrmAttestationMini mini;
     mini.SetParty(&m_party);
     mini.resize(380, 265);
     mini.show();
     mini.LoadData();
-    for (int section = 0; section < 3; ++section)
-        EXPECT_TRUE(mini.Grid(section)->isHidden()) << section;
+    EXPECT_TRUE(mini.Grid(0)->isHidden());
+    EXPECT_FALSE(mini.Grid(1)->isHidden());
+    EXPECT_TRUE(mini.Grid(2)->isHidden());
 }
 
 } // namespace

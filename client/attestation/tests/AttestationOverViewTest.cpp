@@ -212,13 +212,13 @@ TEST_F(AttestationOverViewTest, ViewAndOpenCasebookRunTheEntrysCommands)
     Button(*overview, "btnView")->click();
     Button(*overview, "btnOpenJournal")->click();
     ASSERT_EQ(m_executed.size(), 2);
-    const QString patient = entry.GetCell(Overview::colPatientID)->GetText();
-    const QString dataRowId = entry.GetCell(Overview::colDataRowID)->GetText();
-    EXPECT_TRUE(m_executed[0].contains(patient));
-    EXPECT_TRUE(m_executed[0].contains(dataRowId));
-    EXPECT_TRUE(m_executed[0].contains(QString::number(kDemoNoteModuleID)));
-    EXPECT_TRUE(m_executed[1].contains(patient));
-    EXPECT_FALSE(m_executed[1].contains(QString::number(kDemoNoteModuleID)));
+    const QString casebook = QStringLiteral("Journal:%1:%2#")
+                                 .arg(entry.GetCell(Overview::colJournalTypeID)->GetText(),
+                                      entry.GetCell(Overview::colPatientID)->GetText());
+    EXPECT_EQ(m_executed[0], casebook + QStringLiteral("NoPopUp#NoMacro#%1;mcView;vsView:%2:")
+                                            .arg(ModuleIDToStr(IntToModuleID(kDemoNoteModuleID)),
+                                                 entry.GetCell(Overview::colDataRowID)->GetText()));
+    EXPECT_EQ(m_executed[1], casebook) << "pop-ups and the casebook's default macro";
 }
 
 TEST_F(AttestationOverViewTest, AGroupRowPreviewsItsPatientAndTheByDateLayoutGroupsByDateFirst)
