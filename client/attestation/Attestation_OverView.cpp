@@ -279,6 +279,12 @@ void TfrmAttestationOverView::DoDataRowSigned(TModuleID senderModuleID, int data
     UpdateToolBar();
 }
 
+void TfrmAttestationOverView::OnIntSrvPartyChanged(int journalTypeID)
+{
+    TEntryWorklistFrame::OnIntSrvPartyChanged(journalTypeID);
+    RefillPatients();
+}
+
 void TfrmAttestationOverView::DoWorkForChanged(const TZVParty* party)
 {
     TEntryWorklistFrame::DoWorkForChanged(party);

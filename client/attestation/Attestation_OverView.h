@@ -30,6 +30,8 @@ protected:
 
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
+    // The integration link opened another patient: the patient list follows.
+    void OnIntSrvPartyChanged(int journalTypeID) override;
 
 private:
     void BuildOwnOptions();

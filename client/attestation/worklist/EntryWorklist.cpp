@@ -255,6 +255,8 @@ void TEntryWorklistFrame::LoadList()
         RebuildDone();
     }
     m_list->ExpandAll();
+    m_list->SpanGroupRows();
+    m_list->FitColumnToContent(colDate);
 }
 
 void TEntryWorklistFrame::InstallFilter(DataSet& entries) const
