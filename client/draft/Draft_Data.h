@@ -3,8 +3,12 @@
 #include "ZVdaModule.h"
 
 class QAction;
+class QWidget;
 
 namespace qor {
+
+class TfrmPreViewRich;
+class TZVOpenModuleCommand;
 
 // The draft module: the user's journal entries of other modules that are still drafts, in
 // "My work". It keeps no records: the frames read the Draft facade. One action, act0BViewDraft
@@ -22,6 +26,12 @@ public:
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
+
+    // The preview of the draft the command names: its header only (module image, "Draft", the
+    // data date and the owner's initials); no frame when the draft is not among the user's.
+    QWidget* CreateDraftPreview(QWidget* owner, const TZVOpenModuleCommand& command);
+    // False when the draft is not listed for the user.
+    bool ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId);
 
 private:
     QAction* m_viewDraft;

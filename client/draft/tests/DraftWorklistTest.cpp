@@ -8,6 +8,8 @@
 #include "Draft_Data.h"
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
 #include "WorklistFixture.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
@@ -135,6 +137,29 @@ TEST_F(DraftWorklistTest, TheMiniCountsTheDraftsWrittenByTheUserAndHers)
     EXPECT_EQ(grid.Cells(0, 1), QStringLiteral("My draft records"));
     EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("2"));
     EXPECT_FALSE(grid.isHidden());
+}
+
+TEST_F(DraftWorklistTest, TheDraftPreviewShowsTheHeaderOfAListedDraftOnly)
+{
+    auto overview = OpenOverview();
+    const TZVTreeListRow& draft = *overview->List()->GetRow(1);
+    TZVOpenModuleCommand command;
+    command.SetCommand(TModuleCommand::mcPreView);
+    command.ParamCommand().SetDataRowID(draft.GetCell(Overview::colDataRowID)->GetText().toInt());
+    QWidget owner;
+    QWidget* frame = nullptr;
+    m_module.CreateFrameForCommand(&owner, frame, command);
+    auto* preview = qobject_cast<TfrmPreViewRich*>(frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Head()->GetColumn(0)->Text(), QStringLiteral("Draft"));
+    EXPECT_TRUE(preview->Head()->GetColumn(1)->Text().startsWith(draft.GetCell(Overview::colDate)->GetText()));
+    EXPECT_FALSE(preview->Head()->GetColumn(2)->Text().isEmpty());
+    EXPECT_EQ(m_frameData.BusyCount(), 0);
+
+    command.ParamCommand().SetDataRowID(987654);
+    frame = nullptr;
+    m_module.CreateFrameForCommand(&owner, frame, command);
+    EXPECT_EQ(frame, nullptr);
 }
 
 } // namespace
