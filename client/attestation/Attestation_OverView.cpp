@@ -213,7 +213,6 @@ void TfrmAttestationOverView::Sign(const TZVTreeListRow& row)
 void TfrmAttestationOverView::SignSelected()
 {
     TZVTreeList& list = *List();
-    TZVTreeListRow* focus = nullptr;
     if (list.GetCheckedCount() > 0) {
         const TWaitCursor wait;
         list.BeginUpdate();
@@ -227,13 +226,13 @@ void TfrmAttestationOverView::SignSelected()
             Sign(*row);
             RemoveWithEmptiedAncestors(index);
         }
-        focus = list.GetRowCount() > 0 ? list.GetRow(0) : nullptr;
-    } else if (TZVTreeListRow* row = Focused(); IsEntryRow(row)) {
+    }
+    TZVTreeListRow* focus = list.GetRowCount() > 0 ? list.GetRow(0) : nullptr;
+    if (TZVTreeListRow* row = Focused(); list.GetCheckedCount() == 0 && IsEntryRow(row)) {
+        // The row to focus stays in the list: it is outside the rows removed with this one.
         focus = RowAfterRemoving(row);
-        const QString key = focus ? Cell(focus, colKey) : QString();
         Sign(*row);
         RemoveWithEmptiedAncestors(row->GetAbsoluteIndex());
-        focus = key.isEmpty() ? nullptr : list.GetRow(list.FindRow(colKey, key));
     }
     AfterSigning(focus);
 }
@@ -244,21 +243,24 @@ void TfrmAttestationOverView::SignAll()
     TZVTreeListRow* group = Focused();
     if (!group || !group->GetIsGroup() || Cell(group, colJournalTypeID).isEmpty())
         return;
-    TZVTreeListRow* after = RowAfterRemoving(group);
-    const QString afterKey = after ? Cell(after, colKey) : QString();
-    const auto finish = qScopeGuard([&] {
-        AfterSigning(afterKey.isEmpty() ? nullptr : list.GetRow(list.FindRow(colKey, afterKey)));
-    });
-    const TWaitCursor wait;
-    list.BeginUpdate();
-    const auto endUpdate = qScopeGuard([&list] { list.EndUpdate(); });
-    const int first = group->GetAbsoluteIndex();
-    for (int index = first + group->GetChildCount(); index > first; --index) {
-        const TZVTreeListRow* row = list.GetRow(index);
-        if (row && row->GetEnabled() && IsEntryRow(row))
-            Sign(*row);
+    TZVTreeListRow* focus = RowAfterRemoving(group);
+    try {
+        const TWaitCursor wait;
+        list.BeginUpdate();
+        const auto endUpdate = qScopeGuard([&list] { list.EndUpdate(); });
+        const int first = group->GetAbsoluteIndex();
+        for (int index = first + group->GetChildCount(); index > first; --index) {
+            const TZVTreeListRow* row = list.GetRow(index);
+            if (row && row->GetEnabled() && IsEntryRow(row))
+                Sign(*row);
+        }
+        RemoveWithEmptiedAncestors(first);
+    } catch (...) {
+        // The group stays; the list still ends its update and follows the rows signed so far.
+        AfterSigning(group);
+        throw;
     }
-    RemoveWithEmptiedAncestors(first);
+    AfterSigning(focus);
 }
 
 void TfrmAttestationOverView::AfterSigning(TZVTreeListRow* focus)

@@ -181,15 +181,10 @@ void TEntryWorklistFrame::SetupColumns(bool byName)
     m_list->SetOptions(tgoChecked);
 }
 
-void TEntryWorklistFrame::ApplyColours()
-{
-    m_list->ApplyWorkspaceColors();
-}
-
 void TEntryWorklistFrame::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
-    ApplyColours();
+    m_list->ApplyWorkspaceColors();
     RefillPatients();
     std::unique_ptr<DataSet> access = FetchAccess();
     if (!access) {
@@ -548,16 +543,14 @@ TZVTreeListRow* TEntryWorklistFrame::RowAfterRemoving(TZVTreeListRow* row) const
         TZVTreeListRow* parent = node->GetParent();
         const int siblings = parent ? parent->GetChildCount() : 0;
         if (!parent) {
-            int topLevel = 0;
             QList<TZVTreeListRow*> tops;
             for (int index = 0; index < m_list->GetRowCount(); ++index)
                 if (!m_list->GetRow(index)->GetParent())
                     tops << m_list->GetRow(index);
-            topLevel = int(tops.size());
-            if (topLevel <= 1)
+            if (tops.size() <= 1)
                 return nullptr;
-            const int at = int(tops.indexOf(node));
-            return at == topLevel - 1 ? tops[at - 1] : tops[at + 1];
+            const qsizetype at = tops.indexOf(node);
+            return at == tops.size() - 1 ? tops[at - 1] : tops[at + 1];
         }
         if (siblings == 1) {
             node = parent;

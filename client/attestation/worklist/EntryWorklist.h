@@ -87,11 +87,13 @@ protected:
     TZVTreeListRow* Focused() const;
     QString Cell(const TZVTreeListRow* row, int column) const;
     bool IsEntryRow(const TZVTreeListRow* row) const;
-    // Removes the row with its ancestors left without children; the row to focus afterwards,
-    // worked out before the removal, is given back (-1 for none).
+    // Removes the row with its ancestors left without children; the index of the topmost row removed.
     int RemoveWithEmptiedAncestors(int index);
-    // The row to focus once the row is removed, as an absolute index before the removal.
+    // The row to focus once the row and its emptied ancestors are removed: a neighbour of the
+    // topmost of them (the next one, the previous one for the last), none when it is the only row.
     TZVTreeListRow* RowAfterRemoving(TZVTreeListRow* row) const;
+    // Focuses the row (none: no row); a row with children is expanded, and its first child is
+    // focused instead when that has children too.
     void FocusRow(TZVTreeListRow* row);
     // Adds the item once, and sorts the list after "All" keeping the selection.
     static void AddItemOnce(QComboBox& combo, const QString& text, int id);
@@ -111,7 +113,6 @@ protected:
 private:
     QWidget* BuildOptions();
     void SetupColumns(bool byName);
-    void ApplyColours();
     void LoadList();
     void FillByName(DataSet& entries, bool rebuild);
     void FillByDate(DataSet& entries, bool rebuild);
