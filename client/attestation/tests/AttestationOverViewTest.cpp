@@ -248,5 +248,53 @@ TEST_F(AttestationOverViewTest, AnEmptyListLeavesEveryRowCommandDisabled)
     EXPECT_EQ(Control<QComboBox>(*overview, "cmbJournalSelect")->itemText(0), QStringLiteral("All  (0)"));
 }
 
+// A demo server of its own: these sign what the others expect to find.
+class AttestationSigningEdgesTest : public AttestationOverViewTest {};
+
+TEST_F(AttestationSigningEdgesTest, AFailedSignatureIsReportedAndTheRowStays)
+{
+    auto overview = OpenAs(QStringLiteral("anna"));
+    TZVTreeList& list = *overview->List();
+    const int row = NoteRows(*overview).front();
+    const TZVTreeListRow& entry = *list.GetRow(row);
+    const int dataRowId = entry.GetCell(Overview::colDataRowID)->GetText().toInt();
+    // Signed meanwhile in another window.
+    FacadeProxy::Call(m_frameData.Facade(), AttestationFacade::SignDataRow, dataRowId,
+                      entry.GetCell(Overview::colVersion)->GetText().toInt());
+    list.SetSelectedIndex(row);
+    overview->UpdateToolBar();
+    m_dialogs.AnswerMessage(mrOk);
+
+    Button(*overview, "btnSign")->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().front().type, MsgDlgType::mtError);
+    EXPECT_GE(list.FindRow(Overview::colDataRowID, QString::number(dataRowId)), 0);
+}
+
+TEST_F(AttestationSigningEdgesTest, SigningTheOnlyEntryLeavesAnEmptyListWithoutAFocusedRow)
+{
+    auto overview = OpenAs(QStringLiteral("anna"));
+    Choose(*Control<QComboBox>(*overview, "cmbSignFor"), 2);
+    TZVTreeList& list = *overview->List();
+    // Leave mads's demo note the only entry.
+    while (list.GetRowCount() > 0 && NoteRows(*overview).size() < list.GetRowCount() - 1) {
+        for (int index = 0; index < list.GetRowCount(); ++index)
+            if (!list.GetRow(index)->GetIsGroup() && !list.GetRow(index)->GetEnabled()) {
+                list.GetRow(index)->SetChecked(true);
+                break;
+            }
+        Button(*overview, "btnSign")->click();
+    }
+    ASSERT_EQ(NoteRows(*overview).size(), 1);
+    ASSERT_EQ(list.GetRowCount(), 2) << "the patient and the note";
+    list.SetSelectedIndex(1);
+    overview->UpdateToolBar();
+    Button(*overview, "btnSign")->click();
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(overview->List()->GetSelectedIndex(), -1);
+    EXPECT_FALSE(Button(*overview, "btnSign")->isEnabled());
+    EXPECT_TRUE(Unsigned(AttestationFacade::GetToSignForOthers).isEmpty());
+}
+
 } // namespace
 } // namespace qor
