@@ -5,6 +5,7 @@
 #include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "ModuleCommandList.h"
 #include "ZVTreeNavigator.h"
 
@@ -29,16 +30,14 @@ TZVAttestationData::TZVAttestationData(QObject* owner, TZVBusDispatcher& bus)
     SetOrgImageIndex(kAttestationImageIndex);
     m_attestation->setToolTip(tr("Attestations"));
     MenuCreate().setEnabled(false);
-    QAction* sign = MenuVisa().addAction(m_attestation->text());
-    sign->setObjectName(QStringLiteral("Signera1"));
-    connect(sign, &QAction::triggered, m_attestation, &QAction::trigger);
+    m_signMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("Signera1"), m_attestation);
     Frames().AddMiniPanel<TfrmAttestationMini>(QStringLiteral("0"), tr("Attestations"), kMiniDefaultSize);
     Frames().AddFrame<TfrmAttestationOverView>(TModuleCommand::mcOverView);
 }
 
 QMenu* TZVAttestationData::GetMainMenu()
 {
-    MoveMenuItemToCategory(m_attestation, kMenuCategoryTracking);
+    MoveMenuItemToCategory(m_signMenuItem, kMenuCategoryTracking);
     return &MainMenu();
 }
 

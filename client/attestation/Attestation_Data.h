@@ -27,6 +27,7 @@ public:
 
 private:
     QAction* m_attestation;
+    QAction* m_signMenuItem = nullptr;
 };
 
 bool RegisterAttestationModule();

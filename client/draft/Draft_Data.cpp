@@ -14,6 +14,7 @@
 #include "ZVPerson.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
@@ -39,9 +40,7 @@ TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Draft"));
     SetOrgImageIndex(kDraftImageIndex);
     m_viewDraft->setToolTip(tr("Draft"));
-    QAction* view = MenuVisa().addAction(m_viewDraft->text());
-    view->setObjectName(QStringLiteral("muViewDraft"));
-    connect(view, &QAction::triggered, m_viewDraft, &QAction::trigger);
+    m_viewMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewDraft"), m_viewDraft);
     Frames().AddMiniPanel<TfrmDraftMini>(QStringLiteral("0"), tr("Draft"));
     Frames().AddFrame<TfrmDraftOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
@@ -82,7 +81,7 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
 
 QMenu* TZVDraftData::GetMainMenu()
 {
-    MoveMenuItemToCategory(m_viewDraft, kMenuCategoryTracking);
+    MoveMenuItemToCategory(m_viewMenuItem, kMenuCategoryTracking);
     return &MainMenu();
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     QAction* m_viewDraft;
+    QAction* m_viewMenuItem = nullptr;
 };
 
 bool RegisterDraftModule();
