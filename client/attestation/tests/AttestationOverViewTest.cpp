@@ -232,9 +232,20 @@ TEST_F(AttestationOverViewTest, AGroupRowPreviewsItsPatientAndTheByDateLayoutGro
 
     Control<QRadioButton>(*overview, "rdoDescending")->click();
     ASSERT_GT(list.GetRowCount(), 0);
+    // Every entry stands under its patient under the date group last added, also when the
+    // patient is the one of the entry before on an earlier date.
+    const TZVTreeListRow* date = nullptr;
     for (int index = 0; index < list.GetRowCount(); ++index) {
         const TZVTreeListRow& row = *list.GetRow(index);
         EXPECT_EQ(row.GetIsGroup(), row.GetLevel() < 2) << index;
+        if (row.GetLevel() == 0)
+            date = &row;
+        if (row.GetLevel() != 2)
+            continue;
+        EXPECT_EQ(row.GetParent()->GetParent(), date) << index;
+        EXPECT_EQ(row.GetParent()->GetCell(Overview::colPatientID)->GetText(),
+                  row.GetCell(Overview::colPatientID)->GetText())
+            << index;
     }
     EXPECT_EQ(list.GetColumn(Overview::colDate)->GetCaption(), QStringLiteral("Date/Name/Type of record"));
 }
