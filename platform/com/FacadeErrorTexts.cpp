@@ -202,6 +202,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {813, "The health issue does not exist in the register"},
     {814, "The name must have 1 to 50 characters"},
     {815, "The term does not exist"},
+    // Attestation and drafts.
+    {930, "The entry is kept by a module whose entries are not signed in the attestation list"},
+    {931, "The draft count of another user"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

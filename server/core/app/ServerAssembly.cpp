@@ -22,7 +22,9 @@
 #include "CommunicationSchema.h"
 #include "CommunicationFacadeOperations.h"
 #include "CoreSchema.h"
+#include "AttestationFacadeOperations.h"
 #include "DataRowEngine.h"
+#include "DraftFacadeOperations.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "Database.h"
@@ -202,6 +204,17 @@ void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
     RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
 }
 
+// The attestation and draft worklists list the entries of every data-row module.
+void RegisterAttestationFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterAttestationFacade(dispatcher, ServerDataRowModules());
+}
+
+void RegisterDraftFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterDraftFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPlannerFacades(Dispatcher& dispatcher)
 {
     RegisterTmClientFacade(dispatcher);
@@ -308,6 +321,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.registerFacades = RegisterAttestationFacadeOnDataRows, .addDemoData = AddAttestationDemoData},
+        {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
     };
 }
 

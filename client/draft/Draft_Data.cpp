@@ -1,0 +1,103 @@
+#include "Draft_Data.h"
+
+#include "AttestationFacade.h"
+#include "DataSetField.h"
+#include "DraftFacade.h"
+#include "Draft_Mini.h"
+#include "Draft_OverView.h"
+#include "FacadeProxy.h"
+#include "ImageModules.h"
+#include "OpenModuleCommand.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
+#include "ZVFrameData.h"
+#include "ZVPerson.h"
+#include "MenuCategories.h"
+#include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace qor {
+
+namespace {
+
+constexpr int kMenuCategoryTracking = 4;
+
+} // namespace
+
+TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_viewDraft(AddModuleAction(QStringLiteral("act0BViewDraft"), tr("Draft"), kDraftImageIndex,
+                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+{
+    SetCaption(tr("Draft"));
+    SetOrgImageIndex(kDraftImageIndex);
+    m_viewDraft->setToolTip(tr("Draft"));
+    m_viewMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewDraft"), m_viewDraft);
+    Frames().AddMiniPanel<TfrmDraftMini>(QStringLiteral("0"), tr("Draft"));
+    Frames().AddFrame<TfrmDraftOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        return CreateDraftPreview(owner, command);
+    });
+}
+
+QWidget* TZVDraftData::CreateDraftPreview(QWidget* owner, const TZVOpenModuleCommand& command)
+{
+    auto preview = std::make_unique<TfrmPreViewRich>(owner);
+    if (!ShowDraftPreview(*preview, command.ParamCommand().DataRowID()))
+        return nullptr;
+    return preview.release();
+}
+
+bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
+{
+    using namespace AttestationFacade::Fields;
+    TZVFrameData& frameData = SessionFrameData();
+    frameData.BeginWait();
+    const auto endWait = qScopeGuard([&frameData] { frameData.EndWait(); });
+    const FacadeSession session = frameData.Facade();
+    const FacadeDataSet drafts = FacadeProxy::Call(session, DraftFacade::GetDrafts, session.unitId);
+    if (!drafts->Locate({kDataRowID}, {dataRowId}))
+        return false;
+    preview.BeginLoad();
+    TZVPanelHead& head = *preview.Head();
+    head.SetImages(ImageModule2().cxModules_16().Icons());
+    head.SetImageIndex(kDraftImageIndex);
+    head.SetCols(3);
+    head.GetColumn(0)->SetText(tr("Draft"));
+    head.GetColumn(1)->SetText(QLocale().toString(drafts->FieldByName(kDataDate).AsDateTime(), QLocale::ShortFormat));
+    head.GetColumn(2)->SetText(frameData.GetUserByDataID(drafts->FieldByName(kOwnedBy).AsInteger()).Initial());
+    preview.SetDeleted(false);
+    preview.EndLoad();
+    return true;
+}
+
+QMenu* TZVDraftData::GetMainMenu()
+{
+    MoveMenuItemToCategory(m_viewMenuItem, kMenuCategoryTracking);
+    return &MainMenu();
+}
+
+TZVNavigatorItem* TZVDraftData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+{
+    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), m_viewDraft->text(), m_viewDraft, -1, nullptr);
+}
+
+TModuleImage TZVDraftData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+bool RegisterDraftModule()
+{
+    return RegisterModuleClass<TZVDraftData>();
+}
+
+} // namespace qor
