@@ -202,6 +202,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {813, "The health issue does not exist in the register"},
     {814, "The name must have 1 to 50 characters"},
     {815, "The term does not exist"},
+    // Aid and provision sets.
+    {960, "An aid set is saved one at a time"},
+    {961, "No article found"},
+    {962, "Name missing"},
+    {963, "Every article of a set needs a sort order of its own"},
+    {964, "A set is an aid (A) or provision (P) set"},
+    {965, "Article-register not present anymore."},
+    {966, "The register kind of a stored set can not be changed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -139,6 +139,7 @@
 #include "GrowthRows.h"
 #include "Heredities.h"
 #include "MedicalAdviceRows.h"
+#include "AidProvArea.h"
 #include "HealthIssueDemoData.h"
 #include "HealthIssueFacadeOperations.h"
 #include "HealthIssueRows.h"
@@ -308,6 +309,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
     };
 }
 
