@@ -1111,6 +1111,11 @@ const DemoItem kItems[] = {
     {"MedicalAdvice_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
+    {"AidProv_List1", true, false, true, true},
+    {"AidProv_List2", true, false, true, true},
+    {"AidProv_Reminder", true, true, true, true},
+    {"AidProv_Aid", true, true, true, true},
+    {"AidProv_Provision", true, true, true, true},
 };
 
 struct DemoDefinition {
