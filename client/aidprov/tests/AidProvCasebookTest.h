@@ -65,7 +65,12 @@ protected:
     template <typename Frame>
     std::unique_ptr<Frame> Open(TViewState viewState, int dataRowId = -1, const QString& paramText = QString())
     {
-        auto frame = std::make_unique<Frame>();
+        return Initialized(std::make_unique<Frame>(), viewState, dataRowId, paramText);
+    }
+    template <typename Frame>
+    std::unique_ptr<Frame> Initialized(std::unique_ptr<Frame> frame, TViewState viewState, int dataRowId,
+                                       const QString& paramText)
+    {
         frame->SetParty(&m_party);
         frame->SetDataModule(&m_module);
         frame->SetOnClose([this](TZVFrame&) { ++m_closed; });

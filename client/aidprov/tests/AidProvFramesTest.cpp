@@ -14,6 +14,10 @@
 #include "FrameAidSearch.h"
 #include "OverviewRows.h"
 #include "PrescriptionSvCommon.h"
+#include "SilDB2.h"
+#include "SilStandIn.h"
+#include "SilWire.h"
+#include "SoapClient.h"
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
@@ -21,6 +25,8 @@
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -385,6 +391,89 @@ TEST_P(AidProvFramesTest, SendingAStoredSetReportsEveryFailedCheckAndSendsNothin
     EXPECT_GT(m_dialogs.Calls()[0].text.count(QLatin1Char('\n')), 1) << m_dialogs.Calls()[0].text.toStdString();
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages")).ExecScalar().toInt(), 0);
 }
+
+// The editor on the drug database's stand-in, served on loopback.
+class AidProvSilTest : public AidProvFramesTest {
+protected:
+    std::unique_ptr<TfrmAidEdit> SilEditor(const QString& kind)
+    {
+        auto connect = [this] {
+            return std::make_shared<SilDB2>(std::make_unique<SoapClient>(m_sil.EndpointUrl(), sil::kSilNamespace));
+        };
+        return Initialized(std::make_unique<TfrmAidEdit>(nullptr, connect), TViewState::vsNew, -1, kind);
+    }
+
+    static QStringList Found(TZVAidSearch& search, const QString& text)
+    {
+        search.edtSearch->setText(text);
+        search.btnSearchDrug->click();
+        QStringList names;
+        for (int index = 0; index < search.cxTreeList->topLevelItemCount(); ++index)
+            names << search.cxTreeList->topLevelItem(index)->text(TZVAidSearch::ColName);
+        return names;
+    }
+
+    sil::SilStandInServer m_sil;
+};
+
+TEST_P(AidProvSilTest, TheDrugDatabaseRegistersListOnlyTheirKindsOfArticles)
+{
+    auto aids = SilEditor(kAidRegType);
+    TZVAidSearch& aidSearch = aids->Search();
+    EXPECT_EQ(aidSearch.cmbRegisterCx->itemText(0), QStringLiteral("SIL Hjälpmedel"));
+    EXPECT_EQ(aidSearch.SelectedRegisterID(), -1);
+    EXPECT_EQ(Found(aidSearch, QStringLiteral("A12")), QStringList{QStringLiteral("Blodsockerstickor Exakt")});
+    EXPECT_EQ(Found(aidSearch, QStringLiteral("740028")), QStringList{QStringLiteral("Insulinkanyl Fin")});
+    EXPECT_EQ(Found(aidSearch, QStringLiteral("Sond")), QStringList{}) << "a provision";
+
+    auto provisions = SilEditor(kProvisionRegType);
+    EXPECT_EQ(provisions->Search().cmbRegisterCx->itemText(0), QStringLiteral("SIL Livsmedel"));
+    EXPECT_EQ(Found(provisions->Search(), QStringLiteral("Sond")), QStringList{QStringLiteral("Sondnäring Standard")});
+}
+
+TEST_P(AidProvSilTest, AnAlcoholArticleOfControlCode09NeedsAmountAndStrengthOnPaper)
+{
+    auto edit = SilEditor(kAidRegType);
+    TZVAidSearch& search = edit->Search();
+    ASSERT_EQ(Found(search, QStringLiteral("Desinf")), QStringList{QStringLiteral("Desinfektionssprit")});
+    edit->AddArticle(search.BuildArticle());
+    ASSERT_EQ(edit->ArticleCount(), 1);
+    EXPECT_EQ(test::Control<QComboBox>(*edit, "cmbOutput")->count(), 4) << "e-Prescription stays for SIL articles";
+    auto* alcohol = qobject_cast<TZVAidAlcohol*>(&edit->ArticleFrame(0));
+    ASSERT_NE(alcohol, nullptr);
+    EXPECT_EQ(alcohol->ControlCode, QStringLiteral("09"));
+    EXPECT_TRUE(alcohol->edtAntStr->isVisibleTo(alcohol));
+    const QDate start = m_party.GetDataDate().date();
+    EXPECT_EQ(alcohol->CalendarValidTo->date(), start.addYears(1));
+
+    SelectOutput(*edit, otPrinter);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    EXPECT_FALSE(alcohol->Validate());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Amount not specified."));
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("Strength not specified."));
+
+    alcohol->edtAntStr->setText(QStringLiteral("250 ml"));
+    alcohol->edtStrengthStr->setText(QStringLiteral("70 %"));
+    EXPECT_TRUE(alcohol->Validate());
+    alcohol->CalendarValidTo->setDate(start.addYears(1).addDays(1));
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(alcohol->Validate());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Valid period is incorrect."));
+
+    alcohol->CalendarValidTo->setDate(start.addMonths(6));
+    SelectOutput(*edit, otEPrescription);
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(alcohol->Validate());
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Instruction for use misssing."));
+    alcohol->memDosage->setPlainText(QString(255, QLatin1Char('x')));
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(alcohol->Validate());
+    EXPECT_EQ(m_dialogs.Calls().back().text,
+              QStringLiteral("The length of Instruction for use can not exeed 254 characters."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AidProvSilTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, AidProvFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
