@@ -92,7 +92,12 @@ TfrmAidEdit::TfrmAidEdit(QWidget* owner, std::function<std::shared_ptr<SilDB2>()
     m_search->SilService = m_silService;
 }
 
-TfrmAidEdit::~TfrmAidEdit() = default;
+TfrmAidEdit::~TfrmAidEdit()
+{
+    // The base frame saves its settings after this part is gone and drops an empty settings
+    // node; the search stores its choice while the node is still there.
+    m_search->ReleaseSettings();
+}
 
 void TfrmAidEdit::BuildToolBar()
 {
@@ -312,7 +317,9 @@ void TfrmAidEdit::LoadLocalSettings(TRegItem& item)
 
 void TfrmAidEdit::SaveUserSettings(TRegItem& item)
 {
+    m_search->ReleaseSettings();
     TZVToolFrame::SaveUserSettings(item);
+    m_settingsRoot = nullptr;
     m_localSettings = nullptr;
 }
 

@@ -124,7 +124,7 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
 
 TZVAidSearch::~TZVAidSearch()
 {
-    SaveSettings();
+    ReleaseSettings();
 }
 
 void TZVAidSearch::SetButtons(QAbstractButton* seek, QAbstractButton* prescribe)
@@ -232,7 +232,7 @@ void TZVAidSearch::SetPreviewMinimized(bool minimized)
     RichView1->parentWidget()->setVisible(!minimized);
 }
 
-void TZVAidSearch::SaveSettings()
+void TZVAidSearch::ReleaseSettings()
 {
     TZVFrameData* frameData = FrameData();
     if (!m_settingsPrefix.isEmpty() && frameData && frameData->Settings())
@@ -245,6 +245,8 @@ void TZVAidSearch::SaveSettings()
         else if (Kind == kAidKind)
             settings.SetAidRegister(SelectedRegisterID());
     }
+    m_settingsPrefix.clear();
+    SettingsRoot = nullptr;
 }
 
 void TZVAidSearch::ClearResults()

@@ -73,6 +73,9 @@ public:
     // The focused row as an article; nullptr without one.
     IZVArticle BuildArticle() const;
     void SetSettingsPrefix(const QString& prefix);
+    // Stores the preview state and, when StoreRegister, the selected register, then lets the
+    // settings go: the editor's settings node does not outlive the editor's settings save.
+    void ReleaseSettings();
     bool PreviewMinimized() const { return m_previewMinimized; }
     void SetPreviewMinimized(bool minimized);
 
@@ -89,7 +92,6 @@ private:
     void ShowPreview();
     void ClearResults();
     void ChooseFocused();
-    void SaveSettings();
 
     QAbstractButton* m_seek = nullptr;
     QAbstractButton* m_prescribe = nullptr;

@@ -183,6 +183,26 @@ TEST_P(AidProvFramesTest, TheFirstArticleFixesTheRegisterUntilTheLastOneIsDelete
     EXPECT_EQ(edit->RegisterID(), 0);
 }
 
+TEST_P(AidProvFramesTest, TheRegisterOfANewSetIsProposedNextTimeButNotThatOfACopy)
+{
+    const auto registerOf = [](TfrmAidEdit& edit) { return edit.Search().SelectedRegisterID(); };
+    {
+        auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+        EXPECT_EQ(registerOf(*edit), m_aids);
+        ASSERT_TRUE(edit->Search().SelectRegister(false, m_otherAids));
+        EXPECT_TRUE(edit->CloseFrame());
+    }
+    EXPECT_EQ(registerOf(*Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType)), m_otherAids);
+
+    m_module.CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
+    m_dialogs.AnswerMessage(mrYes);
+    auto copy = Open<TfrmAidEdit>(TViewState::vsNew, -1, QStringLiteral("NewCopyAid"));
+    EXPECT_EQ(registerOf(*copy), m_aids);
+    EXPECT_TRUE(copy->CloseFrame());
+    copy.reset();
+    EXPECT_EQ(registerOf(*Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType)), m_otherAids);
+}
+
 TEST_P(AidProvFramesTest, AnArticleThatFailsItsCheckIsShownAndNothingIsStored)
 {
     auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
