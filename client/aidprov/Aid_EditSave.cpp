@@ -264,7 +264,18 @@ bool TfrmAidEdit::RunSendDialog()
 {
     const TZVParty& party = *Party();
     TZVFrameData* frameData = FrameData();
+    // The prescription module's last choices, and the receiver chosen here becomes its default.
     TPrescSendDefaults defaults;
+    if (frameData && frameData->Settings()) {
+        TRegItem* prescriptionSettings = PrescriptionSettingsRoot(*frameData->Settings());
+        const TZVPrescriptionSettings settings(prescriptionSettings);
+        defaults.PrescriberFee = settings.GetPrescriberFee();
+        defaults.MsgReceiver = settings.GetMsgReceiver();
+        defaults.MsgReminder = settings.GetMsgReminder();
+        defaults.RememberReceiver = [prescriptionSettings](int receiverId) {
+            TZVPrescriptionSettings(prescriptionSettings).SetMsgReceiver(receiverId);
+        };
+    }
     TZVPrescSvSend dialog(this, SendContextOf(party, frameData ? frameData->GetUserRec().loginName : QString()),
                           std::move(defaults));
     dialog.edtComment->setText(m_editInfo->toPlainText());
