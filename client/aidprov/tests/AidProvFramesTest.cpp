@@ -11,7 +11,11 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameAid.h"
+#include "FormPrescPrint.h"
+#include "FormPrescSend.h"
 #include "FrameAidSearch.h"
+#include "ModalDialogs.h"
+#include "PrinterCatalog.h"
 #include "OverviewRows.h"
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
@@ -24,10 +28,12 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -42,8 +48,32 @@ using namespace AidProvFacade::Fields;
 using namespace PrescSVFacade::Fields;
 using Col = TfrmAidOverView::TColumn;
 
+// One printer, so that the print dialog offers it.
+class FormsPrinter final : public PrinterCatalog {
+public:
+    QList<PrinterInfo> Printers() const override { return {{QStringLiteral("Forms")}}; }
+    QString DefaultPrinterName() const override { return QStringLiteral("Forms"); }
+    bool EditProperties(const QString&, QWidget*) const override { return false; }
+};
+
 class AidProvFramesTest : public test::AidProvCasebookTest {
 protected:
+    // An editor whose forms go to the recorded printer, succeeding as told.
+    std::unique_ptr<TfrmAidEdit> PrintingEditor(const QString& kind)
+    {
+        auto edit = std::make_unique<TfrmAidEdit>();
+        edit->SetPrinting(&m_printers, [this](const TPrescFormPrintJob& job) {
+            for (job.items.First(); !job.items.Eof(); job.items.Next())
+                m_printedForms << job.reportItem + QLatin1Char(' ') + job.items.FieldByName(kName).AsString();
+            return m_printingSucceeds;
+        });
+        return Initialized(std::move(edit), TViewState::vsNew, -1, kind);
+    }
+
+    FormsPrinter m_printers;
+    QStringList m_printedForms;
+    bool m_printingSucceeds = true;
+
     // A new editor of the kind ("A" or "P") with the articles the search finds for the text
     // prescribed one after another.
     std::unique_ptr<TfrmAidEdit> NewSetWith(const QString& kind, const QString& text, int articles = 1)
@@ -138,6 +168,30 @@ TEST_P(AidProvFramesTest, AnAidIsGrantedFromTheRegisterAndSigned)
     EXPECT_EQ(Value(*items, kQuantity).toInt(), 2);
     EXPECT_EQ(Value(*items, kDD).toString(), QStringLiteral("3 a day"));
     EXPECT_EQ(Value(*items, kGroupCode).toString(), QStringLiteral("H0906"));
+}
+
+TEST_P(AidProvFramesTest, ANewSetForThePrinterIsStoredOnlyWhenItsFormsPrinted)
+{
+    for (const bool prints : {false, true}) {
+        SCOPED_TRACE(prints ? "printed" : "print failed");
+        m_printingSucceeds = prints;
+        m_printedForms.clear();
+        auto edit = PrintingEditor(kAidRegType);
+        TZVAidSearch& search = edit->Search();
+        search.edtSearch->setText(QStringLiteral("Test"));
+        search.btnSearchDrug->click();
+        edit->AddArticle(search.BuildArticle());
+        SelectOutput(*edit, otPrinter);
+        // The printer settings are shown every time, not only before a printer was chosen.
+        test::Control<QCheckBox>(*edit, "cbShowPSettings")->setChecked(true);
+        test::OnNextModal<TZVFormPrescPrint>(
+            [](TZVFormPrescPrint& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
+
+        EXPECT_EQ(edit->Save(), prints);
+
+        EXPECT_EQ(m_printedForms, QStringList{QStringLiteral("AidProv_Aid Test strips")});
+        EXPECT_EQ(NewestSetId() != 0, prints);
+    }
 }
 
 TEST_P(AidProvFramesTest, ASearchTextIsAnArticleNumberAGroupCodeOrAName)
@@ -491,6 +545,25 @@ TEST_P(AidProvSilTest, AnAlcoholArticleOfControlCode09NeedsAmountAndStrengthOnPa
     EXPECT_FALSE(alcohol->Validate());
     EXPECT_EQ(m_dialogs.Calls().back().text,
               QStringLiteral("The length of Instruction for use can not exeed 254 characters."));
+}
+
+TEST_P(AidProvSilTest, CancellingTheSendDialogOfANewSetStoresNothing)
+{
+    auto edit = SilEditor(kAidRegType);
+    ASSERT_EQ(Found(edit->Search(), QStringLiteral("Blod")), QStringList{QStringLiteral("Blodsockerstickor Exakt")});
+    edit->AddArticle(edit->Search().BuildArticle());
+    SelectOutput(*edit, otEPrescription);
+    QStringList listed;
+    test::OnNextModal<TZVPrescSvSend>([&listed](TZVPrescSvSend& dialog) {
+        for (int row = 0; row < dialog.lstPrescriptions->count(); ++row)
+            listed << dialog.lstPrescriptions->item(row)->text();
+        dialog.reject();
+    });
+
+    EXPECT_FALSE(edit->Save());
+
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Blodsockerstickor Exakt")});
+    EXPECT_EQ(NewestSetId(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AidProvSilTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
