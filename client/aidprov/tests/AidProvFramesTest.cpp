@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -340,6 +341,47 @@ TEST_P(AidProvFramesTest, CopiedRowsOfOneRegisterMakeANewSet)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Wrong type of article-register selected."));
     EXPECT_EQ(edit->ArticleCount(), 1);
+}
+
+TEST_P(AidProvFramesTest, ANewSetTakesThePatientsPrescriptionDataAgainWhenTheyChange)
+{
+    const int pharmacy = AddPharmacy(QStringLiteral("Lindens apotek"), QStringLiteral("7350000000053"));
+    const auto setInformation = [&](const QString& text) {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM presc_patient_settings WHERE patient_id = :patient"))
+            .Bind(QStringLiteral("patient"), m_marta)
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO presc_patient_settings (patient_id, information, pharmacy_id) "
+                                      "VALUES (:patient, :information, :pharmacy)"))
+            .Bind(QStringLiteral("patient"), m_marta)
+            .Bind(QStringLiteral("information"), text)
+            .Bind(QStringLiteral("pharmacy"), pharmacy)
+            .Exec();
+    };
+    setInformation(QStringLiteral("Ring first"));
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    auto* info = test::Control<QPlainTextEdit>(*edit, "EditInfo");
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Ring first"));
+    EXPECT_EQ(test::Control<QLabel>(*edit, "lblPharmacy")->text(), QStringLiteral("Lindens apotek"));
+
+    setInformation(QStringLiteral("Ring after noon"));
+    edit->DoModuleNotify(TZVAidData::kPatientInfoChanged);
+    EXPECT_EQ(info->toPlainText(), QStringLiteral("Ring after noon"));
+}
+
+TEST_P(AidProvFramesTest, AnOpenEditorOfTheKindTakesFurtherCopiesItself)
+{
+    auto edit = NewSetWith(kAidRegType, QStringLiteral("Test"));
+    m_module.CopyList().Add(StoreSet(kAidRegType, m_aids, {QStringLiteral("Lancets")}), 1, kAidRegType);
+    TZVModuleParamCommand copy;
+    copy.SetViewState(TViewState::vsNew);
+    copy.SetParamsText(QStringLiteral("NewCopyProv"));
+    EXPECT_FALSE(edit->IsSameCommand(copy.ToString())) << "provisions go to an editor of provisions";
+    copy.SetParamsText(QStringLiteral("NewCopyAid"));
+
+    EXPECT_TRUE(edit->IsSameCommand(copy.ToString()));
+
+    ASSERT_EQ(edit->ArticleCount(), 2);
+    EXPECT_EQ(edit->ArticleFrame(1).Name, QStringLiteral("Lancets"));
 }
 
 TEST_P(AidProvFramesTest, TheOverviewGroupsSetsByKindAndAgeAndSignsOnlyWholeSets)
