@@ -189,6 +189,7 @@ void TfrmAidOverView::InitializeFrame()
     BuildList();
     m_list->SelectFirstRow();
     UpdateButtons();
+    m_list->FitColumnToContent(colDate);
     m_list->FitColumns();
 }
 
@@ -260,6 +261,7 @@ void TfrmAidOverView::BuildList()
         groups[grCurrentAid]->SetExpanded(true);
         groups[grCurrentProvisions]->SetExpanded(true);
     }
+    m_list->ExpandMarkedRows();
     const int found = focusedId >= 0 ? m_list->FindRow(colDataRowID, QString::number(focusedId)) : -1;
     if (found >= 0)
         m_list->SetSelectedIndex(found);

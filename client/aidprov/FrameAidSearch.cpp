@@ -69,7 +69,9 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     btnSearchDrug->setEnabled(false);
     cmbRegisterCx = Named(new QComboBox(top), QStringLiteral("cmbRegisterCx"));
     auto* topLayout = new QHBoxLayout(top);
-    topLayout->addWidget(new QLabel(tr("&Text:"), top));
+    auto* textLabel = new QLabel(tr("&Text:"), top);
+    textLabel->setBuddy(edtSearch);
+    topLayout->addWidget(textLabel);
     topLayout->addWidget(edtSearch, 1);
     topLayout->addWidget(btnSearchDrug);
     topLayout->addWidget(new QLabel(tr("Register:"), top));
