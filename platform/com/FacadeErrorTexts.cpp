@@ -205,6 +205,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Attestation and drafts.
     {930, "The entry is kept by a module whose entries are not signed in the attestation list"},
     {931, "The draft count of another user"},
+    // Aid and provision sets.
+    {960, "An aid set is saved one at a time"},
+    {961, "No article found"},
+    {962, "Name missing"},
+    {963, "Every article of a set needs a sort order of its own"},
+    {964, "A set is an aid (A) or provision (P) set"},
+    {965, "Article-register not present anymore."},
+    {966, "The register kind of a stored set can not be changed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -12,6 +12,10 @@ inline const QString kGetAtcsByAtcCode = QStringLiteral("getAtcsByAtcCode");
 inline const QString kGetFassTextHeadsByDrugId = QStringLiteral("getFassTextHeadsByDrugId");
 inline const QString kGetFassTextsByDrugId = QStringLiteral("getFassTextsByDrugId");
 inline const QString kGetNoneDrugArticlesByArticleNoList = QStringLiteral("getNoneDrugArticlesByArticleNoList");
+inline const QString kGetNoneDrugArticlesByArticleName = QStringLiteral("getNoneDrugArticlesByArticleName");
+inline const QString kGetNoneDrugArticlesByArticleGroupCode = QStringLiteral("getNoneDrugArticlesByArticleGroupCode");
+inline const QString kGetNoneDrugArticleComplementsByArticleNoList =
+    QStringLiteral("getNoneDrugArticleComplementsByArticleNoList");
 inline const QString kGetDrugByDrugId = QStringLiteral("getDrugByDrugId");
 inline const QString kGetDrugsByDistributedDrugTradeName = QStringLiteral("getDrugsByDistributedDrugTradeName");
 inline const QString kGetDrugsByAtcCode = QStringLiteral("getDrugsByAtcCode");

@@ -122,11 +122,31 @@ struct FassText : FassTextHead {
     QString text;
 };
 
+// An aid or provision article (no drug); expirationDate is the service's date text.
 struct NoneDrugArticle {
     QString articleGroupCode;
     QString articleName;
     QString articleNo;
     QString assortmentCode;
+    QString companySupplierName;
+    QString expirationDate;
+    bool isStopped = false;
+    QString packDescription;
+    float sellingPrice = 0;
+    float sizeNum = 0;
+    QString sizeText;
+    QString sizeUnit;
+    QString strengthText;
+};
+
+// What the service adds to an aid or provision article; controlCode "09" asks for amount and
+// strength.
+struct NoneDrugArticleComplement {
+    QString articleNo;
+    QString controlCode;
+    QString expirationDate;
+    bool isDiscounted = false;
+    bool isPrescriptionRequired = false;
 };
 
 struct DrugInteraction {

@@ -76,7 +76,14 @@ QOR_SIL_LAYOUT(FassText, {"atcCode", &R::atcCode}, {"characteristic", &R::charac
                {"narcoticClassification", &R::narcoticClassification}, {"pregnancyCategory", &R::pregnancyCategory},
                {"text", &R::text}, {"tradeName", &R::tradeName})
 QOR_SIL_LAYOUT(NoneDrugArticle, {"articleGroupCode", &R::articleGroupCode}, {"articleName", &R::articleName},
-               {"articleNo", &R::articleNo}, {"assortmentCode", &R::assortmentCode})
+               {"articleNo", &R::articleNo}, {"assortmentCode", &R::assortmentCode},
+               {"companySupplierName", &R::companySupplierName}, {"expirationDate", &R::expirationDate},
+               {"isStopped", &R::isStopped}, {"packDescription", &R::packDescription},
+               {"sellingPrice", &R::sellingPrice}, {"sizeNum", &R::sizeNum}, {"sizeText", &R::sizeText},
+               {"sizeUnit", &R::sizeUnit}, {"strengthText", &R::strengthText})
+QOR_SIL_LAYOUT(NoneDrugArticleComplement, {"articleNo", &R::articleNo}, {"controlCode", &R::controlCode},
+               {"expirationDate", &R::expirationDate}, {"isDiscounted", &R::isDiscounted},
+               {"isPrescriptionRequired", &R::isPrescriptionRequired})
 QOR_SIL_LAYOUT(DrugInteraction, {"docClassification", &R::docClassification}, {"drugIds", &R::drugIds},
                {"interactionId", &R::interactionId}, {"sevClassification", &R::sevClassification})
 QOR_SIL_LAYOUT(InteractionSection, {"sectionText", &R::sectionText}, {"sectionTitle", &R::sectionTitle})
@@ -229,6 +236,7 @@ QOR_SIL_RECORD(Dosage)
 QOR_SIL_RECORD(DrugForm)
 QOR_SIL_RECORD(FassText)
 QOR_SIL_RECORD(NoneDrugArticle)
+QOR_SIL_RECORD(NoneDrugArticleComplement)
 QOR_SIL_RECORD(DrugInteraction)
 QOR_SIL_RECORD(InteractionSection)
 QOR_SIL_RECORD(ShortInteraction)

@@ -159,4 +159,33 @@ QList<ShortInteraction> SilCatalogue::ShortInteractions(const QList<int>& intera
     return found;
 }
 
+void SilCatalogue::AddNoneDrugArticle(const NoneDrugArticle& article, const QString& controlCode)
+{
+    m_noneDrugArticles.append(article);
+    if (!controlCode.isEmpty())
+        m_complements.append({article.articleNo, controlCode, article.expirationDate, false, true});
+}
+
+QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByName(const QString& pattern) const
+{
+    return Where(m_noneDrugArticles, [&](const NoneDrugArticle& article) { return Matches(article.articleName, pattern); });
+}
+
+QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByGroupCode(const QString& pattern) const
+{
+    return Where(m_noneDrugArticles,
+                 [&](const NoneDrugArticle& article) { return Matches(article.articleGroupCode, pattern); });
+}
+
+QList<NoneDrugArticle> SilCatalogue::NoneDrugArticlesByNumbers(const QStringList& articleNos) const
+{
+    return Where(m_noneDrugArticles, [&](const NoneDrugArticle& article) { return articleNos.contains(article.articleNo); });
+}
+
+QList<NoneDrugArticleComplement> SilCatalogue::ComplementsByNumbers(const QStringList& articleNos) const
+{
+    return Where(m_complements,
+                 [&](const NoneDrugArticleComplement& complement) { return articleNos.contains(complement.articleNo); });
+}
+
 } // namespace qor::sil

@@ -30,6 +30,8 @@ public:
     void AddDrugForm(const DrugForm& form);
     void AddLactationGroupInfo(const LactationGroupInfo& info);
     void AddPregnancyCategoryInfo(const PregnancyCategoryInfo& info);
+    // An aid or provision article, with its complement when it has a control code.
+    void AddNoneDrugArticle(const NoneDrugArticle& article, const QString& controlCode = QString());
 
     // Patterns end in "%", matched case-insensitively; a text without "%" matches itself only.
     QList<Drug> DrugsByTradeName(const QString& pattern) const;
@@ -55,6 +57,10 @@ public:
     QList<DrugInteraction> InteractionsAgainstAll(const QString& drugId, const QString& severity) const;
     QList<DrugInteraction> InteractionsAgainstList(const QString& drugId, const QStringList& drugIds) const;
     QList<ShortInteraction> ShortInteractions(const QList<int>& interactionIds) const;
+    QList<NoneDrugArticle> NoneDrugArticlesByName(const QString& pattern) const;
+    QList<NoneDrugArticle> NoneDrugArticlesByGroupCode(const QString& pattern) const;
+    QList<NoneDrugArticle> NoneDrugArticlesByNumbers(const QStringList& articleNos) const;
+    QList<NoneDrugArticleComplement> ComplementsByNumbers(const QStringList& articleNos) const;
     const QList<LactationGroupInfo>& LactationGroupInfos() const { return m_lactationGroups; }
     const QList<PregnancyCategoryInfo>& PregnancyCategoryInfos() const { return m_pregnancyCategories; }
 
@@ -69,6 +75,8 @@ private:
     QList<DrugForm> m_forms;
     QList<LactationGroupInfo> m_lactationGroups;
     QList<PregnancyCategoryInfo> m_pregnancyCategories;
+    QList<NoneDrugArticle> m_noneDrugArticles;
+    QList<NoneDrugArticleComplement> m_complements;
 };
 
 } // namespace qor::sil

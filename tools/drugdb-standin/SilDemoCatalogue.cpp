@@ -250,6 +250,29 @@ void AddDemoDrug(SilCatalogue& catalogue, int number, const DemoDrug& demo)
     }
 }
 
+// Aids (assortment codes 22, 23, 26: alcohol) and provisions (24, 27) of invented makers.
+struct DemoNoneDrugArticle {
+    const char* articleNo;
+    const char* name;
+    const char* groupCode;
+    const char* assortmentCode;
+    const char* company;
+    const char* package;
+    float price;
+    float sizeNum;
+    const char* sizeUnit;
+    const char* strength;
+    const char* controlCode;
+};
+
+const DemoNoneDrugArticle kNoneDrugArticles[] = {
+    {"740011", "Blodsockerstickor Exakt", "A12", "22", "Diagno Nord AB", "Burk med 50 stickor", 245.0f, 50, "st", "", ""},
+    {"740028", "Insulinkanyl Fin", "A13", "23", "Diagno Nord AB", "Ask med 100 kanyler", 189.0f, 100, "st", "0,25 mm", ""},
+    {"740035", "Desinfektionssprit", "A14", "26", "Kemilab Syd", "Flaska 250 ml", 59.0f, 250, "ml", "70 %", "09"},
+    {"750019", "Sondnäring Standard", "B21", "24", "Nutria Väst", "Påse 500 ml", 72.0f, 500, "ml", "1 kcal/ml", ""},
+    {"750026", "Glutenfritt mjöl", "B22", "27", "Nutria Väst", "Paket 1 kg", 48.0f, 1, "kg", "", ""},
+};
+
 } // namespace
 
 SilCatalogue SilCatalogue::Demo()
@@ -268,6 +291,13 @@ SilCatalogue SilCatalogue::Demo()
                                QString::fromUtf8(form.text)});
     AddClassTexts(catalogue, kLactationGroups, &SilCatalogue::AddLactationGroupInfo);
     AddClassTexts(catalogue, kPregnancyCategories, &SilCatalogue::AddPregnancyCategoryInfo);
+    for (const DemoNoneDrugArticle& demo : kNoneDrugArticles)
+        catalogue.AddNoneDrugArticle({QLatin1String(demo.groupCode), QString::fromUtf8(demo.name),
+                                      QLatin1String(demo.articleNo), QLatin1String(demo.assortmentCode),
+                                      QString::fromUtf8(demo.company), QStringLiteral("2030-12-31"), false,
+                                      QString::fromUtf8(demo.package), demo.price, demo.sizeNum, QString(),
+                                      QString::fromUtf8(demo.sizeUnit), QString::fromUtf8(demo.strength)},
+                                     QLatin1String(demo.controlCode));
     int interactionId = 0;
     for (const DemoInteraction& demo : kInteractions) {
         QList<InteractionSection> sections{{QString::fromUtf8(demo.effect), QStringLiteral("Effect")}};

@@ -72,6 +72,25 @@ QList<NoneDrugArticle> SilDB2::getNoneDrugArticlesByArticleNoList(const QStringL
         Call(op::kGetNoneDrugArticlesByArticleNoList, {InTexts(0, articleNos), SoapValue::Bool(QStringLiteral("in1"), in1)}));
 }
 
+QList<NoneDrugArticle> SilDB2::getNoneDrugArticlesByArticleName(const QString& pattern, bool in1)
+{
+    return FromSoapArray<NoneDrugArticle>(
+        Call(op::kGetNoneDrugArticlesByArticleName, {In(0, pattern), SoapValue::Bool(QStringLiteral("in1"), in1)}));
+}
+
+QList<NoneDrugArticle> SilDB2::getNoneDrugArticlesByArticleGroupCode(const QString& pattern, bool in1)
+{
+    return FromSoapArray<NoneDrugArticle>(
+        Call(op::kGetNoneDrugArticlesByArticleGroupCode, {In(0, pattern), SoapValue::Bool(QStringLiteral("in1"), in1)}));
+}
+
+QList<NoneDrugArticleComplement> SilDB2::getNoneDrugArticleComplementsByArticleNoList(const QStringList& articleNos,
+                                                                                     bool in1)
+{
+    return FromSoapArray<NoneDrugArticleComplement>(Call(op::kGetNoneDrugArticleComplementsByArticleNoList,
+                                                         {InTexts(0, articleNos), SoapValue::Bool(QStringLiteral("in1"), in1)}));
+}
+
 std::optional<Drug> SilDB2::getDrugByDrugId(const QString& drugId, bool in1, int region)
 {
     return FromSoapOptional<Drug>(CallSelected(op::kGetDrugByDrugId, In(0, drugId), in1, region));

@@ -141,6 +141,7 @@
 #include "GrowthRows.h"
 #include "Heredities.h"
 #include "MedicalAdviceRows.h"
+#include "AidProvArea.h"
 #include "HealthIssueDemoData.h"
 #include "HealthIssueFacadeOperations.h"
 #include "HealthIssueRows.h"
@@ -323,6 +324,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddChildDevelopmentDemoData},
         {.registerFacades = RegisterAttestationFacadeOnDataRows, .addDemoData = AddAttestationDemoData},
         {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
+        {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
     };
 }
 

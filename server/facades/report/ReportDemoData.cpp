@@ -947,6 +947,67 @@ const char* const kMedicalAdviceList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The aid and provision module: the list of a patient's sets (all, or the current ones), the
+// reminder of an e-prescription and the printed aid and provision forms.
+const char* const kAidProvList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Prescriptions">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Aids and provisions</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Prescriptions" field="DataDate"/>
+      <dbText name="RegType" left="100" top="0" width="30" height="20" pipeline="Prescriptions" field="RegType"/>
+      <dbText name="Name" left="130" top="0" width="260" height="20" pipeline="Prescriptions" field="Name"/>
+      <dbText name="Size" left="390" top="0" width="120" height="20" pipeline="Prescriptions" field="Size"/>
+      <dbText name="Quantity" left="510" top="0" width="50" height="20" pipeline="Prescriptions" field="Quantity"/>
+      <dbText name="ArticleNo" left="560" top="0" width="90" height="20" pipeline="Prescriptions" field="ArticleNo"/>
+      <dbMemo name="Comment" left="650" top="0" width="310" height="20" pipeline="Prescriptions" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kAidProvReminder = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="AidProv_Reminder">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Sent as e-prescription</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Name" left="0" top="0" width="280" height="20" pipeline="AidProv_Reminder" field="Name"/>
+      <dbText name="Size" left="280" top="0" width="120" height="20" pipeline="AidProv_Reminder" field="Size"/>
+      <dbText name="Quantity" left="400" top="0" width="80" height="20" pipeline="AidProv_Reminder" field="Quantity"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kAidProvForm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Prescription">
+    <band kind="title" height="72">
+      <label name="Title" left="0" top="0" width="480" height="24">Aid and provision form</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+      <dbMemo name="PrescribersComment" left="0" top="48" width="480" height="18" pipeline="PrescriptionSet" field="PrescribersComment" stretch="true"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="Name" left="0" top="0" width="300" height="20" pipeline="Prescription" field="Name"/>
+      <dbText name="Size" left="300" top="0" width="180" height="20" pipeline="Prescription" field="Size"/>
+      <dbText name="Quantity" left="0" top="20" width="60" height="20" pipeline="Prescription" field="Quantity"/>
+      <dbText name="Dispenses" left="60" top="20" width="100" height="20" pipeline="Prescription" field="Dispenses"/>
+      <dbText name="Interval" left="160" top="20" width="120" height="20" pipeline="Prescription" field="Interval"/>
+      <dbText name="ArticleNo" left="280" top="20" width="200" height="20" pipeline="Prescription" field="ArticleNo"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // A child development examination, one line per item, and the casebook's examinations.
 const char* const kChildDevelopCard = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -1050,6 +1111,11 @@ const DemoItem kItems[] = {
     {"MedicalAdvice_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
+    {"AidProv_List1", true, false, true, true},
+    {"AidProv_List2", true, false, true, true},
+    {"AidProv_Reminder", true, true, true, true},
+    {"AidProv_Aid", true, true, true, true},
+    {"AidProv_Provision", true, true, true, true},
 };
 
 struct DemoDefinition {
@@ -1112,6 +1178,11 @@ const DemoDefinition kDefinitions[] = {
     {"MedicalAdvice_List1", "Medical advice list", true, kMedicalAdviceList},
     {"ChildDevelop_Card1", "Child development card", true, kChildDevelopCard},
     {"ChildDevelop_List1", "Child development list", true, kChildDevelopList},
+    {"AidProv_List1", "Aid and provision list", true, kAidProvList},
+    {"AidProv_List2", "Current aids and provisions", true, kAidProvList},
+    {"AidProv_Reminder", "Aid and provision reminder", true, kAidProvReminder},
+    {"AidProv_Aid", "Aid form", true, kAidProvForm},
+    {"AidProv_Provision", "Provision form", true, kAidProvForm},
 };
 
 struct DemoUnitCode {
