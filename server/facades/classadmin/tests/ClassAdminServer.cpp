@@ -1,5 +1,6 @@
 #include "ClassAdminServer.h"
 
+#include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
@@ -28,6 +29,7 @@ void ClassAdminServer::RegisterFacades(Dispatcher& dispatcher) const
     RegisterClassAdminFacade(dispatcher);
     RegisterFrameSetFacade(dispatcher);
     RegisterGetPatientFacade(dispatcher);
+    RegisterAddressFacade(dispatcher);
 }
 
 int SchoolRows::AddAddress(const QString& name, const QStringList& persons, bool school)

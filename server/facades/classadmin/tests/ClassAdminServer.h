@@ -11,8 +11,8 @@ namespace qor::test {
 
 // The class administration on a fresh database: its schema with what it needs (patients,
 // terms, the address register, the report's attendance table, names of users and casebook types)
-// and its co-classes, with the frame set's and patient register's operations that a client
-// session calls.
+// and its co-classes, with the frame set's, patient register's and address register's
+// operations that the client module calls.
 class ClassAdminServer : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;
