@@ -991,6 +991,46 @@ const char* const kChildDevelopList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The class list of the class overview and the pupil's attendances of the pupil overview.
+const char* const kClassAdminClassList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ClassAdmin">
+    <band kind="title" height="32">
+      <label name="Title" left="0" top="0" width="400" height="24">Class list</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ClassName" left="0" top="0" width="60" height="20" pipeline="ClassAdmin" field="ClassName"/>
+      <dbText name="PatientId" left="60" top="0" width="120" height="20" pipeline="ClassAdmin" field="PatientId"/>
+      <dbText name="PatientName" left="180" top="0" width="220" height="20" pipeline="ClassAdmin" field="PatientName"/>
+      <dbText name="Sex" left="400" top="0" width="30" height="20" pipeline="ClassAdmin" field="Sex"/>
+      <dbText name="Grade" left="430" top="0" width="40" height="20" pipeline="ClassAdmin" field="Grade"/>
+      <dbText name="SchoolName" left="470" top="0" width="220" height="20" pipeline="ClassAdmin" field="SchoolName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kClassAdminPupilList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ClassAdmin">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">School attendance</label>
+      <dbText name="Patient" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="SchoolYearName" left="0" top="0" width="80" height="20" pipeline="ClassAdmin" field="SchoolYearName"/>
+      <dbText name="SchoolName" left="80" top="0" width="220" height="20" pipeline="ClassAdmin" field="SchoolName"/>
+      <dbText name="ClassName" left="300" top="0" width="60" height="20" pipeline="ClassAdmin" field="ClassName"/>
+      <dbText name="StartDate" left="360" top="0" width="100" height="20" pipeline="ClassAdmin" field="StartDate"/>
+      <dbText name="EndDate" left="460" top="0" width="100" height="20" pipeline="ClassAdmin" field="EndDate"/>
+      <dbText name="Grade" left="560" top="0" width="40" height="20" pipeline="ClassAdmin" field="Grade"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1050,6 +1090,8 @@ const DemoItem kItems[] = {
     {"MedicalAdvice_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
+    {"ClassAdmin_List1", false, false, true, true},
+    {"ClassAdmin_List2", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1112,6 +1154,8 @@ const DemoDefinition kDefinitions[] = {
     {"MedicalAdvice_List1", "Medical advice list", true, kMedicalAdviceList},
     {"ChildDevelop_Card1", "Child development card", true, kChildDevelopCard},
     {"ChildDevelop_List1", "Child development list", true, kChildDevelopList},
+    {"ClassAdmin_List1", "Class list", true, kClassAdminClassList},
+    {"ClassAdmin_List2", "School attendance", true, kClassAdminPupilList},
 };
 
 struct DemoUnitCode {
