@@ -1052,6 +1052,45 @@ const char* const kChildDevelopList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kClassAdminClassList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ClassAdmin">
+    <band kind="title" height="32">
+      <label name="Title" left="0" top="0" width="400" height="24">Class list</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ClassName" left="0" top="0" width="60" height="20" pipeline="ClassAdmin" field="ClassName"/>
+      <dbText name="PatientId" left="60" top="0" width="120" height="20" pipeline="ClassAdmin" field="PatientId"/>
+      <dbText name="PatientName" left="180" top="0" width="220" height="20" pipeline="ClassAdmin" field="PatientName"/>
+      <dbText name="Sex" left="400" top="0" width="30" height="20" pipeline="ClassAdmin" field="Sex"/>
+      <dbText name="Grade" left="430" top="0" width="40" height="20" pipeline="ClassAdmin" field="Grade"/>
+      <dbText name="SchoolName" left="470" top="0" width="220" height="20" pipeline="ClassAdmin" field="SchoolName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kClassAdminPupilList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ClassAdmin">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">School attendance</label>
+      <dbText name="Patient" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="SchoolYearName" left="0" top="0" width="80" height="20" pipeline="ClassAdmin" field="SchoolYearName"/>
+      <dbText name="SchoolName" left="80" top="0" width="220" height="20" pipeline="ClassAdmin" field="SchoolName"/>
+      <dbText name="ClassName" left="300" top="0" width="60" height="20" pipeline="ClassAdmin" field="ClassName"/>
+      <dbText name="StartDate" left="360" top="0" width="100" height="20" pipeline="ClassAdmin" field="StartDate"/>
+      <dbText name="EndDate" left="460" top="0" width="100" height="20" pipeline="ClassAdmin" field="EndDate"/>
+      <dbText name="Grade" left="560" top="0" width="40" height="20" pipeline="ClassAdmin" field="Grade"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1116,6 +1155,8 @@ const DemoItem kItems[] = {
     {"AidProv_Reminder", true, true, true, true},
     {"AidProv_Aid", true, true, true, true},
     {"AidProv_Provision", true, true, true, true},
+    {"ClassAdmin_List1", false, false, true, true},
+    {"ClassAdmin_List2", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1183,6 +1224,8 @@ const DemoDefinition kDefinitions[] = {
     {"AidProv_Reminder", "Aid and provision reminder", true, kAidProvReminder},
     {"AidProv_Aid", "Aid form", true, kAidProvForm},
     {"AidProv_Provision", "Provision form", true, kAidProvForm},
+    {"ClassAdmin_List1", "Class list", true, kClassAdminClassList},
+    {"ClassAdmin_List2", "School attendance", true, kClassAdminPupilList},
 };
 
 struct DemoUnitCode {
