@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AbsenceFacade.h"
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminTermFacade.h"
@@ -81,6 +82,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTermFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
+    add(AbsenceFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);

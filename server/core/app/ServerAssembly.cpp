@@ -1,5 +1,8 @@
 #include "ServerAssembly.h"
 
+#include "AbsenceDemoData.h"
+#include "AbsenceFacadeOperations.h"
+#include "AbsenceSchema.h"
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
@@ -308,6 +311,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
     };
 }
 
