@@ -67,9 +67,8 @@ const auto kSelectAbsences = QStringLiteral(
     "FROM school_absences a JOIN patients p ON p.patient_id = a.patient_id "
     "LEFT JOIN school_attendance t ON t.attendance_id = a.attendance_id "
     "LEFT JOIN school_classes k ON k.class_id = t.class_id "
-    "LEFT JOIN health_school_classes h ON h.class_id = t.class_id "
-    "LEFT JOIN health_schools s ON s.school_id = h.school_id "
-    "LEFT JOIN health_school_years y ON y.school_year_id = h.school_year_id "
+    "LEFT JOIN addresses s ON s.address_id = k.address_id "
+    "LEFT JOIN school_years y ON y.school_year_id = k.school_year_id "
     "WHERE (a.attendance_id IS NULL OR k.unit_id = :unit) AND ");
 
 // What read makes of the query of the absences the session's unit sees.
@@ -343,18 +342,17 @@ QCborArray GetClassAbsences(CallContext& context, int classId, const QDate& day)
                        bindings);
 }
 
-// The school's classes with an attendance running on the day, by name.
+// The classes the session's unit keeps at the school in the school year of the day, by name.
 QCborArray GetSchoolAbsenceClasses(CallContext& context, int schoolId, const QDate& day)
 {
-    RequireKeeperMember(context, QStringLiteral("SELECT unit_id FROM health_schools WHERE school_id = :id"), schoolId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT DISTINCT k.class_id AS ClassId, k.name AS ClassName FROM health_school_classes h "
-                                  "JOIN school_classes k ON k.class_id = h.class_id "
-                                  "JOIN school_attendance t ON t.class_id = h.class_id "
-                                  "WHERE h.school_id = :school AND t.start_date < :next "
-                                  "AND (t.end_date IS NULL OR t.end_date >= :day) ORDER BY k.name, k.class_id"));
+                   QStringLiteral("SELECT k.class_id AS ClassId, k.name AS ClassName FROM school_classes k "
+                                  "JOIN school_years y ON y.school_year_id = k.school_year_id "
+                                  "WHERE k.address_id = :school AND k.unit_id = :unit AND y.start_date < :next "
+                                  "AND y.end_date >= :day ORDER BY k.name, k.class_id"));
     const QVariantHash bindings = DayBindings(day);
     query.Bind(QStringLiteral("school"), schoolId)
+        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
         .Bind(QStringLiteral("day"), bindings.value(QStringLiteral("day")))
         .Bind(QStringLiteral("next"), bindings.value(QStringLiteral("next")));
     return RowsResult(query, {IntegerField(kClassId), TextField(kClassName, kNameSize)});

@@ -18,7 +18,8 @@ inline constexpr int kAbsenceStartMissingCode = 919;
 
 // The co-class "Absence": the operations of AbsenceFacade.h with the same names and arguments
 // after the ticket. A unit reads and writes the absences of the attendances in its own classes
-// (reading another unit's class or school: FacadeError 244) and reads the imported ones; a
+// (reading another unit's class: FacadeError 244; a school lists the unit's own classes) and
+// reads the imported ones; a
 // save checks the dates against the attendance, the start date once per attendance, the hours
 // and the terms, and stores nothing of a delta with one refused row.
 void RegisterAbsenceFacade(Dispatcher& dispatcher);

@@ -12,7 +12,8 @@
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
-#include "HealthIssueSchema.h"
+#include "AddressSchema.h"
+#include "DataRowMsgOut.h"
 #include "ManualClock.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
@@ -36,7 +37,8 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ClassAdminMigrations() +
-               ReportMigrations() + DataRowHeadMigrations() + HealthIssueMigrations() + AbsenceMigrations();
+               ReportMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations() +
+               AbsenceMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAbsenceFacade(dispatcher); }
 

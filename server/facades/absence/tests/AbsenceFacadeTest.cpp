@@ -159,8 +159,6 @@ TEST_P(AbsenceFacadeTest, AnotherUnitNeitherSeesNorWritesTheUnitsAbsences)
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetAbsence, bjorns)->RecordCount(), 0);
     EXPECT_EQ(FacadeProxy::Call(Bo(), GetAbsence, imported)->RecordCount(), 1);
     EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetClassAbsences, m_class3B, kToday); }), kNotUnitMemberCode);
-    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSchoolAbsenceClasses, m_norrbyskolan, kToday); }),
-              kNotUnitMemberCode);
     EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetAbsencesByStartDate, m_bjornIn3B, QDate(2025, 2, 3)); }),
               kNotUnitMemberCode);
     EXPECT_EQ(ErrorCodeOf([&] { SaveChanged(Bo(), imported, [](DataSet& row) { row.FieldByName(kHours).SetAsInteger(1); }); }), kAbsenceImportedCode);
@@ -206,11 +204,14 @@ TEST_P(AbsenceFacadeTest, AClassListsTheAbsencesOfTheAttendancesRunningOnTheDayB
         << "a day after the attendances";
 
     const FacadeDataSet classes = FacadeProxy::Call(Anna(), GetSchoolAbsenceClasses, m_norrbyskolan, kToday);
-    ASSERT_EQ(classes->RecordCount(), 1) << "4A has no pupils";
-    classes->First();
-    EXPECT_EQ(classes->FieldByName(kClassId).AsInteger(), m_class3B);
-    EXPECT_EQ(classes->FieldByName(kClassName).AsString(), "3B");
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetSchoolAbsenceClasses, m_norrbyskolan, kYearStarts.addDays(-1))->RecordCount(), 0);
+    QStringList names;
+    for (classes->First(); !classes->Eof(); classes->Next())
+        names << classes->FieldByName(kClassName).AsString() + u'=' + classes->FieldByName(kClassId).AsString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("3B=%1").arg(m_class3B), QStringLiteral("4A=%1").arg(m_class4A)}));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetSchoolAbsenceClasses, m_norrbyskolan, kYearStarts.addDays(-1))->RecordCount(), 0)
+        << "before the school year";
+    EXPECT_EQ(FacadeProxy::Call(Bo(), GetSchoolAbsenceClasses, m_norrbyskolan, kToday)->RecordCount(), 0)
+        << "Söderby keeps no class there";
 }
 
 TEST_P(AbsenceFacadeTest, AnAbsenceIsFoundByItsAttendanceAndStartDay)

@@ -8,7 +8,8 @@
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "HealthIssueSchema.h"
+#include "AddressSchema.h"
+#include "DataRowMsgOut.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
@@ -21,8 +22,8 @@ using namespace AbsenceFacade::Fields;
 
 QList<Migration> AbsenceServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + ClassAdminMigrations() + ReportMigrations() +
-           DataRowHeadMigrations() + HealthIssueMigrations() + AbsenceMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + ClassAdminMigrations() +
+           DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations() + AbsenceMigrations();
 }
 
 void AbsenceServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -35,11 +36,13 @@ void AbsenceWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    const int year = Insert(QStringLiteral("INSERT INTO health_school_years (name, start_date) VALUES (:name, :starts) "
+    const int year = Insert(QStringLiteral("INSERT INTO school_years (name, start_date, end_date) VALUES (:name, :starts, :ends) "
                                            "RETURNING school_year_id"),
-                            {{QStringLiteral("name"), QStringLiteral("2024/25")}, {QStringLiteral("starts"), kYearStarts.startOfDay()}});
-    m_norrbyskolan = AddSchool(m_norrby, QStringLiteral("Norrbyskolan"));
-    m_soderskolan = AddSchool(m_soderby, QStringLiteral("Söderskolan"));
+                            {{QStringLiteral("name"), QStringLiteral("2024/25")},
+                             {QStringLiteral("starts"), kYearStarts.startOfDay()},
+                             {QStringLiteral("ends"), kYearEnds.startOfDay()}});
+    m_norrbyskolan = AddSchool(QStringLiteral("Norrbyskolan"));
+    m_soderskolan = AddSchool(QStringLiteral("Söderskolan"));
     m_class3B = AddClass(m_norrby, m_norrbyskolan, year, QStringLiteral("3B"));
     m_class4A = AddClass(m_norrby, m_norrbyskolan, year, QStringLiteral("4A"));
     m_class5C = AddClass(m_soderby, m_soderskolan, year, QStringLiteral("5C"));
@@ -62,29 +65,32 @@ int AbsenceWorld::Insert(const QString& statement, const QVariantHash& bindings)
     return query.ExecScalar().toInt();
 }
 
-int AbsenceWorld::AddSchool(int unitId, const QString& name)
+int AbsenceWorld::AddSchool(const QString& name)
 {
-    return Insert(QStringLiteral("INSERT INTO health_schools (unit_id, name, active) VALUES (:unit, :name, :active) "
-                                 "RETURNING school_id"),
-                  {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), name}, {QStringLiteral("active"), true}});
+    const int addressId = Insert(QStringLiteral("INSERT INTO addresses (name) VALUES (:name) RETURNING address_id"),
+                                 {{QStringLiteral("name"), name}});
+    SqlQuery(Db(), QStringLiteral("INSERT INTO schools (address_id, active) VALUES (:id, :active)"))
+        .Bind(QStringLiteral("id"), addressId)
+        .Bind(QStringLiteral("active"), true)
+        .Exec();
+    return addressId;
 }
 
 int AbsenceWorld::AddClass(int unitId, int schoolId, int schoolYearId, const QString& name)
 {
-    const int classId = Insert(QStringLiteral("INSERT INTO school_classes (unit_id, name) VALUES (:unit, :name) "
-                                              "RETURNING class_id"),
-                               {{QStringLiteral("unit"), unitId}, {QStringLiteral("name"), name}});
-    Insert(QStringLiteral("INSERT INTO health_school_classes (class_id, school_id, school_year_id) "
-                          "VALUES (:class, :school, :year) RETURNING class_id"),
-           {{QStringLiteral("class"), classId}, {QStringLiteral("school"), schoolId}, {QStringLiteral("year"), schoolYearId}});
-    return classId;
+    return Insert(QStringLiteral("INSERT INTO school_classes (unit_id, name, address_id, school_year_id) "
+                                 "VALUES (:unit, :name, :school, :year) RETURNING class_id"),
+                  {{QStringLiteral("unit"), unitId},
+                   {QStringLiteral("name"), name},
+                   {QStringLiteral("school"), schoolId},
+                   {QStringLiteral("year"), schoolYearId}});
 }
 
 int AbsenceWorld::AddPupil(const QString& name, const QString& codeNumber)
 {
-    return Insert(QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, created) VALUES (:name, :code, 'C', 0) "
+    return Insert(QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, created) VALUES (:name, :code, 'C', :created) "
                                  "RETURNING patient_id"),
-                  {{QStringLiteral("name"), name}, {QStringLiteral("code"), codeNumber}});
+                  {{QStringLiteral("name"), name}, {QStringLiteral("code"), codeNumber}, {QStringLiteral("created"), QDateTime(kYearStarts, QTime(8, 0))}});
 }
 
 int AbsenceWorld::AddAttendance(int patientId, int classId, const QDate& starts, const QDate& ends)

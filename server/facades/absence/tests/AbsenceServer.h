@@ -29,8 +29,8 @@ struct AbsenceValues {
     QString comment = {};
 };
 
-// Norrbyskolan of Norrby with the school year 2024/25 and its classes 3B and 4A; Söderby keeps
-// Söderskolan with class 5C. Pupils: Björn and Alva in 3B, Clara in 5C, attending the whole
+// The schools Norrbyskolan and Söderskolan with the school year 2024/25; Norrby keeps the classes
+// 3B and 4A of Norrbyskolan, Söderby the class 5C of Söderskolan. Pupils: Björn and Alva in 3B, Clara in 5C, attending the whole
 // year (2024-08-15 to 2025-06-13); today is 2025-03-10. Anna works at Norrby, Bo at Söderby.
 class AbsenceWorld : public CasebookWorld<AbsenceServer> {
 protected:
@@ -72,7 +72,7 @@ protected:
 
 private:
     int Insert(const QString& statement, const QVariantHash& bindings);
-    int AddSchool(int unitId, const QString& name);
+    int AddSchool(const QString& name);
     int AddClass(int unitId, int schoolId, int schoolYearId, const QString& name);
     int AddPupil(const QString& name, const QString& codeNumber);
     int AddTerm(int list, const QString& name, int order);
