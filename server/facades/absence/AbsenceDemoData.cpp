@@ -15,7 +15,8 @@ namespace qor {
 
 namespace {
 
-const auto kPupilCodeNumber = QStringLiteral("201509014419");
+const char* const kBjorn = "201509014419";
+const char* const kElsa = "201603122381";
 
 const char* const kCauses[] = {"Illness", "Doctor's visit", "Dentist", "Holiday", "Unexplained"};
 const char* const kReporters[] = {"Parent", "Pupil", "Teacher", "School nurse"};
@@ -23,6 +24,7 @@ const char* const kReporters[] = {"Parent", "Pupil", "Teacher", "School nurse"};
 // An absence of one attendance: its first day counted from today (this year's attendance) or
 // from the attendance's first day (last year's), clamped into the attendance.
 struct DemoAbsence {
+    const char* pupil; // code number
     bool thisYear;
     int firstDay;
     int days; // 0: still open
@@ -33,11 +35,12 @@ struct DemoAbsence {
 };
 
 const DemoAbsence kAbsences[] = {
-    {true, -20, 3, 0, 0, 18, "Influenza"},
-    {true, 0, 0, 1, 1, 2, ""},
-    {true, 10, 1, 2, 0, 3, "Check-up at the dental clinic"},
-    {false, 30, 3, 0, 0, 20, ""},
-    {false, 120, 1, 3, 0, 6, "Family journey"},
+    {kBjorn, true, -20, 3, 0, 0, 18, "Influenza"},
+    {kBjorn, true, 0, 0, 1, 1, 2, ""},
+    {kBjorn, true, 10, 1, 2, 0, 3, "Check-up at the dental clinic"},
+    {kBjorn, false, 30, 3, 0, 0, 20, ""},
+    {kBjorn, false, 120, 1, 3, 0, 6, "Family journey"},
+    {kElsa, true, -6, 2, 0, 2, 12, "Called in by the school nurse"},
 };
 
 struct DemoAttendance {
@@ -128,16 +131,18 @@ int AddAbsenceDemoData(Database& database)
 {
     DemoWriter rows(database);
     const DemoTerms terms{EnsureTermList(rows, 1, kCauses), EnsureTermList(rows, 2, kReporters)};
-    const QVariant pupilId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
-                                       {{QStringLiteral("code"), kPupilCodeNumber}});
-    const QList<DemoAttendance> attendances = pupilId.isNull() ? QList<DemoAttendance>() : PupilAttendances(database, pupilId);
-    if (attendances.isEmpty())
-        return rows.Added();
-    const DemoAttendance& lastYears = attendances.first();
-    const DemoAttendance& thisYears = attendances.last();
-    for (const DemoAbsence& demo : kAbsences)
-        AddAbsence(rows, pupilId, demo.thisYear ? thisYears : lastYears, demo, terms);
-    AddImportedAbsence(rows, pupilId, lastYears);
+    for (const char* pupil : {kBjorn, kElsa}) {
+        const QVariant pupilId = rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                           {{QStringLiteral("code"), QString::fromLatin1(pupil)}});
+        const QList<DemoAttendance> attendances = pupilId.isNull() ? QList<DemoAttendance>() : PupilAttendances(database, pupilId);
+        if (attendances.isEmpty())
+            continue;
+        for (const DemoAbsence& demo : kAbsences)
+            if (QLatin1String(demo.pupil) == QLatin1String(pupil))
+                AddAbsence(rows, pupilId, demo.thisYear ? attendances.last() : attendances.first(), demo, terms);
+        if (QLatin1String(pupil) == QLatin1String(kBjorn))
+            AddImportedAbsence(rows, pupilId, attendances.first());
+    }
     return rows.Added();
 }
 

@@ -2,6 +2,7 @@
 #include "AbsenceFacade.h"
 #include "AbsenceFacadeOperations.h"
 #include "AbsenceSchema.h"
+#include "AddressDemoData.h"
 #include "ClassAdminDemoData.h"
 #include "ClassAdminSchema.h"
 #include "CoreSchema.h"
@@ -50,6 +51,8 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         AddClassAdminDemoData(Db());
+        AddAddressDemoData(Db());
+        AddSchoolDemoData(Db());
         m_added = AddAbsenceDemoData(Db());
         m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
                                                       IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
@@ -84,6 +87,7 @@ TEST_P(AbsenceDemoDataTest, ThePupilHasEndedCurrentAndComingAbsencesInBothAttend
         else
             ++ended;
         EXPECT_FALSE(absences->FieldByName(kCauseText).AsString().isEmpty());
+        EXPECT_EQ(absences->FieldByName(kSchool).AsString(), "Norrby skola");
     }
     EXPECT_EQ(attendances.size(), 2);
     EXPECT_EQ(imported, 1);
@@ -92,6 +96,9 @@ TEST_P(AbsenceDemoDataTest, ThePupilHasEndedCurrentAndComingAbsencesInBothAttend
     EXPECT_EQ(ended, 3);
     EXPECT_EQ(FacadeProxy::Call(m_session, GetCauseTerms)->RecordCount(), 5);
     EXPECT_EQ(FacadeProxy::Call(m_session, GetReportedByTerms)->RecordCount(), 4);
+
+    const int elsa = IdOf("SELECT patient_id FROM patients WHERE code_number = '201603122381'");
+    EXPECT_EQ(FacadeProxy::Call(m_session, GetPatientAbsences, elsa)->RecordCount(), 1) << "a classmate's";
 
     EXPECT_EQ(AddAbsenceDemoData(Db()), 0) << "a second run adds nothing";
     EXPECT_GT(m_added, 0);
