@@ -22,7 +22,6 @@ class TfrmPupilAbsencePatientOverView : public TZVSlideFrame {
 
 public:
     enum Column { colFrom, colTo, colHours, colCause, colReportedBy, colComment, colSaid, colSchoolAbsenceID, kColumnCount };
-    static constexpr int kHelpContext = 122007;
 
     explicit TfrmPupilAbsencePatientOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

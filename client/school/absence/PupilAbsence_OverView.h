@@ -27,7 +27,6 @@ public:
         colPatientID, colName, colFrom, colTo, colHours, colCause, colReportedBy, colComment,
         colClassId, colSchoolAbsenceId, colLoadedClassId, colPatientId, kColumnCount
     };
-    static constexpr int kHelpContext = 122001;
 
     explicit TfrmPupilAbsenceOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

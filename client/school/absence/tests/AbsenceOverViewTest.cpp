@@ -255,6 +255,27 @@ TEST_P(AbsenceOverViewTest, CloseKeepsTheChoicesForTheNextOverview)
     EXPECT_EQ(Lines(again->TreeList(), MyWork::colName), QStringList{"# 4A"});
 }
 
+TEST_P(AbsenceOverViewTest, AChangedAbsenceReopensItsClassInMyWork)
+{
+    SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}});
+    const int alvaIn4A = AddAttendance(m_alva, m_class4A, kYearStarts, kYearEnds);
+    const int changed = SaveNew(Anna(), {.said = alvaIn4A, .starts = {2025, 2, 10}});
+    MyWork* overview = OpenMyWorkOverview();
+    ASSERT_NE(overview, nullptr);
+    ChooseSchool(*overview, "Norrbyskolan");
+    TZVTreeList& list = overview->TreeList();
+    EXPECT_EQ(list.GetRow(list.GetSelectedIndex())->GetCell(0)->GetText(), "3B");
+
+    TZVBusClient& endpoint = *overview;
+    endpoint.DoDataRowChanged(TModuleID::miAttention, changed);
+    EXPECT_EQ(list.GetRow(list.GetSelectedIndex())->GetCell(0)->GetText(), "3B") << "another module's message";
+    endpoint.DoDataRowChanged(TModuleID::miAbsence, changed);
+    const TZVTreeListRow* focused = list.GetRow(list.GetSelectedIndex());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetCell(0)->GetText(), "4A");
+    EXPECT_EQ(focused->GetChildCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AbsenceOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
