@@ -10,6 +10,9 @@
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_Edit.h"
 #include "PupilAbsence_OverView.h"
+#include "SqlQuery.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "ZVMiniStringGrid.h"
 
 #include <QAction>
@@ -159,6 +162,20 @@ TEST_P(AbsenceFramesTest, TheViewShowsTheAbsenceAndItsEditClosesItForTheEditor)
     EXPECT_EQ(m_printed[0].name, kAbsenceCardMyWorkReport);
     EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("PatientName")), "Björn Lindqvist");
     EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("ClassName")), "3B");
+}
+
+TEST_P(AbsenceFramesTest, AUnitWithoutSchoolsOfItsOwnIsOfferedEverySchool)
+{
+    const auto names = [this] {
+        QStringList found;
+        const std::unique_ptr<DataSet> schools = m_module->GetSchools();
+        for (schools->First(); !schools->Eof(); schools->Next())
+            found << schools->FieldByName(QStringLiteral("Name")).AsString();
+        return found;
+    };
+    EXPECT_EQ(names(), QStringList{"Norrbyskolan"});
+    SqlQuery(Db(), QStringLiteral("UPDATE school_classes SET unit_id = :other")).Bind(QStringLiteral("other"), m_soderby).Exec();
+    EXPECT_EQ(names(), (QStringList{"Norrbyskolan", "Söderskolan"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AbsenceFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
