@@ -104,6 +104,27 @@ TEST_P(AbsenceDemoDataTest, ThePupilHasEndedCurrentAndComingAbsencesInBothAttend
     EXPECT_GT(m_added, 0);
 }
 
+TEST_P(AbsenceDemoDataTest, AnnaRecordsANewAbsenceOfTheDemoPupil)
+{
+    const int attendance = SqlQuery(Db(), QStringLiteral("SELECT attendance_id FROM school_attendance WHERE patient_id = :pupil "
+                                                         "ORDER BY start_date DESC"))
+                               .Bind(QStringLiteral("pupil"), m_pupilId)
+                               .ExecScalar()
+                               .toInt();
+    const int before = FacadeProxy::Call(m_session, GetPatientAbsences, m_pupilId)->RecordCount();
+    const FacadeDataSet row = FacadeProxy::Call(m_session, NewAbsence);
+    row->Append();
+    row->FieldByName(kSaid).SetAsInteger(attendance);
+    row->FieldByName(kStartDate).SetAsDateTime(kToday.addDays(1).startOfDay());
+    const FacadeDataSet causes = FacadeProxy::Call(m_session, GetCauseTerms);
+    causes->First();
+    row->FieldByName(kCause).SetAsInteger(causes->FieldByName(kTermId).AsInteger());
+    row->FieldByName(kCauseText).SetAsString(causes->FieldByName(kTermName).AsString());
+    row->Post();
+    EXPECT_GT(FacadeProxy::Call(m_session, SaveAbsence, *row), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_session, GetPatientAbsences, m_pupilId)->RecordCount(), before + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AbsenceDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
