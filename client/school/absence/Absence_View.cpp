@@ -77,4 +77,10 @@ void TfrmAbsenceView::btnEditClick()
                                              DateToShortStr(false, m_startDate.startOfDay())));
 }
 
+void TfrmAbsenceView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
 } // namespace qor

@@ -25,6 +25,10 @@ public:
     void InitializeFrame() override;
     void Print() override;
 
+protected:
+    // The preview is formatted again.
+    void DoStyleChanged(TModuleID moduleID) override;
+
 private:
     TZVAbsenceData& Module() const;
     void btnEditClick();

@@ -372,4 +372,10 @@ void TfrmPupilAbsencePatientOverView::DoWorkForChanged(const TZVParty* party)
     UpdateButtons();
 }
 
+void TfrmPupilAbsencePatientOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
 } // namespace qor

@@ -46,6 +46,8 @@ public:
     void UpdateButtons();
 
 protected:
+    // The preview is formatted again.
+    void DoStyleChanged(TModuleID moduleID) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;

@@ -494,4 +494,10 @@ void TfrmPupilAbsenceOverView::DoWorkForChanged(const TZVParty* party)
     UpdateButtons();
 }
 
+void TfrmPupilAbsenceOverView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
 } // namespace qor

@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "ModuleCommandList.h"
 #include "PreViewRich.h"
+#include "PreviewRestyleProbe.h"
 #include "PupilAbsencePatient_OverView.h"
 #include "PupilAbsence_Edit.h"
 #include "PupilAbsence_OverView.h"
@@ -151,6 +152,10 @@ TEST_P(AbsenceFramesTest, TheViewShowsTheAbsenceAndItsEditClosesItForTheEditor)
     for (const QString& part : {Day({2025, 2, 3}) + "  -  " + Day({2025, 2, 4}), QStringLiteral("Illness"),
                                 QStringLiteral("2024/25"), QStringLiteral("3B Norrbyskolan"), QStringLiteral("Fever")})
         EXPECT_TRUE(shown.contains(part)) << part.toStdString() << " in " << shown.toStdString();
+
+    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(), [view] {
+        static_cast<TZVBusClient&>(*view).DoStyleChanged(TModuleID::miAbsence);
+    }));
 
     view->findChild<QToolButton*>(QStringLiteral("btnEdit"))->click();
     ASSERT_FALSE(m_executed.isEmpty());
