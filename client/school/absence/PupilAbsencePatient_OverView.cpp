@@ -266,11 +266,9 @@ void TfrmPupilAbsencePatientOverView::ShowPreview()
     const int id = GetViewAbsenceID();
     if (PreViewSlide()->IsMiniMized() || id < 0) {
         m_preview->Clear();
-        PreViewSlide()->setProperty("Tag", 0);
         return;
     }
     Module().BuildPreview(*m_preview, id);
-    PreViewSlide()->setProperty("Tag", id);
 }
 
 void TfrmPupilAbsencePatientOverView::Run(TModuleCommand command, TViewState viewState, int dataRowID)

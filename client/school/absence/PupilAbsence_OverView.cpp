@@ -372,11 +372,9 @@ void TfrmPupilAbsenceOverView::ShowPreview()
     const int id = GetSelectedAbsenceID();
     if (PreViewSlide()->IsMiniMized() || id < 0) {
         m_preview->Clear();
-        PreViewSlide()->setProperty("Tag", 0);
         return;
     }
     Module().BuildPreview(*m_preview, id);
-    PreViewSlide()->setProperty("Tag", id);
 }
 
 void TfrmPupilAbsenceOverView::Run(TModuleCommand command, TViewState viewState, int dataRowID)
