@@ -89,10 +89,12 @@ QCborArray AbsenceRows(CallContext& context, const QList<FieldDef>& fields, cons
                         [&fields](SqlQuery& query) { return RowsResult(query, fields); });
 }
 
-// The unit member check of whatever keeps a class or a school; nothing for one that does not exist.
-void RequireKeeperMember(const CallContext& context, const QString& select, int id)
+// Membership of the unit that keeps the class; nothing for a class that does not exist.
+void RequireClassKeeperMember(const CallContext& context, int classId)
 {
-    const QVariant unitId = SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar();
+    const QVariant unitId = SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM school_classes WHERE class_id = :id"))
+                                .Bind(QStringLiteral("id"), classId)
+                                .ExecScalar();
     if (!unitId.isNull())
         RequireUnitMember(context, unitId.toInt());
 }
@@ -332,7 +334,7 @@ QVariantHash DayBindings(const QDate& day)
 // The absences of the attendances in the class that run on the day, by pupil and start.
 QCborArray GetClassAbsences(CallContext& context, int classId, const QDate& day)
 {
-    RequireKeeperMember(context, QStringLiteral("SELECT unit_id FROM school_classes WHERE class_id = :id"), classId);
+    RequireClassKeeperMember(context, classId);
     QVariantHash bindings = DayBindings(day);
     bindings.insert(QStringLiteral("class"), classId);
     return AbsenceRows(context, ClassAbsenceFields(),
