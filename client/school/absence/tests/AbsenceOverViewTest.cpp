@@ -205,6 +205,11 @@ TEST_P(AbsenceOverViewTest, MyWorkPrintsTheListOfEveryClassOrOneCardPerCheckedAb
     EXPECT_EQ(m_printed[0].name, kAbsenceCardMyWorkReport);
     EXPECT_FALSE(m_printed[0].directPrint) << "the dialog once";
     EXPECT_TRUE(m_printed[1].directPrint);
+
+    m_printed.clear();
+    m_printAnswer = false;
+    overview->Print();
+    EXPECT_EQ(m_printed.size(), 1) << "a cancelled dialog prints no further card";
 }
 
 TEST_P(AbsenceOverViewTest, DeletingTheFocusedAbsenceAnnouncesItThenZeroAndCancellingOnlyZero)
