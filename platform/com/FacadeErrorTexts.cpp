@@ -229,6 +229,17 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {882, "The note or activity does not exist"},
     {883, "The person is already a contact person of the class"},
     {884, "Hours must not be negative and minutes must lie between 0 and 59"},
+    // Pupils' absences.
+    {910, "The school attendance does not exist"},
+    {911, "Start date can not be greater then end date"},
+    {912, "Start date is not within school attendance"},
+    {913, "End date is not within school attendance"},
+    {914, "Absence already entered with this start date"},
+    {915, "Imported abscense can not be changed"},
+    {916, "The hours are a number from 0 to 999"},
+    {917, "The absence names a term that is not of its list"},
+    {918, "The absence does not exist"},
+    {919, "The absence has no start date"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AbsenceFacade.h"
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
@@ -85,6 +86,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);
+    add(AbsenceFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);

@@ -1,5 +1,8 @@
 #include "ServerAssembly.h"
 
+#include "AbsenceDemoData.h"
+#include "AbsenceFacadeOperations.h"
+#include "AbsenceSchema.h"
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
@@ -326,6 +329,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAttestationFacadeOnDataRows, .addDemoData = AddAttestationDemoData},
         {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
+        {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
     };
 }
 

@@ -1091,6 +1091,99 @@ const char* const kClassAdminPupilList = R"(<?xml version="1.0" encoding="UTF-8"
 </qor-layout>
 )";
 
+const char* const kAbsenceListMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Absence">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Absence</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ClassName" left="0" top="0" width="60" height="18" pipeline="Absence" field="ClassName"/>
+      <dbText name="PatientName" left="60" top="0" width="160" height="18" pipeline="Absence" field="PatientName"/>
+      <dbText name="PatientId" left="220" top="0" width="100" height="18" pipeline="Absence" field="PatientId"/>
+      <dbText name="StartDate" left="320" top="0" width="80" height="18" pipeline="Absence" field="StartDate"/>
+      <dbText name="EndDate" left="400" top="0" width="80" height="18" pipeline="Absence" field="EndDate"/>
+      <dbText name="Hours" left="480" top="0" width="40" height="18" pipeline="Absence" field="Hours"/>
+      <dbText name="CauseText" left="520" top="0" width="120" height="18" pipeline="Absence" field="CauseText"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// One absence of a pupil with the school, class and school year it belongs to.
+
+const char* const kAbsenceCardMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Absence">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Absence</label>
+    </band>
+    <band kind="detail" height="140">
+      <dbText name="PatientName" left="0" top="4" width="300" height="18" pipeline="Absence" field="PatientName"/>
+      <dbText name="PatientId" left="300" top="4" width="180" height="18" pipeline="Absence" field="PatientId"/>
+      <dbText name="SchoolName" left="0" top="24" width="240" height="18" pipeline="Absence" field="SchoolName"/>
+      <dbText name="ClassName" left="240" top="24" width="100" height="18" pipeline="Absence" field="ClassName"/>
+      <dbText name="SchoolYearName" left="340" top="24" width="140" height="18" pipeline="Absence" field="SchoolYearName"/>
+      <dbText name="StartDate" left="0" top="44" width="160" height="18" pipeline="Absence" field="StartDate"/>
+      <dbText name="EndDate" left="160" top="44" width="160" height="18" pipeline="Absence" field="EndDate"/>
+      <dbText name="Hours" left="320" top="44" width="160" height="18" pipeline="Absence" field="Hours"/>
+      <dbText name="CauseText" left="0" top="64" width="240" height="18" pipeline="Absence" field="CauseText"/>
+      <dbText name="ReportedByText" left="240" top="64" width="240" height="18" pipeline="Absence" field="ReportedByText"/>
+      <dbText name="Comment" left="0" top="84" width="480" height="18" pipeline="Absence" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// A pupil's absences of a school year.
+
+const char* const kAbsenceListPatAdm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Absence">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Absences</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="StartDate" left="0" top="0" width="80" height="18" pipeline="Absence" field="StartDate"/>
+      <dbText name="EndDate" left="80" top="0" width="80" height="18" pipeline="Absence" field="EndDate"/>
+      <dbText name="Hours" left="160" top="0" width="40" height="18" pipeline="Absence" field="Hours"/>
+      <dbText name="CauseText" left="200" top="0" width="140" height="18" pipeline="Absence" field="CauseText"/>
+      <dbText name="ReportedByText" left="340" top="0" width="120" height="18" pipeline="Absence" field="ReportedByText"/>
+      <dbText name="ClassName" left="460" top="0" width="80" height="18" pipeline="Absence" field="ClassName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// One absence of the casebook's pupil.
+
+const char* const kAbsenceCardPatAdm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Absence">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Absence</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="120">
+      <dbText name="SchoolName" left="0" top="4" width="240" height="18" pipeline="Absence" field="SchoolName"/>
+      <dbText name="ClassName" left="240" top="4" width="100" height="18" pipeline="Absence" field="ClassName"/>
+      <dbText name="SchoolYearName" left="340" top="4" width="140" height="18" pipeline="Absence" field="SchoolYearName"/>
+      <dbText name="StartDate" left="0" top="24" width="160" height="18" pipeline="Absence" field="StartDate"/>
+      <dbText name="EndDate" left="160" top="24" width="160" height="18" pipeline="Absence" field="EndDate"/>
+      <dbText name="Hours" left="320" top="24" width="160" height="18" pipeline="Absence" field="Hours"/>
+      <dbText name="CauseText" left="0" top="44" width="240" height="18" pipeline="Absence" field="CauseText"/>
+      <dbText name="ReportedByText" left="240" top="44" width="240" height="18" pipeline="Absence" field="ReportedByText"/>
+      <dbText name="Comment" left="0" top="64" width="480" height="18" pipeline="Absence" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1157,6 +1250,10 @@ const DemoItem kItems[] = {
     {"AidProv_Provision", true, true, true, true},
     {"ClassAdmin_List1", false, false, true, true},
     {"ClassAdmin_List2", true, false, true, true},
+    {"Absence_List1_MyWork", false, false, true, true},
+    {"Absence_Card1_MyWork", false, false, true, true},
+    {"Absence_List1_PatAdm", true, false, true, true},
+    {"Absence_Card1_PatAdm", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1226,6 +1323,10 @@ const DemoDefinition kDefinitions[] = {
     {"AidProv_Provision", "Provision form", true, kAidProvForm},
     {"ClassAdmin_List1", "Class list", true, kClassAdminClassList},
     {"ClassAdmin_List2", "School attendance", true, kClassAdminPupilList},
+    {"Absence_List1_MyWork", "Absence list", true, kAbsenceListMyWork},
+    {"Absence_Card1_MyWork", "Absence card", true, kAbsenceCardMyWork},
+    {"Absence_List1_PatAdm", "Absence list", true, kAbsenceListPatAdm},
+    {"Absence_Card1_PatAdm", "Absence card", true, kAbsenceCardPatAdm},
 };
 
 struct DemoUnitCode {
