@@ -18,6 +18,9 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "ExternalPrintoutDemoData.h"
+#include "ExternalPrintoutFacadeOperations.h"
+#include "ExternalPrintoutSchema.h"
 #include "CommunicationDemoData.h"
 #include "CommunicationSchema.h"
 #include "CommunicationFacadeOperations.h"
@@ -247,6 +250,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
          .addDemoData = AddJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
+        {.migrations = ExternalPrintoutMigrations, .registerFacades = RegisterExternalPrintoutFacade,
+         .addDemoData = AddExternalPrintoutDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
