@@ -3,6 +3,9 @@
 #include "ClassAdminFacade.h"
 #include "ClassAdminSettings.h"
 #include "ClassTreeRows.h"
+#include "AdminSchoolImportPluginFacade.h"
+#include "CasebookExportService.h"
+#include "Clock.h"
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
@@ -10,10 +13,10 @@
 #include "ExternalCasebookPrintout.h"
 #include "ExternalPrintoutFacade.h"
 #include "FacadeProxy.h"
-#include "AdminSchoolImportPluginFacade.h"
 #include "HelpService.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "PreViewRich.h"
@@ -21,13 +24,14 @@
 #include "PupilImportLauncher.h"
 #include "Registry.h"
 #include "SchoolCaseBookChoice.h"
-#include "SchoolExportService.h"
+#include "SchoolNote.h"
 #include "SignedProgramFile.h"
 #include "ZVCaptionBevel.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -112,10 +116,7 @@ TfrmClassAdminOverView::TfrmClassAdminOverView(QWidget* owner, TZVBusDispatcher&
                                       .showPreview = [this] { UpdatePreview(); },
                                       .selection = TPreviewSelection::TimerWhileOpen});
     m_treeList->SetOnContextPopup([this] { UpdateToolButtons(); });
-    m_treeList->SetOnExpanding([this](TZVTreeListRow& row) {
-        LoadGroupRows(row);
-        return true;
-    });
+    m_treeList->SetOnExpanding([this](TZVTreeListRow& row, bool&) { LoadGroupRows(row); });
 }
 
 TfrmClassAdminOverView::~TfrmClassAdminOverView() = default;
@@ -185,7 +186,7 @@ QWidget* TfrmClassAdminOverView::BuildFilters()
         sortButtons->addButton(button);
     m_btnName->setChecked(true);
     m_ddSelectDate = Named(new TZVDropDownMonthCalendar(panel), QStringLiteral("ddSelectDate"));
-    m_ddSelectDate->SetDate(SessionFrameData().Today());
+    m_ddSelectDate->SetDate(Today());
     m_chkNew = Named(new QCheckBox(tr("Changes since last pupil import"), panel), QStringLiteral("chkNew"));
     m_lblNUmberOfPupils = Named(new QLabel(panel), QStringLiteral("lblNUmberOfPupils"));
 
@@ -644,16 +645,16 @@ void TfrmClassAdminOverView::Import()
 
 void TfrmClassAdminOverView::SendCaseBook()
 {
-    QList<TSchoolExportRecord> records;
+    QList<TCasebookExportRecord> records;
     const int checked = m_treeList->GetCheckedCount();
     const TZVTreeListRow* focused = FocusedRow();
     if (checked == 0) {
-        TSchoolExportRecord record;
+        TCasebookExportRecord record;
         if (focused && !Cell(focused, colPatientId).isEmpty())
             record = {Cell(focused, colPatientId).toInt(), Cell(focused, colSaid).toInt()};
         records.append(record);
     } else {
-        QList<TSchoolExportRecord> filled;
+        QList<TCasebookExportRecord> filled;
         for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
             const TZVTreeListRow* row = m_treeList->GetRow(index);
             if (row->GetChecked() && focused && !Cell(row, colPatientId).isEmpty())
@@ -662,7 +663,7 @@ void TfrmClassAdminOverView::SendCaseBook()
         records = filled;
         records.resize(checked);
     }
-    ShowSchoolCaseBookExport(this, QStringLiteral("S"), records);
+    ReportingFailures([this, &records] { RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("S"), records); });
 }
 
 void TfrmClassAdminOverView::ResetChanges()
@@ -677,6 +678,14 @@ void TfrmClassAdminOverView::ResetChanges()
 
 void TfrmClassAdminOverView::OpenSchoolActivities()
 {
+    if (!SchoolAndYearChosen())
+        return;
+    TSchoolNotes dialog(this);
+    dialog.Initialise(ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), Party());
+    dialog.setWindowTitle(tr("Activities on ") + m_cboSchool->currentText() + tr(" during school year ")
+                          + m_cboSchoolYear->currentText());
+    dialog.exec();
+    PostDataRowAdded();
 }
 
 void TfrmClassAdminOverView::LoadLocalSettings(TRegItem& item)
@@ -709,7 +718,7 @@ void TfrmClassAdminOverView::DoWorkForChanged(const TZVParty*)
     UpdateToolButtons();
 }
 
-void TfrmClassAdminOverView::DoStyleChanged()
+void TfrmClassAdminOverView::DoStyleChanged(TModuleID)
 {
     m_preview->Reformat();
 }

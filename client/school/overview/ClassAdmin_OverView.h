@@ -70,7 +70,7 @@ public:
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;
-    void DoStyleChanged() override;
+    void DoStyleChanged(TModuleID moduleID) override;
     void HandleEscape(bool& handled) override;
     void Print() override;
     void RefreshData() override;

@@ -1,9 +1,9 @@
 #include "frmFormat.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "HelpService.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@ TframeFormat::TframeFormat(DataSet& programs, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frameFormat")), m_cboFormat(Named(new QComboBox(this), QStringLiteral("cboFormat")))
 {
     setWindowTitle(tr("Import format"));
-    SetHelpContext(this, kHelpContext);
+    SetHelpContext(kHelpContext);
     auto* label = Named(new QLabel(tr("Import format:"), this), QStringLiteral("lblFormat"));
     label->setBuddy(m_cboFormat);
     auto* ok = Named(new QPushButton(tr("OK"), this), QStringLiteral("btnOk"));
