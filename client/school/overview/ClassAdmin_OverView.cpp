@@ -1,6 +1,7 @@
 #include "ClassAdmin_OverView.h"
 
 #include "ClassAdminFacade.h"
+#include "ClassAdminModuleOf.h"
 #include "ClassAdminSettings.h"
 #include "ClassTreeRows.h"
 #include "AdminSchoolImportPluginFacade.h"
@@ -517,7 +518,20 @@ void TfrmClassAdminOverView::UpdateToolButtons()
 
 void TfrmClassAdminOverView::UpdatePreview()
 {
-    m_preview->Clear();
+    const TZVTreeListRow* row = FocusedRow();
+    if (PreViewSlide()->IsMiniMized() || !row) {
+        m_preview->Clear();
+        return;
+    }
+    TZVClassAdminData& module = ClassAdminModuleOf(*this);
+    if (const QString said = Cell(row, colSaid); !said.isEmpty())
+        module.RenderPupilPreview(*m_preview, said.toInt());
+    else if (const QString noteId = Cell(row, colNoteId); !noteId.isEmpty())
+        module.RenderClassNotePreview(*m_preview, noteId, Cell(row, colVersion).toInt());
+    else if (const QString personId = Cell(row, colPersonId); !personId.isEmpty())
+        module.RenderContactPreview(*m_preview, personId, Cell(row, colClassId).toInt());
+    else
+        m_preview->Clear();
 }
 
 void TfrmClassAdminOverView::RestoreFilterSettings()
@@ -633,8 +647,7 @@ void TfrmClassAdminOverView::PrintCasebook()
 
 void TfrmClassAdminOverView::Import()
 {
-    const FacadeDataSet programs =
-        FacadeProxy::Call(SessionFrameData().Facade(), AdminSchoolImportPluginFacade::GetImportPrograms);
+    const std::unique_ptr<DataSet> programs = ClassAdminModuleOf(*this).ImportPrograms();
     TframeFormat dialog(*programs, this);
     m_importProgram.reset();
     if (dialog.exec() != QDialog::Accepted || dialog.Format().isEmpty())
@@ -731,6 +744,9 @@ void TfrmClassAdminOverView::HandleEscape(bool& handled)
 
 void TfrmClassAdminOverView::Print()
 {
+    if (SchoolAndYearChosen())
+        ClassAdminModuleOf(*this).PrintClassList(kClassListReport, m_cboClass->currentIndex() > 0 ? ChosenId(*m_cboClass) : 0,
+                                                 ChosenId(*m_cboSchoolYear), ChosenId(*m_cboSchool));
 }
 
 void TfrmClassAdminOverView::RefreshData()

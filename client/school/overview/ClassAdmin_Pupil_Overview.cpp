@@ -2,6 +2,7 @@
 
 #include "CasebookExportService.h"
 #include "ClassAdminFacade.h"
+#include "ClassAdminModuleOf.h"
 #include "Clock.h"
 #include "ZVApplicationEvents.h"
 #include "ControlHelpers.h"
@@ -243,7 +244,12 @@ void TfrmPupilOverview::UpdateToolBar()
 
 void TfrmPupilOverview::UpdatePreview()
 {
-    m_preview->Clear();
+    const int said = FocusedSaid();
+    if (PreViewSlide()->IsMiniMized() || said <= 0) {
+        m_preview->Clear();
+        return;
+    }
+    ClassAdminModuleOf(*this).RenderAttendancePreview(*m_preview, said);
 }
 
 void TfrmPupilOverview::OpenView()
@@ -283,6 +289,7 @@ void TfrmPupilOverview::RefreshData()
 
 void TfrmPupilOverview::Print()
 {
+    ClassAdminModuleOf(*this).PrintClassList(kPupilListReport, 0, 0, 0);
 }
 
 void TfrmPupilOverview::DoDataRowChanged(TModuleID sender, int)
