@@ -2,6 +2,7 @@
 
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
+#include "AdminSchoolImportPluginFacade.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -82,6 +83,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTermFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
+    add(AdminSchoolImportPluginFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);

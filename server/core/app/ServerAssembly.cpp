@@ -256,6 +256,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.migrations = SchoolMigrations, .addDemoData = AddSchoolDemoData},
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
