@@ -26,6 +26,9 @@ namespace qor {
 
 namespace {
 
+// The notes name their author (CreatedBy is the name), so the version strip shows none.
+const QString kVersionAuthorField;
+
 namespace classes = ClassAdminFacade;
 namespace fields = ClassAdminFacade::Fields;
 
@@ -97,13 +100,13 @@ void TfrmEditNotes::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionInfo->SetParty(Party());
-    m_versionInfo->SetFieldNames(fields::kVersion, fields::kCreatedBy, fields::kCreated);
+    m_versionInfo->SetFieldNames(fields::kVersion, kVersionAuthorField, fields::kCreated);
     m_versionInfo->SetDropButtonVisible(false);
     m_params = TClassNoteParams::Parse(Params());
     const FacadeSession session = SessionFrameData().Facade();
     m_note.reset();
     if (m_params.ViewState == TViewState::vsEdit) {
-        m_note = FacadeProxy::Call(session, classes::GetClassNote, m_params.NoteId, 0);
+        m_note = FacadeProxy::Call(session, classes::GetClassNote, m_params.NoteId, m_params.Version);
         if (!m_note || m_note->IsEmpty()) {
             CloseFrame();
             return;

@@ -444,11 +444,11 @@ void TfrmClassAdminOverView::LoadPupils(TZVTreeListRow& group, int classId)
     const FacadeDataSet pupils = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetClassPupils, classId,
                                                    ViewDate().startOfDay(), m_chkNew->isChecked());
     if (m_btnName->isChecked())
-        pupils->SetSort(QStringLiteral("PatientName ASC"));
+        pupils->SetSort(QStringLiteral("Name ASC"));
     else if (m_btnBirthdate->isChecked())
         pupils->SetSort(QStringLiteral("CodeNumber"));
     else if (m_btnGrade->isChecked())
-        pupils->SetSort(QStringLiteral("Grade ASC,PatientName ASC"));
+        pupils->SetSort(QStringLiteral("Grade ASC,Name ASC"));
     group.SetHasChildren(!pupils->IsEmpty());
     const int gender = GenderIndex();
     for (pupils->First(); !pupils->Eof(); pupils->Next()) {
@@ -462,7 +462,7 @@ void TfrmClassAdminOverView::LoadPupils(TZVTreeListRow& group, int classId)
             SetCellText(*row, colGrade, pupils->FieldByName(fields::kGrade).AsString());
             row->GetCell(colImage)->SetImageIndex(boy ? kBoyImage : kGirlImage);
         }
-        SetCellText(*row, colName, pupils->FieldByName(fields::kPatientName).AsString());
+        SetCellText(*row, colName, pupils->FieldByName(fields::kName).AsString());
         SetCellText(*row, colPatientId, IdText(*pupils, fields::kPatientId));
         SetCellText(*row, colSaid, IdText(*pupils, fields::kSAID));
         SetCellText(*row, colClassId, QString::number(classId));

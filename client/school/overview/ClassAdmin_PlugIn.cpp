@@ -261,7 +261,7 @@ void TfrmClassAdminPlugIn::AddPupils(TZVTreeListRow* parent, int classId)
         return;
     }
     const QString sex = m_rdoGirls->isChecked() ? QStringLiteral("F") : m_rdoBoys->isChecked() ? QStringLiteral("M") : QString();
-    pupils->SetSort(QStringLiteral("PatientName ASC"));
+    pupils->SetSort(QStringLiteral("Name ASC"));
     for (pupils->First(); !pupils->Eof(); pupils->Next()) {
         const QString pupilSex = pupils->FieldByName(fields::kSex).AsString();
         if (!sex.isEmpty() && pupilSex != sex)
@@ -270,7 +270,7 @@ void TfrmClassAdminPlugIn::AddPupils(TZVTreeListRow* parent, int classId)
                                      : m_treeList->AddRow(0, false, CodeNumberDisplay(*pupils));
         SetCellText(*row, colPatientId, QString::number(pupils->FieldByName(fields::kPatientId).AsInteger()));
         SetCellText(*row, colSaid, QString::number(pupils->FieldByName(fields::kSAID).AsInteger()));
-        SetCellText(*row, colName, pupils->FieldByName(fields::kPatientName).AsString());
+        SetCellText(*row, colName, pupils->FieldByName(fields::kName).AsString());
         if (parent)
             SetCellText(*row, colPupilClassId, QString::number(classId));
         row->GetCell(colImage)->SetImageIndex(GenderImage(pupilSex));

@@ -196,7 +196,7 @@ void TfrmPupilOverview::LoadAttendances()
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const QDate start = DayOf(*rows, fields::kStartDate);
         const QDate end = DayOf(*rows, fields::kEndDate);
-        if (!Before(today, start) && start.isValid() && !Before(end, today)) {
+        if ((!start.isValid() || start <= today) && !Before(end, today)) {
             addChild(*current, true);
             break;
         }

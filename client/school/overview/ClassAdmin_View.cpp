@@ -22,6 +22,9 @@ namespace qor {
 
 namespace {
 
+// The notes name their author (CreatedBy is the name), so the version strip shows none.
+const QString kVersionAuthorField;
+
 constexpr int kEditTag = 2;
 constexpr int kBackMinimumHeight = 249;
 
@@ -55,8 +58,7 @@ void TfrmClassAdminView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionInfo->SetParty(Party());
-    m_versionInfo->SetFieldNames(ClassAdminFacade::Fields::kVersion, ClassAdminFacade::Fields::kCreatedBy,
-                                 ClassAdminFacade::Fields::kCreated);
+    m_versionInfo->SetFieldNames(ClassAdminFacade::Fields::kVersion, kVersionAuthorField, ClassAdminFacade::Fields::kCreated);
     m_versionInfo->SetonVerChange([this](int version) {
         ShowVersion(version);
         UpdateToolBar();

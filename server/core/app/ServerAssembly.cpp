@@ -21,6 +21,7 @@
 #include "ExternalPrintoutDemoData.h"
 #include "ExternalPrintoutFacadeOperations.h"
 #include "ExternalPrintoutSchema.h"
+#include "PupilImportDemoData.h"
 #include "CommunicationDemoData.h"
 #include "CommunicationSchema.h"
 #include "CommunicationFacadeOperations.h"
@@ -257,6 +258,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
         {.migrations = SchoolMigrations, .addDemoData = AddSchoolDemoData},
+        {.addDemoData = AddPupilImportDemoData},
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},

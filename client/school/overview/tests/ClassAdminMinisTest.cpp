@@ -42,6 +42,8 @@ protected:
         mini->SetParty(&m_party);
         mini->SetDataModule(m_module.get());
         mini->resize(400, 200);
+        mini->show();
+        QCoreApplication::processEvents();
         mini->LoadData();
         return mini;
     }
@@ -84,7 +86,10 @@ TEST_P(ClassAdminMinisTest, CurrentAttendanceListsTheClassContactsAndTheOverlapp
 
 TEST_P(ClassAdminMinisTest, NoCurrentAttendanceShowsNoRows)
 {
-    m_clock.Set(QDateTime(QDate(2026, 7, 1), QTime(10, 0)));
+    const int ebba = m_rows->AddPatient(QStringLiteral("Ebba"));
+    const int old2A = m_rows->AddClass(m_norrby, QStringLiteral("2A"), QStringLiteral("Ekskolan"), QStringLiteral("2024/25"));
+    m_rows->AddAttendance(QStringLiteral("Ebba"), old2A, {2024, 8, 15}, {2025, 6, 13});
+    OpenCasebook(ebba, m_primary);
     auto mini = OpenMini<TfrmClassAdminMiniCurrAtt>();
     EXPECT_TRUE(Lines(*mini).isEmpty());
 }

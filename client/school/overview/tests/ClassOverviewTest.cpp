@@ -4,6 +4,7 @@
 
 #include "ClassAdminSettings.h"
 #include "ModalDialogs.h"
+#include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "SchoolNote.h"
 #include "ZVFrameData.h"
@@ -154,7 +155,9 @@ TEST_P(ClassOverviewTest, CommandsCarryTheirParameterLines)
     ASSERT_EQ(m_executed.size(), 3);
     // "&Admin" before any choice carries no ids.
     EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("miClassAdmin;mcNew;"))) << m_executed[0].toStdString();
-    EXPECT_FALSE(m_executed[0].contains(school)) << m_executed[0].toStdString();
+    TZVOpenModuleCommand admin;
+    admin.Parse(m_executed[0]);
+    EXPECT_EQ(admin.ParamCommand().ParamList().Count(), 0) << m_executed[0].toStdString();
     // "&New" on the notes group: school, year and the group's class.
     EXPECT_TRUE(m_executed[1].startsWith(QStringLiteral("miClassAdmin;mcCustom1;"))) << m_executed[1].toStdString();
     for (const QString& id : {school, year, QString::number(m_class3A)})

@@ -4,6 +4,7 @@
 
 #include "ClassAdminFacade.h"
 #include "DataSetField.h"
+#include "DemoWriter.h"
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
 
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVariantHash>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,10 @@ protected:
         SchoolFrameTest::SetUp();
         if (IsSkipped())
             return;
+        DemoWriter rows(Db());
+        rows.Ensure(QStringLiteral("SELECT term_id FROM school_activity_types WHERE term_id = :term"),
+                    QStringLiteral("INSERT INTO school_activity_types (term_id, sort_order) VALUES (:term, 1)"),
+                    {{QStringLiteral("term"), rows.EnsureTerm(QStringLiteral("Health talk"))}});
         m_dialog = std::make_unique<TSchoolNotes>();
         m_dialog->Initialise(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")), &m_party);
     }
