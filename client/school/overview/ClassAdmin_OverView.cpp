@@ -155,7 +155,7 @@ void TfrmClassAdminOverView::BuildToolBar()
     add(m_btnImport, "btnImport", tr("Import"), &TfrmClassAdminOverView::Import);
     add(m_btnSendCaseBook, "btnSendCaseBook", tr("Send casebook..."), &TfrmClassAdminOverView::SendCaseBook);
     m_btnSettings = AddSettingsButton(tr("Se&ttings..."));
-    m_btnSettings->setVisible(false);
+    ShowOnToolBar(m_btnSettings, false);
     add(m_btnResetChanges, "btnResetChanges", tr("Reset changes"), &TfrmClassAdminOverView::ResetChanges);
     add(m_btnSchoolNote, "btnSchoolNote", tr("School activities"), &TfrmClassAdminOverView::OpenSchoolActivities);
 }
@@ -513,7 +513,7 @@ void TfrmClassAdminOverView::UpdateToolButtons()
         button->setEnabled(note);
     for (QToolButton* button : {m_btnOpenJournal, m_btnPrintCasebook, m_btnSendCaseBook})
         button->setEnabled(pupil);
-    m_btnResetChanges->setVisible(m_chkNew->isChecked());
+    ShowOnToolBar(m_btnResetChanges, m_chkNew->isChecked());
 }
 
 void TfrmClassAdminOverView::UpdatePreview()

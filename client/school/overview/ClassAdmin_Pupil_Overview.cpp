@@ -98,7 +98,7 @@ void TfrmPupilOverview::BuildControls()
         QToolButton* button = AddTextToolButton(bar, QString::fromLatin1(name), caption);
         if (tag > 0)
             SetToolButtonTag(*button, tag);
-        button->setVisible(false);
+        ShowOnToolBar(button, false);
         return button;
     };
     m_btnNew = hidden("btnNew", tr("&New"), 1);
@@ -106,7 +106,7 @@ void TfrmPupilOverview::BuildControls()
     m_btnView = hidden("btnView", tr("&View"), kViewTag);
     m_btnSign = hidden("btnSign", tr("Si&gn"), 0);
     m_btnDelete = hidden("btnDelete", tr("&Delete"), kDeleteTag);
-    AddSettingsButton(tr("Se&ttings..."))->setVisible(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     m_btnExport = AddTextToolButton(bar, QStringLiteral("btnExport"), tr("Send casebook..."));
     m_btnPrintCaseBook = AddTextToolButton(bar, QStringLiteral("btnPrintCaseBook"), tr("&Print Casebook..."));
     connect(m_btnView, &QToolButton::clicked, this, &TfrmPupilOverview::OpenView);

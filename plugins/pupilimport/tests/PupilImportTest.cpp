@@ -6,7 +6,6 @@
 #include "DataSetField.h"
 #include "EditPatientFacadeOperations.h"
 #include "FacadeProxy.h"
-#include "GetPatientFacadeOperations.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
@@ -23,13 +22,12 @@ namespace {
 
 namespace classes = ClassAdminFacade;
 
-// The class administration world with the patient facades the import program calls.
+// The class administration world with the patient card's facade, which the import program calls.
 class PupilImportTest : public test::ClassAdminWorld {
 protected:
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         ClassAdminWorld::RegisterFacades(dispatcher);
-        RegisterGetPatientFacade(dispatcher);
         RegisterEditPatientFacade(dispatcher);
     }
 

@@ -136,7 +136,9 @@ TEST_P(ClassOverviewTest, TheToolBarFollowsTheKindOfTheFocusedRow)
         for (const char* name : {"btnOpenJournal", "btnPrintCasebook", "btnSendCaseBook"})
             EXPECT_EQ(Find<QToolButton>(*frame, name).isEnabled(), test.pupil) << test.row << " " << name;
     }
+    frame->show();
     EXPECT_FALSE(Find<QToolButton>(*frame, "btnResetChanges").isVisibleTo(frame.get()));
+    EXPECT_FALSE(Find<QToolButton>(*frame, "btnSettings").isVisibleTo(frame.get()));
     Find<QCheckBox>(*frame, "chkNew").click();
     EXPECT_TRUE(Find<QToolButton>(*frame, "btnResetChanges").isVisibleTo(frame.get()));
 }
