@@ -222,6 +222,7 @@ TEST_P(ClassOverviewTest, Screenshot)
     auto frame = OpenOverview();
     ChooseSchoolAndYear(*frame);
     frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(colName, QStringLiteral("Alva")));
+    frame->UpdateToolButtons();
     frame->show();
     QCoreApplication::processEvents();
     const QString file = QStringLiteral("class-overview.png");
