@@ -7,7 +7,8 @@ namespace qor::AdminSchoolImportPluginFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminSchoolImportPlugin"};
 
-// Description (the import format's name) and EXE (the program), one row per program.
+// Description (the import format's name), EXE (the program) and Signature (its detached Ed25519
+// signature, 64 bytes), one row per program.
 inline constexpr FacadeOp<FacadeDataSet()> GetImportPrograms{kCoClass, "GetImportPrograms", FacadeAccess::Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetImportPrograms};

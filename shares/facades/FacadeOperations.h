@@ -17,6 +17,7 @@
 #include "DocumentFacade.h"
 #include "DocumentRadiologyFacade.h"
 #include "EditPatientFacade.h"
+#include "ExternalPrintoutFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
 #include "IncidentFacade.h"
@@ -125,6 +126,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     add(ReportPluginFacade::kOperations);
+    add(ExternalPrintoutFacade::kOperations);
     add(VaccinationFacade::kOperations);
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);

@@ -277,9 +277,9 @@ FacadeDataSet ActivitySummary(CallContext& context, int unitId)
 FacadeDataSet ImportPrograms(CallContext& context)
 {
     return SelectRows(context,
-                      QStringLiteral("SELECT description AS Description, exe AS EXE FROM school_import_programs "
+                      QStringLiteral("SELECT description AS Description, exe AS EXE, signature AS Signature FROM school_import_programs "
                                      "ORDER BY description, program_id"),
-                      {Text(QStringLiteral("Description"), 100), Bytes(QStringLiteral("EXE"))});
+                      {Text(QStringLiteral("Description"), 100), Bytes(QStringLiteral("EXE")), Bytes(QStringLiteral("Signature"))});
 }
 
 } // namespace

@@ -64,7 +64,7 @@ const QStringList kSchoolTables = {
                    "hours INTEGER NOT NULL DEFAULT 0, minutes INTEGER NOT NULL DEFAULT 0)"),
     QStringLiteral("CREATE INDEX school_notes_by_activity ON school_notes (school_note_heading_id)"),
     QStringLiteral("CREATE TABLE school_import_programs (program_id {id}, description VARCHAR(100) NOT NULL, "
-                   "exe {blob} NOT NULL)"),
+                   "exe {blob} NOT NULL, signature {blob})"),
 };
 
 } // namespace
