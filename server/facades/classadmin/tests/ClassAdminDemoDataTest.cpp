@@ -95,10 +95,11 @@ TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithItsCont
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("EndDate")).AsDateTime().date(), row.ends);
         auto contacts = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
         ASSERT_EQ(contacts->RecordCount(), row.contact ? 1 : 0);
-        if (row.contact)
+        if (row.contact) {
             EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
                           contacts->FieldByName(QStringLiteral("Description")).AsString(),
                       QString::fromUtf8(row.contact));
+        }
         attendance->Next();
     }
 }

@@ -158,6 +158,27 @@ TEST_P(ClassAdminDialogsTest, ANewSchoolYearInheritsTheClassesOfTheChosenOne)
     EXPECT_EQ(Texts(*classes, kName), (QStringList{"3A", "3B"}));
 }
 
+TEST_P(ClassAdminDialogsTest, AnEarlierNewSchoolYearInheritsIntoItselfNotIntoTheNewest)
+{
+    BecomeAdministrator();
+    TfrmSchoolYear dialog(nullptr, *m_module);
+    dialog.LoadSchoolYears();
+    Find<QCheckBox>(dialog, "chkInherit").setChecked(true);
+    auto& years = Find<QComboBox>(dialog, "cboSchoolYear");
+    years.setCurrentIndex(years.findText(QStringLiteral("2025/26")));
+    Find<QLineEdit>(dialog, "txtName").setText(QStringLiteral("2023/24"));
+    Find<TZVDropDownMonthCalendar>(dialog, "txtFromDate").SetDate({2023, 8, 15});
+    Find<TZVDropDownMonthCalendar>(dialog, "txtToDate").SetDate({2024, 6, 14});
+    Find<QPushButton>(dialog, "btnOk").click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    auto stored = FacadeProxy::Call(Anna(), GetSchoolYears);
+    stored->First();
+    EXPECT_EQ(stored->FieldByName(kName).AsString(), "2023/24");
+    auto copied = FacadeProxy::Call(Anna(), GetClasses, stored->FieldByName(kSchoolYearId).AsInteger(), 0, false);
+    EXPECT_EQ(Texts(*copied, kName), (QStringList{"3A", "3B"}));
+    EXPECT_EQ(ClassNames(), (QStringList{"3A", "3B"})) << "the newest year keeps its own classes only";
+}
+
 TEST_P(ClassAdminDialogsTest, ARefusedSchoolYearKeepsTheDialogOpenWithTheServersMessage)
 {
     m_dialogs.AnswerMessage(mrOk); // Anna has no admin level
@@ -212,8 +233,9 @@ TEST_P(ClassAdminDialogsTest, AttendancePeriodsAreCheckedAgainstTheYearAndEachOt
         Find<TZVDropDownMonthCalendar>(dialog, "txtFromDate").SetDate(c.starts);
         Find<TZVDropDownMonthCalendar>(dialog, "txtToDate").SetDate(c.ends);
         EXPECT_EQ(dialog.ValidatePeriods(), c.message == nullptr);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(m_dialogs.Calls().back().text, QString::fromLatin1(c.message));
+        }
     }
 }
 
@@ -237,6 +259,23 @@ TEST_P(ClassAdminDialogsTest, TheAttendanceDialogStoresChangesAndDeletionsAtOnce
     again.DeleteSelected();
     Find<QPushButton>(again, "btnOk").click();
     EXPECT_EQ(Periods(QStringLiteral("Alva")), QStringList{"3A 2025-08-15-2025-12-19"});
+}
+
+TEST_P(ClassAdminDialogsTest, EveryDeletedAttendancePeriodIsDeletedHoweverMany)
+{
+    const int cid = m_rows->AddPatient(QStringLiteral("Cid"), QStringLiteral("M"));
+    for (int period = 0; period < 120; ++period)
+        m_rows->AddAttendance(QStringLiteral("Cid"), m_class3B, kYearStart.addDays(2 * period),
+                              kYearStart.addDays(2 * period + 1));
+    TfrmEditAddendance dialog(nullptr, Scope(m_class3B));
+    dialog.Setup(false, cid);
+    ASSERT_EQ(dialog.Periods().size(), 120u);
+    while (!dialog.Periods().empty()) {
+        dialog.SelectPeriod(0);
+        dialog.DeleteSelected();
+    }
+    Find<QPushButton>(dialog, "btnOk").click();
+    EXPECT_EQ(Periods(QStringLiteral("Cid")), QStringList{});
 }
 
 TEST_P(ClassAdminDialogsTest, SwitchingTheContactStoresTheMarksOfThePreviousOne)
@@ -301,6 +340,21 @@ TEST_P(ClassAdminDialogsTest, ARemovedMentorPeriodIsDeletedByTheKeyItWasLoadedWi
     Find<TZVDropDownMonthCalendar>(dialog, "txtToDate").SetDate({2026, 3, 1});
     EXPECT_EQ(dialog.Periods()[0].startDate, QDate(2025, 9, 1));
     dialog.DeleteSelected();
+    Find<QPushButton>(dialog, "btnOk").click();
+    EXPECT_EQ(Mentors(m_alva), QStringList{});
+}
+
+TEST_P(ClassAdminDialogsTest, EveryRemovedMentorPeriodIsDeletedHoweverMany)
+{
+    for (int day = 1; day <= 120; ++day)
+        m_rows->AddMentor(QStringLiteral("Alva"), QStringLiteral("Olle Ek"), QDate(2024, 1, 1).addDays(day), {});
+    TSchoolPupilMentorNew dialog(nullptr, *m_module, {2026, 1, 8}, kYearEnd);
+    dialog.Setup(m_alva, Id(QStringLiteral("Ekskolan")));
+    ASSERT_EQ(dialog.Periods().size(), 121u);
+    while (!dialog.Periods().empty()) {
+        dialog.SelectPeriod(0);
+        dialog.DeleteSelected();
+    }
     Find<QPushButton>(dialog, "btnOk").click();
     EXPECT_EQ(Mentors(m_alva), QStringList{});
 }
