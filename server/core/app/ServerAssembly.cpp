@@ -121,6 +121,7 @@
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
 #include "OccasionTemplates.h"
+#include "CasePlanStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "AttentionDemoData.h"
@@ -290,7 +291,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
-        {.registerFacades = RegisterOccasionTemplateFacade},
+        {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
+         .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
@@ -308,6 +310,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.migrations = CasePlanMigrations, .registerFacades = RegisterCasePlanFacade, .addDemoData = AddCasePlanDemoData},
     };
 }
 
