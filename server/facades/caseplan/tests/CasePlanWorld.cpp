@@ -4,6 +4,9 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DiagnoseFacade.h"
+#include "DiagnoseRows.h"
+#include "HealthIssueFacade.h"
 #include "OccasionTemplates.h"
 #include "PatientSchema.h"
 #include "SqlQuery.h"
@@ -18,7 +21,9 @@ using namespace CasePlanFacade::Fields;
 QList<Migration> CasePlanServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() +
-           OccasionTemplateMigrations() + CasePlanMigrations();
+           DataRowTable(DiagnoseFacade::DiagnoseModule()).TableMigrations() + DiagnoseRowMigrations() +
+           DataRowTable(HealthIssueFacade::HealthIssueModule()).TableMigrations() + OccasionTemplateMigrations() +
+           CasePlanMigrations();
 }
 
 void CasePlanServer::RegisterFacades(Dispatcher& dispatcher) const

@@ -9,7 +9,8 @@
 
 namespace qor::test {
 
-// The case and occasion-template facades on a fresh database.
+// The case and occasion-template facades on a fresh database, with the tables of the diagnosis
+// and health-issue rows a case may name.
 class CasePlanServer : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;
