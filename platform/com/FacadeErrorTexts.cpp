@@ -216,6 +216,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {950, "The occasion template does not exist"},
     {951, "An occasion template is saved one at a time"},
     {952, "A template activity belongs to no occasion of the template"},
+    // Attestation and drafts.
+    {930, "The entry is kept by a module whose entries are not signed in the attestation list"},
+    {931, "The draft count of another user"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

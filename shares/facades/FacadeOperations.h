@@ -7,6 +7,7 @@
 #include "ATCCodeFacade.h"
 #include "CardReaderLoggDkFacade.h"
 #include "CaseBookMemoFacade.h"
+#include "AttestationFacade.h"
 #include "ClassAdminFacade.h"
 #include "CommunicationFacade.h"
 #include "DictateFacade.h"
@@ -46,6 +47,7 @@
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 #include "DiagnoseFacade.h"
+#include "DraftFacade.h"
 #include "WarningFacade.h"
 #include "StatusCheckFacade.h"
 #include "VaccinationFacade.h"
@@ -141,6 +143,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminHealthIssuesFacade::kOperations);
     add(ChildDevelopmentFacade::kOperations);
     add(ChildDevelopmentFacade::kRows.All());
+    add(AttestationFacade::kOperations);
+    add(DraftFacade::kOperations);
     return operations;
 }
 

@@ -22,7 +22,9 @@
 #include "CommunicationSchema.h"
 #include "CommunicationFacadeOperations.h"
 #include "CoreSchema.h"
+#include "AttestationFacadeOperations.h"
 #include "DataRowEngine.h"
+#include "DraftFacadeOperations.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "Database.h"
@@ -203,6 +205,17 @@ void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
     RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
 }
 
+// The attestation and draft worklists list the entries of every data-row module.
+void RegisterAttestationFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterAttestationFacade(dispatcher, ServerDataRowModules());
+}
+
+void RegisterDraftFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterDraftFacade(dispatcher, ServerDataRowModules());
+}
+
 void RegisterPlannerFacades(Dispatcher& dispatcher)
 {
     RegisterTmClientFacade(dispatcher);
@@ -311,6 +324,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
         {.migrations = CasePlanMigrations, .registerFacades = RegisterCasePlanFacade, .addDemoData = AddCasePlanDemoData},
+        {.registerFacades = RegisterAttestationFacadeOnDataRows, .addDemoData = AddAttestationDemoData},
+        {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
     };
 }
 
