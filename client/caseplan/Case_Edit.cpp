@@ -20,6 +20,7 @@
 #include "OptionalDateEdit.h"
 #include "PartyToolBars.h"
 #include "PatientFinder.h"
+#include "USelectUsers.h"
 #include "UZVAddressCard.h"
 #include "ZVAttatchmentTree.h"
 #include "ZVAutoCorrection.h"
@@ -401,6 +402,7 @@ void TfrmCaseEdit::ConnectEdits()
         ClearProblem();
         MarkModified();
     });
+    connect(&Button(QStringLiteral("btnAddCareliable")), &QPushButton::clicked, this, &TfrmCaseEdit::btnAddCareliableClick);
     connect(&Button(QStringLiteral("btnDelCareLiable")), &QPushButton::clicked, this, &TfrmCaseEdit::btnDelCareLiableClick);
     connect(&Button(QStringLiteral("btnAddPatient")), &QPushButton::clicked, this, &TfrmCaseEdit::btnAddPatientClick);
     connect(&Button(QStringLiteral("btnRemove")), &QPushButton::clicked, this, &TfrmCaseEdit::btnRemoveClick);
@@ -627,6 +629,28 @@ void TfrmCaseEdit::AddCareProvider(const QString& name, int userId)
     auto* item = new QListWidgetItem(name, m_lbCareLiables);
     item->setData(Qt::UserRole, userId);
     UpdateControls();
+}
+
+void TfrmCaseEdit::btnAddCareliableClick()
+{
+    TfrmSelectUsers picker(SessionFrameData(), this);
+    picker.setWindowTitle(tr("Add user"));
+    picker.SetSelectedCaption(tr("Select user"));
+    picker.SetDuplicateMessage(tr("That user is already selected"));
+    picker.SetMultiSelect(true);
+    picker.SetShowUnits(true);
+    picker.SetOwnUnitsOnly(false);
+    picker.SetCanSelect(ViewState() != TViewState::vsView);
+    QList<std::pair<QString, int>> current;
+    for (int row = 0; row < m_lbCareLiables->count(); ++row)
+        current.append({m_lbCareLiables->item(row)->text(), m_lbCareLiables->item(row)->data(Qt::UserRole).toInt()});
+    picker.AddSelectedUsers(current);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    m_lbCareLiables->clear();
+    for (const TZVSelectItem* user : picker.GetSelectedUsers())
+        AddCareProvider(user->Name, user->ID);
+    MarkModified();
 }
 
 void TfrmCaseEdit::btnDelCareLiableClick()

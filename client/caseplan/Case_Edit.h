@@ -95,6 +95,8 @@ public:
     void btnActivityDownClick() { MoveActivity(1); }
     void btnAddPatientClick();
     void btnRemoveClick();
+    // The user picker, preloaded with the care providers; its picks replace them.
+    void btnAddCareliableClick();
     void btnDelCareLiableClick();
     // Adds a care provider as a picked user would be listed.
     void AddCareProvider(const QString& name, int userId);

@@ -14,6 +14,7 @@
 #include "RecordedReport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "UserList.h"
 #include "ZVBusDispatcher.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ protected:
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
         RegisterGetPatientFacade(dispatcher);
+        RegisterUserListFacade(dispatcher);
     }
 
     void SetUp() override

@@ -5,6 +5,7 @@
 #include "OccasionTemplateFacade.h"
 #include "OptionalDateEdit.h"
 #include "ServerTestData.h"
+#include "USelectUsers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,6 +68,14 @@ protected:
             templateOccasions->Post();
         }
         return FacadeProxy::Call(admin, templates::SaveTemplate, *templateRow, *templateOccasions, *templateActivities);
+    }
+
+    static QStringList Names(const QList<const TZVSelectItem*>& users)
+    {
+        QStringList names;
+        for (const TZVSelectItem* user : users)
+            names << user->Name;
+        return names;
     }
 
     static QStringList Rows(const QTreeWidget& list)
@@ -268,6 +277,27 @@ TEST_P(CaseEditTest, TheItemDialogsNeedANameAndCancelChangesNothing)
     activity.btnClearModuleClick();
     EXPECT_TRUE(activity.Module.isEmpty());
     EXPECT_TRUE(activity.ModuleEdit().text().isEmpty());
+}
+
+TEST_P(CaseEditTest, ThePickedUsersReplaceTheCareProvidersAndDeleteKeepsTheRowIndex)
+{
+    auto frame = OpenNew();
+    test::OnNextModal<TfrmSelectUsers>([this](TfrmSelectUsers& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Add user"));
+        EXPECT_EQ(Names(picker.GetSelectedUsers()), QStringList({"Anna Berg"})) << "preloaded with the care providers";
+        picker.AddSelectedUsers({{QStringLiteral("Bo Ek"), m_boUserId}});
+        picker.accept();
+    });
+    frame->Button(QStringLiteral("btnAddCareliable")).click();
+    ASSERT_EQ(frame->CareLiables().count(), 2);
+    EXPECT_EQ(frame->CareLiables().item(1)->text(), QStringLiteral("Bo Ek"));
+    EXPECT_TRUE(frame->IsModified());
+
+    frame->CareLiables().setCurrentRow(1);
+    frame->btnDelCareLiableClick();
+    EXPECT_EQ(frame->CareLiables().currentRow(), 0) << "the last removed, the one before it is selected";
+    frame->btnDelCareLiableClick();
+    EXPECT_FALSE(frame->Button(QStringLiteral("btnDelCareLiable")).isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CaseEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
