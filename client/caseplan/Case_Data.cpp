@@ -2,6 +2,7 @@
 
 #include "CaseImages.h"
 #include "Case_Edit.h"
+#include "Case_OverView.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
@@ -116,6 +117,11 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Case"));
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        if (PartyContainer() == ContainerType::ctCasebook)
+            return new TfrmCaseOverView(owner);
+        return nullptr;
+    });
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreateCasePreview(owner, command);
     });
