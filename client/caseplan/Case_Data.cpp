@@ -2,7 +2,9 @@
 
 #include "CaseImages.h"
 #include "Case_Edit.h"
+#include "Case_Mini.h"
 #include "Case_OverView.h"
+#include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
@@ -122,6 +124,9 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
             return new TfrmCaseOverView(owner);
         return nullptr;
     });
+    Frames().AddFrame<TfrmCaseView>(TModuleCommand::mcView);
+    Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctUser});
+    Frames().AddMiniPanel<TfrmCaseMini>(QStringLiteral("0"), tr("Case"));
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreateCasePreview(owner, command);
     });
