@@ -13,6 +13,7 @@
 #include "FieldDefBuilders.h"
 #include "FrameDataWaitScope.h"
 #include "ImageModules.h"
+#include "MessageDialogs.h"
 #include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
@@ -275,6 +276,35 @@ bool TZVCaseData::PrintCases(const QString& reportName, bool directPrint, DataSe
     return card ? printed : true;
 }
 
+void TZVCaseData::DeleteCases(const QList<QString>& caseGuids)
+{
+    const FacadeSession session = Session();
+    for (const QString& id : caseGuids) {
+        auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(session, GetCase, id);
+        cases->First();
+        cases->Edit();
+        cases->FieldByName(kDeleted).SetValue(true);
+        cases->Post();
+        FacadeProxy::Call(session, SaveCase, *cases, *occasions, *activities, *careProviders, *links);
+    }
+}
+
+void TZVCaseData::PrintOverviewCases(const QList<QString>& caseGuids)
+{
+    if (caseGuids.isEmpty()) {
+        FacadeDataSet cases = FacadeProxy::Call(Session(), GetUnitCases, SessionFrameData().UnitID(), 0);
+        PrintCases(QString(kListReport), false, *cases);
+        return;
+    }
+    bool directPrint = false;
+    for (const QString& id : caseGuids) {
+        auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(Session(), GetCase, id);
+        if (!PrintCases(QString(kCardReport), directPrint, *cases))
+            return;
+        directPrint = true;
+    }
+}
+
 QMenu* TZVCaseData::GetMainMenu()
 {
     if (PartyContainer() == ContainerType::ctCasebook) {
@@ -296,6 +326,21 @@ TZVNavigatorItem* TZVCaseData::AddNavigatorItems(TZVCustomTreeNavigator* navigat
 TModuleImage TZVCaseData::GetModuleImage(const QString&) const
 {
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+QList<QString> ConfirmedCaseDeletion(const QList<QString>& checkedCases, const QString& focusedCase)
+{
+    QList<QString> cases = checkedCases;
+    QString question = TZVCaseData::tr("Do you want to delete %1 registrations?").arg(cases.size());
+    if (cases.isEmpty()) {
+        if (focusedCase.isEmpty())
+            return {};
+        cases << focusedCase;
+        question = TZVCaseData::tr("Do you want to delete selected registration?");
+    }
+    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+        return {};
+    return cases;
 }
 
 TZVCaseData& CaseModule(const TZVModuleFrame& frame)

@@ -55,6 +55,12 @@ public:
     // dialog's result; directPrint skips the dialog).
     bool PrintCases(const QString& reportName, bool directPrint, DataSet& cases);
 
+    // Stores each case (one entry per checked row, repeats allowed) as a deleted next version.
+    void DeleteCases(const QList<QString>& caseGuids);
+    // Without cases the list "Case_List1" of every case of the user's unit; else one card per case,
+    // the first with the print dialog, until one is not printed.
+    void PrintOverviewCases(const QList<QString>& caseGuids);
+
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // TZVdaModule
@@ -77,6 +83,10 @@ private:
 
 // "Active", "Pending", "Ended" or "Deviation" for 0, 1, 2 and 4; empty for other values.
 QString CaseStatusText(int status);
+
+// The cases an overview deletes: the checked rows' after asking "Do you want to delete %1
+// registrations?", else the focused row's after asking for the selected one; none on Cancel.
+QList<QString> ConfirmedCaseDeletion(const QList<QString>& checkedCases, const QString& focusedCase);
 
 // The case module of the frame; qor::Exception for a frame of another module.
 TZVCaseData& CaseModule(const TZVModuleFrame& frame);

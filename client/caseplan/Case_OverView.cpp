@@ -515,25 +515,10 @@ QList<QString> TfrmCaseOverView::CheckedCaseIds() const
 
 void TfrmCaseOverView::DeleteCases()
 {
-    QList<QString> ids = CheckedCaseIds();
-    QString question = tr("Do you want to delete %1 registrations?").arg(ids.size());
-    if (ids.isEmpty()) {
-        if (FocusedCell(colCaseId).isEmpty())
-            return;
-        ids << FocusedCell(colCaseId);
-        question = tr("Do you want to delete selected registration?");
-    }
-    if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
+    const QList<QString> cases = ConfirmedCaseDeletion(CheckedCaseIds(), FocusedCell(colCaseId));
+    if (cases.isEmpty())
         return;
-    const FacadeSession session = CaseModule(*this).Session();
-    for (const QString& id : ids) {
-        auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(session, GetCase, id);
-        cases->First();
-        cases->Edit();
-        cases->FieldByName(kDeleted).SetValue(true);
-        cases->Post();
-        FacadeProxy::Call(session, SaveCase, *cases, *occasions, *activities, *careProviders, *links);
-    }
+    CaseModule(*this).DeleteCases(cases);
     RefreshCases();
 }
 
@@ -646,20 +631,7 @@ void TfrmCaseOverView::ShowPreview()
 
 void TfrmCaseOverView::Print()
 {
-    TZVCaseData& module = CaseModule(*this);
-    const QList<QString> checked = CheckedCaseIds();
-    if (checked.isEmpty()) {
-        FacadeDataSet cases = FacadeProxy::Call(module.Session(), GetUnitCases, SessionFrameData().UnitID(), 0);
-        module.PrintCases(QString(TZVCaseData::kListReport), false, *cases);
-        return;
-    }
-    bool directPrint = false;
-    for (const QString& id : checked) {
-        auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(module.Session(), GetCase, id);
-        if (!module.PrintCases(QString(TZVCaseData::kCardReport), directPrint, *cases))
-            return;
-        directPrint = true;
-    }
+    CaseModule(*this).PrintOverviewCases(CheckedCaseIds());
 }
 
 QString TfrmCaseOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDataExchange& document)
