@@ -3,6 +3,7 @@
 #include "CaseImages.h"
 #include "Case_Edit.h"
 #include "Case_Mini.h"
+#include "Case_MyWorkOverView.h"
 #include "Case_OverView.h"
 #include "Case_View.h"
 #include "DataSet.h"
@@ -121,9 +122,11 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
-        if (PartyContainer() == ContainerType::ctCasebook)
-            return new TfrmCaseOverView(owner);
-        return nullptr;
+        switch (PartyContainer()) {
+        case ContainerType::ctCasebook: return new TfrmCaseOverView(owner);
+        case ContainerType::ctUser: return new TfrmCaseMyWorkOverView(owner);
+        default: return nullptr;
+        }
     });
     Frames().AddFrame<TfrmCaseView>(TModuleCommand::mcView);
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctUser});
