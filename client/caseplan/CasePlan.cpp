@@ -245,4 +245,25 @@ void TCasePlan::WriteTo(DataSet& occasions, DataSet& activities) const
     }
 }
 
+void TCasePlan::WriteToTemplate(DataSet& occasions, DataSet& activities) const
+{
+    namespace templates = OccasionTemplateFacade::Fields;
+    for (const TOccasion& occasion : m_occasions) {
+        occasions.Append();
+        occasions.FieldByName(templates::kSortOrder).SetValue(occasion.SortOrder);
+        occasions.FieldByName(templates::kName).SetAsString(occasion.Name);
+        occasions.FieldByName(templates::kDescription).SetAsString(occasion.Comment);
+        occasions.Post();
+        for (const TActivity& activity : occasion.Activities) {
+            activities.Append();
+            activities.FieldByName(templates::kSortOrderOcc).SetValue(activity.SortOrderOcc);
+            activities.FieldByName(templates::kSortOrder).SetValue(activity.SortOrder);
+            activities.FieldByName(templates::kName).SetAsString(activity.Name);
+            activities.FieldByName(templates::kModule).SetAsString(activity.Module);
+            activities.FieldByName(templates::kDescription).SetAsString(activity.Comment);
+            activities.Post();
+        }
+    }
+}
+
 } // namespace qor

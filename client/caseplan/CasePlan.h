@@ -66,6 +66,8 @@ public:
     static TCasePlan FromTemplate(DataSet& occasions, DataSet& activities);
     // Appends one row per occasion and per activity, in plan order.
     void WriteTo(DataSet& occasions, DataSet& activities) const;
+    // The same into template rows: the comments become the descriptions.
+    void WriteToTemplate(DataSet& occasions, DataSet& activities) const;
 
 private:
     TOccasion* FindOccasion(int sortOrder);

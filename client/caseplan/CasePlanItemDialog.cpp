@@ -22,6 +22,16 @@
 
 namespace qor {
 
+std::optional<TPickedModuleCommand> PickModuleCommand(QWidget* owner, int journalTypeId)
+{
+    TfrmMacroCommand picker(GlobalModuleRegistry(), owner);
+    picker.SetMode(ContainerType::ctCasebook);
+    picker.SetJournalTypeID(journalTypeId);
+    if (picker.exec() != QDialog::Accepted || picker.GetCommandText().isEmpty())
+        return std::nullopt;
+    return TPickedModuleCommand{picker.GetCommandText(), picker.GetCommandKind(), picker.GetModuleCaption()};
+}
+
 TCasePlanItemDialog::TCasePlanItemDialog(QWidget* owner, const QString& name, const QString& caption,
                                          const QString& deviationCaption, const QString& noNameMessage)
     : TZVStoredPosForm(owner, name),
@@ -141,14 +151,12 @@ void TZVActivity::ShowModule()
 
 void TZVActivity::btnModuleClick()
 {
-    TfrmMacroCommand picker(GlobalModuleRegistry(), this);
-    picker.SetMode(ContainerType::ctCasebook);
-    picker.SetJournalTypeID(JournalTypeID);
-    if (picker.exec() != QDialog::Accepted || picker.GetCommandText().isEmpty())
+    const std::optional<TPickedModuleCommand> picked = PickModuleCommand(this, JournalTypeID);
+    if (!picked)
         return;
-    Module = picker.GetCommandText();
-    ModuleKind = picker.GetCommandKind();
-    ModuleCaption = picker.GetModuleCaption();
+    Module = picked->command;
+    ModuleKind = picked->kind;
+    ModuleCaption = picked->moduleCaption;
     ShowModule();
 }
 

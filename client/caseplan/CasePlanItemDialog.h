@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 class QCheckBox;
 class QFormLayout;
 class QLineEdit;
@@ -13,6 +15,15 @@ class QRadioButton;
 namespace qor {
 
 class TOptionalDateEdit;
+
+// A module command picked among the casebook modules' commands for the casebook type: its text,
+// kind word and module caption; nullopt when none was picked.
+struct TPickedModuleCommand {
+    QString command;
+    QString kind;
+    QString moduleCaption;
+};
+std::optional<TPickedModuleCommand> PickModuleCommand(QWidget* owner, int journalTypeId);
 
 // What the occasion and activity dialogs share: "Name:", "Date:" (may be empty), "&Status"
 // ("Active", "Pending", "Ended"), "Comment:" with the auto-correction, the deviation mark, and

@@ -5,6 +5,7 @@
 #include "Case_Mini.h"
 #include "Case_MyWorkOverView.h"
 #include "Case_OverView.h"
+#include "Case_Settings.h"
 #include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -129,6 +130,11 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
         }
     });
     Frames().AddFrame<TfrmCaseView>(TModuleCommand::mcView);
+    Frames().AddFrame(TModuleCommand::mcSettings, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        auto* page = new TZVCaseSettingsFrame(owner);
+        page->SetCasebookParam(command.ParamCommand().GetParamsText().toInt());
+        return page;
+    });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctUser});
     Frames().AddMiniPanel<TfrmCaseMini>(QStringLiteral("0"), tr("Case"));
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
