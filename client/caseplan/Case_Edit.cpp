@@ -570,7 +570,14 @@ void TfrmCaseEdit::LoadHeader(DataSet& caseRow)
     m_edtName->setText(caseRow.FieldByName(kName).AsString());
     if (const int type = IntOf(caseRow, kType); type > 0)
         m_cmbCaseTypes->setCurrentIndex(m_cmbCaseTypes->findData(type));
-    StatusButton(IntOf(caseRow, kStatus)).setChecked(true);
+    // A status without its radio item (4 of older rows) checks none and is kept on save.
+    m_loadedStatus = IntOf(caseRow, kStatus);
+    for (int status = 0; status < m_statusButtons.size(); ++status) {
+        QRadioButton& button = *m_statusButtons[status];
+        button.setAutoExclusive(false);
+        button.setChecked(status == m_loadedStatus);
+        button.setAutoExclusive(true);
+    }
     if (!caseRow.FieldByName(kStartDate).IsNull())
         m_calFrom->setDate(caseRow.FieldByName(kStartDate).AsDateTime().date());
     m_acceptedTo = caseRow.FieldByName(kEndDate).IsNull() ? QDate() : caseRow.FieldByName(kEndDate).AsDateTime().date();
@@ -1103,9 +1110,11 @@ void TfrmCaseEdit::WriteCaseRow()
     row.FieldByName(kName).SetAsString(m_edtName->text().trimmed());
     if (m_cmbCaseTypes->currentIndex() >= 0)
         row.FieldByName(kType).SetValue(m_cmbCaseTypes->currentData().toInt());
-    for (int status = 0; status < m_statusButtons.size(); ++status)
-        if (m_statusButtons[status]->isChecked())
-            row.FieldByName(kStatus).SetValue(status);
+    int status = m_loadedStatus;
+    for (int index = 0; index < m_statusButtons.size(); ++index)
+        if (m_statusButtons[index]->isChecked())
+            status = index;
+    row.FieldByName(kStatus).SetValue(status);
     row.FieldByName(kStartDate).SetValue(QDateTime(m_calFrom->date(), QTime(0, 0)));
     const QDate to = m_calTo->Date();
     row.FieldByName(kEndDate).SetValue(to.isValid() ? QVariant(QDateTime(to, QTime(0, 0))) : QVariant());

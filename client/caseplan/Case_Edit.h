@@ -186,6 +186,7 @@ private:
     // The To date as last accepted; a To date before the From date goes back to it.
     QDate m_acceptedTo;
     int m_version = 0;
+    int m_loadedStatus = 0;
     int m_patientId = -1;
     int m_journalTypeId = -1;
     bool m_loading = false;

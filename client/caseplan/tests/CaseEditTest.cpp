@@ -160,6 +160,21 @@ TEST_P(CaseEditTest, AnEditedCaseIsStoredWholeAsTheNextVersionAndAStaleOneIsRefu
     EXPECT_TRUE(second->IsModified()) << "a refused save leaves the editor modified";
 }
 
+TEST_P(CaseEditTest, AStatusWithoutItsRadioItemIsKeptWhenTheCaseIsSaved)
+{
+    const QString guid = AddCase(Anna(), {.status = csDeviation});
+    auto frame = OpenCase(guid);
+    for (int status = 0; status < 3; ++status)
+        EXPECT_FALSE(frame->StatusButton(status).isChecked()) << status;
+    frame->NameEdit().setText(QStringLiteral("Renamed"));
+    frame->MarkModified();
+    ASSERT_TRUE(frame->Save());
+    auto [caseRow, occasions, activities, careProviders, links] = Stored(guid);
+    caseRow->First();
+    EXPECT_EQ(caseRow->FieldByName(kStatus).AsInteger(), int(csDeviation));
+    EXPECT_EQ(caseRow->FieldByName(kName).AsString(), QStringLiteral("Renamed"));
+}
+
 TEST_P(CaseEditTest, ValidationNamesTheFirstMissingPartAndSendsNothing)
 {
     const struct {

@@ -1091,6 +1091,8 @@ const DemoItem kItems[] = {
     {"MedicalAdvice_List1", true, false, true, true},
     {"ChildDevelop_Card1", true, false, true, true},
     {"ChildDevelop_List1", true, false, true, true},
+    {"Case_Card1", true, false, true, true},
+    {"Case_List1", false, false, true, true},
 };
 
 struct DemoDefinition {
