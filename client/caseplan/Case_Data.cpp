@@ -9,7 +9,6 @@
 #include "Case_View.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"

@@ -103,7 +103,7 @@ using CaseRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, F
 // Diagnoses, SubDiagnoses.
 using DiagnosisRecordsets = std::tuple<FacadeDataSet, FacadeDataSet>;
 
-// A case is read by a unit with read access to its casebook type; the unit's own cases only.
+// A case is read by a unit with read access to its casebook type; 940 for no such case.
 inline constexpr FacadeOp<CaseRecordsets(QString caseGuid)> GetCase{kCoClass, "GetCase", Read};
 inline constexpr FacadeOp<CaseRecordsets(QString caseGuid, int version)> GetCaseVersion{kCoClass, "GetCaseVersion",
                                                                                          Read};
