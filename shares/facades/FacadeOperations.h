@@ -56,6 +56,7 @@
 #include "VaccinationFacade.h"
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
+#include "CasePlanFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
@@ -133,6 +134,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ToDoFacade::kOperations);
     add(StatusCheckFacade::kOperations);
     add(OccasionTemplateFacade::kOperations);
+    add(CasePlanFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);

@@ -130,6 +130,7 @@
 #include "Vaccinations.h"
 #include "WebBrowserDemoData.h"
 #include "OccasionTemplates.h"
+#include "CasePlanStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "AttentionDemoData.h"
@@ -315,7 +316,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
-        {.registerFacades = RegisterOccasionTemplateFacade},
+        {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
+         .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
@@ -333,6 +335,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.migrations = CasePlanMigrations, .registerFacades = RegisterCasePlanFacade, .addDemoData = AddCasePlanDemoData},
         {.registerFacades = RegisterAttestationFacadeOnDataRows, .addDemoData = AddAttestationDemoData},
         {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},

@@ -1184,6 +1184,46 @@ const char* const kAbsenceCardPatAdm = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kCaseCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Case">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="480" height="24">Case</label>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="CaseName" left="0" top="0" width="480" height="20" pipeline="Case" field="CaseName"/>
+      <label name="FromLabel" left="0" top="22" width="60" height="18">From:</label>
+      <dbText name="StartDate" left="60" top="22" width="120" height="18" pipeline="Case" field="StartDate"/>
+      <label name="ToLabel" left="190" top="22" width="40" height="18">To:</label>
+      <dbText name="EndDate" left="230" top="22" width="120" height="18" pipeline="Case" field="EndDate"/>
+      <dbText name="Status" left="360" top="22" width="120" height="18" pipeline="Case" field="Status"/>
+      <dbMemo name="Comment" left="0" top="44" width="480" height="36" pipeline="Case" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kCaseList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Case">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">Cases</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="CodeNumber" left="0" top="0" width="110" height="20" pipeline="Case" field="CodeNumber"/>
+      <dbText name="PatientName" left="110" top="0" width="170" height="20" pipeline="Case" field="PatientName"/>
+      <dbText name="CaseName" left="280" top="0" width="170" height="20" pipeline="Case" field="CaseName"/>
+      <dbText name="StartDate" left="450" top="0" width="90" height="20" pipeline="Case" field="StartDate"/>
+      <dbText name="EndDate" left="540" top="0" width="90" height="20" pipeline="Case" field="EndDate"/>
+      <dbText name="Careliable" left="630" top="0" width="170" height="20" pipeline="Case" field="Careliable"/>
+      <dbMemo name="Comment" left="800" top="0" width="160" height="20" pipeline="Case" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1254,6 +1294,8 @@ const DemoItem kItems[] = {
     {"Absence_Card1_MyWork", false, false, true, true},
     {"Absence_List1_PatAdm", true, false, true, true},
     {"Absence_Card1_PatAdm", true, false, true, true},
+    {"Case_Card1", true, false, true, true},
+    {"Case_List1", false, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1327,6 +1369,8 @@ const DemoDefinition kDefinitions[] = {
     {"Absence_Card1_MyWork", "Absence card", true, kAbsenceCardMyWork},
     {"Absence_List1_PatAdm", "Absence list", true, kAbsenceListPatAdm},
     {"Absence_Card1_PatAdm", "Absence card", true, kAbsenceCardPatAdm},
+    {"Case_Card1", "Case card", true, kCaseCard},
+    {"Case_List1", "Case list", true, kCaseList},
 };
 
 struct DemoUnitCode {

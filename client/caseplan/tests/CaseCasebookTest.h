@@ -1,0 +1,96 @@
+#pragma once
+
+#include "AdminTermFacadeOperations.h"
+#include "CasePlanWorld.h"
+#include "CasebookPartySession.h"
+#include "Case_Data.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
+#include "ManualClock.h"
+#include "ModuleParamCommand.h"
+#include "RecordedReport.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+#include "UserList.h"
+#include "ZVBusDispatcher.h"
+
+#include <QCoreApplication>
+
+namespace qor::test {
+
+// The case server with Anna at Norrby on the client side, in Märta's "Primary care" casebook
+// unless a test changes the container: the session's frame data, the party, the case module on it,
+// the commands it ran, the reports it printed, scripted dialogs and a bus of the test's own.
+class CaseCasebookTest : public CasePlanWorld {
+protected:
+    QList<Migration> Migrations() const override { return CasePlanWorld::Migrations() + FrameSetMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        CasePlanWorld::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
+        RegisterUserListFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        CasePlanWorld::SetUp();
+        if (IsSkipped())
+            return;
+        SqlQuery(Db(), QStringLiteral("UPDATE user_data SET initial = 'AB' WHERE user_data_id = :id"))
+            .Bind(QStringLiteral("id"), m_annaDataId)
+            .Exec();
+        m_casebook.Start({kEmbeddedServerName, m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
+        m_module = std::make_unique<TZVCaseData>(nullptr, m_bus);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            m_printed << RecordReport(report, directPrint);
+            return m_printAnswers.isEmpty() || m_printAnswers.takeFirst();
+        });
+    }
+
+    void TearDown() override
+    {
+        m_module.reset();
+        m_casebook.End();
+        CasePlanWorld::TearDown();
+    }
+
+    // The frame made as the container makes it for the command, bound to the party and module.
+    template <typename Frame>
+    std::unique_ptr<Frame> OpenFrame(TViewState viewState, const QList<std::pair<QString, QString>>& params = {})
+    {
+        auto frame = std::make_unique<Frame>(nullptr, m_bus);
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        TZVModuleParamCommand command;
+        command.SetViewState(viewState);
+        for (const auto& [name, value] : params)
+            command.ParamList().AddParam(name, value);
+        frame->SetParams(command.ToString());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    CasePlanFacade::CaseRecordsets Stored(const QString& caseGuid) { return FacadeProxy::Call(Anna(), CasePlanFacade::GetCase, caseGuid); }
+    void DrainBus() { QCoreApplication::sendPostedEvents(&m_bus); }
+
+    ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 0))};
+    CasebookPartySession m_casebook;
+    TestPartyContainer& m_container = m_casebook.container;
+    TZVFrameData& m_session = m_casebook.session;
+    TZVParty& m_party = m_casebook.party;
+    TZVBusDispatcher m_bus;
+    std::unique_ptr<TZVCaseData> m_module;
+    QStringList m_executed;
+    ScriptedDialogs m_dialogs;
+    QList<TRecordedReport> m_printed;
+    QList<bool> m_printAnswers;
+};
+
+} // namespace qor::test

@@ -1,0 +1,111 @@
+#include "CaseCasebookTest.h"
+#include "Case_MyWorkOverView.h"
+#include "OpenModuleCommand.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace CasePlanFacade;
+using Col = TfrmCaseMyWorkOverView::Column;
+
+class CaseMyWorkOverViewTest : public test::CaseCasebookTest {
+protected:
+    void SetUp() override
+    {
+        CaseCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_container.kind = ContainerType::ctUser;
+        AddCase(Anna(), {.name = QStringLiteral("Knee"), .type = m_followUpType});
+        AddCase(Anna(), {.name = QStringLiteral("Asthma"), .careProviderDataIds = {m_annaDataId, m_boDataId}});
+        AddCase(Anna(), {.name = QStringLiteral("Loose"), .patientId = m_karl, .type = 0});
+        AddCase(Anna(), {.name = QStringLiteral("Old"), .status = csEnded});
+    }
+
+    std::unique_ptr<TfrmCaseMyWorkOverView> Open() { return OpenFrame<TfrmCaseMyWorkOverView>(TViewState::vsNone); }
+
+    // Headings in brackets with their expansion, cases by case name.
+    static QStringList Tree(const TfrmCaseMyWorkOverView& frame)
+    {
+        QStringList rows;
+        const TZVTreeList& list = frame.TreeList();
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow* row = list.GetRow(index);
+            rows << (row->GetIsGroup() ? QStringLiteral("[%1%2]").arg(row->GetCell(Col::colCaseTypes)->GetText(),
+                                                                      row->GetExpanded() ? QString() : QStringLiteral(" -"))
+                                       : row->GetCell(Col::colCaseName)->GetText());
+        }
+        return rows;
+    }
+
+    static void Choose(QComboBox& box, int index)
+    {
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    }
+};
+
+TEST_P(CaseMyWorkOverViewTest, TheUnitsCasesStandByStatusAndCaseTypeAndNarrowToACareProviderAndAType)
+{
+    auto frame = Open();
+    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Follow-up]", "Knee", "[]", "Loose",
+                                         "[Pending -]", "[Ended -]", "[Care plan]", "Old"}));
+    const int asthma = frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Asthma"));
+    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colCareProvider)->GetText(), QStringLiteral("Anna Berg,Bo Ek"))
+        << "the care provider text loses its last character";
+    EXPECT_EQ(frame->TreeList().GetRow(asthma)->GetCell(Col::colName)->GetText(), QStringLiteral("Öberg, Märta"));
+
+    Choose(frame->CareProviders(), frame->CareProviders().findData(m_boUserId));
+    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Pending -]", "[Ended -]"}));
+    Choose(frame->CareProviders(), 0);
+    Choose(frame->CaseTypes(), frame->CaseTypes().findData(m_carePlanType));
+    EXPECT_EQ(Tree(*frame), QStringList({"[Active]", "[Care plan]", "Asthma", "[Pending -]", "[Ended -]", "[Care plan]", "Old"}))
+        << "a chosen type leaves out the cases without one";
+}
+
+TEST_P(CaseMyWorkOverViewTest, OpenCasebookRunsTheJournalOfTheCasesPatientAndHeadingsOpenNothing)
+{
+    auto frame = Open();
+    frame->TreeList().SetSelectedIndex(0);
+    frame->UpdateToolButtons();
+    EXPECT_FALSE(frame->Button(QStringLiteral("btnOpenCasebook")).isEnabled());
+    frame->OpenCasebook();
+    frame->OpenSelectedCase();
+    EXPECT_TRUE(m_executed.isEmpty()) << "a heading opens nothing";
+
+    frame->TreeList().SetSelectedIndex(frame->TreeList().FindRow(Col::colCaseName, QStringLiteral("Loose")));
+    frame->UpdateToolButtons();
+    frame->Button(QStringLiteral("btnOpenCasebook")).click();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_EQ(m_executed.front(), QStringLiteral("Journal:%1:%2#NoPopUp#").arg(m_primary).arg(m_karl));
+}
+
+TEST_P(CaseMyWorkOverViewTest, TheOverviewCommandGivesTheFrameOfTheContainerAndNoneInPatientAdministration)
+{
+    const auto frameFor = [this](ContainerType kind) {
+        m_container.kind = kind;
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::micaseplan));
+        command.SetCommand(TModuleCommand::mcOverView);
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(nullptr, frame, command);
+        std::unique_ptr<QWidget> owned(frame);
+        return owned ? QString::fromLatin1(owned->metaObject()->className()) : QString();
+    };
+    EXPECT_EQ(frameFor(ContainerType::ctUser), QStringLiteral("qor::TfrmCaseMyWorkOverView"));
+    EXPECT_EQ(frameFor(ContainerType::ctCasebook), QStringLiteral("qor::TfrmCaseOverView"));
+    EXPECT_EQ(frameFor(ContainerType::ctPatientAdm), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CaseMyWorkOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
