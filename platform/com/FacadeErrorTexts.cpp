@@ -202,6 +202,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {813, "The health issue does not exist in the register"},
     {814, "The name must have 1 to 50 characters"},
     {815, "The term does not exist"},
+    // Child care.
+    {850, "A child care record is saved one at a time"},
+    {851, "The patient does not exist"},
+    {852, "The child care record does not exist"},
+    {853, "The address does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -60,6 +60,7 @@
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
+#include "ChildCareFacade.h"
 
 #include <QList>
 
@@ -139,6 +140,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminHealthIssuesFacade::kOperations);
     add(ChildDevelopmentFacade::kOperations);
     add(ChildDevelopmentFacade::kRows.All());
+    add(ChildCareFacade::kOperations);
     return operations;
 }
 

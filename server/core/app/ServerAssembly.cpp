@@ -146,6 +146,9 @@
 #include "Nutritions.h"
 #include "ChildDevelopDemoData.h"
 #include "ChildDevelopments.h"
+#include "ChildCareDemoData.h"
+#include "ChildCareFacadeOperations.h"
+#include "ChildCareSchema.h"
 
 namespace qor {
 
@@ -308,6 +311,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddMedicalAdviceDemoData},
         {.migrations = ChildDevelopmentMigrations, .registerFacades = RegisterChildDevelopmentFacade,
          .addDemoData = AddChildDevelopmentDemoData},
+        {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
     };
 }
 
