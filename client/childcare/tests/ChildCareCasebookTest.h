@@ -9,6 +9,9 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "EditPatientFacadeOperations.h"
+#include "GetPatientFacadeOperations.h"
+#include "ManualClock.h"
 #include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -29,6 +32,8 @@ protected:
         ChildCareWorld::RegisterFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
+        RegisterEditPatientFacade(dispatcher);
     }
 };
 
@@ -50,15 +55,12 @@ protected:
         MarkAddress(QStringLiteral("childcare_schools"), m_school);
         m_place = AddAddress(QStringLiteral("Förskolan Solrosen"), QStringLiteral("Lund"));
         MarkAddress(QStringLiteral("childcare_care_places"), m_place);
-        OpenCasebook(m_child, m_child_journal());
+        OpenCasebook(m_childPatient, m_child);
         m_module->SetReportRunner([this](TZVReportManager& report, bool directPrint) {
             m_printed << RecordReport(report, directPrint);
             return true;
         });
     }
-
-    int m_child_journal() const { return m_child_type(); }
-    int m_child_type() const { return this->CasebookWorldRows::m_child; }
 
     // Gives the session the admin level (0 none).
     void SetAdminLevel(int level)
@@ -97,13 +99,15 @@ protected:
     }
 
     // The child's records of a kind, newest versions.
-    FacadeDataSet Admissions() { return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientAdmissions, m_child); }
-    FacadeDataSet Cares() { return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientCares, m_child); }
+    FacadeDataSet Admissions() { return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientAdmissions, m_childPatient); }
+    FacadeDataSet Cares() { return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientCares, m_childPatient); }
     FacadeDataSet Registrations()
     {
-        return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientCentreRegistrations, m_child);
+        return FacadeProxy::Call(Anna(), ChildCareFacade::GetPatientCentreRegistrations, m_childPatient);
     }
 
+    static inline const QDate kToday = QDate(2025, 3, 10);
+    ManualClock m_clock{QDateTime(kToday, QTime(9, 0))};
     int m_centre = 0;
     int m_school = 0;
     int m_place = 0;

@@ -51,7 +51,7 @@ protected:
 
 TEST_P(ChildCareFacadeTest, EachSaveMakesTheNextVersionAndKeepsTheOlderOnes)
 {
-    const QString item = AddRegistration(m_child, m_centre, Day(2021, 5, 1), {}, m_annaUserId, QStringLiteral("first"));
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId, QStringLiteral("first"));
     ASSERT_FALSE(item.isEmpty());
     EXPECT_TRUE(item.startsWith(QLatin1Char('{')) && item.endsWith(QLatin1Char('}'))) << item.toStdString();
 
@@ -80,8 +80,8 @@ TEST_P(ChildCareFacadeTest, EachSaveMakesTheNextVersionAndKeepsTheOlderOnes)
 
 TEST_P(ChildCareFacadeTest, ARegistrationMeetingAnotherOfTheChildIsRefused)
 {
-    AddRegistration(m_child, m_centre, Day(2022, 1, 10), Day(2022, 6, 30));
-    AddRegistration(m_child, m_centre, Day(2023, 1, 1));
+    AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10), Day(2022, 6, 30));
+    AddRegistration(m_childPatient, m_centre, Day(2023, 1, 1));
     struct Case {
         const char* name;
         QDate start;
@@ -100,7 +100,7 @@ TEST_P(ChildCareFacadeTest, ARegistrationMeetingAnotherOfTheChildIsRefused)
         SCOPED_TRACE(c.name);
         FacadeDataSet row = FacadeProxy::Call(Anna(), NewCentreRegistration);
         row->Append();
-        row->FieldByName(kPatientID).SetAsInteger(m_child);
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
         row->FieldByName(kChildCareCentralID).SetAsInteger(m_centre);
         row->FieldByName(kStartDate).SetAsDateTime(c.start.startOfDay());
         if (c.end.isValid())
@@ -108,12 +108,12 @@ TEST_P(ChildCareFacadeTest, ARegistrationMeetingAnotherOfTheChildIsRefused)
         row->Post();
         EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveCentreRegistration, *row); }), c.errorCode);
     }
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_child)->RecordCount(), 3);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_childPatient)->RecordCount(), 3);
 }
 
 TEST_P(ChildCareFacadeTest, ARegistrationMayChangeItsOwnDatesAndAnotherChildIsNoHindrance)
 {
-    const QString item = AddRegistration(m_child, m_centre, Day(2022, 1, 10));
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10));
     const int sibling = AddPatient(QStringLiteral("Lindqvist, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
     EXPECT_FALSE(AddRegistration(sibling, m_centre, Day(2022, 11, 20)).isEmpty());
     FacadeDataSet row = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
@@ -129,7 +129,7 @@ TEST_P(ChildCareFacadeTest, SavesRefuseWhatCannotBeStored)
     const auto save = [this](const std::function<void(DataSet&)>& fill) {
         FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
         row->Append();
-        row->FieldByName(kPatientID).SetAsInteger(m_child);
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
         row->FieldByName(kStartDate).SetAsDateTime(Day(2024, 1, 1).startOfDay());
         fill(*row);
         row->Post();
@@ -157,7 +157,7 @@ TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlac
     for (const bool atPlace : {true, false}) {
         FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
         row->Append();
-        row->FieldByName(kPatientID).SetAsInteger(m_child);
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
         row->FieldByName(kStartDate).SetAsDateTime(Day(atPlace ? 2023 : 2024, 1, 1).startOfDay());
         if (atPlace)
             row->FieldByName(kAddressID).SetAsInteger(place);
@@ -166,7 +166,7 @@ TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlac
         row->Post();
         FacadeProxy::Call(Anna(), SaveCare, *row);
     }
-    const FacadeDataSet cares = FacadeProxy::Call(Anna(), GetPatientCares, m_child);
+    const FacadeDataSet cares = FacadeProxy::Call(Anna(), GetPatientCares, m_childPatient);
     ASSERT_EQ(cares->RecordCount(), 2);
     cares->First();
     EXPECT_EQ(cares->FieldByName(kChildCareName).AsString(), QStringLiteral("Förskolan Solrosen"));
@@ -180,13 +180,13 @@ TEST_P(ChildCareFacadeTest, AnAdmissionKeepsUnknownFactsAsNull)
 {
     FacadeDataSet row = FacadeProxy::Call(Anna(), NewAdmission);
     row->Append();
-    row->FieldByName(kPatientID).SetAsInteger(m_child);
+    row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
     row->FieldByName(kStartDate).SetAsDateTime(Day(2021, 4, 26).startOfDay());
     row->FieldByName(kNeonatalWard).SetAsBoolean(false);
     row->FieldByName(kChildInOrder).SetAsInteger(2);
     row->Post();
     FacadeProxy::Call(Anna(), SaveAdmission, *row);
-    const FacadeDataSet admissions = FacadeProxy::Call(Anna(), GetPatientAdmissions, m_child);
+    const FacadeDataSet admissions = FacadeProxy::Call(Anna(), GetPatientAdmissions, m_childPatient);
     ASSERT_EQ(admissions->RecordCount(), 1);
     admissions->First();
     EXPECT_FALSE(admissions->FieldByName(kNeonatalWard).IsNull());
@@ -198,22 +198,22 @@ TEST_P(ChildCareFacadeTest, AnAdmissionKeepsUnknownFactsAsNull)
 
 TEST_P(ChildCareFacadeTest, ADeletedRecordLeavesThePatientsListsButKeepsItsVersions)
 {
-    const QString item = AddRegistration(m_child, m_centre, Day(2022, 1, 10));
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10));
     FacadeProxy::Call(Anna(), DeleteCentreRegistration, item);
-    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_child)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_childPatient)->RecordCount(), 0);
     const FacadeDataSet newest = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
     newest->First();
     EXPECT_TRUE(newest->FieldByName(kDeleted).AsBoolean());
     EXPECT_EQ(newest->FieldByName(kVersion).AsInteger(), 2);
     EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteCare, QStringLiteral("{none}")); }), kRecordMissingCode);
-    EXPECT_FALSE(AddRegistration(m_child, m_centre, Day(2022, 2, 1)).isEmpty()) << "a deleted one overlaps nothing";
+    EXPECT_FALSE(AddRegistration(m_childPatient, m_centre, Day(2022, 2, 1)).isEmpty()) << "a deleted one overlaps nothing";
 }
 
 TEST_P(ChildCareFacadeTest, CentreChildrenAreThoseRegisteredOnTheDay)
 {
     const int theo = AddPatient(QStringLiteral("Nilsson, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
     const int maja = AddPatient(QStringLiteral("Berg, Maja"), Day(2020, 2, 2));
-    AddRegistration(m_child, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
+    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
     AddRegistration(theo, m_centre, Day(2022, 11, 20), Day(2024, 6, 30));
     AddRegistration(maja, m_centre, Day(2024, 7, 1));
     struct Case {
@@ -240,7 +240,7 @@ TEST_P(ChildCareFacadeTest, CentreChildrenAreThoseRegisteredOnTheDay)
 
 TEST_P(ChildCareFacadeTest, SetResponsibleGivesTheRegistrationsTheirNextVersion)
 {
-    const QString first = AddRegistration(m_child, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
+    const QString first = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
     const int theo = AddPatient(QStringLiteral("Nilsson, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
     const QString second = AddRegistration(theo, m_centre, Day(2022, 11, 20));
     FacadeProxy::Call(Anna(), SetResponsible, m_boUserId, QCborArray{first, second});
@@ -289,7 +289,7 @@ TEST_P(ChildCareFacadeTest, CentreResponsiblesCarryTheirNewestNameAndActiveFlag)
 
 TEST_P(ChildCareFacadeTest, PatientDetailsAnswerOneRowOfTheChild)
 {
-    const FacadeDataSet details = FacadeProxy::Call(Anna(), GetPatientDetails, m_child);
+    const FacadeDataSet details = FacadeProxy::Call(Anna(), GetPatientDetails, m_childPatient);
     ASSERT_EQ(details->RecordCount(), 1);
     details->First();
     EXPECT_EQ(details->FieldByName(kName).AsString(), QStringLiteral("Lindqvist, Elsa"));
@@ -301,7 +301,7 @@ TEST_P(ChildCareFacadeTest, EveryOperationNeedsASession)
 {
     const FacadeSession stranger{kEmbeddedServerName, QStringLiteral("00000000000000000000000000000000"), m_norrby};
     EXPECT_NE(ErrorCodeOf([&] { FacadeProxy::Call(stranger, GetCentres); }), kNoError);
-    EXPECT_NE(ErrorCodeOf([&] { FacadeProxy::Call(stranger, GetPatientCares, m_child); }), kNoError);
+    EXPECT_NE(ErrorCodeOf([&] { FacadeProxy::Call(stranger, GetPatientCares, m_childPatient); }), kNoError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ChildCareFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

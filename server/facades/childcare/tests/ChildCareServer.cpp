@@ -40,7 +40,7 @@ void ChildCareWorld::SetUp()
     const int adminDataId = rows.AddUserData(m_adminUserId, "Carl Admin");
     rows.AddMembership(m_adminUserId, m_norrby, true);
     m_admin = OpenSession(m_adminUserId, m_norrby, kUnitAdminLevel, adminDataId);
-    m_child = AddPatient(QStringLiteral("Lindqvist, Elsa"), QDate(2021, 4, 12));
+    m_childPatient = AddPatient(QStringLiteral("Lindqvist, Elsa"), QDate(2021, 4, 12));
 }
 
 int ChildCareWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)

@@ -43,7 +43,7 @@ protected:
 
     QString m_admin;
     int m_adminUserId = 0;
-    int m_child = 0;
+    int m_childPatient = 0;
 };
 
 } // namespace qor::test
