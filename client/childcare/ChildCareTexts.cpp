@@ -3,6 +3,7 @@
 #include "ChildCareFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "CodeNumberHandler.h"
 #include "DateUtils.h"
 
 namespace qor {
@@ -37,6 +38,17 @@ QString CarePlaceName(const DataSet& record)
 {
     const Field& place = record.FieldByName(kChildCareName);
     return place.IsNull() ? record.FieldByName(kName).AsString() : place.AsString();
+}
+
+QString ChildCodeNumber(const DataSet& record)
+{
+    return FormatCodeNumber(record.FieldByName(kCodeNumber).AsString(), record.FieldByName(kCodeNumberType).AsString(),
+                            record.FieldByName(kBirthDate).AsDateTime());
+}
+
+QString ResponsibleText(const DataSet& record)
+{
+    return record.FieldByName(kUserStr).AsString().chopped(record.FieldByName(kUserStr).AsString().isEmpty() ? 0 : 1);
 }
 
 QString OneLine(QString text)

@@ -16,6 +16,10 @@ QString PeriodText(const DataSet& record);
 QString DateText(const Field& field);
 // The care period's place: "ChildCareName", or the typed-in "Name" when there is no care place.
 QString CarePlaceName(const DataSet& record);
+// The child's code number in display form (type "C"), else its birth date.
+QString ChildCodeNumber(const DataSet& record);
+// "UserStr" without its last character.
+QString ResponsibleText(const DataSet& record);
 // A text on one line: carriage returns removed, line feeds a blank.
 QString OneLine(QString text);
 

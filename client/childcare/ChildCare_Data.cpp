@@ -8,6 +8,7 @@
 #include "ChildCare_MiniChildCare.h"
 #include "ChildCare_MiniChildCareCenter.h"
 #include "ChildCare_OverView.h"
+#include "ChildCare_OverView_User.h"
 #include "ChildCare_Views.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -253,7 +254,9 @@ QWidget* TZVChildCareData::MakeFrame(QWidget* owner, const TZVOpenModuleCommand&
     const bool editing = viewState == TViewState::vsNew || viewState == TViewState::vsEdit;
     switch (command.GetCommand()) {
     case TModuleCommand::mcOverView:
-        return InPatientContainer() ? new TfrmChildCareOverView(owner) : nullptr;
+        if (InPatientContainer())
+            return new TfrmChildCareOverView(owner);
+        return PartyKind() == ContainerType::ctUser ? new TfrmChildCareOverViewUser(owner) : nullptr;
     case TModuleCommand::mcNew:
     case TModuleCommand::mcEdit: return new TfrmChildCareEdit(owner);
     case TModuleCommand::mcView: return new TfrmChildCareView(owner);

@@ -105,7 +105,8 @@ TEST_P(ChildCareModuleTest, WhatTheModuleOffersFollowsTheContainer)
         const char* overview; // class name of the overview frame, empty for none
     };
     const Case cases[] = {
-        {"MyWork", ContainerType::ctUser, false, {"Overview child care centre", "New child care centre"}, ""},
+        {"MyWork", ContainerType::ctUser, false, {"Overview child care centre", "New child care centre"},
+         "qor::TfrmChildCareOverViewUser"},
         {"Casebook", ContainerType::ctCasebook, true,
          {"Overview child health care", "New child care centre", "New child health care", "New child care"},
          "qor::TfrmChildCareOverView"},
