@@ -9,6 +9,7 @@
 #include "ChildCare_MiniChildCareCenter.h"
 #include "ChildCare_OverView.h"
 #include "ChildCare_OverView_User.h"
+#include "ChildCare_PlugIn.h"
 #include "ChildCare_Views.h"
 #include "DataSet.h"
 #include "Error.h"
@@ -70,7 +71,8 @@ TZVChildCareData::TZVChildCareData(QObject* owner, TZVBusDispatcher& bus) : TZVd
     Frames().AddMiniPanel<TfrmChildCareChildCare>(kMiniCare, tr("Child care"));
     Frames().AddMiniPanel<TfrmChildCareAdmint_Mini>(kMiniAdmit, tr("Child health care"));
     for (const TModuleCommand kind : {TModuleCommand::mcOverView, TModuleCommand::mcNew, TModuleCommand::mcEdit,
-                                      TModuleCommand::mcView, TModuleCommand::mcPreView, TModuleCommand::mcCustom1,
+                                      TModuleCommand::mcView, TModuleCommand::mcPreView, TModuleCommand::mcGetPatient,
+                                      TModuleCommand::mcCustom1,
                                       TModuleCommand::mcCustom2})
         Frames().AddFrame(kind, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
             return MakeFrame(owner, command);
@@ -266,6 +268,7 @@ QWidget* TZVChildCareData::MakeFrame(QWidget* owner, const TZVOpenModuleCommand&
                       command.ParamCommand().ParamList().GetParam(kCCGUIDParam).trimmed(), TPreviewMode::pmSlide);
         return preview.release();
     }
+    case TModuleCommand::mcGetPatient: return new TfrmChildCarePlugIn(owner);
     case TModuleCommand::mcCustom1:
         if (editing)
             return new TfrmChildCareAdmitEdit(owner);
