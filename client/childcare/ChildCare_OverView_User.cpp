@@ -9,6 +9,8 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ExternalCasebookPrintout.h"
+#include "ExternalPrintoutFacade.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
@@ -18,6 +20,9 @@
 #include "PartyToolBars.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "Registry.h"
+#include "SchoolCaseBookChoice.h"
+#include "SignedProgramFile.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVExport.h"
@@ -74,6 +79,7 @@ void TfrmChildCareOverViewUser::BuildControls()
         {"btnView", tr("&View"), kViewTag},
         {"btnDelete", tr("&Delete"), kDeleteTag},
         {"btnOpenCaseBook", tr("&Open casebook..."), kEditTag},
+        {"btnPrintCasebook", tr("Print case&book..."), kEditTag},
         {"btnExport", tr("Send casebook..."), kEditTag},
         {"btnResponsibles", tr("Change Responsibles"), 0},
     };
@@ -89,6 +95,8 @@ void TfrmChildCareOverViewUser::BuildControls()
     connect(&ToolButton(QStringLiteral("btnView")), &QToolButton::clicked, this, [this] { OpenSelected(TViewState::vsView); });
     connect(&ToolButton(QStringLiteral("btnDelete")), &QToolButton::clicked, this, &TfrmChildCareOverViewUser::DeleteRegistrations);
     connect(&ToolButton(QStringLiteral("btnOpenCaseBook")), &QToolButton::clicked, this, &TfrmChildCareOverViewUser::OpenCasebook);
+    connect(&ToolButton(QStringLiteral("btnPrintCasebook")), &QToolButton::clicked, this,
+            &TfrmChildCareOverViewUser::PrintCasebooks);
     connect(&ToolButton(QStringLiteral("btnExport")), &QToolButton::clicked, this,
             [this] { ReportingFailures([this] { SendCasebook(); }); });
     connect(&ToolButton(QStringLiteral("btnResponsibles")), &QToolButton::clicked, this,
@@ -420,6 +428,21 @@ void TfrmChildCareOverViewUser::SendCasebook()
     dialog.SetExportKind(QStringLiteral("C"));
     dialog.SetExportPatients(pairs);
     dialog.exec();
+}
+
+void TfrmChildCareOverViewUser::PrintCasebooks()
+{
+    TPrintoutRows rows;
+    for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_treeList->GetRow(index);
+        rows.Rows.append({row->GetChecked(), row->GetIsGroup(), CellText(row, colPatientID)});
+    }
+    rows.FocusedIndex = m_treeList->GetSelectedIndex();
+    std::unique_ptr<TSignedProgramFile> libraryFile;
+    TExternalCasebookPrintout printout(*this, SessionFrameData(),
+                                       ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)));
+    printout.Print({ExternalPrintoutFacade::kChildCareCasebook, tr("BVC-printout is not installed.")},
+                   [this, rows] { return SelectListPupils(rows, SchoolCaseBookChoice(this)); }, libraryFile);
 }
 
 void TfrmChildCareOverViewUser::ChangeResponsibles()

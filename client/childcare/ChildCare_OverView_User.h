@@ -48,6 +48,9 @@ public:
     void DeleteRegistrations();
     void OpenCasebook();
     void SendCasebook();
+    // The checked children's casebooks, else the focused child's, through the installed
+    // child care printout.
+    void PrintCasebooks();
     void ChangeResponsibles();
     void ShowPreview();
     // Writes the chosen centre and responsible, then closes.

@@ -2,6 +2,7 @@
 
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
+#include "AdminSchoolImportPluginFacade.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -14,6 +15,7 @@
 #include "DocumentFacade.h"
 #include "DocumentRadiologyFacade.h"
 #include "EditPatientFacade.h"
+#include "ExternalPrintoutFacade.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
 #include "IncidentFacade.h"
@@ -82,6 +84,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTermFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
+    add(AdminSchoolImportPluginFacade::kOperations);
     add(IntSrvFacade::kOperations);
     add(CaseBookMemoFacade::kOperations);
     add(AddressFacade::kOperations);
@@ -120,6 +123,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     add(ReportPluginFacade::kOperations);
+    add(ExternalPrintoutFacade::kOperations);
     add(VaccinationFacade::kOperations);
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);

@@ -10,6 +10,8 @@
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "EditPatientFacadeOperations.h"
+#include "ExternalPrintoutFacadeOperations.h"
+#include "ExternalPrintoutSchema.h"
 #include "GetPatientFacadeOperations.h"
 #include "ManualClock.h"
 #include "ModuleCasebookTest.h"
@@ -26,7 +28,10 @@ namespace qor::test {
 // The child care world with the frame set (names of patients, users and casebook types).
 class ChildCareClientWorld : public ChildCareWorld {
 protected:
-    QList<Migration> Migrations() const override { return ChildCareWorld::Migrations() + FrameSetMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return ChildCareWorld::Migrations() + FrameSetMigrations() + ExternalPrintoutMigrations();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         ChildCareWorld::RegisterFacades(dispatcher);
@@ -34,6 +39,7 @@ protected:
         RegisterAdminTermFacade(dispatcher);
         RegisterGetPatientFacade(dispatcher);
         RegisterEditPatientFacade(dispatcher);
+        RegisterExternalPrintoutFacade(dispatcher);
     }
 };
 

@@ -146,6 +146,16 @@ TEST_P(ChildCareMyWorkTest, CheckedRegistrationsAreDeletedAfterOneQuestion)
         << "a child not listed is not deleted";
 }
 
+TEST_P(ChildCareMyWorkTest, PrintingCasebooksWithoutAnInstalledPrintoutSaysSo)
+{
+    auto overview = OpenOverview();
+    ASSERT_TRUE(overview);
+    m_dialogs.AnswerMessage(mrOk);
+    overview->ToolButton(QStringLiteral("btnPrintCasebook")).click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("BVC-printout is not installed."));
+}
+
 TEST_P(ChildCareMyWorkTest, TheResponsibleDialogMovesTheCheckedChildren)
 {
     TZVResponsible dialog(*m_module, 0, m_centre);

@@ -18,6 +18,10 @@
 #include "ClassAdminDemoData.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "ExternalPrintoutDemoData.h"
+#include "ExternalPrintoutFacadeOperations.h"
+#include "ExternalPrintoutSchema.h"
+#include "PupilImportDemoData.h"
 #include "CommunicationDemoData.h"
 #include "CommunicationSchema.h"
 #include "CommunicationFacadeOperations.h"
@@ -250,10 +254,14 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
          .addDemoData = AddJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
+        {.migrations = ExternalPrintoutMigrations, .registerFacades = RegisterExternalPrintoutFacade,
+         .addDemoData = AddExternalPrintoutDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
+        {.migrations = SchoolMigrations, .addDemoData = AddSchoolDemoData},
+        {.addDemoData = AddPupilImportDemoData},
         {.migrations = SmsMigrations, .registerFacades = RegisterSmsFacade, .addDemoData = AddSmsDemoData},
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},

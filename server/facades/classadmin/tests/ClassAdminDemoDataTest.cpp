@@ -2,7 +2,10 @@
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminFacade.h"
 #include "FacadeProxy.h"
+#include "AddressSchema.h"
 #include "ClassAdminSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "DemoData.h"
@@ -24,7 +27,8 @@ namespace qor {
 namespace {
 
 // The demo installation as the server makes it on a day of the spring term, seen by "anna" at
-// Norrby through the report and class facades.
+// Norrby through the report and class facades; the address "Norrby skola" stands in for the
+// address demo data.
 class ClassAdminDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     static inline const QDate kToday = QDate(2025, 3, 10);
@@ -32,7 +36,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations()
-            + ClassAdminMigrations();
+            + ClassAdminMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -48,6 +52,8 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         m_added = AddClassAdminDemoData(Db());
+        SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name) VALUES ('Norrby skola')")).Exec();
+        m_schoolAdded = AddSchoolDemoData(Db());
         m_ticket = OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
                                IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
         m_pupilId = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
@@ -62,21 +68,22 @@ protected:
 
     test::ManualClock m_clock{QDateTime(kToday, QTime(9, 0))};
     int m_added = 0;
+    int m_schoolAdded = 0;
     int m_pupilId = 0;
     QString m_ticket;
 };
 
-TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithTheirContacts)
+TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithItsContact)
 {
     struct Expected {
         const char* className;
         QDate starts;
         QDate ends;
-        const char* contact;
+        const char* contact; // nullptr: none
     };
     const Expected expected[] = {
-        {"2B", {2023, 8, 15}, {2024, 8, 14}, "System Administrator|Form teacher"},
-        {"3B", {2024, 8, 15}, {2025, 8, 14}, "Anna Lindqvist|School physician"},
+        {"2B", {2023, 8, 15}, {2024, 8, 14}, nullptr},
+        {"3B", {2024, 8, 15}, {2025, 8, 14}, "Karin Holm|Form teacher"},
     };
     auto attendance = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ReportFacade::GetSchoolAttendance, m_pupilId);
     ASSERT_EQ(attendance->RecordCount(), 2);
@@ -87,10 +94,11 @@ TEST_P(ClassAdminDemoDataTest, ThePupilAttendsLastYearsClassAndTodaysWithTheirCo
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("StartDate")).AsDateTime().date(), row.starts);
         EXPECT_EQ(attendance->FieldByName(QStringLiteral("EndDate")).AsDateTime().date(), row.ends);
         auto contacts = FacadeProxy::Call({kEmbeddedServerName, m_ticket}, ClassAdminFacade::GetClassContacts, attendance->FieldByName(QStringLiteral("ClassId")).AsInteger());
-        ASSERT_EQ(contacts->RecordCount(), 1);
-        EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
-                      contacts->FieldByName(QStringLiteral("Description")).AsString(),
-                  row.contact);
+        ASSERT_EQ(contacts->RecordCount(), row.contact ? 1 : 0);
+        if (row.contact)
+            EXPECT_EQ(contacts->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
+                          contacts->FieldByName(QStringLiteral("Description")).AsString(),
+                      QString::fromUtf8(row.contact));
         attendance->Next();
     }
 }
@@ -122,12 +130,16 @@ TEST_P(ClassAdminDemoDataTest, TodaysSchoolYearStartsOnTheFifteenthOfAugust)
 
 TEST_P(ClassAdminDemoDataTest, ASecondRunAddsNothing)
 {
-    EXPECT_EQ(m_added, 6);
-    const char* tables[] = {"school_classes", "class_contacts", "school_attendance"};
+    EXPECT_EQ(m_added, 4);
+    EXPECT_GT(m_schoolAdded, 0);
+    const char* tables[] = {"school_classes",       "class_contacts", "school_attendance", "schools",
+                            "school_years",         "patients",       "school_pupil_mentors", "class_notes",
+                            "school_activities",    "school_notes",   "address_persons"};
     QList<int> before;
     for (const char* table : tables)
         before << Count(table);
     EXPECT_EQ(AddClassAdminDemoData(Db()), 0);
+    EXPECT_EQ(AddSchoolDemoData(Db()), 0);
     for (qsizetype index = 0; index < before.size(); ++index)
         EXPECT_EQ(Count(tables[index]), before[index]) << tables[index];
 }
@@ -135,11 +147,44 @@ TEST_P(ClassAdminDemoDataTest, ASecondRunAddsNothing)
 TEST_P(ClassAdminDemoDataTest, WithoutTheDemoUnitNothingIsAdded)
 {
     SqlQuery(Db(), QStringLiteral("UPDATE units SET name = 'Renamed' WHERE name = 'Vårdcentralen Norrby'")).Exec();
-    SqlQuery(Db(), QStringLiteral("DELETE FROM class_contacts")).Exec();
-    SqlQuery(Db(), QStringLiteral("DELETE FROM school_attendance")).Exec();
-    SqlQuery(Db(), QStringLiteral("DELETE FROM school_classes")).Exec();
+    for (const char* table : {"class_contacts", "class_notes", "school_attendance", "school_notes", "school_activities",
+                              "school_classes"})
+        SqlQuery(Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     EXPECT_EQ(AddClassAdminDemoData(Db()), 0);
+    EXPECT_EQ(AddSchoolDemoData(Db()), 0);
     EXPECT_EQ(Count("school_classes"), 0);
+}
+
+TEST_P(ClassAdminDemoDataTest, TheSchoolShowsEveryKindOfRecord)
+{
+    using namespace ClassAdminFacade;
+    using namespace ClassAdminFacade::Fields;
+    const FacadeSession anna{kEmbeddedServerName, m_ticket};
+    const auto texts = [](DataSet& rows, const QString& field) {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << rows.FieldByName(field).AsString();
+        return values;
+    };
+    auto schools = FacadeProxy::Call(anna, GetUnitSchools, IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
+    ASSERT_EQ(texts(*schools, kName), QStringList{"Norrby skola"});
+    const int school = schools->FieldByName(kAddressId).AsInteger();
+    auto years = FacadeProxy::Call(anna, GetSchoolYears);
+    EXPECT_EQ(texts(*years, kName), (QStringList{"2023/24", "2024/25"}));
+    years->Last();
+    auto classes = FacadeProxy::Call(anna, GetClasses, years->FieldByName(kSchoolYearId).AsInteger(), school, false);
+    EXPECT_EQ(texts(*classes, kName), (QStringList{"3A", "3B"}));
+    classes->Last();
+    const int thirdB = classes->FieldByName(kClassId).AsInteger();
+    auto pupils = FacadeProxy::Call(anna, GetClassPupils, thirdB, QDateTime(kToday, QTime(0, 0)), false);
+    EXPECT_EQ(texts(*pupils, kName), (QStringList{"Holm, Oskar", "Lindqvist, Björn", "Nyberg, Elsa"}));
+    EXPECT_EQ(texts(*FacadeProxy::Call(anna, GetPupilMentors, m_pupilId), kName), QStringList{"Karin Holm"});
+    EXPECT_EQ(texts(*FacadeProxy::Call(anna, GetClassNotes, thirdB), kTitle), QStringList{"Parents' meeting"});
+    auto summary = FacadeProxy::Call(anna, GetActivitySummary, IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"));
+    ASSERT_EQ(summary->RecordCount(), 1);
+    EXPECT_EQ(summary->FieldByName(QStringLiteral("NrOfHoursByMe")).AsInteger(), 1);
+    EXPECT_EQ(summary->FieldByName(QStringLiteral("NrOfMinutesByMe")).AsInteger(), 30);
+    EXPECT_EQ(FacadeProxy::Call(anna, GetActivityTypes)->RecordCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminDemoDataTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,7 +1,13 @@
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminFacade.h"
 #include "FacadeProxy.h"
+#include "AddressSchema.h"
 #include "ClassAdminSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "PatientSchema.h"
+#include "ReportSchema.h"
+#include "TermSchema.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "EmbeddedFacadeFixture.h"
@@ -21,10 +27,15 @@ using test::CoreRows;
 constexpr int kUnknownClassId = 99999;
 constexpr int kNoError = -1;
 
-// A nurse of Norrby; classes of Norrby and of a unit she does not belong to.
+// A nurse of Norrby; classes of Norrby and of a unit she does not belong to, with contacts as the
+// first release kept them: users.
 class ClassAdminFacadeTest : public test::EmbeddedFacadeTest {
 protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + ClassAdminMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + ClassAdminMigrations() +
+               DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() + SchoolMigrations();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterClassAdminFacade(dispatcher); }
 
     void SetUp() override

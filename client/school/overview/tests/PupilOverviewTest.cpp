@@ -1,0 +1,82 @@
+#include "ClassAdmin_Pupil_Overview.h"
+#include "SchoolFrameTest.h"
+
+#include "OverviewRows.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using Column = TfrmPupilOverview::Column;
+
+class PupilOverviewTest : public test::SchoolFrameTest {
+protected:
+    // Each group with the start dates of its attendances, "Group: d1, d2".
+    static QStringList Groups(const TZVTreeList& list)
+    {
+        QStringList groups;
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow* row = list.GetRow(index);
+            if (row->GetIsGroup()) {
+                groups << CellText(row, 0) + QLatin1Char(':');
+                continue;
+            }
+            groups.last() += QLatin1Char(' ') + CellText(row, Column::colClass);
+        }
+        return groups;
+    }
+};
+
+TEST_P(PupilOverviewTest, AttendancesAreGroupedIntoCurrentFutureAndPreviousInTheChosenOrder)
+{
+    const int old2A = m_rows->AddClass(m_norrby, QStringLiteral("2A"), QStringLiteral("Ekskolan"), QStringLiteral("2024/25"));
+    m_rows->AddAttendance(QStringLiteral("Alva"), old2A, {2024, 8, 15}, {2025, 6, 13});
+    // Ended yesterday: previous; starting today: current, though 3A comes first in date order.
+    const int summer = m_rows->AddClass(m_norrby, QStringLiteral("S1"), QStringLiteral("Ekskolan"), QStringLiteral("2025/26"));
+    m_rows->AddAttendance(QStringLiteral("Alva"), summer, {2025, 9, 1}, {2025, 10, 5});
+    const int later = m_rows->AddClass(m_norrby, QStringLiteral("4A"), QStringLiteral("Ekskolan"), QStringLiteral("2025/26"));
+    m_rows->AddAttendance(QStringLiteral("Alva"), later, {2025, 10, 7}, {2026, 6, 12});
+    m_rows->AddAttendance(QStringLiteral("Alva"), m_class3B, {2025, 10, 6}, {2025, 12, 1});
+
+    auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3A"), QStringLiteral("Future: 4A"),
+                                                      QStringLiteral("Previous: 2A S1")}));
+    frame->findChild<QRadioButton*>(QStringLiteral("btnDateDesc"))->click();
+    EXPECT_EQ(Groups(frame->TreeList()), (QStringList{QStringLiteral("Current: 3B"), QStringLiteral("Future: 4A"),
+                                                      QStringLiteral("Previous: S1 2A")}));
+}
+
+TEST_P(PupilOverviewTest, SendCasebookNeedsTheCurrentAttendanceFocused)
+{
+    auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    auto* send = frame->findChild<QToolButton*>(QStringLiteral("btnExport"));
+    ASSERT_NE(send, nullptr);
+    TZVTreeList& list = frame->TreeList();
+    list.SetSelectedIndex(list.FindRow(Column::colCurrent, QStringLiteral("current")));
+    frame->UpdateToolBar();
+    EXPECT_TRUE(send->isEnabled());
+    list.SetSelectedIndex(0);
+    frame->UpdateToolBar();
+    EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_P(PupilOverviewTest, APupilWithoutAttendancesHasThreeEmptyGroups)
+{
+    OpenCasebook(m_rows->AddPatient(QStringLiteral("Ebba")), m_primary);
+    auto frame = OpenFrame<TfrmPupilOverview>(TViewState::vsNone);
+    EXPECT_EQ(Groups(frame->TreeList()),
+              (QStringList{QStringLiteral("Current:"), QStringLiteral("Future:"), QStringLiteral("Previous:")}));
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(frame->TreeList().GetRow(index)->GetHasChildren());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PupilOverviewTest, ::testing::Values(test::TestBackend::SQLite), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,154 @@
+#include "ExternalCasebookPrintout.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetRecord.h"
+#include "ExternalPrintoutAbi.h"
+#include "ExternalPrintoutFacade.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "PartyServices.h"
+#include "SignedLibrary.h"
+#include "SignedProgramFile.h"
+#include "ZVModuleFrame.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+namespace fields = ExternalPrintoutFacade::Fields;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ExternalCasebookPrintout", text);
+}
+
+std::optional<TPrintoutSelection> Chosen(const QString& pupilIds, int caseBook)
+{
+    if (caseBook <= 0)
+        return std::nullopt;
+    return TPrintoutSelection{pupilIds, caseBook};
+}
+
+// The installed printout of the type; nullopt unless exactly one is installed.
+struct TInstalledPrintout {
+    QByteArray Library;
+    QByteArray Signature;
+};
+std::optional<TInstalledPrintout> InstalledPrintout(DataSet& printouts, int typeOfPrintout)
+{
+    printouts.SetFilter([typeOfPrintout](const Record& row) {
+        return row[fields::kTypeOfPrintout].Value().toInt() == typeOfPrintout;
+    });
+    printouts.SetFiltered(true);
+    if (printouts.RecordCount() != 1)
+        return std::nullopt;
+    printouts.First();
+    return TInstalledPrintout{printouts.FieldByName(fields::kExe).AsBytes(),
+                              printouts.FieldByName(fields::kSignature).AsBytes()};
+}
+
+void CallRun(TExternalPrintoutRun run, const TPrintoutSelection& selection, const IFrameDataServices& session)
+{
+    const QString texts[] = {selection.PupilIds,   session.Ticket(),        session.ServerName(),
+                             QString::number(selection.CaseBook), QString::number(session.UnitID()),
+                             PrintoutTitle(),      PrintoutSections(),      QString()};
+    const auto text = [&texts](int index) { return reinterpret_cast<const char16_t*>(texts[index].utf16()); };
+    run(text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7));
+}
+
+} // namespace
+
+QString PrintoutTitle()
+{
+    return Tr("Printed casebook");
+}
+
+QString PrintoutSections()
+{
+    QString sections;
+    for (int section = 1; section <= 30; ++section)
+        sections += QStringLiteral("<i>%1</i>").arg(section);
+    return sections;
+}
+
+std::optional<TPrintoutSelection> SelectListPupils(const TPrintoutRows& rows, const TChooseCaseBook& chooseCaseBook)
+{
+    const bool anyChecked = std::any_of(rows.Rows.begin(), rows.Rows.end(), [](const TPrintoutRow& row) { return row.Checked; });
+    if (!anyChecked) {
+        if (rows.FocusedIndex < 0 || rows.FocusedIndex >= rows.Rows.size())
+            return std::nullopt;
+        const TPrintoutRow& focused = rows.Rows.at(rows.FocusedIndex);
+        if (focused.Group || focused.PupilId.isEmpty())
+            return std::nullopt;
+        return Chosen(QLatin1Char(',') + focused.PupilId + QLatin1Char(','), chooseCaseBook());
+    }
+    if (rows.FocusedIndex < 0)
+        return std::nullopt;
+    QString pupilIds;
+    int caseBook = 0;
+    bool asked = false;
+    for (const TPrintoutRow& row : rows.Rows) {
+        if (!row.Checked || row.PupilId.isEmpty())
+            continue;
+        if (!asked) {
+            asked = true;
+            caseBook = chooseCaseBook();
+        }
+        if (caseBook <= 0)
+            return std::nullopt;
+        pupilIds += QLatin1Char(',') + row.PupilId;
+    }
+    return Chosen(pupilIds + QLatin1Char(','), caseBook);
+}
+
+std::optional<TPrintoutSelection> SelectOpenPupil(int patientId, const TChooseCaseBook& chooseCaseBook)
+{
+    return Chosen(QStringLiteral(",%1,").arg(patientId), chooseCaseBook());
+}
+
+TExternalCasebookPrintout::TExternalCasebookPrintout(TZVModuleFrame& frame, const IFrameDataServices& session,
+                                                     QByteArray publicKey)
+    : m_frame(frame), m_session(session), m_publicKey(std::move(publicKey))
+{
+}
+
+bool TExternalCasebookPrintout::Print(const TExternalPrintoutKind& kind, const TSelect& select,
+                                      std::unique_ptr<TSignedProgramFile>& heldFile)
+{
+    heldFile.reset();
+    heldFile = std::make_unique<TSignedProgramFile>(QStringLiteral("so"));
+    std::optional<TZVFrameBusyScope> busy(std::in_place, m_frame);
+    std::optional<TInstalledPrintout> printout;
+    {
+        const FacadeDataSet printouts = FacadeProxy::Call(m_session.Facade(), ExternalPrintoutFacade::GetPrintouts);
+        printout = InstalledPrintout(*printouts, kind.TypeOfPrintout);
+    }
+    if (!printout) {
+        busy.reset();
+        ShowMessageDlg(kind.NotInstalledMessage, MsgDlgType::mtConfirmation, mbOK);
+        return false;
+    }
+    heldFile->Write(printout->Library, printout->Signature);
+    std::optional<SignedLibrary> library;
+    try {
+        library.emplace(SignedLibrary::Load(heldFile->FileName(), m_publicKey));
+    } catch (const PluginError& error) {
+        busy.reset();
+        heldFile->Delete();
+        ShowMessageDlg(Tr("The casebook printout could not be started: %1").arg(QString::fromUtf8(error.what())),
+                       MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    const auto run = reinterpret_cast<TExternalPrintoutRun>(library->Symbol(kExternalPrintoutRunExport));
+    busy.reset();
+    const std::optional<TPrintoutSelection> selection = select();
+    if (!run || !selection)
+        return false;
+    CallRun(run, *selection, m_session);
+    return true;
+}
+
+} // namespace qor
