@@ -227,6 +227,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {964, "A set is an aid (A) or provision (P) set"},
     {965, "Article-register not present anymore."},
     {966, "The register kind of a stored set can not be changed"},
+    // Child care.
+    {850, "A child care record is saved one at a time"},
+    {851, "The patient does not exist"},
+    {852, "The child care record does not exist"},
+    {853, "The address does not exist"},
     // Class administration.
     {870, "Class already exists this schoolyear and school."},
     {871, "School class contains pupils, delete operation will be aborted."},

@@ -66,6 +66,7 @@
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
+#include "ChildCareFacade.h"
 
 #include <QList>
 
@@ -151,6 +152,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ChildDevelopmentFacade::kRows.All());
     add(AttestationFacade::kOperations);
     add(DraftFacade::kOperations);
+    add(ChildCareFacade::kOperations);
     return operations;
 }
 

@@ -157,6 +157,9 @@
 #include "Nutritions.h"
 #include "ChildDevelopDemoData.h"
 #include "ChildDevelopments.h"
+#include "ChildCareDemoData.h"
+#include "ChildCareFacadeOperations.h"
+#include "ChildCareSchema.h"
 
 namespace qor {
 
@@ -340,6 +343,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterDraftFacadeOnDataRows, .addDemoData = AddDraftDemoData},
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
+        {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
     };
 }
 

@@ -1224,6 +1224,94 @@ const char* const kCaseList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kChildCareListMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="ChildCare">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">Child care centre</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="CodeNumber" left="0" top="0" width="120" height="20" pipeline="ChildCare" field="CodeNumber"/>
+      <dbText name="PatientName" left="120" top="0" width="200" height="20" pipeline="ChildCare" field="PatientName"/>
+      <dbText name="ChildCareCentralName" left="320" top="0" width="180" height="20" pipeline="ChildCare" field="ChildCareCentralName"/>
+      <dbText name="ResponsibleName" left="500" top="0" width="140" height="20" pipeline="ChildCare" field="ResponsibleName"/>
+      <dbText name="StartDate" left="640" top="0" width="90" height="20" pipeline="ChildCare" field="StartDate"/>
+      <dbMemo name="Comment" left="730" top="0" width="230" height="20" pipeline="ChildCare" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kChildCareCardMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="ChildCare">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="480" height="24">Child care centre</label>
+    </band>
+    <band kind="detail" height="104">
+      <dbText name="PatientName" left="0" top="4" width="330" height="18" pipeline="ChildCare" field="PatientName"/>
+      <dbText name="CodeNumber" left="330" top="4" width="150" height="18" pipeline="ChildCare" field="CodeNumber"/>
+      <dbText name="ChildCareCentralName" left="0" top="24" width="480" height="18" pipeline="ChildCare" field="ChildCareCentralName"/>
+      <label name="FromLabel" left="0" top="44" width="60" height="18">From</label>
+      <dbText name="StartDate" left="60" top="44" width="120" height="18" pipeline="ChildCare" field="StartDate"/>
+      <label name="ToLabel" left="200" top="44" width="40" height="18">To</label>
+      <dbText name="EndDate" left="240" top="44" width="120" height="18" pipeline="ChildCare" field="EndDate"/>
+      <dbMemo name="Comment" left="0" top="64" width="480" height="18" pipeline="ChildCare" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kChildCareListPatAdm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Patient">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Child health care</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="132">
+      <label name="CentreLabel" left="0" top="0" width="480" height="20">Child care centre</label>
+      <subReport name="Centres" left="0" top="22" width="700" height="18" pipeline="XData0" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="CentreName" left="0" top="0" width="260" height="18" pipeline="XData0" field="ChildCareCentralName"/>
+            <dbText name="CentreStart" left="260" top="0" width="100" height="18" pipeline="XData0" field="StartDate"/>
+            <dbText name="CentreEnd" left="360" top="0" width="100" height="18" pipeline="XData0" field="EndDate"/>
+            <dbMemo name="CentreComment" left="460" top="0" width="240" height="18" pipeline="XData0" field="Comment" stretch="true"/>
+          </band>
+        </report>
+      </subReport>
+      <label name="CareLabel" left="0" top="44" width="480" height="20">Child care</label>
+      <subReport name="Cares" left="0" top="66" width="700" height="18" pipeline="XData1" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="CareName" left="0" top="0" width="260" height="18" pipeline="XData1" field="ChildCareName"/>
+            <dbText name="CareStart" left="260" top="0" width="100" height="18" pipeline="XData1" field="StartDate"/>
+            <dbText name="CareEnd" left="360" top="0" width="100" height="18" pipeline="XData1" field="EndDate"/>
+            <dbMemo name="CareComment" left="460" top="0" width="240" height="18" pipeline="XData1" field="Comment" stretch="true"/>
+          </band>
+        </report>
+      </subReport>
+      <label name="AdmissionLabel" left="0" top="88" width="480" height="20">Registration to child health care</label>
+      <subReport name="Admissions" left="0" top="110" width="700" height="18" pipeline="XData2" mode="child">
+        <report>
+          <band kind="detail" height="18">
+            <dbText name="AdmissionStart" left="260" top="0" width="100" height="18" pipeline="XData2" field="StartDate"/>
+            <dbText name="AdmissionEnd" left="360" top="0" width="100" height="18" pipeline="XData2" field="EndDate"/>
+            <dbMemo name="AdmissionComment" left="460" top="0" width="240" height="18" pipeline="XData2" field="Comment" stretch="true"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// A child development examination, one line per item, and the casebook's examinations.
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1296,6 +1384,9 @@ const DemoItem kItems[] = {
     {"Absence_Card1_PatAdm", true, false, true, true},
     {"Case_Card1", true, false, true, true},
     {"Case_List1", false, false, true, true},
+    {"ChildCare_List_MyWork", false, false, true, true},
+    {"ChildCare_Card_MyWork", false, false, true, true},
+    {"ChildCare_List_PatAdm", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1371,6 +1462,9 @@ const DemoDefinition kDefinitions[] = {
     {"Absence_Card1_PatAdm", "Absence card", true, kAbsenceCardPatAdm},
     {"Case_Card1", "Case card", true, kCaseCard},
     {"Case_List1", "Case list", true, kCaseList},
+    {"ChildCare_List_MyWork", "Child care centre list", true, kChildCareListMyWork},
+    {"ChildCare_Card_MyWork", "Child care centre card", true, kChildCareCardMyWork},
+    {"ChildCare_List_PatAdm", "Child health care card", true, kChildCareListPatAdm},
 };
 
 struct DemoUnitCode {

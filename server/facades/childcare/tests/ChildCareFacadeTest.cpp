@@ -1,0 +1,310 @@
+#include "ChildCareFacade.h"
+#include "ChildCareServer.h"
+#include "DataSetField.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "ServerTestData.h"
+
+#include <QCborArray>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using namespace ChildCareFacade;
+using namespace ChildCareFacade::Fields;
+
+constexpr int kNoError = -1;
+constexpr int kAdminRightsCode = 197;
+
+int ErrorCodeOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return FacadeErrorCode(error.ErrorCode());
+    }
+    return kNoError;
+}
+
+QDate Day(int year, int month, int day)
+{
+    return {year, month, day};
+}
+
+class ChildCareFacadeTest : public test::ChildCareWorld {
+protected:
+    void SetUp() override
+    {
+        ChildCareWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_centre = AddAddress(QStringLiteral("BVC Norrby"));
+        AddCentre(m_centre, m_norrby);
+        AddResponsible(m_centre, m_annaUserId);
+    }
+
+    int m_centre = 0;
+};
+
+TEST_P(ChildCareFacadeTest, EachSaveMakesTheNextVersionAndKeepsTheOlderOnes)
+{
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId, QStringLiteral("first"));
+    ASSERT_FALSE(item.isEmpty());
+    EXPECT_TRUE(item.startsWith(QLatin1Char('{')) && item.endsWith(QLatin1Char('}'))) << item.toStdString();
+
+    FacadeDataSet row = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
+    ASSERT_EQ(row->RecordCount(), 1);
+    row->First();
+    EXPECT_EQ(row->FieldByName(kChildCareCentralName).AsString(), QStringLiteral("BVC Norrby"));
+    EXPECT_EQ(row->FieldByName(kUserStr).AsString(), QStringLiteral("Anna Berg,"));
+    EXPECT_TRUE(row->FieldByName(kEndDate).IsNull());
+    row->Edit();
+    row->FieldByName(kEndDate).SetAsDateTime(QDateTime(Day(2024, 8, 15), QTime(13, 30)));
+    row->FieldByName(kComment).SetAsString(QStringLiteral("second"));
+    row->Post();
+    EXPECT_EQ(FacadeProxy::Call(Anna(), SaveCentreRegistration, *row), 2);
+
+    const FacadeDataSet versions = FacadeProxy::Call(Anna(), GetCentreRegistrationVersions, item);
+    EXPECT_EQ(test::ColumnTexts(*versions, kComment), (QStringList{"first", "second"}));
+    const FacadeDataSet first = FacadeProxy::Call(Anna(), GetCentreRegistrationVersion, item, 1);
+    first->First();
+    EXPECT_EQ(first->FieldByName(kComment).AsString(), QStringLiteral("first"));
+    const FacadeDataSet newest = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
+    newest->First();
+    EXPECT_EQ(newest->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(newest->FieldByName(kEndDate).AsDateTime(), Day(2024, 8, 15).startOfDay()) << "a date is kept as its day";
+}
+
+TEST_P(ChildCareFacadeTest, ARegistrationMeetingAnotherOfTheChildIsRefused)
+{
+    AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10), Day(2022, 6, 30));
+    AddRegistration(m_childPatient, m_centre, Day(2023, 1, 1));
+    struct Case {
+        const char* name;
+        QDate start;
+        QDate end;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {"BetweenTheTwo", Day(2022, 7, 1), Day(2022, 12, 31), kNoError},
+        {"EndsOnTheFirstDayOfTheFirst", Day(2021, 12, 1), Day(2022, 1, 10), kOverlappingRegistrationCode},
+        {"StartsOnTheLastDayOfTheFirst", Day(2022, 6, 30), Day(2022, 7, 5), kOverlappingRegistrationCode},
+        {"OpenEndedBeforeTheOpenOne", Day(2022, 12, 31), {}, kOverlappingRegistrationCode},
+        {"InsideTheOpenOne", Day(2030, 1, 1), Day(2030, 2, 1), kOverlappingRegistrationCode},
+        {"EndBeforeStart", Day(2021, 3, 2), Day(2021, 3, 1), kStartAfterEndCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FacadeDataSet row = FacadeProxy::Call(Anna(), NewCentreRegistration);
+        row->Append();
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+        row->FieldByName(kChildCareCentralID).SetAsInteger(m_centre);
+        row->FieldByName(kStartDate).SetAsDateTime(c.start.startOfDay());
+        if (c.end.isValid())
+            row->FieldByName(kEndDate).SetAsDateTime(c.end.startOfDay());
+        row->Post();
+        EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveCentreRegistration, *row); }), c.errorCode);
+    }
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_childPatient)->RecordCount(), 3);
+}
+
+TEST_P(ChildCareFacadeTest, ARegistrationMayChangeItsOwnDatesAndAnotherChildIsNoHindrance)
+{
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10));
+    const int sibling = AddPatient(QStringLiteral("Lindqvist, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
+    EXPECT_FALSE(AddRegistration(sibling, m_centre, Day(2022, 11, 20)).isEmpty());
+    FacadeDataSet row = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
+    row->First();
+    row->Edit();
+    row->FieldByName(kStartDate).SetAsDateTime(Day(2021, 12, 1).startOfDay());
+    row->Post();
+    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveCentreRegistration, *row); }), kNoError);
+}
+
+TEST_P(ChildCareFacadeTest, SavesRefuseWhatCannotBeStored)
+{
+    const auto save = [this](const std::function<void(DataSet&)>& fill) {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
+        row->Append();
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+        row->FieldByName(kStartDate).SetAsDateTime(Day(2024, 1, 1).startOfDay());
+        fill(*row);
+        row->Post();
+        return ErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveCare, *row); });
+    };
+    EXPECT_EQ(save([](DataSet&) {}), kNoError);
+    EXPECT_EQ(save([](DataSet& row) { row.FieldByName(kPatientID).SetAsInteger(99999); }), kPatientMissingCode);
+    EXPECT_EQ(save([](DataSet& row) { row.FieldByName(kAddressID).SetAsInteger(99999); }), kAddressMissingCode);
+    EXPECT_EQ(save([](DataSet& row) { row.FieldByName(kCCChildCareID).SetAsString(QStringLiteral("{unknown}")); }),
+              kRecordMissingCode);
+    EXPECT_EQ(save([](DataSet& row) { row.FieldByName(kEndDate).SetAsDateTime(Day(2023, 12, 31).startOfDay()); }),
+              kStartAfterEndCode);
+    EXPECT_EQ(save([](DataSet& row) {
+                  row.Post();
+                  row.Append();
+                  row.FieldByName(kPatientID).SetAsInteger(1);
+              }),
+              kOneRecordCode);
+}
+
+TEST_P(ChildCareFacadeTest, CarePeriodsReadTheirPlaceFromTheRegisterAndTypedPlacesAsTyped)
+{
+    const int place = AddAddress(QStringLiteral("Förskolan Solrosen"), QStringLiteral("Lund"));
+    MarkAddress(QStringLiteral("childcare_care_places"), place);
+    for (const bool atPlace : {true, false}) {
+        FacadeDataSet row = FacadeProxy::Call(Anna(), NewCare);
+        row->Append();
+        row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+        row->FieldByName(kStartDate).SetAsDateTime(Day(atPlace ? 2023 : 2024, 1, 1).startOfDay());
+        if (atPlace)
+            row->FieldByName(kAddressID).SetAsInteger(place);
+        else
+            row->FieldByName(kName).SetAsString(QStringLiteral("Grandmother"));
+        row->Post();
+        FacadeProxy::Call(Anna(), SaveCare, *row);
+    }
+    const FacadeDataSet cares = FacadeProxy::Call(Anna(), GetPatientCares, m_childPatient);
+    ASSERT_EQ(cares->RecordCount(), 2);
+    cares->First();
+    EXPECT_EQ(cares->FieldByName(kChildCareName).AsString(), QStringLiteral("Förskolan Solrosen"));
+    EXPECT_EQ(cares->FieldByName(kChildCareNameCity).AsString(), QStringLiteral("Lund"));
+    cares->Next();
+    EXPECT_TRUE(cares->FieldByName(kChildCareName).IsNull());
+    EXPECT_EQ(cares->FieldByName(kName).AsString(), QStringLiteral("Grandmother"));
+}
+
+TEST_P(ChildCareFacadeTest, AnAdmissionKeepsUnknownFactsAsNull)
+{
+    FacadeDataSet row = FacadeProxy::Call(Anna(), NewAdmission);
+    row->Append();
+    row->FieldByName(kPatientID).SetAsInteger(m_childPatient);
+    row->FieldByName(kStartDate).SetAsDateTime(Day(2021, 4, 26).startOfDay());
+    row->FieldByName(kNeonatalWard).SetAsBoolean(false);
+    row->FieldByName(kChildInOrder).SetAsInteger(2);
+    row->Post();
+    FacadeProxy::Call(Anna(), SaveAdmission, *row);
+    const FacadeDataSet admissions = FacadeProxy::Call(Anna(), GetPatientAdmissions, m_childPatient);
+    ASSERT_EQ(admissions->RecordCount(), 1);
+    admissions->First();
+    EXPECT_FALSE(admissions->FieldByName(kNeonatalWard).IsNull());
+    EXPECT_FALSE(admissions->FieldByName(kNeonatalWard).AsBoolean());
+    EXPECT_TRUE(admissions->FieldByName(kNeonatalPerionUA).IsNull());
+    EXPECT_TRUE(admissions->FieldByName(kPKUDate).IsNull());
+    EXPECT_EQ(admissions->FieldByName(kChildInOrder).AsInteger(), 2);
+}
+
+TEST_P(ChildCareFacadeTest, ADeletedRecordLeavesThePatientsListsButKeepsItsVersions)
+{
+    const QString item = AddRegistration(m_childPatient, m_centre, Day(2022, 1, 10));
+    FacadeProxy::Call(Anna(), DeleteCentreRegistration, item);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientCentreRegistrations, m_childPatient)->RecordCount(), 0);
+    const FacadeDataSet newest = FacadeProxy::Call(Anna(), GetCentreRegistration, item);
+    newest->First();
+    EXPECT_TRUE(newest->FieldByName(kDeleted).AsBoolean());
+    EXPECT_EQ(newest->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteCare, QStringLiteral("{none}")); }), kRecordMissingCode);
+    EXPECT_FALSE(AddRegistration(m_childPatient, m_centre, Day(2022, 2, 1)).isEmpty()) << "a deleted one overlaps nothing";
+}
+
+TEST_P(ChildCareFacadeTest, CentreChildrenAreThoseRegisteredOnTheDay)
+{
+    const int theo = AddPatient(QStringLiteral("Nilsson, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
+    const int maja = AddPatient(QStringLiteral("Berg, Maja"), Day(2020, 2, 2));
+    AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
+    AddRegistration(theo, m_centre, Day(2022, 11, 20), Day(2024, 6, 30));
+    AddRegistration(maja, m_centre, Day(2024, 7, 1));
+    struct Case {
+        const char* name;
+        int responsible; // -1: every one
+        QDate day;
+        QStringList children;
+    };
+    const Case cases[] = {
+        {"Everyone", -1, Day(2024, 6, 30), {"Lindqvist, Elsa", "Nilsson, Theo"}},
+        {"TheDayAfter", -1, Day(2024, 7, 1), {"Berg, Maja", "Lindqvist, Elsa"}},
+        {"AnnasChildren", m_annaUserId, Day(2024, 6, 30), {"Lindqvist, Elsa"}},
+        {"WithoutResponsible", 0, Day(2024, 6, 30), {"Nilsson, Theo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDateTime at(c.day, QTime(15, 45));
+        const FacadeDataSet rows = c.responsible < 0
+                                       ? FacadeProxy::Call(Anna(), GetCentreChildren, m_centre, at)
+                                       : FacadeProxy::Call(Anna(), GetResponsibleChildren, c.responsible, m_centre, at);
+        EXPECT_EQ(test::ColumnTexts(*rows, kName), c.children);
+    }
+}
+
+TEST_P(ChildCareFacadeTest, SetResponsibleGivesTheRegistrationsTheirNextVersion)
+{
+    const QString first = AddRegistration(m_childPatient, m_centre, Day(2021, 5, 1), {}, m_annaUserId);
+    const int theo = AddPatient(QStringLiteral("Nilsson, Theo"), Day(2022, 11, 3), QStringLiteral("M"));
+    const QString second = AddRegistration(theo, m_centre, Day(2022, 11, 20));
+    FacadeProxy::Call(Anna(), SetResponsible, m_boUserId, QCborArray{first, second});
+    const QDateTime today(Day(2025, 1, 1), QTime(8, 0));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetResponsibleChildren, m_boUserId, m_centre, today)->RecordCount(), 2);
+    FacadeProxy::Call(Anna(), SetResponsible, 0, QCborArray{first});
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Anna(), GetResponsibleChildren, 0, m_centre, today), kName),
+              QStringList{"Lindqvist, Elsa"});
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentreRegistrationVersions, first)->RecordCount(), 3);
+}
+
+TEST_P(ChildCareFacadeTest, RegistersAreMaintainedByAdministratorsOnly)
+{
+    const int school = AddAddress(QStringLiteral("Norrby skola"));
+    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Anna(), SetSchoolActive, school, true); }), kAdminRightsCode);
+    EXPECT_EQ(ErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetSchoolActive, 99999, true); }), kAddressMissingCode);
+    FacadeProxy::Call(Admin(), SetSchoolActive, school, true);
+    FacadeProxy::Call(Admin(), SetSchoolActive, school, false);
+    const FacadeDataSet schools = FacadeProxy::Call(Anna(), GetSchools);
+    ASSERT_EQ(schools->RecordCount(), 1);
+    schools->First();
+    EXPECT_FALSE(schools->FieldByName(kSchoolActive).AsBoolean());
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetSchool, school)->RecordCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetSchool, m_centre)->RecordCount(), 0);
+
+    const int other = AddAddress(QStringLiteral("BVC Söderby"));
+    AddCentre(other, m_soderby);
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Anna(), GetUnitCentres, m_norrby), kName), QStringList{"BVC Norrby"});
+    const int fresh = AddAddress(QStringLiteral("BVC Annex"));
+    FacadeProxy::Call(Admin(), SetCentreActive, fresh, true);
+    EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(Anna(), GetUnitCentres, m_norrby), kName),
+              (QStringList{"BVC Annex", "BVC Norrby"}))
+        << "a centre made active joins the administrator's unit";
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetCentres)->RecordCount(), 3);
+}
+
+TEST_P(ChildCareFacadeTest, CentreResponsiblesCarryTheirNewestNameAndActiveFlag)
+{
+    AddResponsible(m_centre, m_boUserId, false);
+    const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetCentreResponsibles, m_centre);
+    EXPECT_EQ(test::ColumnTexts(*rows, kName), (QStringList{"Anna Berg", "Bo Ek"}));
+    rows->Last();
+    EXPECT_EQ(rows->FieldByName(kPersonID).AsInteger(), m_boUserId);
+    EXPECT_FALSE(rows->FieldByName(kActive).AsBoolean());
+}
+
+TEST_P(ChildCareFacadeTest, PatientDetailsAnswerOneRowOfTheChild)
+{
+    const FacadeDataSet details = FacadeProxy::Call(Anna(), GetPatientDetails, m_childPatient);
+    ASSERT_EQ(details->RecordCount(), 1);
+    details->First();
+    EXPECT_EQ(details->FieldByName(kName).AsString(), QStringLiteral("Lindqvist, Elsa"));
+    EXPECT_EQ(details->FieldByName(kBirthDate).AsDateTime().date(), Day(2021, 4, 12));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientDetails, 99999)->RecordCount(), 0);
+}
+
+TEST_P(ChildCareFacadeTest, EveryOperationNeedsASession)
+{
+    const FacadeSession stranger{kEmbeddedServerName, QStringLiteral("00000000000000000000000000000000"), m_norrby};
+    EXPECT_NE(ErrorCodeOf([&] { FacadeProxy::Call(stranger, GetCentres); }), kNoError);
+    EXPECT_NE(ErrorCodeOf([&] { FacadeProxy::Call(stranger, GetPatientCares, m_childPatient); }), kNoError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ChildCareFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
