@@ -470,6 +470,9 @@ void TZVFramesetContainer::OpenModuleStep(const QString& step)
     PlaceFrame(*frame, *module);
     frame->InitializeFrame();
     frame->SetCaptionHidden(m_fullScreen);
+    // Initialising may change the caption: an editor opened on a stored row reads "Edit ...".
+    if (TZVFramesetPage* page = PageOf(*frame))
+        UpdateTabCaption(*page);
     NotifyState(frame, kContainerStateFrameActions);
 }
 
