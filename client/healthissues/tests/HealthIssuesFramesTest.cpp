@@ -18,6 +18,7 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -321,6 +322,24 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
     overview->Ascending().setChecked(true);
     EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "tracked", "plain", "# Previous health issues",
                                              "ended", "discontinued"}));
+}
+
+// The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date
+// ascending" is clicked.
+TEST_P(HealthIssuesFramesTest, TheSortOrderIsTheListOverviewsGroup)
+{
+    AddIssueId({.name = QStringLiteral("older"), .dataDate = Day(1)});
+    AddIssueId({.name = QStringLiteral("newer"), .dataDate = Day(2)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(overview->SortOrder(), nullptr);
+    EXPECT_EQ(&overview->Ascending(), overview->findChild<QRadioButton*>(QStringLiteral("rdoAscending")));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "newer", "older", "# Previous health issues"}));
+
+    overview->SortOrder()->AscendingButton().click();
+
+    EXPECT_TRUE(overview->SortOrder()->Ascending());
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "older", "newer", "# Previous health issues"}));
 }
 
 TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedTogether)
