@@ -459,6 +459,31 @@ TEST_P(HealthIssuesFramesTest, TheMiniPanelsShowTheCasebooksOpenIssuesOrTheUnits
     EXPECT_TRUE(unit.Grid().Cells(4, 1).isEmpty()) << "only the tracked issue";
 }
 
+// Discontinued issues among the newest leave no line empty: the older open ones fill the panel.
+TEST_P(HealthIssuesFramesTest, TheCasebookMiniPanelFillsItsLinesWithOpenIssuesPastDiscontinuedOnes)
+{
+    for (int day = 1; day <= 4; ++day)
+        AddIssueId({.name = QStringLiteral("open %1").arg(day), .dataDate = Day(day)});
+    for (int day = 5; day <= 7; ++day)
+        Discontinue(AddIssueId({.name = QStringLiteral("discontinued %1").arg(day), .dataDate = Day(day)}));
+
+    TfrmHealthIssuesMini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.Grid().resize(400, 3 * TZVCustomMiniColorGrid::kMiniRowHeight);
+    const int fit = mini.Grid().CalcVisibleRows();
+    ASSERT_GE(fit, 2);
+    mini.LoadData();
+
+    QStringList shown;
+    for (int row = 0; row < fit; ++row)
+        shown << mini.Grid().Cells(2, row);
+    QStringList expected;
+    for (int day = 4; day > 4 - fit; --day)
+        expected << QStringLiteral("open %1").arg(day);
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_P(HealthIssuesFramesTest, TheViewShowsTheRowAndPrintsItsCard)
 {
     const int id = AddIssueId({.name = QStringLiteral("Asthma"), .registerId = m_childIssues});
