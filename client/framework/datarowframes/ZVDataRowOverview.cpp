@@ -78,7 +78,7 @@ void TZVDataRowOverview::PlaceList(QWidget* options, TPreviewSelection selection
     PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
-                                  .showPreview = [this] { Act([this] { ShowPreview(); }); },
+                                  .showPreview = [this] { Act([this] { FollowSelection(); }); },
                                   .selection = selection});
 }
 
@@ -159,7 +159,7 @@ void TZVDataRowOverview::Reload()
     Load();
     if (m_list->GetRowCount() > 0 && m_list->GetSelectedIndex() < 0)
         m_list->SelectFirstRow();
-    ShowPreview();
+    FollowSelection();
     if (m_list->GetGrid().isEnabled())
         m_list->setFocus();
     UpdateButtons();
@@ -214,6 +214,12 @@ void TZVDataRowOverview::UpdateButtons()
                                                              .moduleId = ModuleId()}));
     AdjustButtons();
     SetCanCopyLink(hasRows && SelectedRowID() >= 0);
+}
+
+void TZVDataRowOverview::FollowSelection()
+{
+    RowSelected();
+    ShowPreview();
 }
 
 void TZVDataRowOverview::ShowPreview()

@@ -63,6 +63,9 @@ protected:
     virtual void LinesAdded() {}
     // What the module's rights leave of the buttons may be narrowed here; nothing in the base.
     virtual void AdjustButtons() {}
+    // The list reported its selected row (after its select-row timer while that runs), or a
+    // reload ended; called before the preview follows. Nothing in the base.
+    virtual void RowSelected() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
     // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
@@ -107,6 +110,7 @@ protected:
 
 private:
     void UpdateButtons();
+    void FollowSelection();
     void ShowPreview();
     bool OpenSelected(TModuleCommand command, TViewState viewState);
     // Runs the action, showing its failure when the frame ReportsFailures.
