@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 
@@ -45,8 +46,8 @@ void AddItemEntry(QMenu& menu, const TZVNavigatorItem& item, QAction& action)
     });
 }
 
-// The modules whose own menus have entries in the menu.
-QSet<int> ModulesMergedInto(const QMenu& menu)
+// The modules whose own menus have entries in the menu or the bar.
+QSet<int> ModulesMergedInto(const QWidget& menu)
 {
     QSet<int> modules;
     for (const QAction* entry : menu.actions()) {
@@ -66,10 +67,11 @@ QAction* FirstMergedEntry(const QMenu& menu)
 }
 
 // One sub-menu per navigator group that has items with that action, before the entries the
-// modules' own menus merged in; a module offering its own entries there is not offered twice.
-void FillFromNavigator(QMenu& menu, const TZVCustomTreeNavigator& navigator, ItemAction actionOf)
+// modules' own menus merged in; a module offering its own entries there, or a menu of its own in
+// the bar, is not offered twice.
+void FillFromNavigator(QMenu& menu, const QMenuBar& bar, const TZVCustomTreeNavigator& navigator, ItemAction actionOf)
 {
-    const QSet<int> merged = ModulesMergedInto(menu);
+    const QSet<int> merged = ModulesMergedInto(menu) + ModulesMergedInto(bar);
     QAction* before = FirstMergedEntry(menu);
     for (int group = 0; group < navigator.topLevelItemCount(); ++group) {
         QTreeWidgetItem& groupItem = *navigator.topLevelItem(group);
@@ -195,8 +197,8 @@ void TfrmMain::BuildModuleMenus()
     TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
     if (!active)
         return;
-    FillFromNavigator(*m_newMenu, active->Navigator(), &TZVNavigatorItem::GetNewAction);
-    FillFromNavigator(*m_overviewsMenu, active->Navigator(), &TZVNavigatorItem::GetOverviewAction);
+    FillFromNavigator(*m_newMenu, *menuBar(), active->Navigator(), &TZVNavigatorItem::GetNewAction);
+    FillFromNavigator(*m_overviewsMenu, *menuBar(), active->Navigator(), &TZVNavigatorItem::GetOverviewAction);
 }
 
 // A journal module's new item needs a party that allows new entries; every entry needs the
