@@ -66,6 +66,8 @@ public:
     // Runs the module's own command of that kind for the data row (-1 for none).
     void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowID = -1);
 
+    // The module's menu as built.
+    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;

@@ -172,11 +172,6 @@ bool TZVChildDevelopData::PrintCard(DataSet& row, bool directPrint)
     return PrintExaminations(kChildDevelopPrintouts.cardReport, row, directPrint);
 }
 
-QMenu* TZVChildDevelopData::GetMainMenu()
-{
-    return &MainMenu();
-}
-
 TZVNavigatorItem* TZVChildDevelopData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
 {
     return AddCasebookNavigatorItem(navigator, -1);

@@ -58,7 +58,6 @@ public:
     bool PrintCard(DataSet& row, bool directPrint) override;
 
     // The module's menu with its items under Create and View.
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The type name as a title and the comment on one line, then the examination's table; struck
     // out when deleted. Nothing unless the facade gives exactly one row.

@@ -26,20 +26,15 @@ TfrmChildDevelopMini::TfrmChildDevelopMini(QWidget* owner, TZVBusDispatcher& bus
 
 void TfrmChildDevelopMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    if (!Party())
-        return;
-    const std::unique_ptr<DataSet> rows = ChildDevelopModuleOf(*this).GetExaminations();
-    rows->SetSort(QStringLiteral("DataDate DESC"));
-    const int fit = grid.CalcVisibleRows();
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row,
-                      QLocale().toString(rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
-                                         QLocale::ShortFormat));
-        grid.SetCells(colExamType, row, TZVChildDevelopData::GetExamTypeName(rows->FieldByName(QStringLiteral("ExamType")).AsInteger()));
-    }
+    LoadNewestRows(
+        QStringLiteral("DataDate"), [this](const TZVParty&, int) { return ChildDevelopModuleOf(*this).GetExaminations(); },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row,
+                          QLocale().toString(record.FieldByName(QStringLiteral("DataDate")).AsDateTime().date(),
+                                             QLocale::ShortFormat));
+            grid.SetCells(colExamType, row,
+                          TZVChildDevelopData::GetExamTypeName(record.FieldByName(QStringLiteral("ExamType")).AsInteger()));
+        });
 }
 
 } // namespace qor

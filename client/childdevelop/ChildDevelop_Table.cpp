@@ -86,18 +86,14 @@ const QList<int> kColumnWidths = {75, 150, 150, 150, 150, 55, 55, 55, 25, 25, 25
 } // namespace
 
 TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
+    : TZVDataRowOverviewBase(owner, TModuleID::miChildDevelop, tr("Child development"), QStringLiteral("btnClose"), bus),
       m_grid(Named(new QTableWidget, QStringLiteral("StrGrid"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview"))),
       m_previewTimer(new QTimer(this))
 {
-    StartOverview(tr("Child development"), QStringLiteral("btnClose"));
     KeepPreviewState(QStringLiteral("TablePreView"));
-    SetModuleId(TModuleID::miChildDevelop);
     SetHelpContext(this, kHelpContext);
-    SetCanPrint(true);
-    SetCanCopyLink(true);
-    AddButtons();
+    AddSettingsButton(tr("Se&ttings..."));
 
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
@@ -133,39 +129,15 @@ TfrmChildDevelopTable::TfrmChildDevelopTable(QWidget* owner, TZVBusDispatcher& b
 
 TfrmChildDevelopTable::~TfrmChildDevelopTable() = default;
 
-void TfrmChildDevelopTable::AddButtons()
-{
-    const struct {
-        const char* name;
-        QString caption;
-        int tag;
-    } buttons[] = {{"btnNew", tr("&New"), 1}, {"btnEdit", tr("&Edit"), 2},      {"btnView", tr("&View"), 3},
-                   {"btnSign", tr("Si&gn"), 4}, {"btnDelete", tr("&Delete"), 5}};
-    QList<QToolButton*> made;
-    for (const auto& button : buttons) {
-        made << AddTextToolButton(*ToolBar(), QString::fromLatin1(button.name), button.caption);
-        SetToolButtonTag(*made.last(), button.tag);
-    }
-    m_btnView = made[2];
-    connect(made[0], &QToolButton::clicked, this,
-            [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(made[1], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
-    connect(made[2], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); });
-    connect(made[3], &QToolButton::clicked, this, &TfrmChildDevelopTable::btnSignClick);
-    connect(made[4], &QToolButton::clicked, this, &TfrmChildDevelopTable::btnDeleteClick);
-    AddSettingsButton(tr("Se&ttings..."));
-}
-
-TZVChildDevelopData& TfrmChildDevelopTable::Module() const
+TZVChildDevelopData& TfrmChildDevelopTable::ChildDevelopModule() const
 {
     return ChildDevelopModuleOf(*this);
 }
 
 void TfrmChildDevelopTable::InitializeFrame()
 {
-    TZVSlideFrame::InitializeFrame();
+    TZVDataRowOverviewBase::InitializeFrame();
     LoadExaminations();
-    UpdateToolBar();
 }
 
 void TfrmChildDevelopTable::RefreshData()
@@ -178,7 +150,7 @@ const TCDItem* TfrmChildDevelopTable::SelectedItem() const
     return m_model.Item(m_selected.x(), m_selected.y());
 }
 
-int TfrmChildDevelopTable::GetSelectedDataRowID() const
+int TfrmChildDevelopTable::SelectedRowID() const
 {
     const TCDItem* item = SelectedItem();
     return item && item->dataRowId > 0 ? item->dataRowId : -1;
@@ -191,7 +163,7 @@ void TfrmChildDevelopTable::LoadExaminations()
     const QString keptName = kept ? kept->name : QString();
     const QString keptCaption = kept ? ColumnCaption(kept->column) : QString();
     const QPoint keptCell = m_selected;
-    const std::unique_ptr<DataSet> examinations = Module().GetExaminations();
+    const std::unique_ptr<DataSet> examinations = ChildDevelopModule().GetExaminations();
     ChildDevelopTable::TExaminationGrid model = TExaminationGrid::Of(
         *examinations, [](int ownedBy) { return SessionFrameData().GetUserByDataID(ownedBy).Initial().trimmed(); });
     {
@@ -207,7 +179,7 @@ void TfrmChildDevelopTable::LoadExaminations()
         SelectCell(same && same->dataRowId == keptRowId ? keptCell : m_model.Find(keptRowId, keptName, keptCaption));
     }
     m_skipReselect = false;
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 void TfrmChildDevelopTable::FillGrid()
@@ -291,7 +263,7 @@ void TfrmChildDevelopTable::CellChanged(int row, int column)
             return;
         }
     }
-    UpdateToolBar();
+    UpdateButtons();
 }
 
 bool TfrmChildDevelopTable::eventFilter(QObject* watched, QEvent* event)
@@ -299,23 +271,12 @@ bool TfrmChildDevelopTable::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         m_keyStep = StepOfKey(key);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_btnView->isEnabled()) {
-            m_btnView->click();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ViewButton()->isEnabled()) {
+            ViewButton()->click();
             return true;
         }
     }
-    return TZVSlideFrame::eventFilter(watched, event);
-}
-
-void TfrmChildDevelopTable::UpdateToolBar()
-{
-    if (!Party())
-        return;
-    const bool hasSelection = !m_selected.isNull();
-    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                             .canEdit = hasSelection,
-                                                             .rowId = hasSelection ? GetSelectedDataRowID() : -1,
-                                                             .moduleId = ModuleId()}));
+    return TZVDataRowOverviewBase::eventFilter(watched, event);
 }
 
 void TfrmChildDevelopTable::ShowCellPreview()
@@ -327,21 +288,12 @@ void TfrmChildDevelopTable::ShowCellPreview()
         return;
     }
     const QString result = item->value.isEmpty() ? QString() : item->value + u' ' + item->name;
-    Module().ShowCellPreview(
+    ChildDevelopModule().ShowCellPreview(
         *m_preview, item->dataRowId,
         {{{QStringLiteral("Undersökning"), item->name.isEmpty() ? QString() : TZVChildDevelopData::GetExamTypeName(item->examType)},
           {QStringLiteral("Kategori"), ColumnCaption(item->column)},
           {QStringLiteral("Värde"), result},
           {QStringLiteral("Kommentar"), item->comment}}});
-}
-
-bool TfrmChildDevelopTable::OpenSelected(TModuleCommand command, TViewState viewState)
-{
-    const int id = GetSelectedDataRowID();
-    if (id < 0)
-        return false;
-    Module().RunCommand(command, viewState, id);
-    return true;
 }
 
 void TfrmChildDevelopTable::btnSignClick()
@@ -350,7 +302,7 @@ void TfrmChildDevelopTable::btnSignClick()
     if (!item)
         return;
     const int id = item->dataRowId;
-    Module().SignExamination(id, item->version);
+    ChildDevelopModule().SignExamination(id, item->version);
     PostDataRowSigned(id);
     LoadExaminations();
 }
@@ -360,10 +312,10 @@ void TfrmChildDevelopTable::btnDeleteClick()
     const int id = GetSelectedDataRowID();
     if (id < 0 || !ConfirmDeleting(0))
         return;
-    const std::unique_ptr<DataSet> row = Module().GetExamination(id);
+    const std::unique_ptr<DataSet> row = ChildDevelopModule().GetExamination(id);
     row->First();
     row->Delete();
-    Module().SaveExamination(*row);
+    ChildDevelopModule().SaveExamination(*row);
     PostDataRowChanged(id);
     ReloadWithoutReselect();
 }
@@ -376,28 +328,18 @@ void TfrmChildDevelopTable::ReloadWithoutReselect()
 
 void TfrmChildDevelopTable::Print()
 {
-    const std::unique_ptr<DataSet> examinations = Module().GetExaminations();
+    const std::unique_ptr<DataSet> examinations = ChildDevelopModule().GetExaminations();
     examinations->SetSort(QStringLiteral("ExamType ASC"));
-    Module().PrintExaminations(QStringLiteral("ChildDevelop_List1"), *examinations, false);
+    ChildDevelopModule().PrintExaminations(QStringLiteral("ChildDevelop_List1"), *examinations, false);
 }
 
 void TfrmChildDevelopTable::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
-    TZVSlideFrame::GetDataRowLinks(links, param);
+    TZVDataRowOverviewBase::GetDataRowLinks(links, param);
     const TCDItem* item = SelectedItem();
     if (!item)
         return;
     links.AddLink(item->dataRowId, item->journalTypeId, Party() ? Party()->Patient().ID() : -1);
-}
-
-void TfrmChildDevelopTable::DoDataRowChanged(TModuleID, int)
-{
-    LoadExaminations();
-}
-
-void TfrmChildDevelopTable::DoDataRowSigned(TModuleID, int)
-{
-    LoadExaminations();
 }
 
 void TfrmChildDevelopTable::DoDataRowAdded(TModuleID, int)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildDevelop_TableGrid.h"
-#include "ZVSlideFrame.h"
+#include "ZVDataRowOverviewBase.h"
 
 class QTableWidget;
 class QTimer;
@@ -15,9 +15,10 @@ class TfrmDataRowPreViewRich;
 // The overview of the module: every examination of the casebook in one grid, a heading row and
 // the content rows per examination, one column per check-up group, the owner and the signing
 // state; the selected cell's item in the preview slide (its state kept under "TablePreView").
-// New, Edit, View, Sign and Delete carry the overview tags and act on the selected cell's
-// examination; arrow keys skip the cells without an item. A reload keeps the selected item.
-class TfrmChildDevelopTable : public TZVSlideFrame {
+// The data-row overview's buttons act on the selected cell's examination; arrow keys skip the
+// cells without an item. A reload keeps the selected item, except after a row was added or
+// deleted.
+class TfrmChildDevelopTable : public TZVDataRowOverviewBase {
     Q_OBJECT
 
 public:
@@ -34,7 +35,7 @@ public:
     // The cell regarded as selected; (0, 0) for none.
     QPoint SelectedCell() const { return m_selected; }
     // The data row id of the selected cell's examination; -1 for none.
-    int GetSelectedDataRowID() const;
+    int GetSelectedDataRowID() const { return SelectedRowID(); }
 
     void InitializeFrame() override;
     void RefreshData() override;
@@ -46,32 +47,29 @@ public:
     // The selected item in the preview, or a cleared preview while the slide is minimised or no
     // item is selected.
     void ShowCellPreview();
-    void btnSignClick();
-    void btnDeleteClick();
+    void btnSignClick() override;
+    void btnDeleteClick() override;
 
 protected:
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    int SelectedRowID() const override;
+    bool CanEditSelected() const override { return !m_selected.isNull(); }
+    void Reload() override { LoadExaminations(); }
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TZVChildDevelopData& Module() const;
+    TZVChildDevelopData& ChildDevelopModule() const;
     const ChildDevelopTable::TCDItem* SelectedItem() const;
-    void AddButtons();
     void FillGrid();
     void FillItemCell(int column, int row, const ChildDevelopTable::TCDItem& item);
     void SelectCell(QPoint cell);
     void CellChanged(int row, int column);
-    void UpdateToolBar();
-    bool OpenSelected(TModuleCommand command, TViewState viewState);
     void ReloadWithoutReselect();
 
     QTableWidget* m_grid;
     TfrmDataRowPreViewRich* m_preview;
     QTimer* m_previewTimer;
-    QToolButton* m_btnView = nullptr;
     ChildDevelopTable::TExaminationGrid m_model;
     QPoint m_selected;
     bool m_skipReselect = false;

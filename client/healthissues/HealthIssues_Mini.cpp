@@ -29,44 +29,42 @@ TfrmHealthIssuesMini::TfrmHealthIssuesMini(QWidget* owner, TZVBusDispatcher& bus
 
 void TfrmHealthIssuesMini::LoadData()
 {
-    Grid().ClearGrid();
     const TZVParty* party = Party();
-    if (!party)
-        return;
-    const int fit = Grid().CalcVisibleRows();
-    if (party->GetContainerType() == ContainerType::ctCasebook)
-        WriteCasebookRows(fit);
-    else if (party->GetContainerType() == ContainerType::ctUser)
-        WriteUnitRows(fit);
+    if (party && party->GetContainerType() == ContainerType::ctUser)
+        LoadUnitRows();
+    else if (party && party->GetContainerType() == ContainerType::ctCasebook)
+        LoadCasebookRows();
+    else
+        Grid().ClearGrid();
 }
 
-// One row more than fit, so that "more..." shows while there are more.
-void TfrmHealthIssuesMini::WriteCasebookRows(int fit)
+// Every issue of the casebook is fetched: the discontinued ones among the newest would otherwise
+// leave lines empty that older issues could fill.
+void TfrmHealthIssuesMini::LoadCasebookRows()
 {
     TZVHealthIssuesData& module = HealthIssuesModuleOf(*this);
-    const std::unique_ptr<DataSet> rows = module.MiniRows(fit + 1);
     const std::unique_ptr<DataSet> registers = module.Registers();
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next()) {
-        if (HealthIssueRows::IsDiscontinued(*rows))
-            continue;
-        Grid().SetCells(0, row, ShortDateOf(*rows, QStringLiteral("DataDate")));
-        Grid().SetCells(1, row, RegisterName(*registers, *rows));
-        Grid().SetCells(2, row, rows->FieldByName(kName).AsString());
-        ++row;
-    }
+    LoadNewestRows(
+        QStringLiteral("DataDate"), [&module](const TZVParty&, int) { return module.Facade().GetDataRows(); },
+        [&registers](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(0, row, ShortDateOf(record, QStringLiteral("DataDate")));
+            grid.SetCells(1, row, RegisterName(*registers, record));
+            grid.SetCells(2, row, record.FieldByName(kName).AsString());
+        },
+        [](const DataSet& record) { return !HealthIssueRows::IsDiscontinued(record); });
 }
 
-void TfrmHealthIssuesMini::WriteUnitRows(int fit)
+void TfrmHealthIssuesMini::LoadUnitRows()
 {
-    const std::unique_ptr<DataSet> rows = HealthIssuesModuleOf(*this).UnitMiniRows(fit + 1);
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        Grid().SetCells(0, row, ShortDateOf(*rows, QStringLiteral("DataDate")));
-        int column = 1;
-        for (const QString& field : {kCodeNumber, kPatientName, kListName, kName})
-            Grid().SetCells(column++, row, rows->FieldByName(field).AsString());
-    }
+    TZVHealthIssuesData& module = HealthIssuesModuleOf(*this);
+    LoadNewestRows(
+        QStringLiteral("DataDate"), [&module](const TZVParty&, int wanted) { return module.UnitMiniRows(wanted); },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(0, row, ShortDateOf(record, QStringLiteral("DataDate")));
+            int column = 1;
+            for (const QString& field : {kCodeNumber, kPatientName, kListName, kName})
+                grid.SetCells(column++, row, record.FieldByName(field).AsString());
+        });
 }
 
 } // namespace qor

@@ -24,8 +24,8 @@ public:
     void LoadData() override;
 
 private:
-    void WriteCasebookRows(int fit);
-    void WriteUnitRows(int fit);
+    void LoadCasebookRows();
+    void LoadUnitRows();
 };
 
 } // namespace qor

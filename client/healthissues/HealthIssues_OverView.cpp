@@ -13,17 +13,16 @@
 #include "OverviewRows.h"
 #include "PartyToolBars.h"
 #include "ZVParty.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 #include "frmHealthIssues.h"
 
-#include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -64,29 +63,14 @@ TfrmHealthIssuesOverView::TfrmHealthIssuesOverView(QWidget* owner, TZVBusDispatc
     list.GetColumn(colComment)->SetAutoWidth(true);
     list.GetColumn(colTracking)->SetImages(ImageModule2().Common_Images16().Icons());
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
-    PlaceList(CreateOptions());
+    PlaceList(SortOrderOptions(QStringLiteral("rdoDescending"), QStringLiteral("rdoAscending")));
 }
 
 TfrmHealthIssuesOverView::~TfrmHealthIssuesOverView() = default;
 
-QWidget* TfrmHealthIssuesOverView::CreateOptions()
+QRadioButton& TfrmHealthIssuesOverView::Ascending() const
 {
-    auto* options = new QWidget;
-    auto* layout = new QVBoxLayout(options);
-    m_descending = Named(new QRadioButton(tr("Date descending"), options), QStringLiteral("rdoDescending"));
-    m_ascending = Named(new QRadioButton(tr("Date ascending"), options), QStringLiteral("rdoAscending"));
-    m_descending->setChecked(true);
-    layout->addWidget(new QLabel(tr("Sort order"), options));
-    layout->addWidget(m_descending);
-    layout->addWidget(m_ascending);
-    layout->addStretch();
-    connect(m_ascending, &QRadioButton::toggled, this, [this] { RefreshData(); });
-    return options;
-}
-
-QString TfrmHealthIssuesOverView::RowOrder() const
-{
-    return m_ascending->isChecked() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC");
+    return SortOrder()->AscendingButton();
 }
 
 std::unique_ptr<DataSet> TfrmHealthIssuesOverView::FetchRows()

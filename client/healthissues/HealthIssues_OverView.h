@@ -29,25 +29,22 @@ public:
     void Print() override;
     void btnDiscontinueClick();
 
-    QRadioButton& Ascending() const { return *m_ascending; }
+    // "Date ascending" of the sort order.
+    QRadioButton& Ascending() const;
 
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
     void LinesAdded() override;
     void AdjustButtons() override;
-    QString RowOrder() const override;
 
 private:
-    QWidget* CreateOptions();
     const TZVTreeListRow* SelectedLine() const;
 
     std::unique_ptr<DataSet> m_registers;
     TZVTreeListRow* m_current = nullptr;
     TZVTreeListRow* m_previous = nullptr;
     QToolButton* m_btnDiscontinue;
-    QRadioButton* m_descending;
-    QRadioButton* m_ascending;
 };
 
 } // namespace qor

@@ -26,21 +26,17 @@ TfrmHeredityMini::TfrmHeredityMini(QWidget* owner, TZVBusDispatcher& bus)
 
 void TfrmHeredityMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    const TZVParty* party = Party();
-    if (!party)
-        return;
-    const int fit = grid.CalcVisibleRows();
-    const FacadeDataSet rows =
-        FacadeProxy::Call(HeredityModuleOf(*this).Session(), HeredityFacade::kRows.GetMiniDataRows,
-                          party->Patient().ID(), party->JournalTypeID(), fit + 1);
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
-        grid.SetCells(colDate, row, ShortDateOf(*rows, QStringLiteral("DataDate")));
-        grid.SetCells(colHeredity, row, rows->FieldByName(HeredityFacade::Fields::kHeredityText).AsString());
-        grid.SetCells(colRelatives, row, HeredityRelativesOrRisk(*rows));
-    }
+    LoadNewestRows(
+        QStringLiteral("DataDate"),
+        [this](const TZVParty& party, int wanted) {
+            return FacadeProxy::Call(HeredityModuleOf(*this).Session(), HeredityFacade::kRows.GetMiniDataRows,
+                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+        },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row, ShortDateOf(record, QStringLiteral("DataDate")));
+            grid.SetCells(colHeredity, row, record.FieldByName(HeredityFacade::Fields::kHeredityText).AsString());
+            grid.SetCells(colRelatives, row, HeredityRelativesOrRisk(record));
+        });
 }
 
 } // namespace qor

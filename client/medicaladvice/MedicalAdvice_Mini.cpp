@@ -30,29 +30,27 @@ TfrmMedicalAdviceMini::TfrmMedicalAdviceMini(QWidget* owner, TZVBusDispatcher& b
 
 void TfrmMedicalAdviceMini::LoadData()
 {
-    TZVMiniStringGrid& grid = Grid();
-    grid.ClearGrid();
-    const TZVParty* party = Party();
-    if (!party)
-        return;
     TZVMedicalAdviceData& module = MedicalAdviceModuleOf(*this);
-    const int fit = grid.CalcVisibleRows();
-    const FacadeDataSet rows = FacadeProxy::Call(module.Session(), MedicalAdviceFacade::kRows.GetMiniDataRows,
-                                                 party->Patient().ID(), party->JournalTypeID(), fit + 1);
-    rows->SetSort(QStringLiteral("DataDate DESC"));
-    const std::unique_ptr<DataSet> givenTo = module.PatientGivenTo();
-    const std::unique_ptr<DataSet> givenBy = module.PatientGivenBy();
-    int line = 0;
-    for (rows->First(); !rows->Eof() && line <= fit; rows->Next(), ++line) {
-        const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        const int version = rows->FieldByName(QStringLiteral("Version")).AsInteger();
-        QString advice = module.HealthIssueName(rows->FieldByName(kHealthIssuesDataRowId).AsInteger()) +
-                         QStringLiteral(": ") + EntryTexts(*givenTo, kGivenToText, id, version).join(QLatin1Char(','));
-        if (const QStringList means = EntryTexts(*givenBy, kGivenByText, id, version); !means.isEmpty())
-            advice += QStringLiteral(" (") + means.join(QLatin1Char(',')) + QLatin1Char(')');
-        grid.SetCells(colDate, line, ShortDateOf(*rows, QStringLiteral("DataDate")));
-        grid.SetCells(colAdvice, line, advice);
-    }
+    std::unique_ptr<DataSet> givenTo;
+    std::unique_ptr<DataSet> givenBy;
+    LoadNewestRows(
+        QStringLiteral("DataDate"),
+        [&](const TZVParty& party, int wanted) {
+            givenTo = module.PatientGivenTo();
+            givenBy = module.PatientGivenBy();
+            return FacadeProxy::Call(module.Session(), MedicalAdviceFacade::kRows.GetMiniDataRows,
+                                     party.Patient().ID(), party.JournalTypeID(), wanted);
+        },
+        [&](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            const int id = record.FieldByName(QStringLiteral("DataRowID")).AsInteger();
+            const int version = record.FieldByName(QStringLiteral("Version")).AsInteger();
+            QString advice = module.HealthIssueName(record.FieldByName(kHealthIssuesDataRowId).AsInteger()) +
+                             QStringLiteral(": ") + EntryTexts(*givenTo, kGivenToText, id, version).join(QLatin1Char(','));
+            if (const QStringList means = EntryTexts(*givenBy, kGivenByText, id, version); !means.isEmpty())
+                advice += QStringLiteral(" (") + means.join(QLatin1Char(',')) + QLatin1Char(')');
+            grid.SetCells(colDate, row, ShortDateOf(record, QStringLiteral("DataDate")));
+            grid.SetCells(colAdvice, row, advice);
+        });
 }
 
 } // namespace qor

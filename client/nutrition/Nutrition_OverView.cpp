@@ -55,7 +55,8 @@ TfrmNutritionOverView::TfrmNutritionOverView(QWidget* owner, TZVBusDispatcher& b
     list.GetColumn(colSign)->SetImages(ImageModule2().Common_Sign14().Icons());
     list.SetOptions(tgoChecked);
     list.GetGrid().SetKeyColumn(colDataRowID);
-    PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")));
+    PlaceList(SortOrderOptions(QStringLiteral("RBtnDescending"), QStringLiteral("RBtnAscending")),
+              TPreviewSelection::TimerWhileOpen);
     PlaceGraph();
 }
 
@@ -64,8 +65,11 @@ void TfrmNutritionOverView::PlaceGraph()
     m_graphPanel->setFixedHeight(kGraphPanelHeight);
     (new QVBoxLayout(m_graphPanel))->setContentsMargins(0, 0, 0, 0);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->insertWidget(0, m_graphPanel);
-    connect(TreeList().GetGrid().selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { MarkSelection(); });
+}
+
+void TfrmNutritionOverView::RowSelected()
+{
+    MarkSelection();
 }
 
 void TfrmNutritionOverView::InitializeFrame()
@@ -75,6 +79,7 @@ void TfrmNutritionOverView::InitializeFrame()
     m_graphPanel->layout()->addWidget(m_graph);
     m_graph->SetColors(m_colors);
     TZVDataRowOverview::InitializeFrame();
+    MarkSelection();
 }
 
 std::unique_ptr<DataSet> TfrmNutritionOverView::FetchRows()

@@ -39,6 +39,9 @@ public:
 protected:
     std::unique_ptr<DataSet> FetchRows() override;
     void AddLine(DataSet& rows) override;
+    // The selected row's bars are focused once the list reports the row: 200 ms after the
+    // selection came to rest while the preview is open, at once while it is collapsed.
+    void RowSelected() override;
 
 private:
     void PlaceGraph();

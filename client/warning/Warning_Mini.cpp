@@ -10,6 +10,8 @@
 #include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
+#include <QScopeGuard>
+
 namespace qor {
 
 namespace {
@@ -32,32 +34,19 @@ void TfrmWarningMini::LoadData()
 {
     TZVMiniStringGrid& grid = Grid();
     grid.hide();
-    grid.ClearGrid();
-    const TZVParty* party = Party();
-    if (!party) {
-        grid.show();
-        return;
-    }
-    const int fit = grid.CalcVisibleRows();
-    std::unique_ptr<DataSet> rows;
-    try {
-        rows = FacadeProxy::Call(WarningModuleOf(*this).Session(), WarningFacade::GetWarnings, party->Patient().ID(),
-                                 party->JournalTypeID(), fit + 1);
-    } catch (...) {
-        grid.show();
-        throw;
-    }
-    rows->SetSort(QStringLiteral("DataDate DESC"));
-    int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next()) {
-        if (!WarningRows::IsCurrent(*rows))
-            continue;
-        grid.SetCells(colDate, row, DateToShortStr(false, rows->FieldByName(QStringLiteral("DataDate")).AsDateTime()));
-        grid.SetCells(colAtc, row, rows->FieldByName(kATCCode).AsString());
-        grid.SetCells(colText, row, rows->FieldByName(kText).AsString());
-        ++row;
-    }
-    grid.show();
+    const auto showAgain = qScopeGuard([&grid] { grid.show(); });
+    LoadNewestRows(
+        QStringLiteral("DataDate"),
+        [this](const TZVParty& party, int wanted) {
+            return FacadeProxy::Call(WarningModuleOf(*this).Session(), WarningFacade::GetWarnings, party.Patient().ID(),
+                                     party.JournalTypeID(), wanted);
+        },
+        [](TZVMiniStringGrid& grid, int row, const DataSet& record) {
+            grid.SetCells(colDate, row, DateToShortStr(false, record.FieldByName(QStringLiteral("DataDate")).AsDateTime()));
+            grid.SetCells(colAtc, row, record.FieldByName(kATCCode).AsString());
+            grid.SetCells(colText, row, record.FieldByName(kText).AsString());
+        },
+        WarningRows::IsCurrent);
 }
 
 } // namespace qor

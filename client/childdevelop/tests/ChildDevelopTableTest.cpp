@@ -82,6 +82,21 @@ TEST_P(ChildDevelopTableTest, WithoutExaminationsTheGridIsOneEmptyCellAndOnlyNew
     EXPECT_EQ(table->GetSelectedDataRowID(), -1);
 }
 
+// An examination saved elsewhere (1038) joins the table with its buttons; the data-row link is
+// offered only while an examination is selected.
+TEST_P(ChildDevelopTableTest, AChangedRowReloadsTheTableAndTheLinkFollowsTheSelection)
+{
+    auto table = Open<TfrmChildDevelopTable>(TViewState::vsNone);
+    EXPECT_FALSE(table->CanCopyLink());
+
+    const int id = AddExamination({.examType = 2});
+    static_cast<TZVBusClient&>(*table).DoDataRowChanged(TModuleID::miChildDevelop, id);
+
+    EXPECT_EQ(table->GetSelectedDataRowID(), id);
+    EXPECT_TRUE(table->CanCopyLink());
+    EXPECT_TRUE(EnabledButtons(*table).contains(QStringLiteral("btnEdit"))) << EnabledButtons(*table).join(u',').toStdString();
+}
+
 TEST_P(ChildDevelopTableTest, TheExaminationsStandSideBySideWithTheFirstItemSelected)
 {
     const int six = AddExamination({.examType = 3, .development = Remarked()});

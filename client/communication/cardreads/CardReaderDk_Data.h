@@ -36,6 +36,8 @@ public:
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void CreateEvents() override;
+    // The module's menu as built.
+    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

@@ -470,6 +470,9 @@ void TZVFramesetContainer::OpenModuleStep(const QString& step)
     PlaceFrame(*frame, *module);
     frame->InitializeFrame();
     frame->SetCaptionHidden(m_fullScreen);
+    // Initialising may change the caption: an editor opened on a stored row reads "Edit ...".
+    if (TZVFramesetPage* page = PageOf(*frame))
+        UpdateTabCaption(*page);
     NotifyState(frame, kContainerStateFrameActions);
 }
 
@@ -1008,26 +1011,19 @@ QList<QWidget*> TZVFramesetContainer::MovedPanels() const
 
 void TZVFramesetContainer::MergeMenus()
 {
-    if (!m_menuBar || !m_mergedMenus.isEmpty())
+    if (!m_menuBar || !m_menuMerge.IsEmpty())
         return;
     for (TZVdaModule* module : m_modules) {
         if (!TakesPartInKind(*module, m_kind))
             continue;
-        QMenu* menu = module->GetMainMenu();
-        if (menu && !menu->title().isEmpty() && !menu->isEmpty()) {
-            m_menuBar->addAction(menu->menuAction());
-            m_mergedMenus.append(menu->menuAction());
-        }
+        if (QMenu* menu = module->GetMainMenu())
+            m_menuMerge.Merge(*m_menuBar, *menu, module->ModuleID());
     }
 }
 
 void TZVFramesetContainer::UnmergeMenus()
 {
-    if (m_menuBar) {
-        for (QAction* action : m_mergedMenus)
-            m_menuBar->removeAction(action);
-    }
-    m_mergedMenus.clear();
+    m_menuMerge.Unmerge();
 }
 
 void TZVFramesetContainer::NotifyState(QObject* sender, int kind)
@@ -1044,13 +1040,7 @@ void TZVFramesetContainer::NotifyMacroState()
 
 QString TZVFramesetContainer::DebugMenu() const
 {
-    QStringList lines;
-    for (const QAction* menuAction : m_mergedMenus) {
-        lines.append(menuAction->text());
-        for (const QAction* action : menuAction->menu()->actions())
-            lines.append(QLatin1String("  ") + action->objectName() + QLatin1String(" \"") + action->text() + u'"');
-    }
-    return lines.join(u'\n');
+    return m_menuMerge.Describe().join(u'\n');
 }
 
 QString TZVFramesetContainer::DumpNavigatorActions() const

@@ -3,6 +3,7 @@
 #include "ContainerMacro.h"
 #include "IFramesetContainer.h"
 #include "ModuleIds.h"
+#include "ModuleMenuMerge.h"
 #include "ModuleRegistry.h"
 #include "ZVFrame.h"
 
@@ -66,7 +67,8 @@ public:
     // Flags kContainerStateNotify; kind kContainerStateFrameActions from frames and splits,
     // kContainerStateSelectedTab from the tabs, a module's NotifyStateChange kind from modules.
     void SetOnStateChange(TStateChangeHandler handler) { m_onStateChange = std::move(handler); }
-    // The modules' menus join the bar while the container is shown.
+    // The modules' menus join the bar while the container is shown: their new and overview
+    // items go into the bar's menus of the same group index (TModuleMenuMerge).
     void SetMainMenuBar(QMenuBar* menuBar);
     void SetOnOpenJournal(TOpenJournalHandler handler) { m_onOpenJournal = std::move(handler); }
     void SetOnNotify(TNotifyHandler handler) { m_onNotify = std::move(handler); }
@@ -263,7 +265,7 @@ private:
     TZVCustomTreeNavigator* m_navigator;
     TZVImageViewList* m_imageView;
     QPointer<QMenuBar> m_menuBar;
-    QList<QAction*> m_mergedMenus;
+    TModuleMenuMerge m_menuMerge;
 
     bool m_flat = false;
     bool m_fullScreen = false;

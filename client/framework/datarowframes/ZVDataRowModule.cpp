@@ -114,6 +114,11 @@ void TZVDataRowModule::AddPreviewFrame()
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook});
 }
 
+QMenu* TZVDataRowModule::GetMainMenu()
+{
+    return &MainMenu();
+}
+
 TModuleImage TZVDataRowModule::GetModuleImage(const QString&) const
 {
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};

@@ -43,6 +43,8 @@ public:
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
     TModuleImage GetModuleImage(const QString& commandName) const override;
+    // The menu with the new and overview items.
+    QMenu* GetMainMenu() override;
 
 protected:
     // The preview's caption and its rows of the row's current record.

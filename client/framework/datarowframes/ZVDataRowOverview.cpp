@@ -27,50 +27,14 @@ namespace qor {
 
 TZVDataRowOverview::TZVDataRowOverview(QWidget* owner, TModuleID moduleId, const QString& caption,
                                        TDataRowListColumns columns, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
+    : TZVDataRowOverviewBase(owner, moduleId, caption, QStringLiteral("btnAvbryt"), bus),
       m_columns(columns),
       m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
       m_preview(Named(new TfrmDataRowPreViewRich, QStringLiteral("frmPreview")))
 {
-    StartOverview(caption, QStringLiteral("btnAvbryt"));
-    SetModuleId(moduleId);
-    SetCanPrint(true);
-    const struct {
-        const char* name;
-        QString caption;
-        int tag;
-    } buttons[] = {{"btnNew", tr("&New"), 1}, {"btnEdit", tr("&Edit"), 2},      {"btnView", tr("&View"), 3},
-                   {"btnSign", tr("Si&gn"), 4}, {"btnDelete", tr("&Delete"), 5}};
-    QList<QToolButton*> made;
-    for (const auto& button : buttons) {
-        made << AddTextToolButton(*ToolBar(), QString::fromLatin1(button.name), button.caption);
-        SetToolButtonTag(*made.last(), button.tag);
-    }
-    m_btnNew = made[0];
-    m_btnEdit = made[1];
-    m_btnDelete = made[4];
-    connect(made[0], &QToolButton::clicked, this,
-            [this] { Module().RunCommand(TModuleCommand::mcNew, TViewState::vsNew, -1); });
-    connect(made[1], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcEdit, TViewState::vsEdit); });
-    connect(made[2], &QToolButton::clicked, this, [this] { OpenSelected(TModuleCommand::mcView, TViewState::vsView); });
-    connect(made[3], &QToolButton::clicked, this, [this] { Act([this] { btnSignClick(); }); });
-    connect(made[4], &QToolButton::clicked, this, [this] { Act([this] { btnDeleteClick(); }); });
 }
 
 TZVDataRowOverview::~TZVDataRowOverview() = default;
-
-QToolButton* TZVDataRowOverview::InsertButton(TPlaceBefore before, const QString& name, const QString& caption, int tag)
-{
-    QToolButton* button = NewTextToolButton(ToolBar(), name, caption);
-    SetToolButtonTag(*button, tag);
-    const QToolButton* anchor = before == TPlaceBefore::Edit ? m_btnEdit : m_btnDelete;
-    for (QAction* entry : ToolBar()->actions())
-        if (ToolBar()->widgetForAction(entry) == anchor) {
-            ToolBar()->insertWidget(entry, button);
-            break;
-        }
-    return button;
-}
 
 void TZVDataRowOverview::PlaceList(QWidget* options, TPreviewSelection selection)
 {
@@ -78,13 +42,8 @@ void TZVDataRowOverview::PlaceList(QWidget* options, TPreviewSelection selection
     PlaceOverviewList(*m_list, options ? options : new QLabel, m_preview);
     ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
                                   .open = [this] { return OpenSelected(TModuleCommand::mcView, TViewState::vsView); },
-                                  .showPreview = [this] { Act([this] { ShowPreview(); }); },
+                                  .showPreview = [this] { Act([this] { FollowSelection(); }); },
                                   .selection = selection});
-}
-
-IDataRowFrameModule& TZVDataRowOverview::Module() const
-{
-    return DataRowFrameModuleOf(*this);
 }
 
 void TZVDataRowOverview::InitializeFrame()
@@ -159,7 +118,7 @@ void TZVDataRowOverview::Reload()
     Load();
     if (m_list->GetRowCount() > 0 && m_list->GetSelectedIndex() < 0)
         m_list->SelectFirstRow();
-    ShowPreview();
+    FollowSelection();
     if (m_list->GetGrid().isEnabled())
         m_list->setFocus();
     UpdateButtons();
@@ -170,31 +129,10 @@ void TZVDataRowOverview::RefreshData()
     Reload();
 }
 
-void TZVDataRowOverview::DoDataRowChanged(TModuleID, int)
-{
-    Reload();
-}
-
-void TZVDataRowOverview::DoDataRowSigned(TModuleID, int)
-{
-    Reload();
-}
-
-void TZVDataRowOverview::DoDataRowAdded(TModuleID, int)
-{
-    Reload();
-}
-
 void TZVDataRowOverview::DoStyleChanged(TModuleID moduleID)
 {
-    TZVSlideFrame::DoStyleChanged(moduleID);
+    TZVDataRowOverviewBase::DoStyleChanged(moduleID);
     m_preview->Reformat();
-}
-
-void TZVDataRowOverview::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
 }
 
 int TZVDataRowOverview::SelectedRowID() const
@@ -202,18 +140,16 @@ int TZVDataRowOverview::SelectedRowID() const
     return FocusedDataRowID(*m_list, m_columns.dataRowID);
 }
 
-void TZVDataRowOverview::UpdateButtons()
+bool TZVDataRowOverview::CanEditSelected() const
 {
-    if (!Party())
-        return;
     const TZVTreeListRow* line = m_list->GetRow(m_list->GetSelectedIndex());
-    const bool hasRows = m_list->GetRowCount() > 0;
-    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar({.party = Party()->Rights(),
-                                                             .canEdit = hasRows && line && line->GetEnabled(),
-                                                             .rowId = hasRows ? SelectedRowID() : -1,
-                                                             .moduleId = ModuleId()}));
-    AdjustButtons();
-    SetCanCopyLink(hasRows && SelectedRowID() >= 0);
+    return m_list->GetRowCount() > 0 && line && line->GetEnabled();
+}
+
+void TZVDataRowOverview::FollowSelection()
+{
+    RowSelected();
+    ShowPreview();
 }
 
 void TZVDataRowOverview::ShowPreview()
@@ -225,23 +161,6 @@ void TZVDataRowOverview::ShowPreview()
     }
     const TZVFrameBusyScope busy(*this);
     Module().FillPreview(*m_preview, id, -1);
-}
-
-void TZVDataRowOverview::Act(const std::function<void()>& action)
-{
-    if (ReportsFailures())
-        ReportingFailures(action);
-    else
-        action();
-}
-
-bool TZVDataRowOverview::OpenSelected(TModuleCommand command, TViewState viewState)
-{
-    const int id = SelectedRowID();
-    if (id < 0)
-        return false;
-    Module().RunCommand(command, viewState, id);
-    return true;
 }
 
 std::unique_ptr<DataSet> TZVDataRowOverview::RowsToDeleteFrom()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVSlideFrame.h"
+#include "ZVDataRowOverviewBase.h"
 
 #include <functional>
 #include <memory>
@@ -25,13 +25,13 @@ struct TDataRowListColumns {
 
 // The list overview of a module's journal rows, newest DataDate first (or oldest first when the
 // module offers SortOrderOptions and "Date ascending" is chosen), with the selected row's
-// preview in the preview slide (its open or minimised state kept under "PreView"). New, Edit,
-// View, Sign and Delete carry the overview tags; Sign and Delete act on the checked rows, else on
-// the selected one (Delete after asking, 1043 for each row once stored). A reload keeps the
-// selection (the same row, else the same place) and follows 1038, 1041, 1042 and Refresh; it is
-// skipped while the frame is busy. The frame closes itself when the first load gets no answer.
-// The selected row is offered as the data-row link unless the frame offers others.
-class TZVDataRowOverview : public TZVSlideFrame {
+// preview in the preview slide (its open or minimised state kept under "PreView"). The buttons
+// are the base's; Sign and Delete act on the checked rows, else on the selected one (Delete after
+// asking, 1043 for each row once stored). A reload keeps the selection (the same row, else the
+// same place) and follows 1038, 1041, 1042 and Refresh; it is skipped while the frame is busy.
+// The frame closes itself when the first load gets no answer. The selected row is offered as the
+// data-row link unless the frame offers others.
+class TZVDataRowOverview : public TZVDataRowOverviewBase {
     Q_OBJECT
 
 public:
@@ -41,7 +41,6 @@ public:
 
     TZVTreeList& TreeList() const { return *m_list; }
     TfrmDataRowPreViewRich* Preview() const { return m_preview; }
-    QToolButton* NewButton() const { return m_btnNew; }
     // The date order the frame offers through SortOrderOptions; none without.
     TZVSortOrderGroup* SortOrder() const { return m_sortOrder; }
 
@@ -51,8 +50,8 @@ public:
 
     // Whether the facade answered. Facade errors pass out.
     bool Load();
-    void btnSignClick();
-    void btnDeleteClick();
+    void btnSignClick() override;
+    void btnDeleteClick() override;
 
 protected:
     // The rows to list; none when the facade gave no answer.
@@ -61,8 +60,9 @@ protected:
     virtual void AddLine(DataSet& rows) = 0;
     // After the lines of a load were added; nothing in the base.
     virtual void LinesAdded() {}
-    // What the module's rights leave of the buttons may be narrowed here; nothing in the base.
-    virtual void AdjustButtons() {}
+    // The list reported its selected row (after its select-row timer while that runs), or a
+    // reload ended; called before the preview follows. Nothing in the base.
+    virtual void RowSelected() {}
     // The recordset the checked rows are deleted from, in one save.
     virtual std::unique_ptr<DataSet> RowsToDeleteFrom();
     // The order of the rows fetched: newest DataDate first, oldest first while the sort order's
@@ -70,25 +70,18 @@ protected:
     virtual QString RowOrder() const;
     // The data-row links of the list; the selected row's in the base.
     virtual void AddListLinks(TZVDataRowLinkList& links);
-    // Whether a failure of Sign, Delete or the preview is shown as an error message; in the base
-    // it passes out.
-    virtual bool ReportsFailures() const { return false; }
     // Deletes the checked or selected rows the user confirmed (never none) and returns those
     // deleted; in the base all of them, the checked ones in one save of RowsToDeleteFrom, a
     // selected one alone by the facade.
     virtual std::set<int> DeleteRows(const std::set<int>& ids, bool checked);
 
-    IDataRowFrameModule& Module() const;
-    int SelectedRowID() const;
+    int SelectedRowID() const override;
+    // A selected line that is enabled.
+    bool CanEditSelected() const override;
     // Places the list with its columns, after the derived frame set them, and the options in the
     // slide panel (none by default); the preview follows the selection as selection says.
     void PlaceList(QWidget* options = nullptr,
                    TPreviewSelection selection = TPreviewSelection::PauseWhileMinimised);
-    // The base's tool buttons a frame's own button may be placed before.
-    enum class TPlaceBefore { Edit, Delete };
-    // A tool button of that tag for the frame's own command on the rows, placed before Edit (so
-    // after New) or before Delete.
-    QToolButton* InsertButton(TPlaceBefore before, const QString& name, const QString& caption, int tag);
     // The options "Sort order" with "Date descending" (checked) and "Date ascending", radio
     // buttons of those names; choosing the other reloads the list.
     QWidget* SortOrderOptions(const QString& descendingName, const QString& ascendingName);
@@ -97,27 +90,17 @@ protected:
     bool IsDateAscending() const;
     // Loads again when the frame is idle, keeping or else making a selection, and updates the
     // preview, the focus and the buttons.
-    void Reload();
+    void Reload() override;
 
-    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
-    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoStyleChanged(TModuleID moduleID) override;
-    void DoWorkForChanged(const TZVParty* party) override;
 
 private:
-    void UpdateButtons();
+    void FollowSelection();
     void ShowPreview();
-    bool OpenSelected(TModuleCommand command, TViewState viewState);
-    // Runs the action, showing its failure when the frame ReportsFailures.
-    void Act(const std::function<void()>& action);
 
     TDataRowListColumns m_columns;
     TZVTreeList* m_list;
     TfrmDataRowPreViewRich* m_preview;
-    QToolButton* m_btnNew = nullptr;
-    QToolButton* m_btnEdit = nullptr;
-    QToolButton* m_btnDelete = nullptr;
     TZVSortOrderGroup* m_sortOrder = nullptr;
 };
 

@@ -21,7 +21,8 @@ TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, cons
     layout->addWidget(m_grid);
 }
 
-void TZVGridMiniFrame::LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill)
+void TZVGridMiniFrame::LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill,
+                                      const TRowKeep& keep)
 {
     m_grid->ClearGrid();
     const TZVParty* party = Party();
@@ -31,8 +32,11 @@ void TZVGridMiniFrame::LoadNewestRows(const QString& dateField, const TRowFetch&
     const std::unique_ptr<DataSet> rows = fetch(*party, fit + 1);
     rows->SetSort(dateField + QStringLiteral(" DESC"));
     int row = 0;
-    for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row)
-        fill(*m_grid, row, *rows);
+    for (rows->First(); !rows->Eof() && row <= fit; rows->Next()) {
+        if (keep && !keep(*rows))
+            continue;
+        fill(*m_grid, row++, *rows);
+    }
 }
 
 } // namespace qor

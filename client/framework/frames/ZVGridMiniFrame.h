@@ -29,10 +29,14 @@ protected:
     using TRowFetch = std::function<std::unique_ptr<DataSet>(const TZVParty& party, int wanted)>;
     // Writes the current record into that grid row.
     using TRowFill = std::function<void(TZVMiniStringGrid& grid, int row, const DataSet& record)>;
+    // Whether the current record is shown.
+    using TRowKeep = std::function<bool(const DataSet& record)>;
 
     // Clears the grid and, with a party, fills it with the fetched rows by dateField, newest
-    // first, as many as it shows.
-    void LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill);
+    // first, as many as it shows; with keep, only the rows it keeps, so a fetch that keep may
+    // thin must bring more than wanted.
+    void LoadNewestRows(const QString& dateField, const TRowFetch& fetch, const TRowFill& fill,
+                        const TRowKeep& keep = {});
 
 private:
     TZVMiniStringGrid* m_grid;

@@ -18,6 +18,7 @@
 #include "PreviewRecording.h"
 #include "RegItem.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -323,6 +324,24 @@ TEST_P(HealthIssuesFramesTest, TheOverviewGroupsCurrentAndPreviousIssuesAndMarks
                                              "ended", "discontinued"}));
 }
 
+// The list's "Sort order" is the list overviews' group: newest first, oldest first once "Date
+// ascending" is clicked.
+TEST_P(HealthIssuesFramesTest, TheSortOrderIsTheListOverviewsGroup)
+{
+    AddIssueId({.name = QStringLiteral("older"), .dataDate = Day(1)});
+    AddIssueId({.name = QStringLiteral("newer"), .dataDate = Day(2)});
+    Overview* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(overview->SortOrder(), nullptr);
+    EXPECT_EQ(&overview->Ascending(), overview->findChild<QRadioButton*>(QStringLiteral("rdoAscending")));
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "newer", "older", "# Previous health issues"}));
+
+    overview->SortOrder()->AscendingButton().click();
+
+    EXPECT_TRUE(overview->SortOrder()->Ascending());
+    EXPECT_EQ(Lines(*overview), (QStringList{"# Current health issues", "older", "newer", "# Previous health issues"}));
+}
+
 TEST_P(HealthIssuesFramesTest, CheckedIssuesOfBothGroupsAreSignedAndDeletedTogether)
 {
     AddIssueId({.name = QStringLiteral("current"), .dataDate = Day(1)});
@@ -438,6 +457,31 @@ TEST_P(HealthIssuesFramesTest, TheMiniPanelsShowTheCasebooksOpenIssuesOrTheUnits
     EXPECT_EQ(unit.Grid().Cells(3, 0), QStringLiteral("Child health issues"));
     EXPECT_EQ(unit.Grid().Cells(4, 0), QStringLiteral("tracked"));
     EXPECT_TRUE(unit.Grid().Cells(4, 1).isEmpty()) << "only the tracked issue";
+}
+
+// Discontinued issues among the newest leave no line empty: the older open ones fill the panel.
+TEST_P(HealthIssuesFramesTest, TheCasebookMiniPanelFillsItsLinesWithOpenIssuesPastDiscontinuedOnes)
+{
+    for (int day = 1; day <= 4; ++day)
+        AddIssueId({.name = QStringLiteral("open %1").arg(day), .dataDate = Day(day)});
+    for (int day = 5; day <= 7; ++day)
+        Discontinue(AddIssueId({.name = QStringLiteral("discontinued %1").arg(day), .dataDate = Day(day)}));
+
+    TfrmHealthIssuesMini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.Grid().resize(400, 3 * TZVCustomMiniColorGrid::kMiniRowHeight);
+    const int fit = mini.Grid().CalcVisibleRows();
+    ASSERT_GE(fit, 2);
+    mini.LoadData();
+
+    QStringList shown;
+    for (int row = 0; row < fit; ++row)
+        shown << mini.Grid().Cells(2, row);
+    QStringList expected;
+    for (int day = 4; day > 4 - fit; --day)
+        expected << QStringLiteral("open %1").arg(day);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_P(HealthIssuesFramesTest, TheViewShowsTheRowAndPrintsItsCard)

@@ -78,6 +78,8 @@ public:
     void SetReportRunner(TMeasurementReportRunner runner) { m_reportRunner = std::move(runner); }
 
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
+    // The module's menu as built.
+    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
     // Overview (mcOverView), Graph (mcCustom2), New (mcNew, vsNew), in this order.

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
+#include "ManualTimers.h"
 #include "NutritionCasebookTest.h"
 #include "NutritionFacade.h"
 #include "NutritionGraph.h"
@@ -14,6 +15,8 @@
 #include "Nutrition_View.h"
 #include "OverviewRows.h"
 #include "PreviewRecording.h"
+#include "PreViewSlide.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVSortOrderGroup.h"
@@ -340,6 +343,7 @@ TEST_P(NutritionFramesTest, EditingShowsTheRowFocusedAmongTheOthersAndKeepsNewAn
 
 TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelectedBarsFocused)
 {
+    test::ManualTimers timers;
     const int first = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1), .kinds = {kBreastMilk, kADVitamines}});
     const int second = AddPeriod(
         {.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1), .kinds = {kOther}, .occasion = "6M", .comment = "Two\r\nlines"});
@@ -367,10 +371,30 @@ TEST_P(NutritionFramesTest, TheOverviewListsEveryRowUnderTheGraphWithTheSelected
     EXPECT_EQ(checked.Count(), 2) << "a link per checked row";
 
     list.SetSelectedIndex(1);
+    timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs - 1);
+    EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.editable}, {second, m_defaults.focused}}))
+        << "the bars wait for the list's select-row timer";
+    timers.Advance(1);
     EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.focused}, {second, m_defaults.editable}}));
     overview->SortOrder()->AscendingButton().click();
     EXPECT_EQ(CellText(list.GetRow(0), TfrmNutritionOverView::colDataRowID), QString::number(first)) << "oldest first";
     EXPECT_EQ(list.GetSelectedIndex(), 0) << "the selected row stays selected";
+}
+
+// With the preview collapsed the list reports its selection at once, and the bars follow it.
+TEST_P(NutritionFramesTest, WithThePreviewCollapsedTheFocusedBarsFollowTheSelectionAtOnce)
+{
+    test::ManualTimers timers;
+    const int first = AddPeriod({.from = kBirthDate, .to = QDate(2015, 12, 1)});
+    const int second = AddPeriod({.from = QDate(2015, 12, 2), .to = QDate(2016, 3, 1)});
+    auto overview = Open<TfrmNutritionOverView>(TViewState::vsNone);
+    if (!overview->PreViewSlide()->IsMiniMized())
+        overview->TogglePreview();
+    ASSERT_TRUE(overview->PreViewSlide()->IsMiniMized());
+
+    overview->TreeList().SetSelectedIndex(1);
+
+    EXPECT_EQ(ColorsById(*overview->Graph()), (QMap<int, int>{{first, m_defaults.focused}, {second, m_defaults.editable}}));
 }
 
 TEST_P(NutritionFramesTest, DeletingCheckedRowsAsksOnceAndDeletesThemInOneSave)

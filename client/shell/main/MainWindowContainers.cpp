@@ -19,6 +19,7 @@
 #include "ZVFramesetContainer.h"
 #include "ZVTreeNavigator.h"
 #include "ZVParty.h"
+#include "ZVdaModule.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -136,8 +137,9 @@ void TfrmMain::WireContainer(TZVFramesetContainer& container)
     });
 }
 
-// The frames' actions follow their frames and the selected tab; kind 5 asks for the active
-// navigator to be rebuilt and kind 8 to close the casebook.
+// The frames' actions follow their frames and the selected tab; "New" and "Overviews" follow a
+// module's changed menu; kind 5 asks for the active navigator to be rebuilt and kind 8 to close
+// the casebook.
 void TfrmMain::OnContainerStateChange(int flags, int kind)
 {
     constexpr int kRefreshNavigator = 5;
@@ -147,6 +149,10 @@ void TfrmMain::OnContainerStateChange(int flags, int kind)
     switch (kind) {
     case kContainerStateFrameActions:
     case kContainerStateSelectedTab:
+        UpdateActions();
+        break;
+    case kModuleStateMenu:
+        BuildModuleMenus();
         UpdateActions();
         break;
     case kRefreshNavigator:

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "MenuEntry.h"
+#include "ZVdaModule.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,8 +20,8 @@ QMenu* NamedMenu(QMenuBar& menuBar, const char* name, const char* title)
 
 } // namespace
 
-// The modules' menus join the bar behind these. The debug menu stays hidden unless a debug start
-// shows it.
+// The modules' new and overview items join "New" and "Overviews", their other menus the bar
+// behind these. The debug menu stays hidden unless a debug start shows it.
 void TfrmMain::BuildMenus()
 {
     QMenu& file = *NamedMenu(*menuBar(), "mnuFile", "&File");
@@ -42,7 +43,9 @@ void TfrmMain::BuildMenus()
 
     BuildEditMenu(*menuBar());
     m_newMenu = NamedMenu(*menuBar(), "mnuNew", "&New");
+    m_newMenu->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
     m_overviewsMenu = NamedMenu(*menuBar(), "mnuOverviews", "&Overviews");
+    m_overviewsMenu->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
 
     QMenu& workspace = *NamedMenu(*menuBar(), "mnuWorkspace", "&Workspace");
     AddActionEntry(workspace, QStringLiteral("T&oggle My work/Casebook"), *m_actions.act03ToggleStart_patient);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "JournalModule.h"
+#include "ModuleMenuMerge.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -8,7 +9,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 
 namespace qor {
 
@@ -43,9 +46,33 @@ void AddItemEntry(QMenu& menu, const TZVNavigatorItem& item, QAction& action)
     });
 }
 
-// One sub-menu per navigator group that has items with that action.
-void FillFromNavigator(QMenu& menu, const TZVCustomTreeNavigator& navigator, ItemAction actionOf)
+// The modules whose own menus have entries in the menu or the bar.
+QSet<int> ModulesMergedInto(const QWidget& menu)
 {
+    QSet<int> modules;
+    for (const QAction* entry : menu.actions()) {
+        if (const std::optional<TModuleID> module = MergedModuleOf(*entry))
+            modules.insert(int(*module));
+    }
+    return modules;
+}
+
+QAction* FirstMergedEntry(const QMenu& menu)
+{
+    for (QAction* entry : menu.actions()) {
+        if (MergedModuleOf(*entry))
+            return entry;
+    }
+    return nullptr;
+}
+
+// One sub-menu per navigator group that has items with that action, before the entries the
+// modules' own menus merged in; a module offering its own entries there, or a menu of its own in
+// the bar, is not offered twice.
+void FillFromNavigator(QMenu& menu, const QMenuBar& bar, const TZVCustomTreeNavigator& navigator, ItemAction actionOf)
+{
+    const QSet<int> merged = ModulesMergedInto(menu) + ModulesMergedInto(bar);
+    QAction* before = FirstMergedEntry(menu);
     for (int group = 0; group < navigator.topLevelItemCount(); ++group) {
         QTreeWidgetItem& groupItem = *navigator.topLevelItem(group);
         QList<TZVNavigatorItem*> items;
@@ -53,20 +80,25 @@ void FillFromNavigator(QMenu& menu, const TZVCustomTreeNavigator& navigator, Ite
         QMenu* groupMenu = nullptr;
         for (TZVNavigatorItem* item : items) {
             QAction* action = (item->*actionOf)();
-            if (!action)
+            if (!action || merged.contains(item->GetModuleID()))
                 continue;
-            if (!groupMenu)
-                groupMenu = menu.addMenu(groupItem.text(0));
+            if (!groupMenu) {
+                groupMenu = new QMenu(groupItem.text(0), &menu);
+                menu.insertMenu(before, groupMenu);
+            }
             AddItemEntry(*groupMenu, *item, *action);
         }
     }
 }
 
-void ClearMenu(QMenu& menu)
+// Takes out the entries the navigator gave; those merged from the modules' menus are the
+// container's.
+void ClearNavigatorEntries(QMenu& menu)
 {
-    const QList<QAction*> entries = menu.actions();
-    menu.clear();
-    for (QAction* entry : entries) {
+    for (QAction* entry : menu.actions()) {
+        if (MergedModuleOf(*entry))
+            continue;
+        menu.removeAction(entry);
         if (entry->parent() == &menu)
             delete entry;
     }
@@ -74,15 +106,23 @@ void ClearMenu(QMenu& menu)
         delete subMenu;
 }
 
-// Every entry of the menu and of its sub-menus that runs an item's action.
-QList<QAction*> ItemEntries(const QMenu& menu)
+struct ModuleEntry {
+    QAction* entry;
+    TModuleID module;
+};
+
+// Every entry of the menu and of its navigator sub-menus that runs a module's command, with the
+// module; an entry merged from a module's menu counts as one, its sub-menu included.
+QList<ModuleEntry> ModuleEntries(const QMenu& menu)
 {
-    QList<QAction*> entries;
+    QList<ModuleEntry> entries;
     for (QAction* entry : menu.actions()) {
-        if (QMenu* subMenu = entry->menu())
-            entries += ItemEntries(*subMenu);
+        if (const std::optional<TModuleID> module = MergedModuleOf(*entry))
+            entries.append({entry, *module});
+        else if (QMenu* subMenu = entry->menu())
+            entries += ModuleEntries(*subMenu);
         else if (!entry->isSeparator())
-            entries.append(entry);
+            entries.append({entry, TModuleID(entry->data().toInt())});
     }
     return entries;
 }
@@ -148,32 +188,31 @@ void TfrmMain::NavigatorPopupMenuPopup()
     MergeModuleMenu(*m_navigatorPopupMenu, moduleMenu, showOwnItems);
 }
 
-// The shown container's new-item and overview commands, grouped as its navigator groups them.
+// The shown container's new-item and overview commands: those of the navigator grouped as it
+// groups them, then those the modules' menus merged in.
 void TfrmMain::BuildModuleMenus()
 {
-    ClearMenu(*m_newMenu);
-    ClearMenu(*m_overviewsMenu);
+    ClearNavigatorEntries(*m_newMenu);
+    ClearNavigatorEntries(*m_overviewsMenu);
     TZVFramesetContainer* active = IsLoggedIn() ? ActiveContainer() : nullptr;
     if (!active)
         return;
-    FillFromNavigator(*m_newMenu, active->Navigator(), &TZVNavigatorItem::GetNewAction);
-    FillFromNavigator(*m_overviewsMenu, active->Navigator(), &TZVNavigatorItem::GetOverviewAction);
+    FillFromNavigator(*m_newMenu, *menuBar(), active->Navigator(), &TZVNavigatorItem::GetNewAction);
+    FillFromNavigator(*m_overviewsMenu, *menuBar(), active->Navigator(), &TZVNavigatorItem::GetOverviewAction);
 }
 
 // A journal module's new item needs a party that allows new entries; every entry needs the
 // workspace shown.
 void TfrmMain::EnableJournalModuleActions(bool allowNew)
 {
-    for (QAction* entry : ItemEntries(*m_newMenu)) {
-        const bool journalModule = IsJournalModule(TModuleID(entry->data().toInt()));
-        entry->setEnabled(!m_workspaceHidden && (allowNew || !journalModule));
-    }
+    for (const ModuleEntry& item : ModuleEntries(*m_newMenu))
+        item.entry->setEnabled(!m_workspaceHidden && (allowNew || !IsJournalModule(item.module)));
 }
 
 void TfrmMain::SetOverviewMenuEnabled(bool enabled)
 {
-    for (QAction* entry : ItemEntries(*m_overviewsMenu))
-        entry->setEnabled(enabled);
+    for (const ModuleEntry& item : ModuleEntries(*m_overviewsMenu))
+        item.entry->setEnabled(enabled);
 }
 
 } // namespace qor

@@ -81,6 +81,8 @@ public:
     QString GetCommandCaption(const QString& commandText) const override;
     // "Overview", "New", "Table", then a "New" per template of the party's casebook type.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+    // The module's menu as built.
+    QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;

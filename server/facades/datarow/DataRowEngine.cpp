@@ -231,6 +231,16 @@ std::unique_ptr<DataSet> DataRowEngine::GetDataRows(CallContext& context, int pa
                                                                          context.CurrentSession().unitId, std::nullopt));
 }
 
+std::unique_ptr<DataSet> DataRowEngine::GetDataRowsWithDeleted(CallContext& context, int patientId,
+                                                               int journalTypeId) const
+{
+    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    return LayoutRowsToDataSet(m_table->FieldDefs(),
+                               m_table->NewestOfPatient(context.Db(), patientId, journalTypeId,
+                                                        context.CurrentSession().unitId, std::nullopt,
+                                                        DataRowTable::DeletedRows::Listed));
+}
+
 std::unique_ptr<DataSet> DataRowEngine::GetPatientDataRows(CallContext& context, int patientId) const
 {
     Database& db = context.Db();

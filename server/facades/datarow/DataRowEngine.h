@@ -56,6 +56,9 @@ public:
     // The versions the save made, in the order of the delta's rows.
     std::unique_ptr<DataSet> SaveRecordset(CallContext& context, const DataSet& delta) const;
     std::unique_ptr<DataSet> GetDataRows(CallContext& context, int patientId, int journalTypeId) const;
+    // GetDataRows with the rows whose newest version is deleted among them, for the modules that
+    // list those too.
+    std::unique_ptr<DataSet> GetDataRowsWithDeleted(CallContext& context, int patientId, int journalTypeId) const;
     // GetDataRows over every journal type the session's unit may read, by journal type, for the
     // modules that show a patient's rows of all casebooks together.
     std::unique_ptr<DataSet> GetPatientDataRows(CallContext& context, int patientId) const;

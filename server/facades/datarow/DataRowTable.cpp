@@ -236,16 +236,18 @@ std::optional<DataRowValues> DataRowTable::Version(Database& database, int dataR
 }
 
 QList<DataRowValues> DataRowTable::NewestOfPatient(Database& database, int patientId, int journalTypeId,
-                                                   int viewerUnitId, std::optional<int> limit) const
+                                                   int viewerUnitId, std::optional<int> limit,
+                                                   DeletedRows deleted) const
 {
     const QString order = limit ? QStringLiteral("v.data_date DESC, v.data_row_id DESC LIMIT :limit")
                                 : QStringLiteral("v.data_row_id");
+    const QString notDeleted = deleted == DeletedRows::Left ? QStringLiteral("AND NOT v.deleted ") : QString();
     SqlQuery query(database, QStringLiteral("SELECT %1 FROM %2 v JOIN data_rows h ON h.data_row_id = v.data_row_id "
                                             "AND h.newest_version = v.version "
                                             "WHERE v.patient_id = :patient AND v.journal_type_id = :type "
-                                            "AND NOT v.deleted AND (NOT v.is_private OR v.unit_id = :unit) "
+                                            "%4AND (NOT v.is_private OR v.unit_id = :unit) "
                                             "ORDER BY %3")
-                                 .arg(m_selectList, m_module.table, order));
+                                 .arg(m_selectList, m_module.table, order, notDeleted));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), journalTypeId)
         .Bind(QStringLiteral("unit"), viewerUnitId);

@@ -46,11 +46,13 @@ public:
 
     std::optional<DataRowValues> Newest(Database& database, int dataRowId) const;
     std::optional<DataRowValues> Version(Database& database, int dataRowId, int version) const;
-    // The newest version of each row of the patient and journal type that is not deleted and
-    // that the unit may see (not private, or its own), by data row id; with a limit, the
-    // newest `limit` rows by data date, newest first.
+    // Whether a read of a patient's rows lists those whose newest version is deleted.
+    enum class DeletedRows { Left, Listed };
+    // The newest version of each row of the patient and journal type that is not deleted (unless
+    // `deleted` lists them) and that the unit may see (not private, or its own), by data row id;
+    // with a limit, the newest `limit` rows by data date, newest first.
     QList<DataRowValues> NewestOfPatient(Database& database, int patientId, int journalTypeId, int viewerUnitId,
-                                         std::optional<int> limit) const;
+                                         std::optional<int> limit, DeletedRows deleted = DeletedRows::Left) const;
 
     // A new data row id whose newest version is 1 (the caller inserts it).
     int AddRow(Database& database) const;

@@ -156,38 +156,10 @@ FacadeDataSet CurrentChecks(CallContext& context, int patientId, int journalType
     return rows;
 }
 
-// The ids of the casebook's checks whose newest version is deleted, of those the caller's unit
-// may see (not private, or its own).
-QList<int> DeletedCheckIds(CallContext& context, int patientId, int journalTypeId)
-{
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT v.data_row_id FROM status_check_rows v JOIN data_rows h "
-                                  "ON h.data_row_id = v.data_row_id AND h.newest_version = v.version "
-                                  "WHERE v.patient_id = :patient AND v.journal_type_id = :type AND v.deleted "
-                                  "AND (NOT v.is_private OR v.unit_id = :unit)"));
-    query.Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId);
-    query.Exec();
-    QList<int> ids;
-    while (query.Next())
-        ids << query.Value(0).toInt();
-    return ids;
-}
-
 // CurrentChecks with the deleted checks' newest versions among them.
 FacadeDataSet ChecksWithDeleted(CallContext& context, int patientId, int journalTypeId)
 {
-    const DataRowEngine& engine = StatusCheckEngine();
-    FacadeDataSet rows = engine.GetDataRows(context, patientId, journalTypeId);
-    for (int id : DeletedCheckIds(context, patientId, journalTypeId)) {
-        const FacadeDataSet deleted = engine.GetDataRow(context, id);
-        deleted->First();
-        rows->Append();
-        for (Field* field : rows->Fields())
-            field->SetValue(deleted->FieldByName(field->FieldName()).Value());
-        rows->Post();
-    }
+    FacadeDataSet rows = StatusCheckEngine().GetDataRowsWithDeleted(context, patientId, journalTypeId);
     rows->SetSort(QStringLiteral("DataDate ASC, DataRowID ASC"));
     return rows;
 }

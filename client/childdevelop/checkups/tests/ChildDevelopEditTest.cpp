@@ -12,11 +12,14 @@
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
+#include "FramesetPage.h"
+#include "ZVFramesetContainer.h"
 #include "ZVMemo.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,6 +82,39 @@ TEST_P(ChildDevelopEditTest, TheModuleMakesTheEditorAndTheSettingsPage)
     EXPECT_EQ(FrameFor(TModuleCommand::mcEdit).helpContext, TfrmChildDevelopEdit::kHelpContext);
     EXPECT_EQ(FrameFor(TModuleCommand::mcSettings).className, QStringLiteral("qor::TZVChildDevelopSettingsFrame"));
     EXPECT_EQ(FrameFor(TModuleCommand::mcSettings).helpContext, TZVChildDevelopSettingsFrame::kHelpContext);
+}
+
+// Opened by a casebook container, the editor gives its tab the caption it ends with: "Edit ..."
+// for a stored examination, "New ..." for a new one.
+TEST_P(ChildDevelopEditTest, TheContainersTabTakesTheEditorsCaptionForAStoredOrANewExamination)
+{
+    const int id = AddExamination({.examType = 6, .dataDate = m_earlier});
+    ModuleRegistry registry;
+    registry.Add(ModuleClass{QStringLiteral("TZVChildDevelopData"), TModuleID::miChildDevelop,
+                             TZVChildDevelopData::kModuleContexts,
+                             [](QObject* owner) -> TZVdaModule* { return new TZVChildDevelopData(owner); }});
+    TZVFramesetContainer container(nullptr, ContainerType::ctCasebook, registry);
+    auto party = std::make_unique<TZVParty>();
+    party->SetFrameData(m_party.FrameData());
+    party->Patient().SetID(m_party.Patient().ID());
+    party->SetJournalTypeID(m_party.JournalTypeID());
+    party->SetAllowEdit(true);
+    party->SetAllowNew(true);
+    party->CareLiable().Assign(m_party.CareLiable());
+    container.SetParty(std::move(party));
+    container.GetModules(); // made on the first look, as the main window's
+    container.show();
+    const auto tabText = [&container](int page) {
+        auto* tabs = container.findChild<QTabWidget*>();
+        return tabs->tabText(tabs->indexOf(container.PageAt(page)));
+    };
+
+    container.ExecuteCommand(QStringLiteral("miChildDevelop;mcEdit;vsEdit:%1:").arg(id));
+    container.ExecuteCommand(QStringLiteral("miChildDevelop;mcNew;vsNew:-1:"));
+
+    ASSERT_EQ(container.PageCount(), 2);
+    EXPECT_EQ(tabText(0), QStringLiteral("Edit Child development"));
+    EXPECT_EQ(tabText(1), QStringLiteral("New Child development"));
 }
 
 TEST_P(ChildDevelopEditTest, ANewExaminationStartsWithoutATypeAndSavesNothingWithoutOne)

@@ -4,12 +4,15 @@
 #include "LabCasebookTest.h"
 #include "LabSettings.h"
 #include "ModuleCommandList.h"
+#include "ModuleMenuMerge.h"
 #include "OpenModuleCommand.h"
 #include "QorMessage.h"
 #include "SqlQuery.h"
 #include "XmlDocument.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -179,6 +182,49 @@ TEST_P(LabDataTest, ActionsAndCommandsNameOrdersAndResults)
         captions << list.GetItem(i).caption;
     EXPECT_EQ(captions, QStringList({"Overview - Lab order", "Overview - Lab result", "New - Lab order",
                                      "New - Lab result"}));
+}
+
+// The entry of the menu reached through the captions, nullptr when there is none.
+QAction* EntryAt(const QMenu& menu, const QStringList& path)
+{
+    for (QAction* entry : menu.actions()) {
+        if (entry->text() != path.first())
+            continue;
+        if (path.size() == 1)
+            return entry;
+        return entry->menu() ? EntryAt(*entry->menu(), path.mid(1)) : nullptr;
+    }
+    return nullptr;
+}
+
+// With the default settings the casebook navigator has no "Lab orders" item; the module's menu
+// still brings "Lab > Order" into the bar's "New", and it starts a new order.
+TEST_P(LabDataTest, TheMainMenuBarsNewMenuStartsAnOrderWithTheDefaultSettings)
+{
+    ASSERT_FALSE(m_module->ShowOrderNavItem());
+    QMenuBar bar;
+    QMenu& newMenu = *bar.addMenu(QStringLiteral("&New"));
+    newMenu.menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
+    QMenu& overviews = *bar.addMenu(QStringLiteral("&Overviews"));
+    overviews.menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+    TModuleMenuMerge merge;
+    QMenu* moduleMenu = m_module->GetMainMenu();
+    ASSERT_NE(moduleMenu, nullptr);
+    merge.Merge(bar, *moduleMenu, TModuleID::miLab);
+
+    EXPECT_NE(EntryAt(overviews, {QStringLiteral("Lab"), QStringLiteral("Orders")}), nullptr);
+    EXPECT_NE(EntryAt(newMenu, {QStringLiteral("Lab"), QStringLiteral("Result")}), nullptr);
+    QAction* order = EntryAt(newMenu, {QStringLiteral("Lab"), QStringLiteral("Order")});
+    ASSERT_NE(order, nullptr);
+    order->trigger();
+
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed[0]);
+    EXPECT_EQ(command.GetModuleID(), int(TModuleID::miLab));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsNew);
+    EXPECT_TRUE(command.ParamCommand().ParamList().GetParam(QStringLiteral("Results")).isEmpty()) << "an order, no result";
 }
 
 // The order set of Märta at Klinlab with two analyses (the second first in SortOrder), a

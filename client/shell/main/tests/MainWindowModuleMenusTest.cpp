@@ -18,11 +18,15 @@ protected:
 
     QMenu& Menu(const char* name) { return *Control<QMenu>(Window(), name); }
 
-    // Each entry as "group/caption".
+    // Each entry as "group/caption", an entry outside a group as its caption.
     static QStringList Entries(const QMenu& menu)
     {
         QStringList entries;
         for (const QAction* group : menu.actions()) {
+            if (!group->menu()) {
+                entries.append(group->text());
+                continue;
+            }
             for (const QAction* entry : group->menu()->actions())
                 entries.append(group->text() + u'/' + entry->text());
         }
@@ -75,6 +79,33 @@ TEST_F(ModuleMenusTest, NewAndOverviewsFollowEditAndListTheNavigatorsItemsByGrou
 
     EXPECT_EQ(module.overviewTags, openingRuns + QList<int>{7}) << "the item's tag goes with its action";
     EXPECT_EQ(module.newItemTags, QList<int>{7});
+}
+
+// The module's own menu gets an item under "New": it stands after the navigator's groups, takes
+// the place of the module's navigator entry there and follows the party's rights like it.
+TEST_F(ModuleMenusTest, AModulesOwnNewItemJoinsNewInPlaceOfItsNavigatorEntry)
+{
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    QAction labOrder(QStringLiteral("Lab order"));
+    int orders = 0;
+    QObject::connect(&labOrder, &QAction::triggered, [&orders] { ++orders; });
+    module.MenuCreate().addAction(&labOrder);
+    module.NotifyMenuChanged();
+
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")), QStringList{QStringLiteral("Lab order")});
+    EXPECT_TRUE(Entries(Menu("mnuOverviews")).contains("Casebook/Lab results")) << "the module's menu has no overview";
+    EXPECT_EQ(Menu("mnuNew").actions().constLast(), &labOrder);
+    labOrder.trigger();
+    EXPECT_EQ(orders, 1);
+
+    Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
+    TShellTestModule& readOnly = TestModuleOf(*Window().ActiveContainer());
+    QAction schoolOrder(QStringLiteral("Lab order"));
+    readOnly.MenuCreate().addAction(&schoolOrder);
+    readOnly.NotifyMenuChanged();
+    EXPECT_TRUE(Menu("mnuNew").actions().contains(&schoolOrder));
+    EXPECT_FALSE(Menu("mnuNew").actions().contains(&labOrder)) << "the hidden casebook's entries are out";
+    EXPECT_FALSE(schoolOrder.isEnabled()) << "a journal module's new item in a casebook without new entries";
 }
 
 TEST_F(ModuleMenusTest, MyWorkWithoutTheItemHasNoSuchEntries)

@@ -1,14 +1,19 @@
+#include "CallContext.h"
 #include "CasebookWorld.h"
 #include "DataRowFacadeProxy.h"
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DemoNoteEngineFixture.h"
 #include "DemoNoteModule.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "QtPrinters.h"
+#include "Session.h"
+#include "SessionStore.h"
 #include "SqlQuery.h"
 
 #include <QDateTime>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -143,6 +148,45 @@ TEST_P(DataRowFacadeTest, ADeleteHidesTheRowAndKeepsItsVersions)
     EXPECT_TRUE(newest->FieldByName("Deleted").AsBoolean());
     EXPECT_EQ(newest->FieldByName("Note").AsString(), "removed");
     EXPECT_FALSE(m_facade->GetDataRowVersion(m_anna, id, 1)->FieldByName("Deleted").AsBoolean());
+}
+
+// The engine's read with deleted rows lists them beside the others, and leaves out what the
+// caller may not see as GetDataRows does: another unit's private rows, casebooks without access.
+TEST_P(DataRowFacadeTest, TheReadWithDeletedRowsListsTheirNewestVersionsTooButNoOtherUnitsPrivateOnes)
+{
+    AddNoteId("kept");
+    const auto remove = [this](int id) {
+        std::unique_ptr<DataSet> row = m_facade->GetDataRow(m_anna, id);
+        row->Delete();
+        m_facade->SaveRecordset(m_anna, *row);
+    };
+    remove(AddNoteId("removed"));
+    remove(AddNote(m_anna, "private removed", m_primary, {}, true)->FieldByName("DataRowID").AsInteger());
+    SessionStore sessions{std::chrono::hours(1)};
+    const auto contextOf = [&](int userId, int unitId) {
+        CallContext context(Db(), sessions);
+        Session session;
+        session.userId = userId;
+        session.unitId = unitId;
+        context.OpenSession(session);
+        return context;
+    };
+    CallContext anna = contextOf(m_annaUserId, m_norrby);
+    CallContext bo = contextOf(m_boUserId, m_soderby);
+
+    EXPECT_EQ(NotesOf(*m_engine.GetDataRows(anna, kPatient, m_primary)), QStringList{"kept"});
+    const std::unique_ptr<DataSet> withDeleted = m_engine.GetDataRowsWithDeleted(anna, kPatient, m_primary);
+    EXPECT_EQ(NotesOf(*withDeleted), (QStringList{"kept", "removed", "private removed"}));
+    ASSERT_TRUE(withDeleted->Locate("Note", QStringLiteral("removed")));
+    EXPECT_TRUE(withDeleted->FieldByName("Deleted").AsBoolean());
+    EXPECT_EQ(withDeleted->FieldByName("Version").AsInteger(), 2) << "the newest version";
+    EXPECT_EQ(NotesOf(*m_engine.GetDataRowsWithDeleted(bo, kPatient, m_primary)), (QStringList{"kept", "removed"}));
+    try {
+        m_engine.GetDataRowsWithDeleted(bo, kPatient, m_school);
+        ADD_FAILURE() << "read without access to the casebook type";
+    } catch (const FacadeError& error) {
+        EXPECT_EQ(error.Code(), 15);
+    }
 }
 
 TEST_P(DataRowFacadeTest, SigningMarksTheNewestVersionAndANewVersionStartsUnsigned)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ModuleIds.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace qor {
+
+// The property of a merged entry holding the id of the module whose menu it came from.
+inline constexpr char kMergedModuleProperty[] = "mergedModuleId";
+
+// The bar's menu whose entry carries the group index (kMenuGroupIndexProperty); nullptr when none
+// does.
+QMenu* GroupMenuOf(const QMenuBar& bar, int groupIndex);
+
+// The id of the module an entry was merged from; nullopt for an entry of the bar's own.
+std::optional<TModuleID> MergedModuleOf(const QAction& entry);
+
+// Modules' main menus merged into a menu bar: the entries under an item of a module menu go to the
+// end of the bar's menu of the item's group index ("New" takes those of mnuCreate, "Overviews" those
+// of mnuVisa); an item whose group the bar lacks joins the bar itself. Empty items are left out.
+// The entries stay the module's; Unmerge takes them out of the bar again.
+class TModuleMenuMerge {
+public:
+    void Merge(QMenuBar& bar, QMenu& moduleMenu, TModuleID module);
+    void Unmerge();
+    bool IsEmpty() const { return m_entries.isEmpty(); }
+    // Each merged entry as "where" (the bar's menu title, or the bar) and its text, for debugging.
+    QStringList Describe() const;
+
+private:
+    struct Entry {
+        QPointer<QWidget> into;
+        QPointer<QAction> action;
+    };
+    void Add(QWidget& into, QAction& action, TModuleID module);
+
+    QList<Entry> m_entries;
+};
+
+} // namespace qor
