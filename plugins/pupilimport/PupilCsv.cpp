@@ -89,7 +89,7 @@ std::variant<QList<TImportedPupil>, TPupilCsvError> ReadPupilCsv(const QByteArra
         pupils.append(std::move(read));
     }
     if (pupils.isEmpty())
-        return TPupilCsvError{lines.size() + 1, QStringLiteral("the file lists no pupil")};
+        return TPupilCsvError{static_cast<int>(lines.size()) + 1, QStringLiteral("the file lists no pupil")};
     return pupils;
 }
 
