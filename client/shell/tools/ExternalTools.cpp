@@ -70,12 +70,14 @@ QList<TExternalTool> ReadToolsFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    QStringList lines = DecodeText(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.constLast().isEmpty())
+        lines.removeLast(); // the break that ends the last line
+    // A blank line is an entry too: entries are numbered by their line.
     QList<TExternalTool> tools;
-    for (QString line : DecodeText(file.readAll()).split(QLatin1Char('\n'))) {
+    for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.isEmpty())
-            continue;
         const qsizetype separator = line.indexOf(QLatin1Char(';'));
         if (separator <= 0)
             tools.append(TExternalTool{});

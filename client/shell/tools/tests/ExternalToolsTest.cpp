@@ -31,17 +31,17 @@ protected:
     QTemporaryDir m_folder;
 };
 
-TEST_F(ExternalToolsTest, EachLineSplitsAtItsFirstSeparatorOnly)
+TEST_F(ExternalToolsTest, EachLineIsAnEntrySplitAtItsFirstSeparatorOnly)
 {
     QFile file(PathOf(QLatin1String(kToolsFileName)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF" "Editor;notepad.exe\r\nCalculator;calc\r\nA;cmd;x\r\nno separator\r\n;empty caption\r\n");
+    file.write("\xEF\xBB\xBF" "Editor;notepad.exe\r\nCalculator;calc\r\n\r\nA;cmd;x\r\nno separator\r\n;empty caption\r\n");
     file.close();
 
     const QList<TExternalTool> tools = ReadToolsFile(file.fileName());
 
-    ASSERT_EQ(tools.size(), 5);
-    const QStringList expected = {"Editor|notepad.exe", "Calculator|calc", "A|cmd;x", "|", "|"};
+    ASSERT_EQ(tools.size(), 6) << "a blank line keeps its place, the last line break adds none";
+    const QStringList expected = {"Editor|notepad.exe", "Calculator|calc", "|", "A|cmd;x", "|", "|"};
     for (int index = 0; index < tools.size(); ++index)
         EXPECT_EQ(tools[index].Caption + QLatin1Char('|') + tools[index].Command, expected[index]) << index;
     EXPECT_TRUE(ReadToolsFile(PathOf(QStringLiteral("missing.txt"))).isEmpty());
