@@ -223,7 +223,7 @@ void TfrmInPatientOverViewUser::AddStayRow(const DataSet& stays)
 
 bool TfrmInPatientOverViewUser::BuildList()
 {
-    return RebuildKeepingSelection([this] {
+    const bool built = RebuildKeepingSelection([this] {
         const FacadeSession session = InPatientModule(*this).Session();
         const FacadeDataSet stays =
             m_careProviderId > 0 ? FacadeProxy::Call(session, GetUnitUserStays, m_unitId, m_careProviderId, m_boardDate)
@@ -263,6 +263,10 @@ bool TfrmInPatientOverViewUser::BuildList()
         }
         return true;
     });
+    for (const Column column : {colPatient, colRoom, colBed, colRemittedFrom, colCareProvider})
+        TreeList().FitColumnToContent(column);
+    TreeList().FitColumns();
+    return built;
 }
 
 void TfrmInPatientOverViewUser::PrintList()

@@ -91,6 +91,9 @@ TEST_P(InPatientOverViewTest, TheWardBoardGroupsTheUnitsStaysByPlacementOutpatie
     const int marta = RowOf(list, Board::colRoom, QStringLiteral("1"));
     EXPECT_EQ(list.GetRow(marta)->GetCell(Board::colCareProvider)->GetText(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(list.GetRow(marta)->GetCell(Board::colRemittedFrom)->GetText(), QString());
+    board->resize(1000, 520);
+    board->show();
+    ASSERT_TRUE(board->grab().toImage().save(QDir::current().filePath(QStringLiteral("inpatient-ward-board.png"))));
 
     board->SortByRoomAndBed().click();
     EXPECT_EQ(Tree(board->TreeList(), Board::colRoom).mid(2, 2), QStringList({"1", "2"})) << "room and bed order";
@@ -100,9 +103,6 @@ TEST_P(InPatientOverViewTest, TheWardBoardGroupsTheUnitsStaysByPlacementOutpatie
     EXPECT_EQ(Tree(board->TreeList(), Board::colPatient).filter(QStringLiteral("Märta")).size(), 1)
         << "the care provider's stays only";
 
-    board->resize(1000, 520);
-    board->show();
-    ASSERT_TRUE(board->grab().toImage().save(QDir::current().filePath(QStringLiteral("inpatient-ward-board.png"))));
 }
 
 TEST_P(InPatientOverViewTest, TheColumnsToShowGovernTheSixOptionalColumnsAndASettingsNotifyRereadsThem)
