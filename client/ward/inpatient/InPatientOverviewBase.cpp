@@ -162,6 +162,12 @@ void TInPatientOverviewBase::DoDataRowChanged(TModuleID, int)
     ShowPreview();
 }
 
+void TInPatientOverviewBase::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
 QString TInPatientOverviewBase::SelectedStay() const
 {
     const TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());

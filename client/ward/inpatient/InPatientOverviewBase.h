@@ -42,6 +42,7 @@ public:
     void DoDataRowSigned(TModuleID, int) override { Reload(); }
     void DoDataRowAdded(TModuleID, int) override { Reload(); }
     void DoWorkForChanged(const TZVParty*) override { UpdateToolButtons(); }
+    void DoStyleChanged(TModuleID moduleID) override;
 
 protected:
     TInPatientOverviewBase(QWidget* owner, int guidColumn, TZVBusDispatcher& bus);

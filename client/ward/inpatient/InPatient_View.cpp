@@ -121,6 +121,12 @@ void TfrmInPatientView::DoWorkForChanged(const TZVParty* party)
     UpdateViewToolBar();
 }
 
+void TfrmInPatientView::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
 void TfrmInPatientView::Print()
 {
     TZVInPatientData& module = InPatientModule(*this);

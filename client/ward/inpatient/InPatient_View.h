@@ -34,6 +34,7 @@ public:
     void InitializeFrame() override;
     void Print() override;
     void DoWorkForChanged(const TZVParty* party) override;
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     void ShowStay(int version);

@@ -8,6 +8,7 @@
 #include "InPatient_View.h"
 #include "MacroCommand.h"
 #include "PreViewRich.h"
+#include "PreviewRestyleProbe.h"
 #include "ZVMiniStringGrid.h"
 #include "frmVersionInfo.h"
 
@@ -107,6 +108,7 @@ TEST_P(InPatientMiniViewTest, TheViewShowsThePatientInMyWorkAndEditsOnlyTheNewes
     EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("Öberg, Märta")));
     EXPECT_TRUE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("Second thoughts")));
     EXPECT_TRUE(view->EditButton().isEnabled());
+    EXPECT_TRUE(test::PreviewIsRestyledBy(view->Preview(), [&] { view->DoStyleChanged(TModuleID::miInPatient); }));
 
     view->ShowVersion(1);
     EXPECT_FALSE(view->Preview().RichView()->toPlainText().contains(QStringLiteral("Second thoughts")));
