@@ -162,7 +162,7 @@ QString ShortDateText(const Field& value)
     return value.IsNull() ? QString() : QLocale().toString(value.AsDateTime().date(), QLocale::ShortFormat);
 }
 
-QString ReplaceLineBreaks(QString text)
+QString LineBreaksAsBlanks(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '))
         .replace(QLatin1Char('\r'), QLatin1Char(' '));

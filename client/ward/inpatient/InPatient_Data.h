@@ -94,8 +94,8 @@ QString CareProviderText(const QString& userStr);
 // The value as short date and short time; empty for null.
 QString ShortDateTimeText(const Field& value);
 QString ShortDateText(const Field& value);
-// The text with every line break turned into a blank.
-QString ReplaceLineBreaks(QString text);
+// The text with every line break (CR LF, lone CR or LF) turned into one blank.
+QString LineBreaksAsBlanks(QString text);
 // The session of the frame data; qor::Exception without one.
 FacadeSession FrameDataSession();
 // The unit's name as the frame data knows it.

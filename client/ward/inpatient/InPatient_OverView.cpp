@@ -140,8 +140,8 @@ bool TfrmInPatientOverView::BuildList()
                 set(colAdmittedAt, locatedAt != unit ? UnitName(unit) + QStringLiteral(" (") + UnitName(locatedAt) +
                                                            QLatin1Char(')')
                                                      : UnitName(unit));
-                set(colCause, ReplaceLineBreaks(stays->FieldByName(kWhyToDo).AsString()));
-                set(colComment, ReplaceLineBreaks(stays->FieldByName(kComment).AsString()));
+                set(colCause, LineBreaksAsBlanks(stays->FieldByName(kWhyToDo).AsString()));
+                set(colComment, LineBreaksAsBlanks(stays->FieldByName(kComment).AsString()));
                 set(colPatientID, stays->FieldByName(kPatientID).AsString());
                 set(colStayID, stays->FieldByName(kIPItemID).AsString());
                 set(colVersion, stays->FieldByName(kVersion).AsString());

@@ -211,8 +211,8 @@ void TfrmInPatientOverViewUser::AddStayRow(const DataSet& stays)
     set(colRoom, stays.FieldByName(kRoomName).AsString());
     set(colBed, stays.FieldByName(kBedName).AsString());
     set(colCareProvider, CareProviderText(stays.FieldByName(kUserStr).AsString()));
-    set(colCause, ReplaceLineBreaks(stays.FieldByName(kWhyToDo).AsString()));
-    set(colComment, ReplaceLineBreaks(stays.FieldByName(kComment).AsString()));
+    set(colCause, LineBreaksAsBlanks(stays.FieldByName(kWhyToDo).AsString()));
+    set(colComment, LineBreaksAsBlanks(stays.FieldByName(kComment).AsString()));
     set(colStartDate, stays.FieldByName(kStartDate).AsString());
     set(colEndDate, stays.FieldByName(kEndDate).AsString());
     set(colUnitName, UnitName(unit));

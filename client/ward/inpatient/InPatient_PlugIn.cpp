@@ -316,8 +316,8 @@ void TfrmInPatientPlugIn::Build(bool fetch)
         set(colWardID, m_stays->FieldByName(kWardID).AsString());
         set(colRoomID, m_stays->FieldByName(kRoomID).AsString());
         set(colUserStr, m_stays->FieldByName(kUserStr).AsString());
-        set(colWhyToDo, ReplaceLineBreaks(m_stays->FieldByName(kWhyToDo).AsString()));
-        set(colComment, ReplaceLineBreaks(m_stays->FieldByName(kComment).AsString()));
+        set(colWhyToDo, LineBreaksAsBlanks(m_stays->FieldByName(kWhyToDo).AsString()));
+        set(colComment, LineBreaksAsBlanks(m_stays->FieldByName(kComment).AsString()));
         set(colCodeNumberType, m_stays->FieldByName(kCodeNumberType).AsString());
         set(colBirthDate, ShortDateText(m_stays->FieldByName(kBirthDate)));
         set(colStayID, m_stays->FieldByName(kIPItemID).AsString());

@@ -143,6 +143,15 @@ TEST_P(InPatientDataTest, DeletingATextThatIsNoGuidFailsBeforeAnyCall)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_marta)->IsEmpty());
 }
 
+TEST(InPatientTexts, EveryKindOfLineBreakBecomesOneBlankAndTheLastCareProviderCommaGoes)
+{
+    for (const char* text : {"first\r\nsecond", "first\nsecond", "first\rsecond"})
+        EXPECT_EQ(LineBreaksAsBlanks(QString::fromLatin1(text)), QStringLiteral("first second")) << text;
+    EXPECT_EQ(CareProviderText(QStringLiteral("Anna Berg,Bo Ek,")), QStringLiteral("Anna Berg, Bo Ek"));
+    EXPECT_EQ(UserStrNames(QStringLiteral(" Anna Berg,Bo Ek, ")), QStringLiteral("Anna Berg,Bo Ek"));
+    EXPECT_EQ(CareProviderText(QString()), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, InPatientDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
