@@ -1,4 +1,5 @@
 #include "InPatientCasebookTest.h"
+#include "DataRowLinks.h"
 #include "InPatient_Edit.h"
 #include "ModalDialogs.h"
 #include "OptionalDateEdit.h"
@@ -178,6 +179,32 @@ TEST_P(InPatientEditTest, AStaleVersionIsReportedAndTheEditorClosesAsAfterASave)
     EXPECT_FALSE(frame->IsModified());
     EXPECT_EQ(StoredMain(stay).FieldByName(kVersion).AsInteger(), 2) << "nothing of the stale edit is stored";
     EXPECT_EQ(Posted(), QStringList({"1038:-1"}));
+}
+
+TEST_P(InPatientEditTest, ANewStaySentFromAnotherModuleTakesTheLinksTheirPatientAndTheClipboardsText)
+{
+    InMyWork();
+    m_session.SetLinkLists(std::make_unique<TZVDataRowLinkList>(), std::make_unique<TZVDataRowLinkList>());
+    auto* clipboard = dynamic_cast<TZVDataRowLinkList*>(m_session.GetLinkList(1));
+    clipboard->Text = QStringLiteral("Fell at home");
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.PatientID = m_karl;
+    link.JournalTypeID = m_primary;
+    link.DataRowID = 7;
+    link.ModuleID = TModuleID::miPlanner;
+
+    auto frame = OpenNew(QString(TZVInPatientData::kPasteLink));
+    EXPECT_EQ(frame->PatientID(), m_karl);
+    EXPECT_EQ(frame->Cause().toPlainText(), QStringLiteral("Fell at home"));
+    EXPECT_EQ(frame->Pages().currentIndex(), 1) << "the attachments are shown";
+    ASSERT_TRUE(frame->Save());
+
+    const FacadeDataSet stays = FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_karl);
+    ASSERT_EQ(stays->RecordCount(), 1);
+    stays->First();
+    auto [main, attachments, careProviders] = Stored(stays->FieldByName(kIPItemID).AsString());
+    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kDataRowID), QStringList({"7"}));
+    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kModuleID), QStringList({QString::number(int(TModuleID::miPlanner))}));
 }
 
 TEST_P(InPatientEditTest, ASecondNewCommandReusesTheNewStayEditor)
