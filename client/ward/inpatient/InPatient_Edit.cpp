@@ -20,6 +20,7 @@
 #include "UZVAddressCard.h"
 #include "USelectUsers.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "Clock.h"
@@ -116,6 +117,8 @@ void TfrmInPatientEdit::BuildControls()
     auto* info = new QWidget(m_pageControl);
     m_memInfoWhy = Named(new QPlainTextEdit(info), QStringLiteral("memInfoWhy"));
     m_memInfoComment = Named(new QPlainTextEdit(info), QStringLiteral("memInfoComment"));
+    AutoCorrection().Attach(m_memInfoWhy);
+    AutoCorrection().Attach(m_memInfoComment);
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addWidget(new QLabel(tr("Cause/Planned treatment:"), info));
     infoLayout->addWidget(m_memInfoWhy);
