@@ -259,6 +259,16 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {917, "The absence names a term that is not of its list"},
     {918, "The absence does not exist"},
     {919, "The absence has no start date"},
+    // In-patient stays.
+    {1040, "The stay does not exist"},
+    {1041, "A stay is saved one at a time"},
+    {1042, "The patient of the stay does not exist"},
+    {1043, "The bed is occupied by another stay in that period"},
+    {1044, "The ward, room and bed must belong to the unit, ward and room chosen"},
+    {1045, "The stay belongs to other units"},
+    {1046, "A care provider of the stay is not a user"},
+    {1047, "The unit of the stay does not exist"},
+    {1048, "The stay has no admission date"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

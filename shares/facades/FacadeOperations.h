@@ -57,6 +57,7 @@
 #include "WebBrowserFacade.h"
 #include "OccasionTemplateFacade.h"
 #include "CasePlanFacade.h"
+#include "InPatientFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
@@ -153,6 +154,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AttestationFacade::kOperations);
     add(DraftFacade::kOperations);
     add(ChildCareFacade::kOperations);
+    add(InPatientFacade::kOperations);
     return operations;
 }
 

@@ -131,6 +131,7 @@
 #include "WebBrowserDemoData.h"
 #include "OccasionTemplates.h"
 #include "CasePlanStore.h"
+#include "InPatientStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "AttentionDemoData.h"
@@ -344,6 +345,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
+        {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
     };
 }
 

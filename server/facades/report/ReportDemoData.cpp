@@ -1224,6 +1224,75 @@ const char* const kCaseList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kInPatientCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="InPatient">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="480" height="24">Care episode</label>
+    </band>
+    <band kind="detail" height="150">
+      <label name="AdmittedLabel" left="0" top="0" width="90" height="18">Admitted:</label>
+      <dbText name="StartDate" left="90" top="0" width="140" height="18" pipeline="InPatient" field="StartDate"/>
+      <label name="DischargedLabel" left="240" top="0" width="90" height="18">Discharged:</label>
+      <dbText name="EndDate" left="330" top="0" width="150" height="18" pipeline="InPatient" field="EndDate"/>
+      <label name="UnitLabel" left="0" top="20" width="90" height="18">Unit:</label>
+      <dbText name="Unit" left="90" top="20" width="390" height="18" pipeline="InPatient" field="Unit"/>
+      <label name="LocatedLabel" left="0" top="40" width="90" height="18">Located at:</label>
+      <dbText name="LocatedAtUnit" left="90" top="40" width="390" height="18" pipeline="InPatient" field="LocatedAtUnit"/>
+      <label name="PlaceLabel" left="0" top="60" width="90" height="18">Ward:</label>
+      <dbText name="WardName" left="90" top="60" width="180" height="18" pipeline="InPatient" field="WardName"/>
+      <dbText name="RoomName" left="280" top="60" width="100" height="18" pipeline="InPatient" field="RoomName"/>
+      <dbText name="BedName" left="380" top="60" width="100" height="18" pipeline="InPatient" field="BedName"/>
+      <label name="CareliableLabel" left="0" top="80" width="90" height="18">Care provider:</label>
+      <dbText name="Careliable" left="90" top="80" width="390" height="18" pipeline="InPatient" field="Careliable"/>
+      <dbMemo name="WhyToDo" left="0" top="102" width="480" height="22" pipeline="InPatient" field="WhyToDo" stretch="true"/>
+      <dbMemo name="Comment" left="0" top="126" width="480" height="22" pipeline="InPatient" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kInPatientListPatAdm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="InPatient">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">Care episodes</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="StartDate" left="0" top="0" width="120" height="20" pipeline="InPatient" field="StartDate"/>
+      <dbText name="EndDate" left="120" top="0" width="120" height="20" pipeline="InPatient" field="EndDate"/>
+      <dbText name="UnitName" left="240" top="0" width="160" height="20" pipeline="InPatient" field="UnitName"/>
+      <dbText name="LocatedAtUnitName" left="400" top="0" width="160" height="20" pipeline="InPatient" field="LocatedAtUnitName"/>
+      <dbText name="WardName" left="560" top="0" width="120" height="20" pipeline="InPatient" field="WardName"/>
+      <dbMemo name="WhyToDo" left="680" top="0" width="280" height="20" pipeline="InPatient" field="WhyToDo" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kInPatientListMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="InPatient">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">Inpatients</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Codenumber" left="0" top="0" width="110" height="20" pipeline="InPatient" field="Codenumber"/>
+      <dbText name="Name" left="110" top="0" width="170" height="20" pipeline="InPatient" field="Name"/>
+      <dbText name="WardName" left="280" top="0" width="120" height="20" pipeline="InPatient" field="WardName"/>
+      <dbText name="RoomName" left="400" top="0" width="60" height="20" pipeline="InPatient" field="RoomName"/>
+      <dbText name="BedName" left="460" top="0" width="60" height="20" pipeline="InPatient" field="BedName"/>
+      <dbText name="StartDate" left="520" top="0" width="120" height="20" pipeline="InPatient" field="StartDate"/>
+      <dbText name="UserStr" left="640" top="0" width="140" height="20" pipeline="InPatient" field="UserStr"/>
+      <dbMemo name="WhyToDo" left="780" top="0" width="180" height="20" pipeline="InPatient" field="WhyToDo" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 const char* const kChildCareListMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
@@ -1387,6 +1456,9 @@ const DemoItem kItems[] = {
     {"ChildCare_List_MyWork", false, false, true, true},
     {"ChildCare_Card_MyWork", false, false, true, true},
     {"ChildCare_List_PatAdm", true, false, true, true},
+    {"InPatient_Card1", true, false, true, true},
+    {"InPatient_List_PatAdm", true, false, true, true},
+    {"InPatient_List_MyWork", false, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1465,6 +1537,9 @@ const DemoDefinition kDefinitions[] = {
     {"ChildCare_List_MyWork", "Child care centre list", true, kChildCareListMyWork},
     {"ChildCare_Card_MyWork", "Child care centre card", true, kChildCareCardMyWork},
     {"ChildCare_List_PatAdm", "Child health care card", true, kChildCareListPatAdm},
+    {"InPatient_Card1", "Care episode card", true, kInPatientCard},
+    {"InPatient_List_PatAdm", "Care episode list", true, kInPatientListPatAdm},
+    {"InPatient_List_MyWork", "Inpatient list", true, kInPatientListMyWork},
 };
 
 struct DemoUnitCode {

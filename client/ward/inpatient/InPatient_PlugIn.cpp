@@ -1,0 +1,386 @@
+#include "InPatient_PlugIn.h"
+
+#include "Clock.h"
+#include "CodeNumberHandler.h"
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "HelpService.h"
+#include "ImageModules.h"
+#include "InPatientSettings.h"
+#include "InPatient_Data.h"
+#include "PanelHead.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVFrameData.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+using namespace InPatientFacade;
+using namespace InPatientFacade::Fields;
+
+constexpr int kMaleImage = 32;
+constexpr int kFemaleImage = 33;
+constexpr int kExclude = 1;
+
+int IntOf(const DataSet& rows, const QString& field)
+{
+    return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
+}
+
+} // namespace
+
+TfrmInPatientPlugIn::TfrmInPatientPlugIn(QWidget* owner) : TZVGetPatientFrame(owner)
+{
+    SetModuleId(TModuleID::miInPatient);
+    SetCaption(tr("&Inpatients"));
+    SetHelpContext(this, kHelpContext);
+    BuildControls();
+}
+
+TfrmInPatientPlugIn::~TfrmInPatientPlugIn() = default;
+
+void TfrmInPatientPlugIn::BuildControls()
+{
+    auto* choices = Named(new QGroupBox(tr("Inpatient"), this), QStringLiteral("ZVGroupBox1"));
+    m_cmbUnit = Named(new QComboBox(choices), QStringLiteral("cmbUnit"));
+    m_cmbCareliable = Named(new QComboBox(choices), QStringLiteral("cmbCareliable"));
+    m_cmbWard = Named(new QComboBox(choices), QStringLiteral("cmbWard"));
+    m_cmbRoom = Named(new QComboBox(choices), QStringLiteral("cmbRoom"));
+    auto* outPatients = Named(new QGroupBox(tr("OutPatients"), choices), QStringLiteral("RadioGroupOutPatient"));
+    m_outPatients = new QButtonGroup(this);
+    auto* outLayout = new QHBoxLayout(outPatients);
+    for (const auto& [index, caption] : {std::pair{0, tr("I&nclude")}, {kExclude, tr("&Exclude")}}) {
+        auto* button = new QRadioButton(caption, outPatients);
+        m_outPatients->addButton(button, index);
+        outLayout->addWidget(button);
+    }
+    m_outPatients->button(0)->setChecked(true);
+    auto* form = new QFormLayout(choices);
+    form->addRow(tr("Uni&t:"), m_cmbUnit);
+    form->addRow(tr("&Care provider:"), m_cmbCareliable);
+    form->addRow(tr("&Ward:"), m_cmbWard);
+    form->addRow(tr("&Room:"), m_cmbRoom);
+    form->addRow(outPatients);
+
+    auto* listBox = Named(new QGroupBox(tr("&List of inpatients"), this), QStringLiteral("grpBoxList"));
+    m_treeList = Named(new TZVTreeList(listBox), QStringLiteral("TreeList"));
+    auto* listLayout = new QVBoxLayout(listBox);
+    listLayout->addWidget(m_treeList);
+    m_previewSlide = Named(new TZVPreViewSlide(this), QStringLiteral("ZVPreViewSlide1"));
+    m_preview = Named(new TfrmPreViewRich(m_previewSlide), QStringLiteral("frmPreview"));
+    m_previewSlide->SetContent(m_preview);
+    m_previewSlide->Button()->SetMiniMized(true);
+    m_timerNodeChange = Named(new QTimer(this), QStringLiteral("TimerNodeChange"));
+    m_timerNodeChange->setSingleShot(true);
+    m_timerNodeChange->setInterval(kPreviewDelayMs);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(choices);
+    layout->addWidget(listBox, 1);
+    layout->addWidget(m_previewSlide);
+
+    connect(m_cmbUnit, &QComboBox::activated, this, &TfrmInPatientPlugIn::UnitChosen);
+    connect(m_cmbCareliable, &QComboBox::activated, this, [this] {
+        m_careProviderId = ChosenId(*m_cmbCareliable);
+        if (IsIdle())
+            Build(true);
+    });
+    connect(m_cmbWard, &QComboBox::activated, this, &TfrmInPatientPlugIn::WardChosen);
+    connect(m_cmbRoom, &QComboBox::activated, this, [this] {
+        if (IsIdle())
+            Build(false);
+    });
+    connect(m_outPatients, &QButtonGroup::idClicked, this, [this] {
+        if (IsIdle())
+            Build(false);
+    });
+    m_treeList->SetOnSelectRow([this](int) { RowHighlighted(); });
+    m_treeList->SetOnRowDblClick([this](TZVTreeListRow& row) {
+        if (!row.GetIsGroup())
+            AcceptSelection(true);
+    });
+    connect(m_timerNodeChange, &QTimer::timeout, this, &TfrmInPatientPlugIn::RefreshPreview);
+    connect(m_previewSlide, &TZVPreViewSlide::OnChangeState, this, [this](TZVPreViewSlide*, bool miniMized) {
+        if (miniMized) {
+            m_timerNodeChange->stop();
+            m_preview->Clear();
+        } else {
+            RefreshPreview();
+        }
+    });
+}
+
+int TfrmInPatientPlugIn::ChosenId(const QComboBox& combo) const
+{
+    return combo.currentIndex() > 0 ? combo.currentData().toInt() : 0;
+}
+
+bool TfrmInPatientPlugIn::HasSelection()
+{
+    const TDynIntegerArray& selected = GetSelectedPatients();
+    return !selected.isEmpty() && selected.first() >= 0;
+}
+
+void TfrmInPatientPlugIn::ActivatePage()
+{
+    TZVGetPatientFrame::ActivatePage();
+    if (!m_stateLoaded) {
+        m_stateLoaded = true;
+        LoadPageState();
+    }
+    if (m_treeList->isEnabled())
+        m_treeList->setFocus();
+}
+
+void TfrmInPatientPlugIn::LoadPageState()
+{
+    const TZVFrameBusyScope busy(*this);
+    const TZVInPatientSettings settings = InPatientUserSettings();
+    m_cmbUnit->clear();
+    const FacadeDataSet units = FacadeProxy::Call(FrameDataSession(), GetUnits);
+    for (units->First(); !units->Eof(); units->Next())
+        m_cmbUnit->addItem(units->FieldByName(kName).AsString(), IntOf(*units, kUnitID));
+    int unit = m_cmbUnit->findData(SessionFrameData().UnitID());
+    if (const int stored = m_cmbUnit->findData(settings.DefaultUnit()); settings.DefaultUnit() > 0 && stored >= 0)
+        unit = stored;
+    m_cmbUnit->setCurrentIndex(unit);
+    m_unitId = m_cmbUnit->currentData().toInt();
+    FillCareProviders();
+    FillWards(settings.DefaultWard());
+    if (QAbstractButton* button = m_outPatients->button(settings.ExcludeOutpatient()))
+        button->setChecked(true);
+    if (const std::optional<bool> miniMized = settings.PreViewSlide())
+        m_previewSlide->Button()->SetMiniMized(*miniMized);
+    Build(true);
+}
+
+void TfrmInPatientPlugIn::SavePageState()
+{
+    TZVGetPatientFrame::SavePageState();
+    TZVInPatientSettings settings = InPatientUserSettings();
+    settings.SetDefaultUnit(m_unitId);
+    settings.SetDefaultWard(m_wardId);
+    settings.SetExcludeOutpatient(m_outPatients->checkedId() == kExclude ? kExclude : 0);
+    settings.SetPreViewSlide(m_previewSlide->IsMiniMized());
+}
+
+void TfrmInPatientPlugIn::FillCareProviders()
+{
+    m_cmbCareliable->clear();
+    m_cmbCareliable->addItem(tr("Show all"));
+    const FacadeDataSet providers = FacadeProxy::Call(FrameDataSession(), GetCareProviders, m_unitId);
+    for (providers->First(); !providers->Eof(); providers->Next())
+        m_cmbCareliable->addItem(providers->FieldByName(kName).AsString(), IntOf(*providers, kUserID));
+    const int remembered = m_careProviderId > 0 ? m_cmbCareliable->findData(m_careProviderId) : -1;
+    m_cmbCareliable->setCurrentIndex(std::max(remembered, 0));
+    m_careProviderId = ChosenId(*m_cmbCareliable);
+}
+
+void TfrmInPatientPlugIn::FillWards(int remembered)
+{
+    m_cmbWard->clear();
+    m_cmbWard->addItem(tr("Show all"));
+    const FacadeDataSet wards = FacadeProxy::Call(FrameDataSession(), GetWards, m_unitId);
+    for (wards->First(); !wards->Eof(); wards->Next())
+        m_cmbWard->addItem(wards->FieldByName(kName).AsString(), IntOf(*wards, kWardID));
+    const int index = remembered > 0 ? m_cmbWard->findData(remembered) : -1;
+    m_cmbWard->setCurrentIndex(std::max(index, 0));
+    m_wardId = ChosenId(*m_cmbWard);
+    FillRooms();
+}
+
+void TfrmInPatientPlugIn::FillRooms()
+{
+    m_cmbRoom->clear();
+    m_cmbRoom->addItem(tr("Show all"));
+    if (m_wardId > 0) {
+        const FacadeDataSet rooms = FacadeProxy::Call(FrameDataSession(), GetRooms, m_wardId);
+        for (rooms->First(); !rooms->Eof(); rooms->Next())
+            m_cmbRoom->addItem(rooms->FieldByName(kName).AsString(), IntOf(*rooms, kRoomID));
+    }
+    m_cmbRoom->setCurrentIndex(0);
+}
+
+void TfrmInPatientPlugIn::UnitChosen()
+{
+    m_treeList->Clear();
+    m_unitId = m_cmbUnit->currentData().toInt();
+    {
+        const TZVFrameBusyScope busy(*this);
+        FillWards(0);
+        FillCareProviders();
+    }
+    if (IsIdle())
+        Build(true);
+}
+
+void TfrmInPatientPlugIn::WardChosen()
+{
+    m_wardId = ChosenId(*m_cmbWard);
+    {
+        const TZVFrameBusyScope busy(*this);
+        FillRooms();
+    }
+    Build(false);
+}
+
+RecordFilter TfrmInPatientPlugIn::ChoiceFilter() const
+{
+    const int unit = m_unitId;
+    const int ward = m_wardId;
+    const int room = ChosenId(*m_cmbRoom);
+    const bool excludeOutPatients = m_outPatients->checkedId() == kExclude;
+    return [=](const Record& row) {
+        const auto id = [&row](const QString& field) { return row[field].IsNull() ? 0 : row[field].AsInteger(); };
+        return (unit <= 0 || id(kLocatedAtUnit) == unit) && (ward <= 0 || id(kWardID) == ward) &&
+               (room <= 0 || id(kRoomID) == room) &&
+               !(excludeOutPatients && !row[kOutPatient].IsNull() && row[kOutPatient].AsBoolean());
+    };
+}
+
+void TfrmInPatientPlugIn::Build(bool fetch)
+{
+    if (!m_columnsBuilt) {
+        const QList<TZVTreeList::ColumnDef> columns = {
+            {tr("Room"), 70},         {QString(), 30, false}, {QString(), 70, false}, {tr("Bed"), 50},
+            {tr("Patient ID"), 90},   {tr("Name"), 200},      {QString(), 30, false}, {QString(), 25, false},
+            {QString(), 30, false},   {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false},
+            {QString(), 30, false},   {QString(), 30, false}, {QString(), 30, false}, {QString(), 30, false}};
+        m_treeList->SetColumns(columns);
+        m_treeList->GetColumn(colName)->SetAutoWidth(true);
+        m_treeList->FitColumns();
+        m_columnsBuilt = true;
+    }
+    const TZVFrameBusyScope busy(*this);
+    const TZVTreeListRow* highlighted = m_treeList->GetRow(m_treeList->GetSelectedIndex());
+    const QString remembered = highlighted ? highlighted->GetCell(colStayID)->GetText() : QString();
+    const int index = m_treeList->GetSelectedIndex();
+    m_treeList->BeginUpdate();
+    m_treeList->Clear();
+    if (fetch) {
+        ++m_fetches;
+        m_stays = m_careProviderId > 0
+                      ? FacadeProxy::Call(FrameDataSession(), GetUnitUserStays, m_unitId, m_careProviderId, Now())
+                      : FacadeProxy::Call(FrameDataSession(), GetUnitStays, m_unitId, Now());
+    }
+    if (!m_stays) {
+        m_treeList->EndUpdate();
+        return;
+    }
+    m_stays->SetFilter(ChoiceFilter());
+    m_stays->SetFiltered(true);
+    m_stays->SetSort(QStringLiteral("WardName ASC, WardID ASC, RoomName ASC, BedName ASC"));
+    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+    bool first = true;
+    int ward = 0;
+    for (m_stays->First(); !m_stays->Eof(); m_stays->Next()) {
+        if (first || IntOf(*m_stays, kWardID) != ward) {
+            const QString name = m_stays->FieldByName(kWardName).AsString().trimmed();
+            TZVTreeListRow* heading = m_treeList->AddRow(0, true, name.isEmpty() ? tr("Ward not specified") : name);
+            heading->SetIsGroup(true);
+            QFont bold = heading->GetFont();
+            bold.setBold(true);
+            heading->SetFont(bold);
+            heading->SetColor(colors.GetGroupRowColor());
+            heading->SetFontColor(colors.GetGroupRowTextColor());
+            ward = IntOf(*m_stays, kWardID);
+            first = false;
+        }
+        TZVTreeListRow* row = m_treeList->AddRow(1, false, m_stays->FieldByName(kRoomName).AsString());
+        const auto set = [row](Column column, const QString& text) { row->GetCell(column)->SetText(text); };
+        set(colWardName, m_stays->FieldByName(kWardName).AsString());
+        set(colBed, m_stays->FieldByName(kBedName).AsString());
+        set(colPatientCode, FormatCodeNumber(m_stays->FieldByName(kCodeNumber).AsString(),
+                                             m_stays->FieldByName(kCodeNumberType).AsString(),
+                                             m_stays->FieldByName(kBirthDate).AsDateTime()));
+        set(colName, m_stays->FieldByName(kName).AsString());
+        set(colPatientID, m_stays->FieldByName(kPatientID).AsString());
+        set(colSex, m_stays->FieldByName(kSex).AsString());
+        set(colWardID, m_stays->FieldByName(kWardID).AsString());
+        set(colRoomID, m_stays->FieldByName(kRoomID).AsString());
+        set(colUserStr, m_stays->FieldByName(kUserStr).AsString());
+        set(colWhyToDo, LineBreaksAsBlanks(m_stays->FieldByName(kWhyToDo).AsString()));
+        set(colComment, LineBreaksAsBlanks(m_stays->FieldByName(kComment).AsString()));
+        set(colCodeNumberType, m_stays->FieldByName(kCodeNumberType).AsString());
+        set(colBirthDate, ShortDateText(m_stays->FieldByName(kBirthDate)));
+        set(colStayID, m_stays->FieldByName(kIPItemID).AsString());
+    }
+    m_stays->SetFiltered(false);
+    m_treeList->ExpandMarkedRows();
+    int keep = -1;
+    for (int row = 0; row < m_treeList->GetRowCount() && keep < 0 && !remembered.isEmpty(); ++row)
+        if (m_treeList->GetRow(row)->GetCell(colStayID)->GetText() == remembered)
+            keep = row;
+    if (keep < 0 && index >= 0)
+        keep = std::min(index, m_treeList->GetRowCount() - 1);
+    if (keep >= 0)
+        m_treeList->SetSelectedIndex(keep);
+    m_treeList->EndUpdate();
+    if (m_treeList->isEnabled())
+        m_treeList->setFocus();
+}
+
+void TfrmInPatientPlugIn::RowHighlighted()
+{
+    const TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());
+    if (row && !row->GetIsGroup() && !row->GetCell(colPatientID)->GetText().isEmpty()) {
+        SetSelectedPatients({row->GetCell(colPatientID)->GetText().toInt()});
+        m_timerNodeChange->start();
+        return;
+    }
+    SetSelectedPatients({-1});
+    m_preview->Clear();
+    m_preview->Head()->SetImageIndex(-1);
+}
+
+void TfrmInPatientPlugIn::RefreshPreview()
+{
+    m_timerNodeChange->stop();
+    const TZVTreeListRow* row = m_treeList->GetRow(m_treeList->GetSelectedIndex());
+    if (m_previewSlide->IsMiniMized() || !m_columnsBuilt)
+        return;
+    if (!row || row->GetIsGroup() || row->GetCell(colPatientID)->GetText().isEmpty()) {
+        m_preview->Clear();
+        return;
+    }
+    const auto text = [row](Column column) { return row->GetCell(column)->GetText(); };
+    m_preview->BeginLoad();
+    TZVPanelHead& head = *m_preview->Head();
+    head.SetCols(3);
+    head.SetImages(ImageModule2().Common_Images16().Icons());
+    const QString sex = text(colSex);
+    head.SetImageIndex(sex.isEmpty() ? -1 : (sex == QStringLiteral("M") ? kMaleImage : kFemaleImage));
+    head.GetColumn(0)->SetText(text(colName));
+    head.GetColumn(1)->SetText(text(colCodeNumberType) == QStringLiteral("B") ? text(colBirthDate)
+                                                                               : text(colPatientCode).trimmed());
+    int rows = 0;
+    for (const auto& [caption, column] : {std::pair{tr("Cause"), colWhyToDo}, {tr("Careliable"), colUserStr},
+                                          {tr("Comment"), colComment}})
+        if (!text(column).isEmpty()) {
+            m_preview->AddTextRow(caption, text(column));
+            ++rows;
+        }
+    const TZVFrameData& frameData = SessionFrameData();
+    ShowPatientPhoto(frameData.ServerName(), frameData.Ticket(), rows, text(colPatientID).toInt(), *m_preview);
+    head.update();
+    m_preview->EndLoad();
+}
+
+} // namespace qor
