@@ -160,6 +160,9 @@
 #include "ChildCareDemoData.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "GroupDemoData.h"
+#include "GroupFacadeOperations.h"
+#include "GroupSchema.h"
 
 namespace qor {
 
@@ -344,6 +347,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
+        {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
     };
 }
 
