@@ -11,6 +11,7 @@
 #include "GroupTexts.h"
 #include "Groups_AppEdit.h"
 #include "Groups_Edit.h"
+#include "Groups_OverView.h"
 #include "Groups_PresenceDataEdit.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
@@ -103,6 +104,7 @@ void TZVGroupsData::AddFrames()
     };
     frames.AddFrame(TModuleCommand::mcNew, byParam(TModuleCommand::mcNew));
     frames.AddFrame(TModuleCommand::mcEdit, byParam(TModuleCommand::mcEdit));
+    frames.AddFrame<TfrmGroupsOverView>(TModuleCommand::mcOverView);
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
         auto preview = std::make_unique<TfrmPreViewRich>(owner);
         const int id = command.ParamCommand().DataRowID();
