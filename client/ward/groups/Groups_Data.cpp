@@ -13,6 +13,7 @@
 #include "Groups_Edit.h"
 #include "Groups_OverView.h"
 #include "Groups_PresenceDataEdit.h"
+#include "Groups_View.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
@@ -105,6 +106,7 @@ void TZVGroupsData::AddFrames()
     frames.AddFrame(TModuleCommand::mcNew, byParam(TModuleCommand::mcNew));
     frames.AddFrame(TModuleCommand::mcEdit, byParam(TModuleCommand::mcEdit));
     frames.AddFrame<TfrmGroupsOverView>(TModuleCommand::mcOverView);
+    frames.AddFrame<TfrmGroupsView>(TModuleCommand::mcView);
     frames.AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
         auto preview = std::make_unique<TfrmPreViewRich>(owner);
         const int id = command.ParamCommand().DataRowID();

@@ -92,6 +92,7 @@ TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner)
     m_btnNewGroup = AddTextToolButton(bar, QStringLiteral("btnNewGroup"), tr("New group"));
     m_btnNewApp = AddTextToolButton(bar, QStringLiteral("btnNewApp"), tr("New appointment"));
     m_btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnView = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
     m_btnPresence = AddTextToolButton(bar, QStringLiteral("btnPresence"), tr("Attendance"));
     m_btnAppCards = AddTextToolButton(bar, QStringLiteral("btnAppCards"), tr("App. card"));
     m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
@@ -100,6 +101,8 @@ TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner)
             [this] { Module().RunGroupsCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); });
     connect(m_btnNewApp, &QToolButton::clicked, this, [this] { ReportingFailures([this] { NewAppointment(); }); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditSelected(); }); });
+    connect(m_btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewSelected(); }); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { ReportingFailures([this] { ViewSelected(); }); });
     connect(m_btnPresence, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowAttendance(); }); });
     connect(m_btnAppCards, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowCards(); }); });
     connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteSelected(); }); });
@@ -353,6 +356,7 @@ void TfrmGroupsOverView::UpdateButtons()
     const bool appointment = SelectedAppointmentId() > 0;
     m_btnNewApp->setEnabled(group && kind != kHeadingRow);
     m_btnEdit->setEnabled(group && kind != kAppointsRow);
+    m_btnView->setEnabled(group && kind != kAppointsRow);
     m_btnDelete->setEnabled(appointment || (group && kind != kAppointsRow));
     m_btnPresence->setEnabled(appointment);
     m_btnAppCards->setEnabled(appointment);
@@ -383,6 +387,17 @@ void TfrmGroupsOverView::EditSelected()
         Module().RunGroupsCommand(TModuleCommand::mcEdit, TViewState::vsEdit, SelectedAppointmentId(), kAppointsParam);
     else if (SelectedGroupId() > 0)
         Module().RunGroupsCommand(TModuleCommand::mcEdit, TViewState::vsEdit, SelectedGroupId(), kGroupsParam);
+}
+
+void TfrmGroupsOverView::ViewSelected()
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    if (!row || SelectedGroupId() <= 0 || row->data(0, kKindRole).toString() == kAppointsRow)
+        return;
+    if (SelectedAppointmentId() > 0)
+        Module().RunGroupsCommand(TModuleCommand::mcView, TViewState::vsView, SelectedAppointmentId(), kAppointsParam);
+    else
+        Module().RunGroupsCommand(TModuleCommand::mcView, TViewState::vsView, SelectedGroupId(), kGroupsParam);
 }
 
 void TfrmGroupsOverView::ShowAttendance()

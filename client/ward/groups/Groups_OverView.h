@@ -44,6 +44,7 @@ public:
     // The tool buttons' work.
     void NewAppointment();
     void EditSelected();
+    void ViewSelected();
     void DeleteSelected();
     void ShowAttendance();
     void ShowCards();
@@ -75,6 +76,7 @@ private:
     QToolButton* m_btnNewGroup;
     QToolButton* m_btnNewApp;
     QToolButton* m_btnEdit;
+    QToolButton* m_btnView;
     QToolButton* m_btnPresence;
     QToolButton* m_btnAppCards;
     QToolButton* m_btnDelete;

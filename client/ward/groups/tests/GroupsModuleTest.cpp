@@ -2,6 +2,7 @@
 #include "GroupsClientTest.h"
 #include "Groups_AppEdit.h"
 #include "Groups_Edit.h"
+#include "Groups_View.h"
 #include "ModalDialogs.h"
 #include "PreViewRich.h"
 #include "PreviewRecording.h"
@@ -162,6 +163,32 @@ TEST_P(GroupsModuleTest, AppointmentCardsInMyWorkPrintTheCheckedPatients)
     ASSERT_EQ(printedFor.size(), 2) << "two of three checked";
     EXPECT_LT(printedFor[0], 0) << "the first through the dialog";
     EXPECT_GT(printedFor[1], 0) << "the next one directly";
+}
+
+TEST_P(GroupsModuleTest, TheViewShowsTheFullPreviewAndEditsWhatItShows)
+{
+    const int group = AddGroup(QStringLiteral("Back school"), {m_patients[1]}, {m_annaUserId});
+    const int appointment = AddAppointment(group, At(13), 30, {m_annaUserId}, {m_resource}, {m_patients[1]});
+    const std::unique_ptr<TfrmGroupsView> ofGroup =
+        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, group, kGroupsParam);
+    ASSERT_NE(ofGroup, nullptr);
+    EXPECT_EQ(ofGroup->Caption(), QStringLiteral("View group"));
+    EXPECT_EQ(test::PreviewTableRows(*ofGroup->Preview()).last(), (QPair<QString, QString>{"Patients:", "Kjaergaard, Søren"}));
+    const std::unique_ptr<TfrmGroupsView> ofAppointment =
+        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, appointment, kAppointsParam);
+    EXPECT_EQ(ofAppointment->Caption(), QStringLiteral("View group appointment"));
+    EXPECT_EQ(test::PreviewTableRows(*ofAppointment->Preview()).size(), 6);
+    const std::unique_ptr<TfrmGroupsView> otherState =
+        OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group, kGroupsParam);
+    const TfrmPreViewRich untouched;
+    EXPECT_EQ(test::PreviewTableRows(*otherState->Preview()), test::PreviewTableRows(untouched))
+        << "only a view state of viewing shows it";
+
+    m_executed.clear();
+    ofAppointment->Edit();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].startsWith(QStringLiteral("Close#"))) << m_executed[0].toStdString();
+    EXPECT_TRUE(m_executed[0].contains(QStringLiteral("Appoints"))) << m_executed[0].toStdString();
 }
 
 // The commands the planner overview hands the module for a group meeting: the preview with
