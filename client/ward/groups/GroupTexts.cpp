@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "GroupFacade.h"
+#include "ZVPatient.h"
 
 namespace qor {
 
@@ -28,6 +29,16 @@ QString PatientRowName(const DataSet& patient)
     return FormatCodeNumber(patient.FieldByName(kCodeNumber).AsString(), patient.FieldByName(kCodeNumberType).AsString(),
                             patient.FieldByName(kBirthDate).AsDateTime())
            + QStringLiteral(", ") + patient.FieldByName(kName).AsString();
+}
+
+} // namespace qor
+
+namespace qor {
+
+QString PatientRowName(const TZVPatient& patient)
+{
+    return FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()) + QStringLiteral(", ")
+           + patient.Name();
 }
 
 } // namespace qor

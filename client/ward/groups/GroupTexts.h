@@ -6,6 +6,7 @@
 namespace qor {
 
 class DataSet;
+class TZVPatient;
 
 // The texts the group frames show of their rows.
 
@@ -16,5 +17,7 @@ QString AppointmentLine(const DataSet& appointment);
 // The display code number, ", " and the name of the current patient row (CodeNumber,
 // CodeNumberType, BirthDate, Name).
 QString PatientRowName(const DataSet& patient);
+// The same of a patient the frame data read.
+QString PatientRowName(const TZVPatient& patient);
 
 } // namespace qor

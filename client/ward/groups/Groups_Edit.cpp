@@ -1,6 +1,5 @@
 #include "Groups_Edit.h"
 
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -309,8 +308,7 @@ void TfrmGroupsEdit::AddPatient()
     if (!member) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
         AddMemberRow(MemberPatientId, patientId,
-                     FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate())
-                         + QStringLiteral(", ") + patient.Name(),
+                     PatientRowName(patient),
                      -1);
     }
     MarkModified();

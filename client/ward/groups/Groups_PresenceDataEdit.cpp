@@ -1,6 +1,5 @@
 #include "Groups_PresenceDataEdit.h"
 
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"

@@ -1,7 +1,6 @@
 #include "Groups_AppEdit.h"
 
 #include "Clock.h"
-#include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -494,8 +493,7 @@ void TfrmGroupsAppEdit::AddPatient()
     if (!FindMember(MemberPatientId, patientId)) {
         const TZVPatient patient = SessionFrameData().GetPatient(patientId);
         AddMember(MemberPatientId, patientId,
-                  FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()) + QStringLiteral(", ")
-                      + patient.Name(),
+                  PatientRowName(patient),
                   false);
     }
     RefreshCollisions();
@@ -584,8 +582,7 @@ void TfrmGroupsAppEdit::AddGroup()
                 if (!FindMember(MemberPatientId, patientId)) {
                     const TZVPatient patient = SessionFrameData().GetPatient(patientId);
                     AddMember(MemberPatientId, patientId,
-                              FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate())
-                                  + QStringLiteral(", ") + patient.Name(),
+                              PatientRowName(patient),
                               false);
                 }
             RefreshCollisions();
