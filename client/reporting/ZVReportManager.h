@@ -53,6 +53,7 @@ public:
     void SetDirectPrint(bool value) { m_directPrint = value; }
     void SetKeepLastReport(bool value) { m_keepLastReport = value; }
     void SetPatientID(int patientId) { m_patientId = patientId; }
+    int PatientID() const { return m_patientId; }
     void SetAddressID(int addressId) { m_addressId = addressId; }
     void SetPrinterName(const QString& printerName) { m_printerName = printerName; }
     void SetOptionsFrame(QWidget* frame) { m_optionsFrame = frame; }

@@ -68,6 +68,7 @@
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildCareFacade.h"
+#include "GroupFacade.h"
 
 #include <QList>
 
@@ -155,6 +156,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DraftFacade::kOperations);
     add(ChildCareFacade::kOperations);
     add(InPatientFacade::kOperations);
+    add(GroupFacade::kOperations);
     return operations;
 }
 

@@ -161,6 +161,9 @@
 #include "ChildCareDemoData.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "GroupDemoData.h"
+#include "GroupFacadeOperations.h"
+#include "GroupSchema.h"
 
 namespace qor {
 
@@ -346,6 +349,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
+        {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
     };
 }
 

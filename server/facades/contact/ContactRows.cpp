@@ -98,6 +98,11 @@ QList<Migration> ContactMigrations()
              {}}};
 }
 
+FacadeDataSet ContactTypeRows(CallContext& context, int journalTypeId)
+{
+    return ContactTypes(context, journalTypeId);
+}
+
 void RegisterContactFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetLatestContacts, LatestContacts);

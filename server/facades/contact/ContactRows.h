@@ -3,8 +3,12 @@
 #include "DataRowEngine.h"
 #include "Migrations.h"
 
+#include <memory>
+
 namespace qor {
 
+class CallContext;
+class DataSet;
 class Dispatcher;
 
 // The contacts' data rows (ContactFacade.h), listed with the server's data-row engines.
@@ -19,5 +23,8 @@ QList<Migration> ContactMigrations();
 // (15 without read access to the journal type); the types and the forced reminder are the
 // installation's catalogue, for every session.
 void RegisterContactFacade(Dispatcher& dispatcher);
+
+// The answer of GetContactTypes, for other areas that offer the contact types.
+std::unique_ptr<DataSet> ContactTypeRows(CallContext& context, int journalTypeId);
 
 } // namespace qor

@@ -116,6 +116,22 @@ QList<Migration> MeasureMigrations()
              kMeasureTables, {}}};
 }
 
+FacadeDataSet MeasureListRows(CallContext& context, int journalTypeId)
+{
+    return Lists(context, journalTypeId);
+}
+
+FacadeDataSet MeasureItemRows(CallContext& context, int measureListId)
+{
+    return Items(context, measureListId);
+}
+
+FacadeDataSet FindMeasureRows(CallContext& context, int measureListId, const QString& codeText, const QString& nameText,
+                              bool fullText)
+{
+    return Find(context, measureListId, codeText, nameText, fullText);
+}
+
 void RegisterMeasureFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetMeasureLists, Lists);

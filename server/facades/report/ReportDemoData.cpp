@@ -1381,6 +1381,31 @@ const char* const kChildCareListPatAdm = R"(<?xml version="1.0" encoding="UTF-8"
 
 // A child development examination, one line per item, and the casebook's examinations.
 
+const char* const kGroupAppointmentCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Appointment">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Appointment card</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="150">
+      <dbText name="GroupName" left="0" top="0" width="300" height="18" pipeline="XData0" field="Name"/>
+      <dbText name="Category" left="300" top="0" width="180" height="18" pipeline="XData0" field="Category"/>
+      <label name="DateLabel" left="0" top="24" width="80" height="18">Date</label>
+      <dbText name="Date" left="80" top="24" width="120" height="18" pipeline="Appointment" field="Date"/>
+      <label name="TimeLabel" left="210" top="24" width="50" height="18">Time</label>
+      <dbText name="StartTime" left="260" top="24" width="80" height="18" pipeline="Appointment" field="StartTime"/>
+      <dbText name="Duration" left="350" top="24" width="50" height="18" pipeline="Appointment" field="Duration"/>
+      <label name="MinutesLabel" left="400" top="24" width="80" height="18">minutes</label>
+      <dbText name="Description" left="0" top="48" width="480" height="18" pipeline="Appointment" field="Description"/>
+      <dbMemo name="Comment" left="0" top="70" width="480" height="18" pipeline="Appointment" field="Comment" stretch="true"/>
+      <dbMemo name="CardComment" left="0" top="92" width="480" height="18" pipeline="Appointment" field="CardComment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1459,6 +1484,7 @@ const DemoItem kItems[] = {
     {"InPatient_Card1", true, false, true, true},
     {"InPatient_List_PatAdm", true, false, true, true},
     {"InPatient_List_MyWork", false, false, true, true},
+    {"GroupApp_Card1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1540,6 +1566,7 @@ const DemoDefinition kDefinitions[] = {
     {"InPatient_Card1", "Care episode card", true, kInPatientCard},
     {"InPatient_List_PatAdm", "Care episode list", true, kInPatientListPatAdm},
     {"InPatient_List_MyWork", "Inpatient list", true, kInPatientListMyWork},
+    {"GroupApp_Card1", "Appointment card", true, kGroupAppointmentCard},
 };
 
 struct DemoUnitCode {

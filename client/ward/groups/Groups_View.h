@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ZVToolFrame.h"
+
+namespace qor {
+
+class TfrmPreViewRich;
+
+// The read-only view of a group ("Groups") or a group appointment ("Appoints"): its full preview,
+// "Close" and "&Edit".
+class TfrmGroupsView : public TZVToolFrame {
+    Q_OBJECT
+public:
+    explicit TfrmGroupsView(QWidget* owner = nullptr);
+
+    void InitializeFrame() override;
+    void Print() override {}
+    // Closes the view and opens the editor of what it shows.
+    void Edit();
+
+    TfrmPreViewRich* Preview() const { return m_preview; }
+
+protected:
+    void DoStyleChanged(TModuleID moduleId) override;
+
+private:
+    int m_groupId = -1;
+    int m_appointmentId = -1;
+    TfrmPreViewRich* m_preview;
+};
+
+} // namespace qor

@@ -1,0 +1,245 @@
+#include "CodeNumberHandler.h"
+#include "GroupsClientTest.h"
+#include "Groups_AppEdit.h"
+#include "ManualClock.h"
+#include "ModalDialogs.h"
+#include "PatientFinder.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+#include "USelectUsers.h"
+#include "UframeSelectUsers.h"
+#include "frmAppRepeats.h"
+#include "uZVTimePicker.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace GroupFacade;
+using namespace GroupFacade::Fields;
+using Edit = TfrmGroupsAppEdit;
+
+const QDate kDay(2026, 3, 2);
+
+QDateTime At(int hour, int minute = 0, const QDate& day = kDay)
+{
+    return QDateTime(day, QTime(hour, minute));
+}
+
+// The member row's text of the world's first patient.
+QString MartaRow()
+{
+    return FormatCodeNumber(QStringLiteral("196001010001"), QStringLiteral("P"), QDate(1960, 1, 1).startOfDay())
+           + QString::fromUtf8(", Öberg, Märta");
+}
+
+class GroupsAppEditTest : public test::GroupsClientTest {
+protected:
+    void SetUp() override
+    {
+        GroupsClientTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_party.SetDataDate(kDay.startOfDay());
+        m_group = AddGroup(QStringLiteral("Back school"), {m_patients[0]}, {m_annaUserId});
+    }
+
+    std::unique_ptr<Edit> OpenNew() { return OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, m_group, kAppointsParam); }
+    std::unique_ptr<Edit> OpenStored(int appointmentId)
+    {
+        return OpenCommand<Edit>(TModuleCommand::mcEdit, TViewState::vsEdit, appointmentId, kAppointsParam);
+    }
+
+    template <typename Control>
+    static Control& Find(Edit& edit, const char* name)
+    {
+        auto* control = edit.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+    static QStringList Column(QTreeWidget& list, int column)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            texts << list.topLevelItem(i)->text(column);
+        return texts;
+    }
+    static QList<int> Pictures(Edit& edit, const char* list)
+    {
+        QList<int> pictures;
+        QTreeWidget& rows = Find<QTreeWidget>(edit, list);
+        for (int i = 0; i < rows.topLevelItemCount(); ++i)
+            pictures << edit.PictureOf(*rows.topLevelItem(i));
+        return pictures;
+    }
+    static void SetStart(Edit& edit, const QTime& time)
+    {
+        Find<TZVTimePicker>(edit, "tpStartTime").SetTime(time.msecsSinceStartOfDay() / 86400000.0);
+    }
+    int Count(const char* sql) { return SqlQuery(Db(), QString::fromLatin1(sql)).ExecScalar().toInt(); }
+
+    test::ManualClock m_clock{At(10, 27)};
+    int m_group = 0;
+};
+
+TEST_P(GroupsAppEditTest, ANewPlanStartsAtTheNextFullTenMinutesWithTheGroupsMembers)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Caption(), QStringLiteral("New group appointment"));
+    QTreeWidget& repeats = Find<QTreeWidget>(*edit, "cxRepeats");
+    ASSERT_EQ(repeats.topLevelItemCount(), 1);
+    EXPECT_EQ(repeats.topLevelItem(0)->text(1), DateToShortStr(false, kDay.startOfDay()));
+    EXPECT_EQ(repeats.topLevelItem(0)->text(2), Find<TZVTimePicker>(*edit, "tpStartTime").text());
+    EXPECT_EQ(Find<TZVTimePicker>(*edit, "tpStartTime").Time(), 10.5 / 24);
+    EXPECT_EQ(Find<QSpinBox>(*edit, "spDuration").value(), 60);
+    QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
+    EXPECT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), MartaRow()}));
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kUserPicture, Edit::kPatientPicture}));
+    EXPECT_FALSE(Find<QToolButton>(*edit, "btnSave").isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(*edit, "BtnRemoveRep").isEnabled()) << "one occasion stays";
+}
+
+TEST_P(GroupsAppEditTest, RepeatsAddTheDatesNotPlannedYetAndEachOccasionIsSavedOnItsOwn)
+{
+    const std::unique_ptr<Edit> edit = OpenNew();
+    test::OnNextModal<TAppRepeats>([](TAppRepeats& repeats) {
+        repeats.findChild<QSpinBox*>(QStringLiteral("spRepeats"))->setValue(2);
+        repeats.AddDates();
+        EXPECT_EQ(repeats.Dates().size(), 3);
+        repeats.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QToolButton>(*edit, "btnRepeat").click();
+    QTreeWidget& repeats = Find<QTreeWidget>(*edit, "cxRepeats");
+    EXPECT_EQ(repeats.topLevelItemCount(), 3) << "three dates, one of them planned already";
+    EXPECT_TRUE(Find<QPushButton>(*edit, "BtnRemoveRep").isEnabled());
+    repeats.setCurrentItem(repeats.topLevelItem(2));
+    Find<QPushButton>(*edit, "BtnRemoveRep").click();
+    ASSERT_EQ(repeats.topLevelItemCount(), 2);
+
+    test::OnNextModal<TfrmSelectUsers>([this](TfrmSelectUsers& picker) {
+        picker.AddSelectedUsers({{QStringLiteral("Bo Ek"), m_boUserId}});
+        TZVSelectItem& gym = picker.AddSelectedItem(QStringLiteral("Gym"), m_resource);
+        gym.Kind = TframeSelectUsers::kCustomKind;
+        picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QPushButton>(*edit, "btnUsers").click();
+    QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
+    EXPECT_EQ(Column(members, Edit::MemberName), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek"), QStringLiteral("Gym"), MartaRow()}));
+    EXPECT_EQ(Pictures(*edit, "cxMembers"),
+              (QList<int>{Edit::kUserPicture, Edit::kUserPicture, Edit::kResourcePicture, Edit::kPatientPicture}));
+    ASSERT_TRUE(Find<QToolButton>(*edit, "btnSave").isEnabled());
+
+    Find<QToolButton>(*edit, "btnSave").click();
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointments"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items"), 6);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM gr_appointment_patients"), 2);
+    SqlQuery starts(Db(), QStringLiteral("SELECT u.app_start - r.app_start FROM tm_items u JOIN tm_items r "
+                                         "ON r.gr_appointment_id = u.gr_appointment_id AND r.tm_resource_id IS NOT NULL "
+                                         "WHERE u.user_id IS NOT NULL"));
+    starts.Exec();
+    int users = 0;
+    while (starts.Next()) {
+        EXPECT_EQ(starts.Value(0).toLongLong(), 1) << "users start a millisecond after the resource";
+        ++users;
+    }
+    EXPECT_EQ(users, 4);
+    FacadeDataSet appointments = FacadeProxy::Call(Anna(), GetGroupAppointments, m_group);
+    ASSERT_EQ(appointments->RecordCount(), 2);
+    appointments->First();
+    EXPECT_EQ(appointments->FieldByName(kAppStart).AsDateTime(), At(10, 30).addMSecs(1));
+    appointments->Next();
+    EXPECT_EQ(appointments->FieldByName(kAppStart).AsDateTime().date(), kDay.addDays(1));
+}
+
+TEST_P(GroupsAppEditTest, CollisionsAreMarkedOnTheOccasionAndTheParticipantsBookedThen)
+{
+    const int other = AddGroup(QStringLiteral("Aqua"));
+    AddAppointment(other, At(9), 60, {m_annaUserId});
+    const std::unique_ptr<Edit> edit = OpenNew();
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{-1}) << "10:30 is free";
+    SetStart(*edit, QTime(10, 0));
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{Edit::kCollisionPicture}) << "the booking ends at 10:00";
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kCollisionPicture, Edit::kPatientPicture}));
+    SetStart(*edit, QTime(8, 0));
+    Find<QSpinBox>(*edit, "spDuration").setValue(240);
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{Edit::kCollisionPicture}) << "the booking lies inside";
+    SetStart(*edit, QTime(10, 5));
+    Find<QSpinBox>(*edit, "spDuration").setValue(30);
+    EXPECT_EQ(Pictures(*edit, "cxRepeats"), QList<int>{-1});
+    EXPECT_EQ(Pictures(*edit, "cxMembers"), (QList<int>{Edit::kUserPicture, Edit::kPatientPicture}));
+}
+
+TEST_P(GroupsAppEditTest, AnEditWithoutParticipantsLeftIsRefusedAndStaysOpen)
+{
+    const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0]});
+    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Caption(), QStringLiteral("Edit group appointment"));
+    EXPECT_FALSE(Find<QTreeWidget>(*edit, "cxRepeats").isVisibleTo(edit.get()));
+    QTreeWidget& members = Find<QTreeWidget>(*edit, "cxMembers");
+    members.setCurrentItem(members.topLevelItem(0));
+    Find<QPushButton>(*edit, "btnRemove").click();
+    m_dialogs.AnswerMessage(mrOk);
+    Find<QToolButton>(*edit, "btnSave").click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("At least one User/Res. must participate !"));
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_TRUE(edit->IsModified());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tm_items WHERE deleted = FALSE"), 1) << "nothing was sent";
+}
+
+TEST_P(GroupsAppEditTest, AnEditMovesTheAppointmentAndDropsOnlyTheRemovedGroupsLink)
+{
+    const int other = AddGroup(QStringLiteral("Aqua"), {m_patients[2]});
+    const int appointment = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {}, {m_patients[0], m_patients[2]}, {other});
+    const std::unique_ptr<Edit> edit = OpenStored(appointment);
+    QListWidget& groups = Find<QListWidget>(*edit, "lbGroups");
+    ASSERT_EQ(groups.count(), 1);
+    groups.setCurrentRow(0);
+    Find<QPushButton>(*edit, "btnRemoveGroup").click();
+    SetStart(*edit, QTime(14, 0));
+    Find<QToolButton>(*edit, "btnSave").click();
+    EXPECT_EQ(m_closed, 1);
+    auto [links, bookings, patients] = FacadeProxy::Call(Anna(), GetAppointment, appointment);
+    EXPECT_EQ(test::ColumnIds(*links, kGrGroupId), QList<int>{m_group});
+    EXPECT_EQ(patients->RecordCount(), 2) << "the removed group's members stay";
+    bookings->First();
+    EXPECT_EQ(bookings->FieldByName(kAppStart).AsDateTime(), At(14));
+    EXPECT_EQ(bookings->FieldByName(kAppStop).AsDateTime(), At(15));
+}
+
+TEST_P(GroupsAppEditTest, TheEditorAsTheUserSeesIt)
+{
+    const int other = AddGroup(QStringLiteral("Aqua"));
+    AddAppointment(other, At(10, 30), 30, {m_annaUserId});
+    const std::unique_ptr<Edit> edit = OpenNew();
+    edit->resize(900, 560);
+    Find<QLineEdit>(*edit, "edtAppDescr").setText(QStringLiteral("Back school: lifting"));
+    edit->AddOccasion(kDay.addDays(7));
+    test::OnNextModal<TfrmSelectUsers>([this](TfrmSelectUsers& picker) {
+        TZVSelectItem& gym = picker.AddSelectedItem(QStringLiteral("Gym"), m_resource);
+        gym.Kind = TframeSelectUsers::kCustomKind;
+        picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QPushButton>(*edit, "btnUsers").click();
+    edit->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Pictures(*edit, "cxMembers").first(), Edit::kCollisionPicture);
+    ASSERT_TRUE(edit->grab().toImage().save(QDir::current().filePath(QStringLiteral("group-appointment-editor.png"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GroupsAppEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
