@@ -160,6 +160,9 @@
 #include "ChildCareDemoData.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "Audiometries.h"
+#include "Optometries.h"
+#include "Oftamologies.h"
 
 namespace qor {
 
@@ -188,6 +191,9 @@ const QList<DataRowEngine>& DataRowEngines()
         MedicalAdviceEngine(),
         HealthIssueEngine(),
         NutritionEngine(),
+        AudiometryEngine(),
+        OptometryEngine(),
+        OftamologyEngine(),
     };
     return engines;
 }
@@ -344,6 +350,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
+        {.addDemoData = AddAudiometryDemoData},
+        {.addDemoData = AddOptometryDemoData},
+        {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
     };
 }
 
