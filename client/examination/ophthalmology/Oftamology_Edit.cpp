@@ -16,6 +16,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <optional>
+
 namespace qor {
 
 namespace {
@@ -24,7 +27,6 @@ using namespace OftamologyFacade::Fields;
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kMostDropDownLines = 16;
-const QString kChooseEntry = QT_TRANSLATE_NOOP("qor::TfrmOftamologyEdit", "[Choose from patient diagnoses]");
 
 std::optional<double> NumberOf(const QLineEdit& input)
 {
@@ -163,7 +165,8 @@ void TfrmOftamologyEdit::LoadLists()
         term.choice->setCurrentIndex(-1);
     }
     m_cboDiagnose->clear();
-    m_cboDiagnose->addItem(tr(kChooseEntry.toUtf8().constData()), tr(kChooseEntry.toUtf8().constData()));
+    const QString choose = tr("[Choose from patient diagnoses]");
+    m_cboDiagnose->addItem(choose, choose);
     m_cboDiagnose->setItemData(0, deChoose, kKindRole);
     AddDiagnoses(tr("Chronic diagnoses"), true);
     AddDiagnoses(tr("Contact diagnoses"), false);
