@@ -72,16 +72,16 @@ protected:
     FacadeSession m_session;
 };
 
-TEST_P(AudiometryDemoDataTest, MartaHasExaminationsWithThresholdsAtEveryShownFrequencyOfBothEars)
+TEST_P(AudiometryDemoDataTest, MartaHasExaminationsWithThresholdsAtEveryFrequencyOfBothEars)
 {
     const int marta = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
     const int primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, marta, primary);
     ASSERT_EQ(rows->RecordCount(), 2);
     for (rows->First(); !rows->Eof(); rows->Next())
-        for (int i = 0; i < kVisibleFrequencies; ++i) {
-            EXPECT_GT(rows->FieldByName(Right(kFrequencies[i])).AsInteger(), 0) << kFrequencies[i];
-            EXPECT_GT(rows->FieldByName(Left(kFrequencies[i])).AsInteger(), 0) << kFrequencies[i];
+        for (int frequency : kFrequencies) {
+            EXPECT_GT(rows->FieldByName(Right(frequency)).AsInteger(), 0) << frequency;
+            EXPECT_GT(rows->FieldByName(Left(frequency)).AsInteger(), 0) << frequency;
         }
     AddAudiometryDemoData(Db());
     EXPECT_EQ(RowCount(), 2) << "a second run adds nothing";
