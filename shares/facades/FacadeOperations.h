@@ -69,6 +69,7 @@
 #include "ChildDevelopmentFacade.h"
 #include "ChildCareFacade.h"
 #include "GroupFacade.h"
+#include "OftamologyFacade.h"
 
 #include <QList>
 
@@ -157,6 +158,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ChildCareFacade::kOperations);
     add(InPatientFacade::kOperations);
     add(GroupFacade::kOperations);
+    add(OftamologyFacade::kOperations);
     return operations;
 }
 

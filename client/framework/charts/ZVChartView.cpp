@@ -1,6 +1,9 @@
 #include "ZVChartView.h"
 
+#include <QBuffer>
 #include <QChart>
+#include <QImage>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QRubberBand>
 
@@ -74,6 +77,25 @@ void TZVChartView::ZoomInto(const QRect& dragged)
     chart()->zoomIn(area);
     m_panning = true;
     viewport()->setCursor(Qt::OpenHandCursor);
+}
+
+QByteArray ChartPicture(const QChartView& view, const char* format, const QColor& background)
+{
+    QChart* chart = view.chart();
+    const QBrush shown = chart->backgroundBrush();
+    chart->setBackgroundBrush(background);
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        const_cast<QChartView&>(view).render(&painter, QRectF(image.rect()), view.viewport()->rect());
+    }
+    chart->setBackgroundBrush(shown);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 } // namespace qor

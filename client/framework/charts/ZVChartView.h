@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QPoint>
 
+class QColor;
 class QRubberBand;
 
 namespace qor {
@@ -37,5 +38,8 @@ private:
     bool m_dragging = false;
     bool m_panning = false;
 };
+
+// The chart as the view shows it, as a picture in that image format on that background.
+QByteArray ChartPicture(const QChartView& view, const char* format, const QColor& background);
 
 } // namespace qor

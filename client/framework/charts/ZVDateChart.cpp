@@ -4,20 +4,17 @@
 #include "ImageModules.h"
 #include "ZVChartView.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsSimpleTextItem>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QValueAxis>
@@ -272,20 +269,7 @@ void TZVDateChart::HandleKey(int key, Qt::KeyboardModifiers modifiers)
 
 QByteArray TZVDateChart::Picture(const char* format, const QColor& background) const
 {
-    const QBrush shown = m_chart->backgroundBrush();
-    m_chart->setBackgroundBrush(background);
-    QImage image(m_chartView->viewport()->size(), QImage::Format_RGB32);
-    image.fill(background);
-    {
-        QPainter painter(&image);
-        m_chartView->render(&painter, QRectF(image.rect()), m_chartView->viewport()->rect());
-    }
-    m_chart->setBackgroundBrush(shown);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return ChartPicture(*m_chartView, format, background);
 }
 
 } // namespace qor

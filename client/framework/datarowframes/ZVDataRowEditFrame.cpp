@@ -167,7 +167,11 @@ void TZVDataRowEditFrame::btnSignClick()
 {
     m_signWhenSaving = true;
     if (IsModified()) {
-        Save();
+        // A save the frame refused keeps the frame and what was entered.
+        if (!Save()) {
+            m_signWhenSaving = false;
+            return;
+        }
     } else {
         Module().Facade().SignDataRow(m_dataRowID, m_version);
         PostDataRowSigned(m_dataRowID);

@@ -24,7 +24,8 @@ void StampSavedRow(DataSet& row, const TZVParty& party, const TfrmNotatInfo& str
 // provider, working date, use of time and private mark, an existing one the strip's date, use
 // of time and care provider when the user changed them there; then 1042 for vsNew, 1038 for
 // vsEdit. "Si&gn" saves and signs the saved version when the frame is modified, else signs the
-// version loaded; the server signs as the session's user. Either closes the frame.
+// version loaded; the server signs as the session's user. Either closes the frame, unless the
+// save was refused.
 class TZVDataRowEditFrame : public TZVNoteEditFrame {
     Q_OBJECT
 

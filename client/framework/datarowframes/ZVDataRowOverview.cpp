@@ -200,8 +200,12 @@ void TZVDataRowOverview::btnSignClick()
     if (lines.isEmpty())
         return;
     const TZVDRFacade& facade = Module().Facade();
+    // Lines of one row (its detail lines) sign it once.
+    std::set<int> signedRows;
     for (const TZVTreeListRow* line : lines) {
         const int id = CellText(line, m_columns.dataRowID).toInt();
+        if (!signedRows.insert(id).second)
+            continue;
         facade.SignDataRow(id, CellText(line, m_columns.version).toInt());
         PostDataRowSigned(id);
     }

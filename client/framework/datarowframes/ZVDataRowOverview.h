@@ -26,8 +26,8 @@ struct TDataRowListColumns {
 // The list overview of a module's journal rows, newest DataDate first (or oldest first when the
 // module offers SortOrderOptions and "Date ascending" is chosen), with the selected row's
 // preview in the preview slide (its open or minimised state kept under "PreView"). The buttons
-// are the base's; Sign and Delete act on the checked rows, else on the selected one (Delete after
-// asking, 1043 for each row once stored). A reload keeps the selection (the same row, else the
+// are the base's; Sign and Delete act on the checked rows, else on the selected one, each data row
+// once (Delete after asking, 1043 for each row once stored). A reload keeps the selection (the same row, else the
 // same place) and follows 1038, 1041, 1042 and Refresh; it is skipped while the frame is busy.
 // The frame closes itself when the first load gets no answer. The selected row is offered as the
 // data-row link unless the frame offers others.

@@ -164,6 +164,9 @@
 #include "GroupDemoData.h"
 #include "GroupFacadeOperations.h"
 #include "GroupSchema.h"
+#include "Audiometries.h"
+#include "Optometries.h"
+#include "Oftamologies.h"
 
 namespace qor {
 
@@ -192,6 +195,9 @@ const QList<DataRowEngine>& DataRowEngines()
         MedicalAdviceEngine(),
         HealthIssueEngine(),
         NutritionEngine(),
+        AudiometryEngine(),
+        OptometryEngine(),
+        OftamologyEngine(),
     };
     return engines;
 }
@@ -350,6 +356,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
+        {.addDemoData = AddAudiometryDemoData},
+        {.addDemoData = AddOptometryDemoData},
+        {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
     };
 }
 

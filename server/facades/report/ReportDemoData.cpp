@@ -1406,6 +1406,200 @@ const char* const kGroupAppointmentCard = R"(<?xml version="1.0" encoding="UTF-8
 </qor-layout>
 )";
 
+const char* const kAudiometryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Audiometry">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Audiometry</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="110">
+      <label name="FrequencyLabel" left="0" top="4" width="80" height="18">Hz</label>
+      <label name="F125" left="80" top="4" width="40" height="18">125</label>
+      <label name="F250" left="120" top="4" width="40" height="18">250</label>
+      <label name="F500" left="160" top="4" width="40" height="18">500</label>
+      <label name="F1000" left="200" top="4" width="40" height="18">1000</label>
+      <label name="F2000" left="240" top="4" width="40" height="18">2000</label>
+      <label name="F4000" left="280" top="4" width="40" height="18">4000</label>
+      <label name="F8000" left="320" top="4" width="40" height="18">8000</label>
+      <label name="RightLabel" left="0" top="24" width="80" height="18">Right ear:</label>
+      <dbText name="R125" left="80" top="24" width="40" height="18" pipeline="Audiometry" field="Right125Hz"/>
+      <dbText name="R250" left="120" top="24" width="40" height="18" pipeline="Audiometry" field="Right250Hz"/>
+      <dbText name="R500" left="160" top="24" width="40" height="18" pipeline="Audiometry" field="Right500Hz"/>
+      <dbText name="R1000" left="200" top="24" width="40" height="18" pipeline="Audiometry" field="Right1000Hz"/>
+      <dbText name="R2000" left="240" top="24" width="40" height="18" pipeline="Audiometry" field="Right2000Hz"/>
+      <dbText name="R4000" left="280" top="24" width="40" height="18" pipeline="Audiometry" field="Right4000Hz"/>
+      <dbText name="R8000" left="320" top="24" width="40" height="18" pipeline="Audiometry" field="Right8000Hz"/>
+      <label name="LeftLabel" left="0" top="44" width="80" height="18">Left ear:</label>
+      <dbText name="L125" left="80" top="44" width="40" height="18" pipeline="Audiometry" field="Left125Hz"/>
+      <dbText name="L250" left="120" top="44" width="40" height="18" pipeline="Audiometry" field="Left250Hz"/>
+      <dbText name="L500" left="160" top="44" width="40" height="18" pipeline="Audiometry" field="Left500Hz"/>
+      <dbText name="L1000" left="200" top="44" width="40" height="18" pipeline="Audiometry" field="Left1000Hz"/>
+      <dbText name="L2000" left="240" top="44" width="40" height="18" pipeline="Audiometry" field="Left2000Hz"/>
+      <dbText name="L4000" left="280" top="44" width="40" height="18" pipeline="Audiometry" field="Left4000Hz"/>
+      <dbText name="L8000" left="320" top="44" width="40" height="18" pipeline="Audiometry" field="Left8000Hz"/>
+      <dbMemo name="Comment" left="0" top="66" width="480" height="18" pipeline="Audiometry" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="88" width="160" height="18" pipeline="Audiometry" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="88" width="320" height="18" pipeline="Audiometry" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kAudiometryList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Audiometry">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Audiometry</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Audiometry" field="DataDate"/>
+      <label name="RightLabel" left="100" top="0" width="40" height="20">R</label>
+      <dbText name="R500" left="140" top="0" width="40" height="20" pipeline="Audiometry" field="Right500Hz"/>
+      <dbText name="R1000" left="180" top="0" width="40" height="20" pipeline="Audiometry" field="Right1000Hz"/>
+      <dbText name="R2000" left="220" top="0" width="40" height="20" pipeline="Audiometry" field="Right2000Hz"/>
+      <dbText name="R4000" left="260" top="0" width="40" height="20" pipeline="Audiometry" field="Right4000Hz"/>
+      <label name="LeftLabel" left="100" top="20" width="40" height="20">L</label>
+      <dbText name="L500" left="140" top="20" width="40" height="20" pipeline="Audiometry" field="Left500Hz"/>
+      <dbText name="L1000" left="180" top="20" width="40" height="20" pipeline="Audiometry" field="Left1000Hz"/>
+      <dbText name="L2000" left="220" top="20" width="40" height="20" pipeline="Audiometry" field="Left2000Hz"/>
+      <dbText name="L4000" left="260" top="20" width="40" height="20" pipeline="Audiometry" field="Left4000Hz"/>
+      <dbMemo name="Comment" left="310" top="0" width="390" height="20" pipeline="Audiometry" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kOptometryCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Optometry">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Optometry</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="150">
+      <label name="MethodLabel" left="0" top="4" width="150" height="18">Method:</label>
+      <dbText name="Method" left="150" top="4" width="330" height="18" pipeline="Optometry" field="Method"/>
+      <label name="WithoutLabel" left="0" top="24" width="150" height="18">Without glasses R / L:</label>
+      <dbText name="WithoutGlassRight" left="150" top="24" width="60" height="18" pipeline="Optometry" field="WithoutGlassRight"/>
+      <dbText name="WithoutGlassLeft" left="210" top="24" width="60" height="18" pipeline="Optometry" field="WithoutGlassLeft"/>
+      <label name="WithLabel" left="0" top="44" width="150" height="18">With glasses R / L:</label>
+      <dbText name="WithGlassRight" left="150" top="44" width="60" height="18" pipeline="Optometry" field="WithGlassRight"/>
+      <dbText name="WithGlassLeft" left="210" top="44" width="60" height="18" pipeline="Optometry" field="WithGlassLeft"/>
+      <label name="BinocularLabel" left="0" top="64" width="150" height="18">Binocular:</label>
+      <dbText name="Binocular" left="150" top="64" width="60" height="18" pipeline="Optometry" field="Binocular"/>
+      <label name="ColourLabel" left="0" top="84" width="150" height="18">Colour vision:</label>
+      <dbText name="ColourVision" left="150" top="84" width="120" height="18" pipeline="Optometry" field="ColourVision"/>
+      <dbMemo name="Comment" left="0" top="106" width="480" height="18" pipeline="Optometry" field="Comment" stretch="true"/>
+      <dbText name="DataDate" left="0" top="128" width="160" height="18" pipeline="Optometry" field="DataDate"/>
+      <dbText name="OwnedByName" left="160" top="128" width="320" height="18" pipeline="Optometry" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kOptometryList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Optometry">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Optometry</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="DataDate" left="0" top="0" width="100" height="20" pipeline="Optometry" field="DataDate"/>
+      <dbText name="Method" left="100" top="0" width="120" height="20" pipeline="Optometry" field="Method"/>
+      <dbText name="WithoutGlassRight" left="220" top="0" width="45" height="20" pipeline="Optometry" field="WithoutGlassRight"/>
+      <dbText name="WithoutGlassLeft" left="265" top="0" width="45" height="20" pipeline="Optometry" field="WithoutGlassLeft"/>
+      <dbText name="WithGlassRight" left="310" top="0" width="45" height="20" pipeline="Optometry" field="WithGlassRight"/>
+      <dbText name="WithGlassLeft" left="355" top="0" width="45" height="20" pipeline="Optometry" field="WithGlassLeft"/>
+      <dbText name="ColourVision" left="400" top="0" width="70" height="20" pipeline="Optometry" field="ColourVision"/>
+      <dbMemo name="Comment" left="470" top="0" width="230" height="20" pipeline="Optometry" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kOftamologyCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Oftamology">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Ophthalmology</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="230">
+      <label name="RightHead" left="180" top="0" width="100" height="18">Right</label>
+      <label name="LeftHead" left="300" top="0" width="100" height="18">Left</label>
+      <label name="WithoutLabel" left="0" top="20" width="180" height="18">Visual acuity without glasses:</label>
+      <dbText name="RightWithout" left="180" top="20" width="100" height="18" pipeline="Oftamology" field="RightVisualWithoutGlassesText"/>
+      <dbText name="LeftWithout" left="300" top="20" width="100" height="18" pipeline="Oftamology" field="LeftVisualWithoutGlassesText"/>
+      <label name="WithLabel" left="0" top="40" width="180" height="18">Visual acuity with glasses:</label>
+      <dbText name="RightWith" left="180" top="40" width="100" height="18" pipeline="Oftamology" field="RightVisualWithGlassesText"/>
+      <dbText name="LeftWith" left="300" top="40" width="100" height="18" pipeline="Oftamology" field="LeftVisualWithGlassesText"/>
+      <label name="SphLabel" left="0" top="60" width="180" height="18">SPH / CYL / AXE:</label>
+      <dbText name="RightSPH" left="180" top="60" width="40" height="18" pipeline="Oftamology" field="RightSPH"/>
+      <dbText name="RightCYL" left="220" top="60" width="40" height="18" pipeline="Oftamology" field="RightCYL"/>
+      <dbText name="RightAXE" left="260" top="60" width="40" height="18" pipeline="Oftamology" field="RightAXE"/>
+      <dbText name="LeftSPH" left="300" top="60" width="40" height="18" pipeline="Oftamology" field="LeftSPH"/>
+      <dbText name="LeftCYL" left="340" top="60" width="40" height="18" pipeline="Oftamology" field="LeftCYL"/>
+      <dbText name="LeftAXE" left="380" top="60" width="40" height="18" pipeline="Oftamology" field="LeftAXE"/>
+      <label name="AdditionLabel" left="0" top="80" width="180" height="18">Additional SPH:</label>
+      <dbText name="RightAddition" left="180" top="80" width="100" height="18" pipeline="Oftamology" field="RightAdditionSPHText"/>
+      <dbText name="LeftAddition" left="300" top="80" width="100" height="18" pipeline="Oftamology" field="LeftAdditionSPHText"/>
+      <label name="KLabel" left="0" top="100" width="180" height="18">K1 / K2:</label>
+      <dbText name="RightK1" left="180" top="100" width="50" height="18" pipeline="Oftamology" field="RightKeratometryK1"/>
+      <dbText name="RightK2" left="230" top="100" width="50" height="18" pipeline="Oftamology" field="RightKeratometryK2"/>
+      <dbText name="LeftK1" left="300" top="100" width="50" height="18" pipeline="Oftamology" field="LeftKeratometryK1"/>
+      <dbText name="LeftK2" left="350" top="100" width="50" height="18" pipeline="Oftamology" field="LeftKeratometryK2"/>
+      <label name="PacLabel" left="0" top="120" width="180" height="18">Pachymetry / IOP:</label>
+      <dbText name="RightPachymetry" left="180" top="120" width="50" height="18" pipeline="Oftamology" field="RightPachymetry"/>
+      <dbText name="RightIOP" left="230" top="120" width="50" height="18" pipeline="Oftamology" field="RightIOP"/>
+      <dbText name="LeftPachymetry" left="300" top="120" width="50" height="18" pipeline="Oftamology" field="LeftPachymetry"/>
+      <dbText name="LeftIOP" left="350" top="120" width="50" height="18" pipeline="Oftamology" field="LeftIOP"/>
+      <label name="DiagnoseLabel" left="0" top="144" width="180" height="18">Diagnose:</label>
+      <dbText name="Diagnose" left="180" top="144" width="300" height="18" pipeline="Oftamology" field="Diagnose"/>
+      <dbMemo name="Comment" left="0" top="166" width="480" height="18" pipeline="Oftamology" field="Comment" stretch="true"/>
+      <dbText name="Date" left="0" top="190" width="160" height="18" pipeline="Oftamology" field="Date"/>
+      <dbText name="OwnedByName" left="160" top="190" width="320" height="18" pipeline="Oftamology" field="OwnedByName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kOftamologyList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
+  <report mainPipeline="Oftamology">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="400" height="24">Ophthalmology</label>
+      <dbText name="PatientName" left="0" top="28" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="40">
+      <dbText name="Date" left="0" top="0" width="100" height="20" pipeline="Oftamology" field="Date"/>
+      <label name="RightLabel" left="100" top="0" width="20" height="20">R</label>
+      <dbText name="RightWith" left="120" top="0" width="60" height="20" pipeline="Oftamology" field="RightVisualWithGlassesText"/>
+      <dbText name="RightSPH" left="180" top="0" width="50" height="20" pipeline="Oftamology" field="RightSPH"/>
+      <dbText name="RightCYL" left="230" top="0" width="50" height="20" pipeline="Oftamology" field="RightCYL"/>
+      <dbText name="RightIOP" left="280" top="0" width="40" height="20" pipeline="Oftamology" field="RightIOP"/>
+      <label name="LeftLabel" left="100" top="20" width="20" height="20">L</label>
+      <dbText name="LeftWith" left="120" top="20" width="60" height="20" pipeline="Oftamology" field="LeftVisualWithGlassesText"/>
+      <dbText name="LeftSPH" left="180" top="20" width="50" height="20" pipeline="Oftamology" field="LeftSPH"/>
+      <dbText name="LeftCYL" left="230" top="20" width="50" height="20" pipeline="Oftamology" field="LeftCYL"/>
+      <dbText name="LeftIOP" left="280" top="20" width="40" height="20" pipeline="Oftamology" field="LeftIOP"/>
+      <dbText name="Diagnose" left="330" top="0" width="250" height="20" pipeline="Oftamology" field="Diagnose"/>
+      <dbMemo name="Comment" left="580" top="0" width="400" height="20" pipeline="Oftamology" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// A medical advice card and the casebook's medical advice list.
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1485,6 +1679,12 @@ const DemoItem kItems[] = {
     {"InPatient_List_PatAdm", true, false, true, true},
     {"InPatient_List_MyWork", false, false, true, true},
     {"GroupApp_Card1", true, false, true, true},
+    {"Audiometry_Card1", true, false, true, true},
+    {"Audiometry_List1", true, false, true, true},
+    {"Optometry_Card1", true, false, true, true},
+    {"Optometry_List1", true, false, true, true},
+    {"Oftamology_Card1", true, false, true, true},
+    {"Oftamology_List1", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1567,6 +1767,12 @@ const DemoDefinition kDefinitions[] = {
     {"InPatient_List_PatAdm", "Care episode list", true, kInPatientListPatAdm},
     {"InPatient_List_MyWork", "Inpatient list", true, kInPatientListMyWork},
     {"GroupApp_Card1", "Appointment card", true, kGroupAppointmentCard},
+    {"Audiometry_Card1", "Audiometry card", true, kAudiometryCard},
+    {"Audiometry_List1", "Audiometry list", true, kAudiometryList},
+    {"Optometry_Card1", "Optometry card", true, kOptometryCard},
+    {"Optometry_List1", "Optometry list", true, kOptometryList},
+    {"Oftamology_Card1", "Ophthalmology card", true, kOftamologyCard},
+    {"Oftamology_List1", "Ophthalmology list", true, kOftamologyList},
 };
 
 struct DemoUnitCode {

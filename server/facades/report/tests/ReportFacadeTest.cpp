@@ -139,6 +139,16 @@ TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
                                          "DateTimeString",  "UseTime",     "Private",      "Version"};
     const QSet<QString> heredity{"Heredity", "Comment", "Mother", "Father", "Sibling", "OtherRelative", "Risk"};
     const QSet<QString> medicalAdvice{"Comment", "HealthIssueName", "GivenTo", "GivenBy"};
+    QSet<QString> audiometry{"NoRemarkRight", "NoRemarkLeft", "Comment"};
+    for (const char* frequency : {"125", "250", "500", "750", "1000", "1500", "2000", "3000", "4000", "6000", "8000"})
+        audiometry << QStringLiteral("Right%1Hz").arg(frequency) << QStringLiteral("Left%1Hz").arg(frequency);
+    const QSet<QString> optometry{"Method",        "WithoutGlassRight", "WithoutGlassLeft", "WithGlassRight",
+                                  "WithGlassLeft", "Binocular",         "Comment",          "ColourVision"};
+    QSet<QString> oftamology{"Date", "Diagnose", "Comment"};
+    for (const char* side : {"Right", "Left"})
+        for (const char* field : {"VisualWithGlassesText", "VisualWithoutGlassesText", "SPH", "CYL", "AXE",
+                                  "AdditionSPHText", "KeratometryK1", "KeratometryK2", "Pachymetry", "IOP"})
+            oftamology << QString::fromLatin1(side) + QString::fromLatin1(field);
     const struct {
         const char* item;
         const char* pipeline;
@@ -149,6 +159,12 @@ TEST_P(ReportFacadeTest, ModuleLayoutsBindOnlyWhatTheirModulePrints)
         {"Heredity_List1", "Heredity", heredity, {"Heredity", "OtherRelative", "Comment", "DataDate"}},
         {"MedicalAdvice_Card1", "MedicalAdvice", medicalAdvice, medicalAdvice + QSet<QString>{"DataDate", "OwnedByName"}},
         {"MedicalAdvice_List1", "MedicalAdvice", medicalAdvice, medicalAdvice + QSet<QString>{"DataDate"}},
+        {"Audiometry_Card1", "Audiometry", audiometry, {"Right1000Hz", "Left1000Hz", "Comment", "DataDate"}},
+        {"Audiometry_List1", "Audiometry", audiometry, {"Right1000Hz", "Left1000Hz", "Comment", "DataDate"}},
+        {"Optometry_Card1", "Optometry", optometry, optometry + QSet<QString>{"DataDate", "OwnedByName"}},
+        {"Optometry_List1", "Optometry", optometry, {"Method", "ColourVision", "Comment", "DataDate"}},
+        {"Oftamology_Card1", "Oftamology", oftamology, oftamology + QSet<QString>{"OwnedByName"}},
+        {"Oftamology_List1", "Oftamology", oftamology, {"Date", "RightSPH", "LeftSPH", "Diagnose", "Comment"}},
     };
     for (const auto& c : cases) {
         auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, c.item);

@@ -1,0 +1,266 @@
+#include "Oftamology_Edit.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "OftamologyFacade.h"
+#include "Oftamology_Data.h"
+#include "ZVAutoCorrection.h"
+#include "ZVShadowPanel.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+using namespace OftamologyFacade::Fields;
+
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kMostDropDownLines = 16;
+
+std::optional<double> NumberOf(const QLineEdit& input)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(input.text(), &ok);
+    if (ok)
+        return value;
+    const double plain = QLocale::c().toDouble(input.text(), &ok);
+    return ok ? std::optional<double>(plain) : std::nullopt;
+}
+
+void Choose(QComboBox& box, const QVariant& value)
+{
+    box.setCurrentIndex(value.isNull() ? -1 : box.findData(value.toInt()));
+}
+
+} // namespace
+
+TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVDataRowEditFrame(owner, TModuleID::miOftamology, tr("New Ophthalmology"), tr("Edit Ophthalmology"), bus),
+      m_cboDiagnose(Named(new QComboBox(BackPanel()), QStringLiteral("cboDiagnose"))),
+      m_mmoTherapy(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("mmoTherapy")))
+{
+    SetCanPrint(false);
+    auto* grid = new QGridLayout(BackPanel());
+    QFont bold = font();
+    bold.setBold(true);
+    const struct {
+        const char* heading;
+        const char* suffix;
+        int column;
+    } eyes[] = {{QT_TR_NOOP("Right eye:"), "R", 0}, {QT_TR_NOOP("Left eye:"), "L", 2}};
+    for (const auto& eye : eyes) {
+        const QString s = QString::fromLatin1(eye.suffix);
+        const auto side = eye.column == 0 ? &Right : &Left;
+        auto* heading = new QLabel(tr(eye.heading), BackPanel());
+        heading->setFont(bold);
+        grid->addWidget(heading, 0, eye.column, 1, 2);
+        int row = 1;
+        const auto add = [&](const QString& caption, QWidget* control) {
+            grid->addWidget(new QLabel(caption, BackPanel()), row, eye.column);
+            grid->addWidget(control, row++, eye.column + 1);
+        };
+        const auto term = [&](const QString& name, const QString& field, bool addition) {
+            QComboBox* box = TermBox(name);
+            m_terms << TTermChoice{side(field), box, addition};
+            return box;
+        };
+        add(tr("Visual acuity without glasses:"), term(QStringLiteral("cboVAWG") + s, kVisualWithoutGlasses, false));
+        add(tr("Visual acuity with glasses:"), term(QStringLiteral("cboVAG") + s, kVisualWithGlasses, false));
+        add(tr("SPH"), MeasureInput(QStringLiteral("edtSPH") + s, side(kSPH), -30, 30, 2, true));
+        add(tr("CYL"), MeasureInput(QStringLiteral("edtCYL") + s, side(kCYL), -30, 30, 2, true));
+        add(tr("AXE"), MeasureInput(QStringLiteral("edtAxe") + s, side(kAXE), 0, 180, -1, false));
+        add(tr("Addition (SPH):"), term(QStringLiteral("cboAddiSph") + s, kAdditionSPH, true));
+        add(tr("Keratometry:") + QStringLiteral(" K1 (mm)"),
+            MeasureInput(QStringLiteral("edtK1") + s, side(kKeratometryK1), 0, 1e6, 2, false));
+        add(QStringLiteral("K2 (mm)"), MeasureInput(QStringLiteral("edtK2") + s, side(kKeratometryK2), 0, 1e6, 2, false));
+        add(tr("Pachymetry:") + QStringLiteral(" (µm)"),
+            MeasureInput(QStringLiteral("edtPac") + s, side(kPachymetry), 180, 600, -1, false));
+        add(tr("IOP:") + QStringLiteral(" (mmHg)"),
+            MeasureInput(QStringLiteral("edtIop") + s, side(kIOP), 2, 60, -1, false, true));
+    }
+    const int below = grid->rowCount();
+    grid->addWidget(new QLabel(tr("Diagnose:"), BackPanel()), below, 0);
+    grid->addWidget(m_cboDiagnose, below, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Comment:"), BackPanel()), below + 1, 0);
+    grid->addWidget(m_mmoTherapy, below + 1, 1, 1, 3);
+    m_mmoTherapy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cboDiagnose->setMaxVisibleItems(kMostDropDownLines);
+    connect(m_cboDiagnose, &QComboBox::activated, this, [this] {
+        DiagnoseChosen();
+        MarkModified();
+    });
+    connect(m_mmoTherapy, &QPlainTextEdit::textChanged, this, [this] {
+        if (IsIdle())
+            MarkModified();
+    });
+}
+
+QComboBox* TfrmOftamologyEdit::TermBox(const QString& name)
+{
+    auto* box = Named(new QComboBox(BackPanel()), name);
+    connect(box, &QComboBox::activated, this, [this] { MarkModified(); });
+    return box;
+}
+
+QLineEdit* TfrmOftamologyEdit::MeasureInput(const QString& name, const QString& field, double least, double most,
+                                            int decimals, bool signedFormat, bool integer)
+{
+    auto* input = Named(new QLineEdit(BackPanel()), name);
+    auto* validator = new QDoubleValidator(least < 0 ? least : -most, most, integer ? 0 : 2, input);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    input->setValidator(validator);
+    m_measures << TMeasure{field, input, least, most, decimals, signedFormat, integer};
+    const int index = int(m_measures.size()) - 1;
+    connect(input, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+    connect(input, &QLineEdit::editingFinished, this, [this, index] { Format(m_measures[index]); });
+    return input;
+}
+
+void TfrmOftamologyEdit::Format(const TMeasure& measure)
+{
+    const std::optional<double> value = NumberOf(*measure.input);
+    if (!value) {
+        measure.input->clear();
+        return;
+    }
+    const double kept = std::clamp(*value, measure.least, measure.most);
+    const QLocale locale;
+    QString text = measure.decimals < 0 ? locale.toString(kept, 'g', QLocale::FloatingPointShortest)
+                                        : locale.toString(kept, 'f', measure.decimals);
+    if (measure.signedFormat && kept >= 0)
+        text.prepend(QLatin1Char('+'));
+    measure.input->setText(text);
+}
+
+void TfrmOftamologyEdit::InitializeFrame()
+{
+    LoadLists();
+    TZVDataRowEditFrame::InitializeFrame();
+    AutoCorrection().Attach(m_mmoTherapy);
+    ClearModified();
+}
+
+void TfrmOftamologyEdit::LoadLists()
+{
+    const TZVFrameBusyScope busy(*this);
+    TZVOftamologyData& module = OftamologyModuleOf(*this);
+    const std::unique_ptr<DataSet> acuities = module.GetVisualAcuityTerms();
+    const std::unique_ptr<DataSet> additions = module.GetAdditionSphTerms();
+    for (const TTermChoice& term : m_terms) {
+        term.choice->clear();
+        DataSet& list = term.addition ? *additions : *acuities;
+        for (list.First(); !list.Eof(); list.Next())
+            term.choice->addItem(list.FieldByName(kTermName).AsString(), list.FieldByName(kTermId).AsInteger());
+        term.choice->setCurrentIndex(-1);
+    }
+    m_cboDiagnose->clear();
+    const QString choose = tr("[Choose from patient diagnoses]");
+    m_cboDiagnose->addItem(choose, choose);
+    m_cboDiagnose->setItemData(0, deChoose, kKindRole);
+    AddDiagnoses(tr("Chronic diagnoses"), true);
+    AddDiagnoses(tr("Contact diagnoses"), false);
+    m_cboDiagnose->setCurrentIndex(0);
+}
+
+void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)
+{
+    const auto [rows, further] = OftamologyModuleOf(*this).PatientDiagnoses(chronic);
+    if (rows->IsEmpty())
+        return;
+    const auto add = [this](const QString& text, const QVariant& value, TDiagnoseEntry kind) {
+        m_cboDiagnose->addItem(text, value);
+        const int index = m_cboDiagnose->count() - 1;
+        m_cboDiagnose->setItemData(index, kind, kKindRole);
+        if (kind == deHeading) {
+            QFont bold = m_cboDiagnose->font();
+            bold.setBold(true);
+            m_cboDiagnose->setItemData(index, bold, Qt::FontRole);
+        }
+    };
+    add(heading, heading, deHeading);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+        const QString code = rows->FieldByName(QStringLiteral("Code")).AsString().trimmed();
+        const QString name = rows->FieldByName(QStringLiteral("Name")).AsString().trimmed();
+        add(rows->FieldByName(QStringLiteral("DataDate")).AsString().trimmed() + QStringLiteral("   ") + code +
+                QStringLiteral("   ") + name,
+            QString::number(id), deDiagnosis);
+        for (further->First(); !further->Eof(); further->Next())
+            if (further->FieldByName(QStringLiteral("DataRowID")).AsInteger() == id)
+                add(QStringLiteral("      ") + further->FieldByName(QStringLiteral("Code")).AsString().trimmed() +
+                        QStringLiteral("   ") + further->FieldByName(QStringLiteral("Name")).AsString().trimmed(),
+                    QString::number(id), deFurther);
+    }
+}
+
+void TfrmOftamologyEdit::DiagnoseChosen()
+{
+    if (m_cboDiagnose->count() > 0 && m_cboDiagnose->currentData(kKindRole).toInt() > deDiagnosis)
+        m_cboDiagnose->setCurrentIndex(0);
+}
+
+void TfrmOftamologyEdit::ShowRow(const DataSet& row)
+{
+    for (const TMeasure& measure : m_measures) {
+        const QVariant value = row.FieldByName(measure.field).Value();
+        measure.input->setText(value.isNull() ? QString() : OftamologyFieldText(row, measure.field));
+        if (!value.isNull() && measure.decimals >= 0)
+            Format(measure);
+    }
+    for (const TTermChoice& term : m_terms)
+        Choose(*term.choice, row.FieldByName(term.field).Value());
+    const int diagnose = m_cboDiagnose->findData(row.FieldByName(kDiagnose).AsString());
+    if (!row.FieldByName(kDiagnose).IsNull() && diagnose >= 0)
+        m_cboDiagnose->setCurrentIndex(diagnose);
+    m_mmoTherapy->setPlainText(row.FieldByName(kComment).AsString());
+}
+
+bool TfrmOftamologyEdit::HasAnyValue() const
+{
+    for (const TTermChoice& term : m_terms)
+        if (!term.addition && term.choice->currentIndex() >= 0)
+            return true;
+    for (const TMeasure& measure : m_measures)
+        if (NumberOf(*measure.input))
+            return true;
+    return m_cboDiagnose->currentIndex() >= 2;
+}
+
+bool TfrmOftamologyEdit::Save()
+{
+    // A comment or an addition alone makes no record.
+    if (!HasAnyValue())
+        return false;
+    return TZVDataRowEditFrame::Save();
+}
+
+void TfrmOftamologyEdit::StoreRow(DataSet& row)
+{
+    for (const TTermChoice& term : m_terms) {
+        const bool chosen = term.choice->currentIndex() >= 0;
+        row.FieldByName(term.field).SetValue(chosen ? term.choice->currentData() : QVariant());
+        row.FieldByName(term.field + QStringLiteral("Text")).SetAsString(chosen ? term.choice->currentText() : QString());
+    }
+    for (const TMeasure& measure : m_measures) {
+        const std::optional<double> value = NumberOf(*measure.input);
+        const double kept = value ? std::clamp(*value, measure.least, measure.most) : 0;
+        row.FieldByName(measure.field)
+            .SetValue(!value ? QVariant() : measure.integer ? QVariant(qRound(kept)) : QVariant(kept));
+    }
+    row.FieldByName(kDiagnose).SetValue(m_cboDiagnose->currentIndex() < 2 ? QVariant()
+                                                                           : QVariant(m_cboDiagnose->currentData().toInt()));
+    row.FieldByName(kComment).SetAsString(m_mmoTherapy->toPlainText());
+}
+
+} // namespace qor

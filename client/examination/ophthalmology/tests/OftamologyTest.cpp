@@ -1,0 +1,259 @@
+#include "BusMessages.h"
+#include "CasebookModuleTest.h"
+#include "DataRowPreViewRich.h"
+#include "DataSetField.h"
+#include "DiagnoseServer.h"
+#include "FacadeProxy.h"
+#include "OftamologyFacade.h"
+#include "OftamologyServer.h"
+#include "Oftamology_Data.h"
+#include "Oftamology_Edit.h"
+#include "Oftamology_Mini.h"
+#include "Oftamology_OverView.h"
+#include "Oftamology_View.h"
+#include "OverviewRows.h"
+#include "PreviewRecording.h"
+#include "ZVMiniStringGrid.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace OftamologyFacade;
+using namespace OftamologyFacade::Fields;
+using Col = TfrmOftamologyOverView::Column;
+
+class OftamologyTest : public test::CasebookModuleTest<test::OftamologyWorld, TZVOftamologyData> {
+protected:
+    template <typename Control>
+    static Control* Find(QWidget& frame, const char* name)
+    {
+        auto* control = frame.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    std::unique_ptr<DataSet> Row(int id) { return FacadeProxy::Call(Anna(), kRows.GetDataRow, id); }
+    std::unique_ptr<DataSet> Rows() { return FacadeProxy::Call(Anna(), kRows.GetDataRows, kPatient, m_primary); }
+    QDateTime Day(int day) const { return {QDate(2024, 2, day), QTime(11, 0)}; }
+    int Diagnose(const QString& code, const QString& name, bool chronic)
+    {
+        return test::SaveNewDiagnose(Anna(), {.patientId = kPatient, .journalTypeId = m_primary, .code = code,
+                                              .name = name, .chronic = chronic, .dataDate = Day(1)});
+    }
+};
+
+TEST_P(OftamologyTest, TheDiagnosisTextNamesTheCodeAndNameItHas)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        const char* text;
+    } cases[] = {{"H25", "Cataract", "H25 Cataract"}, {"", "Glaucoma", "Glaucoma"}, {" H40 ", "Raised pressure", "H40 Raised pressure"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(m_module->DiagnosisText(Diagnose(QString::fromUtf8(c.code), QString::fromUtf8(c.name), false))
+                      .toStdString(),
+                  c.text);
+    for (const QVariant& none : {QVariant(), QVariant(0), QVariant(-3), QVariant(4242)})
+        EXPECT_TRUE(m_module->DiagnosisText(none).isEmpty()) << none.toString().toStdString();
+}
+
+TEST_P(OftamologyTest, TheJournalTableStrikesOutTheValuesOfADeletedRowOnly)
+{
+    const int id = AddOftamology({.values = {{Right(kSPH), 1.5}, {Left(kIOP), 18}, {Right(kAdditionSPHText), "+2.00"},
+                                             {kComment, "Two\nlines"}}});
+    test::RecordedLines recorded(id);
+    m_module->RenderDataRowPreview(recorded);
+    ASSERT_EQ(recorded.lines.size(), 1);
+    const auto& [caption, level, text] = recorded.lines[0];
+    EXPECT_EQ(caption, QStringLiteral("Ophthalmology"));
+    EXPECT_TRUE(text.contains(QStringLiteral("SPH: \n1.5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("IOP: \n\n18"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("+2.00"))) << "no addition in the journal";
+    EXPECT_TRUE(text.contains(QStringLiteral("Two\nlines")));
+
+    const std::unique_ptr<DataSet> row = Row(id);
+    row->First();
+    row->Edit();
+    row->FieldByName(QStringLiteral("Deleted")).SetAsBoolean(true);
+    row->Post();
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertFragment(m_module->BuildJournalTable(*row));
+    bool labelStruck = false;
+    bool valueStruck = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text() == QStringLiteral("SPH: "))
+                labelStruck = fragment.charFormat().fontStrikeOut();
+            if (fragment.text() == QStringLiteral("1.5"))
+                valueStruck = fragment.charFormat().fontStrikeOut();
+        }
+    EXPECT_FALSE(labelStruck);
+    EXPECT_TRUE(valueStruck);
+}
+
+TEST_P(OftamologyTest, TheSummaryPreviewShowsDiagnosisAndCommentAndTheViewEveryValue)
+{
+    const int diagnose = Diagnose(QStringLiteral("H25"), QStringLiteral("Cataract"), true);
+    const int id = AddOftamology({.values = {{Right(kVisualWithGlassesText), "0.8"}, {Left(kPachymetry), 540},
+                                             {kDiagnose, diagnose}, {kComment, "Control"}}});
+    TfrmDataRowPreViewRich preview;
+    m_module->FillPreview(preview, id, -1);
+    QStringList rows;
+    for (const auto& [caption, value] : test::PreviewTableRows(preview))
+        if (!caption.isEmpty())
+            rows << caption + QLatin1Char('|') + value;
+    EXPECT_EQ(rows.join(u'#').toStdString(), "Diagnose:|H25 Cataract#Comment:|Control");
+
+    auto view = Open<TfrmOftamologyView>(TViewState::vsView, id);
+    EXPECT_EQ(view->Caption(), QStringLiteral("View Ophthalmology"));
+    const QString shown = view->Preview()->RichView()->toPlainText();
+    for (const char* text : {"Right", "Visual acuity with glasses: 0.8", "Pachymetry: 540", "H25 Cataract", "Control"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kOftamologyCardReport);
+    ASSERT_EQ(m_printed[0].rows.size(), 1);
+    EXPECT_EQ(m_printed[0].rows[0].value(QStringLiteral("Diagnose")), QStringLiteral("H25 Cataract"))
+        << "the printout names the diagnosis, not its id";
+    EXPECT_FALSE(m_printed[0].rows[0].value(QStringLiteral("Date")).isEmpty());
+}
+
+TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
+{
+    const int old = AddOftamology({.values = {{Right(kKeratometryK1), 7.8}}, .dataDate = Day(1)});
+    const int recent = AddOftamology({.values = {{Left(kIOP), 20}}, .dataDate = Day(2)});
+    auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);
+    TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 24) << "an examination row, the heading and ten value rows each";
+    EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(recent)) << "newest first";
+    EXPECT_TRUE(list.GetRow(0)->GetExpanded());
+    EXPECT_FALSE(list.GetRow(12)->GetExpanded());
+    EXPECT_EQ(CellText(list.GetRow(1), Col::colDate), QStringLiteral("Description"));
+    EXPECT_EQ(CellText(list.GetRow(11), Col::colDate), QStringLiteral("IOP"));
+    EXPECT_EQ(CellText(list.GetRow(11), Col::colSign), QStringLiteral("20"));
+    EXPECT_EQ(CellText(list.GetRow(20), Col::colInit), QStringLiteral("7.8"));
+
+    list.SetSelectedIndex(20);
+    Find<QToolButton>(*overview, "btnEdit")->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    EXPECT_TRUE(m_executed[0].contains(QString::number(old))) << m_executed[0].toStdString();
+
+    for (int i : {12, 13, 20})
+        list.GetRow(i)->SetChecked(true);
+    overview->btnSignClick();
+    const std::unique_ptr<DataSet> signedRow = Row(old);
+    signedRow->First();
+    EXPECT_EQ(signedRow->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId) << "signed once";
+    EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_SIGNED});
+
+    for (int i : {12, 13, 20})
+        list.GetRow(i)->SetChecked(true);
+    m_dialogs.AnswerMessage(mrOk);
+    overview->btnDeleteClick();
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to delete 3 registrations?"));
+    EXPECT_EQ(Rows()->RecordCount(), 1);
+}
+
+TEST_P(OftamologyTest, TheListPrintoutRunsAlsoWithoutExaminationsAndTheMiniShowsTheNewestAsFarAsItFits)
+{
+    auto overview = Open<TfrmOftamologyOverView>(TViewState::vsNone);
+    overview->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, kOftamologyListReport);
+    EXPECT_TRUE(m_printed[0].rows.isEmpty());
+
+    AddOftamology({.values = {{Right(kSPH), -1.0}}, .dataDate = Day(1)});
+    AddOftamology({.values = {{Right(kSPH), 2.5}, {Left(kVisualWithoutGlassesText), "0.5"}}, .dataDate = Day(2)});
+    TfrmOftamologyMini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.Grid().resize(300, 16 * 4);
+    mini.LoadData();
+    const TZVMiniStringGrid& grid = mini.Grid();
+    ASSERT_EQ(grid.CalcVisibleRows(), 4);
+    EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("Right"));
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("0.5"));
+    EXPECT_EQ(grid.Cells(0, 3), QStringLiteral("SPH"));
+    EXPECT_EQ(grid.Cells(1, 3), QStringLiteral("2.5")) << "the newest examination";
+    EXPECT_EQ(grid.Cells(0, 4), QString()) << "no more than fit";
+}
+
+TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
+{
+    const int good = AddListTerm(kVisualAcuityTermList, QStringLiteral("1.0"));
+    AddListTerm(kAdditionSphTermList, QStringLiteral("+1.50"));
+    const int chronic = Diagnose(QStringLiteral("H40"), QStringLiteral("Glaucoma"), true);
+    Diagnose(QStringLiteral("H10"), QStringLiteral("Conjunctivitis"), false);
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("New Ophthalmology"));
+    QComboBox& diagnoses = frame->Diagnoses();
+    QStringList entries;
+    for (int i = 0; i < diagnoses.count(); ++i)
+        entries << diagnoses.itemText(i);
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0], QStringLiteral("[Choose from patient diagnoses]"));
+    EXPECT_EQ(entries[1], QStringLiteral("Chronic diagnoses"));
+    EXPECT_TRUE(entries[2].contains(QStringLiteral("Glaucoma")));
+    EXPECT_EQ(entries[3], QStringLiteral("Contact diagnoses"));
+    diagnoses.setCurrentIndex(3);
+    frame->DiagnoseChosen();
+    EXPECT_EQ(diagnoses.currentIndex(), 0) << "a heading is no choice";
+
+    Find<QPlainTextEdit>(*frame, "mmoTherapy")->setPlainText(QStringLiteral("Only a comment"));
+    Find<QComboBox>(*frame, "cboAddiSphR")->setCurrentIndex(0);
+    EXPECT_FALSE(frame->Save()) << "a comment and an addition make no record";
+    EXPECT_EQ(Rows()->RecordCount(), 0);
+
+    Find<QComboBox>(*frame, "cboVAGL")->setCurrentIndex(0);
+    auto* sph = Find<QLineEdit>(*frame, "edtSPHR");
+    sph->setText(QStringLiteral("1.5"));
+    sph->editingFinished();
+    EXPECT_EQ(sph->text(), QLocale().toString(1.5, 'f', 2).prepend(u'+'));
+    diagnoses.setCurrentIndex(2);
+    ASSERT_TRUE(frame->Save());
+    const std::unique_ptr<DataSet> rows = Rows();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    rows->First();
+    EXPECT_EQ(rows->FieldByName(Left(kVisualWithGlasses)).AsInteger(), good);
+    EXPECT_EQ(rows->FieldByName(Left(kVisualWithGlassesText)).AsString(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(rows->FieldByName(Right(kSPH)).AsFloat(), 1.5);
+    EXPECT_EQ(rows->FieldByName(Right(kAdditionSPHText)).AsString(), QStringLiteral("+1.50"));
+    EXPECT_EQ(rows->FieldByName(kDiagnose).AsInteger(), chronic);
+    EXPECT_TRUE(rows->FieldByName(Left(kIOP)).IsNull());
+    EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
+}
+
+TEST_P(OftamologyTest, EditingADiagnosisNoLongerListedClearsIt)
+{
+    const int id = AddOftamology({.values = {{Right(kIOP), 15}, {kDiagnose, 999}}});
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsEdit, id);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Edit Ophthalmology"));
+    EXPECT_EQ(frame->Diagnoses().currentIndex(), 0);
+    EXPECT_EQ(Find<QLineEdit>(*frame, "edtIopR")->text(), QStringLiteral("15"));
+    auto* k1 = Find<QLineEdit>(*frame, "edtK1L");
+    k1->setText(QStringLiteral("-2"));
+    k1->editingFinished();
+    EXPECT_EQ(k1->text(), QLocale().toString(0.0, 'f', 2)) << "below 0 becomes 0";
+    ASSERT_TRUE(frame->Save());
+    const std::unique_ptr<DataSet> row = Row(id);
+    row->First();
+    EXPECT_TRUE(row->FieldByName(kDiagnose).IsNull());
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(row->FieldByName(Left(kKeratometryK1)).AsFloat(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OftamologyTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,105 @@
+#include "AdminTermFacade.h"
+#include "AdminTermFacadeOperations.h"
+#include "CoreSchema.h"
+#include "DataRowTable.h"
+#include "DataSetField.h"
+#include "DemoData.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "Optometries.h"
+#include "OptometryFacade.h"
+#include "OptometryServer.h"
+#include "PatientSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace OptometryFacade;
+using namespace OptometryFacade::Fields;
+
+using OptometryRowsTest = test::OptometryWorld;
+
+TEST_P(OptometryRowsTest, ColourVisionKeepsDefectNormalAndNotExaminedApart)
+{
+    const struct {
+        std::optional<bool> finding;
+    } cases[] = {{true}, {false}, {std::nullopt}};
+    for (const auto& c : cases) {
+        const int id = AddOptometry({.withoutRight = 0.25, .colorDefect = c.finding});
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
+        ASSERT_EQ(row->RecordCount(), 1);
+        row->First();
+        EXPECT_EQ(row->FieldByName(kColorDefect).IsNull(), !c.finding.has_value());
+        if (c.finding)
+            EXPECT_EQ(row->FieldByName(kColorDefect).AsBoolean(), *c.finding);
+        EXPECT_DOUBLE_EQ(row->FieldByName(kWithoutGlassRight).AsFloat(), 0.25);
+        EXPECT_TRUE(row->FieldByName(kWithoutGlassLeft).IsNull());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OptometryRowsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+class OptometryDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               DataRowHeadMigrations() + OptometryEngine().TableMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        OptometryEngine().Register(dispatcher);
+        RegisterAdminTermFacade(dispatcher);
+    }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddOptometryDemoData(Db());
+        const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+        m_session = {kEmbeddedServerName, OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), norrby)};
+    }
+
+    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
+    int RowCount() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM optometry_rows")).ExecScalar().toInt(); }
+
+    FacadeSession m_session;
+};
+
+TEST_P(OptometryDemoDataTest, BjornsExaminationsNameMethodsOfTheMethodList)
+{
+    const int bjorn = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
+    const int child = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'");
+    const FacadeDataSet rows = FacadeProxy::Call(m_session, kRows.GetDataRows, bjorn, child);
+    ASSERT_EQ(rows->RecordCount(), 2);
+    const FacadeDataSet methods = FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList);
+    QHash<int, QString> listed;
+    for (methods->First(); !methods->Eof(); methods->Next())
+        listed.insert(methods->FieldByName(QStringLiteral("TermID")).AsInteger(),
+                      methods->FieldByName(QStringLiteral("TermName")).AsString());
+    int examinedColour = 0;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        EXPECT_EQ(listed.value(rows->FieldByName(kMethod).AsInteger()), rows->FieldByName(kMethodText).AsString());
+        examinedColour += rows->FieldByName(kColorDefect).IsNull() ? 0 : 1;
+    }
+    EXPECT_EQ(examinedColour, 1) << "both groups of the overview have a row";
+    AddOptometryDemoData(Db());
+    EXPECT_EQ(RowCount(), 2) << "a second run adds nothing";
+    EXPECT_EQ(FacadeProxy::Call(m_session, AdminTermFacade::GetTermList, kMethodTermList)->RecordCount(),
+              methods->RecordCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OptometryDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
